@@ -12,6 +12,10 @@
 // arguments), "whoami" (acknowledged with the handshake query), "askClient" (the server asks the
 // client with an ack and reports the answer as "answer"), "disconnectMe" (the server disconnects).
 // A handshake whose token is "Bearer reject" is refused with "unauthorized".
+// --forward=URL      every event asking for an acknowledgement that none of the above handles is
+//                    POSTed as JSON (its first argument) to URL + the event's name, and acknowledged
+//                    with the answer's "success" once that answer came (a server that applies the
+//                    event before it answers). Printed as "FORWARDED <event> <status>".
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -32,6 +36,7 @@ const io = new Server(httpServer, {
   pingTimeout: Number(args["ping-timeout"] || 20000),
 });
 let silentLeft = Number(args["silent-first"] || 0);
+const handled = new Set(["serverEmit", "echo", "ackMe", "whoami", "askClient", "disconnectMe"]);
 let connections = 0;
 const say = (line) => process.stdout.write(line + "\n");
 
@@ -84,6 +89,21 @@ io.on("connection", (socket) => {
   socket.onAny((event, ...rest) => {
     const printable = rest.filter((a) => typeof a !== "function");
     say(`EVENT ${event} ${printable.length < rest.length ? "ack" : "noack"} ${JSON.stringify(printable)}`);
+    const ack = rest[rest.length - 1];
+    if (!args["forward"] || typeof ack !== "function" || handled.has(event)) return;
+    const body = JSON.stringify(printable[0] === undefined ? null : printable[0]);
+    const req = http.request(args["forward"] + event, { method: "POST", headers: { "Content-Type": "application/json" } }, (res) => {
+      let text = "";
+      res.on("data", (d) => (text += d));
+      res.on("end", () => {
+        say(`FORWARDED ${event} ${res.statusCode}`);
+        let success = false;
+        try { success = JSON.parse(text).success === true; } catch (e) {}
+        ack(success);
+      });
+    });
+    req.on("error", () => { say(`FORWARDED ${event} error`); ack(false); });
+    req.end(body);
   });
 
   if (silentLeft > 0) {

@@ -40,6 +40,7 @@
 #include "demo_manufacturing.h"
 #include "demo_stock.h"
 #include "demo_statements.h"
+#include "demo_tasks.h"
 #include "demo_stock_reports.h"
 #include "document_store.h"
 
@@ -95,6 +96,8 @@ public:
         const bool post = request.method() == QHttpServerRequest::Method::Post;
         const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
         const QStringList parts = path.split('/');
+        if (path.startsWith(QLatin1String("live/")) && post)
+            if (auto reply = m_tasks.live(path, body)) return {reply->status, reply->body};
         if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"auth", "otp", "get"})
             return post ? checkCode(parts[3], "kemora_user", body) : sendCode(parts[3], "kemora_user");
         if (parts.size() == 5 && parts.mid(0, 3) == QStringList{"auth", "hrm", "otp"}) {
@@ -140,6 +143,7 @@ public:
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_tasks.handle(methodName(request.method()), path, request.query(), request.body())) return {reply->status, reply->body};
         if (auto reply = m_manufacturing.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_stock.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -394,6 +398,7 @@ private:
     DemoHrm m_hrm{m_store};
     DemoVouchers m_vouchers{m_store};
     DemoProjects m_projects{m_store};
+    DemoTasks m_tasks;
     DemoManufacturing m_manufacturing{m_store};
     DemoStock m_stock{m_store, m_catalogue};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};

@@ -36,6 +36,7 @@
 #include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/widgets/board/board_kit.h"
 #include "app/routes/my_app.h"
 #include "app/routes/router.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -1175,6 +1176,29 @@ class TestWalk : public QObject {
                           QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
                       },
                       QStringLiteral("/crm-contact-details")};
+        // The task area: a card of the board (or of the small layout's stage) opens its detail; the
+        // sample task page has no door and is reached by name.
+        doors << Door{QStringLiteral("/task"), QStringLiteral("/task-detail"), [this] {
+                          openList(QStringLiteral("/task"), false);
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("taskSection1")}));
+                          QWidget* section = visibleChild(window(), {QStringLiteral("taskSection1")});
+                          QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+                          BoardColumn* column = nullptr;
+                          QTRY_VERIFY([&] {
+                              column = nullptr;
+                              for (BoardColumn* c : window()->findChildren<BoardColumn*>(QStringLiteral("boardColumn")))
+                                  if (c->isVisible() && c->model()->rowCount() > 0 && c->list()->visualRect(c->model()->index(0)).isValid()) column = c;
+                              return column != nullptr;
+                          }());
+                          const QRect card = column->list()->visualRect(column->model()->index(0));
+                          QTest::mouseClick(column->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(30, card.height() / 2));
+                      },
+                      QStringLiteral("/task-detail")};
+        doors << Door{QStringLiteral("by name"), QStringLiteral("/task-details"), [this] {
+                          auto task = nav()->pushNamed(QStringLiteral("/task-details"));
+                          Q_UNUSED(task);
+                      },
+                      QStringLiteral("/task-details")};
         // The numbering series from the settings' "Voucher" page, its "Voucher Series" tile (wide windows
         // and "Modify Settings" only), and the series editor from the list's "New Series".
         if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")})) {

@@ -8,6 +8,7 @@
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/task_model.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
@@ -16,6 +17,7 @@
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/installation_settings.h"
+#include "app/data/models/task_model.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -183,6 +185,43 @@ private Q_SLOTS:
         QVERIFY(data(QStringLiteral("project/report/pr-fitout")).value(QLatin1String("aioData")).toArray().isEmpty());
         QCOMPARE(send("GET", QStringLiteral("project/detail/nothing")).first, 404);
         QCOMPARE(send("POST", QStringLiteral("project"), QJsonObject{{"name", ""}}).first, 400);
+    }
+
+    // The task board: stages with their tasks in order, read as the board reads them; the two live
+    // events move a task within and across stages; a created task is last in its stage and first of
+    // the task pages.
+    void taskBoardPaths() {
+        auto stageTitles = [this](int stage) {
+            const QJsonArray stages = call(QStringLiteral("task/stage/get/all")).value(QLatin1String("data")).toArray();
+            QStringList out;
+            for (const QJsonValue& t : stages.at(stage).toObject().value(QLatin1String("taskLines")).toArray())
+                out << t.toObject().value(QLatin1String("_id")).toString();
+            return out;
+        };
+        const QJsonArray stages = call(QStringLiteral("task/stage/get/all")).value(QLatin1String("data")).toArray();
+        QCOMPARE(stages.size(), 4);
+        for (const QJsonValue& v : stages) {
+            QList<RecordIssue> issues;
+            TaskStageModel::fromJson(v.toObject(), &issues);
+            QVERIFY2(issues.isEmpty(), qPrintable(issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
+        }
+        QCOMPARE(stageTitles(0), (QStringList{"tk-1", "tk-2", "tk-3"}));
+        QCOMPARE(send("POST", QStringLiteral("live/onTaskStageItemIndexUpdated"),
+                      QJsonObject{{"parentStageId", "ts-todo"}, {"itemId", "tk-3"}, {"oldIndex", 2}, {"newIndex", 0}}).first, 200);
+        QCOMPARE(stageTitles(0), (QStringList{"tk-3", "tk-1", "tk-2"}));
+        QVERIFY(send("POST", QStringLiteral("live/onTaskStageItemParentUpdated"),
+                     QJsonObject{{"itemId", "tk-3"}, {"oldStageId", "ts-todo"}, {"newStageId", "ts-done"}}).second.value("data").toBool());
+        QCOMPARE(stageTitles(0), (QStringList{"tk-1", "tk-2"}));
+        QCOMPARE(stageTitles(3).last(), QStringLiteral("tk-3"));
+        const QJsonObject made = send("POST", QStringLiteral("task/create"),
+                                      QJsonObject{{"title", "Count the till"}, {"parentStage", QJsonObject{{"_id", "ts-review"}}}})
+                                     .second.value(QLatin1String("data")).toObject();
+        const QString id = made.value(QLatin1String("_id")).toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(stageTitles(2).last(), id);
+        QCOMPARE(data(QStringLiteral("task/get/all?pageNo=0&limit=25")).value(QLatin1String("docs")).toArray().at(0).toObject().value("_id").toString(), id);
+        QCOMPARE(data(QStringLiteral("task/get/") + id).value(QLatin1String("title")).toString(), QStringLiteral("Count the till"));
+        QCOMPARE(send("POST", QStringLiteral("task/create"), QJsonObject{{"title", ""}}).first, 400);
     }
 
     // Every kind of document the program saves: kept with an id and number, found in its list by a

@@ -1,0 +1,16 @@
+// The task area's side dialogs: "Manage Stages" and the task editor. Only their own buttons close
+// them (a click beside them and Escape do nothing), so no entry is lost by a slip.
+#pragma once
+
+namespace kemora {
+class TaskController;
+class AddTaskItemController;
+}
+
+namespace kemora::task {
+
+void showStagePanel(TaskController* c);
+void showTaskEditor(AddTaskItemController* c);
+void closeTopDialog();
+
+}  // namespace kemora::task

@@ -1,0 +1,166 @@
+// End to end on the stand-in server and the real socket.io server (which hands the board's events to
+// the stand-in, as the real server applies them, and acknowledges them after), in the program's own
+// window: the administrator signs in, opens the task area, creates a task from "Add Task", drags it
+// to the next stage; after the reload it stands there, and still does when the area is opened again.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "app/helpers/socket_service.h"
+#include "app/modules/task/controllers/add_task_item_controller.h"
+#include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task_detail/controllers/task_detail_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/board/board_kit.h"
+#include "app/widgets/buttons.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/socketio_peer.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+namespace tst_task_end_to_end {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+template <class T = QWidget>
+QList<T*> visibleAll(QWidget* root, const QString& name) {
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+QStringList titles(const TaskStageModel& stage) {
+    QStringList out;
+    for (const TaskModel& t : stage.taskLines) out << t.title.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestTaskEndToEnd : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+    std::unique_ptr<test::PeerServer> m_peer;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_standin.start());
+        m_peer = std::make_unique<test::PeerServer>(QStringList{QStringLiteral("--forward=%1/live/").arg(m_standin.base())});
+        if (!m_peer->start()) QFAIL(qPrintable(m_peer->error()));
+    }
+    void cleanupTestCase() {
+        m_standin.stop();
+        m_peer.reset();
+    }
+
+    void createAndMoveATask() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        installation::setSocketUrl(m_peer->url().toString());
+        SocketService::initializeSocket(QStringLiteral("tok-demo"));
+        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
+        test::ToastRecorder toasts;
+
+        auto openTasks = [&]() -> TaskController* {
+            fire(app.navigator()->pushNamed(QStringLiteral("/task")));
+            TaskController* c = nullptr;
+            [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<TaskController>()) != nullptr, kWait); }();
+            if (!c) return nullptr;
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait); }();
+            QWidget* section = visibleAll(window, QStringLiteral("taskSection1")).value(0);
+            if (section) QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4, kWait); }();
+            return c;
+        };
+        TaskController* c = openTasks();
+        QVERIFY(c);
+        QCOMPARE(titles(c->stages.at(0)).size(), 3);
+        // "Add Task": the name typed, saved; the board reloads with it last in "To Do".
+        QWidget* add = visibleAll(window, QStringLiteral("addTaskButton")).value(0);
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QWidget* editor = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = visibleAll(window, QStringLiteral("taskEditor")).value(0)) != nullptr, kWait);
+        QLineEdit* name = visibleAll(editor, QStringLiteral("taskName")).value(0)->findChild<QLineEdit*>();
+        QVERIFY(name);
+        QTest::keyClicks(name, QStringLiteral("Print the price tags"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_editor_1366x768.png")));
+        SaveButton* save = editor->findChild<SaveButton*>();
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(save->width() / 2, save->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Task Create Success")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("taskEditor")).isEmpty(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(titles(c->stages.at(0)).value(3), QStringLiteral("Print the price tags"), kWait);
+        // Dragged by the card to "In Progress".
+        QList<BoardColumn*> cols;
+        QTRY_VERIFY_WITH_TIMEOUT((cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size() == 4 &&
+                                     cols.at(0)->model()->rowCount() == 4 &&
+                                     cols.at(0)->list()->visualRect(cols.at(0)->model()->index(3)).isValid(),
+                                 kWait);
+        BoardColumn* from = cols.at(0);
+        BoardColumn* to = cols.at(1);
+        from->list()->scrollTo(from->model()->index(3));
+        const QPoint start = from->list()->visualRect(from->model()->index(3)).center() - QPoint(60, 0);
+        QWidget* vp = from->list()->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, start);
+        QTest::mouseMove(vp, start + QPoint(0, 15));
+        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
+        QTest::mouseMove(vp, end);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        QVERIFY(m_peer->waitFor(QStringLiteral("FORWARDED onTaskStageItemParentUpdated 200"), 1, kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && titles(c->stages.at(1)).contains(QStringLiteral("Print the price tags")), kWait);
+        QVERIFY(!titles(c->stages.at(0)).contains(QStringLiteral("Print the price tags")));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isChangingStage.value(), kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_moved_1366x768.png")));
+        // The area opened again reads the move back from the server.
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<TaskController>(), kWait);
+        c = openTasks();
+        QVERIFY(c);
+        QCOMPARE(titles(c->stages.at(1)).last(), QStringLiteral("Print the price tags"));
+        // Its card opens its detail: what was saved, read back, in the second stage.
+        QTRY_VERIFY_WITH_TIMEOUT((cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size() == 4 &&
+                                     cols.at(1)->model()->rowCount() == 3 &&
+                                     cols.at(1)->list()->visualRect(cols.at(1)->model()->index(2)).isValid(),
+                                 kWait);
+        const QRect card = cols.at(1)->list()->visualRect(cols.at(1)->model()->index(2));
+        QTest::mouseClick(cols.at(1)->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(30, card.height() / 2));
+        TaskDetailController* d = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((d = Registry::instance().findIfRegistered<TaskDetailController>()) != nullptr, kWait);
+        QCOMPARE(d->stageIndex.value(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(d->task.value().title.value_or(QString()), QStringLiteral("Print the price tags"), kWait);
+        QCOMPARE(d->task.value().parentStage->name.value_or(QString()), QStringLiteral("In Progress"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_detail_1366x768.png")));
+        SocketService::closeSocket();
+    }
+};
+
+KEMORA_TEST_MAIN(TestTaskEndToEnd)
+}  // namespace tst_task_end_to_end
+#include "tst_task_end_to_end.moc"
