@@ -1218,10 +1218,11 @@ class TestWalk : public QObject {
         // "Attendance", not by this route), the first, empty profit and loss page, the GSTR-2 and GSTR-3B
         // reports, the expense category form, the expenses page, the expense form's own page and the
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
-        // shows them as its tabs) and the stock transfers (no menu leads there).
+        // shows them as its tabs), the stock transfers (no menu leads there), and the sample support
+        // screens, the developers' test page and the bot's own status page.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers", "/stock-transfer"}) {
+                                  "/production-vouchers", "/stock-transfer", "/chat", "/help-support", "/testing"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);
