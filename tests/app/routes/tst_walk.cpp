@@ -1222,7 +1222,8 @@ class TestWalk : public QObject {
         // screens, the developers' test page and the bot's own status page.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers", "/stock-transfer", "/chat", "/help-support", "/testing"}) {
+                                  "/production-vouchers", "/stock-transfer", "/chat", "/help-support", "/testing",
+                                  "/whatsapp-bot-status"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

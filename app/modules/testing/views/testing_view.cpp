@@ -1,6 +1,8 @@
 #include "app/modules/testing/views/testing_view.h"
 
 #include "app/modules/testing/controllers/testing_controller.h"
+#include "app/modules/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/placeholder_widgets.h"
@@ -22,9 +24,20 @@ TestingView::TestingView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(send, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(send, &QPushButton::clicked, this, [] {
-        // The WhatsApp bot arrives with its own screens; until it runs there is nobody to send.
-        if (!Registry::instance().isRegistered("WhatsappBotController"))
+        // Only a session that started with the cloud bot switch on has a bot to send through.
+        if (!Registry::instance().isRegistered("WhatsappBotController")) {
             snackbarV2(AlertType::warning, QStringLiteral("WhatsApp bot is not running"));
+            return;
+        }
+        const QString number = installation::contactValue(QStringLiteral("whatsappTestNumber"));
+        if (number.isEmpty()) {
+            snackbarV2(AlertType::warning, QStringLiteral("No WhatsApp test number is set for this installation"));
+            return;
+        }
+        if (auto* bot = Registry::instance().find<WhatsappBotController>()) {
+            auto sending = bot->sendMessage(number, QStringLiteral("Test Message"));
+            Q_UNUSED(sending);
+        }
     });
 }
 
