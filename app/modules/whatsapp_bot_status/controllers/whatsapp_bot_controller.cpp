@@ -194,7 +194,11 @@ void WhatsappBotController::onEvent(WhatsappEvent event) {
 QCoro::Task<> WhatsappBotController::sendMessage(QString phone, QString text) {
     QPointer<WhatsappBotController> self(this);
     WhatsappWebDriver* client = whatsappClient;
-    if (!client) co_return;
+    if (!client) {
+        // Not signed in yet (or this build cannot drive WhatsApp Web): nothing goes out; the log says so.
+        WhatsappBot::logSendError(QStringLiteral("the WhatsApp bot is not signed in"));
+        co_return;
+    }
     const QString error = co_await client->sendMessage(std::move(phone), std::move(text));
     if (!self) co_return;
     if (error.isEmpty())

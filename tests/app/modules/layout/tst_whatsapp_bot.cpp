@@ -383,6 +383,49 @@ private Q_SLOTS:
         QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_link_code.png")));
     }
 
+    void testingPageSendsThroughTheBot_data() {
+        QTest::addColumn<bool>("bot");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("no bot") << false << false << "919800000000" << 0 << QStringList{"WhatsApp bot is not running"};
+        QTest::newRow("not connected") << true << false << "919800000000" << 0 << QStringList{};
+        QTest::newRow("no test number") << true << true << "" << 0 << QStringList{"No WhatsApp test number is set for this installation"};
+        QTest::newRow("sent") << true << true << "919800000000" << 1 << QStringList{"Message sent successfully"};
+    }
+    void testingPageSendsThroughTheBot() {
+        QFETCH(bool, bot);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, number);
+        QFETCH(int, sent);
+        QFETCH(QStringList, toasts);
+        AuthFixture f;
+        qputenv("KEMORA_WHATSAPP_TEST_NUMBER", number.toUtf8());
+        if (!signedIn) m_driver->connectErrors << QStringLiteral("no scan");
+        f.state->business.set(businessWithId(QStringLiteral("b1")));
+        if (bot) {
+            auto* c = Registry::instance().putPermanent<WhatsappBotController>(Scope::Session);
+            QTRY_VERIFY(!m_driver->connects.isEmpty());
+            QTRY_VERIFY(!c->isLoading.value());
+        }
+        f.toasts.clear();
+        f.window->show();
+        auto opening = f.nav->pushNamed(QStringLiteral("/testing"));
+        Q_UNUSED(opening);
+        QAbstractButton* send = nullptr;
+        QVERIFY(waitUntil([&] {
+            send = f.nav->currentWidget() ? f.nav->currentWidget()->findChild<QAbstractButton*>("sendMessageButton") : nullptr;
+            return send && send->isVisible();
+        }));
+        QTest::mouseClick(send, Qt::LeftButton);
+        QTRY_COMPARE(f.toasts.messages(), toasts);
+        QCOMPARE(m_driver->sent.size(), sent);
+        if (sent) QCOMPARE(m_driver->sent.first(), qMakePair(number, QStringLiteral("Test Message")));
+        qunsetenv("KEMORA_WHATSAPP_TEST_NUMBER");
+        Registry::instance().reset();
+    }
+
     void statusPageShowsTheFixedPanel() {
         AuthFixture f({400, 800});
         f.window->show();
