@@ -104,7 +104,9 @@ void WhatsappBotStatusDialog::rebuild() {
         auto* scroll = new QScrollArea(this);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->setWidget(new WhatsappBotAdd(m_c));
+        auto* panel = new WhatsappBotAdd(m_c);
+        scroll->setWidget(panel);
+        panel->setAutoFillBackground(false);
         scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         scroll->viewport()->setAutoFillBackground(false);
         m_body = scroll;

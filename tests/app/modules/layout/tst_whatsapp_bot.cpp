@@ -2,7 +2,10 @@
 // Re-Connect and cache repair, sending, and the status dialog that follows it.
 #include "../auth/auth_fixture.h"
 
+#include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/repairs/helpers/whatsapp_sender.h"
+#include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
 #include "app/modules/whatsapp_bot_status/views/whatsapp_bot_views.h"
@@ -35,6 +38,13 @@ struct FakeDriverState {
     int closes = 0;
     bool connected = false;
     std::function<void(const WhatsappConnectOptions&)> onConnect;  // what the page shows during a start
+};
+
+// The phone in the test's hand: it scans the QR code shown.
+class Phone : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void scanned();
 };
 
 class FakeDriver final : public WhatsappWebDriver {
@@ -423,6 +433,77 @@ private Q_SLOTS:
         QCOMPARE(m_driver->sent.size(), sent);
         if (sent) QCOMPARE(m_driver->sent.first(), qMakePair(number, QStringLiteral("Test Message")));
         qunsetenv("KEMORA_WHATSAPP_TEST_NUMBER");
+        Registry::instance().reset();
+    }
+
+    // The whole road: the switch on, the bot started by the session, the QR code shown in the dialog the
+    // top bar opens, the phone scans it, the dialog and the door turn connected, and a job sheet's
+    // intake message goes out through the bot.
+    void signInByQrThenAJobSheetMessageGoesThroughTheBot() {
+        AuthFixture f({1366, 768});
+        f.state->business.set(businessWithId(QStringLiteral("b1")));
+        f.state->settingsModel.set(settingsModelFromJson(
+            R"({"notification":{"whatsApp":{"isBotActive":true}},"repair":{"repairNotification":{"isAddJobSheetLocal":true,"localTemplateAddJobSheet":"Job $jobSheetNumber received"}}})"));
+        Phone phone;
+        m_driver->onConnect = [](const WhatsappConnectOptions& o) {
+            o.onEvent(WhatsappEvent::initializing);
+            o.onEvent(WhatsappEvent::waitingForLogin);
+            o.onQrCode(QStringLiteral("2@first-qr"));
+        };
+        // The start completes once the phone has scanned the code.
+        struct ScanningDriver final : WhatsappWebDriver {
+            ScanningDriver(std::shared_ptr<FakeDriverState> s, Phone* p) : inner(s), state(std::move(s)), phone(p) {}
+            QCoro::Task<QString> connect(WhatsappConnectOptions o) override {
+                auto onEvent = o.onEvent;
+                state->connects << o;
+                state->onConnect(o);
+                co_await qCoro(phone, &Phone::scanned);
+                onEvent(WhatsappEvent::authenticated);
+                onEvent(WhatsappEvent::connected);
+                state->connected = true;
+                co_return QString();
+            }
+            QCoro::Task<QString> sendMessage(QString p, QString t) override { return inner.sendMessage(p, t); }
+            QCoro::Task<> logout() override { return inner.logout(); }
+            QCoro::Task<> disconnect() override { return inner.disconnect(); }
+            void closeBrowser() override { inner.closeBrowser(); }
+            bool isConnected() const override { return inner.isConnected(); }
+            FakeDriver inner;
+            std::shared_ptr<FakeDriverState> state;
+            Phone* phone;
+        };
+        auto state = m_driver;
+        WhatsappWebDriver::setFactory([state, &phone] { return std::make_unique<ScanningDriver>(state, &phone); });
+        // As the session does when the switch is on.
+        auto* bot = Registry::instance().putPermanent<WhatsappBotController>(Scope::Session);
+        QTRY_COMPARE(bot->qrCode.value(), QStringLiteral("2@first-qr"));
+        QVERIFY(!WhatsappBot::current()->isConnected());
+        f.window->show();
+        TopBarHooks::instance().showWhatsappBotStatus();  // the icon's tap
+        QVERIFY(waitUntil([&] { return f.nav->isDialogOnTop(); }));
+        auto* dialog = f.nav->currentWidget()->findChild<WhatsappBotStatusDialog*>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(shownChild<QrCodeView>(dialog, "qrCode"));
+        QCOMPARE(shownChild<QrCodeView>(dialog, "qrCode")->text(), QStringLiteral("2@first-qr"));
+        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_dialog_qr_1366x768.png")));
+        Q_EMIT phone.scanned();
+        QTRY_COMPARE(dialog->shown(), WhatsappBotStatusDialog::Shown::connected);
+        QVERIFY(WhatsappBot::current()->isConnected());
+        QVERIFY(f.toasts.messages().contains(QStringLiteral("WhatsApp connected successfully")));
+        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_dialog_connected_1366x768.png")));
+
+        JobSheetModel js;
+        AccountModel customer;
+        customer.name = QStringLiteral("Ravi");
+        customer.phone = QStringLiteral("9847012345");
+        js.customer = customer;
+        js.jobSheetNo = QStringLiteral("JS-7");
+        f.toasts.clear();
+        await(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(js));
+        QCOMPARE(m_driver->sent.size(), 1);
+        QVERIFY(m_driver->sent.first().first.endsWith(QStringLiteral("9847012345")));
+        QCOMPARE(m_driver->sent.first().second, QStringLiteral("Job JS-7 received"));
+        QCOMPARE(f.toasts.messages(), QStringList{"Message sent successfully"});
         Registry::instance().reset();
     }
 
