@@ -371,6 +371,8 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     auto* hc = new QVBoxLayout(header);
     hc->setContentsMargins(16, 12, 16, 16);
     auto* bar = new QHBoxLayout;
+    // The screen is a page of its own over the shell: a narrow window needs its way back too.
+    bar->addWidget(chat::makeSquareBackButton(false, header));
     auto* hello = new QVBoxLayout;
     hello->addWidget(hsLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, header));
     hello->addWidget(hsLabel(sampleName(), 15, hsInk(), 600, header));
@@ -405,7 +407,7 @@ FaqSmallScreenView::FaqSmallScreenView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("faqSmall"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PageScaffold s = makePageScaffold(QStringLiteral("Faq"), this, false, false);
+    PageScaffold s = makePageScaffold(QStringLiteral("Faq"), this);
     layout->addWidget(s.page);
     s.body->setContentsMargins(0, 0, 0, 0);
     auto* inner = new QWidget;

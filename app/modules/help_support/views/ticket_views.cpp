@@ -228,7 +228,7 @@ TicketsSmallScreenView::TicketsSmallScreenView(QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("ticketsSmall"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PageScaffold s = makePageScaffold(QStringLiteral("Tickets"), this, false, false);
+    PageScaffold s = makePageScaffold(QStringLiteral("Tickets"), this);
     layout->addWidget(s.page);
     s.body->setContentsMargins(0, 0, 0, 0);
     auto* inner = new QWidget;

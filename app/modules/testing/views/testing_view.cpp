@@ -5,7 +5,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/widgets/placeholder_widgets.h"
+#include "app/widgets/page_scaffold.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,11 +14,13 @@ namespace kemora::testing {
 
 TestingView::TestingView(QWidget* parent) : QWidget(parent) {
     Registry::instance().find<TestingController>();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeTitleBar(QStringLiteral("TestingView")));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    PageScaffold page = makePageScaffold(QStringLiteral("TestingView"), this, true);
+    outer->addWidget(page.page);
+    QVBoxLayout* layout = page.body;
     layout->addSpacing(50);
-    auto* send = new QPushButton(QStringLiteral("Send Message"), this);
+    auto* send = new QPushButton(QStringLiteral("Send Message"), page.page);
     send->setObjectName(QStringLiteral("sendMessageButton"));
     send->setFixedSize(200, 45);
     layout->addWidget(send, 0, Qt::AlignHCenter);

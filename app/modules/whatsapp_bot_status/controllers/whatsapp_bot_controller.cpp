@@ -16,7 +16,12 @@ namespace kemora {
 
 namespace {
 
+// The session's progress lines are diagnostics: a release build keeps them off unless asked for.
+#ifdef NDEBUG
+Q_LOGGING_CATEGORY(lcBotEvents, "kemora.whatsappbot.events", QtWarningMsg)
+#else
 Q_LOGGING_CATEGORY(lcBotEvents, "kemora.whatsappbot.events")
+#endif
 
 void makeOwnerOnly(const QString& path) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

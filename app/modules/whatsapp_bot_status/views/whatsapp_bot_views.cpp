@@ -7,7 +7,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/placeholder_widgets.h"
+#include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/qr_code_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -239,8 +239,9 @@ WhatsappBotStatusView::WhatsappBotStatusView(QWidget* parent) : QWidget(parent) 
     setObjectName(QStringLiteral("whatsappBotStatusView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeTitleBar(QStringLiteral("WhatsappBotStatusView"), this));
-    layout->addWidget(new WhatsappBotDisconnected(this), 1);
+    PageScaffold page = makePageScaffold(QStringLiteral("WhatsappBotStatusView"), this, true);
+    layout->addWidget(page.page);
+    page.body->addWidget(new WhatsappBotDisconnected(page.page), 1);
 }
 
 }  // namespace kemora::whatsapp_bot_status
