@@ -30,7 +30,8 @@ QString translateUrl();
 QString invoiceWebUrl();
 // The maker's contacts and pages shown by the about page and the side menu, by name: "supportPhone",
 // "supportEmail", "whatsappLink", "facebookUrl", "instagramUrl", "youtubeUrl", "privacyPolicyUrl",
-// "termsUrl", "rightsNotice". Each comes from KEMORA_<NAME IN CAPITALS WITH UNDERSCORES> or the
+// "termsUrl", "rightsNotice", and the developers' "whatsappTestNumber" (the testing page's
+// recipient). Each comes from KEMORA_<NAME IN CAPITALS WITH UNDERSCORES> or the
 // configuration file's key of that name; empty when neither has it.
 QString contactValue(const QString& name);
 

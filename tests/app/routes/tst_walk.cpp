@@ -1295,12 +1295,14 @@ class TestWalk : public QObject {
         // reports, the expense category form, the expenses page, the expense form's own page and the
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
         // shows them as its tabs), the stock transfers (no menu leads there), the second label screen,
-        // the CRM contacts and dashboard alone (the CRM home shows them as its sections) and the HRM
-        // placeholder pages of teams, the second staff entry and leave requests.
+        // the CRM contacts and dashboard alone (the CRM home shows them as its sections), the HRM
+        // placeholder pages of teams, the second staff entry and leave requests, and the sample support
+        // screens, the developers' test page and the bot's own status page.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
                                   "/production-vouchers", "/stock-transfer", "/print-labels-v2", "/crm-contacts", "/crm-dashboard", "/hrm-teams",
-                                  "/add-hrm-team", "/add-hrm-user", "/add-new-team", "/leave-requests"}) {
+                                  "/add-hrm-team", "/add-hrm-user", "/add-new-team", "/leave-requests", "/chat", "/help-support", "/testing",
+                                  "/whatsapp-bot-status"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

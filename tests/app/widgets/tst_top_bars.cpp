@@ -2,6 +2,7 @@
 // module side menus; windows grabbed offscreen at the large and small sizes.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/theme_helper.h"
+#include "app/helpers/whatsapp_bot.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -22,6 +23,12 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_top_bars {
+
+// A signed-in bot, as the installed door reports it.
+struct ConnectedBot final : kemora::WhatsappBot {
+    bool isConnected() const override { return true; }
+    QCoro::Task<> sendMessage(QString, QString) override { co_return; }
+};
 
 using namespace kemora;
 
@@ -225,8 +232,18 @@ private Q_SLOTS:
         nav = showBar(1366);
         auto* indicator = nav->bar()->findChild<AppbarIconButton*>(QStringLiteral("whatsappIndicator"));
         QVERIFY(indicator);
-        // No bot runs in the program yet: never connected, so red.
+        // Without a running bot: never connected, so red.
         QCOMPARE(indicator->borderColor(), QColor::fromRgba(0xFFEB6363));
+        ConnectedBot bot;
+        WhatsappBot::install(&bot);
+        QTRY_COMPARE(indicator->borderColor(), QColor::fromRgba(0xFF3BCF88));
+        int opened = 0;
+        const BarAction saved = TopBarHooks::instance().showWhatsappBotStatus;
+        TopBarHooks::instance().showWhatsappBotStatus = [&] { ++opened; };
+        indicator->click();
+        TopBarHooks::instance().showWhatsappBotStatus = saved;
+        WhatsappBot::uninstall(&bot);
+        QCOMPARE(opened, 1);
     }
 
     void accountMenuEntries_data() {

@@ -1,0 +1,105 @@
+// The pieces of the sample chat screens, shared with the ticket conversation pages: the bubble
+// shape, the sent and received messages, the chat rows and the status row.
+#pragma once
+
+#include <QPainterPath>
+#include <QWidget>
+
+class QLabel;
+
+namespace kemora::chat {
+
+// The sample contact of every chat screen.
+struct SampleContact {
+    static QString name() { return QStringLiteral("Ananya Rao"); }
+    static QString email() { return QStringLiteral("ananya.rao@example.com"); }
+    static QString phone() { return QStringLiteral("+91 98765 43210"); }
+    static QString address() { return QStringLiteral("12 MG Road, Kochi, Kerala"); }
+};
+
+// The bundled sample portrait in a circle of `size`.
+QPixmap sampleAvatar(int size, qreal devicePixelRatio = 1.0);
+
+// The bubble painted behind a message: a sent one (tail at the lower right) or a received one.
+class ChatBubble : public QWidget {
+    Q_OBJECT
+public:
+    ChatBubble(const QColor& color, bool sent, QWidget* parent = nullptr);
+    // The filled shapes for an area w × h: the body and the tail.
+    static QPainterPath bodyPath(const QSizeF& area, bool sent);
+    static QPainterPath tailPath(const QSizeF& area, bool sent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color;
+    bool m_sent;
+};
+
+// "Hello, how are you doing?" at the right, on the primary colour.
+class SendCaht : public QWidget {
+    Q_OBJECT
+public:
+    explicit SendCaht(QWidget* parent = nullptr);
+};
+
+// A received message at the left with the avatar; the text is cut after its fifth line.
+class ReplyCaht : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxLines = 5;
+    explicit ReplyCaht(const QString& message, QWidget* parent = nullptr);
+    QLabel* messageLabel() const { return m_label; }
+    // The lines of `text` in `font` at `width`, the fifth ending in an ellipsis when more follow.
+    static QStringList cutLines(const QString& text, const QFont& font, int width, int lines = maxLines);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+    QString m_message;
+    QLabel* m_label;
+};
+
+// One chat row; `isMobile` rows open the conversation page when tapped.
+class ChatTileItem : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChatTileItem(bool isMobile, QWidget* parent = nullptr);
+    QString shownTime() const { return m_time; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_mobile;
+    QString m_time;
+};
+
+// Ten chat rows.
+class ChatList : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChatList(bool isMobile, QWidget* parent = nullptr);
+};
+
+// A status avatar with its first name below.
+class UserCircleAvathar : public QWidget {
+    Q_OBJECT
+public:
+    UserCircleAvathar(const QString& name, bool light, QWidget* parent = nullptr);
+};
+
+// The add-status circle and nine status avatars, 90 high, scrolling sideways.
+class StatusSectionWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusSectionWidget(bool onPrimary = false, QWidget* parent = nullptr);
+};
+
+// The opener of the conversation page; filled by the module's routes.
+std::function<void()>& openConversationPage();
+
+}  // namespace kemora::chat
