@@ -54,6 +54,32 @@ bool BoardItemModel::removeRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
+bool BoardItemModel::followIds(const QStringList& ids) {
+    QStringList shown;
+    for (const BoardCard& card : m_cards) shown << card.id;
+    if (ids.size() + 1 == shown.size()) {
+        for (int r = 0; r < shown.size(); ++r) {
+            QStringList without = shown;
+            without.removeAt(r);
+            if (without == ids) return removeRows(r, 1);
+        }
+    } else if (ids.size() == shown.size()) {
+        for (int from = 0; from < shown.size(); ++from)
+            for (int to = 0; to < shown.size(); ++to) {
+                QStringList moved = shown;
+                moved.move(from, to);
+                if (from != to && moved == ids) return moveRows({}, from, 1, {}, from < to ? to + 1 : to);
+            }
+    }
+    return false;
+}
+
+void markColumnsBusy(BoardView* view, bool busy, const QStringList& stageIds) {
+    if (!view) return;
+    for (const QPointer<BoardColumn>& col : view->columns())
+        if (col) col->setBusy(busy && stageIds.contains(col->property("stageId").toString()));
+}
+
 bool BoardCardDelegate::isDragged(const QStyleOptionViewItem& option, const QModelIndex& index) {
     const QVariant dragged = option.widget ? option.widget->property("draggedRow") : QVariant();
     return dragged.isValid() && dragged.toInt() >= 0 && dragged.toInt() == index.row();

@@ -51,6 +51,10 @@ public:
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                   int destinationChild) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+    // Follows a new order of the cards' ids in place when it is the shown one with one card taken
+    // out or one card moved (through removeRows or moveRows, so the view keeps its state); false
+    // for anything else, and the caller builds the column again.
+    bool followIds(const QStringList& ids);
 
 private:
     QList<BoardCard> m_cards;
@@ -91,6 +95,11 @@ private:
     QWidget* m_spinner;
     bool m_busy = false;
 };
+
+class BoardView;
+// Marks busy, while `busy`, the columns whose "stageId" property is one of `stageIds` (the two
+// columns of a move in flight); the others stay usable.
+void markColumnsBusy(BoardView* view, bool busy, const QStringList& stageIds);
 
 class BoardView : public QWidget {
     Q_OBJECT

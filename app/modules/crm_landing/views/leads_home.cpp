@@ -204,10 +204,7 @@ BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
     QPointer<CrmLandingController> controller(c);
     QPointer<BoardView> view(board);
     const auto markBusy = [controller, view] {
-        if (!controller || !view) return;
-        const QStringList ids = controller->changingStageIds.value();
-        for (const QPointer<BoardColumn>& col : view->columns())
-            if (col) col->setBusy(controller->isChangingStage.value() && ids.contains(col->property("stageId").toString()));
+        if (controller) markColumnsBusy(view, controller->isChangingStage.value(), controller->changingStageIds.value());
     };
     // A change of one stage (a lead moved out of it, or within it) updates that column's cards in
     // place: a move through the model's moveRows, a removal through removeRows; anything else
@@ -220,25 +217,7 @@ BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
         const StageModel& stage = controller->stages.at(i);
         QStringList now;
         for (const StageItemModel& lead : stage.stageItemLines) now << lead.id.value_or(QString());
-        QStringList shown;
-        for (const BoardCard& card : column->model()->cards()) shown << card.id;
-        bool done = false;
-        if (now.size() + 1 == shown.size()) {
-            for (int r = 0; r < shown.size() && !done; ++r) {
-                QStringList without = shown;
-                without.removeAt(r);
-                if (without == now) done = column->model()->removeRows(r, 1);
-            }
-        } else if (now.size() == shown.size()) {
-            for (int from = 0; from < shown.size() && !done; ++from)
-                for (int to = 0; to < shown.size() && !done; ++to) {
-                    QStringList moved = shown;
-                    moved.move(from, to);
-                    if (from != to && moved == now)
-                        done = column->model()->moveRows({}, from, 1, {}, from < to ? to + 1 : to);
-                }
-        }
-        if (!done) return;
+        if (!column->model()->followIds(now)) return;
         for (QWidget* w : column->findChildren<QWidget*>(QStringLiteral("stageHeader")))
             if (auto* header = dynamic_cast<StageHeader*>(w)) header->setStage(stage);
         *inPlace = true;

@@ -313,13 +313,10 @@ BoardView* taskBoard(TaskController* c, QWidget* parent) {
     QPointer<TaskController> controller(c);
     QPointer<BoardView> view(board);
     const auto markBusy = [controller, view] {
-        if (!controller || !view) return;
-        const QStringList ids = controller->changingStageIds.value();
-        for (const QPointer<BoardColumn>& col : view->columns())
-            if (col) col->setBusy(controller->isChangingStage.value() && ids.contains(col->property("stageId").toString()));
+        if (controller) markColumnsBusy(view, controller->isChangingStage.value(), controller->changingStageIds.value());
     };
-    // A card taken out of one stage (a move in flight) leaves that column in place: the rest of the
-    // board stays as it is until the reload brings the new stage list.
+    // A card taken out of one stage or moved within it changes that column in place: the rest of
+    // the board stays as it is until the reload brings the new stage list.
     auto inPlace = std::make_shared<bool>(false);
     QObject::connect(c->stages.notifier(), &RxNotifier::replaced, board, [controller, view, inPlace](qsizetype i) {
         if (!controller || !view || i >= view->columns().size() || i >= controller->stages.size()) return;
@@ -328,16 +325,7 @@ BoardView* taskBoard(TaskController* c, QWidget* parent) {
         const TaskStageModel& stage = controller->stages.at(i);
         QStringList now;
         for (const TaskModel& t : stage.taskLines) now << t.id.value_or(QString());
-        QStringList shown;
-        for (const BoardCard& card : column->model()->cards()) shown << card.id;
-        bool done = false;
-        if (now.size() + 1 == shown.size())
-            for (int r = 0; r < shown.size() && !done; ++r) {
-                QStringList without = shown;
-                without.removeAt(r);
-                if (without == now) done = column->model()->removeRows(r, 1);
-            }
-        if (!done) return;
+        if (!column->model()->followIds(now)) return;
         for (QWidget* w : column->findChildren<QWidget*>(QStringLiteral("taskStageHeader")))
             if (auto* header = dynamic_cast<StageHeader*>(w)) header->setStage(stage);
         *inPlace = true;
