@@ -1058,6 +1058,17 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
         Q_UNUSED(dashboard);
     });
     s.actions->addWidget(refresh);
+    // "Add New": the intake form for a new job sheet (on every width: the narrow list has no door of its own).
+    auto* addNew = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
+                                     .title = QStringLiteral("Add New"),
+                                     .icon = IconKind::add,
+                                     .gap = 6});
+    addNew->setObjectName(QStringLiteral("repairAddNew"));
+    addNew->setAccessibleName(QStringLiteral("Add New"));
+    s.actions->addWidget(addNew);
     auto* layouts = new ResponsiveWidget([c] { return landing(c, false); }, {}, [c] { return landing(c, true); });
     // No layout holds the window wide: the switch picks the one the width allows.
     layouts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
