@@ -196,6 +196,7 @@ QWidget* accessoriesSection(Ctl* c, bool small) {
         g->setHorizontalSpacing(15);
         g->setVerticalSpacing(10);
         const int columns = small ? 1 : Ctl::getGridCount(self->window() ? self->window()->width() : 1366);
+        for (int i = 0; i < columns; ++i) g->setColumnStretch(i, 1);
         const auto& list = guard->accessoriesList.value();
         for (int i = 0; i < list.size(); ++i) {
             const RepairAccessoriesModel& a = list.at(i);
@@ -256,7 +257,8 @@ QWidget* checkListBox(Ctl* c, bool small) {
         if (!guard) return;
         const JobSheetModel& js = guard->jobSheet.value();
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
-        const int columns = Ctl::getGridCount(holder->window() ? holder->window()->width() : 1366);
+        // Below 768 the grid count is one: the small form stacks its check lines.
+        const int columns = small ? 1 : Ctl::getGridCount(holder->window() ? holder->window()->width() : 1366);
         const int target = Ctl::checkListHeight(static_cast<int>(lines.size()), columns, small ? 86 : 125);
         auto* grow = new QPropertyAnimation(self, "minimumHeight", self);
         grow->setDuration(600);
@@ -272,6 +274,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
         auto* g = new QGridLayout(grid);
         g->setContentsMargins(0, 0, 0, 0);
         g->setSpacing(15);
+        for (int i = 0; i < columns; ++i) g->setColumnStretch(i, 1);
         for (int i = 0; i < lines.size(); ++i) {
             const QString title = lines.at(i).title.value_or(small ? QStringLiteral("N/A") : QString());
             auto* line = new repairs::CheckLineWidget(title, i, lines.at(i).value, [guard](int index, repairs::CheckLineWidget::Value v) {
@@ -541,15 +544,34 @@ QWidget* addJobSheetView() {
     column->setContentsMargins(0, 0, 0, 0);
     PageScaffold s = makePageScaffold((c->isEdit() ? QStringLiteral("Edit ") : QStringLiteral("Add New ")) + r->getJobSheetLabel(), root);
     column->addWidget(s.page);
-    auto* search = new IconButtonV2({.onTap = [c, root] {
-                                         if (c) showCustomerSearch(c, root);
-                                     },
-                                     .title = QStringLiteral("Search Customer"),
-                                     .icon = IconKind::search,
-                                     .gap = 6,
-                                     .showBorder = true});
+    // "Search Customer" captioned on a wide window, the icon alone on a narrow one.
+    const auto openSearch = [c, root] {
+        if (c) showCustomerSearch(c, root);
+    };
+    auto* search = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openSearch, .title = QStringLiteral("Search Customer"),
+                                     .icon = IconKind::search, .gap = 6, .showBorder = true});
     search->setObjectName(QStringLiteral("intakeSearchCustomer"));
+    auto* searchIcon = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openSearch, .icon = IconKind::search, .showBorder = true});
+    searchIcon->setObjectName(QStringLiteral("intakeSearchCustomer"));
+    searchIcon->setToolTip(QStringLiteral("Search Customer"));
+    searchIcon->setAccessibleName(QStringLiteral("Search Customer"));
     s.actions->addWidget(search);
+    s.actions->addWidget(searchIcon);
+    struct ByWidth : QObject {
+        QWidget *wide, *narrow;
+        ByWidth(QWidget* owner, QWidget* w, QWidget* n) : QObject(owner), wide(w), narrow(n) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) {
+                const bool isWide = static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom;
+                wide->setVisible(isWide);
+                narrow->setVisible(!isWide);
+            }
+            return false;
+        }
+    };
+    searchIcon->hide();
+    search->setMinimumWidth(1);
+    root->installEventFilter(new ByWidth(root, search, searchIcon));
     auto* layouts = new ResponsiveWidget([c] { return addJobSheetForm(c, false); }, {}, [c] { return addJobSheetForm(c, true); });
     auto* gate = new PermissionCheckerView(Ctl::getPermissions(c->isEdit()), layouts, true);
     s.body->addWidget(gate, 1);
