@@ -6,6 +6,10 @@
 #include "app/helpers/link_opener.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
+#include "app/modules/jobcard_wizard/controllers/jobcard_wizard_controller.h"
+#include "app/modules/jobcard_wizard/views/jobcard_wizard_view.h"
+#include "app/modules/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
@@ -16,6 +20,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -605,6 +610,69 @@ private Q_SLOTS:
         toasts.clear();
         test::await(c->imageUploadHandler(QString()));
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please Select Image First")});
+    }
+
+    // ---- the bundle, its details and the wizard outline ---------------------------------------
+
+    void bundleChecks() {
+        session();
+        test::ToastRecorder toasts;
+        auto* b = new AddJobsheetBundleController(this);
+        b->onInit();
+        QVERIFY(!b->saveHandler());
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please select customer")});
+        AccountModel asha;
+        asha.id = QStringLiteral("ac-1");
+        b->selectedCustomer.set(asha);
+        toasts.clear();
+        QVERIFY(!b->saveHandler());
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please add job sheet")});
+        // Lines: an empty one is allowed; removing the first renumbers the rest.
+        for (const char* serial : {"A", "B", "C"}) {
+            b->jobSheet.update([](JobSheetModel& js) { js.serviceType = QStringLiteral("On site"); });
+            b->serialNumberController.setText(QString::fromLatin1(serial));
+            b->itemLineAddHandler();
+            QCOMPARE(b->jobSheet.value().serviceType.value_or(QString()), QStringLiteral("Carry in"));
+            QCOMPARE(b->serialNumberController.text.value(), QString());
+        }
+        b->itemLineRemoveHandler(0);
+        QStringList serials;
+        for (const JobSheetModel& js : b->bundle.value().itemLines) serials << js.serialNumber.value_or(QString());
+        QCOMPARE(serials, (QStringList{"B", "C"}));
+        toasts.clear();
+        QVERIFY(b->saveHandler());
+        QCOMPARE(toasts.messages(), QStringList{AddJobsheetBundleController::notAvailableText()});
+        QCOMPARE(m_server->requests.size(), 0);
+    }
+
+    void bundleDetailsCards() {
+        // Left, right, then under the shorter of the two.
+        QCOMPARE(RepairBundleDetailsController::columnsFor({100, 300, 50, 80}, 10), (QList<int>{0, 1, 0, 0}));
+        QCOMPARE(RepairBundleDetailsController::columnsFor({300, 100, 50}, 10), (QList<int>{0, 1, 1}));
+        QCOMPARE(RepairBundleDetailsController::columnsFor({}, 10), QList<int>{});
+        const QDateTime now = QDateTime::currentDateTime();
+        const JobSheetBundleModel b = RepairBundleDetailsController::sampleBundle(now);
+        QCOMPARE(b.itemLines.size(), 25);
+        QCOMPARE(b.createdAt, now.addDays(-1));
+        QCOMPARE(b.serviceType.value_or(QString()), QStringLiteral("Carry in"));
+        for (const JobSheetModel& js : b.itemLines) QCOMPARE(js.sparesUsed->size(), 1);
+    }
+
+    void wizardSteps() {
+        JobcardWizardController w;
+        QCOMPARE(w.currentStep.value(), 1);
+        QStringList captions;
+        QList<int> states, bars;
+        for (int i = 0; i < w.stepTitles.size(); ++i) {
+            std::unique_ptr<QWidget> row(jobcard_wizard::customStepperRepairWidget(w.currentStep.value(), i, w.stepTitles.at(i), i == 4));
+            captions << row->findChild<QLabel*>(QStringLiteral("wizardStepCaption"))->text();
+            states << row->property("state").toInt();
+            bars << int(row->findChildren<QWidget*>(QStringLiteral("wizardConnector")).size());
+        }
+        QCOMPARE(captions, (QStringList{"STEP 1", "STEP 2", "STEP 3", "STEP 4", "STEP 5"}));
+        using S = JobcardWizardController::StepState;
+        QCOMPARE(states, (QList<int>{int(S::done), int(S::current), int(S::pending), int(S::pending), int(S::pending)}));
+        QCOMPARE(bars, (QList<int>{1, 1, 1, 1, 0}));
     }
 };
 
