@@ -4,6 +4,8 @@
 #include "app/modules/crm_landing/widgets/custom_field_helper.h"
 #include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
 #include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repair_devices/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/widgets/check_line_widget.h"
 #include "app/modules/users/controllers/users_controller.h"
@@ -414,8 +416,19 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     };
     modelEnabled();
     c->jobSheet.subscribe(model, modelEnabled);
-    QWidget* deviceRow = titled(r->getDeviceLabel(), device, true);
-    QWidget* modelRow = titled(r->getDeviceModelLabel(), model, true);
+    // "+" beside each picker: the quick-add forms of the masters.
+    QWidget* deviceRow = titled(r->getDeviceLabel(), besideButton(device, IconKind::add, "intakeAddDevice", QStringLiteral("Add Device"), [] {
+                                    Registry& reg = Registry::instance();
+                                    if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
+                                    reg.find<AddDevicesController>()->addDevice();
+                                }),
+                                true);
+    QWidget* modelRow = titled(r->getDeviceModelLabel(), besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), [] {
+                                   Registry& reg = Registry::instance();
+                                   if (!reg.isRegistered<AddModelController>()) reg.lazyPut<AddModelController>();
+                                   reg.find<AddModelController>()->addNewModel();
+                               }),
+                               true);
     QWidget* serialRow = titled(r->getSerialNumberLabel(), input(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("Unique Id"),
                                                                  "intakeSerial", true, InputKind::text, &c->fallbackFocus, small));
     QWidget* complaintRow =

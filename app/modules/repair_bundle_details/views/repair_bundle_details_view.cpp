@@ -25,7 +25,9 @@ namespace {
 
 QString ago(const QDateTime& when) {
     const qint64 s = when.secsTo(QDateTime::currentDateTime());
-    const auto unit = [](qint64 n, const char* one) { return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(one) + (n == 1 ? "" : "s") + QStringLiteral(" ago"); };
+    const auto unit = [](qint64 n, const char* one) -> QString {
+        return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(one) + (n == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" ago");
+    };
     if (s >= 86400 * 365) return unit(s / (86400 * 365), "year");
     if (s >= 86400 * 30) return unit(s / (86400 * 30), "month");
     if (s >= 86400) return unit(s / 86400, "day");
@@ -118,6 +120,7 @@ QWidget* repairBundleDetailsView() {
         const QList<int> placed = RepairBundleDetailsController::columnsFor(heights, 15);
         for (int i = 0; i < cards.size(); ++i) {
             cards.at(i)->setProperty("column", placed.at(i));
+            cards.at(i)->setProperty("line", i);
             col[placed.at(i)]->addWidget(cards.at(i));
         }
         for (QVBoxLayout* l : col) {

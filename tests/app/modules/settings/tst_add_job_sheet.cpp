@@ -10,6 +10,8 @@
 #include "app/modules/jobcard_wizard/controllers/jobcard_wizard_controller.h"
 #include "app/modules/jobcard_wizard/views/jobcard_wizard_view.h"
 #include "app/modules/repair_bundle_details/controllers/repair_bundle_details_controller.h"
+#include "app/modules/repair_notification_settings/controllers/repair_notification_settings_controller.h"
+#include "app/helpers/shared_pref.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
@@ -673,6 +675,42 @@ private Q_SLOTS:
         using S = JobcardWizardController::StepState;
         QCOMPARE(states, (QList<int>{int(S::done), int(S::current), int(S::pending), int(S::pending), int(S::pending)}));
         QCOMPARE(bars, (QList<int>{1, 1, 1, 1, 0}));
+    }
+
+    // ---- the notification settings -------------------------------------------------------------
+
+    void notificationSettings() {
+        QVERIFY(SharedPref::init());
+        UserstateController* s = session();
+        s->settingsModel.set(settingsModelFromJson("{}"));
+        RepairNotificationSettingsController n;
+        n.onInit();
+        QCOMPARE(n.templateController.text.value(), QString());
+        n.addJobSheetNotificationHandle(true);
+        // Stored at once, in the session's document and in the preference.
+        const QJsonObject stored = QJsonDocument::fromJson(SharedPref::readString(QStringLiteral("settingsData")).value_or(QString()).toUtf8())
+                                       .object()
+                                       .value("repair")
+                                       .toObject()
+                                       .value("repairNotification")
+                                       .toObject();
+        QCOMPARE(stored.value("isAddJobSheetLocal"), QJsonValue(true));
+        for (const char* key : {"isStatusChangeLocal", "localTemplateAddJobSheet", "isStatusChangeApi", "isAddJobSheetApi"})
+            QVERIFY2(stored.value(key).isNull(), key);
+        n.appendPlaceholder(QStringLiteral("$customerName"));
+        n.appendPlaceholder(QStringLiteral("$jobSheetNumber"));
+        QCOMPARE(n.templateController.text.value(), QStringLiteral(" $customerName $jobSheetNumber"));
+        test::ToastRecorder toasts;
+        n.setLocalWhatsAppTemplateAddJobSheet();
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please restart the app before continue")});
+        QCOMPARE(s->settingsModel.value().repair->repairNotification->localTemplateAddJobSheet.value_or(QString()),
+                 QStringLiteral(" $customerName $jobSheetNumber"));
+        // An emptied field stores an empty template; the switch stays.
+        n.templateController.setText(QString());
+        n.setLocalWhatsAppTemplateAddJobSheet();
+        QCOMPARE(s->settingsModel.value().repair->repairNotification->localTemplateAddJobSheet, std::optional<QString>(QString()));
+        QCOMPARE(s->settingsModel.value().repair->repairNotification->isAddJobSheetLocal, std::optional<bool>(true));
+        SharedPref::remove(QStringLiteral("settingsData"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
@@ -175,6 +176,66 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("intakeFormSmall")));
         save(window, QStringLiteral("edit"));
+    }
+
+    // The pages no screen opens, by their names: the bundle (a customer by phone, two lines, the
+    // first removed, the save's word), its details and the wizard outline.
+    void routeOnlyPages() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+        fire(nav->pushNamed(QStringLiteral("/add-jobsheet-bundle")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
+        auto* b = Registry::instance().find<AddJobsheetBundleController>();
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(shown(page, QStringLiteral("bundlePhone")));
+        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundlePhone"))->findChild<QLineEdit*>(), QStringLiteral("9847000002"));
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundlePhoneSearch")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(b->nameController.text.value(), QStringLiteral("Anil Kumar"), 10000);
+        for (const char* serial : {"SN-A", "SN-B"}) {
+            pickFirst(page, QStringLiteral("bundleDevice"), QStringLiteral("Smart"));
+            QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundleSerial"))->findChild<QLineEdit*>(), QString::fromLatin1(serial));
+            QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleAddLine")), Qt::LeftButton);
+        }
+        QTRY_COMPARE(b->bundle.value().itemLines.size(), 2);
+        save(window, QStringLiteral("bundle"));
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleLineRemove")), Qt::LeftButton);
+        QTRY_COMPARE(b->bundle.value().itemLines.size(), 1);
+        QTRY_COMPARE(b->bundle.value().itemLines.first().serialNumber.value_or(QString()), QStringLiteral("SN-B"));
+        test::ToastRecorder toasts;
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleSave")), Qt::LeftButton);
+        QCOMPARE(toasts.messages(), QStringList{AddJobsheetBundleController::notAvailableText()});
+        nav->back();
+
+        fire(nav->pushNamed(QStringLiteral("/repair-bundle-details")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-bundle-details"));
+        QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("bundleJobSheet")).size(), 25);
+        QList<QWidget*> cards = nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("bundleJobSheet"));
+        std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->property("line").toInt() < b->property("line").toInt(); });
+        QCOMPARE(cards.at(0)->property("column").toInt(), 0);
+        QCOMPARE(cards.at(1)->property("column").toInt(), 1);
+        QTRY_VERIFY(cards.at(1)->geometry().left() > cards.at(0)->geometry().right());
+        save(window, QStringLiteral("bundle_details"));
+        nav->back();
+
+        fire(nav->pushNamed(QStringLiteral("/jobcard-wizard")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/jobcard-wizard"));
+        QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("wizardStep")).size(), 5);
+        auto* pane = shown<QLabel>(nav->currentWidget(), QStringLiteral("wizardPane"));
+        QVERIFY(pane);
+        QCOMPARE(pane->text(), QStringLiteral("Step 2 View"));
+        save(window, QStringLiteral("wizard"));
+        resize(window, {400, 800});
+        QTRY_VERIFY(!shown(nav->currentWidget(), QStringLiteral("wizardPane")));
+        save(window, QStringLiteral("wizard"));
     }
 };
 
