@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace tst_add_job_sheet_screens {
 
@@ -233,7 +234,27 @@ private Q_SLOTS:
         QVERIFY(pane);
         QCOMPARE(pane->text(), QStringLiteral("Step 2 View"));
         save(window, QStringLiteral("wizard"));
+        nav->back();
+
+        // The notification settings: four switches, the template with its placeholders.
+        fire(nav->pushNamed(QStringLiteral("/repair-notification-settings")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-notification-settings"));
+        QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("notificationSwitch")).size(), 4);
+        QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("notificationPlaceholders")), Qt::LeftButton);
+        QTRY_VERIFY(nav->isDialogOnTop());
+        QAbstractButton* first = nullptr;
+        QTRY_VERIFY((first = shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("placeholderAdd"))) != nullptr);
+        const QString token = first->accessibleName();
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QTRY_COMPARE(shown<QPlainTextEdit>(nav->currentWidget(), QStringLiteral("notificationTemplate"))->toPlainText(), QLatin1Char(' ') + token);
+        save(window, QStringLiteral("notification_settings"));
         resize(window, {400, 800});
+        QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("notificationTemplate")));
+        save(window, QStringLiteral("notification_settings"));
+        nav->back();
+        fire(nav->pushNamed(QStringLiteral("/jobcard-wizard")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/jobcard-wizard"));
         QTRY_VERIFY(!shown(nav->currentWidget(), QStringLiteral("wizardPane")));
         save(window, QStringLiteral("wizard"));
     }
