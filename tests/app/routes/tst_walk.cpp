@@ -1162,7 +1162,8 @@ class TestWalk : public QObject {
             {QStringLiteral("Status"), QStringLiteral("/repair-status")},
             {QStringLiteral("Check List"), QStringLiteral("/repair-check-list")},
             {QStringLiteral("Accessories"), QStringLiteral("/repair-accessories")},
-            {QStringLiteral("Notification"), QStringLiteral("/repair-notification-settings")}};
+            {QStringLiteral("Notification"), QStringLiteral("/repair-notification-settings")},
+            {QStringLiteral("Features & Options"), QStringLiteral("/repair-form-settings")}};
         // A user without "Repair Settings" is shown the refusal in place of the menu: walked by name.
         const bool repairSettings =
             SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Repair Settings")});

@@ -11,6 +11,7 @@
 #include "app/modules/jobcard_wizard/views/jobcard_wizard_view.h"
 #include "app/modules/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/modules/repair_notification_settings/controllers/repair_notification_settings_controller.h"
+#include "app/modules/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -711,6 +712,69 @@ private Q_SLOTS:
         QCOMPARE(s->settingsModel.value().repair->repairNotification->localTemplateAddJobSheet, std::optional<QString>(QString()));
         QCOMPARE(s->settingsModel.value().repair->repairNotification->isAddJobSheetLocal, std::optional<bool>(true));
         SharedPref::remove(QStringLiteral("settingsData"));
+    }
+
+    // ---- the form settings ------------------------------------------------------------------------
+
+    void formSettingsBody() {
+        UserstateController* s = session(R"({"features":{"password":{"isEnabled":true,"isRequired":false},"remarks":{"isEnabled":false}},
+                                             "labels":{"repair":"Service","status":"Stage","serviceType":"Visit"}})");
+        m_server->on(kApi + QStringLiteral("settings/business-settings/update"), [](const test::RecordedRequest& r) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
+        });
+        int closes = 0;
+        RepairFormSettingsController::closePage = [&closes] { ++closes; };
+        const auto restore = qScopeGuard([] { RepairFormSettingsController::closePage = nullptr; });
+        RepairFormSettingsController c;
+        c.onInit();
+        // The captions the desk shows: the business's, else the defaults.
+        QCOMPARE(c.labels.at("repair").text.value(), QStringLiteral("Service"));
+        QCOMPARE(c.labels.at("jobSheet").text.value(), QStringLiteral("Job Sheet"));
+        QCOMPARE(c.labels.at("commentByTechnician").text.value(), QStringLiteral("Advice Given"));
+        c.labels.at("remarks").setText(QString());  // emptied by the user: sent empty
+        c.statusChangeHandler(QStringLiteral("advisor"), true);  // not in the map: nothing
+        QVERIFY(!c.isFeatureEnabledChecker(QStringLiteral("advisor")));
+        c.statusChangeHandler(QStringLiteral("remarks"), true);
+        c.setApprovalRequired(true);  // no spare-part settings: nothing
+        QVERIFY(test::await(c.saveSettings()));
+        const auto sent = m_server->requestsTo(kApi + QStringLiteral("settings/business-settings/update"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().method, QByteArray("PATCH"));
+        const QJsonObject inner = sent.first().json().toObject().value("repairModuleSettings").toObject();
+        QVERIFY(!inner.contains("defaultStatus"));
+        QVERIFY(!inner.contains("formFieldLines"));
+        QVERIFY(inner.value("spareParts").isNull());
+        QCOMPARE(inner.value("features").toObject().value("remarks").toObject().value("isEnabled"), QJsonValue(true));
+        QVERIFY(inner.value("features").toObject().value("remarks").toObject().value("isRequired").isNull());
+        const QJsonObject labels = inner.value("labels").toObject();
+        QCOMPARE(labels.size(), 17);
+        QVERIFY(!labels.contains("status") && !labels.contains("serviceType"));
+        QCOMPARE(labels.value("repair").toString(), QStringLiteral("Service"));
+        QCOMPARE(labels.value("deviceModel").toString(), QStringLiteral("Model"));
+        QCOMPARE(labels.value("remarks").toString(), QString());
+        QCOMPARE(closes, 1);
+        // The session holds the answer now; a default status chosen is sent.
+        QCOMPARE(s->businessSettings.value().repairModuleSettings->labels->repair.value_or(QString()), QStringLiteral("Service"));
+        c.handleDefaultStatus(QStringLiteral("  "));
+        QVERIFY(!QJsonDocument::fromJson(c.body()).object().value("repairModuleSettings").toObject().contains("defaultStatus"));
+        c.handleDefaultStatus(QStringLiteral("Ready"));
+        QCOMPARE(QJsonDocument::fromJson(c.body()).object().value("repairModuleSettings").toObject().value("defaultStatus").toString(),
+                 QStringLiteral("Ready"));
+    }
+
+    void formSettingsNeedModifySettings() {
+        UserstateController* s = session(R"({"features":{}})");
+        UserModel clerk;
+        clerk.admin = false;
+        clerk.role = user_role_model::UserRoleModel{};
+        clerk.role->permissions = QStringList{QStringLiteral("Repair Settings")};
+        s->user.set(clerk);
+        test::ToastRecorder toasts;
+        RepairFormSettingsController c;
+        c.onInit();
+        QVERIFY(!test::await(c.saveSettings()));
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("You Are Not Authorized For This")});
+        QVERIFY(m_server->requests.isEmpty());
     }
 };
 

@@ -236,6 +236,20 @@ private Q_SLOTS:
         save(window, QStringLiteral("wizard"));
         nav->back();
 
+        // "Features & Options": the demo's switches and the captions the desk shows.
+        fire(nav->pushNamed(QStringLiteral("/repair-form-settings")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
+        QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("feature_password")));
+        QCOMPARE(shown<QWidget>(nav->currentWidget(), QStringLiteral("label_repair"))->findChild<QLineEdit*>()->text(), QStringLiteral("Repair"));
+        QVERIFY(!shown<QWidget>(nav->currentWidget(), QStringLiteral("label_password"))->isEnabled());  // the demo's password is off
+        QVERIFY(shown<QWidget>(nav->currentWidget(), QStringLiteral("label_estimatedCost"))->isEnabled());
+        save(window, QStringLiteral("form_settings"));
+        resize(window, {400, 800});
+        QTRY_VERIFY(!shown(nav->currentWidget(), QStringLiteral("label_password")));  // hidden while off
+        save(window, QStringLiteral("form_settings"));
+        resize(window, {1366, 768});
+        nav->back();
+
         // The notification settings: four switches, the template with its placeholders.
         fire(nav->pushNamed(QStringLiteral("/repair-notification-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-notification-settings"));
