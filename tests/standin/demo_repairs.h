@@ -1,7 +1,7 @@
 // The repair masters, kept in the document store: job-sheet statuses, check lists, complaint and
 // condition texts, accessories, devices and device models (with the models' batch update and
 // spreadsheet import); and the job sheets of the desk: pages by status type ("type", through the
-// status master; "All" is every one), filters and search, delete, status and servicer changes. What a master screen adds, edits or deletes shows up in its list and in
+// status master; "All" is every one), filters and search, add and edit, delete, status and servicer changes. What a master screen adds, edits or deletes shows up in its list and in
 // every picker that reads it. A model keeps the ids of its brand, device and check list and is
 // shown with those records filled in. Header-only.
 #pragma once
@@ -212,6 +212,7 @@ private:
             q.removeAllQueryItems("location");
             return ok(m_store.page(kJobSheet, q));
         }
+        if (rest == "jobsheet" && (method == "POST" || method == "PATCH")) return saveJobSheet(method == "POST", body);
         if (rest == "dashboard" && method == "GET") return ok(dashboard());
         if (rest == "jobsheet/detail" && method == "GET") {
             if (const auto js = m_store.find(kJobSheet, query.queryItemValue("_id"))) return ok(*js);
@@ -245,6 +246,30 @@ private:
                           {{"type", "TechnicianChangeLog"}, {"description", body.value("comment")}});
         }
         return std::nullopt;
+    }
+
+    // The intake form's add and edit: the device, the servicer and the advisor come as ids and are
+    // stored with their names, as the desk's cards show them; the store numbers and dates a new one.
+    Reply saveJobSheet(bool add, QJsonObject js) {
+        const auto named = [this](const char* kind, const QJsonValue& v) -> QJsonValue {
+            const QString id = v.toObject().value("_id").toString();
+            if (id.isEmpty() || !m_store.has(kind)) return v;
+            if (const auto found = m_store.find(kind, id)) return QJsonObject{{"_id", id}, {"name", found->value("name")}};
+            return v;
+        };
+        if (const QString id = js.value("device").toObject().value("_id").toString(); !id.isEmpty())
+            if (const auto d = m_store.find(kDevice, id)) js.insert("device", *d);
+        js.insert("servicer", named("user", js.value("servicer")));
+        js.insert("advisor", named("user", js.value("advisor")));
+        if (add) {
+            for (const char* k : {"_id", "jobSheetNo", "createdAt", "updatedAt"}) js.remove(k);
+            if (!js.value("logs").isArray()) js.insert("logs", QJsonArray{});
+            return ok(m_store.add(kJobSheet, js));
+        }
+        const QString id = js.value("_id").toString();
+        if (id.isEmpty() || !m_store.find(kJobSheet, id)) return notFound();
+        js.remove("_id");
+        return ok(*m_store.replace(kJobSheet, id, js));
     }
 
     static Reply ok(const QJsonValue& data) { return {200, {{"success", true}, {"data", data}}}; }

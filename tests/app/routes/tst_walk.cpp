@@ -1237,7 +1237,9 @@ class TestWalk : public QObject {
             {QStringLiteral("Conditions"), QStringLiteral("/repair-conditions")},
             {QStringLiteral("Status"), QStringLiteral("/repair-status")},
             {QStringLiteral("Check List"), QStringLiteral("/repair-check-list")},
-            {QStringLiteral("Accessories"), QStringLiteral("/repair-accessories")}};
+            {QStringLiteral("Accessories"), QStringLiteral("/repair-accessories")},
+            {QStringLiteral("Notification"), QStringLiteral("/repair-notification-settings")},
+            {QStringLiteral("Features & Options"), QStringLiteral("/repair-form-settings")}};
         // A user without "Repair Settings" is shown the refusal in place of the menu: walked by name.
         const bool repairSettings =
             SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Repair Settings")});
@@ -1275,6 +1277,14 @@ class TestWalk : public QObject {
                           QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
                       },
                       QStringLiteral("/repair-reports")};
+        // The job sheet intake from the repair desk's "Add New" in its top bar.
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/add-job-sheet"), [this] {
+                          openList(QStringLiteral("/repairs"), false);
+                          QWidget* add = nullptr;
+                          QTRY_VERIFY((add = visibleChild(nav()->currentWidget(), {QStringLiteral("repairAddNew")})) != nullptr);
+                          QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+                      },
+                      QStringLiteral("/add-job-sheet")};
         // The reports of the reports menu, through its tiles: the group's caption on a wide window,
         // the group's section on a narrow one, then the tile. Only the reports whose screens are
         // built: the menu's other tiles open the placeholder of their own families.
@@ -1296,13 +1306,14 @@ class TestWalk : public QObject {
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
         // shows them as its tabs), the stock transfers (no menu leads there), the second label screen,
         // the CRM contacts and dashboard alone (the CRM home shows them as its sections), the HRM
-        // placeholder pages of teams, the second staff entry and leave requests, and the sample support
-        // screens, the developers' test page and the bot's own status page.
+        // placeholder pages of teams, the second staff entry and leave requests, the sample support
+        // screens, the developers' test page and the bot's own status page, and the job sheet bundle,
+        // its details and the job card wizard (no screen opens them).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
                                   "/production-vouchers", "/stock-transfer", "/print-labels-v2", "/crm-contacts", "/crm-dashboard", "/hrm-teams",
                                   "/add-hrm-team", "/add-hrm-user", "/add-new-team", "/leave-requests", "/chat", "/help-support", "/testing",
-                                  "/whatsapp-bot-status"}) {
+                                  "/whatsapp-bot-status", "/add-jobsheet-bundle", "/repair-bundle-details", "/jobcard-wizard"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

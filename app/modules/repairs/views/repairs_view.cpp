@@ -1058,6 +1058,42 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
         Q_UNUSED(dashboard);
     });
     s.actions->addWidget(refresh);
+    // "Add New": the intake form for a new job sheet.
+    auto* addNew = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
+                                     .title = QStringLiteral("Add New"),
+                                     .icon = IconKind::add,
+                                     .gap = 6});
+    addNew->setObjectName(QStringLiteral("repairAddNew"));
+    addNew->setAccessibleName(QStringLiteral("Add New"));
+    s.actions->addWidget(addNew);
+    // A narrow window: the plus alone.
+    auto* addIcon = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .iconColor = QColor(Qt::white),
+                                      .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
+                                      .icon = IconKind::add});
+    addIcon->setObjectName(QStringLiteral("repairAddNew"));
+    addIcon->setAccessibleName(QStringLiteral("Add New"));
+    addIcon->setToolTip(QStringLiteral("Add New"));
+    addIcon->hide();
+    // The captioned button holds no width: a narrow window swaps it for the plus before it could.
+    addNew->setMinimumWidth(1);
+    s.actions->addWidget(addIcon);
+    struct NarrowSwaps : QObject {
+        QWidget *wide, *narrow;
+        NarrowSwaps(QWidget* owner, QWidget* w, QWidget* n) : QObject(owner), wide(w), narrow(n) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) {
+                const bool isWide = static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom;
+                wide->setVisible(isWide);
+                narrow->setVisible(!isWide);
+            }
+            return false;
+        }
+    };
+    installEventFilter(new NarrowSwaps(this, addNew, addIcon));
     auto* layouts = new ResponsiveWidget([c] { return landing(c, false); }, {}, [c] { return landing(c, true); });
     // No layout holds the window wide: the switch picks the one the width allows.
     layouts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

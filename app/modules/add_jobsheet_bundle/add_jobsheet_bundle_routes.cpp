@@ -1,0 +1,13 @@
+// The bundle entry, reached by its route name alone.
+#include "app/modules/add_jobsheet_bundle/bindings/add_jobsheet_bundle_binding.h"
+#include "app/modules/add_jobsheet_bundle/views/add_jobsheet_bundle_view.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::add_jobsheet_bundle {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addPage(QStringLiteral("/add-jobsheet-bundle"),
+                   {.bind = &AddJobsheetBundleBinding::dependencies, .page = [] { return addJobsheetBundleView(); }});
+}
+
+}  // namespace kemora::add_jobsheet_bundle
