@@ -51,12 +51,8 @@ QCoro::Task<> TaskController::getStageData(bool isLoad) {
             Page<TaskModel> typed = co_await std::move(reading);
             if (!self) co_return;
             if (generation == m_loadGeneration) {
-                pageNo.set(clampInt(typed.pageNo));
                 limit.set(hasLimit && typed.perPage > 0 ? clampInt(typed.perPage) : 25);
-                from.set(clampInt(typed.from));
-                to.set(clampInt(typed.to));
-                totalDocs.set(clampInt(typed.totalDocs));
-                totalPages.set(clampInt(typed.totalPages));
+                setPageCounts(*this, typed);  // 64-bit counts, as every list keeps them
                 tasks.assign(std::move(typed.docs));
             }
         }

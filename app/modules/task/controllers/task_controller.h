@@ -56,10 +56,10 @@ public:
     // The task table: one server page.
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     RxList<TaskModel> tasks;
     ListGridState grid;       // the task table's columns
     ListGridState groupGrid;  // the task-group table's columns (groups have no server list yet)
