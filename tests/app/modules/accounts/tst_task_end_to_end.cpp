@@ -117,7 +117,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Task Create Success")), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("taskEditor")).isEmpty(), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(titles(c->stages.at(0)).value(3), QStringLiteral("Print the price tags"), kWait);
-        // Dragged by the card to "In Progress".
+        // Dragged by the card to "In Progress", once the board has settled: a reload still under way
+        // would build the columns again under the drag.
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->isChangingStage.value(), kWait);
         QList<BoardColumn*> cols;
         QTRY_VERIFY_WITH_TIMEOUT((cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size() == 4 &&
                                      cols.at(0)->model()->rowCount() == 4 &&
