@@ -41,7 +41,7 @@ void SocketService::emitWithAck(const QString& event, const QJsonObject& payload
 }
 
 QCoro::Task<std::optional<QJsonArray>> SocketService::emitWithAckAwaited(QString event, QJsonObject payload,
-                                                                         int timeoutMs) {
+                                                                         int timeoutMs, std::function<void()> onLateAnswer) {
     socketio::SocketIoClient* c = client();
     if (!c) co_return std::nullopt;
     // One timer is both the wait and the wake-up: the answer restarts it at 0 so it fires at once.
@@ -49,8 +49,12 @@ QCoro::Task<std::optional<QJsonArray>> SocketService::emitWithAckAwaited(QString
     timer->setSingleShot(true);
     auto answer = std::make_shared<std::optional<QJsonArray>>();
     QPointer<QTimer> waiting(timer);
-    c->emitWithAck(event, {payload}, [waiting, answer](const QJsonArray& args) {
-        if (!waiting || !waiting->isActive() || answer->has_value()) return;
+    c->emitWithAck(event, {payload}, [waiting, answer, onLateAnswer = std::move(onLateAnswer)](const QJsonArray& args) {
+        if (answer->has_value()) return;
+        if (!waiting || !waiting->isActive()) {
+            if (onLateAnswer) onLateAnswer();  // the wait is over: the caller went on without it
+            return;
+        }
         *answer = args;
         waiting->start(0);
     });

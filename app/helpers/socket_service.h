@@ -45,9 +45,10 @@ public:
     static void emitWithAck(const QString& event, const QJsonObject& payload);
     // The same, awaited: the acknowledgement's arguments, or nothing when no channel is open or no
     // answer came within `timeoutMs` (through timing::scaled). A channel that is down keeps the event
-    // as emitWithAck does; a late answer is dropped.
+    // as emitWithAck does. An answer that comes after the wait runs `onLateAnswer` (when given), so
+    // a caller that went on without it can catch up.
     static QCoro::Task<std::optional<QJsonArray>> emitWithAckAwaited(QString event, QJsonObject payload,
-                                                                      int timeoutMs = 2000);
+                                                                      int timeoutMs = 2000, std::function<void()> onLateAnswer = {});
 
     // Where live order changes go (CollectionChangeEventHandler::onOrderEvent in the program).
     using OrderHandler = std::function<void(const QString& type, const OrderModel& order)>;

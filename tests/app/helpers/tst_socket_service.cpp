@@ -262,6 +262,12 @@ private Q_SLOTS:
         const auto answered = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}}, 60000));
         QVERIFY(answered.has_value());
         QCOMPARE(*answered, (QJsonArray{"ok", QJsonObject{{"n", 1}}}));
+        // An answer after the wait is over is not the result, but reaches `onLateAnswer`: no wait at
+        // all ends before any answer can come back over the socket.
+        bool late = false;
+        const auto early = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 2}}, 0, [&late] { late = true; }));
+        QVERIFY(!early.has_value());
+        QVERIFY(waitUntil([&late] { return late; }));
         // This event gets no acknowledgement: the wait (2 s, scaled) ends with nothing.
         const auto silent = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"),
                                                                                   {{"id", "l-1"}}));

@@ -22,6 +22,14 @@ namespace {
 
 int clampInt(qint64 v) { return int(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max())); }
 
+// A move's acknowledgement that comes after the board stopped waiting for it: the board was reloaded
+// without the move, so it is reloaded again now that the server has it.
+std::function<void()> lateAnswerReload(QPointer<TaskController> self) {
+    return [self] {
+        if (self) fire(self->getStageData(false));
+    };
+}
+
 }  // namespace
 
 void TaskController::onInit() {
@@ -175,7 +183,7 @@ QCoro::Task<> TaskController::onDragStageItemHandler(int stageIndex, int oldInde
                               {QStringLiteral("itemId"), *itemId},
                               {QStringLiteral("oldIndex"), oldIndex},
                               {QStringLiteral("newIndex"), newIndex}};
-    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemIndexUpdated"), payload, 2000);
+    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemIndexUpdated"), payload, 2000, lateAnswerReload(self));
     if (!self) co_return;
     co_await getStageData();
 }
@@ -203,7 +211,7 @@ QCoro::Task<> TaskController::changeStageHandler(QString itemId, QString oldStag
     const QJsonObject payload{{QStringLiteral("itemId"), itemId},
                               {QStringLiteral("oldStageId"), oldStageId},
                               {QStringLiteral("newStageId"), newStageId}};
-    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemParentUpdated"), payload, 2000);
+    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemParentUpdated"), payload, 2000, lateAnswerReload(self));
     if (!self) co_return;
     co_await getStageData(false);
     if (!self || move != m_moveGeneration) co_return;  // a later move keeps its columns busy
