@@ -161,8 +161,11 @@ QCoro::Task<> CrmLandingController::onDragStageItemHandler(int stageIndex, int o
     QPointer<CrmLandingController> self(this);
     const QJsonObject payload{{QStringLiteral("id"), leadId}, {QStringLiteral("oldIndex"), oldIndex},
                               {QStringLiteral("newIndex"), newIndex}};
-    // The server answers the event once the new order is kept; the board then shows what it holds.
-    co_await SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"), payload, 2000);
+    // The server answers the event once the new order is kept; the board then shows what it holds
+    // (and again if the answer comes only after the wait).
+    co_await SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"), payload, 2000, [self] {
+        if (self) fire(self->getPipelines());
+    });
     if (!self) co_return;
     co_await getPipelines();
 }
