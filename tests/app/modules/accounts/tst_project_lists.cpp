@@ -98,9 +98,11 @@ private Q_SLOTS:
             registry.putPermanent<ProjectLandingController>(Scope::Session);
         }
         QTRY_COMPARE(server->requests.size(), 4);
+        // The four go out together, so they may reach the server in any order.
         QStringList paths;
         for (const auto& r : server->requests) paths << r.path;
-        QCOMPARE(paths, QStringList({"/project/group", "/project", "/project/stage/get/all", "/project/stage-group/get/all"}));
+        paths.sort();
+        QCOMPARE(paths, QStringList({"/project", "/project/group", "/project/stage-group/get/all", "/project/stage/get/all"}));
         auto* stagesList = registry.find<ProjectStagesController>();
         QTRY_COMPARE(stagesList->stages.size(), 3);
         // Closing the area's route leaves them: they are kept for the session.
