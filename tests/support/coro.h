@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace kemora::test {
 
@@ -47,6 +49,14 @@ bool waitUntil(F&& done, int timeoutMs = 10000) {
         QTest::qWait(5);
     }
     return true;
+}
+
+// Returns once every event queued before the call has been handled: a call queued behind them has
+// run. What a test checks did not happen afterwards had its chance, whatever the machine's speed.
+inline bool queuedEventsHandled(int timeoutMs = 10000) {
+    auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
+    return waitUntil([ran] { return *ran; }, timeoutMs);
 }
 
 }  // namespace kemora::test

@@ -291,7 +291,7 @@ private Q_SLOTS:
         QWidget* tile = shown<QWidget>(host.host(), QStringLiteral("entryInfo"));
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         if (opens.isEmpty()) {
-            QTest::qWait(0);
+            QVERIFY(test::queuedEventsHandled());
             QCOMPARE(host.nav()->names(), before);
         } else {
             QTRY_COMPARE(host.nav()->currentName(), opens);
@@ -369,7 +369,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(gate->deniedPage()->isVisible());
             // Past the moment a load would have gone out: the page is shown and every event handled.
-            QTest::qWait(0);
+            QVERIFY(test::queuedEventsHandled());
             QVERIFY(!Registry::instance().isBuilt<ProjectDetailController>());
             QVERIFY(server->requests.isEmpty());
         }

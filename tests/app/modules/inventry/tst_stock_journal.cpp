@@ -400,7 +400,7 @@ private Q_SLOTS:
         c->selectedDesign.set("t-2");
         auto run = c->challanPrintHandler("sj-5");
         QTRY_COMPARE(printed.size(), 1);
-        QTest::qWait(50);
+        QVERIFY(test::queuedEventsHandled());
         QCOMPARE(printed.size(), 1);  // the second copy waits for the first
         *gates.at(0) = true;
         QTRY_COMPARE(printed.size(), 2);

@@ -536,7 +536,7 @@ private Q_SLOTS:
         QVERIFY(sent().isEmpty());
     }
 
-    // Ruling: another product on a line drops its batch and asks for one.
+    // Another product on a line drops the line's batch and asks for one of the new product's.
     void replacedProduct() {
         auto* c = open(QVariantList{true, purchaseJson({{"_id", "ep-r3"}})});
         chosen.reset();

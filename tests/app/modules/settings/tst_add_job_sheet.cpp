@@ -335,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(m_prints, 1);
         QCOMPARE(m_printed.first().jobSheetNo.value_or(QString()), edit ? QStringLiteral("JS-104") : QStringLiteral("JS-200"));
         if (edit) {
-            QTest::qWait(0);
+            QVERIFY(test::queuedEventsHandled());
             QVERIFY(opener.links.isEmpty());
         } else {
             QTRY_COMPARE(opener.links.size(), 1);

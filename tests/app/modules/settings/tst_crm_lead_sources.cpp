@@ -151,7 +151,7 @@ private Q_SLOTS:
         auto* toggle = shown<CustomToggleButtonV2>(m_window.nav()->currentWidget(), "leadSourceSwitch");
         QVERIFY(!toggle->isEnabled());
         c->statusChangeHandler(c->leadSources.at(1));
-        QTest::qWait(0);
+        QVERIFY(test::queuedEventsHandled());
         QVERIFY(updates().isEmpty());
         QVERIFY(!c->settingsLoaded.value());
     }

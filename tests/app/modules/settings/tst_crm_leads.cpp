@@ -427,7 +427,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!shown(host(), "contactDialog"));
         } else {
             if (!message.isEmpty()) QTRY_VERIFY(toasts.messages().contains(message));
-            QTest::qWait(0);
+            QVERIFY(test::queuedEventsHandled());
             QCOMPARE(bodiesTo("crm/contact/create").size(), 0);
             QVERIFY(shown(host(), "contactDialog"));
         }
