@@ -20,6 +20,7 @@
 #include "app/platform/session_access.h"
 #include "app/platform/text_controller.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -84,6 +85,14 @@ public:
     Rx<BusinessModel> business;              // the current business
     RxList<LocationModel> allLocations;      // every location of the business
     Rx<TemplateModel> editingTemplate;       // the template open in a template designer
+    // A node copied in a template designer, kept across designers until the next copy. The two
+    // template generations store nodes differently, so a node pastes only where it came from.
+    struct CopiedTemplateNode {
+        QJsonObject node;      // empty when nothing was copied
+        int generation = 0;    // 1 or 2: the designer generation it was copied in
+        bool operator==(const CopiedTemplateNode&) const = default;
+    };
+    Rx<CopiedTemplateNode> copiedNode;
     RxList<PrinterModel> printers;           // the configured printers; preference "printers"
     Rx<LocationModel> selectedLocation;      // the location the user works in
     Rx<DayRegisterModel> dayRegister;        // the open cash-register day
