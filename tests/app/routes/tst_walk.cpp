@@ -133,6 +133,7 @@ class TestWalk : public QObject {
     QProcess m_standin;
     QString m_base;
     QStringList m_placeholders;  // "route (from)" of every page that shows the placeholder
+    QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in three processes
     QStringList m_unlisted;      // those whose route unbuilt_routes.txt does not list
     QHash<QString, QString> m_unbuilt = unbuiltRoutes();
     MyApp* m_app = nullptr;
@@ -1490,7 +1491,8 @@ private Q_SLOTS:
         m_standin.kill();
         m_standin.waitForFinished();
         // What later screen work has left to build, as the walk found it.
-        QFile list(screenshotDir() + QStringLiteral("/walk_placeholders.txt"));
+        QFile list(screenshotDir() + QStringLiteral("/walk_placeholders%1.txt")
+                                         .arg(m_rowsWalked.isEmpty() ? QString() : QLatin1Char('_') + m_rowsWalked.join(QLatin1Char('_'))));
         if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write(m_placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
         qInfo("Pages that still show the placeholder (%lld):\n  %s", static_cast<long long>(m_placeholders.size()),
               qPrintable(m_placeholders.join(QStringLiteral("\n  "))));
@@ -1530,6 +1532,7 @@ private Q_SLOTS:
         window()->show();
         QVERIFY(QTest::qWaitForWindowActive(window()));
         const QString kind = fileSlug(QString::fromLatin1(QTest::currentDataTag()));
+        m_rowsWalked << kind;
         if (landing.isEmpty()) {
             // The device page: the only page, leading out by its account menu.
             m_prefix = QStringLiteral("walk_") + kind;
