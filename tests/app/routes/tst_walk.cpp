@@ -133,7 +133,7 @@ class TestWalk : public QObject {
     QProcess m_standin;
     QString m_base;
     QStringList m_placeholders;  // "route (from)" of every page that shows the placeholder
-    QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in three processes
+    QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in three (walk_data)
     QStringList m_unlisted;      // those whose route unbuilt_routes.txt does not list
     QHash<QString, QString> m_unbuilt = unbuiltRoutes();
     MyApp* m_app = nullptr;
@@ -1502,12 +1502,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<bool>("hrm");
         QTest::addColumn<QString>("landing");
-        QTest::newRow("administrator") << "9000000001" << false << "/layout";
-        QTest::newRow("manager role") << "9000000002" << false << "/layout";
-        QTest::newRow("cashier role") << "9000000003" << false << "/layout";
-        QTest::newRow("device awaiting approval") << "9000000009" << false << "";
-        QTest::newRow("no business yet") << "9000000050" << false << "/business-registration";
-        QTest::newRow("staff portal") << "9000000011" << true << "/hrm-myportal-landing";
+        // CTest runs the rows in three processes side by side (KEMORA_WALK_PART "administrator",
+        // "roles", "others"); a row of neither of the first two is one of the others; unset, all.
+        const QString part = qEnvironmentVariable("KEMORA_WALK_PART");
+        const auto row = [&part](const char* tag, const char* phone, bool hrm, const char* landing) {
+            const QString ownPart = qstrcmp(tag, "administrator") == 0                                 ? QStringLiteral("administrator")
+                                    : qstrcmp(tag, "manager role") == 0 || qstrcmp(tag, "cashier role") == 0 ? QStringLiteral("roles")
+                                                                                                             : QStringLiteral("others");
+            if (part.isEmpty() || part == ownPart) QTest::newRow(tag) << QString::fromLatin1(phone) << hrm << QString::fromLatin1(landing);
+        };
+        row("administrator", "9000000001", false, "/layout");
+        row("manager role", "9000000002", false, "/layout");
+        row("cashier role", "9000000003", false, "/layout");
+        row("device awaiting approval", "9000000009", false, "");
+        row("no business yet", "9000000050", false, "/business-registration");
+        row("staff portal", "9000000011", true, "/hrm-myportal-landing");
     }
 
     void walk() {
