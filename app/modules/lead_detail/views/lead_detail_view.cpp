@@ -151,7 +151,7 @@ QWidget* leftPane(LeadDetailController* c, QWidget* parent) {
     auto* arrow = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { if (Navigator* nav = Navigator::instance()) nav->back(); },
                                     .icon = IconKind::chevronLeft, .iconsize = 18, .showBorder = true},
                                    content);
-    arrow->setObjectName(QStringLiteral("backToLeads"));
+    arrow->setObjectName(QStringLiteral("back"));
     back->addWidget(arrow);
     back->addWidget(new CustomText(QStringLiteral("Back to leads"), {.size = 14, .weight = 500}, content), 1);
     column->addLayout(back);
