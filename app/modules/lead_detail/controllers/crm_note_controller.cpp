@@ -29,7 +29,9 @@ void CrmNoteController::open() {
 void CrmNoteController::setData(bool edit, std::function<void()> callback, const CrmNoteModel& note) {
     isEdit.set(edit && note.id.has_value() && !note.id->isEmpty());
     editTitle.set(edit);
-    noteData.set(note);
+    CrmNoteModel shown = note;
+    if (!shown.isPrivate) shown.isPrivate = false;  // the switch shows off: that is what is saved
+    noteData.set(shown);
     titleController.setText(note.title.value_or(QString()));
     descriptionController.setText(note.description.value_or(QString()));
     attachments.assign(note.attachments);
