@@ -79,9 +79,9 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         for (const char* path : {"crm/lead/notes/create", "crm/followups/logs/create", "crm/meeting/create", "crm/reminder/create"})
             m_server->on(kApi + path, ScriptedAnswer::json(ok(QJsonObject{{"_id", "new-1"}})), "POST");
-        int uploads = 0;
-        m_server->on(kApi + "files", [uploads](const test::RecordedRequest&) mutable {
-            ++uploads;
+        auto count = std::make_shared<int>(0);
+        m_server->on(kApi + "files", [count](const test::RecordedRequest&) {
+            const int uploads = ++*count;
             return ScriptedAnswer::json(ok(QJsonObject{{"_id", QString("f-%1").arg(uploads)}, {"originalName", QString("file%1.pdf").arg(uploads)},
                                                        {"path", QString("https://files.example.com/f-%1.pdf").arg(uploads)}}));
         }, "POST");
