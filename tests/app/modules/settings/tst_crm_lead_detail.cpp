@@ -9,6 +9,7 @@
 #include "app/modules/lead_detail/views/lead_sections.h"
 #include "app/modules/meeting/controllers/meeting_controller.h"
 #include "app/modules/reminders/controllers/add_reminder_controller.h"
+#include "app/modules/reminders/controllers/reminders_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -17,6 +18,9 @@
 #include "app/routes/app_pages.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/followup_log_widget.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/steppers.h"
@@ -489,6 +493,63 @@ private Q_SLOTS:
             QTRY_VERIFY(!shown(host(), QString::fromLatin1(k.name)));
             QTRY_VERIFY(!k.registered());
         }
+    }
+
+    // The reminders page: rows, the filter watch through the grid's own filters, cards below 768.
+    void remindersScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void remindersScreen() {
+        QFETCH(QSize, size);
+        const QJsonObject asha{{"_id", "u-1"}, {"name", "Asha Menon"}};
+        m_server->on(kApi + "crm/reminder/get/all",
+                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"}, {"title", "Call Meera"}, {"refType", "LEAD"},
+                                                                                         {"date", "2025-03-05T14:30:00+05:30"}, {"notifyBefore", 15},
+                                                                                         {"toUsers", QJsonArray{asha}}},
+                                                                             QJsonObject{{"_id", "r-2"}, {"title", "Send quote"}}}},
+                                                         {"totalDocs", 2}, {"pageNo", 0}, {"limit", 25}, {"totalPages", 1}})),
+                     "GET");
+        open(size);
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/reminders"));
+        Q_UNUSED(t);
+        RemindersController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<RemindersController>()) != nullptr);
+        QTRY_COMPARE(c->reminders.size(), 2);
+        QTRY_VERIFY(!c->isLoading.value());
+        if (size.width() < 768) {
+            QTRY_COMPARE(shownAll(host(), "reminderCard").size(), 2);
+            QCOMPARE(shownText(host(), "reminderCardDate"), QString("05 Mar, 2025"));
+            QCOMPARE(shownText(host(), "reminderCardTime"), QString("02:30 PM"));
+            shot("reminders");
+            return;
+        }
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = shown<ListGrid>(host(), "RemindersTable")) && list->grid() && list->grid()->shown()->rowCount() == 2);
+        shot("reminders");
+        const int loads = int(requestsTo("crm/reminder/get/all").size());
+        list->grid()->setFilter(QStringLiteral("title"), QStringLiteral("call"));
+        QTRY_COMPARE(requestsTo("crm/reminder/get/all").size(), loads + 1);
+        QTRY_VERIFY(!c->isLoading.value() && shown<ListGrid>(host(), "RemindersTable"));
+        list = shown<ListGrid>(host(), "RemindersTable");
+        QTRY_VERIFY(list->grid());
+        list->grid()->setFilter(QStringLiteral("title"), QString());
+        QTRY_COMPARE(requestsTo("crm/reminder/get/all").size(), loads + 2);
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(requestsTo("crm/reminder/get/all").size(), loads + 2);
+        QString pdfTitle;
+        const auto previous = RemindersController::exportPdf;
+        RemindersController::exportPdf = [&](QString title, GridSnapshot) -> QCoro::Task<> {
+            pdfTitle = title;
+            co_return;
+        };
+        QTRY_VERIFY(shown(host(), "exportPdf"));
+        click(shown(host(), "exportPdf"));
+        QTRY_COMPARE(pdfTitle, QString("Reminders"));
+        RemindersController::exportPdf = previous;
+        click(shown(host(), "addReminder"));
+        QTRY_VERIFY(shown(host(), "reminderDialog"));
     }
 
     // ---- the screens of fixed content ----------------------------------------------------------------
