@@ -176,13 +176,15 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(size);
+        window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(size);
-        QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, kWait);
+        window->resize(1366, 768);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
+        window->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, kWait);
         fire(app.navigator()->pushNamed(QStringLiteral("/reminders")));
         RemindersController* c = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<RemindersController>()) != nullptr, kWait);
