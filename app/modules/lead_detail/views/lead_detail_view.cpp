@@ -29,14 +29,6 @@ namespace kemora::lead_detail {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 QScrollArea* scrolling(QWidget* content, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -101,7 +93,7 @@ QWidget* infoPanel(LeadDetailController* c, QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     const auto fill = [controller, column, box] {
-        clearLayout(column);
+        retireLayoutContents(column);
         if (!controller) return;
         const QString singular = controller->singularName();
         const int tab = controller->selectedInfoTab.value();
@@ -158,7 +150,7 @@ QWidget* leftPane(LeadDetailController* c, QWidget* parent) {
     auto* head = new QVBoxLayout;
     column->addLayout(head);
     const auto fillHead = [controller, head, content] {
-        clearLayout(head);
+        retireLayoutContents(head);
         if (!controller) return;
         if (const std::optional<QString> name = controller->contactName()) {
             head->addWidget(getAvatharCustomSize(*name, 60, 20, content), 0, Qt::AlignHCenter);
@@ -194,7 +186,7 @@ QWidget* sectionBar(LeadDetailController* c, QWidget* parent) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 10, 14, 10);
     const auto fill = [controller, row, bar] {
-        clearLayout(row);
+        retireLayoutContents(row);
         if (!controller) return;
         auto* title = new CustomText(controller->getAppbarTitle(), {.size = 16, .weight = 600}, bar);
         title->setObjectName(QStringLiteral("leadSectionTitle"));
@@ -350,7 +342,7 @@ QWidget* smallLayout(LeadDetailController* c) {
         if (tabBar->currentIndex() != tab) tabBar->setCurrentIndex(tab);
         pages->setCurrentIndex(std::clamp(tab, 0, 4));
         fab->setVisible(tab >= 2 && tab <= 4);
-        clearLayout(actions);
+        retireLayoutContents(actions);
         if (tab >= 1 && tab <= 4) {
             auto* refresh = new RefreshButtonMobile([controller] { if (controller) controller->reload(); }, s.page);
             refresh->setObjectName(QStringLiteral("refreshLead"));

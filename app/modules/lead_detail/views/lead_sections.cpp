@@ -42,14 +42,6 @@ QFrame* card(const QString& name, QWidget* parent, int radius = 5) {
     return f;
 }
 
-void clearSectionLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearSectionLayout(item->layout());
-        delete item;
-    }
-}
-
 // A column that is filled again from the lead each time it changes.
 QWidget* followingLead(LeadDetailController* c, QWidget* parent, const QString& name,
                        std::function<void(QVBoxLayout*, QWidget*, const StageItemModel&)> fill) {
@@ -60,7 +52,7 @@ QWidget* followingLead(LeadDetailController* c, QWidget* parent, const QString& 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     const auto refill = [controller, column, box, fill] {
-        clearSectionLayout(column);
+        retireLayoutContents(column);
         if (controller) fill(column, box, controller->leadData.value());
     };
     refill();

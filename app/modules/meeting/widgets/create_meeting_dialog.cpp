@@ -35,14 +35,6 @@ namespace kemora::meeting {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 class DashedBox : public QFrame {
 public:
     using QFrame::QFrame;
@@ -81,7 +73,7 @@ QWidget* chipsOf(RxList<T>* list, std::function<QString(const T&)> label, QWidge
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     const auto fill = [list, label, row, box] {
-        clearLayout(row);
+        retireLayoutContents(row);
         for (int i = 0; i < list->size(); ++i) {
             const QString text = label(list->at(i));
             row->addWidget(chip(getAvatharCustomSize(text, 20, 8, box), text, [list, i] { if (i < list->size()) list->removeAt(i); }, box));
@@ -138,7 +130,7 @@ QWidget* meetingForm(QPointer<MeetingController> c) {
     auto* onlineColumn = new QVBoxLayout(online);
     onlineColumn->setContentsMargins(0, 0, 0, 0);
     const auto required = [c, onlineColumn, online] {
-        clearLayout(onlineColumn);
+        retireLayoutContents(onlineColumn);
         if (!c) return;
         onlineColumn->addWidget(titled(QStringLiteral("Meet Id"), input(&c->meetIdController, QStringLiteral("meetingMeetId"), online), c->meetDetailsRequired(), online));
         onlineColumn->addWidget(titled(QStringLiteral("Meet Link"), input(&c->meetLinkController, QStringLiteral("meetingMeetLink"), online), c->meetDetailsRequired(), online));
@@ -224,7 +216,7 @@ QWidget* meetingForm(QPointer<MeetingController> c) {
     auto* tc = new QHBoxLayout(tagChips);
     tc->setContentsMargins(0, 0, 0, 0);
     const auto fillTags = [c, tc, tagChips] {
-        clearLayout(tc);
+        retireLayoutContents(tc);
         if (!c) return;
         for (int i = 0; i < c->tags.size(); ++i) tc->addWidget(chip(nullptr, c->tags.at(i), [c, i] { if (c) c->removeTagsHandler(i); }, tagChips));
         tc->addStretch(1);
@@ -252,7 +244,7 @@ QWidget* uploadBox(Rx<QString>* path, std::function<void()> pick, std::function<
     box->setMinimumHeight(130);
     auto* column = new QVBoxLayout(box);
     const auto fill = [path, pick, upload, column, box] {
-        clearLayout(column);
+        retireLayoutContents(column);
         const QString chosen = path->value();
         if (chosen.isEmpty()) {
             auto* icon = new QLabel(box);
@@ -290,7 +282,7 @@ QWidget* attachmentCards(RxList<MediaModel>* files, std::function<void(int)> rem
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     const auto fill = [files, remove, column, box] {
-        clearLayout(column);
+        retireLayoutContents(column);
         for (int i = 0; i < files->size(); ++i) {
             auto* tile = new QWidget(box);
             auto* row = new QHBoxLayout(tile);

@@ -33,14 +33,6 @@ namespace kemora::reminders {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 void rowMenu(QPointer<RemindersController> c, const QString& id, QWidget* anchor, const QPoint& at) {
     auto* menu = new QMenu(anchor);
     menu->setObjectName(QStringLiteral("reminderActionMenu"));
@@ -174,7 +166,7 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
     auto* pagerBox = new QVBoxLayout;
     column->addLayout(pagerBox);
     const auto pager = [controller, pagerBox, page] {
-        clearLayout(pagerBox);
+        retireLayoutContents(pagerBox);
         if (!controller) return;
         auto* p = new PaginationWidgetV2({.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
                                           .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
@@ -264,7 +256,7 @@ QWidget* smallList(RemindersController* c, QWidget* parent) {
     column->addStretch(1);
     scroll->setWidget(body);
     const auto fill = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         for (const ReminderModel& r : controller->reminders) cards->addWidget(reminderCard(controller, r, body));
     };

@@ -30,14 +30,6 @@ namespace kemora::reminders {
 
 namespace {
 
-void clearDialogLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearDialogLayout(item->layout());
-        delete item;
-    }
-}
-
 QWidget* reminderForm(QPointer<AddReminderController> c) {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("reminderForm"));
@@ -85,7 +77,7 @@ QWidget* reminderForm(QPointer<AddReminderController> c) {
     auto* row = new QHBoxLayout(chips);
     row->setContentsMargins(0, 0, 0, 0);
     const auto fill = [c, row, chips] {
-        clearDialogLayout(row);
+        retireLayoutContents(row);
         if (!c) return;
         for (int i = 0; i < c->selectedUsers.size(); ++i) {
             const QString name = c->selectedUsers.at(i).name.value_or(QString());

@@ -370,6 +370,12 @@ private Q_SLOTS:
         }
         c->removeTagsHandler(1);
         c->meetPasswordController.setText(QStringLiteral("pw-1"));
+        // A date that names no day is refused with the required-fields message, busy cleared.
+        c->dateController.setText(QStringLiteral("31-02-2025"));
+        QVERIFY(!test::await(c->saveHandler()));
+        QCOMPARE(toasts.messages().last(), QString("Please Enter Required Fields"));
+        QVERIFY(!c->isLoading.value());
+        c->dateController.setText(QStringLiteral("05-03-2025"));
         m_picker.paths = {file("agenda.pdf")};
         test::await(c->pickImage());
         test::await(c->uploadImage());
@@ -490,6 +496,39 @@ private Q_SLOTS:
         for (const char* key : {"date", "time", "type", "notifyBefore", "comments"})
             got << row.cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key))).toString();
         QCOMPARE(got, cells);
+    }
+
+    // "Delete" asks first; "Yes" deletes, reloads and closes the question; a refused delete keeps it.
+    void reminderDelete_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("deleted") << 200;
+        QTest::newRow("refused") << 404;
+    }
+    void reminderDelete() {
+        QFETCH(int, status);
+        m_server->on(kApi + "crm/reminder/get/all", ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"}}}}})), "GET");
+        m_server->on(kApi + "crm/reminder/delete/r-1", ScriptedAnswer::json(QJsonObject{{"success", status == 200}}, status), "DELETE");
+        auto* c = new RemindersController(this);
+        c->getTableHead();
+        test::await(c->getData());
+        QString asked;
+        int closed = 0;
+        const auto confirm = RemindersController::confirm;
+        const auto close = RemindersController::closeConfirmation;
+        RemindersController::confirm = [&asked](QString question, std::function<void()> onYes) {
+            asked = question;
+            onYes();
+        };
+        RemindersController::closeConfirmation = [&closed] { ++closed; };
+        c->askDelete(QStringLiteral("r-1"));
+        QCOMPARE(asked, QString("Are you sure you want to remove?"));
+        QTRY_COMPARE(requestsTo("crm/reminder/delete/r-1").size(), 1);
+        if (status == 200) QTRY_COMPARE(requestsTo("crm/reminder/get/all").size(), 2);
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(closed, status == 200 ? 1 : 0);
+        QCOMPARE(requestsTo("crm/reminder/get/all").size(), status == 200 ? 2 : 1);
+        RemindersController::confirm = confirm;
+        RemindersController::closeConfirmation = close;
     }
 
     // New filters reload once from the first page; the same filters again do not; clearing reloads once more.
