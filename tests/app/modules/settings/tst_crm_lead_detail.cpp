@@ -229,6 +229,9 @@ private Q_SLOTS:
         QTest::newRow("reminder") << "reminder" << 2;
         QTest::newRow("call log") << "call" << 1;
         QTest::newRow("meeting") << "meeting" << 1;
+        QTest::newRow("an edited note") << "edit note" << 2;
+        QTest::newRow("an edited meeting") << "edit meeting" << 2;
+        QTest::newRow("an edited call log") << "edit call" << 1;
     }
     void savesThatReloadTheLead() {
         QFETCH(QString, action);
@@ -260,6 +263,32 @@ private Q_SLOTS:
             l->callOutcome.set(QStringLiteral("Busy"));
             QVERIFY(test::await(l->saveHandler()));
             saved = "crm/followups/logs/create";
+        } else if (action == "edit note") {
+            m_server->on(kApi + "crm/lead/notes/update/n-1", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+            c->editNote(c->leadData.value().notes.first());
+            auto* n = Registry::instance().find<CrmNoteController>();
+            QCOMPARE(n->descriptionController.text.value(), QString("Wants a kitchen printer."));
+            QVERIFY(test::await(n->saveHandler()));
+            saved = "crm/lead/notes/update/n-1";
+        } else if (action == "edit meeting") {
+            m_server->on(kApi + "crm/meeting/update/m-1", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+            c->editMeeting(c->leadData.value().meetings.first());
+            auto* m = Registry::instance().find<MeetingController>();
+            QCOMPARE(m->agendaController.text.value(), QString("Demo"));
+            m->meetIdController.setText(QStringLiteral("823"));
+            m->dateController.setText(QStringLiteral("05-03-2025"));
+            m->startTimeController.setText(QStringLiteral("14:30"));
+            m->durationController.setText(QStringLiteral("90"));
+            m->calculateEndTime();
+            QVERIFY(test::await(m->saveHandler()));
+            saved = "crm/meeting/update/m-1";
+        } else if (action == "edit call") {
+            m_server->on(kApi + "crm/followups/logs/update/cl-1", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+            c->editCallLog(c->leadData.value().callLogs.first());
+            auto* l = Registry::instance().find<CrmCallLogController>();
+            QCOMPARE(l->callOutcome.value(), QString("Answered"));
+            QVERIFY(test::await(l->saveHandler()));
+            saved = "crm/followups/logs/update/cl-1";
         } else {
             c->addMeeting(true);
             auto* m = Registry::instance().find<MeetingController>();
@@ -418,6 +447,24 @@ private Q_SLOTS:
         click(shown(card, "meetingPasswordCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("s3cret"));
         QCOMPARE(toasts.messages().last(), QString("Meeting Password Copied"));
+    }
+
+    // A note's card: the writer and date, the private glyph; a note without either shows "N/A".
+    void noteCards() {
+        QJsonArray notes = m_lead.value("notes").toArray();
+        notes.append(QJsonObject{{"_id", "n-2"}, {"description", "Anonymous"}});
+        m_lead.insert("notes", notes);
+        LeadDetailController* c = openDetail({1366, 768});
+        QVERIFY(c);
+        c->selectedTab.set(1);
+        QTRY_COMPARE(shownAll(host(), "noteCard").size(), 2);
+        QCOMPARE(texts(shownAll<CustomText>(host(), "noteWriter")), (QStringList{"Asha Menon", "N/A"}));
+        QCOMPARE(texts(shownAll<CustomText>(host(), "noteDate")), (QStringList{"02 Mar 2025, 2:30 PM", "N/A"}));
+        QCOMPARE(shownAll(host(), "notePrivate").size(), 1);
+        QCOMPARE(shownAll(host(), "notePublic").size(), 1);  // a missing flag: not private
+        click(shownAll(host(), "editNote").first());
+        QTRY_VERIFY(shown(host(), "noteDialog"));
+        QCOMPARE(Registry::instance().find<CrmNoteController>()->titleController.text.value(), QString("Two counters"));
     }
 
     // ---- the screen ------------------------------------------------------------------------------------
