@@ -37,7 +37,7 @@ void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, s
         log.refId = lead.id;
     }
     c->setData(log);
-    c->setProperty("editTitle", editData.has_value());
+    c->editTitle.set(editData.has_value());
     if (openDialog) openDialog(c);
 }
 

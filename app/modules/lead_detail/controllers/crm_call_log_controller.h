@@ -26,6 +26,7 @@ public:
 
     Rx<bool> isLoading{false};
     Rx<bool> isEdit{false};
+    Rx<bool> editTitle{false};  // opened with a log to edit: the title says "Edit"
     Rx<CrmFollowUpLogModel> logData;
     const QStringList callTypes{QStringLiteral("Incoming"), QStringLiteral("Outgoing")};
     const QStringList callOutcomes{QStringLiteral("Answered"),       QStringLiteral("No Answer"),     QStringLiteral("Busy"),

@@ -105,7 +105,7 @@ void showAddCallLogDialog(CrmCallLogController* controller) {
     openFilterSideDialogue(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            const bool edit = c->property("editTitle").toBool();
+            const bool edit = c->editTitle.value();
             auto* frame = new SideDialogueWrapper((edit ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Follow Up Log"), callLogForm(c),
                                                   [c] { if (c) fire(c->saveHandler()); }, {.onCancel = [c] { if (c) c->cancel(); }});
             frame->setObjectName(QStringLiteral("callLogDialog"));

@@ -615,6 +615,20 @@ private Q_SLOTS:
         QCOMPARE(m_window.nav()->currentName(), QString("/add-lead"));
         click(shown(host(), "fixedCancel"));
         QTRY_COMPARE(m_window.nav()->currentName(), QString("/leads"));
+        // The small list: "+" opens the form; the filter sheet's "Reset" closes the sheet.
+        host()->resize(400, 800);
+        QTRY_VERIFY(shown(host(), "addLeadButton"));
+        click(shown(host(), "leadsFilter"));
+        QTRY_VERIFY(m_window.nav()->isDialogOnTop());
+        QTRY_VERIFY(shown(host(), "leadsFilterReset"));
+        click(shown(host(), "leadsFilterReset"));
+        QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
+        click(shown(host(), "addLeadButton"));
+        QTRY_COMPARE(m_window.nav()->currentName(), QString("/add-lead"));
+        QTRY_VERIFY(shown(host(), "AddLeadMobileView"));
+        click(shown(host(), "fixedCancel"));
+        QTRY_COMPARE(m_window.nav()->currentName(), QString("/leads"));
+        host()->resize(1366, 768);
         auto g = m_window.nav()->pushNamed(QStringLiteral("/lead-groups"));
         Q_UNUSED(g);
         QTRY_VERIFY(shown(host(), "newLeadGroup"));
