@@ -261,6 +261,29 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages().last(), QString("Success"));
     }
 
+    // One upload at a time; a failed one keeps the file chosen and says no success.
+    void uploadOneAtATimeAndFailure() {
+        m_server->on(kApi + "files", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413)),
+                     "POST");
+        test::ToastRecorder toasts;
+        CrmNoteModel note;
+        note.parent = QStringLiteral("l-7");
+        CrmNoteController* c = CrmNoteController::fresh();
+        c->setData(false, {}, note);
+        m_picker.paths = {file("big.mov")};
+        test::await(c->pickImage());
+        auto first = c->uploadImage();
+        QTRY_COMPARE(requestsTo("files").size(), 1);
+        test::await(c->uploadImage());  // ignored while the first runs
+        QCOMPARE(requestsTo("files").size(), 1);
+        m_server->releaseHeld();
+        test::await(std::move(first));
+        QVERIFY(!c->selectedFilePath.value().isEmpty());
+        QVERIFY(c->attachments.isEmpty());
+        QVERIFY(!toasts.messages().contains("Image Uploaded Succesfully"));
+        QVERIFY(!c->isUploading.value());
+    }
+
     void noteEditPaths_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path");
