@@ -4,6 +4,7 @@
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/lead_sections.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"
@@ -24,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace kemora::lead_detail {
 
@@ -56,13 +58,30 @@ QWidget* quickActions(QPointer<LeadDetailController> c, QWidget* parent) {
     return box;
 }
 
-// The two halves of the info switch, the selected one underlined in the primary colour.
+// The two halves of the info switch, the selected one underlined in the primary colour; the
+// underline grows in over 500 ms.
 class InfoHalf : public QAbstractButton {
 public:
     InfoHalf(const QString& text, bool selected, QWidget* parent) : QAbstractButton(parent), m_selected(selected) {
         setText(text);
         setCursor(Qt::PointingHandCursor);
         setMinimumHeight(36);
+        if (!selected) return;
+        auto* grow = new QVariantAnimation(this);
+        grow->setStartValue(0.0);
+        grow->setEndValue(1.0);
+        grow->setDuration(timing::transition(500));
+        grow->setEasingCurve(QEasingCurve::OutCubic);
+        connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            m_grown = v.toDouble();
+            update();
+        });
+        if (grow->duration() > 0) {
+            m_grown = 0;
+            grow->start(QAbstractAnimation::DeleteWhenStopped);
+        } else {
+            delete grow;
+        }
     }
     QSize sizeHint() const override { return {120, 36}; }
 
@@ -76,7 +95,8 @@ protected:
         if (m_selected) {
             p.setPen(Qt::NoPen);
             p.setBrush(ThemeHelper::primaryColor());
-            p.drawRoundedRect(QRectF(0, height() - 2, width(), 4), 2, 2);
+            const double w = width() * m_grown;
+            p.drawRoundedRect(QRectF((width() - w) / 2, height() - 2, w, 4), 2, 2);
         } else {
             p.fillRect(QRect(0, height() - 1, width(), 1), ThemeHelper::getCommenBorderColor());
         }
@@ -84,6 +104,7 @@ protected:
 
 private:
     bool m_selected;
+    double m_grown = 1;
 };
 
 QWidget* infoPanel(LeadDetailController* c, QWidget* parent) {
