@@ -1177,6 +1177,44 @@ class TestWalk : public QObject {
                           QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
                       },
                       QStringLiteral("/crm-contact-details")};
+        // The lead detail from a card of the CRM board; the leads and lead groups lists, the client log
+        // form, the meetings page and the reminders (the CRM home shows them as its section) by name,
+        // as nothing opens them; the lead and group forms from those lists' "New" (or "+").
+        doors << Door{QStringLiteral("CRM board card"), QStringLiteral("/lead-detail"), [this] {
+                          openList(QStringLiteral("/crm-landing"), false);
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("crmSection1")}));
+                          QWidget* section = visibleChild(window(), {QStringLiteral("crmSection1")});
+                          QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+                          BoardColumn* column = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (BoardColumn* c : window()->findChildren<BoardColumn*>(QStringLiteral("boardColumn")))
+                                  if (c->isVisible() && c->model()->rowCount() > 0) column = c;
+                              return column != nullptr;
+                          }());
+                          const QRect card = column->list()->visualRect(column->model()->index(0));
+                          QTest::mouseClick(column->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(14, 14));
+                      },
+                      QStringLiteral("/lead-detail")};
+        for (const char* route : {"/leads", "/lead-groups", "/add-new-client-log-activity", "/meeting", "/reminders"}) {
+            const QString name = QString::fromLatin1(route);
+            doors << Door{QStringLiteral("by name"), name, [this, name] {
+                              auto task = nav()->pushNamed(name);
+                              Q_UNUSED(task);
+                          },
+                          name};
+        }
+        for (const auto& [list, form, wide, small] : {std::tuple{"/leads", "/add-lead", "newLead", "addLeadButton"},
+                                                      std::tuple{"/lead-groups", "/add-new-lead-group", "newLeadGroup", "addLeadGroupButton"}}) {
+            const QString listRoute = QString::fromLatin1(list);
+            const QStringList buttons{QString::fromLatin1(wide), QString::fromLatin1(small)};
+            doors << Door{QStringLiteral("CRM list's New"), QString::fromLatin1(form), [this, listRoute, buttons] {
+                              openList(listRoute, false);
+                              QTRY_VERIFY(visibleChild(window(), buttons));
+                              QWidget* add = visibleChild(window(), buttons);
+                              QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+                          },
+                          QString::fromLatin1(form)};
+        }
         // The task area: a card of the board (or of the small layout's stage) opens its detail; the
         // sample task page has no door and is reached by name.
         doors << Door{QStringLiteral("/task"), QStringLiteral("/task-detail"), [this] {
