@@ -96,7 +96,6 @@ public:
     static int checkListHeight(int lines, int columns, int perLine);
     // How many tiles `tileWidth` wide, `spacing` apart, a row `width` wide holds (at least one).
     static int flowColumns(int width, int tileWidth, int spacing);
-    static constexpr int kCheckLineWidth = 230;  // a check line's title and its three choices
     QString featureCaption(const QString& key) const;
 
     // Saving and pictures.

@@ -243,8 +243,9 @@ QWidget* checkListBox(Ctl* c, bool small) {
         const JobSheetModel& js = guard->jobSheet.value();
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
         // The small form's lines flow into as many columns as its width holds.
-        const int columns = small ? Ctl::flowColumns(holder->width(), Ctl::kCheckLineWidth, 15)
-                                  : Ctl::getGridCount(holder->window() ? holder->window()->width() : 1366);
+        const int windowWidth = holder->window() ? holder->window()->width() : 1366;
+        const int columns = small ? Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(windowWidth), 15)
+                                  : Ctl::getGridCount(windowWidth);
         self->setProperty("columns", columns);
         const int target = Ctl::checkListHeight(static_cast<int>(lines.size()), columns, small ? 86 : 125);
         auto* grow = new QPropertyAnimation(self, "minimumHeight", self);
@@ -276,13 +277,17 @@ QWidget* checkListBox(Ctl* c, bool small) {
     box->watch(c->jobSheet);
     holderColumn->addWidget(box);
     if (small) {
-        // A width that holds another column (or one fewer) lays the lines out again.
+        // The box takes the width it is given (its lines never widen it), and a width that holds
+        // another column (or one fewer) lays the lines out again.
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         struct Reflow : QObject {
             RebuildBox* box;
             Reflow(QWidget* owner, RebuildBox* b) : QObject(owner), box(b) {}
             bool eventFilter(QObject* o, QEvent* e) override {
+                auto* holder = static_cast<QWidget*>(o);
                 if (e->type() == QEvent::Resize &&
-                    Ctl::flowColumns(static_cast<QWidget*>(o)->width(), Ctl::kCheckLineWidth, 15) != box->property("columns").toInt())
+                    Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
+                        box->property("columns").toInt())
                     box->rebuild();
                 return false;
             }

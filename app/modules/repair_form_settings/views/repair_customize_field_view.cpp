@@ -41,7 +41,10 @@ QLabel* designerGrip(QWidget* parent) {
 
 void clearDesignerLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
 }
@@ -74,7 +77,7 @@ public:
             empty->setObjectName(QStringLiteral("designerEmpty"));
             empty->setFixedHeight(100);
             empty->setStyleSheet(QStringLiteral("#designerEmpty { border: 1px solid %1; border-radius: 6px; }")
-                                     .arg(ThemeHelper::getCommenBorderColor().name()));
+                                     .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
             auto* h = new QHBoxLayout(empty);
             h->addWidget(new CustomText(QStringLiteral("Drag items here"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}));
             m_column->addWidget(empty);
@@ -227,7 +230,7 @@ QWidget* designerPoolCardFor(DesignerDrags* drags, const CustomFieldWidgetModel&
     card->setProperty("fieldId", field.id.value_or(QString()));
     card->setCursor(Qt::OpenHandCursor);
     card->setStyleSheet(QStringLiteral("#designerPoolCard { border: 1px solid %1; border-radius: 6px; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name()));
+                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* h = new QHBoxLayout(card);
     h->setContentsMargins(6, 6, 8, 6);
     h->setSpacing(8);
@@ -245,6 +248,8 @@ QWidget* designerPoolCardFor(DesignerDrags* drags, const CustomFieldWidgetModel&
     kind->setObjectName(QStringLiteral("designerPoolType"));
     texts->addWidget(kind);
     h->addLayout(texts, 1);
+    // The whole card is the handle.
+    for (QWidget* child : card->findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
     drags->watch(card, -1, index, card);
     return card;
 }
@@ -275,6 +280,10 @@ QScrollArea* designerScroll(QWidget* content) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
+    // The dialog's own background shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    content->setAttribute(Qt::WA_TranslucentBackground);
     return scroll;
 }
 
@@ -329,10 +338,12 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
     c->additionalFormLines.subscribe(body, fill);
     c->unusedFields.subscribe(body, fill);
 
-    auto* divider = new QFrame;
+    auto* divider = new QWidget;
     divider->setObjectName(QStringLiteral("designerDivider"));
-    divider->setFrameShape(wide ? QFrame::VLine : QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::getCommenBorderColor().name()));
+    if (wide) divider->setFixedWidth(1);
+    else divider->setFixedHeight(1);
+    divider->setAttribute(Qt::WA_StyledBackground);
+    divider->setStyleSheet(QStringLiteral("#designerDivider { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     if (wide) {
         auto* row = new QHBoxLayout(body);
         row->setContentsMargins(0, 0, 0, 0);

@@ -804,23 +804,25 @@ private Q_SLOTS:
     // ---- the small form's check list, the bundle's customer search -------------------------------
 
     // The small form's check lines flow into as many columns as its width holds, each row of them
-    // 86 high.
+    // 86 high; a line's three choices are a quarter of a narrow window wide each.
     void checkLinesFlow_data() {
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tile");
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("height");  // of 7 lines
-        QTest::newRow("narrower than a line") << 100 << 1 << 7 * 86;
-        QTest::newRow("one line") << 474 << 1 << 7 * 86;
-        QTest::newRow("two lines and a gap") << 475 << 2 << 4 * 86;
-        QTest::newRow("just short of three") << 719 << 2 << 4 * 86;
-        QTest::newRow("three") << 720 << 3 << 3 * 86;
+        QTest::newRow("narrower than a line") << 100 << 230 << 1 << 7 * 86;
+        QTest::newRow("one line") << 474 << 230 << 1 << 7 * 86;
+        QTest::newRow("two lines and a gap") << 475 << 230 << 2 << 4 * 86;
+        QTest::newRow("just short of three") << 719 << 230 << 2 << 4 * 86;
+        QTest::newRow("three") << 720 << 230 << 3 << 3 * 86;
+        QTest::newRow("no width asked") << 500 << 0 << 1 << 7 * 86;
     }
     void checkLinesFlow() {
         QFETCH(int, width);
+        QFETCH(int, tile);
         QFETCH(int, columns);
         QFETCH(int, height);
-        QCOMPARE(AddJobSheetController::kCheckLineWidth, 230);
-        QCOMPARE(AddJobSheetController::flowColumns(width, AddJobSheetController::kCheckLineWidth, 15), columns);
+        QCOMPARE(AddJobSheetController::flowColumns(width, tile, 15), columns);
         QCOMPARE(AddJobSheetController::checkListHeight(7, columns, 86), height);
     }
 
