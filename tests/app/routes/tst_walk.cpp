@@ -1268,6 +1268,30 @@ class TestWalk : public QObject {
                           },
                           route};
         }
+        // The job sheet form field designer from "Features & Options"' "Manage Custom Fields" ("C.F" on a
+        // narrow window); the way back passes the settings page.
+        if (repairSettings)
+            doors << Door{QStringLiteral("repair form settings"), QStringLiteral("Manage Custom Fields"), [this] {
+                              openList(QStringLiteral("/repairs"), false);
+                              QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
+                              QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
+                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+                              QAbstractButton* tile = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
+                                      if (b->isVisible() && b->text() == QLatin1String("Features & Options")) tile = b;
+                                  return tile != nullptr;
+                              }());
+                              tile->click();
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-form-settings"));
+                              m_through = nav()->names();
+                              QWidget* manage = nullptr;
+                              QTRY_VERIFY((manage = visibleChild(nav()->currentWidget(), {QStringLiteral("manageCustomFields")})) != nullptr);
+                              QTest::mouseClick(manage, Qt::LeftButton);
+                              QTRY_VERIFY_WITH_TIMEOUT(nav()->isDialogOnTop() &&
+                                                           visibleChild(nav()->currentWidget(), {QStringLiteral("repairFieldDesigner")}),
+                                                       10000);
+                          }};
         // The repair report from the repair desk's "Reports" (beside the desk on a wide window, in its
         // bottom bar on a narrow one).
         doors << Door{QStringLiteral("repair desk"), QStringLiteral("/repair-reports"), [this] {
