@@ -1243,6 +1243,19 @@ class TestWalk : public QObject {
         // A user without "Repair Settings" is shown the refusal in place of the menu: walked by name.
         const bool repairSettings =
             SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Repair Settings")});
+        const auto openRepairTile = [this](const QString& caption) {
+            openList(QStringLiteral("/repairs"), false);
+            QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
+            QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
+            QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+            QAbstractButton* tile = nullptr;
+            QTRY_VERIFY([&] {
+                for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
+                    if (b->isVisible() && b->text() == caption) tile = b;
+                return tile != nullptr;
+            }());
+            tile->click();
+        };
         for (const auto& tileRoute : repairTiles) {
             const QString caption = tileRoute.first, route = tileRoute.second;
             if (!repairSettings) {
@@ -1253,36 +1266,13 @@ class TestWalk : public QObject {
                               route};
                 continue;
             }
-            doors << Door{QStringLiteral("repair settings"), route, [this, caption] {
-                              openList(QStringLiteral("/repairs"), false);
-                              QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
-                              QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
-                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
-                              QAbstractButton* tile = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
-                                      if (b->isVisible() && b->text() == caption) tile = b;
-                                  return tile != nullptr;
-                              }());
-                              tile->click();
-                          },
-                          route};
+            doors << Door{QStringLiteral("repair settings"), route, [openRepairTile, caption] { openRepairTile(caption); }, route};
         }
         // The job sheet form field designer from "Features & Options"' "Manage Custom Fields" ("C.F" on a
         // narrow window); the way back passes the settings page.
         if (repairSettings)
-            doors << Door{QStringLiteral("repair form settings"), QStringLiteral("Manage Custom Fields"), [this] {
-                              openList(QStringLiteral("/repairs"), false);
-                              QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
-                              QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
-                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
-                              QAbstractButton* tile = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
-                                      if (b->isVisible() && b->text() == QLatin1String("Features & Options")) tile = b;
-                                  return tile != nullptr;
-                              }());
-                              tile->click();
+            doors << Door{QStringLiteral("repair form settings"), QStringLiteral("Manage Custom Fields"), [this, openRepairTile] {
+                              openRepairTile(QStringLiteral("Features & Options"));
                               QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-form-settings"));
                               m_through = nav()->names();
                               QWidget* manage = nullptr;

@@ -93,6 +93,15 @@ class TestAddJobSheetScreens : public QObject {
         }());
     }
 
+    // The program's window at 1366 × 768, signed in to the stand-in.
+    static void signIn(AuthFixture& f, MyApp& app) {
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -103,10 +112,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signIn(f, app);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         QAbstractButton* repair = nullptr;
@@ -207,10 +213,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signIn(f, app);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         fire(nav->pushNamed(QStringLiteral("/add-jobsheet-bundle")));
@@ -327,10 +330,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signIn(f, app);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         resize(window, {400, 800});
