@@ -1269,10 +1269,10 @@ class TestWalk : public QObject {
             doors << Door{QStringLiteral("repair settings"), route, [openRepairTile, caption] { openRepairTile(caption); }, route};
         }
         // The job sheet form field designer from "Features & Options"' "Manage Custom Fields" ("C.F" on a
-        // narrow window); the way back passes the settings page.
+        // narrow window); the way back passes the settings page, where the second way out opens it again.
         if (repairSettings)
             doors << Door{QStringLiteral("repair form settings"), QStringLiteral("Manage Custom Fields"), [this, openRepairTile] {
-                              openRepairTile(QStringLiteral("Features & Options"));
+                              if (nav()->currentName() != QLatin1String("/repair-form-settings")) openRepairTile(QStringLiteral("Features & Options"));
                               QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-form-settings"));
                               m_through = nav()->names();
                               QWidget* manage = nullptr;

@@ -75,6 +75,23 @@ void pickFirst(QWidget* root, const QString& name, const QString& text) {
     picker->choose(0);
 }
 
+// Opens the customer search by `opener`, types `typed` and waits for the one card of `name`.
+QAbstractButton* searchCustomer(Navigator* nav, QAbstractButton* opener, const char* typed, const char* name) {
+    if (!opener) return nullptr;
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QLineEdit* query = nullptr;
+    if (!test::waitUntil([&] { return (query = shown<QLineEdit>(nav->currentWidget(), QStringLiteral("customerSearch"))) != nullptr; }))
+        return nullptr;
+    QTest::keyClicks(query, QString::fromLatin1(typed));
+    QAbstractButton* card = nullptr;
+    test::waitUntil([&] {
+        const QList<QWidget*> cards = shownAll(nav->currentWidget(), QStringLiteral("customerCard"));
+        card = cards.size() == 1 ? qobject_cast<QAbstractButton*>(cards.first()) : nullptr;
+        return card && card->accessibleName() == QLatin1String(name);
+    });
+    return card && card->accessibleName() == QLatin1String(name) ? card : nullptr;
+}
+
 }  // namespace
 
 class TestAddJobSheetScreens : public QObject {
@@ -222,16 +239,11 @@ private Q_SLOTS:
         QWidget* page = nav->currentWidget();
         QTRY_VERIFY(shown(page, QStringLiteral("bundlePhone")));
         // "Search Customer": a typed name, the tapped card fills the customer.
-        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleSearchCustomer")), Qt::LeftButton);
-        QLineEdit* query = nullptr;
-        QTRY_VERIFY((query = shown<QLineEdit>(nav->currentWidget(), QStringLiteral("customerSearch"))) != nullptr);
-        QTest::keyClicks(query, QStringLiteral("Biju"));
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            QAbstractButton* card = shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("customerCard"));
-            return card && card->accessibleName() == QLatin1String("Biju Menon") && b->customersList.size() == 1;
-        }(), 10000);
+        QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("bundleSearchCustomer")), "Biju", "Biju Menon");
+        QVERIFY(found);
+        QCOMPARE(b->customersList.size(), 1);
         save(window, QStringLiteral("bundle_customer_search"));
-        QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("customerCard")), Qt::LeftButton);
+        QTest::mouseClick(found, Qt::LeftButton);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
         QTRY_COMPARE(b->nameController.text.value(), QStringLiteral("Biju Menon"));
         QCOMPARE(b->phoneController.text.value(), QStringLiteral("9447011122"));
@@ -493,15 +505,10 @@ private Q_SLOTS:
         // Found again through "Search Customer": the stand-in kept it.
         c->nameController.clear();
         c->phoneController.clear();
-        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), Qt::LeftButton);
-        QLineEdit* query = nullptr;
-        QTRY_VERIFY((query = shown<QLineEdit>(nav->currentWidget(), QStringLiteral("customerSearch"))) != nullptr);
-        QTest::keyClicks(query, QStringLiteral("Meera"));
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            QAbstractButton* card = shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("customerCard"));
-            return card && card->accessibleName() == QLatin1String("Meera Nair") && c->customersList.size() == 1;
-        }(), 10000);
-        QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("customerCard")), Qt::LeftButton);
+        QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera", "Meera Nair");
+        QVERIFY(found);
+        QCOMPARE(c->customersList.size(), 1);
+        QTest::mouseClick(found, Qt::LeftButton);
         QTRY_COMPARE(c->nameController.text.value(), QStringLiteral("Meera Nair"));
         QCOMPARE(c->phoneController.text.value(), QStringLiteral("9847011122"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
