@@ -321,14 +321,16 @@ class TestWalk : public QObject {
             answerLeaveQuestion(returnTo, door.label);
         }
         QTRY_COMPARE(nav()->names(), returnTo);
-        if (returnTo != before) {
-            // Out of the list (or form) the door went through, as a user leaves it.
+        // Out of the lists (or forms) the door went through, the last first, as a user leaves them.
+        while (nav()->names() != before && nav()->names().size() > before.size()) {
+            const QStringList up = nav()->names().mid(0, nav()->names().size() - 1);
             QWidget* listBack = visibleChild(nav()->currentWidget(), {QStringLiteral("backButton"), QStringLiteral("back")});
             if (listBack) QTest::mouseClick(listBack, Qt::LeftButton, {}, QPoint(listBack->width() / 2, listBack->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
-            answerLeaveQuestion(before, door.label);
-            QTRY_COMPARE(nav()->names(), before);
+            answerLeaveQuestion(up, door.label);
+            QTRY_COMPARE(nav()->names(), up);
         }
+        QTRY_COMPARE(nav()->names(), before);
         QVERIFY(window()->isVisible());
         // The offscreen platform does not hand the activation back after some forms' pop-ups, as
         // a desktop does: the keyboard shortcuts walked later need the window active, as the user's
