@@ -7,6 +7,7 @@
 
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
+#include "app/modules/custom_field_settings/controllers/create_custom_field_controller.h"
 #include "app/modules/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/widgets/check_line_widget.h"
@@ -248,6 +249,17 @@ private Q_SLOTS:
         QTRY_COMPARE(b->nameController.text.value(), QStringLiteral("Biju Menon"));
         QCOMPARE(b->phoneController.text.value(), QStringLiteral("9447011122"));
         QCOMPARE(b->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-biju"));
+        // "Add Customer": the account saved on the stand-in becomes the bundle's customer.
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleAddCustomer")), Qt::LeftButton);
+        QWidget* accountName = nullptr;
+        QTRY_VERIFY((accountName = shown(nav->currentWidget(), QStringLiteral("nameField"))) != nullptr);
+        QTest::keyClicks(accountName->findChild<QLineEdit*>(), QStringLiteral("Joseph Varghese"));
+        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(), QStringLiteral("9847033344"));
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(b->nameController.text.value(), QStringLiteral("Joseph Varghese"), 10000);
+        QCOMPARE(b->phoneController.text.value(), QStringLiteral("9847033344"));
+        QVERIFY(!b->selectedCustomer.value().id.value_or(QString()).isEmpty());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
         // The pickers' "+": the masters' quick-add forms over the bundle.
         for (const char* quickAdd : {"bundleAddDevice", "bundleAddModel"}) {
             QTest::mouseClick(shown<QAbstractButton>(page, QString::fromLatin1(quickAdd)), Qt::LeftButton);
@@ -452,6 +464,18 @@ private Q_SLOTS:
         dragTo(shown(designer, QStringLiteral("designerPoolCard")), generalLine, QPoint(generalLine->width() / 2, 10));
         QTRY_COMPARE(generalTitles(), (QStringList{"Technician Notes", "Warranty"}));
         QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
+        // "Custom Field": a new job sheet field, once saved, waits in the pool.
+        QTest::mouseClick(shown(designer, QStringLiteral("createCustomField")), Qt::LeftButton);
+        QWidget* create = nullptr;
+        QTRY_VERIFY((create = shown(nav->currentWidget(), QStringLiteral("createCustomFieldDialog"))) != nullptr);
+        auto* editor = Registry::instance().find<CreateCustomFieldController>();
+        QCOMPARE(editor->customField.value().ref.value_or(QString()), QStringLiteral("jobSheet"));
+        QTest::keyClicks(shown(create, QStringLiteral("fieldLabel"))->findChild<QLineEdit*>(), QStringLiteral("Colour"));
+        editor->setType(QStringLiteral("text"));
+        QTest::mouseClick(shown(create, QStringLiteral("saveCustomField")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(titlesOfPool(designer), QStringList{"Colour"}, 10000);
+        QCOMPARE(generalTitles(), (QStringList{"Technician Notes", "Warranty"}));
+        QCOMPARE(shown<QLabel>(designer, QStringLiteral("designerPoolType"))->text(), QStringLiteral("Text"));
         save(window, QStringLiteral("designer"));
 
         // ---- "Save": "Success", the designer closes, the session and the stand-in hold the lines ----
