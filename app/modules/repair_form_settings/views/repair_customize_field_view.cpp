@@ -162,6 +162,8 @@ private:
         m_ghostOffset = picture->mapFromGlobal(m_start);
         m_ghost->show();
         m_ghost->raise();
+        // A card taken away mid-drag (its pane drawn again) takes its picture with it.
+        connect(handle, &QObject::destroyed, m_ghost, &QObject::deleteLater);
     }
     void drop(QWidget* handle, QPoint global) {
         const int source = handle->property("dragSource").toInt();
