@@ -1,8 +1,8 @@
 #include "app/modules/repair_form_settings/views/repair_customize_field_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm_landing/views/pipeline_field_editor.h"
 #include "app/modules/crm_landing/widgets/custom_field_helper.h"
-#include "app/modules/custom_field_settings/controllers/create_custom_field_controller.h"
 #include "app/modules/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -256,20 +256,6 @@ QWidget* designerPoolCardFor(DesignerDrags* drags, const CustomFieldWidgetModel&
     return card;
 }
 
-void createJobSheetField(QPointer<Designer> c) {
-    if (!c) return;
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
-    CustomFieldWidgetModel field;
-    field.ref = c->ref();
-    CreateCustomFieldController::Extras extras;
-    // The new field shows in the pool once the create dialog has saved it.
-    extras.callBack = [c] {
-        if (c) fire(c->getCustomField());
-    };
-    if (auto* editor = r.find<CreateCustomFieldController>()) editor->createCustomFieldDialog(false, field, extras);
-}
-
 QWidget* designerHeading(const QString& text, const char* name) {
     auto* t = new CustomText(text, {.size = 14, .weight = 600});
     t->setObjectName(QString::fromLatin1(name));
@@ -315,7 +301,7 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
     pc->setContentsMargins(10, 10, 10, 10);
     pc->setSpacing(8);
     auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white), .onTap = [c] { createJobSheetField(c); },
+                                     .iconColor = QColor(Qt::white), .onTap = [c] { crm_landing::openCreateField(c, false); },
                                      .title = QStringLiteral("Custom Field"), .icon = IconKind::add, .gap = 6});
     create->setObjectName(QStringLiteral("createCustomField"));
     pc->addWidget(create, 0, Qt::AlignLeft);
