@@ -1,5 +1,6 @@
 #include "app/widgets/responsive_widget.h"
 
+#include <QPointer>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -85,6 +86,37 @@ void ResponsiveWidget::choose(int width) {
     }
     ++m_rebuilds;
     Q_EMIT layoutChanged(wanted);
+}
+
+namespace {
+
+class WidthSwap : public QObject {
+public:
+    WidthSwap(QWidget* owner, QWidget* wide, QWidget* narrow) : QObject(owner), m_wide(wide), m_narrow(narrow) {}
+    void apply(int width) {
+        const bool isWide = width >= ResponsiveWidget::mediumFrom;
+        if (m_wide) m_wide->setVisible(isWide);
+        if (m_narrow) m_narrow->setVisible(!isWide);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) apply(static_cast<QWidget*>(watched)->width());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_wide, m_narrow;
+};
+
+}  // namespace
+
+void showByWidth(QWidget* owner, QWidget* wide, QWidget* narrow) {
+    auto* swap = new WidthSwap(owner, wide, narrow);
+    // Until the first resize: the wide one (the caption's width is not asked of a narrow bar).
+    if (narrow) narrow->hide();
+    if (wide) wide->setMinimumWidth(1);
+    owner->installEventFilter(swap);
 }
 
 }  // namespace kemora

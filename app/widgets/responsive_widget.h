@@ -56,4 +56,8 @@ private:
     int m_rebuilds = 0;
 };
 
+// Shows `wide` while `owner` is at least 768 wide and `narrow` below (a bar's captioned button and
+// its icon-only twin).
+void showByWidth(QWidget* owner, QWidget* wide, QWidget* narrow);
+
 }  // namespace kemora

@@ -45,10 +45,20 @@ public:
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         const auto notFound = [] { return Reply{404, {{"success", false}, {"response", "Voucher Series Not Found"}}}; };
         if (path == "settings/business-settings/update" && method == "PATCH") {
-            // The sections sent replace theirs; the others stay.
+            // The keys sent within a section replace theirs; the section's other keys and the other
+            // sections stay (the repair screens each send a part of "repairModuleSettings").
             QJsonObject kept = settingsOf(businessId);
-            for (auto it = body.begin(); it != body.end(); ++it)
-                if (it.key() != "_id") kept.insert(it.key(), it.value());
+            for (auto it = body.begin(); it != body.end(); ++it) {
+                if (it.key() == "_id") continue;
+                if (!it.value().isObject() || !kept.value(it.key()).isObject()) {
+                    kept.insert(it.key(), it.value());
+                    continue;
+                }
+                QJsonObject section = kept.value(it.key()).toObject();
+                const QJsonObject sent = it.value().toObject();
+                for (auto field = sent.begin(); field != sent.end(); ++field) section.insert(field.key(), field.value());
+                kept.insert(it.key(), section);
+            }
             m_settings.insert(businessId, kept);
             return ok(kept);
         }

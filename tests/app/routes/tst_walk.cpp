@@ -322,14 +322,16 @@ class TestWalk : public QObject {
             answerLeaveQuestion(returnTo, door.label);
         }
         QTRY_COMPARE(nav()->names(), returnTo);
-        if (returnTo != before) {
-            // Out of the list (or form) the door went through, as a user leaves it.
+        // Out of the lists (or forms) the door went through, the last first, as a user leaves them.
+        while (nav()->names() != before && nav()->names().size() > before.size()) {
+            const QStringList up = nav()->names().mid(0, nav()->names().size() - 1);
             QWidget* listBack = visibleChild(nav()->currentWidget(), {QStringLiteral("backButton"), QStringLiteral("back")});
             if (listBack) QTest::mouseClick(listBack, Qt::LeftButton, {}, QPoint(listBack->width() / 2, listBack->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
-            answerLeaveQuestion(before, door.label);
-            QTRY_COMPARE(nav()->names(), before);
+            answerLeaveQuestion(up, door.label);
+            QTRY_COMPARE(nav()->names(), up);
         }
+        QTRY_COMPARE(nav()->names(), before);
         QVERIFY(window()->isVisible());
         // The offscreen platform does not hand the activation back after some forms' pop-ups, as
         // a desktop does: the keyboard shortcuts walked later need the window active, as the user's
@@ -1282,6 +1284,19 @@ class TestWalk : public QObject {
         // A user without "Repair Settings" is shown the refusal in place of the menu: walked by name.
         const bool repairSettings =
             SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Repair Settings")});
+        const auto openRepairTile = [this](const QString& caption) {
+            openList(QStringLiteral("/repairs"), false);
+            QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
+            QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
+            QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+            QAbstractButton* tile = nullptr;
+            QTRY_VERIFY([&] {
+                for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
+                    if (b->isVisible() && b->text() == caption) tile = b;
+                return tile != nullptr;
+            }());
+            tile->click();
+        };
         for (const auto& tileRoute : repairTiles) {
             const QString caption = tileRoute.first, route = tileRoute.second;
             if (!repairSettings) {
@@ -1292,21 +1307,22 @@ class TestWalk : public QObject {
                               route};
                 continue;
             }
-            doors << Door{QStringLiteral("repair settings"), route, [this, caption] {
-                              openList(QStringLiteral("/repairs"), false);
-                              QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
-                              QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
-                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
-                              QAbstractButton* tile = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
-                                      if (b->isVisible() && b->text() == caption) tile = b;
-                                  return tile != nullptr;
-                              }());
-                              tile->click();
-                          },
-                          route};
+            doors << Door{QStringLiteral("repair settings"), route, [openRepairTile, caption] { openRepairTile(caption); }, route};
         }
+        // The job sheet form field designer from "Features & Options"' "Manage Custom Fields" ("C.F" on a
+        // narrow window); the way back passes the settings page, where the second way out opens it again.
+        if (repairSettings)
+            doors << Door{QStringLiteral("repair form settings"), QStringLiteral("Manage Custom Fields"), [this, openRepairTile] {
+                              if (nav()->currentName() != QLatin1String("/repair-form-settings")) openRepairTile(QStringLiteral("Features & Options"));
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-form-settings"));
+                              m_through = nav()->names();
+                              QWidget* manage = nullptr;
+                              QTRY_VERIFY((manage = visibleChild(nav()->currentWidget(), {QStringLiteral("manageCustomFields")})) != nullptr);
+                              QTest::mouseClick(manage, Qt::LeftButton);
+                              QTRY_VERIFY_WITH_TIMEOUT(nav()->isDialogOnTop() &&
+                                                           visibleChild(nav()->currentWidget(), {QStringLiteral("repairFieldDesigner")}),
+                                                       10000);
+                          }};
         // The repair report from the repair desk's "Reports" (beside the desk on a wide window, in its
         // bottom bar on a narrow one).
         doors << Door{QStringLiteral("repair desk"), QStringLiteral("/repair-reports"), [this] {

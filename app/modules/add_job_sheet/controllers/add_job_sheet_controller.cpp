@@ -294,6 +294,11 @@ int AddJobSheetController::checkListHeight(int lines, int columns, int perLine) 
     return (lines + columns - 1) / columns * perLine;
 }
 
+int AddJobSheetController::flowColumns(int width, int tileWidth, int spacing) {
+    if (tileWidth <= 0) return 1;
+    return std::max(1, (width + spacing) / (tileWidth + spacing));
+}
+
 // ---- saving ------------------------------------------------------------------------------------
 
 AddJobSheetController::DeliveryDate AddJobSheetController::readDeliveryDate(const QString& text) {
@@ -488,17 +493,23 @@ void AddJobSheetController::searchCustomersHandler(const QString& query) {
     m_searchDebounce.start();
 }
 
+QCoro::Task<std::optional<QList<AccountModel>>> AddJobSheetController::findAccounts(QString text) {
+    const SessionState* s = SessionState::current();
+    QueryParams q;
+    q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    const std::optional<PaginationModel> page =
+        co_await MasterServices::searchAccounts(s ? s->selectedLocation.value().id.value_or(QString()) : QString(), q);
+    if (!page) co_return std::nullopt;
+    QList<AccountModel> found;
+    for (const QJsonValue& v : page->docs) found << AccountModel::fromJson(v.toObject());
+    co_return found;
+}
+
 QCoro::Task<> AddJobSheetController::runCustomerSearch(QString query) {
     QPointer<AddJobSheetController> self(this);
-    QueryParams q;
-    q.add(QStringLiteral("search"), query.trimmed()).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(locationId(), q);
+    const auto found = co_await findAccounts(query);
     if (!self) co_return;
-    if (page && !page->docs.isEmpty()) {
-        QList<AccountModel> found;
-        for (const QJsonValue& v : page->docs) found << AccountModel::fromJson(v.toObject());
-        customersList.assign(found);
-    }
+    if (found && !found->isEmpty()) customersList.assign(*found);
     customersList.refresh();
 }
 

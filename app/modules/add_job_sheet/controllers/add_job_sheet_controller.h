@@ -94,6 +94,8 @@ public:
     // Index ranges of `count` fields laid `perRow` to a row.
     static QList<QList<int>> rowsOf(int count, int perRow);
     static int checkListHeight(int lines, int columns, int perLine);
+    // How many tiles `tileWidth` wide, `spacing` apart, a row `width` wide holds (at least one).
+    static int flowColumns(int width, int tileWidth, int spacing);
     QString featureCaption(const QString& key) const;
 
     // Saving and pictures.
@@ -113,6 +115,9 @@ public:
     // The form's lookups.
     QCoro::Task<> handlePhoneNumberSearch();
     void searchCustomersHandler(const QString& query);
+    // The customers and suppliers of the current location matching `text` (name or phone); none
+    // when the request fails.
+    static QCoro::Task<std::optional<QList<AccountModel>>> findAccounts(QString text);
     QCoro::Task<> getAccessories(QString deviceId);
     void onDeviceSelected(const RepairDeviceModel& device);
     void onModelSelected(const RepairDeviceModelModel& model);

@@ -1,6 +1,7 @@
 #include "app/modules/add_job_sheet/views/add_job_sheet_view.h"
 
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/crm_landing/widgets/custom_field_helper.h"
 #include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
 #include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
@@ -97,24 +98,6 @@ CustomInputFormField* input(TextController* text, FocusNode* focus, const QStrin
 
 QWidget* titled(const QString& caption, QWidget* child, bool required = false) {
     return new FormChildWithTitle(caption, child, {.isRequired = required});
-}
-
-QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap) {
-    auto* row = new QWidget;
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    h->addWidget(field, 1);
-    auto* b = new QToolButton;
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    b->setIcon(makeIcon(icon, ThemeHelper::primaryColor(), 20));
-    b->setFixedSize(40, 40);
-    b->setCursor(Qt::PointingHandCursor);
-    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
-    h->addWidget(b, 0, Qt::AlignBottom);
-    return row;
 }
 
 QList<UserModel> usersWith(std::optional<bool> UserModel::*flag) {
@@ -259,8 +242,11 @@ QWidget* checkListBox(Ctl* c, bool small) {
         if (!guard) return;
         const JobSheetModel& js = guard->jobSheet.value();
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
-        // Below 768 the grid count is one: the small form stacks its check lines.
-        const int columns = small ? 1 : Ctl::getGridCount(holder->window() ? holder->window()->width() : 1366);
+        // The small form's lines flow into as many columns as its width holds.
+        const int windowWidth = holder->window() ? holder->window()->width() : 1366;
+        const int columns = small ? Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(windowWidth), 15)
+                                  : Ctl::getGridCount(windowWidth);
+        self->setProperty("columns", columns);
         const int target = Ctl::checkListHeight(static_cast<int>(lines.size()), columns, small ? 86 : 125);
         auto* grow = new QPropertyAnimation(self, "minimumHeight", self);
         grow->setDuration(600);
@@ -290,6 +276,24 @@ QWidget* checkListBox(Ctl* c, bool small) {
     });
     box->watch(c->jobSheet);
     holderColumn->addWidget(box);
+    if (small) {
+        // The box takes the width it is given (its lines never widen it), and a width that holds
+        // another column (or one fewer) lays the lines out again.
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        struct Reflow : QObject {
+            RebuildBox* box;
+            Reflow(QWidget* owner, RebuildBox* b) : QObject(owner), box(b) {}
+            bool eventFilter(QObject* o, QEvent* e) override {
+                auto* holder = static_cast<QWidget*>(o);
+                if (e->type() == QEvent::Resize &&
+                    Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
+                        box->property("columns").toInt())
+                    box->rebuild();
+                return false;
+            }
+        };
+        holder->installEventFilter(new Reflow(holder, box));
+    }
     return holder;
 }
 
@@ -344,6 +348,37 @@ QWidget* attachmentsStrip(Ctl* c, bool small) {
 }
 
 }  // namespace
+
+QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap) {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    h->addWidget(field, 1);
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setIcon(makeIcon(icon, ThemeHelper::primaryColor(), 20));
+    b->setFixedSize(40, 40);
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
+    h->addWidget(b, 0, Qt::AlignBottom);
+    return row;
+}
+
+void openAddDevice() {
+    Registry& reg = Registry::instance();
+    if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
+    reg.find<AddDevicesController>()->addDevice();
+}
+
+void openAddModel() {
+    Registry& reg = Registry::instance();
+    if (!reg.isRegistered<AddModelController>()) reg.lazyPut<AddModelController>();
+    reg.find<AddModelController>()->addNewModel();
+}
+
 
 QWidget* addJobSheetForm(Ctl* c, bool small) {
     QPointer<Ctl> guard(c);
@@ -417,17 +452,9 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     modelEnabled();
     c->jobSheet.subscribe(model, modelEnabled);
     // "+" beside each picker: the quick-add forms of the masters.
-    QWidget* deviceRow = titled(r->getDeviceLabel(), besideButton(device, IconKind::add, "intakeAddDevice", QStringLiteral("Add Device"), [] {
-                                    Registry& reg = Registry::instance();
-                                    if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
-                                    reg.find<AddDevicesController>()->addDevice();
-                                }),
+    QWidget* deviceRow = titled(r->getDeviceLabel(), besideButton(device, IconKind::add, "intakeAddDevice", QStringLiteral("Add Device"), &openAddDevice),
                                 true);
-    QWidget* modelRow = titled(r->getDeviceModelLabel(), besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), [] {
-                                   Registry& reg = Registry::instance();
-                                   if (!reg.isRegistered<AddModelController>()) reg.lazyPut<AddModelController>();
-                                   reg.find<AddModelController>()->addNewModel();
-                               }),
+    QWidget* modelRow = titled(r->getDeviceModelLabel(), besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), &openAddModel),
                                true);
     QWidget* serialRow = titled(r->getSerialNumberLabel(), input(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("Unique Id"),
                                                                  "intakeSerial", true, InputKind::text, &c->fallbackFocus, small));
@@ -557,34 +584,26 @@ QWidget* addJobSheetView() {
     column->setContentsMargins(0, 0, 0, 0);
     PageScaffold s = makePageScaffold((c->isEdit() ? QStringLiteral("Edit ") : QStringLiteral("Add New ")) + r->getJobSheetLabel(), root);
     column->addWidget(s.page);
-    // "Search Customer" captioned on a wide window, the icon alone on a narrow one.
-    const auto openSearch = [c, root] {
+    // "Search Customer" and "Add Customer" captioned on a wide window, their icons alone on a narrow one.
+    const auto barButton = [&s, root](const QString& caption, IconKind icon, const char* name, Action onTap) {
+        auto* wide = new IconButtonV2({.bgColor = Qt::transparent, .onTap = onTap, .title = caption, .icon = icon, .gap = 6, .showBorder = true});
+        wide->setObjectName(QString::fromLatin1(name));
+        auto* narrow = new IconButtonV2({.bgColor = Qt::transparent, .onTap = onTap, .icon = icon, .showBorder = true});
+        narrow->setObjectName(QString::fromLatin1(name));
+        narrow->setToolTip(caption);
+        narrow->setAccessibleName(caption);
+        s.actions->addWidget(wide);
+        s.actions->addWidget(narrow);
+        showByWidth(root, wide, narrow);
+    };
+    barButton(QStringLiteral("Search Customer"), IconKind::search, "intakeSearchCustomer", [c, root] {
         if (c) showCustomerSearch(c, root);
-    };
-    auto* search = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openSearch, .title = QStringLiteral("Search Customer"),
-                                     .icon = IconKind::search, .gap = 6, .showBorder = true});
-    search->setObjectName(QStringLiteral("intakeSearchCustomer"));
-    auto* searchIcon = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openSearch, .icon = IconKind::search, .showBorder = true});
-    searchIcon->setObjectName(QStringLiteral("intakeSearchCustomer"));
-    searchIcon->setToolTip(QStringLiteral("Search Customer"));
-    searchIcon->setAccessibleName(QStringLiteral("Search Customer"));
-    s.actions->addWidget(search);
-    s.actions->addWidget(searchIcon);
-    struct ByWidth : QObject {
-        QWidget *wide, *narrow;
-        ByWidth(QWidget* owner, QWidget* w, QWidget* n) : QObject(owner), wide(w), narrow(n) {}
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Resize) {
-                const bool isWide = static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom;
-                wide->setVisible(isWide);
-                narrow->setVisible(!isWide);
-            }
-            return false;
-        }
-    };
-    searchIcon->hide();
-    search->setMinimumWidth(1);
-    root->installEventFilter(new ByWidth(root, search, searchIcon));
+    });
+    barButton(QStringLiteral("Add Customer"), IconKind::user, "intakeAddCustomer", [c] {
+        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+            if (c) c->setCustomer(account);
+        });
+    });
     auto* layouts = new ResponsiveWidget([c] { return addJobSheetForm(c, false); }, {}, [c] { return addJobSheetForm(c, true); });
     auto* gate = new PermissionCheckerView(Ctl::getPermissions(c->isEdit()), layouts, true);
     s.body->addWidget(gate, 1);
@@ -699,14 +718,15 @@ void showRepairSuggestion(Ctl* controller, const QString& kind, QWidget* context
         {}, small ? w * 8 / 10 : w / 3, small ? h * 6 / 10 : h / 3);
 }
 
-void showCustomerSearch(Ctl* controller, QWidget* context) {
-    QPointer<Ctl> c(controller);
+void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,
+                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked) {
+    QPointer<QObject> c(owner);
     QWidget* window = context ? context->window() : nullptr;
     const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
-    c->searchCustomersHandler(QString());
+    search(QString());
     CustomDialogue::showDialogue(
         context,
-        [c] {
+        [c, results, search] {
             auto* view = new QWidget;
             view->setObjectName(QStringLiteral("searchCustomersView"));
             auto* v = new QVBoxLayout(view);
@@ -714,23 +734,23 @@ void showCustomerSearch(Ctl* controller, QWidget* context) {
             auto* bar = new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
             bar->setMinimumHeight(44);
             v->addWidget(bar);
-            auto* search = new QLineEdit;
-            search->setObjectName(QStringLiteral("customerSearch"));
-            search->setPlaceholderText(QStringLiteral("Search Customers..."));
-            QObject::connect(search, &QLineEdit::textEdited, search, [c](const QString& t) {
-                if (c && !t.isEmpty()) c->searchCustomersHandler(t);
+            auto* query = new QLineEdit;
+            query->setObjectName(QStringLiteral("customerSearch"));
+            query->setPlaceholderText(QStringLiteral("Search Customers..."));
+            QObject::connect(query, &QLineEdit::textEdited, query, [c, search](const QString& t) {
+                if (c && !t.isEmpty()) search(t);
             });
             auto* body = new QVBoxLayout;
             body->setContentsMargins(10, 0, 10, 0);
-            body->addWidget(search);
+            body->addWidget(query);
             body->addSpacing(20);
-            auto* results = new RebuildBox([c](QVBoxLayout* column, RebuildBox*) {
+            auto* list = new RebuildBox([c, results](QVBoxLayout* column, RebuildBox*) {
                 if (!c) return;
-                if (c->customersList.isEmpty()) {
+                if (results->isEmpty()) {
                     column->addWidget(new CustomText(QStringLiteral("No Result Found"), {.size = 14, .align = Qt::AlignCenter}));
                     return;
                 }
-                for (const AccountModel& a : c->customersList.value()) {
+                for (const AccountModel& a : results->value()) {
                     auto* card = new QToolButton;
                     card->setObjectName(QStringLiteral("customerCard"));
                     card->setAccessibleName(a.name.value_or(QString()));
@@ -749,20 +769,32 @@ void showCustomerSearch(Ctl* controller, QWidget* context) {
                 }
                 column->addStretch(1);
             });
-            results->watch(c->customersList);
+            list->watch(*results);
             auto* scroll = new QScrollArea;
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidget(results);
+            scroll->setWidget(list);
             body->addWidget(scroll, 1);
             v->addLayout(body, 1);
-            search->setFocus();
+            query->setFocus();
             return view;
         },
-        [c](const QVariant& value) {
-            if (c && value.canConvert<AccountModel>()) c->setCustomer(value.value<AccountModel>());
+        [c, picked](const QVariant& value) {
+            if (c && value.canConvert<AccountModel>()) picked(value.value<AccountModel>());
         },
         w / 2, h * 8 / 10);
+}
+
+void showCustomerSearch(Ctl* controller, QWidget* context) {
+    QPointer<Ctl> c(controller);
+    showCustomerSearchDialog(
+        context, controller, &controller->customersList,
+        [c](const QString& text) {
+            if (c) c->searchCustomersHandler(text);
+        },
+        [c](const AccountModel& account) {
+            if (c) c->setCustomer(account);
+        });
 }
 
 void showPictureSources(Ctl* controller) {

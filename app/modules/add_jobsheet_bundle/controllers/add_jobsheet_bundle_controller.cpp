@@ -1,6 +1,7 @@
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 
 #include "app/data/api/services/master_services.h"
+#include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -21,6 +22,28 @@ AddJobsheetBundleController::AddJobsheetBundleController(QObject* parent) : Cont
     selectedCustomer.set(none);
     Registry& r = Registry::instance();
     if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    m_searchDebounce.setSingleShot(true);
+    m_searchDebounce.setInterval(500);
+    connect(&m_searchDebounce, &QTimer::timeout, this, [this] { fire(runCustomerSearch(m_pendingQuery)); });
+}
+
+void AddJobsheetBundleController::searchCustomersHandler(const QString& query) {
+    m_pendingQuery = query;
+    m_searchDebounce.start();
+}
+
+QCoro::Task<> AddJobsheetBundleController::runCustomerSearch(QString query) {
+    QPointer<AddJobsheetBundleController> self(this);
+    const auto found = co_await AddJobSheetController::findAccounts(query);
+    if (!self) co_return;
+    if (found && !found->isEmpty()) customersList.assign(*found);
+    customersList.refresh();
+}
+
+void AddJobsheetBundleController::setCustomer(const AccountModel& account) {
+    nameController.setText(account.name.value_or(QString()));
+    phoneController.setText(account.phone.value_or(QString()));
+    selectedCustomer.set(account);
 }
 
 JobSheetModel AddJobsheetBundleController::freshLine() {

@@ -11,6 +11,7 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QTimer>
 
 namespace kemora {
 
@@ -24,12 +25,18 @@ public:
     Rx<JobSheetModel> jobSheet;  // the line being entered
     Rx<JobSheetBundleModel> bundle;
     Rx<AccountModel> selectedCustomer;
+    RxList<AccountModel> customersList;  // the customer search's results
     TextController phoneController, nameController, deviceController, modelController, servicerController, serialNumberController,
         complaintsController, conditionController, statusController;
     FocusNode phoneFocus, nameFocus, serviceTypeFocus, deviceFocus, modelFocus, serialNumberFocus, servicerFocus;
 
     void onInit() override;
     QCoro::Task<> handlePhoneNumberSearch();
+    // The customer search: runs 500 ms after the last call; results replace the list only when
+    // there are some.
+    void searchCustomersHandler(const QString& query);
+    // An account from the customer search or the new-account form: its name, phone and itself.
+    void setCustomer(const AccountModel& account);
     void onDeviceSelected(const repair_master_model::RepairDeviceModel& device);
     void onModelSelected(const repair_master_model::RepairDeviceModelModel& model);
     void itemLineAddHandler();
@@ -40,6 +47,9 @@ public:
 
 private:
     static JobSheetModel freshLine();
+    QCoro::Task<> runCustomerSearch(QString query);
+    QTimer m_searchDebounce;
+    QString m_pendingQuery;
 };
 
 }  // namespace kemora

@@ -1,6 +1,8 @@
 #include "app/modules/add_jobsheet_bundle/views/add_jobsheet_bundle_view.h"
 
+#include "app/modules/add_job_sheet/views/add_job_sheet_view.h"
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -122,6 +124,31 @@ QWidget* addJobsheetBundleView() {
         column->setContentsMargins(0, 0, 0, 0);
         PageScaffold s = makePageScaffold(QStringLiteral("Add Jobsheet Bundle"), root);
         column->addWidget(s.page);
+        // The customer from the search or from a new account.
+        auto* searchCustomer = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c, root] {
+                                                     if (!c) return;
+                                                     QPointer<Ctl> g(c);
+                                                     add_job_sheet::showCustomerSearchDialog(
+                                                         root, c, &c->customersList,
+                                                         [g](const QString& text) {
+                                                             if (g) g->searchCustomersHandler(text);
+                                                         },
+                                                         [g](const AccountModel& a) {
+                                                             if (g) g->setCustomer(a);
+                                                         });
+                                                 },
+                                                 .title = QStringLiteral("Search Customer"), .icon = IconKind::search, .gap = 6,
+                                                 .showBorder = true});
+        searchCustomer->setObjectName(QStringLiteral("bundleSearchCustomer"));
+        auto* addCustomer = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] {
+                                                  add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& a) {
+                                                      if (c) c->setCustomer(a);
+                                                  });
+                                              },
+                                              .title = QStringLiteral("Add Customer"), .icon = IconKind::user, .gap = 6, .showBorder = true});
+        addCustomer->setObjectName(QStringLiteral("bundleAddCustomer"));
+        s.actions->addWidget(searchCustomer);
+        s.actions->addWidget(addCustomer);
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -183,7 +210,12 @@ QWidget* addJobsheetBundleView() {
         auto* rv = new QVBoxLayout(repair);
         rv->setContentsMargins(0, 0, 0, 0);
         rv->setSpacing(15);
-        rv->addWidget(row({titled(r->getDeviceLabel(), device, true), titled(r->getDeviceModelLabel(), model, true)}));
+        rv->addWidget(row({titled(r->getDeviceLabel(), add_job_sheet::besideButton(device, IconKind::add, "bundleAddDevice", QStringLiteral("Add Device"),
+                                                                                 &add_job_sheet::openAddDevice),
+                                  true),
+                           titled(r->getDeviceModelLabel(), add_job_sheet::besideButton(model, IconKind::add, "bundleAddModel", QStringLiteral("Add Model"),
+                                                                                        &add_job_sheet::openAddModel),
+                                  true)}));
         rv->addWidget(row({titled(QStringLiteral("Serial No / IMEI"), field(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("SN / IMEI"), "bundleSerial")),
                            titled(r->getProblemReportedByCustomerLabel(), field(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "bundleComplaints"))}));
         QList<QWidget*> third;

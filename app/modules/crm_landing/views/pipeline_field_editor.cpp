@@ -121,25 +121,6 @@ QWidget* heading(const QString& text, QWidget* action = nullptr) {
     return w;
 }
 
-void openCreateField(QPointer<PipelineCustomizeFieldController> c, bool small) {
-    if (!c) return;
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
-    CustomFieldWidgetModel field;
-    field.ref = c->ref();
-    CreateCustomFieldController::Extras extras;
-    // The contact form's fields belong to no pipeline: the editor hears of the new field at once.
-    if (small || c->ref() != QLatin1String("crmPipeline")) {
-        extras.callBack = [c] {
-            if (c) fire(c->getCustomField());
-        };
-    } else {
-        extras.pipeLine = c->pipeline.value();
-        if (auto* landing = r.findIfRegistered<CrmLandingController>()) extras.leadSourceList = landing->leadSources();
-    }
-    if (auto* editor = r.find<CreateCustomFieldController>()) editor->createCustomFieldDialog(false, field, extras);
-}
-
 QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("fieldEditorBody"));
@@ -209,6 +190,27 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
 }
 
 }  // namespace
+
+void openCreateField(PipelineCustomizeFieldController* owner, bool small) {
+    QPointer<PipelineCustomizeFieldController> c(owner);
+    if (!c) return;
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
+    CustomFieldWidgetModel field;
+    field.ref = c->ref();
+    CreateCustomFieldController::Extras extras;
+    // The contact form's fields belong to no pipeline: the editor hears of the new field at once.
+    if (small || c->ref() != QLatin1String("crmPipeline")) {
+        extras.callBack = [c] {
+            if (c) fire(c->getCustomField());
+        };
+    } else {
+        extras.pipeLine = c->pipeline.value();
+        if (auto* landing = r.findIfRegistered<CrmLandingController>()) extras.leadSourceList = landing->leadSources();
+    }
+    if (auto* editor = r.find<CreateCustomFieldController>()) editor->createCustomFieldDialog(false, field, extras);
+}
+
 
 void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
     Navigator* nav = Navigator::instance();

@@ -1,5 +1,6 @@
 #include "app/modules/repair_form_settings/views/repair_form_settings_view.h"
 
+#include "app/modules/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
@@ -173,6 +174,17 @@ QWidget* repairFormSettingsView() {
     column->setContentsMargins(0, 0, 0, 0);
     PageScaffold s = makePageScaffold(QStringLiteral("Features & Options"), root);
     column->addWidget(s.page);
+    // The field designer: "Manage Custom Fields" on a wide window, "C.F" on a narrow one.
+    const auto openDesigner = [] { fire(RepairCustomizeFieldController::instance()->customizeFieldsHandler()); };
+    auto* manage = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openDesigner, .title = QStringLiteral("Manage Custom Fields"),
+                                     .icon = IconKind::settings, .gap = 6, .showBorder = true});
+    manage->setObjectName(QStringLiteral("manageCustomFields"));
+    auto* shortManage = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openDesigner, .title = QStringLiteral("C.F"), .showBorder = true});
+    shortManage->setObjectName(QStringLiteral("manageCustomFields"));
+    shortManage->setToolTip(QStringLiteral("Manage Custom Fields"));
+    s.actions->addWidget(manage);
+    s.actions->addWidget(shortManage);
+    showByWidth(root, manage, shortManage);
     s.body->addWidget(new ResponsiveWidget([c] { return form(c, false); }, {}, [c] { return form(c, true); }), 1);
     return root;
 }

@@ -91,11 +91,16 @@ void CheckLineWidget::resizeEvent(QResizeEvent* event) {
     sizeBoxes();
 }
 
+namespace {
+// 120 × 50; on a window narrower than 768 a quarter of the window wide and 40 high.
+QSize choiceSize(int windowWidth) { return windowWidth < 768 ? QSize(windowWidth / 4, 40) : QSize(120, 50); }
+}  // namespace
+
+int CheckLineWidget::choicesWidth(int windowWidth) { return 3 * choiceSize(windowWidth).width() + 2 * 2; }
+
 void CheckLineWidget::sizeBoxes() {
-    // 120 × 50; on a window narrower than 768 a quarter of the window wide and 40 high.
-    const int windowWidth = window() ? window()->width() : 1366;
-    const bool narrow = windowWidth < 768;
-    for (QWidget* box : std::as_const(m_boxes)) box->setFixedSize(narrow ? windowWidth / 4 : 120, narrow ? 40 : 50);
+    const QSize size = choiceSize(window() ? window()->width() : 1366);
+    for (QWidget* box : std::as_const(m_boxes)) box->setFixedSize(size);
 }
 
 }  // namespace kemora::repairs

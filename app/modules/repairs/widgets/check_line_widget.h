@@ -19,6 +19,8 @@ public:
 
     // The value each choice box stands for, in their order.
     static Value valueAt(int position) { return position == 0 ? Value(true) : position == 1 ? Value(false) : std::nullopt; }
+    // The width a line's three choices take in a window `windowWidth` wide.
+    static int choicesWidth(int windowWidth);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -964,6 +964,16 @@ private Q_SLOTS:
         const QJsonObject after = settings();
         QCOMPARE(after.value(QLatin1String("crmModuleSettings")).toObject(), crm);
         QCOMPARE(after.value(QLatin1String("repairModuleSettings")), before.value(QLatin1String("repairModuleSettings")));
+        // A part of a section: the keys sent replace theirs, the section's others stay.
+        const QJsonObject lines{{"additional", QJsonArray{}}, {"general", QJsonArray{QJsonObject{{"_id", "cf-notes"}, {"title", "Technician Notes"}}}}};
+        QCOMPARE(send("PATCH", QStringLiteral("settings/business-settings/update"),
+                      QJsonObject{{"repairModuleSettings", QJsonObject{{"formFieldLines", lines}}}})
+                     .first,
+                 200);
+        const QJsonObject repair = settings().value(QLatin1String("repairModuleSettings")).toObject();
+        QCOMPARE(repair.value(QLatin1String("formFieldLines")).toObject(), lines);
+        QCOMPARE(repair.value(QLatin1String("features")), before.value(QLatin1String("repairModuleSettings")).toObject().value(QLatin1String("features")));
+        QCOMPARE(repair.value(QLatin1String("defaultStatus")).toString(), QStringLiteral("Received"));
 
         const QJsonObject made = send("POST", QStringLiteral("settings/voucherSeries/create"),
                                       QJsonObject{{"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})

@@ -11,12 +11,14 @@
 #include "app/modules/jobcard_wizard/views/jobcard_wizard_view.h"
 #include "app/modules/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/modules/repair_notification_settings/controllers/repair_notification_settings_controller.h"
+#include "app/modules/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
+#include "app/session/session_state.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -127,6 +129,26 @@ class TestAddJobSheet : public QObject {
 
     QList<test::RecordedRequest> saves() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
 
+    static QJsonObject field(const char* id, const char* title, const char* type = "text") {
+        return {{"_id", id}, {"title", title}, {"type", type}, {"ref", "jobSheet"}};
+    }
+    static QStringList titles(const RxList<CustomFieldWidgetModel>& list) {
+        QStringList out;
+        for (const CustomFieldWidgetModel& f : list) out << f.title.value_or(QString());
+        return out;
+    }
+    // The session's lines: general A, B, C; additional D. The server knows A … F.
+    void designerSession() {
+        session(R"({"defaultStatus":"Received","features":{"password":{"isEnabled":true}},
+                    "formFieldLines":{"general":[{"_id":"a","title":"A","type":"text"},{"_id":"b","title":"B","type":"number"},
+                                                 {"_id":"c","title":"C","type":"select"}],
+                                      "additional":[{"_id":"d","title":"D","type":"text"}]}})");
+        m_server->on(kApi + QStringLiteral("settings/custom-field/get"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                      {"data", QJsonArray{field("f", "F"), field("a", "A"), field("e", "E", "textarea"),
+                                                                          field("b", "B"), field("c", "C"), field("d", "D")}}}));
+    }
+
 private Q_SLOTS:
     void init() {
         m_server = std::make_unique<test::TestServer>();
@@ -151,6 +173,8 @@ private Q_SLOTS:
         AddJobSheetController::closePage = nullptr;
         AddJobSheetController::confirmRemove = nullptr;
         AddJobSheetController::editAccessory = nullptr;
+        RepairCustomizeFieldController::openDesigner = nullptr;
+        PipelineCustomizeFieldController::closeDialog = nullptr;
         Registry::instance().reset();
         installation::reset();
         m_server.reset();
@@ -775,6 +799,214 @@ private Q_SLOTS:
         QVERIFY(!test::await(c.saveSettings()));
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("You Are Not Authorized For This")});
         QVERIFY(m_server->requests.isEmpty());
+    }
+
+    // ---- the small form's check list, the bundle's customer search -------------------------------
+
+    // The small form's check lines flow into as many columns as its width holds, each row of them
+    // 86 high; a line's three choices are a quarter of a narrow window wide each.
+    void checkLinesFlow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("height");  // of 7 lines
+        QTest::newRow("narrower than a line") << 100 << 230 << 1 << 7 * 86;
+        QTest::newRow("one line") << 474 << 230 << 1 << 7 * 86;
+        QTest::newRow("two lines and a gap") << 475 << 230 << 2 << 4 * 86;
+        QTest::newRow("just short of three") << 719 << 230 << 2 << 4 * 86;
+        QTest::newRow("three") << 720 << 230 << 3 << 3 * 86;
+        QTest::newRow("no width asked") << 500 << 0 << 1 << 7 * 86;
+    }
+    void checkLinesFlow() {
+        QFETCH(int, width);
+        QFETCH(int, tile);
+        QFETCH(int, columns);
+        QFETCH(int, height);
+        QCOMPARE(AddJobSheetController::flowColumns(width, tile, 15), columns);
+        QCOMPARE(AddJobSheetController::checkListHeight(7, columns, 86), height);
+    }
+
+    // The bundle's customer search runs once, 500 ms after the last text; a picked account fills the
+    // customer's name and phone; an empty answer keeps the results.
+    void bundleCustomerSearch() {
+        session();
+        QJsonArray docs{QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "9847000001"}, {"type", "sundry-debtors"}}};
+        m_server->on(kApi + QStringLiteral("accounts/search/v2"), [&docs](const test::RecordedRequest&) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}});
+        });
+        auto* b = new AddJobsheetBundleController(this);
+        b->onInit();
+        QElapsedTimer clock;
+        clock.start();
+        for (const char* typed : {"A", "As", "Ash"}) b->searchCustomersHandler(QString::fromLatin1(typed));
+        QTRY_COMPARE(b->customersList.size(), 1);
+        QVERIFY(clock.elapsed() >= 500);
+        auto sent = m_server->requestsTo(kApi + QStringLiteral("accounts/search/v2"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().query.queryItemValue("search"), QStringLiteral("Ash"));
+        QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        QCOMPARE(sent.first().query.queryItemValue("location"), QStringLiteral("loc-1"));
+        docs = QJsonArray{};
+        QSignalSpy changed(b->customersList.notifier(), &RxNotifier::reset);
+        b->searchCustomersHandler(QStringLiteral("nobody"));
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(b->customersList.size(), 1);
+        b->setCustomer(b->customersList.at(0));
+        QCOMPARE(b->nameController.text.value(), QStringLiteral("Asha"));
+        QCOMPARE(b->phoneController.text.value(), QStringLiteral("9847000001"));
+        QCOMPARE(b->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-1"));
+    }
+
+    // ---- the job sheet form field designer -----------------------------------------------------
+
+    // A row moved to a gap (counted before the move): a gap below the row is one higher than its
+    // place; a drop below the trailing gap, or from a row that is not there, changes nothing.
+    void designerReorder_data() {
+        QTest::addColumn<bool>("general");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QStringList>("line");
+        QTest::newRow("first to the gap after the last") << true << 0 << 3 << QStringList{"B", "C", "A"};
+        QTest::newRow("first below the trailing gap") << true << 0 << 4 << QStringList{"A", "B", "C"};
+        QTest::newRow("last to the top") << true << 2 << 0 << QStringList{"C", "A", "B"};
+        QTest::newRow("first one down") << true << 0 << 2 << QStringList{"B", "A", "C"};
+        QTest::newRow("dropped where it was") << true << 1 << 1 << QStringList{"A", "B", "C"};
+        QTest::newRow("no such row") << true << 3 << 0 << QStringList{"A", "B", "C"};
+        QTest::newRow("the one row of the other line") << false << 0 << 1 << QStringList{"D"};
+        QTest::newRow("the other line, below its trailing gap") << false << 0 << 2 << QStringList{"D"};
+    }
+    void designerReorder() {
+        QFETCH(bool, general);
+        QFETCH(int, from);
+        QFETCH(int, gap);
+        QFETCH(QStringList, line);
+        designerSession();
+        RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
+        QCOMPARE(titles(d->generalFormLines), (QStringList{"A", "B", "C"}));
+        d->moveField(general, from, gap);
+        QCOMPARE(titles(general ? d->generalFormLines : d->additionalFormLines), line);
+        const QStringList other = general ? QStringList{"D"} : QStringList{"A", "B", "C"};
+        QCOMPARE(titles(general ? d->additionalFormLines : d->generalFormLines), other);
+    }
+
+    // Opening: the fields load, the pool holds those in no line (in the server's order), then the
+    // designer shows. Drops append, removes go to the pool's end; a field goes from one line to the
+    // other only through the pool. A failed load keeps the pool and opens all the same.
+    void designerPoolAndLines() {
+        designerSession();
+        int opened = 0;
+        RepairCustomizeFieldController::openDesigner = [&opened](RepairCustomizeFieldController*) { ++opened; };
+        RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
+        test::await(d->customizeFieldsHandler());
+        QCOMPARE(opened, 1);
+        const auto asked = m_server->requestsTo(kApi + QStringLiteral("settings/custom-field/get"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().query.queryItemValue("ref"), QStringLiteral("jobSheet"));
+        QCOMPARE(titles(d->unusedFields), (QStringList{"F", "E"}));
+        d->dropField(1, false);  // E onto the additional line
+        QCOMPARE(titles(d->additionalFormLines), (QStringList{"D", "E"}));
+        QCOMPARE(titles(d->unusedFields), (QStringList{"F"}));
+        d->removeField(true, 0);  // A back to the pool's end
+        QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C"}));
+        QCOMPARE(titles(d->unusedFields), (QStringList{"F", "A"}));
+        d->dropField(1, true);  // and onto the same line again: at its end
+        QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
+        d->removeField(true, 3);  // no such row
+        d->dropField(5, true);    // no such card
+        QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
+        QCOMPARE(titles(d->unusedFields), (QStringList{"F"}));
+        // The session is untouched until a save.
+        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->general.size(), 3);
+        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->additional.size(), 1);
+        // Reopened (after a click outside): the same controller, its lines, a pool worked out again.
+        m_server->on(kApi + QStringLiteral("settings/custom-field/get"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        QCOMPARE(RepairCustomizeFieldController::instance(), d);
+        test::await(d->customizeFieldsHandler());
+        QCOMPARE(opened, 2);
+        QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
+        QCOMPARE(titles(d->unusedFields), (QStringList{"F"}));
+        // "Cancel": the next opening starts from the session's lines.
+        d->cancel();
+        QVERIFY(!Registry::instance().isRegistered<RepairCustomizeFieldController>());
+        RepairCustomizeFieldController* again = RepairCustomizeFieldController::instance();
+        QCOMPARE(titles(again->generalFormLines), (QStringList{"A", "B", "C"}));
+        QCOMPARE(titles(again->additionalFormLines), (QStringList{"D"}));
+    }
+
+    // "Save" sends both lines, each record whole, under "repairModuleSettings" → "formFieldLines"
+    // alone; the session takes the answer, the designer closes and is dropped. A failed save keeps
+    // the designer, its lines and the session; a second save while one runs sends nothing.
+    void designerSave() {
+        designerSession();
+        test::ToastRecorder toasts;
+        int closes = 0;
+        PipelineCustomizeFieldController::closeDialog = [&closes] { ++closes; };
+        bool fail = true;
+        m_server->on(kApi + QStringLiteral("settings/business-settings/update"), [&fail](const test::RecordedRequest& r) {
+            if (fail) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "Business Settings Update Failed"}}, 500);
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
+        });
+        RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
+        test::await(d->getCustomField());
+        d->moveField(true, 0, 3);
+        d->dropField(0, false);  // F
+        QVERIFY(!test::await(d->saveHandler()));
+        QCOMPARE(closes, 0);
+        QCOMPARE(RepairCustomizeFieldController::instance(), d);
+        QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
+        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->general.first().title.value_or(QString()),
+                 QStringLiteral("A"));
+        fail = false;
+        toasts.clear();
+        auto first = d->saveHandler();
+        QVERIFY(!test::await(d->saveHandler()));  // while the first runs
+        QVERIFY(test::await(std::move(first)));
+        const auto sent = m_server->requestsTo(kApi + QStringLiteral("settings/business-settings/update"));
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.last().method, QByteArray("PATCH"));
+        const QJsonObject body = sent.last().json().toObject();
+        QCOMPARE(body.keys(), QStringList{"repairModuleSettings"});
+        QCOMPARE(body.value("repairModuleSettings").toObject().keys(), QStringList{"formFieldLines"});
+        const QJsonObject lines = body.value("repairModuleSettings").toObject().value("formFieldLines").toObject();
+        QCOMPARE(lines.keys(), (QStringList{"additional", "general"}));
+        QStringList general, additional;
+        for (const QJsonValue& v : lines.value("general").toArray()) general << v["title"].toString();
+        for (const QJsonValue& v : lines.value("additional").toArray()) additional << v["title"].toString();
+        QCOMPARE(general, (QStringList{"B", "C", "A"}));
+        QCOMPARE(additional, (QStringList{"D", "F"}));
+        const QJsonObject record = lines.value("additional").toArray().at(1).toObject();
+        for (const char* key : {"_id", "title", "sortIndex", "type", "ref", "template", "subType", "isRequired", "isUnique", "isEncrypted",
+                                "defaultValue", "fixedLength", "options"})
+            QVERIFY2(record.contains(QLatin1String(key)), key);
+        QCOMPARE(record.value("ref").toString(), QStringLiteral("jobSheet"));
+        QVERIFY(toasts.messages().contains(QStringLiteral("Success")));
+        QCOMPARE(closes, 1);
+        QVERIFY(!Registry::instance().isRegistered<RepairCustomizeFieldController>());
+        const auto& kept = SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines;
+        QCOMPARE(kept->general.size(), 3);
+        QCOMPARE(kept->general.first().title.value_or(QString()), QStringLiteral("B"));
+        QCOMPARE(kept->additional.last().title.value_or(QString()), QStringLiteral("F"));
+        // The next intake form takes the new lines.
+        AddJobSheetController* c = open();
+        c->handleDyanmicForms();
+        QStringList shown;
+        for (const CustomFieldWidgetModel& f : c->generalFormWidgets) shown << f.title.value_or(QString());
+        QCOMPARE(shown, (QStringList{"B", "C", "A"}));
+    }
+
+    void designerSaveNeedsModifySettings() {
+        designerSession();
+        UserModel clerk;
+        clerk.admin = false;
+        clerk.role = user_role_model::UserRoleModel{};
+        clerk.role->permissions = QStringList{QStringLiteral("Repair Settings")};
+        Registry::instance().find<UserstateController>()->user.set(clerk);
+        test::ToastRecorder toasts;
+        RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
+        QVERIFY(!test::await(d->saveHandler()));
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("You Are Not Authorized For This")});
+        QVERIFY(m_server->requestsTo(kApi + QStringLiteral("settings/business-settings/update")).isEmpty());
+        QVERIFY(Registry::instance().isRegistered<RepairCustomizeFieldController>());
     }
 };
 

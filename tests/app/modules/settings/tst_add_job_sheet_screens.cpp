@@ -7,19 +7,25 @@
 
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
+#include "app/modules/custom_field_settings/controllers/create_custom_field_controller.h"
+#include "app/modules/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/widgets/check_line_widget.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace tst_add_job_sheet_screens {
 
@@ -33,6 +39,21 @@ W* shown(QWidget* root, const QString& name) {
     for (W* w : root->findChildren<W*>(name))
         if (w->isVisible()) return w;
     return nullptr;
+}
+
+QList<QWidget*> shownAll(QWidget* root, const QString& name) {
+    QList<QWidget*> out;
+    for (QWidget* w : root->findChildren<QWidget*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+// The titles of the designer's pool cards, as shown.
+QStringList titlesOfPool(QWidget* designer) {
+    QStringList out;
+    for (QWidget* card : shownAll(designer, QStringLiteral("designerPoolCard")))
+        out << card->findChild<QLabel*>(QStringLiteral("designerPoolTitle"))->text();
+    return out;
 }
 
 QStringList shownNumbers(QWidget* root) {
@@ -55,6 +76,23 @@ void pickFirst(QWidget* root, const QString& name, const QString& text) {
     picker->choose(0);
 }
 
+// Opens the customer search by `opener`, types `typed` and waits for the one card of `name`.
+QAbstractButton* searchCustomer(Navigator* nav, QAbstractButton* opener, const char* typed, const char* name) {
+    if (!opener) return nullptr;
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QLineEdit* query = nullptr;
+    if (!test::waitUntil([&] { return (query = shown<QLineEdit>(nav->currentWidget(), QStringLiteral("customerSearch"))) != nullptr; }))
+        return nullptr;
+    QTest::keyClicks(query, QString::fromLatin1(typed));
+    QAbstractButton* card = nullptr;
+    test::waitUntil([&] {
+        const QList<QWidget*> cards = shownAll(nav->currentWidget(), QStringLiteral("customerCard"));
+        card = cards.size() == 1 ? qobject_cast<QAbstractButton*>(cards.first()) : nullptr;
+        return card && card->accessibleName() == QLatin1String(name);
+    });
+    return card && card->accessibleName() == QLatin1String(name) ? card : nullptr;
+}
+
 }  // namespace
 
 class TestAddJobSheetScreens : public QObject {
@@ -73,6 +111,15 @@ class TestAddJobSheetScreens : public QObject {
         }());
     }
 
+    // The program's window at 1366 × 768, signed in to the stand-in.
+    static void signIn(AuthFixture& f, MyApp& app) {
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -83,10 +130,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signIn(f, app);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         QAbstractButton* repair = nullptr;
@@ -187,10 +231,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signIn(f, app);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         fire(nav->pushNamed(QStringLiteral("/add-jobsheet-bundle")));
@@ -198,6 +239,35 @@ private Q_SLOTS:
         auto* b = Registry::instance().find<AddJobsheetBundleController>();
         QWidget* page = nav->currentWidget();
         QTRY_VERIFY(shown(page, QStringLiteral("bundlePhone")));
+        // "Search Customer": a typed name, the tapped card fills the customer.
+        QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("bundleSearchCustomer")), "Biju", "Biju Menon");
+        QVERIFY(found);
+        QCOMPARE(b->customersList.size(), 1);
+        save(window, QStringLiteral("bundle_customer_search"));
+        QTest::mouseClick(found, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
+        QTRY_COMPARE(b->nameController.text.value(), QStringLiteral("Biju Menon"));
+        QCOMPARE(b->phoneController.text.value(), QStringLiteral("9447011122"));
+        QCOMPARE(b->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-biju"));
+        // "Add Customer": the account saved on the stand-in becomes the bundle's customer.
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleAddCustomer")), Qt::LeftButton);
+        QWidget* accountName = nullptr;
+        QTRY_VERIFY((accountName = shown(nav->currentWidget(), QStringLiteral("nameField"))) != nullptr);
+        QTest::keyClicks(accountName->findChild<QLineEdit*>(), QStringLiteral("Joseph Varghese"));
+        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(), QStringLiteral("9847033344"));
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(b->nameController.text.value(), QStringLiteral("Joseph Varghese"), 10000);
+        QCOMPARE(b->phoneController.text.value(), QStringLiteral("9847033344"));
+        QVERIFY(!b->selectedCustomer.value().id.value_or(QString()).isEmpty());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
+        // The pickers' "+": the masters' quick-add forms over the bundle.
+        for (const char* quickAdd : {"bundleAddDevice", "bundleAddModel"}) {
+            QTest::mouseClick(shown<QAbstractButton>(page, QString::fromLatin1(quickAdd)), Qt::LeftButton);
+            QTRY_VERIFY2(nav->isDialogOnTop(), quickAdd);
+            nav->back();
+            QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
+        }
+        b->phoneController.clear();
         QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundlePhone"))->findChild<QLineEdit*>(), QStringLiteral("9847000002"));
         QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundlePhoneSearch")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(b->nameController.text.value(), QStringLiteral("Anil Kumar"), 10000);
@@ -271,6 +341,241 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/jobcard-wizard"));
         QTRY_VERIFY(!shown(nav->currentWidget(), QStringLiteral("wizardPane")));
         save(window, QStringLiteral("wizard"));
+    }
+
+    // "Manage Custom Fields" on "Features & Options": the demo's two job sheet fields dragged from the
+    // pool onto the general line, reordered by their grips, sent back and dropped again, saved; the
+    // next intake form shows them. Then "Add Customer" on the intake form, and the small form's check
+    // lines in columns. Narrow windows come first: a page over the shell cannot make the window
+    // narrower than the shell's wide layout allows.
+    void designerAndIntakeCustomer() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+        resize(window, {400, 800});
+        fire(nav->pushNamed(QStringLiteral("/repair-form-settings")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
+        QWidget* settingsPage = nav->currentWidget();
+        const auto openDesigner = [&]() -> QWidget* {
+            QAbstractButton* manage = nullptr;
+            [&] { QTRY_VERIFY((manage = shown<QAbstractButton>(settingsPage, QStringLiteral("manageCustomFields"))) != nullptr); }();
+            if (!manage) return nullptr;
+            QTest::mouseClick(manage, Qt::LeftButton);
+            QWidget* designer = nullptr;
+            [&] { QTRY_VERIFY_WITH_TIMEOUT((designer = shown(nav->currentWidget(), QStringLiteral("repairFieldDesigner"))) != nullptr, 10000); }();
+            return designer;
+        };
+        // Presses on `handle`, drags past the start distance and releases at `at` of `target`.
+        const auto dragTo = [](QWidget* handle, QWidget* target, QPoint at) {
+            const QPoint start(handle->width() / 2, handle->height() / 2);
+            QTest::mousePress(handle, Qt::LeftButton, {}, start);
+            QTest::mouseMove(handle, start + QPoint(0, 15));
+            const QPoint end = handle->mapFromGlobal(target->mapToGlobal(at));
+            QTest::mouseMove(handle, end);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+        };
+        RepairCustomizeFieldController* d = nullptr;
+        const auto generalTitles = [&d] {
+            QStringList out;
+            for (const CustomFieldWidgetModel& field : d->generalFormLines) out << field.title.value_or(QString());
+            return out;
+        };
+
+        // ---- narrow: "C.F", one column; both lines empty, the two fields in the pool ----
+        QCOMPARE(shown<QAbstractButton>(settingsPage, QStringLiteral("manageCustomFields"))->text(), QStringLiteral("C.F"));
+        QWidget* designer = openDesigner();
+        QVERIFY(designer);
+        d = Registry::instance().find<RepairCustomizeFieldController>();
+        QVERIFY(d);
+        QTRY_COMPARE(d->unusedFields.size(), 2);
+        QTRY_COMPARE(designer->width(), 400);
+        QCOMPARE(shownAll(designer, QStringLiteral("designerEmpty")).size(), 2);
+        QCOMPARE(shownAll(designer, QStringLiteral("designerPoolCard")).size(), 2);
+        QCOMPARE(shown<QLabel>(designer, QStringLiteral("designerPoolType"))->text(), QStringLiteral("Textarea"));
+        save(window, QStringLiteral("designer_empty"));
+        // The first card onto the general line; a click outside closes the designer and keeps it.
+        QWidget* generalLine = shown(designer, QStringLiteral("designerGeneral"));
+        dragTo(shown(designer, QStringLiteral("designerPoolCard")), generalLine, QPoint(generalLine->width() / 2, 50));
+        QTRY_COMPARE(generalTitles(), QStringList{"Technician Notes"});
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 1);
+        QVERIFY(!shown(generalLine, QStringLiteral("designerTrailingGap")));  // narrow: only the additional line has one
+        save(window, QStringLiteral("designer"));
+        // It covers the narrow window: Escape closes it, keeping the line as a click outside would.
+        const QPointer<QWidget> closing(designer);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QTRY_VERIFY(!closing);
+        QCOMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
+
+        // ---- wide: "Manage Custom Fields" shows the unsaved line again ----
+        resize(window, {1366, 768});
+        designer = openDesigner();
+        QVERIFY(designer);
+        QCOMPARE(Registry::instance().find<RepairCustomizeFieldController>(), d);
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 1);
+        QCOMPARE(generalTitles(), QStringList{"Technician Notes"});
+        QCOMPARE(titlesOfPool(designer), QStringList{"Warranty"});
+        generalLine = shown(designer, QStringLiteral("designerGeneral"));
+        dragTo(shown(designer, QStringLiteral("designerPoolCard")), generalLine, QPoint(generalLine->width() / 2, 10));
+        QTRY_COMPARE(generalTitles(), (QStringList{"Technician Notes", "Warranty"}));
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
+        QVERIFY(!shown(designer, QStringLiteral("designerPoolCard")));
+        // The textarea shows only its grip and minus; the select field's preview is a drop-down.
+        QList<QWidget*> rows = shownAll(designer, QStringLiteral("designerRow"));
+        QVERIFY(rows.at(0)->findChild<QWidget*>(QStringLiteral("customFieldPreviewEmpty")));
+        QVERIFY(rows.at(1)->findChild<QWidget*>(QStringLiteral("customFieldPreview")));
+        // The first row's grip released low on the second row: Warranty, Technician Notes.
+        dragTo(shown(rows.at(0), QStringLiteral("designerGrip")), rows.at(1), QPoint(20, rows.at(1)->height() - 2));
+        QTRY_COMPARE(generalTitles(), (QStringList{"Warranty", "Technician Notes"}));
+        // A grip released on the other line, or below the trailing gap: nothing moves.
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
+        QWidget* additional = shown(designer, QStringLiteral("designerAdditional"));
+        QWidget* trailing = shown(shown(designer, QStringLiteral("designerGeneral")), QStringLiteral("designerTrailingGap"));
+        QVERIFY(trailing);
+        QCOMPARE(trailing->height(), 50);
+        for (const auto& [target, at] : {std::pair{additional, QPoint(20, additional->height() / 2)},
+                                         std::pair{trailing, QPoint(20, trailing->height() - 4)}}) {
+            rows = shownAll(designer, QStringLiteral("designerRow"));
+            dragTo(shown(rows.at(0), QStringLiteral("designerGrip")), target, at);
+            QVERIFY(test::queuedEventsHandled());
+            QCOMPARE(generalTitles(), (QStringList{"Warranty", "Technician Notes"}));
+            QCOMPARE(d->additionalFormLines.size(), 0);
+        }
+        // High in the trailing gap: the gap after the last row, so the first row ends the line.
+        rows = shownAll(designer, QStringLiteral("designerRow"));
+        dragTo(shown(rows.at(0), QStringLiteral("designerGrip")), trailing, QPoint(20, 4));
+        QTRY_COMPARE(generalTitles(), (QStringList{"Technician Notes", "Warranty"}));
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
+        // The last to the top.
+        rows = shownAll(designer, QStringLiteral("designerRow"));
+        dragTo(shown(rows.at(1), QStringLiteral("designerGrip")), rows.at(0), QPoint(20, 2));
+        QTRY_COMPARE(generalTitles(), (QStringList{"Warranty", "Technician Notes"}));
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
+        // A row's minus sends it to the pool; dragged back, it ends the line again.
+        QTest::mouseClick(shown<QAbstractButton>(shownAll(designer, QStringLiteral("designerRow")).at(0), QStringLiteral("designerRemove")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(generalTitles(), QStringList{"Technician Notes"});
+        QTRY_COMPARE(titlesOfPool(designer), QStringList{"Warranty"});
+        dragTo(shown(designer, QStringLiteral("designerPoolCard")), generalLine, QPoint(generalLine->width() / 2, 10));
+        QTRY_COMPARE(generalTitles(), (QStringList{"Technician Notes", "Warranty"}));
+        QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
+        // "Custom Field": a new job sheet field, once saved, waits in the pool.
+        QTest::mouseClick(shown(designer, QStringLiteral("createCustomField")), Qt::LeftButton);
+        QWidget* create = nullptr;
+        QTRY_VERIFY((create = shown(nav->currentWidget(), QStringLiteral("createCustomFieldDialog"))) != nullptr);
+        auto* editor = Registry::instance().find<CreateCustomFieldController>();
+        QCOMPARE(editor->customField.value().ref.value_or(QString()), QStringLiteral("jobSheet"));
+        QTest::keyClicks(shown(create, QStringLiteral("fieldLabel"))->findChild<QLineEdit*>(), QStringLiteral("Colour"));
+        editor->setType(QStringLiteral("text"));
+        QTest::mouseClick(shown(create, QStringLiteral("saveCustomField")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(titlesOfPool(designer), QStringList{"Colour"}, 10000);
+        QCOMPARE(generalTitles(), (QStringList{"Technician Notes", "Warranty"}));
+        QCOMPARE(shown<QLabel>(designer, QStringLiteral("designerPoolType"))->text(), QStringLiteral("Text"));
+        save(window, QStringLiteral("designer"));
+
+        // ---- "Save": "Success", the designer closes, the session and the stand-in hold the lines ----
+        test::ToastRecorder toasts;
+        QAbstractButton* saveButton = nullptr;
+        for (QAbstractButton* b : designer->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Save")) saveButton = b;
+        QVERIFY(saveButton);
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Success")), 10000);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QCOMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
+        QVERIFY(!Registry::instance().isRegistered<RepairCustomizeFieldController>());
+        QCOMPARE(f.state->businessSettings.value().repairModuleSettings->formFieldLines->general.size(), 2);
+        QVERIFY(f.state->businessSettings.value().repairModuleSettings->features.has_value());  // the other settings stay
+        nav->back();
+        QTRY_VERIFY(nav->names() != QStringList{});
+        // The check list on (the demo business keeps it off), for the small form below.
+        BusinessSettings withChecks = f.state->businessSettings.value();
+        (*withChecks.repairModuleSettings->features)[QStringLiteral("preRepairCheckList")].isEnabled = true;
+        f.state->businessSettings.set(withChecks);
+        const QStringList shell = nav->names();
+
+        // ---- the next intake form: the general custom fields in the saved order ----
+        fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        auto* c = Registry::instance().find<AddJobSheetController>();
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(shown(page, QStringLiteral("intakeFormLarge")));
+        QStringList formFields;
+        for (const CustomFieldWidgetModel& field : c->generalFormWidgets) formFields << field.title.value_or(QString());
+        QCOMPARE(formFields, (QStringList{"Technician Notes", "Warranty"}));
+        bool warrantyShown = false;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith(QLatin1String("Warranty"))) warrantyShown = true;
+        QVERIFY(warrantyShown);
+
+        // ---- "Add Customer": the saved account becomes the job sheet's customer ----
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("intakeAddCustomer")), Qt::LeftButton);
+        QWidget* name = nullptr;
+        QTRY_VERIFY((name = shown(nav->currentWidget(), QStringLiteral("nameField"))) != nullptr);
+        QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Meera Nair"));
+        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(), QStringLiteral("9847011122"));
+        save(window, QStringLiteral("add_customer"));
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(c->nameController.text.value(), QStringLiteral("Meera Nair"), 10000);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        QCOMPARE(c->phoneController.text.value(), QStringLiteral("9847011122"));
+        QVERIFY(!c->selectedCustomer.value().id.value_or(QString()).isEmpty());
+        QCOMPARE(c->selectedCustomer.value().type.value_or(QString()), QStringLiteral("sundry-debtors"));
+        // Found again through "Search Customer": the stand-in kept it.
+        c->nameController.clear();
+        c->phoneController.clear();
+        QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera", "Meera Nair");
+        QVERIFY(found);
+        QCOMPARE(c->customersList.size(), 1);
+        QTest::mouseClick(found, Qt::LeftButton);
+        QTRY_COMPARE(c->nameController.text.value(), QStringLiteral("Meera Nair"));
+        QCOMPARE(c->phoneController.text.value(), QStringLiteral("9847011122"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        nav->back();
+        QTRY_COMPARE(nav->names(), shell);
+
+        // ---- the small form's check lines: as many columns as its width holds ----
+        resize(window, {400, 800});
+        fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        c = Registry::instance().find<AddJobSheetController>();
+        page = nav->currentWidget();
+        QTRY_VERIFY(shown(page, QStringLiteral("intakeFormSmall")));
+        pickFirst(page, QStringLiteral("intakeDevice"), QStringLiteral("Smart"));
+        QTRY_COMPARE(c->jobSheet.value().device->id.value_or(QString()), QStringLiteral("rd-1"));
+        pickFirst(page, QStringLiteral("intakeModel"), QStringLiteral("iPhone"));
+        QTRY_COMPARE(c->jobSheet.value().checkList.value_or(QList<job_sheet_model::CheckList>{}).size(), 3);
+        const auto columnsShown = [&] {
+            QSet<int> lefts;
+            for (QWidget* line : shownAll(page, QStringLiteral("intakeCheckLine"))) lefts.insert(line->mapTo(window, QPoint(0, 0)).x());
+            return int(lefts.size());
+        };
+        for (const QSize size : {QSize(400, 800), QSize(767, 800)}) {
+            resize(window, size);
+            QTRY_VERIFY(shown(page, QStringLiteral("intakeFormSmall")));
+            QWidget* holder = shown(page, QStringLiteral("intakeCheckList"));
+            QVERIFY(holder);
+            // Never wider than the form: the lines fit the width, not the width the lines.
+            QTRY_VERIFY(holder->width() < size.width());
+            // A line's choices take three quarters of a narrow window: one line to a row.
+            const int columns =
+                AddJobSheetController::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(size.width()), 15);
+            QCOMPARE(columns, 1);
+            QTRY_COMPARE(shownAll(page, QStringLiteral("intakeCheckLine")).size(), 3);
+            QTRY_COMPARE(columnsShown(), columns);
+
+            QWidget* box = holder->findChildren<QWidget*>().value(0);
+            QVERIFY(box);
+            QTRY_COMPARE(box->property("targetHeight").toInt(), AddJobSheetController::checkListHeight(3, columns, 86));
+            QTRY_COMPARE(box->height(), AddJobSheetController::checkListHeight(3, columns, 86));  // the growth has ended
+            if (auto* scroll = shown<QScrollArea>(page, QStringLiteral("intakeFormSmall"))) scroll->ensureWidgetVisible(holder);
+            save(window, QStringLiteral("small_check_list"));
+        }
     }
 };
 
