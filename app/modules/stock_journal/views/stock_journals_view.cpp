@@ -155,7 +155,11 @@ QWidget* journalsLargeView() {
         if (col.key == u"action") col.painter = paintJournalAction;
         else if (col.key == u"amount") col.painter = journalAmountPainter(self);
     }
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}});
+    // The records, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = new RecordTableModel<StockJournalVoucherModel>(columns, [columns](const StockJournalVoucherModel& r, qsizetype i) { return stockJournalRow(columns, r, int(i) + 1); }, view);
+    rows->bind(c->journals);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockJournalsGrid"));
     new JournalActionTap(list, c);
     column->addWidget(list, 1);

@@ -147,7 +147,11 @@ QWidget* transferLargeView() {
     column->addWidget(transferBar(c, true));
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == u"action") col.painter = paintTransferActions;
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}});
+    // The records, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = new RecordTableModel<StockTransferModel>(columns, [columns](const StockTransferModel& r, qsizetype i) { return stockTransferRow(columns, r, int(i) + 1); }, view);
+    rows->bind(c->stockTransfers);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
     new TransferActionTap(list, c);
     column->addWidget(list, 1);
