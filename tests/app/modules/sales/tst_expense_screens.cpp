@@ -298,6 +298,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shownGrid());
         QCOMPARE(shownGrid()->shown()->shownCount(), 0);
         QTRY_COMPARE(shownGrid()->footerText(QStringLiteral("amount")), QString("0.00"));
+        GridModel* expenseRows = shownGrid()->model();
 
         // A month back to today, then "Filter" in the panel.
         const QDate today = QDate::currentDate();
@@ -310,6 +311,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c->expenses.size() == 60 && !c->grid.tableLoading(), 10000);
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
         DataGrid* grid = shownGrid();
+        QCOMPARE(grid->model(), expenseRows);  // the fetched vouchers reached the layout's one model
         double pageTotal = 0;
         const int amount = columnIndex(grid->shown()->columns(), QStringLiteral("amount"));
         for (int r = 0; r < 25; ++r) pageTotal += grid->shown()->shownRow(r).cells.value(amount).toDouble();
