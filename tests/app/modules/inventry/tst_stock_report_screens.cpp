@@ -293,9 +293,21 @@ private Q_SLOTS:
         openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-summary"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/stock-summary"));
         auto* summary = Registry::instance().find<StockSummaryController>();
-        QVERIFY(summary && summary->grid.tableRows.isEmpty());
+        QVERIFY(summary && summary->stockSummaries.isEmpty());
         test::await(summary->getReports());
-        QTRY_VERIFY(!summary->grid.tableRows.isEmpty() && visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        QTRY_VERIFY(!summary->stockSummaries.isEmpty() && visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        {
+            // The grid follows the controller's summaries: a renamed one is redrawn in its row.
+            DataGrid* g = visible<DataGrid>(s.window);
+            GridModel* model = g->model();
+            const StockSummaryModel kept = summary->stockSummaries.at(0);
+            StockSummaryModel renamed = kept;
+            renamed.name = QStringLiteral("Renamed item");
+            summary->stockSummaries.replace(0, renamed);
+            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("item"))).data().toString(), QStringLiteral("Renamed item"));
+            summary->stockSummaries.replace(0, kept);
+            QCOMPARE(g->model(), model);
+        }
         bothSizes(s.window, QStringLiteral("stock_summary"));
         nav->back();
 
@@ -305,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(movement);
         movement->fromController.setText(month);
         QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("refreshButton")), Qt::LeftButton);
-        QTRY_VERIFY(!movement->isLoading() && !movement->grid.tableRows.isEmpty());
+        QTRY_VERIFY(!movement->isLoading() && !movement->movements.isEmpty());
         QTRY_VERIFY(visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
         bothSizes(s.window, QStringLiteral("stock_movement"));
         nav->back();
