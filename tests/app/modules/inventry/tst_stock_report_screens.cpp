@@ -333,7 +333,20 @@ private Q_SLOTS:
         sales->selectedProduct.set(shirt);
         sales->productController.setText(QStringLiteral("Cotton Shirt"));
         test::await(sales->getReports());
-        QTRY_VERIFY(!sales->grid.tableRows.isEmpty() && visible<DataGrid>(s.window));
+        QTRY_VERIFY(!sales->pageLines.isEmpty() && visible<DataGrid>(s.window));
+        {
+            // The grid shows the page's lines, and follows a change of them through its one model.
+            DataGrid* g = visible<DataGrid>(s.window);
+            GridModel* model = g->model();
+            QTRY_COMPARE(g->shown()->rowCount(), int(sales->pageLines.size()));
+            const ProductLineRecord kept = sales->pageLines.at(0);
+            ProductLineRecord changed = kept;
+            changed.invoiceNo = QStringLiteral("INV-CHANGED");
+            sales->pageLines.replace(0, changed);
+            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("invoiceNo"))).data().toString(), QStringLiteral("INV-CHANGED"));
+            sales->pageLines.replace(0, kept);
+            QCOMPARE(g->model(), model);
+        }
         bothSizes(s.window, QStringLiteral("product_sales"));
         sales->selectedViewIndex = 1;
         QTRY_VERIFY(visible<QWidget>(s.window, QStringLiteral("GroupedProductsReportView")));
