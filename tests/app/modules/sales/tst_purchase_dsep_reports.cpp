@@ -269,9 +269,11 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
         QCOMPARE(pairs(server->requestsTo(kDsepPath).first().query),
                  (QList<QPair<QString, QString>>{{"from", today}, {"to", today}, {"location", "l-kochi"}}));
-        QCOMPARE(c->grid.tableRows.size(), 1);
+        QCOMPARE(c->primaryLines.size(), 1);
         const QList<GridColumn>& columns = c->grid.tableColumns;
-        const auto cellOf = [&](const char* key) { return c->grid.tableRows.at(0).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString(); };
+        const auto cellOf = [&](const char* key) {
+            return dsepPrimaryRow(columns, c->primaryLines.at(0)).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString();
+        };
         QCOMPARE(cellOf("item"), QStringLiteral("Sales"));
         QCOMPARE(cellOf("type"), QStringLiteral("Cr"));
         QCOMPARE(cellOf("voucherValue"), QStringLiteral("-"));
@@ -290,7 +292,7 @@ private Q_SLOTS:
         test::await(c->getReports());
         QCOMPARE(toasts.messages(), QStringList{"Please select a date"});
         QCOMPARE(server->requestsTo(kDsepPath).size(), 1);
-        QCOMPARE(c->grid.tableRows.size(), 1);
+        QCOMPARE(c->primaryLines.size(), 1);
     }
 
     // An answer that cannot be read, or a failed call, ends the load with the last report kept.
@@ -308,7 +310,7 @@ private Q_SLOTS:
         auto* c = controller<DsepReportController>();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
         QVERIFY(!c->grid.tableLoading.value());
-        QVERIFY(c->grid.tableRows.isEmpty());
+        QVERIFY(c->primaryLines.isEmpty());
     }
 };
 

@@ -24,6 +24,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "tests/support/settled_grab.h"
@@ -585,7 +586,10 @@ private Q_SLOTS:
         openTile(QStringLiteral("Accounts Reports"), QStringLiteral("/dsep-report"));
         auto* d = Registry::instance().find<DsepReportController>();
         QVERIFY(d);
-        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->grid.tableRows.size() == 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->primaryLines.size() == 4, 10000);
+        QTRY_VERIFY(window->findChild<DataGrid*>() && window->findChild<ListGrid*>("PrimaryTableWidget") &&
+                    window->findChild<ListGrid*>("PrimaryTableWidget")->grid() &&
+                    window->findChild<ListGrid*>("PrimaryTableWidget")->grid()->shown()->rowCount() == 4);
         page = nav->currentWidget();
         click(shownButtons(window, QStringLiteral("filterButton")).first());
         QTRY_VERIFY(nav->currentWidget() != page);
