@@ -259,7 +259,7 @@ private Q_SLOTS:
                                                  .arg(c->salesList.size())
                                                  .arg(f.toasts.messages().join(QStringLiteral(" | ")))),
                                   10000);
-        QCOMPARE(c->grid.tableRows.size(), c->sales().size());
+        QCOMPARE(c->bills.size(), c->sales().size());
         // The grid shows the bills.
         QTRY_VERIFY([&] {
             for (DataGrid* g : window->findChildren<DataGrid*>())
