@@ -528,7 +528,9 @@ private Q_SLOTS:
         segments = window->findChild<SegmentedControlWithActions*>("purchaseSegments");
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(2).center());
         QTRY_COMPARE(c->selectedSegment.value(), 2);
-        QTRY_VERIFY(!c->itemwise.tableRows.isEmpty());
+        QTRY_VERIFY(!c->itemLines.isEmpty());
+        QTRY_VERIFY(window->findChild<ListGrid*>("ItemwiseTable") && window->findChild<ListGrid*>("ItemwiseTable")->grid() &&
+                    window->findChild<ListGrid*>("ItemwiseTable")->grid()->shown()->rowCount() == qMin<qsizetype>(25, c->itemLines.size()));
         save(window, QStringLiteral("purchase_items"));
         // "Print PDF": the shared options with the purchase report's words, then the A4 preview.
         click(shownButtons(window, QStringLiteral("printPdfButton")).first());
