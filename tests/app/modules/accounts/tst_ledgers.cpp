@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(c.entries.at(0).isCredit, std::optional<bool>(true));
         QCOMPARE(c.totalDebititValue(), 50.0);
         QCOMPARE(c.totalCreditValue(), 30.0);
-        const QList<GridRow> rows = c.getTableRows(c.entries.at(1).itemLines);
+        const QList<GridRow> rows = ledgerAioItemRows(c.tableColumns, c.entries.at(1).itemLines);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(cell(c.tableColumns, rows.at(0), "subTotal").toDouble(), 25.0);
         QCOMPARE(cell(c.tableColumns, rows.at(0), "sn").toString(), QStringLiteral("1"));
