@@ -44,12 +44,12 @@ void registerRoutes(ScreenRoutes& routes) {
                                                                 },
                                                                 .rows = [c](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
                                                                     // Numbered in the order of the answer.
-                                                                    auto* rows = new RecordTableModel<ProjectStageModel>(
-                                                                        columns,
-                                                                        [columns](const ProjectStageModel& s, qsizetype i) { return projectStageRow(columns, s, int(i) + 1); },
+                                                                    return recordRows(
+                                                                        columns, c->stages,
+                                                                        [](const QList<GridColumn>& cols, const ProjectStageModel& s, qsizetype i) {
+                                                                            return projectStageRow(cols, s, int(i) + 1);
+                                                                        },
                                                                         parent);
-                                                                    rows->bind(c->stages);
-                                                                    return rows;
                                                                 }});
                                                        }});
 }

@@ -94,9 +94,7 @@ QWidget* dayBookLayout(bool small) {
             };
     // The entries, shown through one model for the layout's life.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<LedgerAioItemModel>(
-        columns, [columns](const LedgerAioItemModel& e, qsizetype i) { return dayBookRow(columns, e, i); }, view);
-    rows->bind(c->dayBookEntries);
+    auto* rows = recordRows(columns, c->dayBookEntries, &dayBookRow, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
                                         .rows = rows});
     new VoucherTap(list, c);

@@ -297,8 +297,7 @@ QWidget* dsrLayout(bool small) {
     if (small) c->getTableHeadMobile();
     else c->getTableHead();
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<SaleModel>(columns, [columns](const SaleModel& s, qsizetype i) { return dsrBillRow(columns, s, i); }, body);
-    rows->bind(c->bills);
+    auto* rows = recordRows(columns, c->bills, &dsrBillRow, body);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("DsrItemTable"));

@@ -100,9 +100,7 @@ QWidget* reportLayout(bool small) {
     column->addLayout(bar);
     // The fetched vouchers, shown through one model for the layout's life (S.No runs on across pages).
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<VoucherModel>(
-        columns, [columns](const VoucherModel& v, qsizetype i) { return expenseReportRow(columns, v, i); }, view);
-    rows->bind(c->expenses);
+    auto* rows = recordRows(columns, c->expenses, &expenseReportRow, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("ExpenseTable"));

@@ -126,9 +126,9 @@ QWidget* largeView() {
     }
     // The page's vouchers, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<LandedCostVoucherModel>(
-        columns, [columns](const LandedCostVoucherModel& v, qsizetype i) { return landedCostVoucherRow(columns, v, int(i) + 1); }, view);
-    rows->bind(c->vouchers);
+    auto* rows = recordRows(
+        columns, c->vouchers, [](const QList<GridColumn>& cols, const LandedCostVoucherModel& v, qsizetype i) { return landedCostVoucherRow(cols, v, int(i) + 1); },
+        view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true,
                                                  .onRowTap = [](const GridRow& row) {

@@ -229,11 +229,9 @@ QWidget* formatTab(LedgerController* c, int format, const QString& label) {
 GridModel* entryRows(LedgerController* c, const QList<GridColumn>& columns,
                      GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
     QPointer<LedgerController> self(c);
-    auto* rows = new RecordTableModel<TransactionModel>(columns, [self, columns, row](const TransactionModel& t, qsizetype i) {
-        return row(columns, t, i, self ? self->accountId() : QString());
+    return recordRows(columns, c->transactions, [self, row](const QList<GridColumn>& cols, const TransactionModel& t, qsizetype i) {
+        return row(cols, t, i, self ? self->accountId() : QString());
     });
-    rows->bind(c->transactions);
-    return rows;
 }
 
 ListGrid* ledgerTable(LedgerController* c) {

@@ -20,9 +20,7 @@ ProductPurchaseReportController* reportController() {
 QWidget* allProductTable(ProductPurchaseReportController* c) {
     product_sales_report::paintProductLineTotals(c->grid.tableColumns, true);
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<ProductLineRecord>(
-        columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); });
-    rows->bind(c->categorisedLines);
+    auto* rows = recordRows(columns, c->categorisedLines, &productLineRow);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 0, .isScaleMode = true}}, .rows = rows});
     rows->setParent(list);  // as long as the list frame
     list->setObjectName(QStringLiteral("AllProductTable"));

@@ -27,9 +27,9 @@ QWidget* allProductTable(ProductSalesReportController* c) {
     paintProductLineTotals(c->grid.tableColumns, false);
     // The page's lines through one model; each row numbered by its line's place among all.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<ProductLineRecord>(
-        columns, [self, columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, (self ? self->pageFirst : 0) + i); }, box);
-    rows->bind(c->pageLines);
+    auto* rows = recordRows(
+        columns, c->pageLines,
+        [self](const QList<GridColumn>& cols, const ProductLineRecord& r, qsizetype i) { return productLineRow(cols, r, (self ? self->pageFirst : 0) + i); }, box);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true},
                                                  .onRowTap = [self](const GridRow& r) { if (self) self->openSale(r); }},

@@ -49,9 +49,7 @@ QWidget* largeLayout() {
     c->isLoading.subscribe(view, [self] { if (self) self->grid.tableLoading = self->isLoading(); });
     // The movements, shown through one model for the layout's life.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<StockMovementLedgerItemModel>(
-        columns, [columns](const StockMovementLedgerItemModel& r, qsizetype i) { return stockMovementRow(columns, r, i); }, view);
-    rows->bind(c->movements);
+    auto* rows = recordRows(columns, c->movements, &stockMovementRow, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
     list->setObjectName(QStringLiteral("StockMovementTable"));
     column->addWidget(list, 1);

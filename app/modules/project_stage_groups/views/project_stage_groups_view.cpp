@@ -49,12 +49,12 @@ QWidget* projectStageGroupsView() {
                                                },
                                            .rows = [c](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
                                                // Numbered in the order of the answer.
-                                               auto* rows = new RecordTableModel<ProjectStageGroupModel>(
-                                                   columns,
-                                                   [columns](const ProjectStageGroupModel& g, qsizetype i) { return projectStageGroupRow(columns, g, int(i) + 1); },
+                                               return recordRows(
+                                                   columns, c->stageGroups,
+                                                   [](const QList<GridColumn>& cols, const ProjectStageGroupModel& g, qsizetype i) {
+                                                       return projectStageGroupRow(cols, g, int(i) + 1);
+                                                   },
                                                    parent);
-                                               rows->bind(c->stageGroups);
-                                               return rows;
                                            }});
 }
 

@@ -151,9 +151,7 @@ QWidget* summaryView(PurchaseReportController* c) {
 // One tab's grid over the controller's records, through one model for the grid's life.
 template <class T>
 QWidget* gridView(ListGridState& state, const RxList<T>& records, GridRow (*row)(const QList<GridColumn>&, const T&, qsizetype), const QString& name) {
-    const QList<GridColumn> columns = state.tableColumns;
-    auto* rows = new RecordTableModel<T>(columns, [columns, row](const T& r, qsizetype i) { return row(columns, r, i); });
-    rows->bind(records);
+    GridModel* rows = recordRows(state.tableColumns, records, row);
     auto* list = new ListGrid(state, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
     rows->setParent(list);
     list->setObjectName(name);

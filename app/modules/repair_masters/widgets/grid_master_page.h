@@ -27,9 +27,7 @@ using MasterRows = std::function<GridModel*(const QList<GridColumn>& columns, QO
 template <class T>
 MasterRows masterRows(const RxList<T>& list, GridRow (*row)(const QList<GridColumn>&, const T&, int)) {
     return [&list, row](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
-        auto* rows = new RecordTableModel<T>(columns, [columns, row](const T& r, qsizetype i) { return row(columns, r, int(i) + 1); }, parent);
-        rows->bind(list);
-        return rows;
+        return recordRows(columns, list, [row](const QList<GridColumn>& cols, const T& r, qsizetype i) { return row(cols, r, int(i) + 1); }, parent);
     };
 }
 

@@ -123,8 +123,7 @@ QWidget* adjustmentsLargeView() {
         if (col.key == u"action") col.painter = paintAdjustmentActions;
     // The records, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<PhysicalStockVoucher>(columns, [columns](const PhysicalStockVoucher& r, qsizetype i) { return stockAdjustmentRow(columns, r, int(i) + 1); }, view);
-    rows->bind(c->vouchers);
+    auto* rows = recordRows(columns, c->vouchers, [](const QList<GridColumn>& cols, const PhysicalStockVoucher& r, qsizetype i) { return stockAdjustmentRow(cols, r, int(i) + 1); }, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockAdjustmentsGrid"));
     new AdjustmentActionTap(list, c);

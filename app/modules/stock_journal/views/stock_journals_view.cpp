@@ -157,8 +157,7 @@ QWidget* journalsLargeView() {
     }
     // The records, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<StockJournalVoucherModel>(columns, [columns](const StockJournalVoucherModel& r, qsizetype i) { return stockJournalRow(columns, r, int(i) + 1); }, view);
-    rows->bind(c->journals);
+    auto* rows = recordRows(columns, c->journals, [](const QList<GridColumn>& cols, const StockJournalVoucherModel& r, qsizetype i) { return stockJournalRow(cols, r, int(i) + 1); }, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockJournalsGrid"));
     new JournalActionTap(list, c);

@@ -64,9 +64,7 @@ QWidget* reportLayout(bool small) {
     column->addSpacing(5);
     // The summaries under this layout's columns, through one model for the layout's life.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<StockSummaryModel>(
-        columns, [columns](const StockSummaryModel& r, qsizetype i) { return stockSummaryRow(columns, r, i); }, view);
-    rows->bind(c->stockSummaries);
+    auto* rows = recordRows(columns, c->stockSummaries, &stockSummaryRow, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = false}},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("StockSummaryTable"));

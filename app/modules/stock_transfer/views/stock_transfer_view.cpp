@@ -149,8 +149,7 @@ QWidget* transferLargeView() {
         if (col.key == u"action") col.painter = paintTransferActions;
     // The records, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<StockTransferModel>(columns, [columns](const StockTransferModel& r, qsizetype i) { return stockTransferRow(columns, r, int(i) + 1); }, view);
-    rows->bind(c->stockTransfers);
+    auto* rows = recordRows(columns, c->stockTransfers, [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) { return stockTransferRow(cols, r, int(i) + 1); }, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
     new TransferActionTap(list, c);

@@ -121,9 +121,7 @@ QWidget* voucherSeriesView(VoucherSeriesController* controller) {
     v->setContentsMargins(16, 8, 16, 8);
     // The list path: the controller's series, one model bound to them for the view's life.
     const QList<GridColumn> columns = seriesColumns();
-    auto* rows = new RecordTableModel<VoucherSeriesModel>(
-        columns, [columns](const VoucherSeriesModel& s, qsizetype index) { return seriesRow(columns, s, index); }, holder);
-    rows->bind(controller->voucherSeriesList);
+    auto* rows = recordRows(columns, controller->voucherSeriesList, &seriesRow, holder);
     auto* grid = new DataGrid(rows, {}, holder);
     rows->setParent(grid);  // the model outlives the grid's own teardown
     grid->setObjectName(QStringLiteral("seriesTable"));
