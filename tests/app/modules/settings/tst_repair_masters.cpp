@@ -62,6 +62,26 @@ QList<GridRow> rowsOf(const RxList<T>& list, GridRow (*row)(const QList<GridColu
 // The shown page of a grid as its rows.
 QList<GridRow> shownRows(DataGrid* grid) { return grid->shown()->shownRows(); }
 
+// The check lists' page in a window of its own, its grid over the controller's records.
+struct CheckListPage {
+    QWidget host;
+    explicit CheckListPage(RepairCheckListController* c) {
+        host.resize(1366, 768);
+        QWidget* page = repair_masters::gridMasterPage(c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+                                                           .title = QStringLiteral("Check List"),
+                                                           .objectName = QStringLiteral("checkListPage")});
+        page->setParent(&host);
+        page->resize(host.size());
+        host.show();
+    }
+    // The grid shown (the page builds a new one after each load).
+    DataGrid* grid() {
+        for (DataGrid* g : host.findChildren<DataGrid*>())
+            if (g->isVisible()) return g;
+        return nullptr;
+    }
+};
+
 int cellOf(const QList<GridColumn>& columns, const GridRow& row, const char* key) {
     return row.cells.value(columnIndex(columns, QString::fromLatin1(key))).toInt();
 }
@@ -152,19 +172,8 @@ private Q_SLOTS:
         QCOMPARE(columns.at(3).title, QStringLiteral("CheckLists"));
         QCOMPARE(rowsOf(c->checkList, &RepairCheckListController::rowOf, columns).at(0).cells.at(columnIndex(columns, "list")).toString(),
                  QStringLiteral("a,b"));
-        QWidget host;
-        host.resize(1366, 768);
-        QWidget* page = repair_masters::gridMasterPage(c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
-                                                           .title = QStringLiteral("Check List"),
-                                                           .objectName = QStringLiteral("checkListPage")});
-        page->setParent(&host);
-        page->resize(host.size());
-        host.show();
-        const auto grid = [&host]() -> DataGrid* {
-            for (DataGrid* g : host.findChildren<DataGrid*>())
-                if (g->isVisible()) return g;
-            return nullptr;
-        };
+        CheckListPage shown(c);
+        const auto grid = [&shown] { return shown.grid(); };
         QTRY_VERIFY(grid());
         DataGrid* g = grid();
         GridModel* model = g->model();
@@ -211,16 +220,9 @@ private Q_SLOTS:
         server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(3))), "GET");
         auto* c = Registry::instance().put<RepairCheckListController>();
         QVERIFY(test::waitUntil([&] { return c->checkList.size() == 3 && !c->isLoading(); }));
-        QWidget host;
-        host.resize(1366, 768);
-        QWidget* page = repair_masters::gridMasterPage(c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
-                                                           .title = QStringLiteral("Check List"),
-                                                           .objectName = QStringLiteral("checkListPage")});
-        page->setParent(&host);
-        page->resize(host.size());
-        host.show();
+        CheckListPage shown(c);
         DataGrid* g = nullptr;
-        QTRY_VERIFY((g = host.findChild<DataGrid*>()) && g->isVisible() && g->shown()->rowCount() == 3);
+        QTRY_VERIFY((g = shown.grid()) && g->shown()->rowCount() == 3);
         const QList<GridColumn>& columns = c->grid.tableColumns;
         const auto names = [&] {
             QStringList out;
