@@ -41,8 +41,8 @@ QRect moreIcon(const QRect& cell, int which) {
 QList<GridColumn> seriesColumns() {
     QList<GridColumn> columns;
     columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/No."), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {7, true}, .minWidth = {60, false}};
-    GridColumn name{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {24, true}, .minWidth = {120, false}};
+                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true}};
+    GridColumn name{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {25, true}, .minWidth = {25, true}};
     // The default series of its kind in the theme's colour.
     name.painter = [style = getPlutoTableStyle()](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
         const QString text = value.toString();
@@ -52,15 +52,18 @@ QList<GridColumn> seriesColumns() {
         p.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
     };
     columns << name;
-    columns << GridColumn{.key = QStringLiteral("type"), .title = QStringLiteral("Type"), .width = {24, true}, .minWidth = {120, false}};
-    columns << GridColumn{.key = QStringLiteral("sequence"), .title = QStringLiteral("Sequence"), .width = {20, true}, .minWidth = {80, false}};
-    GridColumn more{.key = QStringLiteral("more"), .title = QStringLiteral("More"), .width = {20, true}, .minWidth = {80, false},
+    columns << GridColumn{.key = QStringLiteral("type"), .title = QStringLiteral("Type"), .width = {25, true}, .minWidth = {25, true}};
+    columns << GridColumn{.key = QStringLiteral("sequence"), .title = QStringLiteral("Sequence"), .width = {18, true}, .minWidth = {18, true}};
+    GridColumn more{.key = QStringLiteral("more"), .title = QStringLiteral("More"), .width = {20, true}, .minWidth = {20, true},
                     .enableSorting = false, .columnMenu = false, .filterItem = false};
     more.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
         p.drawPixmap(moreIcon(cell, 0), iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 16));
         p.drawPixmap(moreIcon(cell, 1), iconPixmap(IconKind::check, ThemeHelper::primaryColor(), 16));
     };
     columns << more;
+    // Every column in the pane at any width, as the table always was: the grid widens columns but
+    // never narrows them below these shares.
+    fitPercentWidths(columns, 80);
     return columns;
 }
 

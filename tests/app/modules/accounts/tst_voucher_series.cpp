@@ -267,6 +267,10 @@ private Q_SLOTS:
         QCOMPARE(columnTexts(shown->grid, "sn"), (QStringList{"1", "2", "3"}));
         QCOMPARE(columnTexts(shown->grid, "sequence"), (QStringList{"12", "12", "12"}));
         QVERIFY(grabSettled(&shown->host).save(screenshotDir() + QStringLiteral("/vouchers_series_1366x768.png")));
+        shown->host.resize(400, 800);
+        shown->host.findChild<QWidget*>("voucherSeries")->resize(400, 800);
+        QTRY_VERIFY(shown->grid->width() < 400);
+        QVERIFY(grabSettled(&shown->host).save(screenshotDir() + QStringLiteral("/vouchers_series_400x800.png")));
         shown.reset();
         QWidget host;
         host.resize(1366, 768);
