@@ -148,27 +148,6 @@ double checkVariationRowAndGetValue(const QList<GridColumn>& columns, const Grid
     return cellNumber(row.cells.at(c));
 }
 
-namespace {
-
-// The report's cells by place: the keys are looked up once per build, not once per cell.
-struct StockCells {
-    explicit StockCells(const QList<GridColumn>& columns) : count(int(columns.size())) {
-        const QStringList keys{QStringLiteral("id"), QStringLiteral("sn"), QStringLiteral("sku"), QStringLiteral("item"),
-                               QStringLiteral("category"), QStringLiteral("costPerItem"), QStringLiteral("landedCost"), QStringLiteral("qty"),
-                               QStringLiteral("intValueP"), QStringLiteral("landedCostValue"), QStringLiteral("intValueS"), QStringLiteral("location")};
-        for (int k = 0; k < keys.size(); ++k) at[k] = columnIndex(columns, keys.at(k));
-    }
-    enum Key { id, sn, sku, item, category, costPerItem, landedCost, qty, intValueP, landedCostValue, intValueS, location };
-    GridRow row(const QString& rowId) const { return GridRow{rowId, QVariantList(count)}; }
-    void set(GridRow& r, Key key, QVariant value) const {
-        if (at[key] >= 0) r.cells[at[key]] = std::move(value);
-    }
-    int count;
-    int at[12];
-};
-
-}  // namespace
-
 QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, int tab, bool showVariations) {
     QList<StockReportEntry> out;
     out.reserve(products.size());
@@ -189,9 +168,19 @@ QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, 
     return out;
 }
 
+StockReportCells::StockReportCells(const QList<GridColumn>& columns) : count(int(columns.size())) {
+    const QStringList keys{QStringLiteral("id"), QStringLiteral("sn"), QStringLiteral("sku"), QStringLiteral("item"),
+                           QStringLiteral("category"), QStringLiteral("costPerItem"), QStringLiteral("landedCost"), QStringLiteral("qty"),
+                           QStringLiteral("intValueP"), QStringLiteral("landedCostValue"), QStringLiteral("intValueS"), QStringLiteral("location")};
+    for (int k = 0; k < keys.size(); ++k) at[k] = columnIndex(columns, keys.at(k));
+}
+
 GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products, const StockReportEntry& e) {
-    using K = StockCells::Key;
-    const StockCells cells(columns);
+    return stockReportRow(StockReportCells(columns), products, e);
+}
+
+GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>& products, const StockReportEntry& e) {
+    using K = StockReportCells::Key;
     const ProductModel& p = products.at(e.product);
     const QString id = p.id.value_or(QString());
     const QString rowId = id.isEmpty() ? QString::number(e.number) : id;
@@ -240,8 +229,9 @@ GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductMode
 }
 
 QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations) {
+    const StockReportCells cells(columns);
     QList<GridRow> rows;
-    for (const StockReportEntry& e : stockReportEntries(products, tab, showVariations)) rows.append(stockReportRow(columns, products, e));
+    for (const StockReportEntry& e : stockReportEntries(products, tab, showVariations)) rows.append(stockReportRow(cells, products, e));
     return rows;
 }
 

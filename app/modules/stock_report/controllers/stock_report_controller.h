@@ -43,7 +43,20 @@ struct StockReportEntry {
 // The entries of the tab's products: a product row each, then its batch rows while `showVariations`
 // is on (a variable product with a batch, or any product with two or more).
 QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, int tab, bool showVariations);
+// Where each of the report's values stands among `columns`: the keys are looked up once for many
+// rows, not once a cell.
+struct StockReportCells {
+    explicit StockReportCells(const QList<GridColumn>& columns);
+    enum Key { id, sn, sku, item, category, costPerItem, landedCost, qty, intValueP, landedCostValue, intValueS, location };
+    GridRow row(const QString& rowId) const { return GridRow{rowId, QVariantList(count)}; }
+    void set(GridRow& r, Key key, QVariant value) const {
+        if (at[key] >= 0) r.cells[at[key]] = std::move(value);
+    }
+    int count;
+    int at[12];
+};
 // An entry's row over `products` (those the entries were made of).
+GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>& products, const StockReportEntry& entry);
 GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products, const StockReportEntry& entry);
 // The rows of all those entries, in order.
 QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations);

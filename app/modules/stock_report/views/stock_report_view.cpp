@@ -110,8 +110,8 @@ QWidget* reportLayout(bool small) {
     // The report's entries, through one model for the layout's life; a row is read from the
     // products listed when its entry is.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = new RecordTableModel<StockReportEntry>(columns, [self, columns](const StockReportEntry& e) {
-        return self ? stockReportRow(columns, self->filteredProducts.value(), e) : makeRow(columns, QString(), {});
+    auto* rows = new RecordTableModel<StockReportEntry>(columns, [self, columns, cells = StockReportCells(columns)](const StockReportEntry& e) {
+        return self ? stockReportRow(cells, self->filteredProducts.value(), e) : makeRow(columns, QString(), {});
     }, view);
     rows->bind(c->entries);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
