@@ -7,6 +7,7 @@
 #include "app/modules/project_groups/controllers/project_groups_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/modules/project_stages/controllers/project_stages_controller.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/platform/installation_settings.h"
@@ -374,6 +375,35 @@ private Q_SLOTS:
         QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3"}));
         QCOMPARE(shownColumn(grid, "name").value(0), QStringLiteral("Snagging"));
         QCOMPARE(list.grid(), grid);
+    }
+
+    // The stage-group list follows the controller's groups the same way: renamed, added, removed.
+    void stageGroupListFollowsTheGroups() {
+        server->on("/project/stage-group/get/all",
+                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}}, QJsonObject{{"_id", "sg2"}, {"name", "Fit-out"}}}), "GET");
+        auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
+        QTRY_COMPARE(c->stageGroups.size(), 2);
+        QWidget host;
+        host.resize(1366, 768);
+        QWidget* page = project_stage_groups::projectStageGroupsView();
+        page->setParent(&host);
+        page->resize(host.size());
+        host.show();
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = host.findChild<DataGrid*>()) && grid->isVisible() && grid->shown()->rowCount() == 2);
+        ProjectStageGroupModel renamed = c->stageGroups.at(1);
+        renamed.name = QStringLiteral("Kiosk fit-out");
+        c->stageGroups.replace(1, renamed);
+        QCOMPARE(shownColumn(grid, "name"), (QStringList{"Standard", "Kiosk fit-out"}));
+        ProjectStageGroupModel added;
+        added.id = QStringLiteral("sg3");
+        added.name = QStringLiteral("Repairs");
+        c->stageGroups.insert(0, added);
+        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(shownColumn(grid, "name").first(), QStringLiteral("Repairs"));
+        c->stageGroups.removeAt(1);
+        QCOMPARE(shownColumn(grid, "name"), (QStringList{"Repairs", "Kiosk fit-out"}));
+        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2"}));
     }
 
     void stageGroupRows() {
