@@ -4,6 +4,7 @@
 #include "app/modules/project_stages/views/project_master_list.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/data_grid/grid_model.h"
 
 #include <QPointer>
 
@@ -40,6 +41,15 @@ void registerRoutes(ScreenRoutes& routes) {
                                                                 .onNew = [self] { openForm(self, nullptr); },
                                                                 .onEdit = [self](const QString& id) {
                                                                     if (self) openForm(self, self->stage(id));
+                                                                },
+                                                                .rows = [c](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
+                                                                    // Numbered in the order of the answer.
+                                                                    return recordRows(
+                                                                        columns, c->stages,
+                                                                        [](const QList<GridColumn>& cols, const ProjectStageModel& s, qsizetype i) {
+                                                                            return projectStageRow(cols, s, int(i) + 1);
+                                                                        },
+                                                                        parent);
                                                                 }});
                                                        }});
 }

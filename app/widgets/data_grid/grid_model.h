@@ -215,4 +215,15 @@ private:
     const RxNotifier* m_bound = nullptr;
 };
 
+// The list path's first step: a model bound to `list` whose rows are `row(columns, record, index)`
+// (index from 0, the record's place in the list), owned by `parent`.
+template <class T, class Row>
+RecordTableModel<T>* recordRows(const QList<GridColumn>& columns, const RxList<T>& list, Row row, QObject* parent = nullptr) {
+    auto* rows = new RecordTableModel<T>(
+        columns, typename RecordTableModel<T>::NumberedRowBuilder([columns, row](const T& record, qsizetype index) { return row(columns, record, index); }),
+        parent);
+    rows->bind(list);
+    return rows;
+}
+
 }  // namespace kemora

@@ -26,7 +26,11 @@ QString typeOfKind(const QString& kind) {
 
 }  // namespace
 
-AddBbmSettlementController::AddBbmSettlementController(QObject* parent) : Controller(parent) {}
+AddBbmSettlementController::AddBbmSettlementController(QObject* parent) : Controller(parent) {
+    const auto listDocuments = [this] { documents.assign(getVouchers()); };
+    openVouchers.subscribe(this, listDocuments);
+    selectedKindIndex.subscribe(this, listDocuments);
+}
 
 void AddBbmSettlementController::onInit() {
     if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
@@ -76,26 +80,21 @@ QList<AddBbmSettlementController::Document> AddBbmSettlementController::getVouch
 }
 
 bool AddBbmSettlementController::isVoucherAlreadyAdded(const QString& id) const {
-    for (const voucher_model::VoucherLine& l : settlement.value().voucherLines)
+    for (const voucher_model::VoucherLine& l : selectedLines)
         if (l.voucherId.value_or(QString()) == id) return true;
     return false;
 }
 
 void AddBbmSettlementController::handleSelectVoucher(const Document& d) {
     const QString id = d.id.value_or(QString());
-    BbmSettlementModel s = settlement.value();
-    if (isVoucherAlreadyAdded(id)) {
-        s.voucherLines.removeIf([&id](const voucher_model::VoucherLine& l) { return l.voucherId.value_or(QString()) == id; });
-    } else {
-        voucher_model::VoucherLine line;
-        line.voucherType = d.type;
-        line.voucherId = d.id;
-        line.voucherNo = d.voucherNo;
-        line.amount = d.amount;  // the document's whole amount, not what is still due
-        s.voucherLines.append(line);
-    }
-    settlement.set(s);
-    settlement.refresh();
+    if (isVoucherAlreadyAdded(id)) return removeVoucherHandler(id);
+    voucher_model::VoucherLine line;
+    line.voucherType = d.type;
+    line.voucherId = d.id;
+    line.voucherNo = d.voucherNo;
+    line.amount = d.amount;  // the document's whole amount, not what is still due
+    selectedLines.append(line);
+    selectionChanged(id);
 }
 
 void AddBbmSettlementController::selectAllVouchers() {
@@ -103,10 +102,18 @@ void AddBbmSettlementController::selectAllVouchers() {
 }
 
 void AddBbmSettlementController::removeVoucherHandler(const QString& id) {
+    for (qsizetype i = selectedLines.size() - 1; i >= 0; --i)
+        if (selectedLines.at(i).voucherId.value_or(QString()) == id) selectedLines.removeAt(i);
+    selectionChanged(id);
+}
+
+void AddBbmSettlementController::selectionChanged(const QString& id) {
     BbmSettlementModel s = settlement.value();
-    s.voucherLines.removeIf([&id](const voucher_model::VoucherLine& l) { return l.voucherId.value_or(QString()) == id; });
+    s.voucherLines = selectedLines.value();
     settlement.set(s);
     settlement.refresh();
+    for (qsizetype i = 0; i < documents.size(); ++i)
+        if (documents.at(i).id.value_or(QString()) == id) documents.replace(i, documents.at(i));
 }
 
 QJsonObject AddBbmSettlementController::body() const {

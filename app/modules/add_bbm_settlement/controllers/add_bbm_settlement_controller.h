@@ -24,8 +24,12 @@ public:
     Rx<int> selectedKindIndex{0};
     Rx<AccountModel> account;
     RxList<Document> openVouchers;
+    // The open documents of the chosen kind, as listed (a row changes when it is selected or not).
+    RxList<Document> documents;
     Rx<bool> isLoading{false};
     Rx<BbmSettlementModel> settlement;
+    // The settlement's lines, in the order chosen: the selection as listed and as sent.
+    RxList<voucher_model::VoucherLine> selectedLines;
     TextController narrationController;
 
     // Filled by the routes file: closes the page after a save.
@@ -46,6 +50,8 @@ public:
     QCoro::Task<> saveHandler();
 
 private:
+    // The selection changed: the settlement follows, and the document's row is told.
+    void selectionChanged(const QString& id);
     quint64 m_load = 0;
 };
 

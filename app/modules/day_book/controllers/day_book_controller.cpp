@@ -90,6 +90,7 @@ GridRow dayBookRow(const QList<GridColumn>& columns, const LedgerAioItemModel& e
 }
 
 void DayBookController::onInit() {
+    grid.heldRowCount = [this] { return dayBookEntries.size(); };
     createdAt = timing::now();
     getTableHead();
     const QString today = createdAt.date().toString(QStringLiteral("dd-MM-yyyy"));
@@ -126,21 +127,12 @@ QCoro::Task<> DayBookController::getReports() {
     grid.tableLoading.set(true);
     std::optional<QList<LedgerAioItemModel>> list = co_await ReportsServices::getDayBook(reportQuery());
     if (!self || load != m_load) co_return;
-    if (list) {
-        dayBookEntries.assign(std::move(*list));
-        getTableRows();
-    }
+    if (list) dayBookEntries.assign(std::move(*list));
     grid.tableLoading.set(false);
 }
 
 void DayBookController::getTableHead() { grid.tableColumns = dayBookColumns(); }
 
-void DayBookController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(dayBookEntries.size());
-    for (qsizetype i = 0; i < dayBookEntries.size(); ++i) rows.append(dayBookRow(grid.tableColumns, dayBookEntries.at(i), i));
-    grid.tableRows.assign(std::move(rows));
-}
 
 QCoro::Task<> DayBookController::exportToCsv() {
     const SessionState* s = SessionState::current();

@@ -37,13 +37,12 @@ public:
     RxList<LedgerAioItemModel> dayBookEntries;
     RxList<MultiSelectItem> selectedLocations;
     QDateTime createdAt;
-    ListGridState grid;  // tableLoading is the screen's loading mark
+    ListGridState grid;  // the columns; tableLoading is the screen's loading mark (the rows are `dayBookEntries`)
 
     void onInit() override;
     QCoro::Task<> getReports();
     QueryParams reportQuery() const;
     void getTableHead();
-    void getTableRows();
     QCoro::Task<> exportToCsv();
     QCoro::Task<> exportToPdf();
     void openFilterMenuHandler();

@@ -92,7 +92,11 @@ QWidget* dayBookLayout(bool small) {
                 p.setPen(ThemeHelper::primaryColor());
                 p.drawText(cell.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, value.toString());
             };
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}}});
+    // The entries, shown through one model for the layout's life.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->dayBookEntries, &dayBookRow, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
+                                        .rows = rows});
     new VoucherTap(list, c);
     list->setObjectName(QStringLiteral("DayBookGrid"));
     column->addWidget(list, 1);

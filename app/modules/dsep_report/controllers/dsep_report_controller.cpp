@@ -12,6 +12,7 @@
 namespace kemora {
 
 void DsepReportController::onInit() {
+    grid.heldRowCount = [this] { return primaryLines.size(); };
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
     fromDateController.setText(today);
     toDateController.setText(today);
@@ -41,7 +42,7 @@ QCoro::Task<> DsepReportController::getReport() {
     if (!self || load != m_load) co_return;
     if (answer) {
         reportData.set(std::move(*answer));
-        getTableRow();
+        primaryLines.assign(reportData.value().primaryTable);
     }
     grid.tableLoading.set(false);
     isLoading.set(false);
@@ -77,23 +78,20 @@ void DsepReportController::getPrimaryTableHead() {
                          col("advance", "Advance", 130),  adjustment};
 }
 
-void DsepReportController::getTableRow() {
+GridRow dsepPrimaryRow(const QList<GridColumn>& columns, const dsep_report_data_model::PrimaryTable& line) {
     using dsep_report_data_model::dsepAmountText;
-    QList<GridRow> rows;
-    for (const dsep_report_data_model::PrimaryTable& line : reportData.value().primaryTable)
-        rows << makeRow(grid.tableColumns, line.id.value_or(QString()),
-                        {{QStringLiteral("item"), line.name.value_or(QString())},
-                         {QStringLiteral("type"), line.isCredit.value_or(false) ? QStringLiteral("Cr") : QStringLiteral("Dr")},
-                         {QStringLiteral("voucherValue"), dsepAmountText(line.totalAmount)},
-                         {QStringLiteral("actualValue"), dsepAmountText(line.actualAmount)},
-                         {QStringLiteral("due"), dsepAmountText(line.dueAmount)},
-                         {QStringLiteral("bankDr"), dsepAmountText(line.bankDebit)},
-                         {QStringLiteral("bankCr"), dsepAmountText(line.bankCredit)},
-                         {QStringLiteral("cashDr"), dsepAmountText(line.cashDebit)},
-                         {QStringLiteral("cashCr"), dsepAmountText(line.cashCredit)},
-                         {QStringLiteral("advance"), dsepAmountText(line.advanceBalance)},
-                         {QStringLiteral("adjustment"), dsepAmountText(line.adjustment)}});
-    grid.tableRows.assign(std::move(rows));
+    return makeRow(columns, line.id.value_or(QString()),
+                   {{QStringLiteral("item"), line.name.value_or(QString())},
+                    {QStringLiteral("type"), line.isCredit.value_or(false) ? QStringLiteral("Cr") : QStringLiteral("Dr")},
+                    {QStringLiteral("voucherValue"), dsepAmountText(line.totalAmount)},
+                    {QStringLiteral("actualValue"), dsepAmountText(line.actualAmount)},
+                    {QStringLiteral("due"), dsepAmountText(line.dueAmount)},
+                    {QStringLiteral("bankDr"), dsepAmountText(line.bankDebit)},
+                    {QStringLiteral("bankCr"), dsepAmountText(line.bankCredit)},
+                    {QStringLiteral("cashDr"), dsepAmountText(line.cashDebit)},
+                    {QStringLiteral("cashCr"), dsepAmountText(line.cashCredit)},
+                    {QStringLiteral("advance"), dsepAmountText(line.advanceBalance)},
+                    {QStringLiteral("adjustment"), dsepAmountText(line.adjustment)}});
 }
 
 QString DsepReportController::differenceText(const dsep_report_data_model::PaymentAccount& account) {

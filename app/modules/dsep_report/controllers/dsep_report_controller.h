@@ -18,6 +18,9 @@ namespace kemora {
 
 class QueryParams;
 
+// A line of the main table (the primary table's `line`).
+GridRow dsepPrimaryRow(const QList<GridColumn>& columns, const dsep_report_data_model::PrimaryTable& line);
+
 class DsepReportController : public Controller {
     Q_OBJECT
 public:
@@ -31,7 +34,9 @@ public:
     TextController toDateController;
     RxList<MultiSelectItem> selectedLocations;
     Rx<DsepReportDataModel> reportData;
-    ListGridState grid;  // the main table
+    // The report's primary lines, as the main table lists them.
+    RxList<dsep_report_data_model::PrimaryTable> primaryLines;
+    ListGridState grid;  // the main table's columns (its rows are `primaryLines`, through the view's model)
 
     void onInit() override;
     // Refuses without both dates ("Please select a date"); else loads.
@@ -39,7 +44,6 @@ public:
     QCoro::Task<> getReport();
     QueryParams getPayLoad() const;
     void getPrimaryTableHead();
-    void getTableRow();
     void openFilterMenuHandler() {
         if (openFilterPanel) openFilterPanel(this);
     }

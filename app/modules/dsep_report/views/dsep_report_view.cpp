@@ -5,6 +5,7 @@
 #include "app/modules/dsep_report/controllers/dsep_report_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -122,10 +123,14 @@ QWidget* dsepLayout(bool small) {
         scroll->setWidget(body);
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}});
+        const QList<GridColumn> columns = self->grid.tableColumns;
+        auto* rows = new RecordTableModel<dsep_report_data_model::PrimaryTable>(
+            columns, [columns](const dsep_report_data_model::PrimaryTable& line) { return dsepPrimaryRow(columns, line); }, body);
+        rows->bind(self->primaryLines);
+        auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
         grid->setObjectName(QStringLiteral("PrimaryTableWidget"));
         // 100 for the header and 50 a row, and room for the grid's own filter row and pager.
-        grid->setFixedHeight(100 + 50 * int(self->grid.tableRows.size()) + 100);
+        grid->setFixedHeight(100 + 50 * int(self->primaryLines.size()) + 100);
         column->addWidget(grid);
         column->addSpacing(20);
         auto* accounts = new ContainerWrapper(accountsTable(self), {.title = QStringLiteral("Payment Accounts"), .titleInside = true});

@@ -30,6 +30,7 @@ QByteArray documentsJson(const QList<SaleModel>& documents) {
 }  // namespace
 
 void DsrController::onInit() {
+    grid.heldRowCount = [this] { return bills.size(); };
     getTableHead();
     fontSizeController.setText(QStringLiteral("7"));
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
@@ -97,7 +98,7 @@ QCoro::Task<> DsrController::handleSalesData() {
     // A bad line is left out alone; the user hears of it once for the whole run.
     if (built.accounts.skippedLines + built.items.skippedLines > 0)
         snackbarV2(AlertType::error, QStringLiteral("Smething is't right, Please contact support"));
-    getTableRows();
+    bills.assign(sales());
 }
 
 void DsrController::getTableHead() {
@@ -201,30 +202,23 @@ void DsrController::getTableHeadMobile() {
                          qty};
 }
 
-void DsrController::getTableRows() {
-    QList<GridRow> rows;
-    const QList<SaleModel> shown = sales();
-    rows.reserve(shown.size());
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const SaleModel& s = shown.at(i);
-        double qty = 0;
-        if (s.itemLines)
-            for (const auto& line : *s.itemLines) qty += line.quantity.value_or(0);
-        const QString date = s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
-        rows << makeRow(grid.tableColumns, s.id.value_or(QString()),
-                        {{QStringLiteral("sn"), double(i + 1)},
-                         {QStringLiteral("date"), date},
-                         {QStringLiteral("invoiceNo"), s.invoiceNo.value_or(QString())},
-                         {QStringLiteral("customer"), s.customer ? s.customer->name.value_or(QString()) : QString()},
-                         {QStringLiteral("taxableAmount"), s.taxableValue.value_or(0)},
-                         {QStringLiteral("taxAmount"), s.taxValue.value_or(0)},
-                         {QStringLiteral("discountAmount"), s.discount.value_or(0)},
-                         {QStringLiteral("totalAmount"), s.finalTotal.value_or(0)},
-                         {QStringLiteral("qty"), qty},
-                         {QStringLiteral("remarks1"), QString()},
-                         {QStringLiteral("remarks2"), QString()}});
-    }
-    grid.tableRows.assign(std::move(rows));
+GridRow dsrBillRow(const QList<GridColumn>& columns, const SaleModel& s, qsizetype index) {
+    double qty = 0;
+    if (s.itemLines)
+        for (const auto& line : *s.itemLines) qty += line.quantity.value_or(0);
+    const QString date = s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
+    return makeRow(columns, s.id.value_or(QString()),
+                   {{QStringLiteral("sn"), double(index + 1)},
+                    {QStringLiteral("date"), date},
+                    {QStringLiteral("invoiceNo"), s.invoiceNo.value_or(QString())},
+                    {QStringLiteral("customer"), s.customer ? s.customer->name.value_or(QString()) : QString()},
+                    {QStringLiteral("taxableAmount"), s.taxableValue.value_or(0)},
+                    {QStringLiteral("taxAmount"), s.taxValue.value_or(0)},
+                    {QStringLiteral("discountAmount"), s.discount.value_or(0)},
+                    {QStringLiteral("totalAmount"), s.finalTotal.value_or(0)},
+                    {QStringLiteral("qty"), qty},
+                    {QStringLiteral("remarks1"), QString()},
+                    {QStringLiteral("remarks2"), QString()}});
 }
 
 QCoro::Task<> DsrController::resetFilters() {

@@ -20,6 +20,9 @@
 
 namespace kemora {
 
+// A bill's row at `index` among the bills (S.No from 1).
+GridRow dsrBillRow(const QList<GridColumn>& columns, const SaleModel& sale, qsizetype index);
+
 class DsrController : public Controller {
     Q_OBJECT
 public:
@@ -45,7 +48,9 @@ public:
     RxList<MultiSelectItem> selectedPaymentAccounts;
     Rx<QList<dsr::AccountAmount>> accountWiseReports;
     Rx<QList<dsr::ItemSummary>> itemWiseReports;
-    ListGridState grid;  // the bill rows
+    // The bills of the last answer (its sales, returns left out), as the bill grid lists them.
+    RxList<SaleModel> bills;
+    ListGridState grid;  // the bill grid's columns (its rows are `bills`, through the view's model)
     // The A4 print's options: every column and section ticked, size "7"; kept for the screen's life.
     RxList<QString> selectedTableHeaders{dailyReportColumnOptions(DailyReportKind::sales())};
     RxList<QString> selectedTables{dailyReportTableOptions(DailyReportKind::sales())};
@@ -60,7 +65,6 @@ public:
     void getTableHead();
     // The narrow layout's nine columns, in pixels (invoice and customer frozen with the number).
     void getTableHeadMobile();
-    void getTableRows();
     void openFilterMenuHandler() {
         if (openFilterPanel) openFilterPanel(this);
     }

@@ -12,6 +12,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -295,8 +296,10 @@ QWidget* dsrLayout(bool small) {
     // Each layout has its own columns; the rows follow the columns' order.
     if (small) c->getTableHeadMobile();
     else c->getTableHead();
-    c->getTableRows();
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}}});
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->bills, &dsrBillRow, body);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("DsrItemTable"));
     auto* period = new QLabel;
     period->setObjectName(QStringLiteral("dsrPeriod"));

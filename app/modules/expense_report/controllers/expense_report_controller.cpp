@@ -62,6 +62,7 @@ GridRow expenseReportRow(const QList<GridColumn>& columns, const VoucherModel& v
 }
 
 void ExpenseReportController::onInit() {
+    grid.heldRowCount = [this] { return expenses.size(); };
     today = timing::now();
     getTableHead();
     const QString day = today.date().toString(QStringLiteral("dd-MM-yyyy"));
@@ -76,12 +77,6 @@ QList<GridColumn> ExpenseReportController::getTableHeadMobile() {
     return mobileColumns;
 }
 
-void ExpenseReportController::getTableRow() {
-    QList<GridRow> rows;
-    rows.reserve(expenses.size());
-    for (qsizetype i = 0; i < expenses.size(); ++i) rows.append(expenseReportRow(grid.tableColumns, expenses.at(i), i));
-    grid.tableRows.assign(std::move(rows));
-}
 
 QCoro::Task<> ExpenseReportController::getReports() {
     QPointer<ExpenseReportController> self(this);
@@ -89,10 +84,7 @@ QCoro::Task<> ExpenseReportController::getReports() {
     grid.tableLoading.set(true);
     std::optional<QList<VoucherModel>> list = co_await ReportsServices::getExpenses(fromDateController.text(), toDateController.text());
     if (!self || load != m_load) co_return;
-    if (list) {
-        expenses.assign(std::move(*list));
-        getTableRow();
-    }
+    if (list) expenses.assign(std::move(*list));
     grid.tableLoading.set(false);
 }
 

@@ -39,7 +39,7 @@ public:
     Rx<QString> dateLabel;
     Rx<AccountGroupModel> group;  // chosen in the panel; the report does not narrow by it
     RxList<VoucherModel> expenses;
-    ListGridState grid;           // tableRows: every fetched voucher; tableLoading: the loading mark
+    ListGridState grid;           // the columns; tableLoading: the loading mark (the rows are `expenses`)
     QList<GridColumn> mobileColumns;
 
     // The columns, then both dates set to today; nothing is requested.
@@ -47,7 +47,6 @@ public:
     QCoro::Task<> getReports();
     void getTableHead();
     QList<GridColumn> getTableHeadMobile();
-    void getTableRow();
     // The panel's "Reset": both dates and the group cleared; nothing requested, the rows stay.
     void resetHandler();
     void openFilterMenuHandler();

@@ -6,6 +6,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_style.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -97,7 +98,11 @@ QWidget* reportLayout(bool small) {
         bar->addWidget(excel);
     }
     column->addLayout(bar);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}}});
+    // The fetched vouchers, shown through one model for the layout's life (S.No runs on across pages).
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->expenses, &expenseReportRow, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("ExpenseTable"));
     column->addWidget(list, 1);
     return view;

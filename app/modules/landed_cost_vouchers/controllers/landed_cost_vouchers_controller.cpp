@@ -134,14 +134,6 @@ void LandedCostVouchersController::applyPage() {
     vouchers.assign(read.docs);
     limit.set(int(page.perPage.value_or(25)));
     setPageCounts(*this, read);
-    getTableRows();
-}
-
-void LandedCostVouchersController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(vouchers.size());
-    for (qsizetype i = 0; i < vouchers.size(); ++i) rows.append(landedCostVoucherRow(grid.tableColumns, vouchers.at(i), int(i) + 1));
-    grid.tableRows.assign(std::move(rows));
 }
 
 void LandedCostVouchersController::getData(int page, int size) {

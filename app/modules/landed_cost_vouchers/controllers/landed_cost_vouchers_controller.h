@@ -38,8 +38,8 @@ public:
     Rx<qint64> to{0};
     Rx<qint64> totalDocs{0};
     Rx<qint64> totalPages{0};
-    RxList<LandedCostVoucherModel> vouchers;
-    ListGridState grid;                  // columns and the page's rows
+    RxList<LandedCostVoucherModel> vouchers;  // the page's vouchers, shown through the view's model
+    ListGridState grid;                  // the columns
     QList<GridFilter> appliedFilters;    // the column filters of the last query that had any
     bool hasColumnFilter = false;
     QList<GridFilter> gridFilters;       // the grid's column filters now
@@ -53,7 +53,6 @@ public:
     void getList();
     bool isWaiting() const;
     QueryParams getPayLoad() const;
-    void getTableRows();
     void getData(int page, int size);
     // A changed sort reloads at the page shown; changed column filters reload from page 0; the last
     // filter removed reloads once; anything else does nothing.

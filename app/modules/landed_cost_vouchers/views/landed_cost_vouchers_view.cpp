@@ -124,11 +124,17 @@ QWidget* largeView() {
         if (col.key == u"action") col.painter = paintActions;
         else if (col.key == u"finalTotal") col.painter = paintGreen;
     }
+    // The page's vouchers, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(
+        columns, c->vouchers, [](const QList<GridColumn>& cols, const LandedCostVoucherModel& v, qsizetype i) { return landedCostVoucherRow(cols, v, int(i) + 1); },
+        view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true,
                                                  .onRowTap = [](const GridRow& row) {
                                                      SaleActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"), QVariantList{row.id});
                                                  }},
+                                        .rows = rows,
                                         .onServerStateChanged =
                                             [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                                 if (self) self->gridStateChanged(filters, sort);

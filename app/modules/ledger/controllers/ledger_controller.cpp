@@ -108,61 +108,38 @@ QList<GridColumn> columnsF2() {
     return out;
 }
 
-QList<GridRow> rowsF1(const QList<GridColumn>& columns, const QList<TransactionModel>& entries, const QString& accountId) {
-    QList<GridRow> rows;
-    rows.reserve(entries.size());
-    const int n = int(columns.size());
-    const int iRefId = columnIndex(columns, QStringLiteral("refId")), iRefType = columnIndex(columns, QStringLiteral("refType")),
-              iDate = columnIndex(columns, QStringLiteral("date")), iId = columnIndex(columns, QStringLiteral("id")),
-              iDesc = columnIndex(columns, QStringLiteral("description")), iCredit = columnIndex(columns, QStringLiteral("credit")),
-              iDebit = columnIndex(columns, QStringLiteral("debit")), iBalance = columnIndex(columns, QStringLiteral("balance")),
-              iNarration = columnIndex(columns, QStringLiteral("narration"));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const TransactionModel& t = entries.at(i);
-        const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithTransaction(t, accountId);
-        GridRow row{t.id.value_or(QString::number(i)), QVariantList(n)};
-        auto set = [&row](int c, QVariant v) {
-            if (c >= 0) row.cells[c] = std::move(v);
-        };
-        set(iRefId, t.refId.value_or(QString()));
-        set(iRefType, t.refType.value_or(QString()));
-        set(iDate, dateCell(t));
-        set(iId, t.transactionNo.value_or(QString()));
-        set(iDesc, t.description.value_or(QString()));
-        set(iCredit, side == true ? QVariant(t.amount.value_or(0)) : QVariant(QString()));
-        set(iDebit, side == false ? QVariant(t.amount.value_or(0)) : QVariant(QString()));
-        set(iBalance, twoDecimals(t.balance.value_or(0)));
-        set(iNarration, t.narration.value_or(QString()));
-        rows.append(std::move(row));
-    }
-    return rows;
+GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& t, qsizetype index, const QString& accountId) {
+    const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithTransaction(t, accountId);
+    GridRow row{t.id.value_or(QString::number(index)), QVariantList(columns.size())};
+    auto set = [&row, &columns](const char* key, QVariant v) {
+        if (const int c = columnIndex(columns, QString::fromLatin1(key)); c >= 0) row.cells[c] = std::move(v);
+    };
+    set("refId", t.refId.value_or(QString()));
+    set("refType", t.refType.value_or(QString()));
+    set("date", dateCell(t));
+    set("id", t.transactionNo.value_or(QString()));
+    set("description", t.description.value_or(QString()));
+    set("credit", side == true ? QVariant(t.amount.value_or(0)) : QVariant(QString()));
+    set("debit", side == false ? QVariant(t.amount.value_or(0)) : QVariant(QString()));
+    set("balance", twoDecimals(t.balance.value_or(0)));
+    set("narration", t.narration.value_or(QString()));
+    return row;
 }
 
-QList<GridRow> rowsF2(const QList<GridColumn>& columns, const QList<TransactionModel>& entries, const QString& accountId) {
-    QList<GridRow> rows;
-    rows.reserve(entries.size());
-    const int n = int(columns.size());
-    const int iDate = columnIndex(columns, QStringLiteral("dateF2")), iType = columnIndex(columns, QStringLiteral("typeF2")),
-              iDesc = columnIndex(columns, QStringLiteral("descriptionF2")), iVch = columnIndex(columns, QStringLiteral("vchTypeF2")),
-              iNo = columnIndex(columns, QStringLiteral("vchNoF2")), iDebit = columnIndex(columns, QStringLiteral("debitF2")),
-              iCredit = columnIndex(columns, QStringLiteral("creditF2"));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const TransactionModel& t = entries.at(i);
-        const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithTransaction(t, accountId);
-        GridRow row{t.id.value_or(QString::number(i)), QVariantList(n)};
-        auto set = [&row](int c, QVariant v) {
-            if (c >= 0) row.cells[c] = std::move(v);
-        };
-        set(iDate, dateCell(t));
-        set(iType, side == true ? QStringLiteral("Cr") : side == false ? QStringLiteral("Dr") : QString());
-        set(iDesc, t.description.value_or(QString()));
-        set(iVch, t.type.value_or(QString()));
-        set(iNo, t.transactionNo.value_or(QString()));
-        set(iDebit, side == false ? t.amount.value_or(0) : 0.0);
-        set(iCredit, side == true ? t.amount.value_or(0) : 0.0);
-        rows.append(std::move(row));
-    }
-    return rows;
+GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& t, qsizetype index, const QString& accountId) {
+    const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithTransaction(t, accountId);
+    GridRow row{t.id.value_or(QString::number(index)), QVariantList(columns.size())};
+    auto set = [&row, &columns](const char* key, QVariant v) {
+        if (const int c = columnIndex(columns, QString::fromLatin1(key)); c >= 0) row.cells[c] = std::move(v);
+    };
+    set("dateF2", dateCell(t));
+    set("typeF2", side == true ? QStringLiteral("Cr") : side == false ? QStringLiteral("Dr") : QString());
+    set("descriptionF2", t.description.value_or(QString()));
+    set("vchTypeF2", t.type.value_or(QString()));
+    set("vchNoF2", t.transactionNo.value_or(QString()));
+    set("debitF2", side == false ? t.amount.value_or(0) : 0.0);
+    set("creditF2", side == true ? t.amount.value_or(0) : 0.0);
+    return row;
 }
 
 }  // namespace ledger_tables
@@ -213,6 +190,8 @@ void LedgerController::onInit() {
     const QDate first(today.year(), today.month(), 1);
     fromDateController.setText(first.toString(QStringLiteral("dd-MM-yyyy")));
     toDateController.setText(first.addMonths(1).addDays(-1).toString(QStringLiteral("dd-MM-yyyy")));
+    grid.heldRowCount = [this] { return transactions.size(); };
+    gridF2.heldRowCount = [this] { return transactions.size(); };
     getData();
     getTableHead();
     getTableHeadF2();
@@ -270,7 +249,6 @@ QCoro::Task<> LedgerController::getTransactions() {
         mobilePage.set(0);
         const QJsonArray docs = data->toObject().value(QStringLiteral("docs")).toArray();
         transactions.assign(docs.isEmpty() ? QList<TransactionModel>() : transactionModelsFromJson(QJsonDocument(docs).toJson(QJsonDocument::Compact)));
-        rebuildRows();
     }
     setLoading(false);
 }
@@ -290,15 +268,6 @@ void LedgerController::getTableHead() {
 }
 
 void LedgerController::getTableHeadF2() { gridF2.tableColumns = ledger_tables::columnsF2(); }
-
-void LedgerController::getTableRows() { grid.tableRows.assign(ledger_tables::rowsF1(grid.tableColumns, transactions.value(), accountId())); }
-
-void LedgerController::getTableRowsF2() { gridF2.tableRows.assign(ledger_tables::rowsF2(gridF2.tableColumns, transactions.value(), accountId())); }
-
-void LedgerController::rebuildRows() {
-    getTableRows();
-    getTableRowsF2();
-}
 
 void LedgerController::setFormat(int format) {
     // The chosen table is built anew, from page 1.

@@ -29,9 +29,9 @@ namespace ledger_tables {
 // The columns of both formats; F1 puts "Credit" before "Debit", F2 "Debit" before "Credit".
 QList<GridColumn> columnsF1(std::function<double()> accountBalance = {});
 QList<GridColumn> columnsF2();
-// One row per entry, in the entries' order.
-QList<GridRow> rowsF1(const QList<GridColumn>& columns, const QList<TransactionModel>& entries, const QString& accountId);
-QList<GridRow> rowsF2(const QList<GridColumn>& columns, const QList<TransactionModel>& entries, const QString& accountId);
+// An entry's row (`index`: its place among the entries), put on its side for the account.
+GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& entry, qsizetype index, const QString& accountId);
+GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& entry, qsizetype index, const QString& accountId);
 // "-250.50"; no grouping.
 QString twoDecimals(double value);
 // The F1 balance footer: green from 0 up, orange below.
@@ -70,8 +70,8 @@ public:
     TextController toDateController;
     RxList<TransactionModel> transactions;
     Rx<AccountModel> accountModel;
-    ListGridState grid;    // F1
-    ListGridState gridF2;  // F2
+    ListGridState grid;    // F1's columns and page size (the rows are `transactions`, through the view's models)
+    ListGridState gridF2;  // F2's
     Rx<int> mobilePage{0};
 
     void onInit() override;
@@ -88,10 +88,6 @@ public:
 
     void getTableHead();
     void getTableHeadF2();
-    void getTableRows();
-    void getTableRowsF2();
-    // Both formats' rows from the same entries.
-    void rebuildRows();
     void setFormat(int format);
 
     std::optional<bool> sideOf(const TransactionModel& entry) const;

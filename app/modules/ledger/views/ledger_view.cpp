@@ -5,6 +5,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -224,18 +225,32 @@ QWidget* formatTab(LedgerController* c, int format, const QString& label) {
     return tab;
 }
 
+// The entries under one format's columns, through one model for the table's life.
+GridModel* entryRows(LedgerController* c, const QList<GridColumn>& columns,
+                     GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
+    QPointer<LedgerController> self(c);
+    return recordRows(columns, c->transactions, [self, row](const QList<GridColumn>& cols, const TransactionModel& t, qsizetype i) {
+        return row(cols, t, i, self ? self->accountId() : QString());
+    });
+}
+
 ListGrid* ledgerTable(LedgerController* c) {
     QPointer<LedgerController> self(c);
+    GridModel* rows = entryRows(c, c->grid.tableColumns, &ledger_tables::rowF1);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
                                         .grid = {.style = {.borderRadius = 10}, .onRowTap = [self](const GridRow& row) {
                                                      if (self) self->onTapTableRowHandler(row);
-                                                 }}});
+                                                 }},
+                                        .rows = rows});
+    rows->setParent(list);
     list->setObjectName(QStringLiteral("LedgerTable"));
     return list;
 }
 
 ListGrid* ledgerTableF2(LedgerController* c) {
-    auto* list = new ListGrid(c->gridF2, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10}}});
+    GridModel* rows = entryRows(c, c->gridF2.tableColumns, &ledger_tables::rowF2);
+    auto* list = new ListGrid(c->gridF2, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10}}, .rows = rows});
+    rows->setParent(list);
     list->setObjectName(QStringLiteral("LedgerTableF2"));
     return list;
 }

@@ -99,11 +99,6 @@ void LedgerAioController::setBalanceValueHandler(QList<LedgerAioItemModel> list)
 
 void LedgerAioController::getTableHead() { tableColumns = ledgerAioItemColumns(); }
 
-QList<GridRow> LedgerAioController::getTableRows(const QList<ledger_aio_item_model::ItemLine>& lines) {
-    tableRows = ledgerAioItemRows(tableColumns, lines);
-    return tableRows;
-}
-
 QList<LedgerAioItemModel> LedgerAioController::pagintedList() const {
     return entries.value().mid(qsizetype(perPage()) * pageIndex(), perPage());
 }

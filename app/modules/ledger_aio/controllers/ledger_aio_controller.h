@@ -35,8 +35,7 @@ public:
     TextController toDate;
     Rx<AccountModel> accountModel;
     RxList<LedgerAioItemModel> entries;
-    QList<GridColumn> tableColumns;
-    QList<GridRow> tableRows;
+    QList<GridColumn> tableColumns;  // the cards' item grid
     Rx<int> perPage{20};
     Rx<int> pageIndex{0};
 
@@ -48,7 +47,6 @@ public:
     // Running balances and credit flags over `list` (server order, newest first); publishes it.
     void setBalanceValueHandler(QList<LedgerAioItemModel> list);
     void getTableHead();
-    QList<GridRow> getTableRows(const QList<ledger_aio_item_model::ItemLine>& lines);
 
     QList<LedgerAioItemModel> pagintedList() const;
     int allPages() const;

@@ -31,7 +31,10 @@ ProductLineRecord purchaseLineRecord(const PurchaseModel& purchase, const purcha
     return r;
 }
 
-void ProductPurchaseReportController::onInit() { getTableHead(); }
+void ProductPurchaseReportController::onInit() {
+    grid.heldRowCount = [this] { return categorisedLines.size(); };
+    getTableHead();
+}
 
 void ProductPurchaseReportController::getTableHead() { grid.tableColumns = productLineColumns(true); }
 
@@ -51,7 +54,6 @@ QCoro::Task<> ProductPurchaseReportController::getReports() {
         for (PurchaseModel& p : *list)
             if (!p.isPurchaseReturn.value_or(false)) purchases.append(std::move(p));
         getCategorised();
-        getTableRows();
     }
     isLoading = false;
 }
@@ -70,12 +72,6 @@ void ProductPurchaseReportController::getCategorised() {
 
 void ProductPurchaseReportController::getGruped() { groupedItems.set(groupProductLines(categorisedLines.value())); }
 
-void ProductPurchaseReportController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(categorisedLines.size());
-    for (qsizetype i = 0; i < categorisedLines.size(); ++i) rows.append(productLineRow(grid.tableColumns, categorisedLines.at(i), i));
-    grid.tableRows.assign(std::move(rows));
-}
 
 void ProductPurchaseReportController::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);

@@ -30,14 +30,13 @@ public:
     Rx<QList<ProductLineGroup>> groupedItems;
     FocusNode productFocusNode;
     TextController productController;
-    ListGridState grid;  // every row; the grid pages them (pageSize, pageSizeText, fetch)
+    ListGridState grid;  // the columns and page size (the rows are `categorisedLines`, paged by the grid)
 
     void onInit() override;
     void getTableHead();
     QCoro::Task<> getReports();
     void getCategorised();
     void getGruped();
-    void getTableRows();
     void openFilterMenuHandler();
     // The panel's reset: no product and no dates, then a load (which asks for the dates).
     QCoro::Task<> resetHandler();

@@ -2,6 +2,7 @@
 
 #include "app/modules/product_purchase_report/bindings/product_purchase_report_binding.h"
 #include "app/modules/product_sales_report/views/product_wise_views.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -18,7 +19,10 @@ ProductPurchaseReportController* reportController() {
 // Every line, paged by the grid ("Show:" chooses the page size); read-only.
 QWidget* allProductTable(ProductPurchaseReportController* c) {
     product_sales_report::paintProductLineTotals(c->grid.tableColumns, true);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 0, .isScaleMode = true}}});
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->categorisedLines, &productLineRow);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 0, .isScaleMode = true}}, .rows = rows});
+    rows->setParent(list);  // as long as the list frame
     list->setObjectName(QStringLiteral("AllProductTable"));
     return list;
 }

@@ -147,7 +147,7 @@ QCoro::Task<> ProductSalesReportController::getReports() {
         for (SaleModel& s : *list)
             if (!s.isSaleReturn.value_or(false)) sales.append(std::move(s));
         getCategorised();
-        getTableRows();
+        showPage();
     }
     isLoading = false;
 }
@@ -155,7 +155,7 @@ QCoro::Task<> ProductSalesReportController::getReports() {
 void ProductSalesReportController::getData(int page, int pageLimit) {
     pageNo = std::max(0, page);
     limit = std::max(1, pageLimit);
-    getTableRows();
+    showPage();
 }
 
 void ProductSalesReportController::getCategorised() {
@@ -172,16 +172,14 @@ void ProductSalesReportController::getCategorised() {
 
 void ProductSalesReportController::getGruped() { groupedItems.set(groupProductLines(categorisedLines.value())); }
 
-void ProductSalesReportController::getTableRows() {
-    m_allRows.clear();
-    for (qsizetype i = 0; i < categorisedLines.size(); ++i) m_allRows.append(productLineRow(grid.tableColumns, categorisedLines.at(i), i));
-    // The page of the rows; its figures from their count.
-    const qint64 count = m_allRows.size(), size = std::max(1, limit());
+void ProductSalesReportController::showPage() {
+    const qint64 count = categorisedLines.size(), size = std::max(1, limit());
     const qint64 pages = (count + size - 1) / size;
     if (pageNo() >= pages) pageNo = int(std::max<qint64>(0, pages - 1));
     const qint64 first = qint64(pageNo()) * size;
     const qint64 last = std::min(count, first + size);
-    grid.tableRows.assign(m_allRows.mid(first, last - first));
+    pageFirst = first;
+    pageLines.assign(categorisedLines.value().mid(first, last - first));
     pageFrom = count ? first + 1 : 0;
     pageTo = last;
     totalDocs = count;

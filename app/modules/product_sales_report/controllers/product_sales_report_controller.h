@@ -69,7 +69,10 @@ public:
     Rx<QList<ProductLineGroup>> groupedItems;
     FocusNode productFocusNode;
     TextController productController;
-    ListGridState grid;  // tableColumns; tableRows: the page of rows shown
+    // The lines of the page shown, the first being line `pageFirst` of `categorisedLines`.
+    RxList<ProductLineRecord> pageLines;
+    qsizetype pageFirst = 0;
+    ListGridState grid;  // the columns (the rows are `pageLines`, through the view's model)
 
     void onInit() override;
     void getTableHead();
@@ -80,7 +83,8 @@ public:
     void getData(int page, int pageLimit);
     void getCategorised();
     void getGruped();
-    void getTableRows();
+    // The page of the lines held; its figures from their count.
+    void showPage();
     void openFilterMenuHandler();
     // No product and no dates, then a load (which asks for the dates).
     QCoro::Task<> resetHandler();
@@ -92,7 +96,6 @@ public:
 
 private:
     quint64 m_load = 0;
-    QList<GridRow> m_allRows;
 };
 
 }  // namespace kemora

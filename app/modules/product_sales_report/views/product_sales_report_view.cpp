@@ -2,6 +2,7 @@
 
 #include "app/modules/product_sales_report/bindings/product_sales_report_binding.h"
 #include "app/modules/product_sales_report/views/product_wise_views.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/permission_checker_view.h"
@@ -24,9 +25,15 @@ QWidget* allProductTable(ProductSalesReportController* c) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     paintProductLineTotals(c->grid.tableColumns, false);
+    // The page's lines through one model; each row numbered by its line's place among all.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(
+        columns, c->pageLines,
+        [self](const QList<GridColumn>& cols, const ProductLineRecord& r, qsizetype i) { return productLineRow(cols, r, (self ? self->pageFirst : 0) + i); }, box);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true},
-                                                 .onRowTap = [self](const GridRow& r) { if (self) self->openSale(r); }}});
+                                                 .onRowTap = [self](const GridRow& r) { if (self) self->openSale(r); }},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("productLines"));
     column->addWidget(list, 1);
     column->addWidget(pagerSlot(

@@ -96,19 +96,10 @@ QCoro::Task<> ProductStockSummaryDetailedReportController::getReports() {
     }
     std::optional<QList<StockMovementLedgerItemModel>> list = co_await ReportsServices::getProductStockMovementReport(getPayLoad());
     if (!self || load != m_load) co_return;
-    if (list) {
-        movements.assign(std::move(*list));
-        getTableRows();
-    }
+    if (list) movements.assign(std::move(*list));
     isLoading = false;
 }
 
-void ProductStockSummaryDetailedReportController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(movements.size());
-    for (qsizetype i = 0; i < movements.size(); ++i) rows.append(stockMovementRow(grid.tableColumns, movements.at(i), i));
-    grid.tableRows.assign(std::move(rows));
-}
 
 void ProductStockSummaryDetailedReportController::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);

@@ -41,7 +41,7 @@ public:
     Rx<ProductModel> selectedProduct;
     RxList<MultiSelectItem> selectedLocations;
     RxList<StockMovementLedgerItemModel> movements;
-    ListGridState grid;  // tableColumns and tableRows: the eight columns and a row per movement
+    ListGridState grid;  // the eight columns (the rows are `movements`, through the view's model)
 
     // The columns; today in both dates; the current location. Nothing is asked.
     void onInit() override;
@@ -49,7 +49,6 @@ public:
     // "from", "to" (when set), "product" (when chosen), then always "location" (the ids joined by ",").
     QueryParams getPayLoad() const;
     QCoro::Task<> getReports();
-    void getTableRows();
     void openFilterMenuHandler();
 
 private:

@@ -4,6 +4,7 @@
 #include "app/modules/product_stock_summary_detailed_report/bindings/product_stock_summary_detailed_report_binding.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -46,7 +47,10 @@ QWidget* largeLayout() {
     // The report's own loading flag drives the grid's loading mark.
     c->grid.tableLoading = c->isLoading();
     c->isLoading.subscribe(view, [self] { if (self) self->grid.tableLoading = self->isLoading(); });
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}});
+    // The movements, shown through one model for the layout's life.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->movements, &stockMovementRow, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
     list->setObjectName(QStringLiteral("StockMovementTable"));
     column->addWidget(list, 1);
     return view;

@@ -33,6 +33,7 @@ GridRow projectStageGroupRow(const QList<GridColumn>& columns, const ProjectStag
 }
 
 void ProjectStageGroupsController::onInit() {
+    grid.heldRowCount = [this] { return stageGroups.size(); };
     grid.tableColumns = projectStageGroupColumns();
     auto load = getData();
     Q_UNUSED(load);
@@ -47,11 +48,6 @@ QCoro::Task<> ProjectStageGroupsController::getData() {
     if (!self || number != m_load) co_return;
     if (list) {
         stageGroups.assign(std::move(*list));
-        QList<GridRow> rows;
-        rows.reserve(stageGroups.size());
-        for (qsizetype i = 0; i < stageGroups.size(); ++i)
-            rows.append(projectStageGroupRow(grid.tableColumns, stageGroups.at(i), int(i + 1)));
-        grid.tableRows.assign(std::move(rows));
     }
     grid.tableLoading.set(false);
 }

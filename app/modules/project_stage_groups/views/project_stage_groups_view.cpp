@@ -6,6 +6,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/data_grid/grid_model.h"
 
 #include <QPointer>
 
@@ -45,7 +46,16 @@ QWidget* projectStageGroupsView() {
                                            .onEdit =
                                                [self](const QString& id) {
                                                    if (self) openForm(self, self->stageGroup(id));
-                                               }});
+                                               },
+                                           .rows = [c](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
+                                               // Numbered in the order of the answer.
+                                               return recordRows(
+                                                   columns, c->stageGroups,
+                                                   [](const QList<GridColumn>& cols, const ProjectStageGroupModel& g, qsizetype i) {
+                                                       return projectStageGroupRow(cols, g, int(i) + 1);
+                                                   },
+                                                   parent);
+                                           }});
 }
 
 }  // namespace kemora::project_stage_groups

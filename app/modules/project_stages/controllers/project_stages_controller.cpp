@@ -52,6 +52,7 @@ GridRow projectStageRow(const QList<GridColumn>& columns, const ProjectStageMode
 }
 
 void ProjectStagesController::onInit() {
+    grid.heldRowCount = [this] { return stages.size(); };
     grid.tableColumns = projectStageColumns();
     auto load = getData();
     Q_UNUSED(load);
@@ -66,10 +67,6 @@ QCoro::Task<> ProjectStagesController::getData() {
     if (!self || number != m_load) co_return;
     if (list) {
         stages.assign(std::move(*list));
-        QList<GridRow> rows;
-        rows.reserve(stages.size());
-        for (qsizetype i = 0; i < stages.size(); ++i) rows.append(projectStageRow(grid.tableColumns, stages.at(i), int(i + 1)));
-        grid.tableRows.assign(std::move(rows));
     }
     grid.tableLoading.set(false);
 }

@@ -24,7 +24,7 @@ public:
     using Controller::Controller;
 
     RxList<ProjectStageModel> stages;
-    ListGridState grid;  // tableRows: one row per stage, numbered in the order of the answer
+    ListGridState grid;  // the columns; the rows are `stages`, through the view's model
 
     void onInit() override;
     // Only the newest answer is applied; a failed load keeps the list and its rows.

@@ -64,7 +64,7 @@ QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions&
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    auto* list = new ListGrid(grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}});
+    auto* list = new ListGrid(grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = o.rows(grid.tableColumns, view)});
     list->setObjectName(QStringLiteral("masterGrid"));
     new EditTap(list, grid, o.onEdit);
     column->addWidget(list, 1);

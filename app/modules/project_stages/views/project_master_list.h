@@ -3,12 +3,15 @@
 // edit icon opens the form. Rows have no delete: no request deletes a stage or a stage group.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 namespace kemora {
+class GridModel;
 class ListGridState;
+struct GridColumn;
 }
 
 namespace kemora::project_stages {
@@ -19,6 +22,8 @@ struct MasterListOptions {
     std::function<void()> onRefresh;
     std::function<void()> onNew;
     std::function<void(const QString& id)> onEdit;
+    // The grid's model over the controller's records, under the columns as drawn (owned by `parent`).
+    std::function<GridModel*(const QList<GridColumn>& columns, QObject* parent)> rows;
 };
 
 QWidget* masterListView(ListGridState& grid, QObject* owner, MasterListOptions options);

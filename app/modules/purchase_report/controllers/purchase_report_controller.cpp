@@ -62,6 +62,8 @@ GridColumn signedTotal(GridColumn c) {
 }  // namespace purchase_report
 
 void PurchaseReportController::onInit() {
+    vouchers.heldRowCount = [this] { return purchaseList.size(); };
+    itemwise.heldRowCount = [this] { return itemLines.size(); };
     getTableHead();
     fontSizeController.setText(QStringLiteral("7"));
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
@@ -193,8 +195,13 @@ QCoro::Task<> PurchaseReportController::handlePurchasesData() {
     // A bad line is left out alone; the user hears of it once for the whole run.
     if (built.accounts.skippedLines + built.items.skippedLines > 0)
         snackbarV2(AlertType::error, QStringLiteral("Smething is't right, Please contact support"));
-    if (selectedSegment.value() == 1) getVoucherTableRows();
-    else if (selectedSegment.value() == 2) getItemwiseTableRows();
+    QList<PurchaseReportItem> lines;
+    for (const PurchaseModel& p : purchaseList.value())
+        for (const purchase_model::ItemLine& line : p.itemLines.value_or(QList<purchase_model::ItemLine>()))
+            lines.append({.purchaseId = p.id.value_or(QString()), .date = p.purchaseDate, .voucherNo = p.voucherNo.value_or(QString()),
+                          .supplier = p.supplier ? p.supplier->name.value_or(QString()) : QString(),
+                          .isReturn = p.isPurchaseReturn.value_or(false), .line = line});
+    itemLines.assign(std::move(lines));
 }
 
 QList<PurchaseModel> PurchaseReportController::purchases() const {
@@ -232,62 +239,43 @@ PurchaseReportController::Totals PurchaseReportController::totals() const {
     return t;
 }
 
-void PurchaseReportController::getVoucherTableRows() {
+GridRow purchaseReportVoucherRow(const QList<GridColumn>& columns, const PurchaseModel& p, qsizetype index) {
     using namespace purchase_report;
-    QList<GridRow> rows;
-    const QList<PurchaseModel>& all = purchaseList.value();
-    rows.reserve(all.size());
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const PurchaseModel& p = all.at(i);
-        const double total = p.finalTotal.value_or(0);
-        rows << makeRow(vouchers.tableColumns, p.id.value_or(QString()),
-                        {{QStringLiteral("sn"), double(i + 1)},
-                         {QStringLiteral("date"), dateText(p.purchaseDate)},
-                         {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
-                         {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
-                         {QStringLiteral("taxableAmount"), p.taxableValue.value_or(0)},
-                         {QStringLiteral("taxAmount"), p.taxValue.value_or(0)},
-                         {QStringLiteral("discountAmount"), p.discount.value_or(0)},
-                         {QStringLiteral("totalAmount"), p.isPurchaseReturn.value_or(false) ? -total : total},
-                         {QStringLiteral("qty"), lineQuantity(p)},
-                         {QStringLiteral("remarks1"), QString()},
-                         {QStringLiteral("remarks2"), QString()}});
-    }
-    vouchers.tableRows.assign(std::move(rows));
+    const double total = p.finalTotal.value_or(0);
+    return makeRow(columns, p.id.value_or(QString()),
+                   {{QStringLiteral("sn"), double(index + 1)},
+                    {QStringLiteral("date"), dateText(p.purchaseDate)},
+                    {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
+                    {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
+                    {QStringLiteral("taxableAmount"), p.taxableValue.value_or(0)},
+                    {QStringLiteral("taxAmount"), p.taxValue.value_or(0)},
+                    {QStringLiteral("discountAmount"), p.discount.value_or(0)},
+                    {QStringLiteral("totalAmount"), p.isPurchaseReturn.value_or(false) ? -total : total},
+                    {QStringLiteral("qty"), lineQuantity(p)},
+                    {QStringLiteral("remarks1"), QString()},
+                    {QStringLiteral("remarks2"), QString()}});
 }
 
-void PurchaseReportController::getItemwiseTableRows() {
+GridRow purchaseReportItemRow(const QList<GridColumn>& columns, const PurchaseReportItem& item, qsizetype index) {
     using namespace purchase_report;
-    QList<GridRow> rows;
-    int sn = 0;
-    for (const PurchaseModel& p : purchaseList.value()) {
-        if (!p.itemLines) continue;
-        const bool isReturn = p.isPurchaseReturn.value_or(false);
-        for (const purchase_model::ItemLine& line : *p.itemLines) {
-            const double qty = line.qty.value_or(0);
-            const double amount = qty * line.unitPrice.value_or(0);
-            rows << makeRow(itemwise.tableColumns, p.id.value_or(QString()),
-                            {{QStringLiteral("sn"), double(++sn)},
-                             {QStringLiteral("date"), dateText(p.purchaseDate)},
-                             {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
-                             {QStringLiteral("type"), isReturn ? QStringLiteral("Return") : QStringLiteral("Purchase")},
-                             {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
-                             {QStringLiteral("item"), line.product ? line.product->name.value_or(QString()) : QString()},
-                             {QStringLiteral("unitPrice"), line.unitPrice.value_or(0)},
-                             {QStringLiteral("unitTax"), line.itemTax.value_or(0)},
-                             {QStringLiteral("qtyDr"), isReturn ? 0.0 : qty},
-                             {QStringLiteral("qtyCr"), isReturn ? qty : 0.0},
-                             {QStringLiteral("totalAmount"), isReturn ? -amount : amount}});
-        }
-    }
-    itemwise.tableRows.assign(std::move(rows));
+    const purchase_model::ItemLine& line = item.line;
+    const double qty = line.qty.value_or(0);
+    const double amount = qty * line.unitPrice.value_or(0);
+    return makeRow(columns, item.purchaseId,
+                   {{QStringLiteral("sn"), double(index + 1)},
+                    {QStringLiteral("date"), dateText(item.date)},
+                    {QStringLiteral("voucherNo"), item.voucherNo},
+                    {QStringLiteral("type"), item.isReturn ? QStringLiteral("Return") : QStringLiteral("Purchase")},
+                    {QStringLiteral("supplier"), item.supplier},
+                    {QStringLiteral("item"), line.product ? line.product->name.value_or(QString()) : QString()},
+                    {QStringLiteral("unitPrice"), line.unitPrice.value_or(0)},
+                    {QStringLiteral("unitTax"), line.itemTax.value_or(0)},
+                    {QStringLiteral("qtyDr"), item.isReturn ? 0.0 : qty},
+                    {QStringLiteral("qtyCr"), item.isReturn ? qty : 0.0},
+                    {QStringLiteral("totalAmount"), item.isReturn ? -amount : amount}});
 }
 
-void PurchaseReportController::onSegmentChanged(int index) {
-    if (index == 1) getVoucherTableRows();
-    else if (index == 2) getItemwiseTableRows();
-    selectedSegment.set(index);
-}
+void PurchaseReportController::onSegmentChanged(int index) { selectedSegment.set(index); }
 
 QCoro::Task<> PurchaseReportController::resetFilters() {
     supplierController.clear();

@@ -1,6 +1,7 @@
 // The purchase report ("/purchase-report"): the purchases and purchase returns of a period for the
 // chosen locations, their totals, the payment-wise and item-wise summaries (built on a worker) and two
-// grids, one row a document ("Vouchers") and one a line ("Item Wise"), built for the tab shown.
+// grids, one row a document ("Vouchers") and one a line ("Item Wise"), each shown through its model
+// while its tab is shown.
 // Opening loads nothing; the filter panel's "Filter" and "Reset" load. Only the latest answer is
 // applied, and only it puts the loading mark down.
 #pragma once
@@ -21,6 +22,20 @@
 namespace kemora {
 
 class QueryParams;
+
+// An item line of a purchase or a return, as the item-wise grid lists it.
+struct PurchaseReportItem {
+    QString purchaseId;
+    std::optional<QDateTime> date;
+    QString voucherNo;
+    QString supplier;
+    bool isReturn = false;
+    purchase_model::ItemLine line;
+};
+
+// A document's row at `index` among the documents; an item line's at `index` among the lines.
+GridRow purchaseReportVoucherRow(const QList<GridColumn>& columns, const PurchaseModel& document, qsizetype index);
+GridRow purchaseReportItemRow(const QList<GridColumn>& columns, const PurchaseReportItem& item, qsizetype index);
 
 class PurchaseReportController : public Controller {
     Q_OBJECT
@@ -51,8 +66,10 @@ public:
     RxList<PurchaseModel> purchaseList;  // purchases and returns, in the server's order
     Rx<QList<dsr::AccountAmount>> accountWiseReports;
     Rx<QList<dsr::ItemSummary>> itemWiseReports;
-    ListGridState vouchers;  // one row a document
-    ListGridState itemwise;  // one row an item line
+    // The item lines of `purchaseList`, in its order.
+    RxList<PurchaseReportItem> itemLines;
+    ListGridState vouchers;  // the document grid's columns (its rows are `purchaseList`)
+    ListGridState itemwise;  // the line grid's columns (its rows are `itemLines`)
 
     static QStringList segments() { return {QStringLiteral("Summary"), QStringLiteral("Vouchers"), QStringLiteral("Item Wise")}; }
 
@@ -69,9 +86,7 @@ public:
         double finalValue() const { return grandTotalValue - rGrandTotalValue; }
     };
     Totals totals() const;
-    void getVoucherTableRows();
-    void getItemwiseTableRows();
-    // Builds the rows of the tab chosen (a tap on the shown tab builds them again), then shows it.
+    // Shows the tab chosen.
     void onSegmentChanged(int index);
     void openFilterMenuHandler() {
         if (openFilterPanel) openFilterPanel(this);

@@ -14,6 +14,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/daily_report_print_options.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -147,8 +148,12 @@ QWidget* summaryView(PurchaseReportController* c) {
     return scroll;
 }
 
-QWidget* gridView(ListGridState& state, const QString& name) {
-    auto* list = new ListGrid(state, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}});
+// One tab's grid over the controller's records, through one model for the grid's life.
+template <class T>
+QWidget* gridView(ListGridState& state, const RxList<T>& records, GridRow (*row)(const QList<GridColumn>&, const T&, qsizetype), const QString& name) {
+    GridModel* rows = recordRows(state.tableColumns, records, row);
+    auto* list = new ListGrid(state, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
+    rows->setParent(list);
     list->setObjectName(name);
     return list;
 }
@@ -205,8 +210,8 @@ QWidget* largeLayout() {
         bodyLayout->addWidget(segments, 0, Qt::AlignLeft);
         QWidget* shown = nullptr;
         switch (self->selectedSegment.value()) {
-        case 1: shown = gridView(self->vouchers, QStringLiteral("VouchersTable")); break;
-        case 2: shown = gridView(self->itemwise, QStringLiteral("ItemwiseTable")); break;
+        case 1: shown = gridView(self->vouchers, self->purchaseList, &purchaseReportVoucherRow, QStringLiteral("VouchersTable")); break;
+        case 2: shown = gridView(self->itemwise, self->itemLines, &purchaseReportItemRow, QStringLiteral("ItemwiseTable")); break;
         default: shown = summaryView(self); break;
         }
         bodyLayout->addWidget(shown, 1);

@@ -27,23 +27,18 @@ QList<GridColumn> RepairAccessoriesController::dataColumns() const {
                        .minWidth = {10, true}, .enableSorting = false, .filterItem = false}};
 }
 
-QList<GridRow> RepairAccessoriesController::buildRows(const QList<GridColumn>& columns) const {
-    QList<GridRow> rows;
-    int n = 0;
-    for (const RepairAccessoriesModel& a : items.value()) {
-        const QString id = a.id.value_or(QString());
-        QStringList names;
-        for (const RepairDeviceModel& d : a.devices) names << d.name.value_or(QString());
-        rows << makeRow(columns, id,
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("sn"), ++n},
-                         {QStringLiteral("name"), a.name.value_or(QString())},
-                         {QStringLiteral("devices"), names.join(QLatin1Char(','))},
-                         {QStringLiteral("isSnRequired"), QString()},
-                         {QStringLiteral("isActive"), QString()},
-                         {QStringLiteral("action"), QString()}});
-    }
-    return rows;
+GridRow RepairAccessoriesController::rowOf(const QList<GridColumn>& columns, const RepairAccessoriesModel& a, int position) {
+    const QString id = a.id.value_or(QString());
+    QStringList names;
+    for (const RepairDeviceModel& d : a.devices) names << d.name.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), a.name.value_or(QString())},
+                    {QStringLiteral("devices"), names.join(QLatin1Char(','))},
+                    {QStringLiteral("isSnRequired"), QString()},
+                    {QStringLiteral("isActive"), QString()},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QCoro::Task<bool> RepairAccessoriesController::deleteCall(QString id) { return RepairServices::deleteAccessories(id); }

@@ -20,11 +20,13 @@ public:
     RxList<RepairAccessoriesModel> items;
 
     std::optional<RepairAccessoriesModel> itemOf(const QString& id) const;
+    // A record's row at its place in the list (S/n from 1).
+    static GridRow rowOf(const QList<GridColumn>& columns, const RepairAccessoriesModel& item, int position);
 
 protected:
     QCoro::Task<bool> loadList() override;
     QList<GridColumn> dataColumns() const override;
-    QList<GridRow> buildRows(const QList<GridColumn>& columns) const override;
+    qsizetype heldCount() const override { return items.size(); }
     QCoro::Task<bool> deleteCall(QString id) override;
     bool loadsOnInit() const override { return true; }
 };

@@ -163,7 +163,8 @@ RepairAccessoriesView::RepairAccessoriesView(QWidget* parent) : QWidget(parent) 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(repair_masters::gridMasterPage(
-        c, {.title = QStringLiteral("Accessories"),
+        c, {.rows = repair_masters::masterRows(c->items, &RepairAccessoriesController::rowOf),
+            .title = QStringLiteral("Accessories"),
             .objectName = QStringLiteral("RepairAccessoriesLargeView"),
             .refresh = true,
             .onAdd = [] { openPanel(std::nullopt); },

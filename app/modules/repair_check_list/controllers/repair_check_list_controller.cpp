@@ -23,19 +23,14 @@ QList<GridColumn> RepairCheckListController::dataColumns() const {
             GridColumn{.key = QStringLiteral("list"), .title = QStringLiteral("CheckLists"), .width = {45, true}, .minWidth = {25, true}}};
 }
 
-QList<GridRow> RepairCheckListController::buildRows(const QList<GridColumn>& columns) const {
-    QList<GridRow> rows;
-    int n = 0;
-    for (const RepairCheckListModel& c : checkList.value()) {
-        const QString id = c.id.value_or(QString());
-        rows << makeRow(columns, id,
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("sn"), ++n},
-                         {QStringLiteral("name"), c.name.value_or(QString())},
-                         {QStringLiteral("list"), c.checkLines.join(QLatin1Char(','))},
-                         {QStringLiteral("action"), QString()}});
-    }
-    return rows;
+GridRow RepairCheckListController::rowOf(const QList<GridColumn>& columns, const RepairCheckListModel& c, int position) {
+    const QString id = c.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), c.name.value_or(QString())},
+                    {QStringLiteral("list"), c.checkLines.join(QLatin1Char(','))},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QCoro::Task<bool> RepairCheckListController::deleteCall(QString id) { return RepairServices::deleteCheckList(id); }

@@ -23,12 +23,14 @@ public:
     RxList<RepairCheckListModel> checkList;
 
     std::optional<RepairCheckListModel> itemOf(const QString& id) const;
+    // A record's row at its place in the list (S/n from 1).
+    static GridRow rowOf(const QList<GridColumn>& columns, const RepairCheckListModel& item, int position);
 
 protected:
     QString startupName() const override { return QStringLiteral("Repair Checklist Master"); }
     QCoro::Task<bool> loadList() override;
     QList<GridColumn> dataColumns() const override;
-    QList<GridRow> buildRows(const QList<GridColumn>& columns) const override;
+    qsizetype heldCount() const override { return checkList.size(); }
     QCoro::Task<bool> deleteCall(QString id) override;
     bool loadsOnInit() const override { return true; }
 };

@@ -149,7 +149,8 @@ RepairCheckListView::RepairCheckListView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(repair_masters::gridMasterPage(
-        c, {.title = QStringLiteral("Check List"),
+        c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+            .title = QStringLiteral("Check List"),
             .objectName = QStringLiteral("RepairCheckListLargeView"),
             .refresh = true,
             .onAdd = [] { openCheckListPanel(); },

@@ -32,16 +32,11 @@ QList<GridColumn> RepairSuggestionsController::dataColumns() const {
     return {GridColumn{.key = QStringLiteral("name"), .title = m_texts.columnTitle, .width = {70, true}, .minWidth = {30, true}}};
 }
 
-QList<GridRow> RepairSuggestionsController::buildRows(const QList<GridColumn>& columns) const {
-    QList<GridRow> rows;
-    int n = 0;
-    for (const RepairSuggestionModel& s : items.value()) {
-        const QString id = s.id.value_or(QString());
-        rows << makeRow(columns, id,
-                        {{QStringLiteral("id"), id}, {QStringLiteral("sn"), ++n}, {QStringLiteral("name"), s.title.value_or(QString())},
-                         {QStringLiteral("action"), QString()}});
-    }
-    return rows;
+GridRow RepairSuggestionsController::rowOf(const QList<GridColumn>& columns, const RepairSuggestionModel& s, int position) {
+    const QString id = s.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id}, {QStringLiteral("sn"), position}, {QStringLiteral("name"), s.title.value_or(QString())},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QCoro::Task<bool> RepairSuggestionsController::deleteCall(QString id) { return RepairServices::deleteRepairSuggestion(id); }

@@ -50,12 +50,14 @@ public:
     QCoro::Task<bool> saveHandler(bool isEdit, QString text);
     // The first record of that id, if any.
     std::optional<RepairSuggestionModel> itemOf(const QString& id) const;
+    // A record's row at its place in the list (S/n from 1).
+    static GridRow rowOf(const QList<GridColumn>& columns, const RepairSuggestionModel& item, int position);
 
 protected:
     QString startupName() const override { return m_texts.startupName; }
     QCoro::Task<bool> loadList() override;
     QList<GridColumn> dataColumns() const override;
-    QList<GridRow> buildRows(const QList<GridColumn>& columns) const override;
+    qsizetype heldCount() const override { return items.size(); }
     QCoro::Task<bool> deleteCall(QString id) override;
     DeleteVariant deleteVariant() const override { return DeleteVariant::awaitedReload; }
     QString deletedMessage() const override { return m_texts.deletedMessage; }

@@ -94,7 +94,8 @@ QWidget* suggestionMasterPage(RepairSuggestionsController* c, const QString& obj
     auto load = c->getData();  // every opening shows the server's list
     Q_UNUSED(load);
     return repair_masters::gridMasterPage(
-        c, {.title = c->texts().pageTitle,
+        c, {.rows = repair_masters::masterRows(c->items, &RepairSuggestionsController::rowOf),
+            .title = c->texts().pageTitle,
             .objectName = objectName,
             .onAdd = [self] { if (self) self->addItemHandler(false); },
             .onEdit = [self](const QString& id) { if (self) self->addItemHandler(true, self->itemOf(id)); },

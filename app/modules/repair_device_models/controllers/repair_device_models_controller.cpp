@@ -73,22 +73,17 @@ QList<GridColumn> RepairDeviceModelsController::dataColumns() const {
             col("description", "Description", 16)};
 }
 
-QList<GridRow> RepairDeviceModelsController::buildRows(const QList<GridColumn>& columns) const {
-    QList<GridRow> rows;
-    int n = 0;
-    for (const RepairDeviceModelModel& m : items.value()) {
-        const QString id = m.id.value_or(QString());
-        rows << makeRow(columns, id,
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("sn"), ++n},
-                         {QStringLiteral("name"), m.name.value_or(QString())},
-                         {QStringLiteral("device"), m.device ? m.device->name.value_or(QString()) : QString()},
-                         {QStringLiteral("brand"), m.brand ? m.brand->name.value_or(QString()) : QString()},
-                         {QStringLiteral("checkList"), m.checkList ? joined(m.checkList->checkLines) : QStringLiteral("N/A")},
-                         {QStringLiteral("description"), m.description.value_or(QString())},
-                         {QStringLiteral("action"), QString()}});
-    }
-    return rows;
+GridRow RepairDeviceModelsController::rowOf(const QList<GridColumn>& columns, const RepairDeviceModelModel& m, int position) {
+    const QString id = m.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), m.name.value_or(QString())},
+                    {QStringLiteral("device"), m.device ? m.device->name.value_or(QString()) : QString()},
+                    {QStringLiteral("brand"), m.brand ? m.brand->name.value_or(QString()) : QString()},
+                    {QStringLiteral("checkList"), m.checkList ? joined(m.checkList->checkLines) : QStringLiteral("N/A")},
+                    {QStringLiteral("description"), m.description.value_or(QString())},
+                    {QStringLiteral("action"), QString()}});
 }
 
 std::optional<RepairDeviceModelModel> RepairDeviceModelsController::itemOf(const QString& id) const {

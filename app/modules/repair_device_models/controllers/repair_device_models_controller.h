@@ -66,6 +66,8 @@ public:
     // The ticked rows now (the grid's checks), in the order given.
     void setSelection(const QStringList& ids);
     std::optional<RepairDeviceModelModel> itemOf(const QString& id) const;
+    // A record's row at its place in the list (S/n from 1).
+    static GridRow rowOf(const QList<GridColumn>& columns, const RepairDeviceModelModel& item, int position);
 
     // "Please Select Models" with nothing ticked; else the batch panel.
     void showBatchUpdateDialogue();
@@ -86,7 +88,7 @@ public:
 protected:
     QCoro::Task<bool> loadList() override;
     QList<GridColumn> dataColumns() const override;
-    QList<GridRow> buildRows(const QList<GridColumn>& columns) const override;
+    qsizetype heldCount() const override { return items.size(); }
     bool loadsOnInit() const override { return true; }
 
 private:

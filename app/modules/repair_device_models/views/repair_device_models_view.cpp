@@ -273,7 +273,8 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
 QWidget* page(RepairDeviceModelsController* c) {
     QPointer<RepairDeviceModelsController> self(c);
     return repair_masters::gridMasterPage(
-        c, {.title = QStringLiteral("Models"),
+        c, {.rows = repair_masters::masterRows(c->items, &RepairDeviceModelsController::rowOf),
+            .title = QStringLiteral("Models"),
             .objectName = QStringLiteral("RepairDeviceModelsLargeView"),
             .addLabel = QStringLiteral("Add New Models"),
             .onAdd = [] { modelForm()->addNewModel(); },
@@ -303,6 +304,14 @@ QWidget* page(RepairDeviceModelsController* c) {
                     QObject::connect(rows, &GridModel::checkedChanged, g, [self, rows] {
                         if (self) self->setSelection(rows->checkedIds());
                     });
+                    // The model outlives a grid rebuilt after a load; the load clears the selection,
+                    // and the ticks go with it.
+                    if (self)
+                        self->selectedIds.subscribe(g, [self, rows] {
+                            if (!self) return;
+                            for (const QString& id : rows->checkedIds())
+                                if (!self->selectedIds.value().contains(id)) rows->setChecked(id, false);
+                        });
                 }});
 }
 

@@ -10,6 +10,7 @@
 namespace kemora {
 
 void GridMasterController::onInit() {
+    grid.heldRowCount = [this] { return heldCount(); };
     getTableHead();
     if (loadsOnInit()) {
         auto task = getData();
@@ -39,8 +40,6 @@ QList<GridColumn> GridMasterController::frameColumns(const QList<GridColumn>& da
 
 void GridMasterController::getTableHead() { grid.tableColumns = frameColumns(dataColumns()); }
 
-void GridMasterController::getTableRows() { grid.tableRows.assign(buildRows(grid.tableColumns)); }
-
 void GridMasterController::busy(bool on) {
     m_busy += on ? 1 : -1;
     if (on && !isLoading()) isLoading.set(true);
@@ -57,7 +56,6 @@ QCoro::Task<bool> GridMasterController::getData() {
     if (!self) co_return loaded;
     if (!name.isEmpty())
         user_state::StartupHelper::setStatusHandler(name, loaded ? QStringLiteral("completed") : QStringLiteral("error"));
-    if (loaded) getTableRows();
     busy(false);
     co_return loaded;
 }

@@ -1,8 +1,9 @@
 // The frame of the repair masters that show a locally paged grid (complaints, conditions, check
-// lists, accessories, device models): the whole list loaded with one call, turned into rows once
-// per load ("S/n" fixed at that moment), and pages served by the grid state's fetch (filter, sort,
-// slice, the 500 ms wait). A member gives its list call, its data columns, its rows and its delete
-// call; the frame gives the load, the confirmed delete in its two variants and the page-size choice.
+// lists, accessories, device models): the whole list loaded with one call into the member's record
+// list, which the page's grid shows through its model (numbered in list order) and pages, filters
+// and sorts itself. A member gives its list call, its data columns, its records' count, a record's
+// row (`rowOf`) and its delete call; the frame gives the load, the confirmed delete in its two
+// variants and the page-size choice.
 //
 // The list changes only through a load: dialogs edit a copy of a record, and a successful save
 // reloads the list, so a cancelled dialog leaves every list as it was.
@@ -30,7 +31,8 @@ public:
 
     using Controller::Controller;
 
-    // The grid: columns, every row, the page size; `grid.tableLoading` is the page's loading flag
+    // The grid: columns and the page size (the rows are the member's records, through the page's
+    // model); `grid.tableLoading` is the page's loading flag
     // (the list frame shows the loading card while it is on and a new grid at page 1 after).
     ListGridState grid;
     Rx<bool>& isLoading = grid.tableLoading;
@@ -39,7 +41,6 @@ public:
     // Loads the whole list; a failure keeps the list and rows as they were.
     QCoro::Task<bool> getData();
     void getTableHead();
-    void getTableRows();
     // The confirmed delete of the record with that id (empty when it has none). True when deleted.
     QCoro::Task<bool> removeHandler(QString id);
 
@@ -48,11 +49,11 @@ public:
 
 protected:
     // The member's start-up checklist line (empty: none), list call (true when a list came and was
-    // kept), data columns, rows (in list order, S/n from 1), delete call and its variant and message.
+    // kept), data columns, number of records held, delete call and its variant and message.
     virtual QString startupName() const { return {}; }
     virtual QCoro::Task<bool> loadList() = 0;
     virtual QList<GridColumn> dataColumns() const = 0;
-    virtual QList<GridRow> buildRows(const QList<GridColumn>& columns) const = 0;
+    virtual qsizetype heldCount() const = 0;
     virtual QCoro::Task<bool> deleteCall(QString id);
     virtual DeleteVariant deleteVariant() const { return DeleteVariant::quickReload; }
     virtual QString deletedMessage() const { return QStringLiteral("Success"); }

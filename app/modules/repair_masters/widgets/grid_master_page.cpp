@@ -123,7 +123,7 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
         add->setObjectName(QStringLiteral("addNewButton"));
         s.actions->addWidget(add);
     }
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = o.grid}, s.page);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = o.grid, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
     list->setObjectName(o.objectName + QStringLiteral("Grid"));
     new ActionTaps(list, c, o);
     s.body->addWidget(list, 1);

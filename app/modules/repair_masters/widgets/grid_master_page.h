@@ -3,7 +3,9 @@
 // controller's grid state, and the row actions ("•••": delete and edit, or edit first).
 #pragma once
 
+#include "app/platform/rx.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,7 +20,19 @@ class GridMasterController;
 
 namespace kemora::repair_masters {
 
+// The grid's model over the controller's records, under the columns as drawn (owned by `parent`).
+using MasterRows = std::function<GridModel*(const QList<GridColumn>& columns, QObject* parent)>;
+
+// A master's records numbered from 1 in list order, each row made by `T::rowOf`-like `row`.
+template <class T>
+MasterRows masterRows(const RxList<T>& list, GridRow (*row)(const QList<GridColumn>&, const T&, int)) {
+    return [&list, row](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
+        return recordRows(columns, list, [row](const QList<GridColumn>& cols, const T& r, qsizetype i) { return row(cols, r, int(i) + 1); }, parent);
+    };
+}
+
 struct GridMasterPageOptions {
+    MasterRows rows;
     QString title;
     QString objectName;                              // of the page, for tests and the walk
     bool refresh = false;                            // a refresh button in the bar

@@ -90,17 +90,10 @@ QCoro::Task<> StockAdjustmentsController::getData(int page, int size) {
         vouchers.assign(read.docs);
         limit.set(perPage);
         setPageCounts(*this, read);
-        getTableRows();
     }
     isLoading.set(false);
 }
 
-void StockAdjustmentsController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(vouchers.size());
-    for (qsizetype i = 0; i < vouchers.size(); ++i) rows.append(stockAdjustmentRow(grid.tableColumns, vouchers.at(i), int(i) + 1));
-    grid.tableRows.assign(std::move(rows));
-}
 
 void StockAdjustmentsController::openForm(const QString& id) {
     if (id.isEmpty()) SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});

@@ -33,12 +33,11 @@ public:
     Rx<qint64> to{0};
     Rx<qint64> totalDocs{0};
     Rx<qint64> totalPages{0};
-    ListGridState grid;
+    ListGridState grid;  // the columns; the rows are `vouchers`, through the view's model
 
     void onInit() override;
     void getTableHead();
     QCoro::Task<> getData(int page, int size);
-    void getTableRows();
     // The form for a new voucher ("/add-stock-adjustment", false) or a stored one (true, its id).
     void openForm(const QString& id = {});
     // "Are You Sure Want To Delete? #<number>"; "Yes" deletes and, once the server took it, loads the

@@ -121,7 +121,10 @@ QWidget* adjustmentsLargeView() {
     column->addSpacing(10);
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == u"action") col.painter = paintAdjustmentActions;
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}});
+    // The records, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->vouchers, [](const QList<GridColumn>& cols, const PhysicalStockVoucher& r, qsizetype i) { return stockAdjustmentRow(cols, r, int(i) + 1); }, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockAdjustmentsGrid"));
     new AdjustmentActionTap(list, c);
     column->addWidget(list, 1);

@@ -116,17 +116,10 @@ QCoro::Task<> StockJournalsController::getData(int page, int size) {
         journals.assign(read.docs);
         limit.set(perPage);
         setPageCounts(*this, read);
-        getTableRows();
     }
     isLoading.set(false);
 }
 
-void StockJournalsController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(journals.size());
-    for (qsizetype i = 0; i < journals.size(); ++i) rows.append(stockJournalRow(grid.tableColumns, journals.at(i), int(i) + 1));
-    grid.tableRows.assign(std::move(rows));
-}
 
 const StockJournalVoucherModel* StockJournalsController::journal(const QString& id) const {
     for (const StockJournalVoucherModel& j : journals)

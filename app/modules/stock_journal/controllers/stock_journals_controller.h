@@ -41,7 +41,7 @@ public:
     Rx<qint64> to{0};
     Rx<qint64> totalDocs{0};
     Rx<qint64> totalPages{0};
-    ListGridState grid;
+    ListGridState grid;  // the columns; the rows are `journals`, through the view's model
 
     // The challan's choices live as long as the list: they stay for the next journal's challan.
     Rx<QString> selectedDesign;
@@ -59,7 +59,6 @@ public:
     void onInit() override;
     void getTableHead();
     QCoro::Task<> getData(int page, int size);
-    void getTableRows();
     const StockJournalVoucherModel* journal(const QString& id) const;
     void openForm(const QString& id = {});
     // Behind "Delete Stock Journals" and "Are You Sure Want To Delete? #<number>"; once the delete

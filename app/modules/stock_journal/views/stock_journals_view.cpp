@@ -155,7 +155,10 @@ QWidget* journalsLargeView() {
         if (col.key == u"action") col.painter = paintJournalAction;
         else if (col.key == u"amount") col.painter = journalAmountPainter(self);
     }
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}});
+    // The records, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->journals, [](const QList<GridColumn>& cols, const StockJournalVoucherModel& r, qsizetype i) { return stockJournalRow(cols, r, int(i) + 1); }, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockJournalsGrid"));
     new JournalActionTap(list, c);
     column->addWidget(list, 1);

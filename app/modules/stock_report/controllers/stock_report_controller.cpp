@@ -148,94 +148,95 @@ double checkVariationRowAndGetValue(const QList<GridColumn>& columns, const Grid
     return cellNumber(row.cells.at(c));
 }
 
-namespace {
-
-// The report's cells by place: the keys are looked up once per build, not once per cell.
-struct StockCells {
-    explicit StockCells(const QList<GridColumn>& columns) : count(int(columns.size())) {
-        const QStringList keys{QStringLiteral("id"), QStringLiteral("sn"), QStringLiteral("sku"), QStringLiteral("item"),
-                               QStringLiteral("category"), QStringLiteral("costPerItem"), QStringLiteral("landedCost"), QStringLiteral("qty"),
-                               QStringLiteral("intValueP"), QStringLiteral("landedCostValue"), QStringLiteral("intValueS"), QStringLiteral("location")};
-        for (int k = 0; k < keys.size(); ++k) at[k] = columnIndex(columns, keys.at(k));
-    }
-    enum Key { id, sn, sku, item, category, costPerItem, landedCost, qty, intValueP, landedCostValue, intValueS, location };
-    GridRow row(const QString& rowId) const { return GridRow{rowId, QVariantList(count)}; }
-    void set(GridRow& r, Key key, QVariant value) const {
-        if (at[key] >= 0) r.cells[at[key]] = std::move(value);
-    }
-    int count;
-    int at[12];
-};
-
-}  // namespace
-
-QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations) {
-    using K = StockCells::Key;
-    const StockCells cells(columns);
-    QList<GridRow> rows;
-    rows.reserve(products.size());
-    const QList<LocationModel> places = SessionState::current() ? SessionState::current()->allLocations.value() : QList<LocationModel>();
-    QHash<QString, QString> placeNames;
-    const auto placeName = [&](const QString& id) -> QString {
-        auto it = placeNames.constFind(id);
-        if (it == placeNames.cend()) it = placeNames.insert(id, locationNameFromId(places, id));
-        return *it;
-    };
-    const QList<ProductVariationModel> none;
+QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, int tab, bool showVariations) {
+    QList<StockReportEntry> out;
+    out.reserve(products.size());
     int n = 0;
-    for (const ProductModel& p : products) {
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const ProductModel& p = products.at(i);
         const double productStock = p.inStock.value_or(0);
         if ((tab == 1 && productStock <= 0) || (tab == 2 && productStock > 0)) continue;
-        ++n;
-        const QString id = p.id.value_or(QString());
-        const QString rowId = id.isEmpty() ? QString::number(n) : id;
-        const QList<ProductVariationModel>& lines = p.variationLines ? *p.variationLines : none;
-        double valueP = 0, valueL = 0, valueS = 0;
-        for (const ProductVariationModel& l : lines) {
-            const double stock = l.inStock.value_or(0);
-            valueP += stock * l.purchasePriceExc.value_or(0);
-            valueL += stock * l.landedCost.value_or(0);
-            valueS += stock * l.salePriceInc.value_or(0);
-        }
-        const ProductVariationModel* last = lines.isEmpty() ? nullptr : &lines.last();
-        GridRow row = cells.row(rowId);
-        cells.set(row, K::id, id);
-        cells.set(row, K::sn, QString::number(n));
-        cells.set(row, K::sku, p.sku.value_or(QString()));
-        cells.set(row, K::item, p.name.value_or(QString()));
-        cells.set(row, K::category, p.category ? p.category->name.value_or(QString()) : QString());
-        cells.set(row, K::costPerItem, last ? last->purchasePriceExc.value_or(0) : 0.0);
-        cells.set(row, K::landedCost, last ? last->landedCost.value_or(0) : 0.0);
-        cells.set(row, K::qty, productStock);
-        cells.set(row, K::intValueP, round2(valueP));
-        cells.set(row, K::landedCostValue, round2(valueL));
-        cells.set(row, K::intValueS, round2(valueS));
-        cells.set(row, K::location, QString());
-        rows.append(std::move(row));
-        if (!showVariations || lines.isEmpty() || (!p.isVariable.value_or(false) && lines.size() < 2)) continue;
-        for (qsizetype j = 0; j < lines.size(); ++j) {
-            const ProductVariationModel& l = lines.at(j);
-            const double stock = l.inStock.value_or(0);
+        out.append({.product = i, .number = ++n});
+        const qsizetype lines = p.variationLines ? p.variationLines->size() : 0;
+        if (!showVariations || lines == 0 || (!p.isVariable.value_or(false) && lines < 2)) continue;
+        for (qsizetype j = 0; j < lines; ++j) {
+            const double stock = p.variationLines->at(j).inStock.value_or(0);
             if ((tab == 1 && stock <= 0) || (tab == 2 && stock > 0)) continue;
-            const QString sn = QString::number(n) + QLatin1Char('.') + QString::number(j);
-            GridRow batch = cells.row(rowId + QLatin1Char('#') + sn);
-            cells.set(batch, K::id, id);
-            cells.set(batch, K::sn, sn);
-            cells.set(batch, K::sku, l.subSku.value_or(QString()));
-            cells.set(batch, K::item, stockVariationText(l));
-            cells.set(batch, K::category, QString());
-            cells.set(batch, K::location, placeName(l.location.value_or(QString())));
-            cells.set(batch, K::costPerItem, l.purchasePriceExc.value_or(0));
-            cells.set(batch, K::qty, stock);
-            cells.set(batch, K::intValueP, l.purchasePriceExc.value_or(0) * stock);
-            cells.set(batch, K::intValueS, l.salePriceInc.value_or(0) * stock);
-            rows.append(std::move(batch));
+            out.append({.product = i, .number = n, .batch = j});
         }
     }
+    return out;
+}
+
+StockReportCells::StockReportCells(const QList<GridColumn>& columns) : count(int(columns.size())) {
+    const QStringList keys{QStringLiteral("id"), QStringLiteral("sn"), QStringLiteral("sku"), QStringLiteral("item"),
+                           QStringLiteral("category"), QStringLiteral("costPerItem"), QStringLiteral("landedCost"), QStringLiteral("qty"),
+                           QStringLiteral("intValueP"), QStringLiteral("landedCostValue"), QStringLiteral("intValueS"), QStringLiteral("location")};
+    for (int k = 0; k < keys.size(); ++k) at[k] = columnIndex(columns, keys.at(k));
+}
+
+GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products, const StockReportEntry& e) {
+    return stockReportRow(StockReportCells(columns), products, e);
+}
+
+GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>& products, const StockReportEntry& e) {
+    using K = StockReportCells::Key;
+    const ProductModel& p = products.at(e.product);
+    const QString id = p.id.value_or(QString());
+    const QString rowId = id.isEmpty() ? QString::number(e.number) : id;
+    const QList<ProductVariationModel> none;
+    const QList<ProductVariationModel>& lines = p.variationLines ? *p.variationLines : none;
+    if (e.batch >= 0) {
+        const ProductVariationModel& l = lines.at(e.batch);
+        const double stock = l.inStock.value_or(0);
+        const QString sn = QString::number(e.number) + QLatin1Char('.') + QString::number(e.batch);
+        const QList<LocationModel> places = SessionState::current() ? SessionState::current()->allLocations.value() : QList<LocationModel>();
+        GridRow batch = cells.row(rowId + QLatin1Char('#') + sn);
+        cells.set(batch, K::id, id);
+        cells.set(batch, K::sn, sn);
+        cells.set(batch, K::sku, l.subSku.value_or(QString()));
+        cells.set(batch, K::item, stockVariationText(l));
+        cells.set(batch, K::category, QString());
+        cells.set(batch, K::location, locationNameFromId(places, l.location.value_or(QString())));
+        cells.set(batch, K::costPerItem, l.purchasePriceExc.value_or(0));
+        cells.set(batch, K::qty, stock);
+        cells.set(batch, K::intValueP, l.purchasePriceExc.value_or(0) * stock);
+        cells.set(batch, K::intValueS, l.salePriceInc.value_or(0) * stock);
+        return batch;
+    }
+    double valueP = 0, valueL = 0, valueS = 0;
+    for (const ProductVariationModel& l : lines) {
+        const double stock = l.inStock.value_or(0);
+        valueP += stock * l.purchasePriceExc.value_or(0);
+        valueL += stock * l.landedCost.value_or(0);
+        valueS += stock * l.salePriceInc.value_or(0);
+    }
+    const ProductVariationModel* last = lines.isEmpty() ? nullptr : &lines.last();
+    GridRow row = cells.row(rowId);
+    cells.set(row, K::id, id);
+    cells.set(row, K::sn, QString::number(e.number));
+    cells.set(row, K::sku, p.sku.value_or(QString()));
+    cells.set(row, K::item, p.name.value_or(QString()));
+    cells.set(row, K::category, p.category ? p.category->name.value_or(QString()) : QString());
+    cells.set(row, K::costPerItem, last ? last->purchasePriceExc.value_or(0) : 0.0);
+    cells.set(row, K::landedCost, last ? last->landedCost.value_or(0) : 0.0);
+    cells.set(row, K::qty, p.inStock.value_or(0));
+    cells.set(row, K::intValueP, round2(valueP));
+    cells.set(row, K::landedCostValue, round2(valueL));
+    cells.set(row, K::intValueS, round2(valueS));
+    cells.set(row, K::location, QString());
+    return row;
+}
+
+QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations) {
+    const StockReportCells cells(columns);
+    QList<GridRow> rows;
+    for (const StockReportEntry& e : stockReportEntries(products, tab, showVariations)) rows.append(stockReportRow(cells, products, e));
     return rows;
 }
 
 void StockReportController::onInit() {
+    grid.heldRowCount = [this] { return entries.size(); };
     grid.tableLoading = true;
     setDefaultLocation();
     getTableHead();
@@ -304,9 +305,7 @@ void StockReportController::applyFilters() {
 
 QList<ProductModel> StockReportController::getStockWiseData() const { return stockWiseProducts(filteredProducts.value(), stockTab.value()); }
 
-void StockReportController::getRows() {
-    grid.tableRows.assign(stockReportRows(grid.tableColumns, filteredProducts.value(), stockTab.value(), showVariations.value()));
-}
+void StockReportController::getRows() { entries.assign(stockReportEntries(filteredProducts.value(), stockTab.value(), showVariations.value())); }
 
 QCoro::Task<> StockReportController::rebuildShown() {
     QPointer<StockReportController> self(this);

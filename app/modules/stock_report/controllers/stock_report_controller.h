@@ -33,8 +33,32 @@ QList<GridColumn> stockReportColumns();
 QList<ProductModel> filterStockProducts(const QList<ProductModel>& products, const StockReportFilter& filter);
 // The products of a tab: 0 every one, 1 stock above 0, 2 stock 0 or below.
 QList<ProductModel> stockWiseProducts(const QList<ProductModel>& products, int tab);
-// The rows of the tab's products: a product row each, then its batch rows while `showVariations`
+// One row of the report: product `product` of the products listed (numbered `number` among the
+// tab's products), or batch `batch` of it.
+struct StockReportEntry {
+    qsizetype product = 0;
+    int number = 0;
+    qsizetype batch = -1;  // -1: the product's own row
+};
+// The entries of the tab's products: a product row each, then its batch rows while `showVariations`
 // is on (a variable product with a batch, or any product with two or more).
+QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, int tab, bool showVariations);
+// Where each of the report's values stands among `columns`: the keys are looked up once for many
+// rows, not once a cell.
+struct StockReportCells {
+    explicit StockReportCells(const QList<GridColumn>& columns);
+    enum Key { id, sn, sku, item, category, costPerItem, landedCost, qty, intValueP, landedCostValue, intValueS, location };
+    GridRow row(const QString& rowId) const { return GridRow{rowId, QVariantList(count)}; }
+    void set(GridRow& r, Key key, QVariant value) const {
+        if (at[key] >= 0) r.cells[at[key]] = std::move(value);
+    }
+    int count;
+    int at[12];
+};
+// An entry's row over `products` (those the entries were made of).
+GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>& products, const StockReportEntry& entry);
+GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products, const StockReportEntry& entry);
+// The rows of all those entries, in order.
 QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations);
 // " Colour: Red \nSize: M \nFit: Slim ": each attribute that has a named type, a line each.
 QString stockVariationText(const ProductVariationModel& line);
@@ -62,7 +86,10 @@ public:
     RxList<BrandModel> brands;
     Rx<BrandModel> selectedBrand;
     RxList<MultiSelectItem> selectedCategories;
-    ListGridState grid;
+    // The report's rows over `filteredProducts`, for the tab and the batch switch: assigned after
+    // every change of either.
+    RxList<StockReportEntry> entries;
+    ListGridState grid;  // the columns and page size (the rows are `entries`, through the view's model)
 
     // The loading mark, the current location, the columns; then the products, then the brands.
     void onInit() override;
@@ -72,7 +99,7 @@ public:
     QCoro::Task<> getBarndsHandler();
     // Loads the products and narrows them; true when this was the latest load.
     QCoro::Task<bool> setFiltersBasedData();
-    // Narrows the loaded products again and rebuilds the rows.
+    // Narrows the loaded products again and lists their entries.
     void applyFilters();
     void getRows();
     QList<ProductModel> getStockWiseData() const;

@@ -107,8 +107,16 @@ QWidget* reportLayout(bool small) {
     column->addLayout(bar);
     if (!small) column->addWidget(dividerLine());
     column->addWidget(tabs(c), 0, small ? Qt::Alignment() : Qt::AlignLeft);
+    // The report's entries, through one model for the layout's life; a row is read from the
+    // products listed when its entry is.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = new RecordTableModel<StockReportEntry>(columns, [self, columns, cells = StockReportCells(columns)](const StockReportEntry& e) {
+        return self ? stockReportRow(cells, self->filteredProducts.value(), e) : makeRow(columns, QString(), {});
+    }, view);
+    rows->bind(c->entries);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
-                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = false}, .tinted = &isStockBatchRow}});
+                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = false}, .tinted = &isStockBatchRow},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("PlutoDataTable"));
     new ItemTap(list, c);
     column->addWidget(list, 1);

@@ -66,7 +66,10 @@ GridRow stockSummaryRow(const QList<GridColumn>& columns, const StockSummaryMode
                     {QStringLiteral("sjOut"), n(r.journalOut)}});
 }
 
-void StockSummaryController::onInit() { getTableHead(); }
+void StockSummaryController::onInit() {
+    grid.heldRowCount = [this] { return stockSummaries.size(); };
+    getTableHead();
+}
 
 void StockSummaryController::getTableHead() { grid.tableColumns = stockSummaryColumns(); }
 
@@ -78,7 +81,6 @@ QList<GridColumn> StockSummaryController::getTableHeadMobile() {
 void StockSummaryController::useColumns(bool small) {
     if (small) grid.tableColumns = getTableHeadMobile();
     else getTableHead();
-    getTableRow();
 }
 
 QueryParams StockSummaryController::getPayLoad() const {
@@ -96,20 +98,14 @@ QCoro::Task<> StockSummaryController::getReports() {
     grid.tableLoading = true;
     std::optional<QList<StockSummaryModel>> list = co_await ReportsServices::getStockSummaryReports(getPayLoad());
     if (!self || load != m_load) co_return;
-    if (list) stockSummaries.assign(std::move(*list));
-    getTableRow();
+    if (list) {
+        const QString product = selectedProduct().id.value_or(QString());
+        if (!product.isEmpty()) list->removeIf([&product](const StockSummaryModel& r) { return r.id.value_or(QString()) != product; });
+        stockSummaries.assign(std::move(*list));
+    }
     grid.tableLoading = false;
 }
 
-void StockSummaryController::getTableRow() {
-    const QString product = selectedProduct().id.value_or(QString());
-    QList<GridRow> rows;
-    for (qsizetype i = 0; i < stockSummaries.size(); ++i) {
-        const StockSummaryModel& r = stockSummaries.at(i);
-        if (product.isEmpty() || r.id.value_or(QString()) == product) rows.append(stockSummaryRow(grid.tableColumns, r, i));
-    }
-    grid.tableRows.assign(std::move(rows));
-}
 
 void StockSummaryController::resetHandler() {
     fromDateController.clear();

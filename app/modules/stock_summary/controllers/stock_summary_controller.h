@@ -37,20 +37,19 @@ public:
     TextController productSearchController;
     FocusNode productSearchFocus;
     Rx<ProductModel> selectedProduct;
+    // The summaries listed: with a product chosen, only its own.
     RxList<StockSummaryModel> stockSummaries;
-    ListGridState grid;  // tableColumns: the columns of the layout shown
+    ListGridState grid;  // tableColumns: the columns of the layout shown (the rows are `stockSummaries`)
     QList<GridColumn> mobileTableColumns;
 
     void onInit() override;
     void getTableHead();
     QList<GridColumn> getTableHeadMobile();
-    // The layout's columns, and the rows again in their order.
+    // The layout's columns.
     void useColumns(bool small);
     // "location=<current>", then "from", "to" and "product" when set.
     QueryParams getPayLoad() const;
     QCoro::Task<> getReports();
-    // The rows of the summaries; with a product chosen only its own.
-    void getTableRow();
     // The panel's "Reset": no dates and no product; nothing is asked, the rows stay.
     void resetHandler();
     void openFilterMenuHandler();

@@ -4,6 +4,7 @@
 #include "app/modules/stock_summary/bindings/stock_summary_binding.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -61,7 +62,11 @@ QWidget* reportLayout(bool small) {
     }
     column->addLayout(bar);
     column->addSpacing(5);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = false}}});
+    // The summaries under this layout's columns, through one model for the layout's life.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->stockSummaries, &stockSummaryRow, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = false}},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("StockSummaryTable"));
     column->addWidget(list, 1);
     return view;

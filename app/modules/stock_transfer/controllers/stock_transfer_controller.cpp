@@ -86,6 +86,7 @@ GridRow stockTransferRow(const QList<GridColumn>& columns, const StockTransferMo
 StockTransferController::StockTransferController(QObject* parent) : Controller(parent) {}
 
 void StockTransferController::onInit() {
+    grid.heldRowCount = [this] { return stockTransfers.size(); };
     getTableHead();
     fire(getData());
 }
@@ -98,19 +99,10 @@ QCoro::Task<> StockTransferController::getData() {
     tableLoading.set(true);
     const std::optional<QList<StockTransferModel>> list = co_await MasterServices::getStockTransfer();
     if (!self || load != m_load) co_return;
-    if (list) {
-        stockTransfers.assign(*list);
-        getTableRows();
-    }
+    if (list) stockTransfers.assign(*list);
     tableLoading.set(false);
 }
 
-void StockTransferController::getTableRows() {
-    QList<GridRow> rows;
-    rows.reserve(stockTransfers.size());
-    for (qsizetype i = 0; i < stockTransfers.size(); ++i) rows.append(stockTransferRow(grid.tableColumns, stockTransfers.at(i), int(i) + 1));
-    grid.tableRows.assign(std::move(rows));
-}
 
 const StockTransferModel* StockTransferController::transfer(const QString& id) const {
     for (const StockTransferModel& t : stockTransfers)

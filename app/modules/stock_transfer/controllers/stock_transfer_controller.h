@@ -27,7 +27,7 @@ public:
 
     Rx<bool>& tableLoading = grid.tableLoading;
     RxList<StockTransferModel> stockTransfers;
-    ListGridState grid;
+    ListGridState grid;  // the columns; the rows are `stockTransfers`, through the view's model
 
     // Pushes the form (the module's routes fill it; tests record it): none for a new transfer.
     static inline std::function<void(std::optional<StockTransferModel>)> openForm;
@@ -35,7 +35,6 @@ public:
     void onInit() override;
     void getTableHead();
     QCoro::Task<> getData();
-    void getTableRows();
     const StockTransferModel* transfer(const QString& id) const;
     void edit(const QString& id);
     // Behind "Delete Stock Transfer", then the passcode, then "Are you sure you want to remove"; the

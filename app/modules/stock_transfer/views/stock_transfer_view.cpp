@@ -147,7 +147,10 @@ QWidget* transferLargeView() {
     column->addWidget(transferBar(c, true));
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == u"action") col.painter = paintTransferActions;
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}});
+    // The records, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->stockTransfers, [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) { return stockTransferRow(cols, r, int(i) + 1); }, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
     new TransferActionTap(list, c);
     column->addWidget(list, 1);

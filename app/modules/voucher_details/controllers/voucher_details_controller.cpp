@@ -57,6 +57,19 @@ QString voucherProjectText(const TransactionModel& line) {
 
 VoucherDetailsController::VoucherDetailsController(QObject* parent) : Controller(parent) {
     if (const SessionState* s = SessionState::current()) decimalPlaces.set(s->decimal.value());
+    // Subscribed first, so that whoever draws the voucher finds its entries already in place.
+    voucher.subscribe(this, [this] { lines.assign(entriesOf(voucher.value())); });
+    lines.assign(entriesOf(voucher.value()));
+}
+
+QList<VoucherDetailLine> VoucherDetailsController::entriesOf(const VoucherModel& v) const {
+    QList<VoucherDetailLine> out;
+    for (const TransactionModel& l : v.transactionLines.value_or(QList<TransactionModel>{})) {
+        out.append({.kind = VoucherDetailLine::Kind::line, .line = l});
+        for (const transaction_model::CostCentreLine& share : l.costCentreLines) out.append({.kind = VoucherDetailLine::Kind::share, .share = share});
+    }
+    out.append({.kind = VoucherDetailLine::Kind::account});
+    return out;
 }
 
 void VoucherDetailsController::onInit() {

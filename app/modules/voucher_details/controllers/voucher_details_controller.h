@@ -17,12 +17,23 @@ QString voucherDetailNa(const QString& text);
 QString voucherBillText(const transaction_model::TransactionModel& line);
 QString voucherProjectText(const transaction_model::TransactionModel& line);
 
+// One entry of the voucher's lines table: a line, a cost-centre share under its line, or the
+// payment account's closing row (the last entry, empty for a journal).
+struct VoucherDetailLine {
+    enum class Kind { line, share, account };
+    Kind kind = Kind::line;
+    transaction_model::TransactionModel line;    // a line's
+    transaction_model::CostCentreLine share;     // a share's
+};
+
 class VoucherDetailsController : public Controller {
     Q_OBJECT
 public:
     explicit VoucherDetailsController(QObject* parent = nullptr);
 
     Rx<VoucherModel> voucher;
+    // The entries of the lines table, in order, assigned whenever `voucher` is set.
+    RxList<VoucherDetailLine> lines;
     Rx<bool> isLoading{false};
     Rx<int> decimalPlaces{2};
 
@@ -65,6 +76,7 @@ Q_SIGNALS:
     void deleted(const QString& id);
 
 private:
+    QList<VoucherDetailLine> entriesOf(const VoucherModel& v) const;
     QCoro::Task<> deleteAsked(VoucherModel v);
     quint64 m_load = 0;
 };

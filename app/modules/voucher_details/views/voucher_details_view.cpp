@@ -7,6 +7,8 @@
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -19,12 +21,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,70 +109,68 @@ QWidget* loading() {
 
 // The lines table: particulars, narration, bills (with the switch), projects, debit, credit; a
 // tinted row per cost-centre share; the payment account's row last (an empty one for a journal).
-QTableWidget* linesTable(VoucherDetailsController* c) {
-    const VoucherModel v = c->voucher.value();
-    const QString type = c->type();
-    const bool bills = billByBill();
-    QStringList heads{QStringLiteral("Particulars"), QStringLiteral("Narration")};
-    if (bills) heads << QStringLiteral("BBM");
-    heads << QStringLiteral("Project") << QStringLiteral("Debit") << QStringLiteral("Credit");
-    auto* table = new QTableWidget(0, int(heads.size()));
-    table->setObjectName(QStringLiteral("voucherLines"));
-    table->setHorizontalHeaderLabels(heads);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int debit = int(heads.size()) - 2, credit = int(heads.size()) - 1;
-    auto addRow = [table](const QStringList& cells, bool tinted = false) {
-        const int r = table->rowCount();
-        table->insertRow(r);
-        for (int i = 0; i < cells.size(); ++i) {
-            auto* item = new QTableWidgetItem(cells[i]);
-            if (tinted) {
-                item->setBackground(withOpacity(ThemeHelper::primaryColor(), 0.1));
-                item->setFont(appFont(12));
-            }
-            table->setItem(r, i, item);
-        }
-    };
-    const QList<TransactionModel> lines = v.transactionLines.value_or(QList<TransactionModel>{});
-    for (const TransactionModel& l : lines) {
-        QStringList cells{c->particulars(l), l.narration.value_or(QString())};
-        if (bills) cells << voucherBillText(l);
-        cells << voucherProjectText(l);
-        cells << (c->isTypeDebit(l) ? money2(l.amount.value_or(0)) : QString()) << (c->isTypeCredit(l) ? money2(l.amount.value_or(0)) : QString());
-        addRow(cells);
-        for (const transaction_model::CostCentreLine& share : l.costCentreLines) {
-            QStringList row(heads.size());
-            row[0] = (share.costCentre ? share.costCentre->name.value_or(QString()) : QString()) + QStringLiteral(" > ") +
-                     (share.amount ? VoucherForm::shortestText(*share.amount) : QString());
-            row[1] = share.narration.value_or(QString());
-            addRow(row, true);
-        }
-    }
-    QStringList last(heads.size());
-    if (type == QLatin1String("payment") || type == QLatin1String("receipt")) {
-        last[0] = c->accountName();  // "N/A" for a voucher without lines
-        (type == QLatin1String("payment") ? last[credit] : last[debit]) = totalText(v);
-    }
-    addRow(last);
-    QHeaderView* h = table->horizontalHeader();
+QList<GridColumn> lineColumns(bool bills) {
     // Particulars 4, the text columns 2 each, the amounts 1 each, in shares of the table's width.
-    QList<int> flex{4, 2};
-    if (bills) flex << 2;
-    flex << 2 << 1 << 1;
-    h->setSectionResizeMode(QHeaderView::Fixed);
-    table->setProperty("flex", QVariant::fromValue(flex));
-    for (int i = 0; i < flex.size(); ++i) h->setSectionResizeMode(i, QHeaderView::Stretch);
-    for (int i = 0; i < flex.size(); ++i) h->resizeSection(i, flex[i] * 60);
-    table->resizeRowsToContents();
-    int height = h->height() + 4;
-    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
-    table->setFixedHeight(height);
-    return table;
+    auto column = [](const char* key, const char* title, double flex) {
+        return GridColumn{.key = QString::fromLatin1(key), .title = QString::fromLatin1(title), .width = {flex * 9, true},
+                          .minWidth = {flex * 40, false}, .enableSorting = false, .columnMenu = false, .filterItem = false};
+    };
+    QList<GridColumn> columns{column("particulars", "Particulars", 4), column("narration", "Narration", 2)};
+    if (bills) columns << column("bills", "BBM", 2);
+    columns << column("project", "Project", 2) << column("debit", "Debit", 1) << column("credit", "Credit", 1);
+    return columns;
+}
+
+const QString kShareId = QStringLiteral("share:");
+
+GridRow lineRow(const VoucherDetailsController* c, const QList<GridColumn>& columns, const VoucherDetailLine& e, qsizetype index) {
+    const QString type = c->type();
+    switch (e.kind) {
+    case VoucherDetailLine::Kind::line: {
+        const TransactionModel& l = e.line;
+        const QString amount = money2(l.amount.value_or(0));
+        return makeRow(columns, QString::number(index),
+                       {{QStringLiteral("particulars"), c->particulars(l)},
+                        {QStringLiteral("narration"), l.narration.value_or(QString())},
+                        {QStringLiteral("bills"), voucherBillText(l)},
+                        {QStringLiteral("project"), voucherProjectText(l)},
+                        {QStringLiteral("debit"), c->isTypeDebit(l) ? amount : QString()},
+                        {QStringLiteral("credit"), c->isTypeCredit(l) ? amount : QString()}});
+    }
+    case VoucherDetailLine::Kind::share: {
+        const transaction_model::CostCentreLine& share = e.share;
+        const QString name = (share.costCentre ? share.costCentre->name.value_or(QString()) : QString()) + QStringLiteral(" > ") +
+                             (share.amount ? VoucherForm::shortestText(*share.amount) : QString());
+        return makeRow(columns, kShareId + QString::number(index),
+                       {{QStringLiteral("particulars"), name}, {QStringLiteral("narration"), share.narration.value_or(QString())}});
+    }
+    case VoucherDetailLine::Kind::account:
+        break;
+    }
+    if (type != QLatin1String("payment") && type != QLatin1String("receipt")) return makeRow(columns, QString::number(index), {});
+    // "N/A" for a voucher without lines.
+    const QString total = totalText(c->voucher.value());
+    return makeRow(columns, QString::number(index),
+                   {{QStringLiteral("particulars"), c->accountName()},
+                    {type == QLatin1String("payment") ? QStringLiteral("credit") : QStringLiteral("debit"), total}});
+}
+
+// The grid over the controller's entries, as tall as its rows: the page scrolls, not the table.
+DataGrid* linesTable(VoucherDetailsController* controller) {
+    QPointer<VoucherDetailsController> c(controller);
+    const QList<GridColumn> columns = lineColumns(billByBill());
+    auto* rows = new RecordTableModel<VoucherDetailLine>(
+        columns, [c, columns](const VoucherDetailLine& e, qsizetype index) { return c ? lineRow(c, columns, e, index) : makeRow(columns, QString(), {}); });
+    rows->bind(controller->lines);
+    auto* grid = new DataGrid(rows, {.style = {.rowHeight = 40}, .tinted = [](const GridRow& r) { return r.id.startsWith(kShareId); }});
+    rows->setParent(grid);  // the model outlives the grid's own teardown
+    grid->setObjectName(QStringLiteral("voucherLines"));
+    const auto fit = [grid, c] {
+        if (c) grid->setFixedHeight(grid->style().titleHeight + grid->style().options.rowHeight * int(c->lines.size()) + 4);
+    };
+    controller->lines.subscribe(grid, fit);
+    fit();
+    return grid;
 }
 
 QWidget* largeBody(VoucherDetailsController* c) {

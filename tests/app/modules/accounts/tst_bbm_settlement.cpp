@@ -6,6 +6,8 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -14,7 +16,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_bbm_settlement {
@@ -34,6 +36,21 @@ QJsonObject doc(const QString& id, const QString& type, double amount, double du
 
 QVariant arguments(const QString& route = kRoute) {
     return QVariantList{route, false, QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}}};
+}
+
+// The shown texts of one column, top to bottom.
+QStringList columnTexts(DataGrid* grid, const QString& key) {
+    QStringList out;
+    const int column = columnIndex(grid->shown()->columns(), key);
+    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, column).data(GridModel::RawRole).toString();
+    return out;
+}
+
+// A click on the box of a row.
+void tick(DataGrid* grid, int row) {
+    QTableView* view = grid->view(DataGrid::middlePane);
+    const QRect cell = view->visualRect(grid->shown()->index(row, columnIndex(grid->shown()->columns(), "select")));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 18, cell.center().y()));
 }
 
 }  // namespace
@@ -165,6 +182,39 @@ private Q_SLOTS:
         QCOMPARE(c->settlement.value().voucherLines.size(), 1);
     }
 
+    // Both grids follow the controller's lists: a tick in the open documents adds a row below and
+    // ticks its own box; a tick below removes it and clears the box above; another kind lists its
+    // own documents and keeps the selection.
+    void gridsFollowTheSelection() {
+        auto* c = opened();
+        QVERIFY(c);
+        QWidget host;
+        host.resize(1366, 768);
+        auto* view = add_bbm_settlement::addBbmSettlementView(c);
+        view->setParent(&host);
+        view->resize(host.size());
+        host.show();
+        DataGrid* documents = nullptr;
+        QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() && documents->shown()->rowCount() == 2);
+        auto* selection = host.findChild<DataGrid*>("selectedDocuments");
+        QVERIFY(selection);
+        GridModel* documentModel = documents->model();
+        tick(documents, 1);
+        tick(documents, 0);
+        QTRY_COMPARE(columnTexts(selection, "voucherNo"), (QStringList{"N-s2", "N-s1"}));
+        QCOMPARE(columnTexts(documents, "select"), (QStringList{"true", "true"}));
+        tick(selection, 0);
+        QTRY_COMPARE(columnTexts(selection, "voucherNo"), QStringList{"N-s1"});
+        QCOMPARE(columnTexts(documents, "select"), (QStringList{"true", "false"}));
+        QCOMPARE(c->settlement.value().voucherLines.size(), 1);
+        c->chooseKind(1);
+        QTRY_COMPARE(columnTexts(documents, "voucherNo"), QStringList{"N-p1"});
+        QCOMPARE(columnTexts(documents, "select"), QStringList{"false"});
+        tick(documents, 0);
+        QTRY_COMPARE(columnTexts(selection, "type"), (QStringList{"SALE", "PURCHASE"}));
+        QCOMPARE(documents->model(), documentModel);
+    }
+
     // The page: the open sales with their boxes, a tick moves a row into the selection; a notice
     // below 768.
     void page() {
@@ -176,14 +226,13 @@ private Q_SLOTS:
         view->setParent(&host);
         view->resize(host.size());
         host.show();
-        QTableWidget* documents = nullptr;
-        QTRY_VERIFY((documents = host.findChild<QTableWidget*>("openDocuments")) && documents->isVisible() && documents->rowCount() == 2);
-        QCOMPARE(documents->item(0, 4)->text(), QStringLiteral("400.00"));
-        auto* box = documents->cellWidget(0, 0)->findChild<QAbstractButton*>("documentCheck");
-        QVERIFY(box);
-        box->click();
-        QTRY_COMPARE(host.findChild<QTableWidget*>("selectedDocuments")->rowCount(), 1);
-        QCOMPARE(host.findChild<QTableWidget*>("selectedDocuments")->item(0, 2)->text(), QStringLiteral("SALE"));
+        DataGrid* documents = nullptr;
+        QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() && documents->shown()->rowCount() == 2);
+        QCOMPARE(columnTexts(documents, "due").first(), QStringLiteral("400.00"));
+        tick(documents, 0);
+        auto* selection = host.findChild<DataGrid*>("selectedDocuments");
+        QTRY_COMPARE(selection->shown()->rowCount(), 1);
+        QCOMPARE(columnTexts(selection, "type").first(), QStringLiteral("SALE"));
         QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_bbm_settlement_1366x768.png")));
         host.resize(400, 800);
         view->resize(host.size());

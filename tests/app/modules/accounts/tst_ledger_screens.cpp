@@ -141,6 +141,19 @@ private Q_SLOTS:
         QTRY_VERIFY((f2 = shownGrid(window, QStringLiteral("LedgerTableF2"))) != nullptr && f2->shown()->shownCount() == c->transactions.size());
         QVERIFY(rowWith(f2, "typeF2", "Dr") >= 0);
         save(window, QStringLiteral("ledger_f2_1366x768"));
+        {
+            // The table follows the controller's entries through its one model: a changed entry is
+            // redrawn in its row; put back, the row reads as before.
+            GridModel* model = f2->model();
+            const TransactionModel kept = c->transactions.at(0);
+            TransactionModel changed = kept;
+            changed.description = QStringLiteral("Corrected entry");
+            c->transactions.replace(0, changed);
+            QVERIFY(rowWith(f2, "descriptionF2", "Corrected entry") >= 0);
+            c->transactions.replace(0, kept);
+            QCOMPARE(rowWith(f2, "descriptionF2", "Corrected entry"), -1);
+            QCOMPARE(f2->model(), model);
+        }
 
         // Back to F1: a tap on the sale's row opens the sale.
         QTest::mouseClick(visible<QWidget>(window, QStringLiteral("formatF1")), Qt::LeftButton);

@@ -20,8 +20,10 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/record_pages.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -185,9 +187,8 @@ private Q_SLOTS:
         c.getTableHead();
         c.getTableHeadF2();
         c.transactions.assign({tx(json)});
-        c.rebuildRows();
-        const GridRow f1 = c.grid.tableRows.at(0);
-        const GridRow f2 = c.gridF2.tableRows.at(0);
+        const GridRow f1 = ledger_tables::rowF1(c.grid.tableColumns, c.transactions.at(0), 0, c.accountId());
+        const GridRow f2 = ledger_tables::rowF2(c.gridF2.tableColumns, c.transactions.at(0), 0, c.accountId());
         QCOMPARE(cell(c.grid.tableColumns, f1, "credit"), credit);
         QCOMPARE(cell(c.grid.tableColumns, f1, "debit"), debit);
         QCOMPARE(cell(c.grid.tableColumns, f1, "balance").toString(), balance);
@@ -303,7 +304,6 @@ private Q_SLOTS:
         QCOMPARE(server->releaseHeld(), 1);
         test::await(std::move(first));
         QCOMPARE(c.transactions.size(), 2);
-        QCOMPARE(c.grid.tableRows.size(), 2);
         QVERIFY(!c.tableLoading());
     }
 
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(c.entries.at(0).isCredit, std::optional<bool>(true));
         QCOMPARE(c.totalDebititValue(), 50.0);
         QCOMPARE(c.totalCreditValue(), 30.0);
-        const QList<GridRow> rows = c.getTableRows(c.entries.at(1).itemLines);
+        const QList<GridRow> rows = ledgerAioItemRows(c.tableColumns, c.entries.at(1).itemLines);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(cell(c.tableColumns, rows.at(0), "subTotal").toDouble(), 25.0);
         QCOMPARE(cell(c.tableColumns, rows.at(0), "sn").toString(), QStringLiteral("1"));
@@ -392,10 +392,13 @@ private Q_SLOTS:
         c.getTableHead();
         c.getTableHeadF2();
         c.transactions.assign({tx(entry("sale", 1500)), tx(entry("saleReturn", 200))});
-        c.rebuildRows();
         c.ledgerFormat.set(1);
-        DataGrid grid(c.gridF2.tableColumns);
-        grid.setRows(c.gridF2.tableRows.value());
+        const QList<GridColumn> columns = c.gridF2.tableColumns;
+        const QString account = c.accountId();
+        RecordTableModel<TransactionModel> entryRows(
+            columns, [&columns, &account](const TransactionModel& t, qsizetype i) { return ledger_tables::rowF2(columns, t, i, account); });
+        entryRows.bind(c.transactions);
+        DataGrid grid(&entryRows);
         c.gridF2.attachGrid(&grid, [&grid] { return grid.snapshot(); });
         test::await(c.exportToCsv());
         setExportFileOpener(nullptr);
@@ -539,15 +542,18 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         auto* c = new DayBookController;
         c->onInit();
-        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 31 && !c->grid.tableLoading(); }));
+        QVERIFY(test::waitUntil([&] { return c->dayBookEntries.size() == 31 && !c->grid.tableLoading(); }));
+        const QList<GridColumn> columns = c->grid.tableColumns;
+        test::RecordPages<LedgerAioItemModel> shown(columns, [columns](const LedgerAioItemModel& e, qsizetype i) { return dayBookRow(columns, e, i); },
+                                                    c->dayBookEntries);
         const auto query = server->requestsTo("/reports/v2/day-book").first().query;
         QCOMPARE(query.queryItemValue("from"), QStringLiteral("30-04-2024"));
         QCOMPARE(query.queryItemValue("to"), QStringLiteral("30-04-2024"));
         QCOMPARE(query.queryItemValue("location"), QStringLiteral("loc1"));
-        QCOMPARE(cell(c->grid.tableColumns, c->grid.tableRows.at(30), "type").toString(), QStringLiteral("NULL"));
-        QCOMPARE(cell(c->grid.tableColumns, c->grid.tableRows.at(30), "description").toString(), QStringLiteral("N/A"));
+        QCOMPARE(cell(columns, shown.held().at(30), "type").toString(), QStringLiteral("NULL"));
+        QCOMPARE(cell(columns, shown.held().at(30), "description").toString(), QStringLiteral("N/A"));
         // Page 2 of 25 holds 6 rows; the footer sums those only.
-        const GridPage page2 = test::await(c->grid.fetch(GridPageRequest{.page = 2}));
+        const GridPage page2 = shown.page(GridPageRequest{.page = 2}, c->grid.pageSize());
         QCOMPARE(page2.totalPages, 2);
         QCOMPARE(page2.rows.size(), 6);
         DataGrid grid(c->grid.tableColumns);
@@ -558,7 +564,7 @@ private Q_SLOTS:
         test::await(c->resetFilters());
         QVERIFY(toasts.messages().contains(QStringLiteral("Please select date range")));
         QVERIFY(!c->grid.tableLoading());
-        QCOMPARE(c->grid.tableRows.size(), 31);
+        QCOMPARE(c->dayBookEntries.size(), 31);
         c->fromDateController.setText("01-04-2024");
         c->toDateController.setText("30-04-2024");
         c->selectedLocations.clear();
@@ -630,7 +636,7 @@ private Q_SLOTS:
         delete c;
     }
 
-    // A ledger of 10,000 entries builds both row sets in at most twice the time of one.
+    // A ledger of 10,000 entries fills both formats' models in at most twice the time of one.
     void bothRowSetsCost() {
         QList<TransactionModel> list;
         for (int i = 0; i < 10000; ++i) list << tx(entry(i % 2 ? "sale" : "receipt", i, {{"to", QJsonObject{{"_id", kAccount}}}, {"balance", i}}));
@@ -645,10 +651,18 @@ private Q_SLOTS:
             }
             return least;
         };
-        const qint64 one = best([&] { QCOMPARE(ledger_tables::rowsF1(f1, list, kAccount).size(), 10000); });
+        const RxList<TransactionModel> entries(list);
+        const auto model = [&entries](const QList<GridColumn>& columns,
+                                      GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
+            auto rows = std::make_unique<RecordTableModel<TransactionModel>>(
+                columns, [&columns, row](const TransactionModel& t, qsizetype i) { return row(columns, t, i, kAccount); });
+            rows->bind(entries);
+            return rows;
+        };
+        const qint64 one = best([&] { QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000); });
         const qint64 both = best([&] {
-            QCOMPARE(ledger_tables::rowsF1(f1, list, kAccount).size(), 10000);
-            QCOMPARE(ledger_tables::rowsF2(f2, list, kAccount).size(), 10000);
+            QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000);
+            QCOMPARE(model(f2, &ledger_tables::rowF2)->rowCount(), 10000);
         });
         qInfo("one row set %.1f ms, both %.1f ms", one / 1e6, both / 1e6);
         // The bound is checked in the optimised build made for the benchmarks only.

@@ -7,10 +7,14 @@
 #include "app/modules/project_groups/controllers/project_groups_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/modules/project_stages/controllers/project_stages_controller.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -20,6 +24,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+
+namespace kemora::project_stages {
+void registerRoutes(ScreenRoutes& routes);
+}
 
 namespace tst_project_lists {
 
@@ -59,6 +67,33 @@ QStringList column(const QList<GridRow>& rows, const QList<GridColumn>& columns,
     for (const GridRow& r : rows) out << r.cells.value(at).toString();
     return out;
 }
+
+// The rows a grid shows, as their cells in one column.
+QStringList shownColumn(DataGrid* grid, const QString& key) {
+    QStringList out;
+    const int at = columnIndex(grid->shown()->columns(), key);
+    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, at).data().toString();
+    return out;
+}
+
+// The stage list's page, as its route builds it, in a window of its own.
+struct StagePage {
+    ScreenRoutes routes;
+    QWidget host;
+    StagePage() {
+        kemora::project_stages::registerRoutes(routes);
+        host.resize(1366, 768);
+        QWidget* page = routes.page(QStringLiteral("/project-stages"))->page();
+        page->setParent(&host);
+        page->resize(host.size());
+        host.show();
+    }
+    DataGrid* grid() {
+        for (DataGrid* g : host.findChildren<DataGrid*>())
+            if (g->isVisible()) return g;
+        return nullptr;
+    }
+};
 
 }  // namespace
 
@@ -295,22 +330,80 @@ private Q_SLOTS:
         server->on("/project/stage/get/all", listOf(stages(count)), "GET");
         auto* c = Registry::instance().put<ProjectStagesController>(Scope::Session);
         QTRY_VERIFY(!c->grid.tableLoading.value() && !server->requests.isEmpty());
-        QCOMPARE(c->grid.tableRows.size(), count);
+        QCOMPARE(c->stages.size(), count);
+        StagePage list;
         test::await(c->grid.choosePageSize(pageSize));
         QVERIFY(c->grid.pageSize.value() >= 1);
-        GridPageRequest request;
-        request.page = page;
-        if (nameDescending) request.sort = GridSort{QStringLiteral("name"), SortDirection::descending};
-        const GridPage shown = test::await(c->grid.fetch(request));
-        QCOMPARE(shown.totalPages, pages);
-        QCOMPARE(shown.rows.size(), rowsShown);
-        QCOMPARE(column(shown.rows, c->grid.tableColumns, "sn").value(0), firstSn);
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = list.grid()) != nullptr);
+        GridModel* model = grid->model();
+        if (nameDescending) grid->setSort(QStringLiteral("name"), SortDirection::descending);
+        grid->requestPage(page);
+        QCOMPARE(grid->totalPages(), pages);
+        QCOMPARE(grid->shown()->rowCount(), rowsShown);
+        QCOMPARE(shownColumn(grid, "sn").value(0), firstSn);
         if (pageSize == "All" && count > 0) {
-            // Stages loaded later fall onto a second page at the size chosen.
+            // Stages loaded later: "All" still shows every one, through the same model.
             server->on("/project/stage/get/all", listOf(stages(count + 5)), "GET");
             test::await(c->getData());
-            QCOMPARE(test::await(c->grid.fetch(GridPageRequest{})).totalPages, 2);
+            QTRY_VERIFY((grid = list.grid()) != nullptr && grid->shown()->rowCount() == count + 5);
+            QCOMPARE(grid->totalPages(), 1);
+            QCOMPARE(grid->model(), model);
         }
+    }
+
+    // The stage list follows the controller's stages: a renamed stage redrawn in its row, an
+    // added one at the end with the next number, a removed one gone and the rest numbered again.
+    void stageListFollowsTheStages() {
+        server->on("/project/stage/get/all", listOf(stages(3)), "GET");
+        auto* c = Registry::instance().put<ProjectStagesController>(Scope::Session);
+        QTRY_VERIFY(!c->grid.tableLoading.value() && c->stages.size() == 3);
+        StagePage list;
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = list.grid()) != nullptr && grid->shown()->rowCount() == 3);
+        ProjectStageModel renamed = c->stages.at(1);
+        renamed.name = QStringLiteral("Snagging");
+        c->stages.replace(1, renamed);
+        QCOMPARE(shownColumn(grid, "name").value(1), QStringLiteral("Snagging"));
+        ProjectStageModel added;
+        added.id = QStringLiteral("st-new");
+        added.name = QStringLiteral("Handover");
+        c->stages.append(added);
+        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(shownColumn(grid, "name").value(3), QStringLiteral("Handover"));
+        c->stages.removeAt(0);
+        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(shownColumn(grid, "name").value(0), QStringLiteral("Snagging"));
+        QCOMPARE(list.grid(), grid);
+    }
+
+    // The stage-group list follows the controller's groups the same way: renamed, added, removed.
+    void stageGroupListFollowsTheGroups() {
+        server->on("/project/stage-group/get/all",
+                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}}, QJsonObject{{"_id", "sg2"}, {"name", "Fit-out"}}}), "GET");
+        auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
+        QTRY_COMPARE(c->stageGroups.size(), 2);
+        QWidget host;
+        host.resize(1366, 768);
+        QWidget* page = project_stage_groups::projectStageGroupsView();
+        page->setParent(&host);
+        page->resize(host.size());
+        host.show();
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = host.findChild<DataGrid*>()) && grid->isVisible() && grid->shown()->rowCount() == 2);
+        ProjectStageGroupModel renamed = c->stageGroups.at(1);
+        renamed.name = QStringLiteral("Kiosk fit-out");
+        c->stageGroups.replace(1, renamed);
+        QCOMPARE(shownColumn(grid, "name"), (QStringList{"Standard", "Kiosk fit-out"}));
+        ProjectStageGroupModel added;
+        added.id = QStringLiteral("sg3");
+        added.name = QStringLiteral("Repairs");
+        c->stageGroups.insert(0, added);
+        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(shownColumn(grid, "name").first(), QStringLiteral("Repairs"));
+        c->stageGroups.removeAt(1);
+        QCOMPARE(shownColumn(grid, "name"), (QStringList{"Repairs", "Kiosk fit-out"}));
+        QCOMPARE(shownColumn(grid, "sn"), (QStringList{"1", "2"}));
     }
 
     void stageGroupRows() {
@@ -320,9 +413,11 @@ private Q_SLOTS:
                            QJsonObject{{"_id", "sg2"}, {"name", "Empty"}}}),
                    "GET");
         auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
-        QTRY_COMPARE(c->grid.tableRows.size(), 2);
-        QCOMPARE(column(c->grid.tableRows.value(), c->grid.tableColumns, "stageLines"), QStringList({"Design, Build, Handover", ""}));
-        QCOMPARE(column(c->grid.tableRows.value(), c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
+        QTRY_COMPARE(c->stageGroups.size(), 2);
+        QList<GridRow> rows;
+        for (qsizetype i = 0; i < c->stageGroups.size(); ++i) rows << projectStageGroupRow(c->grid.tableColumns, c->stageGroups.at(i), int(i) + 1);
+        QCOMPARE(column(rows, c->grid.tableColumns, "stageLines"), QStringList({"Design, Build, Handover", ""}));
+        QCOMPARE(column(rows, c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
     }
 
     // The group form's body, by what it was opened with and what was typed.

@@ -281,6 +281,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
+        GridModel* stageRows = grid->model();
         save(window, "stages");
         QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
@@ -296,6 +297,14 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Added Successfully")));
         QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 6);
+        // The reloaded stages reach the same model: the new one is in it.
+        QCOMPARE(grid->model(), stageRows);
+        {
+            QStringList names;
+            for (int r = 0; r < grid->shown()->rowCount(); ++r)
+                names << grid->shown()->index(r, columnIndex(grid->shown()->columns(), QStringLiteral("name"))).data().toString();
+            QVERIFY2(names.contains(QStringLiteral("Snagging")), qPrintable(names.join(", ")));
+        }
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStagesViewSmallScreenView")));
         save(window, "stages");

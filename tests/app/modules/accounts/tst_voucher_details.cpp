@@ -9,6 +9,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -16,12 +18,10 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 
 namespace tst_voucher_details {
@@ -53,14 +53,15 @@ UserModel userWith(QStringList permissions) {
 }
 
 // The table's rows as texts ("|" between cells), its header first.
-QStringList tableText(QTableWidget* t) {
+QStringList tableText(DataGrid* grid) {
+    const GridProxyModel* m = grid->shown();
     QStringList out;
     QStringList head;
-    for (int c = 0; c < t->columnCount(); ++c) head << t->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < m->columnCount(); ++c) head << m->headerData(c, Qt::Horizontal).toString();
     out << head.join('|');
-    for (int r = 0; r < t->rowCount(); ++r) {
+    for (int r = 0; r < m->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < t->columnCount(); ++c) cells << (t->item(r, c) ? t->item(r, c)->text() : QString());
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
         out << cells.join('|');
     }
     return out;
@@ -168,8 +169,8 @@ private Q_SLOTS:
         view->setParent(&host);
         view->resize(host.size());
         host.show();
-        QTableWidget* lines = nullptr;
-        QTRY_VERIFY((lines = host.findChild<QTableWidget*>(QStringLiteral("voucherLines"))) && lines->isVisible());
+        DataGrid* lines = nullptr;
+        QTRY_VERIFY((lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible());
         QCOMPARE(tableText(lines), table);
         if (!voucher.contains("date")) QCOMPARE(host.findChild<QLabel*>(QStringLiteral("field:Date"))->text(), QStringLiteral("N/A"));
         if (voucher.value("type") == "journal") {
@@ -185,6 +186,42 @@ private Q_SLOTS:
                         host.findChild<QWidget*>(QStringLiteral("voucherDetailsSmall"))->isVisible());
             QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_details_400x800.png")));
         }
+    }
+
+    // After an edit the details load the voucher again: the table follows the reloaded lines (one
+    // renamed, one added with a cost-centre share drawn tinted, one gone) and grows with them.
+    void linesFollowAReload() {
+        SessionState::current()->billByBillManagement.set(false);
+        const QJsonObject cash = account("Cash", "Cash-in-hand");
+        auto* c = loaded(QJsonObject{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 150},
+                                     {"transactionLines", QJsonArray{line(cash, account("Rent"), 100, "payment"), line(cash, account("Power"), 50, "payment")}}});
+        QVERIFY(c);
+        QWidget host;
+        host.resize(1366, 768);
+        auto* view = voucher_details::voucherDetailsView(c);
+        view->setParent(&host);
+        view->resize(host.size());
+        host.show();
+        DataGrid* lines = nullptr;
+        QTRY_VERIFY((lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible());
+        QCOMPARE(tableText(lines).size(), 4);
+        const int before = lines->height();
+        QJsonObject water = line(cash, account("Water"), 30, "payment");
+        water["costCentreLines"] = QJsonArray{QJsonObject{{"costCentre", QJsonObject{{"name", "Kochi"}}}, {"amount", 30}}};
+        server->on("/payment/detail/v1", detail(QJsonObject{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 150},
+                                                            {"transactionLines", QJsonArray{line(cash, account("Rent, office"), 120, "payment"), water}}}));
+        test::await(c->getVoucherData("v1"));
+        QTRY_VERIFY((lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible() &&
+                    tableText(lines).size() == 5);
+        QCOMPARE(tableText(lines), (QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent, office|||120.00|", "Water|||30.00|",
+                                                "Kochi > 30.0||||", "Cash||||150.00"}));
+        QVERIFY(!lines->rowTinted(lines->shown()->shownRow(1)));
+        QVERIFY(lines->rowTinted(lines->shown()->shownRow(2)));
+        QCOMPARE(lines->height(), before + lines->style().options.rowHeight);
+        // The entries alone changing (no new voucher) still reach the table.
+        c->lines.removeAt(2);
+        QCOMPARE(tableText(lines).size(), 4);
+        QCOMPARE(lines->height(), before);
     }
 
     // Only the latest load is shown, whatever order the answers come in.

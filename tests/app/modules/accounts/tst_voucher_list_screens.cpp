@@ -30,7 +30,6 @@
 #include <QJsonObject>
 #include <QLayout>
 #include <QTableView>
-#include <QTableWidget>
 
 namespace tst_voucher_list_screens {
 
@@ -216,15 +215,16 @@ private Q_SLOTS:
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherLines")));
         // Its lines as kept: each paid account under "Debit", the cash under "Credit" in the last row.
         {
-            QTableWidget* lines = nullptr;
-            QTRY_VERIFY((lines = shown<QTableWidget>(window, QStringLiteral("voucherLines"))) && lines->rowCount() >= 2);
+            DataGrid* grid = nullptr;
+            QTRY_VERIFY((grid = shown<DataGrid>(window, QStringLiteral("voucherLines"))) && grid->shown()->rowCount() >= 2);
+            const GridProxyModel* lines = grid->shown();
             const int debit = lines->columnCount() - 2, credit = lines->columnCount() - 1;
             const int last = lines->rowCount() - 1;
-            QCOMPARE(lines->item(last, 0)->text(), QStringLiteral("Cash"));
+            QCOMPARE(lines->index(last, 0).data().toString(), QStringLiteral("Cash"));
             double debits = 0;
-            for (int r = 0; r < last; ++r) debits += lines->item(r, debit)->text().toDouble();
+            for (int r = 0; r < last; ++r) debits += lines->index(r, debit).data().toString().toDouble();
             QVERIFY(debits > 0);
-            QCOMPARE(lines->item(last, credit)->text().toDouble(), debits);
+            QCOMPARE(lines->index(last, credit).data().toString().toDouble(), debits);
         }
         savePng(window, QStringLiteral("details"));
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);

@@ -10,6 +10,8 @@
 #include "app/modules/voucher_series/views/voucher_series_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -18,7 +20,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_voucher_series {
@@ -36,6 +38,31 @@ QJsonObject series(const QString& id, const QString& type, bool isDefault, const
 }
 
 ScriptedAnswer ok(const QJsonValue& data) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}); }
+
+// The shown texts of one column, top to bottom.
+QStringList columnTexts(DataGrid* grid, const QString& key) {
+    QStringList out;
+    const int column = columnIndex(grid->shown()->columns(), key);
+    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, column).data().toString();
+    return out;
+}
+
+// The list shown in a window, once loaded.
+struct ShownList {
+    QWidget host;
+    DataGrid* grid = nullptr;
+    explicit ShownList(VoucherSeriesController* store) {
+        host.resize(1366, 768);
+        QWidget* list = voucher_series::voucherSeriesView(store);
+        list->setParent(&host);
+        list->resize(host.size());
+        host.show();
+    }
+    bool ready() {
+        grid = host.findChild<DataGrid*>("seriesTable");
+        return grid && grid->isVisible();
+    }
+};
 
 }  // namespace
 
@@ -183,23 +210,71 @@ private Q_SLOTS:
         QCOMPARE(c->nameController.text(), QStringLiteral("Payments 2026"));
     }
 
+    // The grid follows the store's list row by row: a renamed, an added and a removed series, each
+    // renumbered; the view's model stays the same.
+    void gridFollowsTheList() {
+        auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
+        QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
+        ShownList shown(store);
+        QTRY_VERIFY(shown.ready());
+        GridModel* model = shown.grid->model();
+        VoucherSeriesModel renamed = store->voucherSeriesList.at(0);
+        renamed.name = QStringLiteral("Payments 2027");
+        store->voucherSeriesList.replace(0, renamed);
+        QCOMPARE(columnTexts(shown.grid, "name"), (QStringList{"Payments 2027", "Series p2  ✓ Default", "Series s1  ✓ Default"}));
+        VoucherSeriesModel added = renamed;
+        added.id = QStringLiteral("j1");
+        added.name = QStringLiteral("Journals");
+        added.type = QStringLiteral("Journal Voucher");
+        added.isDefault = false;
+        store->voucherSeriesList.insert(0, added);
+        QCOMPARE(columnTexts(shown.grid, "name").first(), QStringLiteral("Journals"));
+        QCOMPARE(columnTexts(shown.grid, "sn"), (QStringList{"1", "2", "3", "4"}));
+        store->voucherSeriesList.removeAt(2);
+        QCOMPARE(columnTexts(shown.grid, "name"), (QStringList{"Journals", "Payments 2027", "Series s1  ✓ Default"}));
+        QCOMPARE(columnTexts(shown.grid, "type"), (QStringList{"Journal Voucher", "Payment Voucher", "Sale Voucher"}));
+        QCOMPARE(columnTexts(shown.grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(shown.grid->model(), model);
+    }
+
+    // The check icon of a row makes that series the default, then the list is read again.
+    void makeDefaultFromTheGrid() {
+        server->on("/settings/voucherSeries/default/p1", ok(QJsonObject{}), "POST");
+        auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
+        QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
+        ShownList shown(store);
+        QTRY_VERIFY(shown.ready());
+        const int loads = int(server->requestsTo("/settings/voucherSeries/get/all").size());
+        QTableView* view = shown.grid->view(DataGrid::middlePane);
+        const QRect cell = view->visualRect(shown.grid->shown()->index(0, columnIndex(shown.grid->shown()->columns(), "more")));
+        QVERIFY(cell.isValid());
+        // The second icon of the cell: 4 + 6 + 28 px in, 16 px wide.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 4 + 6 + 28 + 8, cell.center().y()));
+        QTRY_COMPARE(server->requestsTo("/settings/voucherSeries/default/p1").size(), 1);
+        QTRY_COMPARE(int(server->requestsTo("/settings/voucherSeries/get/all").size()), loads + 1);
+    }
+
     // The list and the editor, wide and narrow.
     void screens() {
         auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
+        auto shown = std::make_unique<ShownList>(store);
+        QTRY_VERIFY(shown->ready());
+        const QStringList names = columnTexts(shown->grid, "name");
+        QCOMPARE(names.size(), 3);
+        QVERIFY(names[1].contains("Default"));
+        QVERIFY(!names[0].contains("Default"));
+        QCOMPARE(columnTexts(shown->grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(columnTexts(shown->grid, "sequence"), (QStringList{"12", "12", "12"}));
+        QVERIFY(grabSettled(&shown->host).save(screenshotDir() + QStringLiteral("/vouchers_series_1366x768.png")));
+        shown->host.resize(400, 800);
+        shown->host.findChild<QWidget*>("voucherSeries")->resize(400, 800);
+        QTRY_VERIFY(shown->grid->width() < 400);
+        QVERIFY(grabSettled(&shown->host).save(screenshotDir() + QStringLiteral("/vouchers_series_400x800.png")));
+        shown.reset();
         QWidget host;
         host.resize(1366, 768);
-        auto* list = voucher_series::voucherSeriesView(store);
-        list->setParent(&host);
-        list->resize(host.size());
         host.show();
-        QTableWidget* table = nullptr;
-        QTRY_VERIFY((table = host.findChild<QTableWidget*>("seriesTable")) && table->isVisible());
-        QCOMPARE(table->rowCount(), 3);
-        QVERIFY(table->item(1, 1)->text().contains("Default"));
-        QVERIFY(!table->item(0, 1)->text().contains("Default"));
-        QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_series_1366x768.png")));
-        delete list;
         auto* c = Registry::instance().put<AddVoucherSeriesController>();
         auto* editor = add_voucher_series::addVoucherSeriesView(c);
         editor->setParent(&host);

@@ -272,7 +272,9 @@ private Q_SLOTS:
         QCOMPARE(last(), QString("pageNo=2&limit=50&location=l-kochi"));
         QCOMPARE(c->pageNo(), 2);
         QCOMPARE(c->limit(), 50);
-        auto cell = [&](int row, const char* key) { return c->grid.tableRows.at(row).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return stockAdjustmentRow(c->grid.tableColumns, c->vouchers.at(row), row + 1).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
+        };
         QCOMPARE(cell(0, "sn").toInt(), 1);
         QCOMPARE(cell(0, "narration").toString(), QString("N/A"));
         QCOMPARE(cell(1, "narration").toString(), QString("Shelf"));

@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/record_pages.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -104,7 +105,7 @@ private Q_SLOTS:
         s.onInit();
         ProductPurchaseReportController p;
         p.onInit();
-        QVERIFY(s.grid.tableRows.isEmpty() && p.grid.tableRows.isEmpty());
+        QVERIFY(s.pageLines.isEmpty() && p.categorisedLines.isEmpty());
         test::ToastRecorder toasts;
         s.selectedProduct.set(chosen("p1"));
         s.fromDateController.setText("01-12-2026");
@@ -187,12 +188,14 @@ private Q_SLOTS:
         QCOMPARE(shortestNumberText(groups.at(0).qty), QString("5.0"));
         QCOMPARE(shortestNumberText(2.5), QString("2.5"));
         // The rows: S/n from 1, the line's sale behind each; the pager's figures from their count.
-        QCOMPARE(c.grid.tableRows.size(), 3);
-        QCOMPARE(c.grid.tableRows.at(2).cells.at(0).toInt(), 3);
-        QCOMPARE(c.categorisedLines.at(c.grid.tableRows.at(1).id.toInt()).id, QString("s2"));
+        const auto pageRow = [&c](qsizetype i) { return productLineRow(c.grid.tableColumns, c.pageLines.at(i), c.pageFirst + i); };
+        QCOMPARE(c.pageLines.size(), 3);
+        QCOMPARE(pageRow(2).cells.at(0).toInt(), 3);
+        QCOMPARE(c.categorisedLines.at(pageRow(1).id.toInt()).id, QString("s2"));
         QCOMPARE((QList<qint64>{c.pageFrom(), c.pageTo(), c.totalDocs(), c.totalPages()}), (QList<qint64>{1, 3, 3, 1}));
         c.getData(1, 2);
-        QCOMPARE(c.grid.tableRows.size(), 1);
+        QCOMPARE(c.pageLines.size(), 1);
+        QCOMPARE(pageRow(0).cells.at(0).toInt(), 3);
         QCOMPARE((QList<qint64>{c.pageFrom(), c.pageTo(), c.totalDocs(), c.totalPages()}), (QList<qint64>{3, 3, 3, 2}));
         QCOMPARE(server->requestsTo("/reports/sales").size(), 1);  // the rows held, paged here
     }
@@ -213,12 +216,15 @@ private Q_SLOTS:
         QCOMPARE(first.sku, QString("ABC (S1,S2)"));
         QCOMPARE((QStringList{first.qty, first.unitPrice, first.taxableValue, first.grandTotal, first.customer, first.invoiceNo, first.location}),
                  (QStringList{"2.0", "59.00", "100.00", "118.00", "Weavers", "PV-a", "N/A"}));
-        QCOMPARE(c.grid.tableRows.size(), 60);
-        GridPage page = test::await(c.grid.fetch(GridPageRequest{.page = 3}));
+        QCOMPARE(c.categorisedLines.size(), 60);
+        const QList<GridColumn> columns = c.grid.tableColumns;
+        test::RecordPages<ProductLineRecord> shown(columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); },
+                                                   c.categorisedLines);
+        GridPage page = shown.page(GridPageRequest{.page = 3}, c.grid.pageSize());
         QCOMPARE(page.totalPages, 3);
         QCOMPARE(page.rows.size(), 10);
         test::await(c.grid.choosePageSize("All"));
-        page = test::await(c.grid.fetch(GridPageRequest{.page = 1}));
+        page = shown.page(GridPageRequest{.page = 1}, c.grid.pageSize());
         QCOMPARE(page.totalPages, 1);
         QCOMPARE(page.rows.size(), 60);
     }
@@ -228,7 +234,10 @@ private Q_SLOTS:
         ProductPurchaseReportController p;
         p.onInit();
         test::await(p.grid.choosePageSize("All"));
-        const GridPage page = test::await(p.grid.fetch(GridPageRequest{.page = 1}));
+        const QList<GridColumn> columns = p.grid.tableColumns;
+        test::RecordPages<ProductLineRecord> shown(columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); },
+                                                   p.categorisedLines);
+        const GridPage page = shown.page(GridPageRequest{.page = 1}, p.grid.pageSize());
         QCOMPARE(page.rows.size(), 0);
         QVERIFY(page.totalPages <= 1);
         ProductSalesReportController s;

@@ -297,7 +297,9 @@ private Q_SLOTS:
         QTRY_COMPARE(c->journals.size(), 2);
         QCOMPARE(server->requestsTo("/inventory/stock-journal/get/all").first().query.toString(QUrl::FullyDecoded),
                  QString("pageNo=0&limit=25&location=l-kochi"));
-        auto cell = [&](int row, const char* key) { return c->grid.tableRows.at(row).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return stockJournalRow(c->grid.tableColumns, c->journals.at(row), row + 1).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
+        };
         QCOMPARE(cell(0, "sgl").toString(), QString("Kochi Main Store => Calicut Branch"));
         QCOMPARE(cell(1, "sgl").toString(), QString("N/A => Kochi Main Store"));
         QCOMPARE(cell(0, "narration").toString(), QString("N/A"));

@@ -11,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/bench.h"
@@ -72,6 +73,22 @@ QStringList column(const QList<GridRow>& rows, const char* key) {
     QStringList out;
     for (const GridRow& r : rows) out << cell(r, key);
     return out;
+}
+
+// The report's rows as its grid builds them: a row per entry, over the products listed.
+QList<GridRow> heldRows(const StockReportController& c) {
+    QList<GridRow> rows;
+    for (const StockReportEntry& e : c.entries) rows << stockReportRow(c.grid.tableColumns, c.filteredProducts.value(), e);
+    return rows;
+}
+
+// The grid's model over the report's entries, as the report's page makes it.
+std::unique_ptr<GridModel> entryModel(StockReportController* c) {
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto rows = std::make_unique<RecordTableModel<StockReportEntry>>(
+        columns, [c, columns](const StockReportEntry& e) { return stockReportRow(columns, c->filteredProducts.value(), e); });
+    rows->bind(c->entries);
+    return rows;
 }
 
 }  // namespace
@@ -222,11 +239,11 @@ private Q_SLOTS:
     void filtersWorkOnCopies() {
         auto c = open({product("p1", false, {"l-kochi:2:10", "l-calicut:7:10"})});
         QVERIFY(c);
-        QCOMPARE(column(c->grid.tableRows.value(), "qty"), QStringList{"2"});
+        QCOMPARE(column(heldRows(*c), "qty"), QStringList{"2"});
         server->on("/product", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Down"}}, 500));
         c->selectedLocations.assign({MultiSelectItem{.key = "Calicut", .value = "l-calicut"}});
         QVERIFY(test::await(c->setFiltersBasedData()));
-        QCOMPARE(column(c->grid.tableRows.value(), "qty"), QStringList{"7"});
+        QCOMPARE(column(heldRows(*c), "qty"), QStringList{"7"});
         QCOMPARE(c->allProducts.at(0).variationLines->size(), 2);
         QVERIFY(!c->grid.tableLoading());
     }
@@ -240,10 +257,10 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/product").size() == 2; }));
         answerProducts({product("new", false, {})});
         QVERIFY(test::await(c->setFiltersBasedData()));
-        QCOMPARE(column(c->grid.tableRows.value(), "id"), QStringList{"new"});
+        QCOMPARE(column(heldRows(*c), "id"), QStringList{"new"});
         server->releaseHeld();
         QVERIFY(!test::await(std::move(first)));
-        QCOMPARE(column(c->grid.tableRows.value(), "id"), QStringList{"new"});
+        QCOMPARE(column(heldRows(*c), "id"), QStringList{"new"});
         QVERIFY(!c->grid.tableLoading());
     }
 
@@ -257,14 +274,14 @@ private Q_SLOTS:
         c->selectedBrand.set(brand);
         c->selectedLocations.assign({MultiSelectItem{.key = "Calicut", .value = "l-calicut"}});
         test::await(c->setFiltersBasedData());
-        QVERIFY(c->grid.tableRows.isEmpty());
+        QVERIFY(c->entries.isEmpty());
         const qsizetype asked = server->requestsTo("/product").size();
         test::await(c->resetHandler());
         QCOMPARE(server->requestsTo("/product").size(), asked + 1);
         QVERIFY(c->selectedCategories.isEmpty() && !c->selectedBrand().id);
         QCOMPARE(c->selectedLocations.size(), 1);
         QCOMPARE(c->selectedLocations.at(0).value.toString(), QString("l-kochi"));
-        QCOMPARE(column(c->grid.tableRows.value(), "qty"), QStringList{"1"});
+        QCOMPARE(column(heldRows(*c), "qty"), QStringList{"1"});
     }
 
     // The footers and the workbook's "Total:" row count product rows only: stock 2.5 + 3 shows "6"
@@ -277,8 +294,9 @@ private Q_SLOTS:
         QVERIFY(c);
         c->changeShowVariations(true);
         QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
-        QCOMPARE(c->grid.tableRows.size(), 6);
-        ListGrid list(c->grid);
+        QCOMPARE(c->entries.size(), 6);
+        const std::unique_ptr<GridModel> rows = entryModel(c.get());
+        ListGrid list(c->grid, {.rows = rows.get()});
         QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 6; }));
         DataGrid* g = list.grid();
         QCOMPARE(g->footerText("item"), QString("Total"));
@@ -354,7 +372,8 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/product").size() == 2; }));
         c->changeTab(1);
         QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
-        ListGrid list(c->grid);
+        const std::unique_ptr<GridModel> rows = entryModel(c.get());
+        ListGrid list(c->grid, {.rows = rows.get()});
         QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 1; }));
         QCOMPARE(list.grid()->shown()->shownRow(0).id, QString("p1"));
         server->releaseHeld();
@@ -371,10 +390,10 @@ private Q_SLOTS:
         c->changeTab(1);
         QVERIFY(c->grid.tableLoading());
         QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
-        QCOMPARE(column(c->grid.tableRows.value(), "id"), QStringList{"p2"});
+        QCOMPARE(column(heldRows(*c), "id"), QStringList{"p2"});
         c->changeTab(2);
         QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
-        QCOMPARE(column(c->grid.tableRows.value(), "id"), QStringList{"p1"});
+        QCOMPARE(column(heldRows(*c), "id"), QStringList{"p1"});
         QCOMPARE(server->requests.size(), asked);
     }
 };

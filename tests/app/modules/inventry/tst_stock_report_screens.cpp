@@ -152,13 +152,19 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/stock-report"));
         auto* c = Registry::instance().find<StockReportController>();
         QVERIFY(c);
-        QTRY_VERIFY(!c->grid.tableLoading() && !c->grid.tableRows.isEmpty());
+        QTRY_VERIFY(!c->grid.tableLoading() && !c->entries.isEmpty());
+        // The rows the report's grid shows: one per entry, over the products listed.
+        const auto held = [c] {
+            QList<GridRow> rows;
+            for (const StockReportEntry& e : c->entries) rows << stockReportRow(c->grid.tableColumns, c->filteredProducts.value(), e);
+            return rows;
+        };
         // Only the current location is chosen: the tea's stock there less the two sold.
         QCOMPARE(c->selectedLocations.size(), 1);
         QCOMPARE(c->selectedLocations.at(0).value.toString(), location);
         const QList<GridColumn>& columns = c->grid.tableColumns;
         QString teaStock;
-        for (const GridRow& r : c->grid.tableRows.value())
+        for (const GridRow& r : held())
             if (cellOf(r, columns, "id") == u"p-tea") teaStock = cellOf(r, columns, "qty");
         QCOMPARE(teaStock, QString::number(before - 2));
         DataGrid* grid = nullptr;
@@ -178,9 +184,9 @@ private Q_SLOTS:
             }
             return rows;
         };
-        const auto batchesAddUp = [c, &columns] {
+        const auto batchesAddUp = [&held, &columns] {
             double product = 0, batches = 0;
-            for (const GridRow& r : c->grid.tableRows.value()) {
+            for (const GridRow& r : held()) {
                 if (!isStockBatchRow(r)) {
                     if (batches != 0 && qAbs(batches - product) > 1e-9) return false;
                     product = cellNumber(r.cells.at(columnIndex(columns, "qty")));
@@ -193,22 +199,23 @@ private Q_SLOTS:
         };
         toggle->switchControl()->click();
         QTRY_VERIFY(c->showVariations() && !c->grid.tableLoading());
-        QCOMPARE(c->grid.tableRows.size(), expectedRows());
+        QCOMPARE(c->entries.size(), expectedRows());
         QVERIFY(batchesAddUp());
         save(s.window, QStringLiteral("stock_report_batches_one_location_1366x768"));
         c->selectedLocations.assign({MultiSelectItem{.key = "Kochi Main Store", .value = "l-kochi"}, MultiSelectItem{.key = "Calicut Branch", .value = "l-calicut"}});
         test::await(c->setFiltersBasedData());
         QTRY_VERIFY(!c->grid.tableLoading());
-        QCOMPARE(c->grid.tableRows.size(), expectedRows());
+        QCOMPARE(c->entries.size(), expectedRows());
         // The batch-managed socks stand at both places: their two batches show as rows "n.0", "n.1".
-        QVERIFY(c->grid.tableRows.size() > c->filteredProducts.size());
+        QVERIFY(c->entries.size() > c->filteredProducts.size());
         QVERIFY(batchesAddUp());
         bool batchRows = false;
-        for (qsizetype i = 1; i < c->grid.tableRows.size(); ++i)
-            batchRows = batchRows || (cellOf(c->grid.tableRows.at(i), columns, "sn").endsWith(QStringLiteral(".0")) &&
-                                      cellOf(c->grid.tableRows.at(i - 1), columns, "sn") == cellOf(c->grid.tableRows.at(i), columns, "sn").section('.', 0, 0));
+        const QList<GridRow> rowsNow = held();
+        for (qsizetype i = 1; i < rowsNow.size(); ++i)
+            batchRows = batchRows || (cellOf(rowsNow.at(i), columns, "sn").endsWith(QStringLiteral(".0")) &&
+                                      cellOf(rowsNow.at(i - 1), columns, "sn") == cellOf(rowsNow.at(i), columns, "sn").section('.', 0, 0));
         QVERIFY(batchRows);
-        const int shownRows = int(qMin<qsizetype>(25, c->grid.tableRows.size()));
+        const int shownRows = int(qMin<qsizetype>(25, c->entries.size()));
         QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() == shownRows);
         save(s.window, QStringLiteral("stock_report_batches_1366x768"));
 
@@ -293,9 +300,21 @@ private Q_SLOTS:
         openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-summary"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/stock-summary"));
         auto* summary = Registry::instance().find<StockSummaryController>();
-        QVERIFY(summary && summary->grid.tableRows.isEmpty());
+        QVERIFY(summary && summary->stockSummaries.isEmpty());
         test::await(summary->getReports());
-        QTRY_VERIFY(!summary->grid.tableRows.isEmpty() && visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        QTRY_VERIFY(!summary->stockSummaries.isEmpty() && visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        {
+            // The grid follows the controller's summaries: a renamed one is redrawn in its row.
+            DataGrid* g = visible<DataGrid>(s.window);
+            GridModel* model = g->model();
+            const StockSummaryModel kept = summary->stockSummaries.at(0);
+            StockSummaryModel renamed = kept;
+            renamed.name = QStringLiteral("Renamed item");
+            summary->stockSummaries.replace(0, renamed);
+            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("item"))).data().toString(), QStringLiteral("Renamed item"));
+            summary->stockSummaries.replace(0, kept);
+            QCOMPARE(g->model(), model);
+        }
         bothSizes(s.window, QStringLiteral("stock_summary"));
         nav->back();
 
@@ -305,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(movement);
         movement->fromController.setText(month);
         QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("refreshButton")), Qt::LeftButton);
-        QTRY_VERIFY(!movement->isLoading() && !movement->grid.tableRows.isEmpty());
+        QTRY_VERIFY(!movement->isLoading() && !movement->movements.isEmpty());
         QTRY_VERIFY(visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
         bothSizes(s.window, QStringLiteral("stock_movement"));
         nav->back();
@@ -321,7 +340,20 @@ private Q_SLOTS:
         sales->selectedProduct.set(shirt);
         sales->productController.setText(QStringLiteral("Cotton Shirt"));
         test::await(sales->getReports());
-        QTRY_VERIFY(!sales->grid.tableRows.isEmpty() && visible<DataGrid>(s.window));
+        QTRY_VERIFY(!sales->pageLines.isEmpty() && visible<DataGrid>(s.window));
+        {
+            // The grid shows the page's lines, and follows a change of them through its one model.
+            DataGrid* g = visible<DataGrid>(s.window);
+            GridModel* model = g->model();
+            QTRY_COMPARE(g->shown()->rowCount(), int(sales->pageLines.size()));
+            const ProductLineRecord kept = sales->pageLines.at(0);
+            ProductLineRecord changed = kept;
+            changed.invoiceNo = QStringLiteral("INV-CHANGED");
+            sales->pageLines.replace(0, changed);
+            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("invoiceNo"))).data().toString(), QStringLiteral("INV-CHANGED"));
+            sales->pageLines.replace(0, kept);
+            QCOMPARE(g->model(), model);
+        }
         bothSizes(s.window, QStringLiteral("product_sales"));
         sales->selectedViewIndex = 1;
         QTRY_VERIFY(visible<QWidget>(s.window, QStringLiteral("GroupedProductsReportView")));

@@ -92,7 +92,7 @@ private Q_SLOTS:
         c.onInit();
         QCOMPARE(titles(c.grid.tableColumns), (QStringList{"SKU", "Item", "Op. Oty", "Total Qty in", "Total Qty out", "Final Cl. Qty", "Purchase In",
                                                            "Purchase Out", "Sale In", "Sale Out", "SJ In", "SJ Out"}));
-        QVERIFY(c.grid.tableRows.isEmpty());
+        QVERIFY(c.stockSummaries.isEmpty());
         QCOMPARE(titles(c.getTableHeadMobile()), (QStringList{"SKU", "Item", "Op. Oty", "Total Qty in", "Total Qty out", "Purchase In", "Purchase Out",
                                                               "Sale In", "Sale Out", "SJ In", "SJ Out", "Final Cl. Qty"}));
         QVERIFY(drained());
@@ -131,7 +131,7 @@ private Q_SLOTS:
         test::await(c.getReports());
         QCOMPARE(decoded(server->requestsTo(kSummary).last()), query);
         QStringList skus;
-        for (const GridRow& r : c.grid.tableRows.value()) skus << r.cells.at(0).toString();
+        for (const StockSummaryModel& r : c.stockSummaries) skus << stockSummaryRow(c.grid.tableColumns, r, 0).cells.at(0).toString();
         QCOMPARE(skus, rows);
         QVERIFY(!c.grid.tableLoading());
     }
@@ -151,14 +151,14 @@ private Q_SLOTS:
         c.resetHandler();
         QVERIFY(c.fromDateController.text().isEmpty() && !c.selectedProduct().id && c.productSearchController.text().isEmpty());
         QCOMPARE(server->requestsTo(kSummary).size(), 1);
-        QCOMPARE(c.grid.tableRows.size(), 1);
+        QCOMPARE(c.stockSummaries.size(), 1);
         test::await(c.getReports());
         QCOMPARE(decoded(server->requestsTo(kSummary).last()), QString("location=l-kochi"));
         server->on(kSummary, ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Down"}}, 500));
         test::ToastRecorder toasts;
         test::await(c.getReports());
         QVERIFY(toasts.messages().contains(QStringLiteral("Stock Summary Reports Fetching Failed")));
-        QCOMPARE(c.grid.tableRows.size(), 1);
+        QCOMPARE(c.stockSummaries.size(), 1);
         QVERIFY(!c.grid.tableLoading());
     }
 
@@ -171,7 +171,10 @@ private Q_SLOTS:
         StockSummaryController c;
         c.onInit();
         test::await(c.getReports());
-        ListGrid list(c.grid);
+        const QList<GridColumn> columns = c.grid.tableColumns;
+        RecordTableModel<StockSummaryModel> rows(columns, [columns](const StockSummaryModel& r, qsizetype i) { return stockSummaryRow(columns, r, i); });
+        rows.bind(c.stockSummaries);
+        ListGrid list(c.grid, {.rows = &rows});
         QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 2; }));
         QStringList opened;
         setExportFileOpener([&](const QUrl& u) {
@@ -203,8 +206,8 @@ private Q_SLOTS:
         QCOMPARE(server->releaseHeld(), 2);
         test::await(std::move(first));
         test::await(std::move(second));
-        QCOMPARE(c.grid.tableRows.size(), 1);
-        QCOMPARE(c.grid.tableRows.at(0).cells.at(0).toString(), QString("SKU-new"));
+        QCOMPARE(c.stockSummaries.size(), 1);
+        QCOMPARE(c.stockSummaries.at(0).sku, std::optional<QString>("SKU-new"));
         QVERIFY(!c.grid.tableLoading());
     }
 
@@ -265,14 +268,16 @@ private Q_SLOTS:
         ProductStockSummaryDetailedReportController c;
         c.onInit();
         test::await(c.getReports());
-        QCOMPARE(c.grid.tableRows.size(), 2);
-        const auto cell = [&](int r, const char* key) {
-            return c.grid.tableRows.at(r).cells.at(columnIndex(c.grid.tableColumns, QString::fromLatin1(key))).toString();
-        };
+        QCOMPARE(c.movements.size(), 2);
+        const QList<GridColumn> columns = c.grid.tableColumns;
+        RecordTableModel<StockMovementLedgerItemModel> rows(
+            columns, [columns](const StockMovementLedgerItemModel& r, qsizetype i) { return stockMovementRow(columns, r, i); });
+        rows.bind(c.movements);
+        const auto cell = [&](int r, const char* key) { return rows.heldRow(r).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString(); };
         QCOMPARE(cell(0, "date"), QString("18-12-2026"));
         QCOMPARE((QStringList{cell(1, "voucherNo"), cell(1, "voucherType"), cell(1, "accountName")}), (QStringList{"-", "N/A", "-"}));
         QCOMPARE(cell(1, "sn"), QString("2"));
-        ListGrid list(c.grid, {.variant = ListGridVariant::allRows});
+        ListGrid list(c.grid, {.variant = ListGridVariant::allRows, .rows = &rows});
         QVERIFY(list.grid());
         DataGrid* g = list.grid();
         QCOMPARE(g->footerText("date"), QString("Total"));

@@ -255,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_VERIFY(c->stockTransfers.size() == 30 && !c->tableLoading());
         const QList<GridColumn>& columns = c->grid.tableColumns;
-        const GridRow first = c->grid.tableRows.at(0);
+        const GridRow first = stockTransferRow(columns, c->stockTransfers.at(0), 1);
         QCOMPARE(cellDisplayText(columns.at(columnIndex(columns, "qty")), first.cells.at(columnIndex(columns, "qty")), first), QString("5.50"));
         QCOMPARE(first.cells.at(columnIndex(columns, "from")).toString(), QString("Kochi Main Store"));
         QCOMPARE(first.cells.at(columnIndex(columns, "date")).toString(), QDateTime(QDate(2024, 3, 5), QTime(0, 0), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
@@ -270,6 +270,19 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText("qty"), QString("140.00"));
         QCOMPARE(grid->footerText("amount"), QString("1400.00"));
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/stock_transfers_page2_1366x768.png")));
+        // The page follows the controller's transfers through the same model: a changed one is
+        // redrawn in its row, a removed one leaves the page and the totals.
+        GridModel* model = grid->model();
+        StockTransferModel changed = c->stockTransfers.at(27);
+        changed.voucherNo = QStringLiteral("ST-CHANGED");
+        c->stockTransfers.replace(27, changed);
+        const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
+        QTRY_COMPARE(grid->shown()->index(2, number).data().toString(), QStringLiteral("ST-CHANGED"));
+        c->stockTransfers.removeAt(29);
+        QTRY_COMPARE(grid->shown()->rowCount(), 4);
+        QTRY_COMPARE(grid->footerText("qty"), QString("110.00"));
+        QCOMPARE(grid->model(), model);
+        QCOMPARE(list->grid(), grid);
     }
 
     // The delete asks for its right first, then the passcode, then the question; "Yes" deletes by the

@@ -12,6 +12,7 @@
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -41,6 +42,22 @@ using kemora::layout::SideMenuEntry;
 namespace pdfprobe = kemora::test::pdfprobe;
 
 namespace {
+
+// The grid follows its controller's records through the same model: the first record given a new
+// voucher number is redrawn in its row; the record is then put back as it was.
+template <class T>
+void followsTheRecords(DataGrid* grid, RxList<T>& records) {
+    GridModel* model = grid->model();
+    const T kept = records.at(0);
+    T changed = kept;
+    changed.voucherNo = QStringLiteral("RENUMBERED-1");
+    records.replace(0, changed);
+    const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
+    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(), QStringLiteral("RENUMBERED-1"));
+    records.replace(0, kept);
+    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(), kept.voucherNo.value_or(QString()));
+    QCOMPARE(grid->model(), model);
+}
 
 template <class T>
 T* visibleNamed(QWidget* root, const QString& name) {
@@ -189,6 +206,8 @@ private Q_SLOTS:
         // The row's "Action" menu: "Print Delivery Challan" opens the preview of the journal's copy.
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = visibleNamed<DataGrid>(window, QString())) && grid->shown()->rowCount() == 2);
+        followsTheRecords(grid, Registry::instance().find<StockJournalsController>()->journals);
+        if (QTest::currentTestFailed()) return;
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
@@ -246,6 +265,8 @@ private Q_SLOTS:
         tapInventoryEntry(QStringLiteral("/stock-adjustments"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-adjustments"));
         QTRY_VERIFY(visibleNamed<DataGrid>(window, QString()) && visibleNamed<DataGrid>(window, QString())->shown()->rowCount() == 1);
+        followsTheRecords(visibleNamed<DataGrid>(window, QString()), Registry::instance().find<StockAdjustmentsController>()->vouchers);
+        if (QTest::currentTestFailed()) return;
         save(window, "physical_vouchers");
         press(visibleNamed<QWidget>(window, "newButton"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-stock-adjustment"));

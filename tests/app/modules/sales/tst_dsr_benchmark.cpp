@@ -87,7 +87,7 @@ private Q_SLOTS:
             test::await(c->getReports());
             watch.stop();
             QCOMPARE(c->salesList.size(), 1000);
-            QCOMPARE(c->grid.tableRows.size(), 900);
+            QCOMPARE(c->bills.size(), 900);
             QCOMPARE(c->itemWiseReports.value().size(), 240);
             const double share = double(watch.longestNs()) / double(watch.elapsedNs());
             qInfo("1,000 sales x 6 lines: %.1f ms, longest pause %.1f ms", double(watch.elapsedNs()) / 1e6, double(watch.longestNs()) / 1e6);

@@ -168,8 +168,8 @@ private Q_SLOTS:
         test::await(c->getReports());
         QCOMPARE(c->sales().size(), 1);
         QCOMPARE(c->salesReturns().size(), 1);
-        QCOMPARE(c->grid.tableRows.size(), 1);
-        const GridRow row = c->grid.tableRows.at(0);
+        QCOMPARE(c->bills.size(), 1);
+        const GridRow row = dsrBillRow(c->grid.tableColumns, c->bills.at(0), 0);
         QCOMPARE(row.cells.at(columnIndex(c->grid.tableColumns, "invoiceNo")).toString(), QString("INV-1"));
         QCOMPARE(row.cells.at(columnIndex(c->grid.tableColumns, "customer")).toString(), QString("Asha"));
         QCOMPARE(row.cells.at(columnIndex(c->grid.tableColumns, "qty")).toDouble(), 6.0);

@@ -298,6 +298,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shownGrid());
         QCOMPARE(shownGrid()->shown()->shownCount(), 0);
         QTRY_COMPARE(shownGrid()->footerText(QStringLiteral("amount")), QString("0.00"));
+        GridModel* expenseRows = shownGrid()->model();
 
         // A month back to today, then "Filter" in the panel.
         const QDate today = QDate::currentDate();
@@ -310,6 +311,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c->expenses.size() == 60 && !c->grid.tableLoading(), 10000);
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
         DataGrid* grid = shownGrid();
+        QCOMPARE(grid->model(), expenseRows);  // the fetched vouchers reached the layout's one model
         double pageTotal = 0;
         const int amount = columnIndex(grid->shown()->columns(), QStringLiteral("amount"));
         for (int r = 0; r < 25; ++r) pageTotal += grid->shown()->shownRow(r).cells.value(amount).toDouble();
@@ -384,6 +386,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 2 && idle(), 10000);
         for (const LandedCostVoucherModel& v : c->vouchers) QVERIFY(v.id.value_or(QString()) != firstId);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        // The grid follows the controller's vouchers: the deleted one gone, a changed one redrawn
+        // in its row, through the same model.
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 2);
+        grid = shownGrid();
+        GridModel* model = grid->model();
+        QVERIFY(grid->shown()->rowOfId(firstId) < 0);
+        LandedCostVoucherModel renamed = c->vouchers.at(1);
+        renamed.voucherNo = QStringLiteral("LC-RENAMED");
+        c->vouchers.replace(1, renamed);
+        const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
+        QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(renamed.id.value_or(QString())), number).data().toString(), QStringLiteral("LC-RENAMED"));
+        QCOMPARE(shownGrid()->model(), model);
 
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("LandedCostVouchersSmallView")));

@@ -155,9 +155,10 @@ private Q_SLOTS:
         QTEST(c->limit(), "limit");
         QCOMPARE(c->pageNo(), 0);
         QCOMPARE(c->totalDocs(), counters ? 40 : 0);
-        QCOMPARE(c->grid.tableRows.size(), 2);
         const QList<GridColumn>& columns = c->grid.tableColumns;
-        auto cell = [&](int row, const char* key) { return c->grid.tableRows.at(row).cells.value(columnIndex(columns, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return landedCostVoucherRow(columns, c->vouchers.at(row), row + 1).cells.value(columnIndex(columns, QString::fromLatin1(key)));
+        };
         QCOMPARE(cell(0, "sn").toInt(), 1);
         QCOMPARE(cell(1, "sn").toInt(), 2);
         QCOMPARE(cell(0, "addedBy").toString(), QString("Asha"));

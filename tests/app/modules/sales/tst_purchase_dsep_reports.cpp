@@ -178,25 +178,27 @@ private Q_SLOTS:
         const QList<dsr::AccountAmount> accounts{{"Cash", 800}, {"Bank", 300}};
         QCOMPARE(c->accountWiseReports.value(), accounts);
         QVERIFY(toasts.messages().isEmpty());
-        // Rows are built for the tab shown only.
-        QVERIFY(c->vouchers.tableRows.isEmpty());
+        // A row a document, in the server's order.
         c->onSegmentChanged(1);
         QCOMPARE(c->selectedSegment.value(), 1);
-        QCOMPARE(c->vouchers.tableRows.size(), 2);
         const QList<GridColumn>& columns = c->vouchers.tableColumns;
+        QList<GridRow> documents;
+        for (qsizetype i = 0; i < c->purchaseList.size(); ++i) documents << purchaseReportVoucherRow(columns, c->purchaseList.at(i), i);
+        QCOMPARE(documents.size(), 2);
         const int total = columnIndex(columns, QStringLiteral("totalAmount"));
         const GridColumn& totalColumn = columns.at(total);
-        const QVariant purchaseTotal = c->vouchers.tableRows.at(0).cells.at(total), returnTotal = c->vouchers.tableRows.at(1).cells.at(total);
-        QCOMPARE(totalColumn.formatter(purchaseTotal, c->vouchers.tableRows.at(0)), QStringLiteral("1000.0"));
-        QCOMPARE(totalColumn.formatter(returnTotal, c->vouchers.tableRows.at(1)), QStringLiteral("-200.0"));
+        const QVariant purchaseTotal = documents.at(0).cells.at(total), returnTotal = documents.at(1).cells.at(total);
+        QCOMPARE(totalColumn.formatter(purchaseTotal, documents.at(0)), QStringLiteral("1000.0"));
+        QCOMPARE(totalColumn.formatter(returnTotal, documents.at(1)), QStringLiteral("-200.0"));
         QCOMPARE(paintedColour(totalColumn, purchaseTotal).rgb(), QColor(0x3B, 0xCF, 0x88).rgb());
         QCOMPARE(paintedColour(totalColumn, returnTotal).rgb(), QColor(0xEB, 0x63, 0x63).rgb());
         QVERIFY(totalColumn.signedFooter);
         // The other sums add returns as they are.
         const int taxable = columnIndex(columns, QStringLiteral("taxableAmount"));
-        QCOMPARE(c->vouchers.tableRows.at(1).cells.at(taxable).toDouble(), 180.0);
+        QCOMPARE(documents.at(1).cells.at(taxable).toDouble(), 180.0);
         c->onSegmentChanged(2);
-        const QList<GridRow>& lines = c->itemwise.tableRows.value();
+        QList<GridRow> lines;
+        for (qsizetype i = 0; i < c->itemLines.size(); ++i) lines << purchaseReportItemRow(c->itemwise.tableColumns, c->itemLines.at(i), i);
         QCOMPARE(lines.size(), 3);
         const QList<GridColumn>& itemColumns = c->itemwise.tableColumns;
         const auto cellOf = [&](int row, const char* key) { return lines.at(row).cells.at(columnIndex(itemColumns, QString::fromLatin1(key))); };
@@ -269,9 +271,11 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
         QCOMPARE(pairs(server->requestsTo(kDsepPath).first().query),
                  (QList<QPair<QString, QString>>{{"from", today}, {"to", today}, {"location", "l-kochi"}}));
-        QCOMPARE(c->grid.tableRows.size(), 1);
+        QCOMPARE(c->primaryLines.size(), 1);
         const QList<GridColumn>& columns = c->grid.tableColumns;
-        const auto cellOf = [&](const char* key) { return c->grid.tableRows.at(0).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString(); };
+        const auto cellOf = [&](const char* key) {
+            return dsepPrimaryRow(columns, c->primaryLines.at(0)).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString();
+        };
         QCOMPARE(cellOf("item"), QStringLiteral("Sales"));
         QCOMPARE(cellOf("type"), QStringLiteral("Cr"));
         QCOMPARE(cellOf("voucherValue"), QStringLiteral("-"));
@@ -290,7 +294,7 @@ private Q_SLOTS:
         test::await(c->getReports());
         QCOMPARE(toasts.messages(), QStringList{"Please select a date"});
         QCOMPARE(server->requestsTo(kDsepPath).size(), 1);
-        QCOMPARE(c->grid.tableRows.size(), 1);
+        QCOMPARE(c->primaryLines.size(), 1);
     }
 
     // An answer that cannot be read, or a failed call, ends the load with the last report kept.
@@ -308,7 +312,7 @@ private Q_SLOTS:
         auto* c = controller<DsepReportController>();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
         QVERIFY(!c->grid.tableLoading.value());
-        QVERIFY(c->grid.tableRows.isEmpty());
+        QVERIFY(c->primaryLines.isEmpty());
     }
 };
 

@@ -24,6 +24,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "tests/support/settled_grab.h"
@@ -258,7 +259,7 @@ private Q_SLOTS:
                                                  .arg(c->salesList.size())
                                                  .arg(f.toasts.messages().join(QStringLiteral(" | ")))),
                                   10000);
-        QCOMPARE(c->grid.tableRows.size(), c->sales().size());
+        QCOMPARE(c->bills.size(), c->sales().size());
         // The grid shows the bills.
         QTRY_VERIFY([&] {
             for (DataGrid* g : window->findChildren<DataGrid*>())
@@ -527,7 +528,9 @@ private Q_SLOTS:
         segments = window->findChild<SegmentedControlWithActions*>("purchaseSegments");
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(2).center());
         QTRY_COMPARE(c->selectedSegment.value(), 2);
-        QTRY_VERIFY(!c->itemwise.tableRows.isEmpty());
+        QTRY_VERIFY(!c->itemLines.isEmpty());
+        QTRY_VERIFY(window->findChild<ListGrid*>("ItemwiseTable") && window->findChild<ListGrid*>("ItemwiseTable")->grid() &&
+                    window->findChild<ListGrid*>("ItemwiseTable")->grid()->shown()->rowCount() == qMin<qsizetype>(25, c->itemLines.size()));
         save(window, QStringLiteral("purchase_items"));
         // "Print PDF": the shared options with the purchase report's words, then the A4 preview.
         click(shownButtons(window, QStringLiteral("printPdfButton")).first());
@@ -585,7 +588,10 @@ private Q_SLOTS:
         openTile(QStringLiteral("Accounts Reports"), QStringLiteral("/dsep-report"));
         auto* d = Registry::instance().find<DsepReportController>();
         QVERIFY(d);
-        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->grid.tableRows.size() == 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->primaryLines.size() == 4, 10000);
+        QTRY_VERIFY(window->findChild<DataGrid*>() && window->findChild<ListGrid*>("PrimaryTableWidget") &&
+                    window->findChild<ListGrid*>("PrimaryTableWidget")->grid() &&
+                    window->findChild<ListGrid*>("PrimaryTableWidget")->grid()->shown()->rowCount() == 4);
         page = nav->currentWidget();
         click(shownButtons(window, QStringLiteral("filterButton")).first());
         QTRY_VERIFY(nav->currentWidget() != page);

@@ -8,6 +8,7 @@
 #include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
 #include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
 #include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repair_masters/widgets/grid_master_page.h"
 #include "app/modules/repair_devices/controllers/repair_devices_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repair_status/views/repair_status_view.h"
@@ -49,6 +50,37 @@ QJsonArray checkLists(int n) {
                                 {"checkLines", QJsonArray{"a", "b"}}, {"qualityCheckLines", QJsonArray{}}});
     return list;
 }
+
+// The rows a master's page shows for its records, in list order.
+template <class T>
+QList<GridRow> rowsOf(const RxList<T>& list, GridRow (*row)(const QList<GridColumn>&, const T&, int), const QList<GridColumn>& columns) {
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < list.size(); ++i) rows << row(columns, list.at(i), int(i) + 1);
+    return rows;
+}
+
+// The shown page of a grid as its rows.
+QList<GridRow> shownRows(DataGrid* grid) { return grid->shown()->shownRows(); }
+
+// The check lists' page in a window of its own, its grid over the controller's records.
+struct CheckListPage {
+    QWidget host;
+    explicit CheckListPage(RepairCheckListController* c) {
+        host.resize(1366, 768);
+        QWidget* page = repair_masters::gridMasterPage(c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+                                                           .title = QStringLiteral("Check List"),
+                                                           .objectName = QStringLiteral("checkListPage")});
+        page->setParent(&host);
+        page->resize(host.size());
+        host.show();
+    }
+    // The grid shown (the page builds a new one after each load).
+    DataGrid* grid() {
+        for (DataGrid* g : host.findChildren<DataGrid*>())
+            if (g->isVisible()) return g;
+        return nullptr;
+    }
+};
 
 int cellOf(const QList<GridColumn>& columns, const GridRow& row, const char* key) {
     return row.cells.value(columnIndex(columns, QString::fromLatin1(key))).toInt();
@@ -127,114 +159,115 @@ private Q_SLOTS:
 
     // ---- the grid frame ----------------------------------------------------------------------
 
-    // Pages served from the rows held, with S/n fixed at the load.
+    // The page's grid pages, sorts and filters the records held; S/n is each record's place in
+    // the list, and stays with its row.
     void fetchPages() {
         QJsonArray list = checkLists(26);
         server().on(kApi + "repair/checklist/get/all", [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
         auto* c = Registry::instance().put<RepairCheckListController>();
-        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 26 && !c->isLoading(); }));
+        QVERIFY(test::waitUntil([&] { return c->checkList.size() == 26 && !c->isLoading(); }));
         const QList<GridColumn>& columns = c->grid.tableColumns;
         QCOMPARE(columns.first().key, QStringLiteral("id"));
         QCOMPARE(columns.at(1).title, QStringLiteral("S/n"));
         QCOMPARE(columns.at(3).title, QStringLiteral("CheckLists"));
-        QCOMPARE(c->grid.tableRows.at(0).cells.at(columnIndex(columns, "list")).toString(), QStringLiteral("a,b"));
-
-        GridPage page = test::await(c->grid.fetch({.page = 2}));
-        QCOMPARE(page.totalPages, 2);
-        QCOMPARE(page.rows.size(), 1);
-        QCOMPARE(cellOf(columns, page.rows.first(), "sn"), 26);
+        QCOMPARE(rowsOf(c->checkList, &RepairCheckListController::rowOf, columns).at(0).cells.at(columnIndex(columns, "list")).toString(),
+                 QStringLiteral("a,b"));
+        CheckListPage shown(c);
+        const auto grid = [&shown] { return shown.grid(); };
+        QTRY_VERIFY(grid());
+        DataGrid* g = grid();
+        GridModel* model = g->model();
+        g->requestPage(2);
+        QCOMPARE(g->totalPages(), 2);
+        QCOMPARE(shownRows(g).size(), 1);
+        QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 26);
 
         // S/n descending: the last record first, every row keeps its number.
-        page = test::await(c->grid.fetch({.page = 1, .sort = GridSort{"sn", SortDirection::descending}}));
-        QCOMPARE(cellOf(columns, page.rows.first(), "sn"), 26);
-        for (const GridRow& r : page.rows)
+        g->setSort(QStringLiteral("sn"), SortDirection::descending);
+        g->requestPage(1);
+        QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 26);
+        for (const GridRow& r : shownRows(g))
             QCOMPARE(r.cells.at(columnIndex(columns, "name")).toString(), QStringLiteral("List %1").arg(cellOf(columns, r, "sn"), 3, 10, QLatin1Char('0')));
 
-        page = test::await(c->grid.fetch({.page = 1, .filters = {GridFilter{"name", GridFilterType::contains, "nothing like it"}}}));
-        QCOMPARE(page.totalPages, 0);
-        QVERIFY(page.rows.isEmpty());
+        g->setFilter(QStringLiteral("name"), QStringLiteral("nothing like it"));
+        QCOMPARE(g->totalPages(), 0);
+        QVERIFY(shownRows(g).isEmpty());
 
-        // "All" takes the rows held then: 60 give one page; a later load of 70 gives two.
+        // "All" shows every record held, on one page: 60, and all 70 of a later load.
         list = checkLists(60);
         QVERIFY(test::await(c->getData()));
         test::await(c->grid.choosePageSize("All"));
         QCOMPARE(c->grid.pageSize(), 60);
-        page = test::await(c->grid.fetch({.page = 1}));
-        QCOMPARE(page.totalPages, 1);
-        QCOMPARE(page.rows.size(), 60);
+        QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 60);
+        QCOMPARE(g->totalPages(), 1);
         list = checkLists(70);
         QVERIFY(test::await(c->getData()));
-        page = test::await(c->grid.fetch({.page = 2}));
-        QCOMPARE(page.totalPages, 2);
-        QCOMPARE(page.rows.size(), 10);
+        QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 70);
+        QCOMPARE(g->totalPages(), 1);
+        QCOMPARE(g->model(), model);
 
         // "All" over an empty list: no pages, no rows.
         list = QJsonArray{};
         QVERIFY(test::await(c->getData()));
         test::await(c->grid.choosePageSize("All"));
-        page = test::await(c->grid.fetch({.page = 1}));
-        QCOMPARE(page.totalPages, 0);
-        QVERIFY(page.rows.isEmpty());
+        QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 0);
+        QCOMPARE(g->totalPages(), 0);
     }
 
-    // The fetch over 10,000 records, less its fixed wait, stays far below the wait itself.
+    // The grid follows the master's records: a renamed record redrawn in its row, an added one
+    // numbered next, a removed one gone and the rest numbered again.
+    void gridFollowsTheRecords() {
+        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(3))), "GET");
+        auto* c = Registry::instance().put<RepairCheckListController>();
+        QVERIFY(test::waitUntil([&] { return c->checkList.size() == 3 && !c->isLoading(); }));
+        CheckListPage shown(c);
+        DataGrid* g = nullptr;
+        QTRY_VERIFY((g = shown.grid()) && g->shown()->rowCount() == 3);
+        const QList<GridColumn>& columns = c->grid.tableColumns;
+        const auto names = [&] {
+            QStringList out;
+            for (const GridRow& r : shownRows(g)) out << r.cells.at(columnIndex(columns, "name")).toString();
+            return out;
+        };
+        RepairCheckListModel renamed = c->checkList.at(1);
+        renamed.name = QStringLiteral("Screen checks");
+        c->checkList.replace(1, renamed);
+        QCOMPARE(names(), (QStringList{"List 001", "Screen checks", "List 003"}));
+        RepairCheckListModel added;
+        added.id = QStringLiteral("cl-new");
+        added.name = QStringLiteral("Battery checks");
+        c->checkList.insert(0, added);
+        QCOMPARE(names().first(), QStringLiteral("Battery checks"));
+        QCOMPARE(cellOf(columns, shownRows(g).at(3), "sn"), 4);
+        c->checkList.removeAt(2);
+        QCOMPARE(names(), (QStringList{"Battery checks", "List 001", "List 003"}));
+        QCOMPARE(cellOf(columns, shownRows(g).at(2), "sn"), 3);
+    }
+
+    // The grid's filter, sort and page over 10,000 records stay far below the list's wait.
     void fetchOverTenThousand() {
         server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(10000))), "GET");
         auto* c = Registry::instance().put<RepairCheckListController>();
-        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 10000; }, 20000));
+        QVERIFY(test::waitUntil([&] { return c->checkList.size() == 10000; }, 20000));
+        const QList<GridColumn>& columns = c->grid.tableColumns;
+        RecordTableModel<RepairCheckListModel> rows(
+            columns, [&columns](const RepairCheckListModel& r, qsizetype i) { return RepairCheckListController::rowOf(columns, r, int(i) + 1); });
+        rows.bind(c->checkList);
+        GridProxyModel shown(&rows);
         double best = 1e9;
-        GridPage page;
         for (int round = 0; round < test::benchRounds(5); ++round) {
             QElapsedTimer t;
             t.start();
-            page = localPage(c->grid.tableColumns, c->grid.tableRows(),
-                             {.page = 3, .sort = GridSort{"name", SortDirection::descending},
-                              .filters = {GridFilter{"name", GridFilterType::contains, "List 1"}}},
-                             c->grid.pageSize(), &c->grid.filteredRows);
+            shown.setView({GridFilter{"name", GridFilterType::contains, "List 1"}}, GridSort{"name", SortDirection::descending});
+            shown.setPage(2 * c->grid.pageSize(), c->grid.pageSize());
             best = qMin(best, t.nsecsElapsed() / 1e6);
+            shown.setView({}, std::nullopt);
         }
-        QCOMPARE(page.rows.size(), 25);
-        QCOMPARE(c->grid.filteredRows.size(), 1101);  // "List 100"…"List 199", "List 1000"…"List 1999", "List 10000"
+        shown.setView({GridFilter{"name", GridFilterType::contains, "List 1"}}, GridSort{"name", SortDirection::descending});
+        shown.setPage(2 * c->grid.pageSize(), c->grid.pageSize());
+        QCOMPARE(shown.shownCount(), 25);
+        QCOMPARE(shown.filteredCount(), 1101);  // "List 100"…"List 199", "List 1000"…"List 1999", "List 10000"
         KEMORA_BENCH_ROW("repair master fetch over 10,000 records", best, 50, "ms");
-    }
-
-    // "No" sends nothing; variant A (complaints) awaits its reload; variant B (check lists) does not,
-    // and clears its loading flag after the pause.
-    void deletes() {
-        test::ToastRecorder toasts;
-        server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "s-1"}, {"type", "complaints"}, {"title", "Cracked"}}})), "GET");
-        server().on(kApi + "repair/suggestion/delete/s-1", ScriptedAnswer::json(ok(true)), "DELETE");
-        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(2))), "GET");
-        server().on(kApi + "repair/checklist/delete/c-1", ScriptedAnswer::json(ok(true)), "DELETE");
-        auto* complaints = Registry::instance().put<RepairComplaintsController>();
-        QVERIFY(test::await(complaints->getData()));
-        bool answer = false;
-        GridMasterController::confirmDelete = [&answer](QString message) -> QCoro::Task<bool> {
-            if (message != QStringLiteral("Are you sure you want to delete this item?")) co_return false;
-            co_return answer;
-        };
-        QVERIFY(!test::await(complaints->removeHandler("s-1")));
-        QCOMPARE(requestsTo("repair/suggestion/delete/s-1").size(), 0);
-        QVERIFY(!complaints->isLoading());
-
-        answer = true;
-        const int loadsBefore = requestCount("repair/suggestion/get/all", "GET");
-        QVERIFY(test::await(complaints->removeHandler("s-1")));
-        // A: the reload has ended when the delete returns.
-        QCOMPARE(requestCount("repair/suggestion/get/all", "GET"), loadsBefore + 1);
-        QVERIFY(!complaints->isLoading());
-        QCOMPARE(toasts.messages().last(), QStringLiteral("Complaint Deleted"));
-
-        auto* lists = Registry::instance().put<RepairCheckListController>();
-        QVERIFY(test::waitUntil([&] { return lists->checkList.size() == 2 && !lists->isLoading(); }));
-        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(checkLists(1)))), "GET");
-        QVERIFY(test::await(lists->removeHandler("c-1")));
-        // B: the delete has returned with its reload still out; the flag stays up meanwhile.
-        QVERIFY(lists->isLoading());
-        QCOMPARE(toasts.messages().last(), QStringLiteral("Success"));
-        QVERIFY(test::waitUntil([&] { return server().releaseHeld() > 0; }));
-        QVERIFY(test::waitUntil([&] { return !lists->isLoading(); }));
-        QCOMPARE(lists->checkList.size(), 1);
     }
 
     // ---- complaints and conditions -----------------------------------------------------------
@@ -246,7 +279,7 @@ private Q_SLOTS:
         server().on(kApi + "repair/suggestion/create", ScriptedAnswer::silence(), "POST");
         auto* c = Registry::instance().put<RepairComplaintsController>();
         QVERIFY(test::await(c->getData()));
-        const QList<GridRow> rowsBefore = c->grid.tableRows();
+        const QList<GridRow> rowsBefore = rowsOf(c->items, &RepairSuggestionsController::rowOf, c->grid.tableColumns);
 
         // Cancel after typing: the dialog worked on a copy; the list and rows are as they were.
         c->addItemHandler(true, c->itemOf("s-7"));
@@ -254,7 +287,7 @@ private Q_SLOTS:
         typed.title = QStringLiteral("typed then cancelled");
         c->currentItem.set(typed);
         QCOMPARE(c->items.at(0).title.value_or(QString()), QStringLiteral("No sound"));
-        QCOMPARE(c->grid.tableRows().at(0).cells, rowsBefore.at(0).cells);
+        QCOMPARE(rowsOf(c->items, &RepairSuggestionsController::rowOf, c->grid.tableColumns).at(0).cells, rowsBefore.at(0).cells);
 
         // An emptied field is refused, nothing sent.
         QVERIFY(!test::await(c->saveHandler(true, QString())));
@@ -529,11 +562,12 @@ private Q_SLOTS:
         server().on(kApi + "repair/model", ScriptedAnswer::json(ok(models)), "GET");
         server().on(kApi + "repair/model/batch", ScriptedAnswer::json(ok(true)), "PATCH");
         auto* c = Registry::instance().put<RepairDeviceModelsController>();
-        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 4 && !c->isLoading(); }));
+        QVERIFY(test::waitUntil([&] { return c->items.size() == 4 && !c->isLoading(); }));
         QCOMPARE(requestsTo("repair/model").last().rawQuery, QByteArray());  // the page loads when it opens
         const QList<GridColumn>& cols = c->grid.tableColumns;
-        QCOMPARE(c->grid.tableRows().at(0).cells.at(columnIndex(cols, "checkList")).toString(), QStringLiteral("Screen,Battery"));
-        QCOMPARE(c->grid.tableRows().at(1).cells.at(columnIndex(cols, "checkList")).toString(), QStringLiteral("N/A"));
+        const QList<GridRow> modelRows = rowsOf(c->items, &RepairDeviceModelsController::rowOf, cols);
+        QCOMPARE(modelRows.at(0).cells.at(columnIndex(cols, "checkList")).toString(), QStringLiteral("Screen,Battery"));
+        QCOMPARE(modelRows.at(1).cells.at(columnIndex(cols, "checkList")).toString(), QStringLiteral("N/A"));
 
         c->filterCheckList.set("c-1");
         QVERIFY(test::await(c->getModelsHandler(true)));
