@@ -1094,6 +1094,38 @@ class TestWalk : public QObject {
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                       },
                       QStringLiteral("/invoice-gallery")};
+        // The second-generation designer from the same gallery: a purchase voucher template's "Edit",
+        // then a purchase of the sample picker. The way back leads to the gallery first.
+        doors << Door{QStringLiteral("template gallery"), QStringLiteral("/design-studio"), [this] {
+                          if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                              n->navigateTo(QStringLiteral("/settings"));
+                          QListWidget* menu = nullptr;
+                          QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                          for (int i = 0; i < menu->count(); ++i)
+                              if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                                  QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}));
+                          QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
+                          QTRY_COMPARE(nav()->currentName(), QStringLiteral("/invoice-gallery"));
+                          QPushButton* kind = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (auto* chip : nav()->currentWidget()->findChildren<QPushButton*>(QStringLiteral("galleryKind")))
+                                  if (chip->isVisible() && chip->text().startsWith(QLatin1String("Purchase"))) kind = chip;
+                              return kind != nullptr;
+                          }());
+                          kind->click();
+                          QAbstractButton* edit = nullptr;
+                          QTRY_VERIFY_WITH_TIMEOUT((edit = qobject_cast<QAbstractButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")}))) != nullptr, 10000);
+                          m_through = nav()->names();
+                          QPushButton* row = nullptr;
+                          QTRY_VERIFY_WITH_TIMEOUT([&] {
+                              if (!nav()->isDialogOnTop()) edit->click();
+                              row = qobject_cast<QPushButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("pickerRow")}));
+                              return row != nullptr;
+                          }(), 10000);
+                          row->click();
+                      },
+                      QStringLiteral("/design-studio")};
         // An account's ledgers from the chart of accounts: its row menu on a wide window, its card's
         // menu on a narrow one.
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Account Ledgers")}))
