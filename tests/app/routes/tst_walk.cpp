@@ -9,6 +9,7 @@
 // that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
 
+#include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/data/api/base_api.h"
 #include "app/platform/http_overrides.h"
 #include "app/helpers/theme_helper.h"
@@ -1094,8 +1095,12 @@ class TestWalk : public QObject {
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                       },
                       QStringLiteral("/invoice-gallery")};
-        // The second-generation designer from the same gallery: a purchase voucher template's "Edit",
-        // then a purchase of the sample picker. The way back leads to the gallery first.
+        // The second-generation designer from the same gallery: a job sheet template's "Edit" (for a
+        // user who may change settings), then a job sheet of the sample picker. The way back leads to
+        // the gallery first. A window where the settings page is pushed itself (below 768) would put a
+        // third page on the way; the designer's three panes are walked on the wide one.
+        if (window()->width() >= 768 && SessionState::current() &&
+            SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")}))
         doors << Door{QStringLiteral("template gallery"), QStringLiteral("/design-studio"), [this] {
                           if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
                               n->navigateTo(QStringLiteral("/settings"));
@@ -1110,16 +1115,21 @@ class TestWalk : public QObject {
                           QPushButton* kind = nullptr;
                           QTRY_VERIFY([&] {
                               for (auto* chip : nav()->currentWidget()->findChildren<QPushButton*>(QStringLiteral("galleryKind")))
-                                  if (chip->isVisible() && chip->text().startsWith(QLatin1String("Purchase"))) kind = chip;
+                                  if (chip->isVisible() && chip->text() == QLatin1String("Job Sheet")) kind = chip;
                               return kind != nullptr;
                           }());
                           kind->click();
-                          QAbstractButton* edit = nullptr;
-                          QTRY_VERIFY_WITH_TIMEOUT((edit = qobject_cast<QAbstractButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")}))) != nullptr, 10000);
+                          auto* gallery = Registry::instance().findIfRegistered<InvoiceGalleryController>();
+                          QVERIFY(gallery);
+                          QTRY_VERIFY_WITH_TIMEOUT(gallery->selectedKind() == TemplateTypes::JobSheet && !gallery->isLoading.value() &&
+                                                       visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")}),
+                                                   10000);
                           m_through = nav()->names();
                           QPushButton* row = nullptr;
                           QTRY_VERIFY_WITH_TIMEOUT([&] {
-                              if (!nav()->isDialogOnTop()) edit->click();
+                              if (!nav()->isDialogOnTop())
+                                  if (auto* edit = qobject_cast<QAbstractButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")})))
+                                      edit->click();
                               row = qobject_cast<QPushButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("pickerRow")}));
                               return row != nullptr;
                           }(), 10000);
