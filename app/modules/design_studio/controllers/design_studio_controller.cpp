@@ -25,7 +25,7 @@ namespace kemora {
 
 namespace {
 
-const QString kRoute = QStringLiteral("/design-studio");
+const QString kDesignStudioRoute = QStringLiteral("/design-studio");
 
 // The template a new design starts from.
 TemplateModel newTemplate() {
@@ -93,7 +93,7 @@ bool DesignStudioController::isReceipt() const { return design_studio::isReceipt
 
 void DesignStudioController::onInit() {
     Navigator* nav = Navigator::instance();
-    if (nav && nav->currentName() == kRoute) {
+    if (nav && nav->currentName() == kDesignStudioRoute) {
         m_entry = nav->currentPageId();
         setArguments(nav->currentArguments());
     }
@@ -359,7 +359,7 @@ void DesignStudioController::closePage() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     if (m_entry) nav->closeEntry(m_entry);
-    else if (nav->currentName() == kRoute) nav->back();
+    else if (nav->currentName() == kDesignStudioRoute) nav->back();
 }
 
 }  // namespace kemora
