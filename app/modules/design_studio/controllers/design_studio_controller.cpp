@@ -306,6 +306,20 @@ QColor DesignStudioController::getWidgetTreeItemColor(const QString& id, const Q
     return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1);
 }
 
+QString DesignStudioController::pickedColourText(const QColor& colour) {
+    return QStringLiteral("0xFF") + QStringLiteral("%1").arg(colour.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QCoro::Task<QString> DesignStudioController::showColorPicker(QString current) {
+    if (!colorDialog) co_return current;
+    const QColor start = current.isEmpty() ? QColor(0xFFFF0000) : getStringToColor(current).value_or(QColor(0xFFFF0000));
+    QPointer<DesignStudioController> self(this);
+    const std::optional<QColor> picked = co_await colorDialog(start);
+    if (!self || !picked) co_return current;
+    colorTick.refresh();
+    co_return pickedColourText(*picked);
+}
+
 void DesignStudioController::titleHandler(const std::optional<QString>& title) {
     if (TemplateWidgetModelV2* node = selectedNode()) node->title = title;
     notifyTemplate();
