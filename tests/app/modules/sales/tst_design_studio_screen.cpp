@@ -6,6 +6,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/template_types.h"
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/design_studio/utils/widget_library.h"
 #include "app/modules/design_studio/views/design_studio_view.h"
@@ -232,6 +233,49 @@ private Q_SLOTS:
         save(window, QStringLiteral("receipt"));
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        resize(window, {1366, 768});
+
+        // A new template: no delete row; saved, it is created and the designer closes.
+        for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+            if (chip->text() == QLatin1String("Invoice")) chip->click();
+        QTRY_VERIFY(!gallery->isLoading.value() && gallery->selectedKind() == TemplateTypes::Invoice);
+        const qsizetype own = gallery->offlineTemplates.size();
+        fire(app.navigator()->pushNamed(QStringLiteral("/design-studio"),
+                                        QVariantList{false, QVariant(), QVariant::fromValue(sales->sales.at(0)), "Invoice", "A5"}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio"));
+        auto* created = Registry::instance().findIfRegistered<DesignStudioController>();
+        QVERIFY(created && !created->isEdit.value());
+        QTRY_VERIFY(!created->isLoading.value());
+        created->addNewWidget(QString(), true);
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QVERIFY(!shownOne<QWidget>(window, QStringLiteral("deleteTemplate")));
+        confirm = nullptr;
+        for (QAbstractButton* b : shownAll<QAbstractButton>(window))
+            if (b->text() == QLatin1String("Save") && b->objectName() != QLatin1String("designSave")) confirm = b;
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Created Successfully")), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        fire(gallery->getTemplate());  // opened by name, not from a card: the list is read again here
+        QTRY_COMPARE_WITH_TIMEOUT(gallery->offlineTemplates.size(), own + 1, 10000);
+
+        // A saved one deleted from its settings, after the question.
+        DesignStudioController* doomed = openFromGallery(app, QString());
+        if (QTest::currentTestFailed()) return;
+        const QString doomedId = doomed->design.id.value_or(QString());
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QAbstractButton* remove = nullptr;
+        QTRY_VERIFY((remove = shownOne<QAbstractButton>(window, QStringLiteral("deleteTemplate"))) != nullptr);
+        remove->click();
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        yes->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
+                                              [&](const TemplateModel& t) { return t.id == doomedId; }),
+                                 10000);
     }
 };
 
