@@ -10,6 +10,7 @@
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/design_studio/utils/widget_library.h"
 #include "app/modules/design_studio/views/design_studio_view.h"
+#include "app/modules/design_studio/widgets/studio_panes.h"
 #include "app/modules/design_studio/widgets/studio_preview.h"
 #include "app/modules/design_studio/widgets/widget_tree.h"
 #include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
@@ -140,12 +141,12 @@ private Q_SLOTS:
         auto* view = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
         QVERIFY(view);
         // Three panes of 3 : 4 : 3; the "PDF" tab shows the written pages.
-        const QList<int> sizes = view->panes()->sizes();
-        QCOMPARE(sizes.size(), 3);
-        QVERIFY2(qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 && qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
-                 qPrintable(QStringLiteral("%1 %2 %3 min %4 %5 %6").arg(sizes[0]).arg(sizes[1]).arg(sizes[2])
-                                .arg(view->panes()->widget(0)->minimumSizeHint().width()).arg(view->panes()->widget(1)->minimumSizeHint().width())
-                                .arg(view->panes()->widget(2)->minimumSizeHint().width())));
+        const auto inShares = [view] {
+            const QList<int> sizes = view->panes()->sizes();
+            QVERIFY2(sizes.size() == 3 && qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 && qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(sizes.value(0)).arg(sizes.value(1)).arg(sizes.value(2))));
+        };
+        inShares();
         QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("designPdf")));
         save(window, QStringLiteral("pdf_tab"));
         const QString oldId = c->design.id.value_or(QString());
@@ -179,6 +180,8 @@ private Q_SLOTS:
         QTRY_COMPARE(view->properties()->shownKind(), QStringLiteral("page"));
         save(window, QStringLiteral("edit_tab"));
         resize(window, {1024, 700});
+        QTRY_VERIFY(view->panes()->sizes().value(0) < 1024 * 4 / 10);
+        inShares();  // the shares follow the window until a separator is dragged
         save(window, QStringLiteral("edit_tab"));
         resize(window, {1366, 768});
 
