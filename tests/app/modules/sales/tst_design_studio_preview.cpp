@@ -180,6 +180,26 @@ private Q_SLOTS:
         QCOMPARE(chosen.size(), 1);
     }
 
+    // The arrow keys move the highlight; Enter takes the highlighted row.
+    void valueSearchByKeyboard() {
+        const QList<TemplateValueModel> entries{{QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("...")},
+                                                {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
+        QList<TemplateValueModel> chosen;
+        ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; });
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        search.lineEdit()->setFocus();
+        QTest::keyClicks(search.lineEdit(), QStringLiteral("name"));
+        QAbstractItemView* popup = search.completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().value, QStringLiteral("$locationName"));
+        QCOMPARE(search.lineEdit()->text(), QStringLiteral("Location Name"));
+    }
+
     void dropDownCallsBackOnEveryChoice() {
         QStringList chosen;
         std::unique_ptr<QWidget> box(customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4"), QStringLiteral("A5")},
