@@ -27,7 +27,9 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -460,6 +462,16 @@ private Q_SLOTS:
         TreeList* root = tree.rootList();
         QCOMPARE(root->gapAt(-5), 0);
         QCOMPARE(root->gapAt(root->height() + 10), 4);
+        // A row's handle dropped below the last row moves it to the end; a row of another list is refused.
+        const auto drop = [](TreeList* list, const QString& from, int index, int y) {
+            QMimeData mime;
+            mime.setData(QStringLiteral("application/x-kemora-designer-row"), (from + QLatin1Char('\n') + QString::number(index)).toUtf8());
+            return list->dropRow(&mime, y);
+        };
+        QVERIFY(!drop(root, QStringLiteral("col"), 0, root->height() - 2));
+        QVERIFY(drop(root, QString(), 0, root->height() - 2));
+        QTRY_COMPARE(c->design.widgetLinesV2.last().id, std::optional<QString>(QStringLiteral("first")));
+        QCOMPARE(c->design.widgetLinesV2.first().id, std::optional<QString>(QStringLiteral("box")));
     }
 };
 
