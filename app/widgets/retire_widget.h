@@ -3,6 +3,7 @@
 // itself retires the old widget instead: out of sight at once, deleted back in the event loop.
 #pragma once
 
+#include <QLayout>
 #include <QWidget>
 
 namespace kemora {
@@ -12,6 +13,15 @@ inline void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
     widget->deleteLater();
+}
+
+// Empties `layout`, its nested layouts too, retiring every widget it held.
+inline void retireLayoutContents(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) retireWidget(item->widget());
+        if (item->layout()) retireLayoutContents(item->layout());
+        delete item;
+    }
 }
 
 }  // namespace kemora
