@@ -1,0 +1,22 @@
+// The designer's dialogs: the element library ("Add new widget", a row's "Add New Item"), the row
+// menu ("Copy" / "Paste") and the questions.
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QColor>
+#include <QPoint>
+#include <optional>
+#include <QString>
+
+namespace kemora {
+class DesignStudioController;
+}
+
+namespace kemora::design_studio {
+
+QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog);
+QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste);
+QCoro::Task<bool> askQuestion(QString message);
+QCoro::Task<std::optional<QColor>> pickColour(QColor start);
+
+}  // namespace kemora::design_studio
