@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/repair_details/controllers/repair_call_logs_controller.h"
+#include "app/modules/repair_call_logs/controllers/repair_call_logs_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

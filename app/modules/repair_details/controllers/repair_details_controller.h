@@ -9,7 +9,7 @@
 #include "app/data/models/repair_master_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
-#include "app/widgets/steppers.h"
+#include "app/helpers/stepper_steps.h"
 
 #include <QColor>
 #include <QCoro/QCoroTask>

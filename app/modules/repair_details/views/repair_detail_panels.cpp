@@ -476,7 +476,7 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
     for (int r = 0; r < spares.size(); ++r) {
         const SparesUsedModel line = spares[r];
         const auto action = [guard, js, line] {
-            showSpareRequestDialog(js, line, [guard] {
+            spare_request_manage::showSpareRequestDialog(js, line, [guard] {
                 if (guard) {
                     auto task = guard->reload();
                     Q_UNUSED(task);

@@ -1,7 +1,6 @@
 #include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/widgets/check_line_widget.h"
@@ -34,7 +33,15 @@ QWidget* linesCard(RepairQualityCheckController* c) {
             delete item;
         }
         if (!guard || !guard->hasCheckList()) return;
-        const int columns = AddJobSheetController::getGridCount(card->window() ? card->window()->width() : 1366);
+        const int columns = [w = card->window() ? card->window()->width() : 1366] {
+            switch (ResponsiveWidget::classOf(w)) {
+            case ScreenClass::small: return 1;
+            case ScreenClass::medium: return 2;
+            case ScreenClass::large: return 3;
+            case ScreenClass::extraLarge: return 4;
+            }
+            return 1;
+        }();
         const QList<job_sheet_model::CheckList> lines = guard->qualityCheckList.value();
         for (int i = 0; i < lines.size(); ++i) {
             auto* line = new repairs::CheckLineWidget(lines[i].title.value_or(QString()), i, lines[i].value,

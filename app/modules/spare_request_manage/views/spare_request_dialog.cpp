@@ -23,7 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::spare_request_manage {
 
 namespace {
 
@@ -212,4 +212,4 @@ void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel
         });
 }
 
-}  // namespace kemora
+}  // namespace kemora::spare_request_manage

@@ -1,4 +1,4 @@
-#include "app/modules/repair_details/controllers/repair_call_logs_controller.h"
+#include "app/modules/repair_call_logs/controllers/repair_call_logs_controller.h"
 
 #include "app/data/api/services/crm_services.h"
 #include "app/helpers/date_input_formatters.h"
