@@ -615,7 +615,7 @@ private:
                 js.insert("dataLines", QJsonArray{QJsonObject{{"key", "Warranty Card"}, {"value", "Yes"}}, QJsonObject{{"key", "Bill No"}, {"value", ""}},
                                                   QJsonObject{{"key", "Colour"}, {"value", "Blue"}}});
                 const auto spare = [](const char* id, const char* name, int qty, double cost, double price, const char* status) {
-                    return QJsonObject{{"_id", id}, {"item", QJsonObject{{"_id", QStringLiteral("prd-") + id}, {"name", name}}}, {"qty", qty},
+                    return QJsonObject{{"_id", id}, {"item", QJsonObject{{"_id", QString(QStringLiteral("prd-") + QLatin1String(id))}, {"name", name}}}, {"qty", qty},
                                        {"cost", cost}, {"salePrice", price}, {"currentStatus", status},
                                        {"logs", QJsonArray{QJsonObject{{"action", "Requested"}, {"timestamp", "2026-12-13T09:35:00.000Z"},
                                                                        {"performedBy", QJsonObject{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}}},
