@@ -54,8 +54,9 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
         co_return false;
     }
-    const QDateTime when = QDateTime::fromString(dateController.text.value() + QLatin1Char(' ') + timeController.text.value(),
-                                                 kDateFieldPattern + QLatin1Char(' ') + kTimeFieldPattern);
+    // The time field writes hour and minute without leading zeros ("9:5"); the date may come so too.
+    const QDateTime when = QDateTime::fromString(dateController.text.value().trimmed() + QLatin1Char(' ') + timeController.text.value().trimmed(),
+                                                 QStringLiteral("d-M-yyyy H:m"));
     if (!when.isValid()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
         co_return false;
