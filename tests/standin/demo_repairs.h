@@ -382,8 +382,15 @@ private:
         if (rest == "jobsheet" && (method == "POST" || method == "PATCH")) return saveJobSheet(method == "POST", body);
         if (rest == "dashboard" && method == "GET") return ok(dashboard());
         if (rest == "jobsheet/detail" && method == "GET") {
-            if (const auto js = m_store.find(kJobSheet, query.queryItemValue("_id"))) return ok(*js);
-            return notFound();
+            auto js = m_store.find(kJobSheet, query.queryItemValue("_id"));
+            if (!js) return notFound();
+            // The device model with its check list, as the quality check reads its lines from it.
+            if (const auto model = m_store.find(kModel, js->value("deviceModel").toObject().value("_id").toString())) {
+                QJsonObject shown = js->value("deviceModel").toObject();
+                shown.insert("checkList", shownModel(*model).value("checkList"));
+                js->insert("deviceModel", shown);
+            }
+            return ok(*js);
         }
         if (rest.startsWith("jobsheet/delete/") && method == "DELETE") {
             if (m_store.remove(kJobSheet, rest.mid(16))) return ok(QJsonValue(true));
@@ -615,7 +622,7 @@ private:
                 js.insert("dataLines", QJsonArray{QJsonObject{{"key", "Warranty Card"}, {"value", "Yes"}}, QJsonObject{{"key", "Bill No"}, {"value", ""}},
                                                   QJsonObject{{"key", "Colour"}, {"value", "Blue"}}});
                 const auto spare = [](const char* id, const char* name, int qty, double cost, double price, const char* status) {
-                    return QJsonObject{{"_id", id}, {"item", QJsonObject{{"_id", QString(QStringLiteral("prd-") + QLatin1String(id))}, {"name", name}}}, {"qty", qty},
+                    return QJsonObject{{"_id", id}, {"item", QJsonObject{{"_id", QString(QStringLiteral("prd-") + QLatin1String(id))}, {"name", name}, {"isStockManaged", true}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}}}, {"qty", qty},
                                        {"cost", cost}, {"salePrice", price}, {"currentStatus", status},
                                        {"logs", QJsonArray{QJsonObject{{"action", "Requested"}, {"timestamp", "2026-12-13T09:35:00.000Z"},
                                                                        {"performedBy", QJsonObject{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}}},

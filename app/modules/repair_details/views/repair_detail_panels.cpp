@@ -206,6 +206,12 @@ QString spareQuantityText(const std::optional<double>& qty) {
     return QString::number(*qty, 'g', 15);
 }
 
+QWidget* emptyPicture(const QString& path, int size) {
+    auto* picture = new EmptyDataWidget(path);
+    picture->setFixedSize(size, size);
+    return picture;
+}
+
 QWidget* detailCard(const QString& title, QWidget* body, QWidget* trailing, const QString& name) {
     auto* card = new QWidget;
     card->setObjectName(name.isEmpty() ? QStringLiteral("detailCard") : name);
@@ -382,7 +388,7 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (!js.isInvoiced.value_or(false) || !js.invoice) {
-        column->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_activity.svg")), 0, Qt::AlignHCenter);
+        column->addWidget(emptyPicture(QStringLiteral("assets/svg/no_activity.svg")), 0, Qt::AlignHCenter);
         column->addWidget(greyText(QStringLiteral("The Invoice Has Not Been Generated Yet"), QStringLiteral("noInvoice")), 0, Qt::AlignHCenter);
         return detailCard(QStringLiteral("Invoice Details"), body, nullptr, QStringLiteral("invoiceInfo"));
     }
@@ -449,7 +455,7 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
     column->setContentsMargins(0, 0, 0, 0);
     if (spares.isEmpty()) {
         column->addWidget(dividerLine());
-        column->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignHCenter);
+        column->addWidget(emptyPicture(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignHCenter);
         column->addWidget(greyText(QStringLiteral("No Parts Used"), QStringLiteral("noPartsUsed")), 0, Qt::AlignHCenter);
         return detailCard(QStringLiteral("Parts Used"), body, nullptr, QStringLiteral("partsUsed"));
     }

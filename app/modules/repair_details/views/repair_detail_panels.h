@@ -41,6 +41,9 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small);
 // The current-status badge (nullptr when the status has no master record).
 QWidget* currentStatusWidget(const JobSheetModel& js);
 
+// The empty-state picture of a card, `size` square.
+QWidget* emptyPicture(const QString& path, int size = 110);
+
 // A rounded card with a title row (and `trailing` at its end), the body under it.
 QWidget* detailCard(const QString& title, QWidget* body, QWidget* trailing = nullptr, const QString& name = {});
 

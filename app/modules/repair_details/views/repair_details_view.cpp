@@ -238,7 +238,7 @@ QWidget* checkTiles(const QList<job_sheet_model::CheckList>& items) {
 QWidget* emptyState(const QString& picture, const QString& message, const QString& name) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->addWidget(new EmptyDataWidget(picture), 0, Qt::AlignHCenter);
+    column->addWidget(emptyPicture(picture), 0, Qt::AlignHCenter);
     column->addWidget(text(message, 13, 400, name), 0, Qt::AlignHCenter);
     return body;
 }
@@ -657,6 +657,7 @@ QWidget* repairDetailsView() {
     QPointer<RepairDetailsController> c(r.find<RepairDetailsController>());
     PageScaffold frame = makePageScaffold(jobSheetCaption() + QStringLiteral(" Details"));
     frame.page->setObjectName(QStringLiteral("RepairDetailsView"));
+    frame.body->setContentsMargins(0, 0, 0, 0);  // the layouts keep their own margins: the window's width chooses
     frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? layout(c, Kind::large) : new QWidget; },
                                                [c]() -> QWidget* { return c ? layout(c, Kind::medium) : new QWidget; },
                                                [c]() -> QWidget* { return c ? layout(c, Kind::small) : new QWidget; }),

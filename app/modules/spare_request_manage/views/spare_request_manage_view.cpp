@@ -353,6 +353,7 @@ QWidget* spareRequestManageView() {
     QPointer<SpareRequestManageController> c(controller());
     PageScaffold frame = makePageScaffold(QStringLiteral("Spare Orders"));
     frame.page->setObjectName(QStringLiteral("SpareRequestManageView"));
+    frame.body->setContentsMargins(0, 0, 0, 0);  // the layouts keep their own margins: the window's width chooses
     frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
                                                [c]() -> QWidget* { return c ? smallLayout(c) : new QWidget; }),
                           1);
