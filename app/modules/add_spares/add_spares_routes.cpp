@@ -7,6 +7,9 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/select_variation.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QVBoxLayout>
 
 namespace kemora::add_spares {
 
@@ -27,7 +30,13 @@ void registerRoutes(ScreenRoutes& routes) {
         return selectVariationHandlerView(std::move(product), std::move(batches));
     };
     AddSparesController::confirmOutOfStock = &askOutOfStock;
-    routes.addPage(QStringLiteral("/add-spares"), {.bind = &AddSparesBinding::dependencies, .page = [] { return addSparesView(); }});
+    routes.addPage(QStringLiteral("/add-spares"), {.bind = &AddSparesBinding::dependencies, .page = [] {
+                       PageScaffold frame = makePageScaffold(QStringLiteral("Add Spares"));
+                       frame.page->setObjectName(QStringLiteral("addSparesPage"));
+                       frame.body->setContentsMargins(0, 0, 0, 0);
+                       frame.body->addWidget(addSparesView(), 1);
+                       return frame.page;
+                   }});
 }
 
 }  // namespace kemora::add_spares

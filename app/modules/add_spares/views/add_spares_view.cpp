@@ -280,6 +280,7 @@ QWidget* largeLayout(AddSparesController* c) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(linesTable(c));
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
@@ -329,6 +330,7 @@ QWidget* smallLayout(AddSparesController* c) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(linesList(c));
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;

@@ -73,6 +73,7 @@ QWidget* layout(RepairQualityCheckController* c, bool small) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(linesCard(c));
     column->addWidget(scroll, 1);
     QPointer<RepairQualityCheckController> guard(c);

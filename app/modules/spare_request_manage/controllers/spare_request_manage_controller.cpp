@@ -49,8 +49,7 @@ QList<GridColumn> SpareRequestManageController::tableHead() {
     const auto col = [](const char* key, const char* title, double share) {
         GridColumn c;
         c.key = QString::fromLatin1(key);
-        c.title = QString::fromLatin1(title);
-        c.frozen = GridFrozen::start;
+        c.title = QString::fromUtf8(title);
         c.minWidth = {share, true};
         c.width = {share, true};
         c.alignment = Qt::AlignCenter;
@@ -61,13 +60,13 @@ QList<GridColumn> SpareRequestManageController::tableHead() {
     GridColumn id = col("id", "ID", 0);
     id.hidden = true;
     cols << id;
-    GridColumn sn = col("sn", "S/n", 10);
+    GridColumn sn = col("sn", "S/n", 5);
     sn.kind = GridColumnKind::number;
     sn.format = QStringLiteral("#,###");
     cols << sn << col("spareName", "Name", 10) << col("jobNo", "Job No", 5) << col("date", "Date", 10)
          << col("currentStatus", "Current Status", 10) << col("techName", "Technician Name", 10)
          << col("advisorName", "Advisor Name", 10);
-    GridColumn action = col("action", "•••", 10);
+    GridColumn action = col("action", "•••", 16);
     action.enableSorting = false;
     action.filterItem = false;
     cols << action;

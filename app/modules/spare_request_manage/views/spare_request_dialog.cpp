@@ -174,6 +174,7 @@ QWidget* dialogContent(SparePartRequestController* c) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     column->addWidget(scroll, 1);
     const auto rebuild = [guard, scroll] {
         if (!guard) return;
