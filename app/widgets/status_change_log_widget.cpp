@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -93,26 +94,33 @@ StatusLogEntry::StatusLogEntry(const RepairLogModel& log, bool small, std::funct
     m_subTitle = log.subTitle.value_or(QString());
     m_title = log.title.value_or(QString());
     m_description = log.description.value_or(QString());
-    m_when = QLocale(QLocale::English).toString(when, QStringLiteral("dd-MM-yyyy hh:mm AP"));
+    static const QLocale english(QLocale::English);
+    m_when = english.toString(when, QStringLiteral("dd-MM-yyyy hh:mm AP"));
     Q_UNUSED(small);
     if (log.type == QStringLiteral("StatusChangeLog")) {
-        auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent,
-                                                            .rippleColor = inkColor(), .onTap = std::move(onEdit)});
+        auto* edit = new QToolButton(this);
         edit->setObjectName(QStringLiteral("editStatusLog"));
-        edit->setParent(this);
+        edit->setAutoRaise(true);
+        edit->setCursor(Qt::PointingHandCursor);
+        edit->setIcon(makeIcon(IconKind::edit, inkColor(), 16));
+        edit->setFixedSize(32, 32);
+        connect(edit, &QToolButton::clicked, edit, [onEdit = std::move(onEdit)] { if (onEdit) onEdit(); });
         m_edit = edit;
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 int StatusLogEntry::heightForWidth(int width) const {
+    if (width == m_heightFor) return m_height;
     const int text = qMax(80, width - 2 * kPad - kAvatar - 10 - (m_edit ? 40 : 0));
-    const QFontMetrics small(appFont(11)), title(appFont(14, 500)), body(appFont(12));
+    static const QFontMetrics small(appFont(11)), title(appFont(14, 500)), body(appFont(12));
     const int described = m_description.isEmpty()
                               ? 0
                               : qMin(body.boundingRect(QRect(0, 0, text, 10000), Qt::TextWordWrap, m_description).height(), body.lineSpacing() * 3);
     const int chip = m_subTitle.isEmpty() ? 0 : small.height() + 8;
-    return kPad + small.height() + 4 + chip + title.height() + 2 + described + 8 + 1 + 6 + small.height() + kPad;
+    m_heightFor = width;
+    m_height = kPad + small.height() + 4 + chip + title.height() + 2 + described + 8 + 1 + 6 + small.height() + kPad;
+    return m_height;
 }
 
 QSize StatusLogEntry::sizeHint() const {

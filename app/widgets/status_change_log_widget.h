@@ -40,6 +40,8 @@ private:
     QString m_initials, m_who, m_subTitle, m_title, m_description, m_when;
     QColor m_avatar, m_chip;
     QWidget* m_edit = nullptr;
+    mutable int m_heightFor = -1;  // the width the height below was worked out for
+    mutable int m_height = 0;
 };
 
 class StatusChangeLogWidget : public QWidget {
