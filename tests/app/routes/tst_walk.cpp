@@ -1299,11 +1299,18 @@ class TestWalk : public QObject {
                           Q_UNUSED(task);
                       },
                       QStringLiteral("/repair-details")};
-        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/spare-request-manage"), [this] {
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/spare-request-manage"), [this, repairSettings] {
                           openList(QStringLiteral("/repairs"), false);
                           QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSpareOrders"), QStringLiteral("menuSettings")}));
                           if (QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSpareOrders")})) {
                               QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+                              return;
+                          }
+                          // A narrow desk keeps "Spare Orders" in its settings menu, which a user without
+                          // "Repair Settings" is refused: by name then.
+                          if (!repairSettings) {
+                              auto task = nav()->pushNamed(QStringLiteral("/spare-request-manage"));
+                              Q_UNUSED(task);
                               return;
                           }
                           QWidget* other = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
