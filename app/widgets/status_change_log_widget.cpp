@@ -41,10 +41,10 @@ QList<StatusLogGroup> statusLogGroups(const QList<RepairLogModel>& logs, const Q
 
 namespace {
 
-constexpr int kPad = 12;
-constexpr int kAvatar = 40;
+constexpr int kLogEntryPad = 12;
+constexpr int kLogEntryAvatar = 40;
 
-QString initialsOf(const QString& name) {
+QString logInitials(const QString& name) {
     QString out;
     for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         out += word.at(0).toUpper();
@@ -53,9 +53,9 @@ QString initialsOf(const QString& name) {
     return out;
 }
 
-class FadeRule : public QWidget {
+class LogDayRule : public QWidget {
 public:
-    explicit FadeRule(bool towards) : m_towards(towards) { setFixedHeight(1); }
+    explicit LogDayRule(bool towards) : m_towards(towards) { setFixedHeight(1); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -70,7 +70,7 @@ private:
     bool m_towards;
 };
 
-double entryShare(const QWidget* context) {
+double logEntryShare(const QWidget* context) {
     switch (ResponsiveWidget::classOf(context && context->window() ? context->window()->width() : 1366)) {
     case ScreenClass::small: return 1.0;
     case ScreenClass::medium: return 0.7;
@@ -86,7 +86,7 @@ StatusLogEntry::StatusLogEntry(const RepairLogModel& log, bool small, std::funct
     : QWidget(parent) {
     setObjectName(QStringLiteral("statusLogEntry"));
     const QString name = log.user ? log.user->name.value_or(QString()) : QString();
-    m_initials = initialsOf(name);
+    m_initials = logInitials(name);
     m_avatar = AvatharHelper::getRandomColor();
     m_chip = AvatharHelper::getRandomColor();
     const QDateTime when = log.date ? log.date->toLocalTime() : QDateTime();
@@ -112,14 +112,14 @@ StatusLogEntry::StatusLogEntry(const RepairLogModel& log, bool small, std::funct
 
 int StatusLogEntry::heightForWidth(int width) const {
     if (width == m_heightFor) return m_height;
-    const int text = qMax(80, width - 2 * kPad - kAvatar - 10 - (m_edit ? 40 : 0));
+    const int text = qMax(80, width - 2 * kLogEntryPad - kLogEntryAvatar - 10 - (m_edit ? 40 : 0));
     static const QFontMetrics small(appFont(11)), title(appFont(14, 500)), body(appFont(12));
     const int described = m_description.isEmpty()
                               ? 0
                               : qMin(body.boundingRect(QRect(0, 0, text, 10000), Qt::TextWordWrap, m_description).height(), body.lineSpacing() * 3);
     const int chip = m_subTitle.isEmpty() ? 0 : small.height() + 8;
     m_heightFor = width;
-    m_height = kPad + small.height() + 4 + chip + title.height() + 2 + described + 8 + 1 + 6 + small.height() + kPad;
+    m_height = kLogEntryPad + small.height() + 4 + chip + title.height() + 2 + described + 8 + 1 + 6 + small.height() + kLogEntryPad;
     return m_height;
 }
 
@@ -128,7 +128,7 @@ QSize StatusLogEntry::sizeHint() const {
 }
 
 void StatusLogEntry::resizeEvent(QResizeEvent*) {
-    if (m_edit) m_edit->move(width() - kPad - m_edit->sizeHint().width(), kPad);
+    if (m_edit) m_edit->move(width() - kLogEntryPad - m_edit->sizeHint().width(), kLogEntryPad);
 }
 
 void StatusLogEntry::paintEvent(QPaintEvent*) {
@@ -136,16 +136,16 @@ void StatusLogEntry::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();
     paintRounded(p, rect(), 8, light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3), Qt::transparent, 0);
-    const QRect avatar(kPad, kPad, kAvatar, kAvatar);
+    const QRect avatar(kLogEntryPad, kLogEntryPad, kLogEntryAvatar, kLogEntryAvatar);
     p.setPen(Qt::NoPen);
     p.setBrush(m_avatar);
     p.drawEllipse(avatar);
     p.setPen(Qt::white);
     p.setFont(appFont(13, 600));
     p.drawText(avatar, Qt::AlignCenter, m_initials);
-    const int x = kPad + kAvatar + 10;
-    const int w = width() - x - kPad - (m_edit ? 40 : 0);
-    int y = kPad;
+    const int x = kLogEntryPad + kLogEntryAvatar + 10;
+    const int w = width() - x - kLogEntryPad - (m_edit ? 40 : 0);
+    int y = kLogEntryPad;
     const QColor ink = inkColor();
     const QFont small = appFont(11), title = appFont(14, 500), body = appFont(12);
     p.setFont(small);
@@ -198,17 +198,17 @@ StatusChangeLogWidget::StatusChangeLogWidget(QList<RepairLogModel> logs, JobShee
         column->addWidget(none);
         return;
     }
-    const double share = entryShare(parent);
+    const double share = logEntryShare(parent);
     const bool small = share >= 1.0;
     const int width = !small && parent ? static_cast<int>(parent->window()->width() * share) : 0;
     for (const StatusLogGroup& g : groups) {
         auto* header = new QHBoxLayout;
-        header->addWidget(new FadeRule(true), 1);
+        header->addWidget(new LogDayRule(true), 1);
         auto* label = new QLabel(g.label);
         label->setObjectName(QStringLiteral("groupLabel"));
         label->setFont(appFont(12, 500));
         header->addWidget(label);
-        header->addWidget(new FadeRule(false), 1);
+        header->addWidget(new LogDayRule(false), 1);
         column->addLayout(header);
         for (const int row : g.rows) {
             const RepairLogModel log = logs[row];

@@ -15,16 +15,16 @@ namespace kemora {
 
 namespace {
 
-void refuse(const char* message) {
+void refuseSpareLine(const char* message) {
     snackbarV2(AlertType::error, QString::fromUtf8(message));
 }
 
-LocationModel currentLocation() {
+LocationModel sparesLocation() {
     if (const SessionState* s = SessionState::current()) return s->selectedLocation.value();
     return {};
 }
 
-bool atHere(const ProductVariationModel& batch, const QString& here) {
+bool batchAtLocation(const ProductVariationModel& batch, const QString& here) {
     return !batch.location || batch.location->isEmpty() || *batch.location == here;
 }
 
@@ -48,12 +48,12 @@ void AddSparesController::setDataOnInit(const JobSheetModel& sheet) {
 QCoro::Task<> AddSparesController::selectProductHandler(ProductModel chosen) {
     const QList<ProductVariationModel> batches = chosen.variationLines.value_or(QList<ProductVariationModel>{});
     if (batches.isEmpty()) {
-        refuse("This Product is't available");
+        refuseSpareLine("This Product is't available");
         co_return;
     }
     if (!chosen.isVariable.value_or(false) && batches.size() == 1) {
-        const LocationModel here = currentLocation();
-        if (atHere(batches.first(), here.id.value_or(QString())))
+        const LocationModel here = sparesLocation();
+        if (batchAtLocation(batches.first(), here.id.value_or(QString())))
             addProductHandler(chosen, batches.first());
         else
             snackbarV2(AlertType::error, QStringLiteral("This product is not available at ") + here.name.value_or(QString()));
@@ -63,10 +63,10 @@ QCoro::Task<> AddSparesController::selectProductHandler(ProductModel chosen) {
 }
 
 QCoro::Task<> AddSparesController::selectVariationHandler(ProductModel chosen) {
-    const QString here = currentLocation().id.value_or(QString());
+    const QString here = sparesLocation().id.value_or(QString());
     QList<ProductVariationModel> offered;
     for (const ProductVariationModel& v : chosen.variationLines.value_or(QList<ProductVariationModel>{}))
-        if (v.inStock.value_or(0) > 0 && atHere(v, here)) offered << v;
+        if (v.inStock.value_or(0) > 0 && batchAtLocation(v, here)) offered << v;
     if (!chooseBatch) co_return;
     QPointer<AddSparesController> self(this);
     const std::optional<ProductVariationModel> batch = co_await chooseBatch(chosen, offered);
@@ -85,14 +85,14 @@ void AddSparesController::addProductHandler(const ProductModel& chosen, const Pr
 
 QCoro::Task<bool> AddSparesController::confirmAddProductHandler() {
     if (!product || !variation) {
-        refuse("Please select a product and batch");
+        refuseSpareLine("Please select a product and batch");
         co_return false;
     }
     const QString qtyText = quantity.text.value().trimmed();
     bool qtyRead = true;
     const double qty = qtyText.isEmpty() ? 0 : qtyText.toDouble(&qtyRead);
     if (qtyRead && qty <= 0) {
-        refuse("Please Enter A Valid Quantity");
+        refuseSpareLine("Please Enter A Valid Quantity");
         co_return false;
     }
     // The line's figures are read before any question, so that an unreadable row adds nothing.
@@ -100,7 +100,7 @@ QCoro::Task<bool> AddSparesController::confirmAddProductHandler() {
     const double cost = purchasePrice.text.value().trimmed().toDouble(&costRead);
     const double price = salePrice.text.value().trimmed().toDouble(&priceRead);
     if (!qtyRead || qty != std::floor(qty) || !costRead || !priceRead || !product->inStock) {
-        refuse("Something isn't right");
+        refuseSpareLine("Something isn't right");
         co_return false;
     }
     if (qty > *product->inStock) {

@@ -15,7 +15,7 @@ namespace kemora {
 
 namespace {
 
-QList<RepairStatusModel> statusMaster() {
+QList<RepairStatusModel> repairStatusMaster() {
     if (auto* statuses = Registry::instance().findIfRegistered<RepairStatusController>()) return statuses->repairStatusList.value();
     return {};
 }
@@ -59,7 +59,7 @@ QCoro::Task<> RepairDetailsController::reload() {
 }
 
 void RepairDetailsController::generateStatusLogData() {
-    statusLogData.assign(statusLogSteps(jobSheet.value(), statusMaster(), timing::now().date()));
+    statusLogData.assign(statusLogSteps(jobSheet.value(), repairStatusMaster(), timing::now().date()));
 }
 
 QList<CustomStepperDataModel> RepairDetailsController::statusLogSteps(const JobSheetModel& sheet, const QList<RepairStatusModel>& statuses,

@@ -52,7 +52,7 @@ namespace {
 
 enum class Kind { large, medium, small };
 
-RepairsController* desk() {
+RepairsController* heldDesk() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
     return r.find<RepairsController>();
@@ -67,7 +67,7 @@ std::function<void()> reloader(RepairDetailsController* c) {
     return [guard] { reloadOf(guard); };
 }
 
-QLabel* text(const QString& t, double size = 13, int weight = 400, const QString& name = {}) {
+QLabel* viewText(const QString& t, double size = 13, int weight = 400, const QString& name = {}) {
     auto* l = new QLabel(t);
     l->setFont(appFont(size, weight));
     l->setWordWrap(true);
@@ -88,15 +88,15 @@ void editJobSheet(RepairDetailsController* c) {
 }
 
 void addSpares(RepairDetailsController* c, bool small) {
-    if (RepairsController* d = desk()) fire(d->addSparesHandler(small, c->jobSheet.value(), reloader(c)));
+    if (RepairsController* d = heldDesk()) fire(d->addSparesHandler(small, c->jobSheet.value(), reloader(c)));
 }
 
 void generateInvoice(RepairDetailsController* c, bool small) {
-    if (RepairsController* d = desk()) d->createInvoiceButtonHandler(c->jobSheet.value(), small);
+    if (RepairsController* d = heldDesk()) d->createInvoiceButtonHandler(c->jobSheet.value(), small);
 }
 
 void viewInvoice(RepairDetailsController* c) {
-    if (RepairsController* d = desk()) d->openInvoiceHandler(c->jobSheet.value());
+    if (RepairsController* d = heldDesk()) d->openInvoiceHandler(c->jobSheet.value());
 }
 
 void addNote(RepairDetailsController* c) {
@@ -144,7 +144,7 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
                                  js.isInvoicable.has_value() && !*js.isInvoicable, QStringLiteral("generateInvoiceAction")));
     if (!invoiced)
         bar->addWidget(barButton(QStringLiteral("Estimate"), IconKind::chart, [g] {
-            if (RepairsController* d = desk(); d && g) d->createEstimateButtonHandler(g->jobSheet.value());
+            if (RepairsController* d = heldDesk(); d && g) d->createEstimateButtonHandler(g->jobSheet.value());
         }, false, QStringLiteral("estimateAction")));
 }
 
@@ -228,7 +228,7 @@ QWidget* checkTiles(const QList<job_sheet_model::CheckList>& items) {
         auto* tile = new QWidget;
         tile->setObjectName(QStringLiteral("checkTile"));
         auto* row = new QHBoxLayout(tile);
-        row->addWidget(text(items[i].title.value_or(QString()), 13, 400, QStringLiteral("checkTitle")), 1);
+        row->addWidget(viewText(items[i].title.value_or(QString()), 13, 400, QStringLiteral("checkTitle")), 1);
         row->addWidget(checkBadge(items[i].value));
         grid->addWidget(tile, i / 2, i % 2);
     }
@@ -239,12 +239,12 @@ QWidget* emptyState(const QString& picture, const QString& message, const QStrin
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addWidget(emptyPicture(picture), 0, Qt::AlignHCenter);
-    column->addWidget(text(message, 13, 400, name), 0, Qt::AlignHCenter);
+    column->addWidget(viewText(message, 13, 400, name), 0, Qt::AlignHCenter);
     return body;
 }
 
 QWidget* headerStrip(const QString& t) {
-    QLabel* strip = text(t, 13, 600, QStringLiteral("infoStrip"));
+    QLabel* strip = viewText(t, 13, 600, QStringLiteral("infoStrip"));
     strip->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 6px 10px; }")
                              .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
     return strip;
@@ -333,11 +333,11 @@ QWidget* noteCard(const CrmNoteModel& note, bool small, std::function<void()> on
     const QString author = note.addedBy && note.addedBy->name && !note.addedBy->name->isEmpty() ? *note.addedBy->name : QStringLiteral("N/A");
     head->addWidget(getAvatharCustomSize(author, 36, 13));
     auto* who = new QVBoxLayout;
-    who->addWidget(text(author, 13, 600, QStringLiteral("noteAuthor")));
+    who->addWidget(viewText(author, 13, 600, QStringLiteral("noteAuthor")));
     const QString when = note.date ? QLocale(QLocale::English).toString(note.date->toLocalTime(), QStringLiteral("dd MMM yyyy, h:mm AP"))
                                    : QStringLiteral("N/A");
     auto* whenRow = new QHBoxLayout;
-    QLabel* date = text(when, 11, 400, QStringLiteral("noteDate"));
+    QLabel* date = viewText(when, 11, 400, QStringLiteral("noteDate"));
     whenRow->addWidget(date);
     auto* mark = new QLabel(note.isPrivate.value_or(false) ? QStringLiteral("🔒") : QStringLiteral("🌐"));
     mark->setObjectName(note.isPrivate.value_or(false) ? QStringLiteral("notePrivate") : QStringLiteral("notePublic"));
@@ -351,8 +351,8 @@ QWidget* noteCard(const CrmNoteModel& note, bool small, std::function<void()> on
     head->addWidget(edit, 0, Qt::AlignTop);
     column->addLayout(head);
     column->addWidget(dividerLine());
-    column->addWidget(text(note.title.value_or(QString()), 14, 600, QStringLiteral("noteTitle")));
-    column->addWidget(text(note.description.value_or(QString()), 12, 400, QStringLiteral("noteDescription")));
+    column->addWidget(viewText(note.title.value_or(QString()), 14, 600, QStringLiteral("noteTitle")));
+    column->addWidget(viewText(note.description.value_or(QString()), 12, 400, QStringLiteral("noteDescription")));
     if (!note.attachments.isEmpty()) {
         auto* media = new QGridLayout;
         for (int i = 0; i < note.attachments.size(); ++i)

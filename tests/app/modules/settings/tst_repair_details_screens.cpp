@@ -245,6 +245,18 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("quickActions")));
         QVERIFY(!shown(nav->currentWidget(), QStringLiteral("quickNotify")));
         save(window, QStringLiteral("detail"));
+        // The spares form and the quality check in their 90 % dialogs of this window.
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addSparesAction")), Qt::LeftButton);
+        QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("AddSparesLargeView")));
+        save(window, QStringLiteral("add_spares"));
+        QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Cancel")), Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("editQualityCheck")));
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("editQualityCheck")), Qt::LeftButton);
+        QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("RepairQualityCheckLargeView")));
+        save(window, QStringLiteral("quality_check"));
+        QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Cancel")), Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
         resize(window, {1366, 768});
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
