@@ -3,6 +3,7 @@
 // itself retires the old widget instead: out of sight at once, deleted back in the event loop.
 #pragma once
 
+#include <QLayout>
 #include <QWidget>
 
 namespace kemora {
@@ -12,6 +13,14 @@ inline void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
     widget->deleteLater();
+}
+
+// Empties `layout`: its widgets retired, its other items deleted (a view that refills it).
+inline void retireLayoutItems(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        retireWidget(item->widget());
+        delete item;
+    }
 }
 
 }  // namespace kemora

@@ -12,6 +12,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -27,11 +28,6 @@
 namespace kemora::add_spares {
 
 namespace {
-
-QString decimalOnly(const QString& before, const QString& after) {
-    static const QRegularExpression allowed(QStringLiteral("^\\d*\\.?\\d*$"));
-    return allowed.match(after).hasMatch() ? after : before;
-}
 
 QLabel* label(const QString& t, double size = 13, int weight = 400, const QString& name = {}) {
     auto* l = new QLabel(t);
@@ -75,7 +71,7 @@ void editLineNote(AddSparesController* c, int index, bool small) {
 QWidget* entryField(TextController* text, FocusNode* focus, FocusNode* next, const QString& hint, const QString& name, bool decimal) {
     InputFieldOptions o{.controller = text, .hintText = hint, .focusNode = focus, .nextfocusNode = next, .required = false,
                         .keyboardType = InputKind::decimal};
-    if (decimal) o.inputformatter = {&decimalOnly};
+    if (decimal) o.inputformatter = {&decimalOnlyInput};
     o.textAlign = Qt::AlignCenter;
     auto* f = new CustomInputFormField(o);
     f->setObjectName(name);
@@ -143,10 +139,7 @@ QWidget* linesTable(AddSparesController* c) {
     auto* grid = new QGridLayout(table);
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, grid] {
-        while (QLayoutItem* item = grid->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        retireLayoutItems(grid);
         if (!guard) return;
         const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Item Name"), QStringLiteral("Qty"), QStringLiteral("Cost"),
                                 QStringLiteral("Billable"), QStringLiteral("✕")};
@@ -210,10 +203,7 @@ QWidget* linesList(AddSparesController* c) {
     auto* column = new QVBoxLayout(list);
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, column] {
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        retireLayoutItems(column);
         if (!guard) return;
         const QList<SparesUsedModel> lines = guard->itemLines.value();
         for (int r = 0; r < lines.size(); ++r) {

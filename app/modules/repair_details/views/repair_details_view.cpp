@@ -31,6 +31,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/record_cards.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "app/widgets/steppers.h"
 #include "app/widgets/swap_body.h"
@@ -119,10 +120,7 @@ QWidget* barButton(const QString& title, IconKind icon, std::function<void()> ta
 
 // The action bar of the large and medium layouts, rebuilt with the job sheet.
 void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
-    while (QLayoutItem* item = bar->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    retireLayoutItems(bar);
     QPointer<RepairDetailsController> g(c);
     const JobSheetModel js = c->jobSheet.value();
     const bool invoiced = js.isInvoiced.value_or(false);

@@ -9,6 +9,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -28,10 +29,7 @@ QWidget* linesCard(RepairQualityCheckController* c) {
     auto* grid = new QGridLayout(card);
     QPointer<RepairQualityCheckController> guard(c);
     const auto rebuild = [guard, grid, card] {
-        while (QLayoutItem* item = grid->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        retireLayoutItems(grid);
         if (!guard || !guard->hasCheckList()) return;
         const int columns = [w = card->window() ? card->window()->width() : 1366] {
             switch (ResponsiveWidget::classOf(w)) {

@@ -46,12 +46,6 @@ QPlainTextEdit* noteBox(TextController* text, int lines, const char* name, bool 
     return edit;
 }
 
-// Digits with at most one decimal point.
-QString decimalOnly(const QString& before, const QString& after) {
-    static const QRegularExpression allowed(QStringLiteral("^\\d*\\.?\\d*$"));
-    return allowed.match(after).hasMatch() ? after : before;
-}
-
 QWidget* notice(const QString& title, const QString& byCaption, const spare_part_model::OriginalSpareModel& og, const QColor& color,
                 const QString& name) {
     auto* box = new QWidget;
@@ -109,7 +103,7 @@ QWidget* controlTab(SparePartRequestController* c) {
     };
     field(QStringLiteral("Part Name"), &c->partNameController, "partNameField");
     field(QStringLiteral("Part No"), &c->partNumberController, "partNumberField");
-    field(QStringLiteral("Part Qty"), &c->partQtyController, "partQtyField", {&decimalOnly});
+    field(QStringLiteral("Part Qty"), &c->partQtyController, "partQtyField", {&decimalOnlyInput});
     const auto choice = [&](const QString& title, TextController* text, const QStringList& fixed, const char* name) {
         QStringList offered;
         if (!text->text.value().isEmpty()) offered << text->text.value();

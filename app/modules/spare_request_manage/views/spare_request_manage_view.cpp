@@ -17,6 +17,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/swap_body.h"
@@ -257,10 +258,7 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     tabsColumn->setContentsMargins(0, 0, 0, 0);
     const auto tabs = [guard, tabsColumn, page] {
         if (!guard) return;
-        while (QLayoutItem* item = tabsColumn->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        retireLayoutItems(tabsColumn);
         const int w = page->window() ? page->window()->width() : 1366;
         tabsColumn->addWidget(statusTabs(guard, w > 1366 && w < 1950));
     };
