@@ -362,7 +362,10 @@ QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) 
     const QSize window = host ? host->size() : QSize(1366, 768);
     QPointer<AddSparesController> guard(c);
     DialogOptions options{.dismissible = false};
-    if (asBottomSheet) options.bottomSheet = true;
+    if (asBottomSheet) {
+        options.bottomSheet = true;
+        options.margins = QMargins();  // the whole window
+    }
     auto open = nav->showDialog(
         [asBottomSheet, window] {
             QWidget* view = addSparesView();

@@ -27,6 +27,7 @@ QWidget* linesCard(RepairQualityCheckController* c) {
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("qualityCheckCard"));
     auto* grid = new QGridLayout(card);
+    grid->setAlignment(Qt::AlignTop);
     QPointer<RepairQualityCheckController> guard(c);
     const auto rebuild = [guard, grid, card] {
         retireLayoutItems(grid);

@@ -15,10 +15,17 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/spare_request_manage/controllers/spare_part_request_controller.h"
 #include "app/modules/spare_request_manage/controllers/spare_request_manage_controller.h"
+#include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/modules/spare_request_manage/views/spare_request_dialog.h"
 #include "app/widgets/status_change_log_widget.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -624,6 +631,126 @@ private Q_SLOTS:
         QCOMPARE(updated, 1);
         QCOMPARE(f.server.requests.last().json().toObject(),
                  (QJsonObject{{"_id", "sp-1"}, {"spareId", "p-1"}, {"currentStatus", "Verified"}}));
+    }
+
+    // ---- the spare status dialog in a window --------------------------------------------------
+
+    void spareDialogAreas_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QJsonValue>("record");
+        QTest::addColumn<bool>("approver");
+        QTest::addColumn<bool>("servicer");
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("areas");  // the named parts shown
+        const QJsonValue none;
+        const QJsonValue awaiting(QJsonObject{{"partName", "Old"}, {"isVerified", false}});
+        const QJsonValue verified(QJsonObject{{"partName", "Old"}, {"isVerified", true}, {"verifiedBy", QJsonObject{{"name", "Manu"}}},
+                                              {"verifiedOn", "2026-12-01T06:00:00Z"}});
+        QTest::newRow("rejected") << "Rejected" << none << true << false << QStringList{} << QStringList{"noControl"};
+        QTest::newRow("requested, approver") << "Requested" << none << true << false << QStringList{"Approved", "Rejected"}
+                                             << QStringList{"commentsField"};
+        QTest::newRow("used, awaiting, approver") << "Used" << awaiting << true << false << QStringList{} << QStringList{"verificationSection"};
+        QTest::newRow("used, awaiting, servicer") << "Used" << awaiting << false << true << QStringList{} << QStringList{};
+        QTest::newRow("used, verified") << "Used" << verified << true << false << QStringList{} << QStringList{"verifiedNotice"};
+        QTest::newRow("used, no record") << "Used" << none << true << false << QStringList{} << QStringList{};
+    }
+    void spareDialogAreas() {
+        QFETCH(QString, status);
+        QFETCH(QJsonValue, record);
+        QFETCH(bool, approver);
+        QFETCH(bool, servicer);
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, areas);
+        AuthFixture f;
+        signIn(f.state, false, approver ? QStringList{"SpareParts Approval"} : QStringList{});
+        HostWindow host;
+        QVERIFY(host.open(QStringLiteral("detail")));
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        if (servicer) js.servicer = f.state->user.value();
+        QJsonObject json{{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}}, {"currentStatus", status}};
+        if (record.isObject()) json.insert("originalSpare", record);
+        spare_request_manage::showSpareRequestDialog(js, SparesUsedModel::fromJson(json), {});
+        QTRY_VERIFY(host.nav()->isDialogOnTop());
+        QWidget* dialog = host.nav()->currentWidget();
+        QTRY_VERIFY(dialog->findChild<QWidget*>(QStringLiteral("spareControlTab")));
+        QStringList shownTicks;
+        for (QCheckBox* b : dialog->findChildren<QCheckBox*>(QStringLiteral("statusTick"))) shownTicks << b->text();
+        QCOMPARE(shownTicks, ticks);
+        QStringList shownAreas;
+        for (const char* name : {"noControl", "commentsField", "verificationSection", "verifiedNotice", "rejectedNotice"})
+            if (dialog->findChild<QWidget*>(QString::fromLatin1(name))) shownAreas << QString::fromLatin1(name);
+        QCOMPARE(shownAreas, areas);
+        if (status != QLatin1String("Rejected")) {
+            auto* partName = dialog->findChild<QWidget*>(QStringLiteral("partNameField"));
+            QVERIFY(partName);
+            QVERIFY(!partName->findChild<QLineEdit*>()->isEnabled());  // locked until the servicer ticks "Used"
+        }
+        // Closing it lets its controller go; the next opening starts afresh.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!host.nav()->isDialogOnTop());
+        QTRY_VERIFY(!Registry::instance().isBuilt<SparePartRequestController>());
+    }
+
+    void spareDialogServicerUsed() {
+        AuthFixture f;
+        signIn(f.state, false, {});
+        HostWindow host;
+        QVERIFY(host.open(QStringLiteral("detail")));
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        js.servicer = f.state->user.value();
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        int updated = 0;
+        spare_request_manage::showSpareRequestDialog(
+            js, SparesUsedModel::fromJson({{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}}}, {"currentStatus", "Received By Technician"}}),
+            [&updated] { ++updated; });
+        QTRY_VERIFY(host.nav()->isDialogOnTop());
+        QCheckBox* used = nullptr;
+        QTRY_VERIFY([&] {
+            for (QCheckBox* b : host.nav()->currentWidget()->findChildren<QCheckBox*>(QStringLiteral("statusTick")))
+                if (b->text() == QLatin1String("Used")) used = b;
+            return used != nullptr;
+        }());
+        used->click();
+        QWidget* partName = nullptr;
+        QTRY_VERIFY((partName = host.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("partNameField"))) &&
+                    partName->findChild<QLineEdit*>()->isEnabled());
+        auto* c = Registry::instance().find<SparePartRequestController>();
+        c->partNameController.setText(QStringLiteral("Old"));
+        c->conditionController.setText(QStringLiteral("Working"));
+        c->disposalStatusController.setText(QStringLiteral("Scrap"));
+        // A refused update keeps the panel with its inputs.
+        QVERIFY(!await(c->saveHandler()));
+        QVERIFY(host.nav()->isDialogOnTop());
+        QCOMPARE(updated, 0);
+        QCOMPARE(c->partNameController.text.value(), QStringLiteral("Old"));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        QVERIFY(await(c->saveHandler()));
+        QTRY_VERIFY(!host.nav()->isDialogOnTop());
+        QCOMPARE(updated, 1);
+    }
+
+    void galleryOpensOnItsPicture() {
+        HostWindow host;
+        QVERIFY(host.open(QStringLiteral("detail")));
+        QStringList files;
+        for (int i = 1; i <= 5; ++i) files << QStringLiteral("https://127.0.0.1:1/a%1.png").arg(i);
+        repair_details::showGalleryView(files, 2);
+        QTRY_VERIFY(host.nav()->isDialogOnTop());
+        auto* pages = host.nav()->currentWidget()->findChild<QStackedWidget*>(QStringLiteral("galleryPages"));
+        QVERIFY(pages);
+        QCOMPARE(pages->count(), 5);
+        QCOMPARE(pages->currentIndex(), 2);
+        auto* next = host.nav()->currentWidget()->findChild<QAbstractButton*>(QStringLiteral("galleryNext"));
+        auto* previous = host.nav()->currentWidget()->findChild<QAbstractButton*>(QStringLiteral("galleryPrevious"));
+        QVERIFY(next && previous);
+        next->click();
+        next->click();
+        next->click();  // past the last: stays
+        QCOMPARE(pages->currentIndex(), 4);
+        for (int i = 0; i < 5; ++i) previous->click();
+        QCOMPARE(pages->currentIndex(), 0);
     }
 
     // ---- Spare Orders -------------------------------------------------------------------------
