@@ -15,10 +15,11 @@ inline void retireWidget(QWidget* widget) {
     widget->deleteLater();
 }
 
-// Empties `layout`: its widgets retired, its other items deleted (a view that refills it).
-inline void retireLayoutItems(QLayout* layout) {
+// Empties `layout`, its nested layouts too, retiring every widget it held.
+inline void retireLayoutContents(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        retireWidget(item->widget());
+        if (item->widget()) retireWidget(item->widget());
+        if (item->layout()) retireLayoutContents(item->layout());
         delete item;
     }
 }

@@ -12,7 +12,6 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -139,7 +138,7 @@ QWidget* linesTable(AddSparesController* c) {
     auto* grid = new QGridLayout(table);
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, grid] {
-        retireLayoutItems(grid);
+        add_payment_voucher::retireLayoutItems(grid);
         if (!guard) return;
         const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Item Name"), QStringLiteral("Qty"), QStringLiteral("Cost"),
                                 QStringLiteral("Billable"), QStringLiteral("✕")};
@@ -203,7 +202,7 @@ QWidget* linesList(AddSparesController* c) {
     auto* column = new QVBoxLayout(list);
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, column] {
-        retireLayoutItems(column);
+        add_payment_voucher::retireLayoutItems(column);
         if (!guard) return;
         const QList<SparesUsedModel> lines = guard->itemLines.value();
         for (int r = 0; r < lines.size(); ++r) {

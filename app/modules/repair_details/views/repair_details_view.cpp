@@ -2,7 +2,9 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/views/jobsheet_note_dialog.h"
@@ -31,7 +33,6 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/record_cards.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "app/widgets/steppers.h"
 #include "app/widgets/swap_body.h"
@@ -120,7 +121,7 @@ QWidget* barButton(const QString& title, IconKind icon, std::function<void()> ta
 
 // The action bar of the large and medium layouts, rebuilt with the job sheet.
 void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
-    retireLayoutItems(bar);
+    add_payment_voucher::retireLayoutItems(bar);
     QPointer<RepairDetailsController> g(c);
     const JobSheetModel js = c->jobSheet.value();
     const bool invoiced = js.isInvoiced.value_or(false);

@@ -9,7 +9,6 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -30,7 +29,7 @@ QWidget* linesCard(RepairQualityCheckController* c) {
     grid->setAlignment(Qt::AlignTop);
     QPointer<RepairQualityCheckController> guard(c);
     const auto rebuild = [guard, grid, card] {
-        retireLayoutItems(grid);
+        add_payment_voucher::retireLayoutItems(grid);
         if (!guard || !guard->hasCheckList()) return;
         const int columns = [w = card->window() ? card->window()->width() : 1366] {
             switch (ResponsiveWidget::classOf(w)) {

@@ -2,6 +2,7 @@
 
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -17,7 +18,6 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/swap_body.h"
@@ -258,7 +258,7 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     tabsColumn->setContentsMargins(0, 0, 0, 0);
     const auto tabs = [guard, tabsColumn, page] {
         if (!guard) return;
-        retireLayoutItems(tabsColumn);
+        add_payment_voucher::retireLayoutItems(tabsColumn);
         const int w = page->window() ? page->window()->width() : 1366;
         tabsColumn->addWidget(statusTabs(guard, w > 1366 && w < 1950));
     };
