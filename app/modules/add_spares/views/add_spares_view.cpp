@@ -139,6 +139,7 @@ QWidget* linesTable(AddSparesController* c) {
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, grid] {
         add_payment_voucher::retireLayoutItems(grid);
+        for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, 0);  // the last drawing's spare row
         if (!guard) return;
         const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Item Name"), QStringLiteral("Qty"), QStringLiteral("Cost"),
                                 QStringLiteral("Billable"), QStringLiteral("✕")};

@@ -229,9 +229,22 @@ private Q_SLOTS:
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addSparesAction")), Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("AddSparesLargeView")));
         QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("addSparesTitle")), QStringList{"Add Spares - JS-106"});
+        // A line (the product and batch as the picker and chooser give them), saved: the detail
+        // reloads with the new spare, first "Requested" (approval is required here).
+        auto* spares = Registry::instance().find<AddSparesController>();
+        QVERIFY(spares);
+        spares->addProductHandler(ProductModel::fromJson({{"_id", "prd-cable"}, {"name", "Flex cable"}, {"inStock", 5}}),
+                                  ProductVariationModel::fromJson({{"_id", "v-cable"}, {"purchasePriceExc", 80}, {"salePriceInc", 120}}));
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addLineButton")), Qt::LeftButton);
+        QTRY_COMPARE(shownTexts(nav->currentWidget(), QStringLiteral("lineName")), QStringList{"Flex cable"});
+        QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("totalSalePrice")), QStringList{"120.00"});
         save(window, QStringLiteral("add_spares"));
-        QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Cancel")), Qt::LeftButton);
-        QTRY_VERIFY(!nav->isDialogOnTop());
+        QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav->isDialogOnTop(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->jobSheet.value().sparesUsed && c->jobSheet.value().sparesUsed->size() == 4, 10000);
+        QCOMPARE(c->jobSheet.value().sparesUsed->last().currentStatus.value_or(QString()), QStringLiteral("Requested"));
+        QTRY_VERIFY(shownTexts(nav->currentWidget(), QStringLiteral("spareName")).contains(QStringLiteral("Flex cable")));
+        QCOMPARE(spares->itemLines.size(), 0);  // the form closed empty
 
         // ---- "Generate Invoice" from the wide bar: the keyboard point of sale ----
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("generateInvoiceAction")), Qt::LeftButton);
@@ -267,7 +280,8 @@ private Q_SLOTS:
         auto* orders = Registry::instance().find<SpareRequestManageController>();
         QVERIFY(orders);
         QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value(), 10000);
-        QCOMPARE(orders->spareRequestList.size(), 0);  // nothing "Requested" is left
+        QCOMPARE(orders->spareRequestList.size(), 1);  // the new spare: the seeded one was approved
+        QCOMPARE(orders->spareRequestList.value().at(0).item->name.value_or(QString()), QStringLiteral("Flex cable"));
         orders->selectStatusTab(1);
         QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 1, 10000);
         QCOMPARE(orders->spareRequestList.value().at(0).item->name.value_or(QString()), QStringLiteral("Display panel"));
@@ -275,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(buttons.size(), 2);
         QCOMPARE(buttons[0].label, QStringLiteral("Allot"));
         orders->selectStatusTab(8);
-        QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 4, 10000);
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("spareOrdersGrid")));
         save(window, QStringLiteral("spare_orders"));
         resize(window, {900, 700});
@@ -328,8 +342,8 @@ private Q_SLOTS:
         QTRY_COMPARE(small->currentName(), QStringLiteral("/spare-request-manage"));
         orders = Registry::instance().find<SpareRequestManageController>();
         orders->selectStatusTab(8);
-        QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 3, 10000);
-        QTRY_COMPARE(small->currentWidget()->findChildren<QWidget*>(QStringLiteral("spareRequestCard")).size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 4, 10000);
+        QTRY_COMPARE(small->currentWidget()->findChildren<QWidget*>(QStringLiteral("spareRequestCard")).size(), 4);
         save(narrow.host(), QStringLiteral("spare_orders"));
         QVERIFY(small->back());
         fire(small->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-6")}));
