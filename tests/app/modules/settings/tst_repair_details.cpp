@@ -633,6 +633,61 @@ private Q_SLOTS:
                  (QJsonObject{{"_id", "sp-1"}, {"spareId", "p-1"}, {"currentStatus", "Verified"}}));
     }
 
+    // ---- the detail page's cards and actions, by layout ---------------------------------------
+
+    void detailCards_data() {
+        QTest::addColumn<bool>("features");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList optional{"checkListCard", "qualityCheckCard", "attachmentsCard"};
+        QTest::newRow("no features, large") << false << 1366 << QJsonObject{} << QStringList{"estimateAction", "generateInvoiceAction", "quickNotify"}
+                                            << (optional + QStringList{"viewInvoiceAction"});
+        QTest::newRow("no features, small") << false << 400 << QJsonObject{} << QStringList{"detailMenuButton"}
+                                            << (optional + QStringList{"quickNotify", "estimateAction"});
+        QTest::newRow("features, medium") << true << 900 << QJsonObject{} << (optional + QStringList{"addReportButton"})
+                                          << QStringList{"quickNotify", "editQualityCheck"};
+        QTest::newRow("invoiced, large")
+            << true << 1366 << QJsonObject{{"isInvoiced", true}, {"invoice", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"isPaid", true}}},
+                                           {"qualityCheckList", QJsonArray{QJsonObject{{"title", "Boots"}, {"value", true}}}}}
+            << QStringList{"viewInvoiceAction", "invoiceCard", "editQualityCheck"} << QStringList{"estimateAction", "generateInvoiceAction", "addReportButton"};
+    }
+    void detailCards() {
+        QFETCH(bool, features);
+        QFETCH(int, width);
+        QFETCH(QJsonObject, extra);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        AuthFixture f;
+        signIn(f.state, true);
+        if (features) {
+            BusinessSettings settings;
+            business_settings_model::RepairModuleSettings repair;
+            repair.features = QMap<QString, business_settings_model::Feature>{};
+            for (const char* key : {"preRepairCheckList", "postRepairCheckList", "attachments"}) (*repair.features)[QString::fromLatin1(key)].isEnabled = true;
+            settings.repairModuleSettings = repair;
+            f.state->businessSettings.set(settings);
+        }
+        QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) js.insert(it.key(), it.value());
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
+        HostWindow host;
+        QVERIFY(host.open({}, QSize(width, 800), &AppPages::table()));
+        fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
+        auto* c = static_cast<RepairDetailsController*>(nullptr);
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id && !c->isLoading.value());
+        QWidget* page = host.nav()->currentWidget();
+        const auto has = [page](const QString& name) {
+            for (QWidget* w : page->findChildren<QWidget*>(name))
+                if (w->isVisible()) return true;
+            return false;
+        };
+        QTRY_VERIFY(has(QStringLiteral("jobSheetInfo")));
+        for (const QString& name : present) QVERIFY2(has(name), qPrintable(name));
+        for (const QString& name : absent) QVERIFY2(!has(name), qPrintable(name));
+    }
+
     // ---- the spare status dialog in a window --------------------------------------------------
 
     void spareDialogAreas_data() {
@@ -786,6 +841,13 @@ private Q_SLOTS:
         c.selectedSpare.set(spare);
         QCOMPARE(c.getPayload().items().mid(c.getPayload().items().size() - 3).size(), 3);
         QCOMPARE(c.getPayload().value(QStringLiteral("item")), QStringLiteral("p-1"));
+        // "Reset" empties the filters, keeps the tab, and loads.
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/requests/get/all"), ScriptedAnswer::json(ok(QJsonArray{})));
+        await(c.resetHandler());
+        const QList<RecordedRequest> sent = f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/spares/requests/get/all"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].query.queryItemValue(QStringLiteral("status")), c.statusList.value(tab));
+        for (const char* key : {"from", "to", "servicer", "advisor", "item"}) QVERIFY(!sent[0].query.hasQueryItem(QString::fromLatin1(key)));
     }
 
     void spareOrdersPagesAndFailedLoad() {
