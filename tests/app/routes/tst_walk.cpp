@@ -1375,6 +1375,61 @@ class TestWalk : public QObject {
                           QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
                       },
                       QStringLiteral("/repair-reports")};
+        // The job sheet detail family: the detail page from a job sheet card of the desk, Spare Orders
+        // from the desk ("Spare Orders" beside it on a wide window, the settings tile on a narrow
+        // one); the add-spares, quality check and call-log pages by name (the detail page opens the
+        // first two as its dialogs, not by these routes, and nothing opens the third).
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/repair-details"), [this] {
+                          openList(QStringLiteral("/repairs"), false);
+                          QWidget* jobs = nullptr;
+                          QTRY_VERIFY((jobs = visibleChild(nav()->currentWidget(), {QStringLiteral("menuJobSheets")})) != nullptr);
+                          QTest::mouseClick(jobs, Qt::LeftButton, {}, QPoint(jobs->width() / 2, jobs->height() / 2));
+                          // A role that sees no job sheet on the desk has no card to open: by name then.
+                          QAbstractButton* open = nullptr;
+                          if (test::waitUntil([&] {
+                                  return (open = qobject_cast<QAbstractButton*>(
+                                              visibleChild(nav()->currentWidget(), {QStringLiteral("openJobSheet")}))) != nullptr;
+                              }, 5000)) {
+                              open->click();
+                              return;
+                          }
+                          auto task = nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")});
+                          Q_UNUSED(task);
+                      },
+                      QStringLiteral("/repair-details")};
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/spare-request-manage"), [this, repairSettings] {
+                          openList(QStringLiteral("/repairs"), false);
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSpareOrders"), QStringLiteral("menuSettings")}));
+                          if (QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSpareOrders")})) {
+                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+                              return;
+                          }
+                          // A narrow desk keeps "Spare Orders" in its settings menu, which a user without
+                          // "Repair Settings" is refused: by name then.
+                          if (!repairSettings) {
+                              auto task = nav()->pushNamed(QStringLiteral("/spare-request-manage"));
+                              Q_UNUSED(task);
+                              return;
+                          }
+                          QWidget* other = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
+                          QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() / 2, other->height() / 2));
+                          QAbstractButton* tile = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
+                                  if (b->isVisible() && b->text() == QLatin1String("Spare Orders")) tile = b;
+                              return tile != nullptr;
+                          }());
+                          tile->click();
+                      },
+                      QStringLiteral("/spare-request-manage")};
+        for (const char* route : {"/add-spares", "/repair-quality-check", "/repair-call-logs"}) {
+            const QString name = QString::fromLatin1(route);
+            doors << Door{QStringLiteral("by name"), name, [this, name] {
+                              auto task = nav()->pushNamed(name);
+                              Q_UNUSED(task);
+                          },
+                          name};
+        }
         // The job sheet intake from the repair desk's "Add New" in its top bar.
         doors << Door{QStringLiteral("repair desk"), QStringLiteral("/add-job-sheet"), [this] {
                           openList(QStringLiteral("/repairs"), false);
