@@ -1,0 +1,106 @@
+#include "app/modules/invoice_studio/views/invoice_studio_view.h"
+
+#include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice/views/invoice_view.h"
+#include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
+#include "app/modules/invoice_studio/widgets/app_design.h"
+#include "app/modules/invoice_studio/widgets/design_settings_view.h"
+#include "app/modules/invoice_studio/widgets/widget_tree.h"
+#include "app/platform/registry.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace kemora::invoice_studio {
+
+InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("invoiceStudioView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<InvoiceStudioController>()) r.lazyPut<InvoiceStudioController>();
+    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    InvoiceStudioController* studio = r.find<InvoiceStudioController>();
+    InvoiceController* c = r.find<InvoiceController>();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    PageScaffold s = makePageScaffold(QStringLiteral("Design Studio"), this, true);
+    outer->addWidget(s.page);
+
+    auto* pdfTab = new MainTabButton(true, QStringLiteral("PDF"), {.height = 34, .width = 80, .titleSize = 13, .isFirst = true}, s.page);
+    pdfTab->setObjectName(QStringLiteral("studioTabPdf"));
+    auto* editTab = new MainTabButton(false, QStringLiteral("Edit"), {.height = 34, .width = 80, .titleSize = 13, .isLast = true}, s.page);
+    editTab->setObjectName(QStringLiteral("studioTabEdit"));
+    auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(0);
+    tabs->addWidget(pdfTab);
+    tabs->addWidget(editTab);
+    s.actions->addLayout(tabs);
+    QPointer<InvoiceStudioController> st(studio);
+    QPointer<InvoiceController> ctl(c);
+    auto choose = [st, ctl](int index) {
+        if (st) st->tabIndex.set(index);
+        if (ctl) ctl->isPdfView.set(index == 0);
+    };
+    connect(pdfTab, &QAbstractButton::clicked, this, [choose] { choose(0); });
+    connect(editTab, &QAbstractButton::clicked, this, [choose] { choose(1); });
+    if (studio) {
+        studio->tabIndex.subscribe(this, [st, pdfTab, editTab] {
+            pdfTab->setSelected(st && st->tabIndex.value() == 0);
+            editTab->setSelected(st && st->tabIndex.value() == 1);
+        });
+    }
+
+    auto* splitter = new QSplitter(Qt::Horizontal, s.page);
+    splitter->setObjectName(QStringLiteral("studioPanes"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(new WindowAppBar([ctl] {
+        if (ctl) openDesignSettings(ctl);
+    }, splitter));
+
+    auto* middle = new QWidget(splitter);
+    auto* grid = new QGridLayout(middle);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new invoice::InvoiceView(middle), 0, 0);
+    auto* printButton = new QPushButton(QStringLiteral("🖨 Test Print"), middle);
+    printButton->setObjectName(QStringLiteral("studioTestPrint"));
+    printButton->setCursor(Qt::PointingHandCursor);
+    printButton->setStyleSheet(QStringLiteral("QPushButton{background:#1565C0;color:white;border:none;border-radius:18px;padding:8px 14px;}"));
+    connect(printButton, &QPushButton::clicked, this, [ctl] {
+        if (!ctl) return;
+        auto task = ctl->testPrint();
+        Q_UNUSED(task);
+    });
+    grid->addWidget(printButton, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    splitter->addWidget(middle);
+
+    auto* right = new QScrollArea(splitter);
+    right->setWidgetResizable(true);
+    right->setFrameShape(QFrame::NoFrame);
+    auto* props = new QWidget(right);
+    auto* pv = new QVBoxLayout(props);
+    pv->setContentsMargins(10, 10, 10, 10);
+    auto* heading = new QLabel(QStringLiteral("Properties"), props);
+    QFont hf = heading->font();
+    hf.setBold(true);
+    hf.setPointSizeF(hf.pointSizeF() + 2);
+    heading->setFont(hf);
+    pv->addWidget(heading);
+    pv->addWidget(new AppDesign(props));
+    pv->addStretch();
+    right->setWidget(props);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 4);
+    splitter->setStretchFactor(2, 3);
+    splitter->setSizes({300, 400, 300});
+    s.body->addWidget(splitter, 1);
+}
+
+}  // namespace kemora::invoice_studio
