@@ -25,6 +25,10 @@ public:
     // The deepest element painted under a widget position (tagged ones only when asked), from the
     // rectangles of the last paint.
     const Element* elementAt(QPoint pos, bool taggedOnly = false) const;
+    // What the last paint drew where, in widget pixels (a designer marks the elements it points at).
+    const HitMap& hits() const { return m_hits; }
+    int page() const { return m_page; }
+    const std::shared_ptr<DocumentTree>& document() const { return m_tree; }
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -1,0 +1,361 @@
+#include "app/modules/design_studio/controllers/design_studio_controller.h"
+
+#include "app/data/api/services/design_studio_service.h"
+#include "app/helpers/template_helper/pos_receipt_common.h"
+#include "app/helpers/template_helper/template_nodes.h"
+#include "app/modules/design_studio/template_helper/get_template.h"
+#include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/modules/design_studio/utils/widget_library.h"
+#include "app/platform/pdf/pdf_document.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/default_templates.h"
+#include "app/session/session_state.h"
+#include "app/session/template_session.h"
+#include "app/helpers/theme_helper.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+#include <QCoro/QCoroTimer>
+
+namespace kemora {
+
+namespace {
+
+const QString kRoute = QStringLiteral("/design-studio");
+
+// The template a new design starts from.
+TemplateModel newTemplate() {
+    TemplateModel t;
+    t.version = 2;
+    t.pageFormat = QStringLiteral("A4");
+    t.type = QStringLiteral("Invoice");
+    t.margin = 15.0;
+    t.itemLinePerPage = 15;
+    t.noOfItemPerPage = 65;
+    t.noOfItemPerRow = 5;
+    t.aspectRatio = 1.0;
+    t.height = 25.0;
+    t.width = 38.0;
+    t.pageHeight = 0.0;
+    t.pageWidth = 0.0;
+    t.horizontalPadding = 5.0;
+    t.verticalPadding = 10.0;
+    return t;
+}
+
+// The sample document as the engine takes it; nothing when the variant holds another kind.
+TemplateHelper::TemplateData sampleOf(const QVariant& v) {
+    if (v.canConvert<sale_model::SaleModel>() && v.metaType() == QMetaType::fromType<sale_model::SaleModel>())
+        return v.value<sale_model::SaleModel>();
+    if (v.metaType() == QMetaType::fromType<purchase_model::PurchaseModel>()) return v.value<purchase_model::PurchaseModel>();
+    if (v.metaType() == QMetaType::fromType<voucher_model::VoucherModel>()) return v.value<voucher_model::VoucherModel>();
+    if (v.metaType() == QMetaType::fromType<order_model::KotModel>()) return v.value<order_model::KotModel>();
+    if (v.metaType() == QMetaType::fromType<job_sheet_model::JobSheetModel>()) return v.value<job_sheet_model::JobSheetModel>();
+    if (v.metaType() == QMetaType::fromType<QList<barcode_item_model::BarcodeItemModel>>())
+        return v.value<QList<barcode_item_model::BarcodeItemModel>>();
+    if (v.metaType() == QMetaType::fromType<QList<job_sheet_model::BarcodeJobSheetModel>>())
+        return v.value<QList<job_sheet_model::BarcodeJobSheetModel>>();
+    return std::monostate{};
+}
+
+template_values::TemplateDocument documentOf(const TemplateHelper::TemplateData& data) {
+    if (auto* sale = std::get_if<sale_model::SaleModel>(&data)) return sale;
+    if (auto* kot = std::get_if<order_model::KotModel>(&data)) return kot;
+    return std::monostate{};
+}
+
+// Every node with `id` leaves `list` and every list below it.
+void removeById(QList<TemplateWidgetModelV2>& list, const QString& id) {
+    list.removeIf([&](const TemplateWidgetModelV2& n) { return n.id == id; });
+    for (TemplateWidgetModelV2& n : list)
+        if (n.children) removeById(*n.children, id);
+}
+
+TemplateWidgetModelV2* findIn(QList<TemplateWidgetModelV2>& list, const QString& id) {
+    for (TemplateWidgetModelV2& n : list) {
+        if (n.id == id) return &n;
+        if (n.children)
+            if (TemplateWidgetModelV2* found = findIn(*n.children, id)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+DesignStudioController::DesignStudioController() : design(newTemplate()) {}
+DesignStudioController::~DesignStudioController() = default;
+
+bool DesignStudioController::isReceipt() const { return design_studio::isReceiptType(design.type); }
+
+void DesignStudioController::onInit() {
+    Navigator* nav = Navigator::instance();
+    if (nav && nav->currentName() == kRoute) {
+        m_entry = nav->currentPageId();
+        setArguments(nav->currentArguments());
+    }
+}
+
+void DesignStudioController::setArguments(const QVariant& arguments) {
+    const QVariantList list = arguments.toList();
+    isEdit.set(!list.isEmpty() && list.at(0).toBool());
+    sampleData = sampleOf(list.value(2));
+    if (isEdit.value()) {
+        // The gallery's record stays as it is until a save succeeds: this is our own copy.
+        design = list.value(1).value<TemplateModel>();
+    } else {
+        design = newTemplate();
+        design.type = list.value(3).toString();
+        design.pageFormat = list.value(4).toString();
+    }
+    valueList = documentValueList(design.type.value_or(QString()), TemplateDesigner::designStudio);
+    if (const SessionState* s = SessionState::current()) {
+        const auto& copied = s->copiedNode.value();
+        if (!copied.node.isEmpty() && copied.generation == kGeneration) isPasteable.set(true);
+    }
+    notifyTemplate();
+    fire(getData());
+}
+
+// ---- previews -------------------------------------------------------------------------------------
+
+QCoro::Task<> DesignStudioController::getData() {
+    QPointer<DesignStudioController> self(this);
+    const int serial = ++m_buildSerial;
+    SessionState* s = SessionState::current();
+    if (isReceipt()) {
+        const template_values::TemplateDocument document = documentOf(sampleData);
+        pos_receipt::ReceiptContext context{s ? templateSessionOf(*s) : template_values::TemplateSession{},
+                                            s ? s->settingsModel.value().logoPath.value_or(QString()) : QString(), {}};
+        const escpos::EscPosResult r = InvoicePosHelper::getInvoicePosTemplate(design, document, context);
+        if (r.ok()) {
+            previewError.clear();
+            posBytes.set(r.bytes);
+        } else {
+            previewError = r.error;
+        }
+        isLoading.set(false);
+        co_return;
+    }
+    TemplateHelper::TemplateResources resources = s ? templateResourcesOf(*s) : TemplateHelper::TemplateResources{};
+    resources.laidOutOnly = true;
+    const TemplateHelper::DocumentResult r = co_await design_studio::getTemplate(design, sampleData, resources);
+    if (!self || self->isClosed()) co_return;
+    if (serial != m_buildSerial) co_return;  // a later build is under way: its result counts
+    if (r.ok() && r.tree) {
+        previewError.clear();
+        previewTree.set(r.tree);
+        if (selectedTab.value() == 0) pdfBytes.set(r.tree->writePdf().bytes);
+        else pdfBytes.set({});
+    } else {
+        previewError = r.error;  // the previous preview stays
+    }
+    isLoading.set(false);
+}
+
+void DesignStudioController::setTab(int tab) {
+    selectedTab.set(tab);
+    // The written pages are made when first asked for, from the tree on screen.
+    if (tab == 0 && !isReceipt() && pdfBytes.value().isEmpty() && previewTree.value())
+        pdfBytes.set(previewTree.value()->writePdf().bytes);
+}
+
+QCoro::Task<> DesignStudioController::getRefresh() {
+    QPointer<DesignStudioController> self(this);
+    isRefreshing.set(true);
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(100);
+    co_await timer;
+    if (self) isRefreshing.set(false);
+}
+
+std::optional<QColor> DesignStudioController::getStringToColor(const QString& text) {
+    return TemplateHelper::colorFromText(text);
+}
+
+// ---- nodes --------------------------------------------------------------------------------------
+
+TemplateWidgetModelV2* DesignStudioController::findNode(const QString& id) {
+    if (id.isEmpty()) return nullptr;
+    return findIn(design.widgetLinesV2, id);
+}
+
+QList<TemplateWidgetModelV2>* DesignStudioController::childList(const QString& parentId) {
+    if (parentId.isEmpty()) return &design.widgetLinesV2;
+    TemplateWidgetModelV2* parent = findNode(parentId);
+    return parent && parent->children ? &*parent->children : nullptr;
+}
+
+void DesignStudioController::selectWidget(const QString& id) {
+    selectedWidgetId.set(id);
+    notifySelected();
+    fire(getRefresh());
+}
+
+TemplateWidgetModelV2 DesignStudioController::getWidget() {
+    return design_studio::getWidget(selectedWidgetIndex.value(), design);
+}
+
+TemplateWidgetModelV2 DesignStudioController::getWidgetPos() {
+    return design_studio::getWidgetPos(selectedWidgetIndex.value(), design);
+}
+
+void DesignStudioController::addNewWidget(const QString& parentId, bool isRoot) {
+    TemplateWidgetModelV2 node = isReceipt() ? getWidgetPos() : getWidget();
+    QList<TemplateWidgetModelV2>* list = isRoot ? &design.widgetLinesV2 : childList(parentId);
+    if (list) list->append(std::move(node));
+    notifyTemplate();
+    fire(getData());
+    selectedWidgetIndex.set(0);
+}
+
+QCoro::Task<> DesignStudioController::showAddWidgetDialog(QString parentId, bool isRoot) {
+    if (!addDialog) co_return;
+    QPointer<DesignStudioController> self(this);
+    const bool add = co_await addDialog(this, false);
+    if (!self || self->isClosed() || !add) co_return;
+    addNewWidget(parentId, isRoot);
+}
+
+void DesignStudioController::deleteWidget(const QString& id) {
+    removeById(design.widgetLinesV2, id);
+    selectedWidgetId.set(QString());
+}
+
+QCoro::Task<> DesignStudioController::confirmRemove(QString id) {
+    const TemplateWidgetModelV2* node = findNode(id);
+    if (!node) co_return;
+    const QString message = QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
+    QPointer<DesignStudioController> self(this);
+    const bool yes = confirm ? co_await confirm(message) : false;
+    if (!self || self->isClosed() || !yes) co_return;
+    deleteWidget(id);
+    notifyTemplate();
+}
+
+void DesignStudioController::removeWidgetTableById(QList<TemplateWidgetModelV2>& list, const QString& id) {
+    removeById(list, id);
+    notifyTemplate();
+    notifySelected();
+    fire(getRefresh());
+}
+
+void DesignStudioController::assignNewId(TemplateWidgetModelV2& node) {
+    node.id = design_studio::generateId();
+    if (node.children)
+        for (TemplateWidgetModelV2& child : *node.children) assignNewId(child);
+}
+
+bool DesignStudioController::pasteOptionActive(const TemplateWidgetModelV2& node) const {
+    if (!isPasteable.value()) return false;
+    const QString type = node.type.value_or(QString());
+    if (design_studio::isSingleChildKind(type)) return !node.children || node.children->isEmpty();
+    return design_studio::isMultiChildKind(type);
+}
+
+void DesignStudioController::copyWidget(const QString& id) {
+    const TemplateWidgetModelV2* node = findNode(id);
+    if (!node) return;
+    if (SessionState* s = SessionState::current())
+        s->copiedNode.set({node->toJson(), kGeneration});
+    isPasteable.set(true);
+    snackbarV2(AlertType::success, QStringLiteral("Copied"));
+}
+
+void DesignStudioController::pasteWidget(const QString& parentId) {
+    const SessionState* s = SessionState::current();
+    if (!s) return;
+    const auto copied = s->copiedNode.value();
+    if (copied.node.isEmpty() || copied.generation != kGeneration) return;
+    TemplateWidgetModelV2* parent = findNode(parentId);
+    if (!parent) return;
+    TemplateWidgetModelV2 node = TemplateWidgetModelV2::fromJson(copied.node);
+    assignNewId(node);
+    if (parent->children) parent->children->append(std::move(node));
+    notifyTemplate();
+    snackbarV2(AlertType::success, QStringLiteral("Pasted"));
+}
+
+QCoro::Task<> DesignStudioController::onPointerDown(bool secondaryButton, QPoint globalPos, QString id) {
+    if (!secondaryButton || !contextMenu) co_return;
+    const TemplateWidgetModelV2* node = findNode(id);
+    if (!node) co_return;
+    QPointer<DesignStudioController> self(this);
+    const int choice = co_await contextMenu(globalPos, pasteOptionActive(*node));
+    if (!self || self->isClosed()) co_return;
+    if (choice == 1) copyWidget(id);
+    else if (choice == 2) pasteWidget(id);
+}
+
+void DesignStudioController::dragIndexHandler(const QString& parentId, int oldIndex, int newIndex) {
+    QList<TemplateWidgetModelV2>* list = childList(parentId);
+    if (!list || oldIndex < 0 || oldIndex >= list->size()) return;
+    TemplateWidgetModelV2 moved = list->takeAt(oldIndex);
+    const int at = oldIndex < newIndex ? newIndex - 1 : newIndex;
+    list->insert(std::clamp<qsizetype>(at, 0, list->size()), std::move(moved));
+    notifyTemplate();
+}
+
+QColor DesignStudioController::getWidgetTreeItemColor(const QString& id, const QColor& kindColor) const {
+    if (!id.isEmpty() && id == selectedWidgetId.value()) return kindColor;
+    return getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1);
+}
+
+void DesignStudioController::titleHandler(const std::optional<QString>& title) {
+    if (TemplateWidgetModelV2* node = selectedNode()) node->title = title;
+    notifyTemplate();
+    notifySelected();
+    fire(getData());
+}
+
+// ---- template --------------------------------------------------------------------------------------
+
+QCoro::Task<> DesignStudioController::saveButtonHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
+    QPointer<DesignStudioController> self(this);
+    const bool edit = isEdit.value();
+    const QString json = QString::fromUtf8(
+        QJsonDocument(template_model::templateSaveBody(design, template_model::DesignerGeneration::Second)).toJson(QJsonDocument::Compact));
+    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(json) : co_await DesignStudioServices::addTemplate(json);
+    if (!self || self->isClosed()) co_return;
+    if (edit) {
+        snackbarV2(ok ? AlertType::success : AlertType::error, ok ? QStringLiteral("Saved Successfully") : QStringLiteral("Saved Failed"));
+        co_return;
+    }
+    if (!ok) {
+        snackbarV2(AlertType::error, QStringLiteral("Created Failed"));
+        co_return;
+    }
+    snackbarV2(AlertType::success, QStringLiteral("Created Successfully"));
+    closePage();
+}
+
+QCoro::Task<> DesignStudioController::templateDeleteHandler(QString id) {
+    QPointer<DesignStudioController> self(this);
+    const bool ok = co_await DesignStudioServices::deleteTemplate(id, design.type.value_or(QString()));
+    if (!self || self->isClosed()) co_return;
+    if (!ok) {
+        snackbarV2(AlertType::error, QStringLiteral("Delete Failed"));
+        co_return;
+    }
+    snackbarV2(AlertType::success, QStringLiteral("Delete Successfully"));
+    closePage();
+}
+
+void DesignStudioController::openSettings() {
+    if (settingsDialog) settingsDialog(this);
+}
+
+void DesignStudioController::closePage() {
+    Navigator* nav = Navigator::instance();
+    if (!nav) return;
+    if (m_entry) nav->closeEntry(m_entry);
+    else if (nav->currentName() == kRoute) nav->back();
+}
+
+}  // namespace kemora
