@@ -1,13 +1,13 @@
 #include "app/modules/invoice/views/invoice_view.h"
 
+#include "app/modules/design_studio/widgets/studio_preview.h"
 #include "app/modules/invoice/controllers/invoice_controller.h"
 #include "app/platform/pdf/pdf_document.h"
-#include "app/platform/pdf/ui/pdf_preview_widget.h"
 #include "app/platform/registry.h"
 #include "app/widgets/pdf_preview_common.h"
 
 #include <QLabel>
-#include <QScrollArea>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -30,23 +30,21 @@ InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
     m_notSupported = notSupported;
     m_stack->addWidget(m_notSupported);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("previewPagesScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_pagesHolder = new QWidget(scroll);
-    m_pages = new QVBoxLayout(m_pagesHolder);
-    m_pages->setContentsMargins(15, 15, 15, 15);
-    m_pages->setSpacing(15);
-    m_pages->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scroll->setWidget(m_pagesHolder);
-    m_stack->addWidget(scroll);
+    m_pane = new design_studio::StudioPreviewPane(this);
+    m_pane->setObjectName(QStringLiteral("studioEditPreview"));
+    m_stack->addWidget(m_pane);
 
     if (!m_c) return;
     m_c->isPdfView.subscribe(this, [this] { showMode(); });
     m_c->templ.subscribe(this, [this] { showMode(); });
     m_c->pdfBytes.subscribe(this, [this] { rebuildPdf(); });
     m_c->previewPages.subscribe(this, [this] { rebuildPages(); });
+    m_c->posBytes.subscribe(this, [this] { rebuildPages(); });
+    m_c->selectedId.subscribe(this, [this] { m_pane->setSelectedTag(m_c->selectedId.value()); });
+    QPointer<InvoiceController> c(m_c);
+    connect(m_pane, &design_studio::StudioPreviewPane::nodePressed, this, [c](const QString& tag) {
+        if (c) c->selectNode(tag);
+    });
     rebuildPdf();
     rebuildPages();
     showMode();
@@ -69,30 +67,15 @@ void InvoiceView::rebuildPdf() {
     layout->addWidget(preview);
 }
 
-QList<QWidget*> InvoiceView::pageWidgets() const {
-    QList<QWidget*> out;
-    for (int i = 0; i < m_pages->count(); ++i)
-        if (QWidget* w = m_pages->itemAt(i)->widget()) out.append(w);
-    return out;
-}
-
 void InvoiceView::rebuildPages() {
-    while (QLayoutItem* item = m_pages->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
+    if (m_c->isReceipt()) {
+        const QString format = m_c->templ.value().pageFormat.value_or(QString());
+        // The printable dots of the paper the receipt engine writes for: 58 mm or 80 mm.
+        m_pane->setReceipt(m_c->posBytes.value(), format == QLatin1String("Roll58") ? 384 : 576, format);
+        return;
     }
-    const std::shared_ptr<pdf::DocumentTree> tree = m_c->previewPages.value();
-    if (!tree) return;
-    QPointer<InvoiceController> c(m_c);
-    for (int i = 0; i < tree->pageCount(); ++i) {
-        auto* page = new pdf::PdfPreviewWidget(m_pagesHolder);
-        page->setObjectName(QStringLiteral("previewPage%1").arg(i));
-        page->setDocument(tree, i);
-        connect(page, &pdf::PdfPreviewWidget::elementPressed, this, [c](const QString& tag) {
-            if (c) c->selectNode(tag);
-        });
-        m_pages->addWidget(page, 0, Qt::AlignHCenter);
-    }
+    m_pane->setDocument(m_c->previewPages.value());
+    m_pane->setSelectedTag(m_c->selectedId.value());
 }
 
 }  // namespace kemora::invoice

@@ -2,6 +2,8 @@
 // where a click on a drawn node selects it (receipt templates: "Pdf Not Supports", or the strip).
 #pragma once
 
+#include "app/modules/design_studio/widgets/studio_preview.h"
+
 #include <QWidget>
 
 class QStackedLayout;
@@ -11,14 +13,14 @@ namespace kemora {
 class InvoiceController;
 }
 
+
 namespace kemora::invoice {
 
 class InvoiceView : public QWidget {
     Q_OBJECT
 public:
     explicit InvoiceView(QWidget* parent = nullptr);
-    // The on-screen pages now shown (their widgets), for tests.
-    QList<QWidget*> pageWidgets() const;
+    design_studio::StudioPreviewPane* pages() const { return m_pane; }
 
 private:
     void showMode();
@@ -29,8 +31,7 @@ private:
     QStackedLayout* m_stack = nullptr;
     QWidget* m_pdfHolder = nullptr;
     QWidget* m_notSupported = nullptr;
-    QWidget* m_pagesHolder = nullptr;
-    QVBoxLayout* m_pages = nullptr;
+    design_studio::StudioPreviewPane* m_pane = nullptr;
 };
 
 }  // namespace kemora::invoice
