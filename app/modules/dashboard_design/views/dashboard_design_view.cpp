@@ -34,6 +34,7 @@ public:
     DottedSlot(QColor outline, QWidget* parent) : QAbstractButton(parent), m_outline(outline) {
         setCursor(Qt::PointingHandCursor);
         setMinimumSize(40, 40);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
 protected:
@@ -88,6 +89,8 @@ public:
     ElementTile(const QString& key, QSize size, QWidget* parent) : QAbstractButton(parent), m_color(elementColor(key)) {
         setObjectName(QStringLiteral("elementTile_") + key);
         if (size.isValid()) setFixedSize(size);
+        else setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(20, 20);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -125,6 +128,7 @@ QWidget* cellView(DashboardDesignController* c, const DashboardWidgetModel& cell
 QWidget* cellsView(DashboardDesignController* c, const QList<DashboardWidgetModel>& cells, const DashboardCellPath& path,
                    QWidget* parent) {
     auto* w = new QWidget(parent);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
