@@ -208,7 +208,11 @@ DashboardDesignLargeScreenView::DashboardDesignLargeScreenView(QWidget* parent) 
 
 void DashboardDesignLargeScreenView::rebuild() {
     while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
+            w->deleteLater();
+        }
         delete item;
     }
     const QList<DashboardWidgetModel> rows = m_c->design.value().rows;

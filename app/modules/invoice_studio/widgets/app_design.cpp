@@ -28,7 +28,11 @@ AppDesign::AppDesign(QWidget* parent) : QWidget(parent) {
 
 void AppDesign::rebuild() {
     while (QLayoutItem* item = m_layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
+            w->deleteLater();
+        }
         delete item;
     }
     m_placeholder = m_c->isRefreshing.value();

@@ -57,7 +57,11 @@ DesignSettingsView::DesignSettingsView(QWidget* parent) : QWidget(parent) {
 
 void DesignSettingsView::rebuild() {
     while (QLayoutItem* item = m_layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
+            w->deleteLater();
+        }
         delete item;
     }
     QPointer<InvoiceController> c(m_c);

@@ -31,7 +31,7 @@ namespace kemora::invoice_studio {
 
 namespace {
 
-constexpr char kMime[] = "application/x-kemora-template-node";
+constexpr const char* kMime = kNodeDragMime;
 
 QColor lineBackground(bool selected) {
     const bool light = getThemeStatus();
@@ -114,6 +114,7 @@ private:
 class NodeList : public QWidget {
 public:
     NodeList(InvoiceController* c, QString parentId, QWidget* parent) : QWidget(parent), m_c(c), m_parent(std::move(parentId)) {
+        setObjectName(QStringLiteral("nodeList_") + m_parent);
         setAcceptDrops(true);
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(0, 0, 0, 0);
@@ -368,7 +369,11 @@ QWidget* WindowAppBar::entryOf(const QString& nodeId) const {
 
 void WindowAppBar::rebuild() {
     while (QLayoutItem* item = m_list->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
+            w->deleteLater();
+        }
         delete item;
     }
     auto* top = new NodeList(m_c, QString(), m_holder);

@@ -17,6 +17,9 @@ class InvoiceController;
 
 namespace kemora::invoice_studio {
 
+// What a drag handle carries: "<parent id>\n<index in that parent's list>" (empty id: the top level).
+inline constexpr char kNodeDragMime[] = "application/x-kemora-template-node";
+
 // The tree's look of a node kind.
 struct EntryKind {
     QString label;

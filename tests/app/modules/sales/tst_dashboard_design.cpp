@@ -125,14 +125,16 @@ private Q_SLOTS:
         QTRY_VERIFY((narrow = shown<QWidget>(host, QStringLiteral("cell_0_0"))) && (wide = shown<QWidget>(host, QStringLiteral("cell_0_1"))));
         QTRY_VERIFY(qAbs(wide->width() - 2 * narrow->width()) <= 12);
 
-        QTest::mouseClick(static_cast<QAbstractButton*>(narrow), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(narrow), Qt::LeftButton);
         QAbstractButton* yellow = nullptr;
         QTRY_VERIFY((yellow = shown<QAbstractButton>(host, QStringLiteral("elementTile_1"))));
         QTest::mouseClick(yellow, Qt::LeftButton);
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QVERIFY(!DashboardDesignController::isEmptyCell(*c->cellAt({0, 0})));
 
-        QTest::mouseClick(static_cast<QAbstractButton*>(shown<QWidget>(host, QStringLiteral("cell_0_1"))), Qt::LeftButton);
+        QAbstractButton* second = nullptr;
+        QTRY_VERIFY((second = shown<QAbstractButton>(host, QStringLiteral("cell_0_1"))));
+        QTest::mouseClick(second, Qt::LeftButton);
         QAbstractButton* layoutTab = nullptr;
         QTRY_VERIFY((layoutTab = shown<QAbstractButton>(host, QStringLiteral("libraryTabLayout"))));
         QTest::mouseClick(layoutTab, Qt::LeftButton);
@@ -145,7 +147,9 @@ private Q_SLOTS:
         QCOMPARE(flexes(*c->cellAt({0, 1})), (QList<qint64>{1, 1}));
         QTRY_VERIFY(shown<QWidget>(host, QStringLiteral("cell_0_1_1")));
         // The library opens on the tab last chosen.
-        QTest::mouseClick(static_cast<QAbstractButton*>(shown<QWidget>(host, QStringLiteral("cell_0_1_0"))), Qt::LeftButton);
+        QAbstractButton* sub = nullptr;
+        QTRY_VERIFY((sub = shown<QAbstractButton>(host, QStringLiteral("cell_0_1_0"))));
+        QTest::mouseClick(sub, Qt::LeftButton);
         QTRY_VERIFY(shown<QAbstractButton>(host, QStringLiteral("layoutTile_4")));
         QVERIFY(m_window.nav()->back());
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
