@@ -117,6 +117,7 @@ void DesignStudioController::setArguments(const QVariant& arguments) {
         if (!copied.node.isEmpty() && copied.generation == kGeneration) isPasteable.set(true);
     }
     notifyTemplate();
+    m_dirty = false;
     fire(getData());
 }
 
@@ -324,6 +325,7 @@ QCoro::Task<> DesignStudioController::saveButtonHandler() {
     const bool ok = edit ? co_await DesignStudioServices::saveTemplate(json) : co_await DesignStudioServices::addTemplate(json);
     if (!self || self->isClosed()) co_return;
     if (edit) {
+        if (ok) m_dirty = false;
         snackbarV2(ok ? AlertType::success : AlertType::error, ok ? QStringLiteral("Saved Successfully") : QStringLiteral("Saved Failed"));
         co_return;
     }
@@ -332,6 +334,7 @@ QCoro::Task<> DesignStudioController::saveButtonHandler() {
         co_return;
     }
     snackbarV2(AlertType::success, QStringLiteral("Created Successfully"));
+    m_dirty = false;
     closePage();
 }
 
@@ -344,6 +347,7 @@ QCoro::Task<> DesignStudioController::templateDeleteHandler(QString id) {
         co_return;
     }
     snackbarV2(AlertType::success, QStringLiteral("Delete Successfully"));
+    m_dirty = false;
     closePage();
 }
 

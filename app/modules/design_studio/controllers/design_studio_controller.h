@@ -59,7 +59,12 @@ public:
     QList<TemplateValueModel> valueList;
 
     bool isReceipt() const;
-    void notifyTemplate() { templateTick.refresh(); }
+    void notifyTemplate() {
+        m_dirty = true;
+        templateTick.refresh();
+    }
+    // Edits not yet saved: leaving asks first.
+    bool hasUnsavedChanges() const { return m_dirty; }
     void notifySelected() { selectedWidgetId.refresh(); }
 
     // ---- previews ---------------------------------------------------------------------------------
@@ -117,6 +122,7 @@ private:
     void closePage();
 
     OwnerId m_entry = 0;
+    bool m_dirty = false;
     int m_buildSerial = 0;
 };
 

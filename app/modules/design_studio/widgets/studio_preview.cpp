@@ -238,6 +238,7 @@ private:
         QString chars;
         double cell, height;
         bool bold, underline, reverse;
+        int widthMul;
     };
 
     double cellWidth() const { return (s.fontB ? 9.0 : 12.0) * s.widthMul; }
@@ -252,7 +253,7 @@ private:
                           m_runs.back().bold == s.bold && m_runs.back().underline == s.underline &&
                           m_runs.back().reverse == s.reverse &&
                           std::abs(m_runs.back().x + m_runs.back().chars.size() * m_runs.back().cell - m_x) < 0.01;
-        if (!same) m_runs.push_back({m_x, {}, cellWidth(), cellHeight(), s.bold, s.underline, s.reverse});
+        if (!same) m_runs.push_back({m_x, {}, cellWidth(), cellHeight(), s.bold, s.underline, s.reverse, s.widthMul});
         m_runs.back().chars += ch;
         m_x += cellWidth();
     }
@@ -273,6 +274,7 @@ private:
             height = std::max(height, r.height);
         }
         const double shift = s.align == 1 ? std::max(0.0, (m_dots - right) / 2) : s.align == 2 ? std::max(0.0, m_dots - right) : 0;
+        // The line as read off the paper in font-A cells of 12 dots, justified like the printer.
         QString line;
         for (const Run& r : m_runs) {
             ReceiptStrip::Item it;
@@ -285,12 +287,17 @@ private:
             it.underline = r.underline;
             it.reverse = r.reverse;
             items.push_back(it);
-            const int column = int(std::lround((r.x + shift) / 12.0));
+            const int column = int(r.x + 6) / 12;
             if (line.size() < column) line += QString(column - line.size(), QLatin1Char(' '));
-            else if (!line.isEmpty() && !line.endsWith(QLatin1Char(' '))) line += QLatin1Char(' ');
-            line += r.chars;
+            QString stretched;
+            for (QChar ch : r.chars) stretched += QString(r.widthMul, ch);
+            line = line.left(column) + stretched + line.mid(column + stretched.size());
         }
-        lines << line.trimmed();
+        while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+        const int cells = m_dots / 12;
+        if (!line.isEmpty() && s.align == 1) line = QString(std::max(0, (cells - int(line.size())) / 2), QLatin1Char(' ')) + line;
+        if (!line.isEmpty() && s.align == 2) line = QString(std::max(0, cells - int(line.size())), QLatin1Char(' ')) + line;
+        lines << line;
         y += height + 6;
         m_runs.clear();
         m_x = 0;
@@ -318,7 +325,6 @@ private:
         if (!made.element) return;
         made.element->layout(pdf::Constraints::tight({width, height}));
         symbol(std::shared_ptr<pdf::Barcode>(std::move(made.element)), {width, height});
-        lines << data;
     }
 
     void qr() {

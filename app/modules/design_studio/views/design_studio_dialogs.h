@@ -1,0 +1,19 @@
+// The designer's dialogs: the element library ("Add new widget", a row's "Add New Item"), the row
+// menu ("Copy" / "Paste") and the questions.
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QPoint>
+#include <QString>
+
+namespace kemora {
+class DesignStudioController;
+}
+
+namespace kemora::design_studio {
+
+QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog);
+QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste);
+QCoro::Task<bool> askQuestion(QString message);
+
+}  // namespace kemora::design_studio

@@ -1,0 +1,388 @@
+#include "app/modules/design_studio/widgets/widget_tree.h"
+
+#include "app/modules/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/design_studio/utils/widget_library.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/widget_style.h"
+#include "app/helpers/theme_helper.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kemora::design_studio {
+
+namespace {
+
+const QString kRowMime = QStringLiteral("application/x-kemora-designer-row");
+
+QColor neutralColour() { return getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1); }
+QColor plainLabelColour() { return getThemeStatus() ? QColor(Qt::white) : QColor(0xFF071524); }
+
+void paintBackground(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QPushButton* smallButton(const QString& text, IconKind icon, const QColor& iconColour, QWidget* parent) {
+    auto* b = new QPushButton(makeIcon(icon, iconColour, 14), text, parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(appFont(12, 500));
+    return b;
+}
+
+}  // namespace
+
+// ---- TreeDragHandle ---------------------------------------------------------------------------------
+
+TreeDragHandle::TreeDragHandle(QString listParent, int index, QWidget* parent)
+    : QLabel(QStringLiteral("\u2807\u2807"), parent), m_listParent(std::move(listParent)), m_index(index) {
+    setObjectName(QStringLiteral("dragHandle"));
+    setCursor(Qt::OpenHandCursor);
+    setFixedWidth(18);
+    setAlignment(Qt::AlignCenter);
+}
+
+void TreeDragHandle::mousePressEvent(QMouseEvent* event) {
+    m_pressAt = event->position().toPoint();
+    event->accept();  // a press on the handle neither selects nor opens the menu
+}
+
+void TreeDragHandle::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    if ((event->position().toPoint() - m_pressAt).manhattanLength() < 2) return;
+    auto* mime = new QMimeData;
+    mime->setData(kRowMime, (m_listParent + QLatin1Char('\n') + QString::number(m_index)).toUtf8());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    if (QWidget* row = parentWidget()) drag->setPixmap(row->grab());
+    drag->exec(Qt::MoveAction);
+}
+
+// ---- TreeList -------------------------------------------------------------------------------------------
+
+TreeList::TreeList(DesignStudioController* c, QString parentId, QWidget* parent)
+    : QWidget(parent), m_c(c), m_parentId(std::move(parentId)), m_column(new QVBoxLayout(this)) {
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(2);
+    setAcceptDrops(true);
+}
+
+void TreeList::addRow(QWidget* row) {
+    m_rows << row;
+    m_column->addWidget(row);
+}
+
+int TreeList::gapAt(int y) const {
+    int gap = 0;
+    for (QWidget* row : m_rows) {
+        if (y < row->y() + row->height() / 2) return gap;
+        ++gap;
+    }
+    return gap;
+}
+
+bool TreeList::accepts(const QMimeData* mime) const {
+    if (!mime->hasFormat(kRowMime)) return false;
+    return QString::fromUtf8(mime->data(kRowMime)).section(QLatin1Char('\n'), 0, 0) == m_parentId;
+}
+
+void TreeList::dragEnterEvent(QDragEnterEvent* event) {
+    if (accepts(event->mimeData())) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void TreeList::dragMoveEvent(QDragMoveEvent* event) {
+    if (accepts(event->mimeData())) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void TreeList::dropEvent(QDropEvent* event) {
+    if (!accepts(event->mimeData())) return event->ignore();  // a row never moves into another list
+    const int from = QString::fromUtf8(event->mimeData()->data(kRowMime)).section(QLatin1Char('\n'), 1, 1).toInt();
+    event->acceptProposedAction();
+    const int gap = gapAt(event->position().toPoint().y());
+    QPointer<DesignStudioController> c(m_c);
+    const QString parentId = m_parentId;
+    // The rows are rebuilt by the move: leave the drop first.
+    QMetaObject::invokeMethod(qApp, [c, parentId, from, gap] {
+        if (c) c->dragIndexHandler(parentId, from, gap);
+    }, Qt::QueuedConnection);
+}
+
+// ---- TreeHeader ---------------------------------------------------------------------------------------
+
+TreeHeader::TreeHeader(DesignStudioController* c, const TemplateWidgetModelV2& node, QString listParent, int index,
+                       QWidget* parent)
+    : QFrame(parent), m_c(c), m_id(node.id.value_or(QString())) {
+    setObjectName(QStringLiteral("treeHeader"));
+    const KindLook look = kindLook(node.type.value_or(QString()));
+    m_kindColor = look.color;
+    setFixedHeight(30);
+    paintBackground(this, neutralColour());
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* badge = new QLabel(look.label.left(1), this);
+    badge->setFixedSize(20, 20);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFont(appFont(11, 700));
+    badge->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 4px;").arg(m_kindColor.name(QColor::HexArgb)));
+    row->addSpacing(5);
+    row->addWidget(badge);
+    row->addSpacing(5);
+    m_stripe = new QWidget(this);
+    m_stripe->setFixedSize(3, 30);
+    paintBackground(m_stripe, m_kindColor);
+    row->addWidget(m_stripe);
+    m_area = new QWidget(this);
+    auto* inner = new QHBoxLayout(m_area);
+    inner->setContentsMargins(5, 0, 4, 0);
+    m_label = new QLabel(look.label, m_area);
+    m_label->setObjectName(QStringLiteral("treeLabel"));
+    m_label->setFont(appFont(13, 500));
+    inner->addWidget(m_label);
+    inner->addStretch(1);
+    m_handle = new TreeDragHandle(std::move(listParent), index, m_area);
+    inner->addWidget(m_handle);
+    row->addWidget(m_area, 1);
+    setSelected(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TreeHeader::setSelected(bool selected) {
+    m_selected = selected;
+    m_stripe->setVisible(!selected);
+    paintBackground(m_area, m_c->getWidgetTreeItemColor(selected ? m_id : QString(), m_kindColor));
+    QPalette p = m_label->palette();
+    p.setColor(QPalette::WindowText, selected ? QColor(Qt::white) : plainLabelColour());
+    m_label->setPalette(p);
+    QColor handle = selected ? QColor(Qt::white) : QColor(0xFF9E9E9E);
+    if (!selected) handle.setAlphaF(0.5);
+    QPalette hp = m_handle->palette();
+    hp.setColor(QPalette::WindowText, handle);
+    m_handle->setPalette(hp);
+}
+
+void TreeHeader::mousePressEvent(QMouseEvent* event) {
+    const bool secondary = event->button() == Qt::RightButton;
+    fire(m_c->onPointerDown(secondary, event->globalPosition().toPoint(), m_id));
+    if (event->button() == Qt::LeftButton) m_c->selectWidget(m_id);
+    event->accept();
+}
+
+// ---- WidgetTree ------------------------------------------------------------------------------------------
+
+WidgetTree::WidgetTree(DesignStudioController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("widgetTree"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(0);
+    auto* heading = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setPixmap(iconPixmap(IconKind::menu, QColor(0xFF9E9E9E), 18));
+    heading->addWidget(icon);
+    heading->addSpacing(10);
+    auto* title = new QLabel(QStringLiteral("Widgets tree"), this);
+    title->setFont(appFont(14, 500));
+    heading->addWidget(title);
+    heading->addStretch(1);
+    column->addLayout(heading);
+    column->addSpacing(10);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_scroll, 1);
+    column->addSpacing(5);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    auto* save = new SaveButton(QStringLiteral("Save"), [c] { c->openSettings(); });
+    save->setObjectName(QStringLiteral("designSave"));
+    save->setFixedHeight(60);
+    auto* preview = new CancelButton([c] {
+        fire(c->getData());
+        c->notifyTemplate();
+    }, QStringLiteral("Preview"));
+    preview->setObjectName(QStringLiteral("designPreview"));
+    preview->setFixedHeight(60);
+    buttons->addWidget(save, 1);
+    buttons->addWidget(preview, 1);
+    column->addLayout(buttons);
+
+    c->templateTick.subscribe(this, [this] { rebuild(); });
+    c->selectedWidgetId.subscribe(this, [this] { recolour(); });
+    rebuild();
+}
+
+void WidgetTree::setSectionOpen(const QString& id, bool open) {
+    if (open == m_open.contains(id)) return;
+    if (open) m_open.insert(id);
+    else m_open.remove(id);
+    rebuild();
+}
+
+void WidgetTree::recolour() {
+    const QString selected = m_c->selectedWidgetId.value();
+    for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it) {
+        const bool now = !selected.isEmpty() && it.key() == selected;
+        if (it.value()->isSelected() != now) it.value()->setSelected(now);
+    }
+}
+
+void WidgetTree::rebuild() {
+    m_headers.clear();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_root = new TreeList(m_c, QString(), content);
+    m_root->setObjectName(QStringLiteral("rootList"));
+    const QList<TemplateWidgetModelV2>& roots = m_c->design.widgetLinesV2;
+    for (int i = 0; i < roots.size(); ++i) m_root->addRow(rowOf(roots.at(i), QString(), i, m_root));
+    column->addWidget(m_root);
+    column->addSpacing(10);
+    auto* addRow = new QHBoxLayout;
+    auto* add = smallButton(QStringLiteral("ADD NEW"), IconKind::add, palette().text().color(), content);
+    add->setObjectName(QStringLiteral("rootAddNew"));
+    add->setFlat(false);
+    QPointer<DesignStudioController> c(m_c);
+    connect(add, &QPushButton::clicked, content, [c] {
+        if (c) fire(c->showAddWidgetDialog(QString(), true));
+    });
+    addRow->addWidget(add);
+    addRow->addStretch(1);
+    column->addLayout(addRow);
+    column->addSpacing(10);
+    column->addStretch(1);
+    if (m_content) m_content->deleteLater();
+    m_content = content;
+    const int scrolled = m_scroll->verticalScrollBar()->value();
+    m_scroll->takeWidget();
+    m_scroll->setWidget(content);
+    m_scroll->verticalScrollBar()->setValue(scrolled);  // an edit keeps the rows where they were
+    recolour();
+}
+
+QWidget* WidgetTree::sectionButtons(const TemplateWidgetModelV2& node, bool offerAdd, QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->addStretch(1);
+    const QString id = node.id.value_or(QString());
+    const bool isRow = node.type == QLatin1String("row");
+    QPointer<DesignStudioController> c(m_c);
+    auto* remove = smallButton(QStringLiteral("Remove"), IconKind::close, QColor(0xFFE53935), bar);
+    remove->setObjectName(QStringLiteral("sectionRemove"));
+    connect(remove, &QPushButton::clicked, bar, [c, id] {
+        if (c) fire(c->confirmRemove(id));
+    });
+    row->addWidget(remove);
+    if (offerAdd) {
+        auto* add = smallButton(QStringLiteral("ADD NEW"), IconKind::add, palette().text().color(), bar);
+        add->setObjectName(QStringLiteral("sectionAddNew"));
+        connect(add, &QPushButton::clicked, bar, [c, id, isRow]() -> void {
+            if (!c) return;
+            if (!isRow) {
+                fire(c->showAddWidgetDialog(id));
+                return;
+            }
+            // A row's own dialog: for receipts only "Flexible Text".
+            if (!DesignStudioController::addDialog) return;
+            fire([](QPointer<DesignStudioController> c, QString id) -> QCoro::Task<> {
+                const bool add = co_await DesignStudioController::addDialog(c, true);
+                if (c && add) c->addNewWidget(id, false);
+            }(c, id));
+        });
+        row->addWidget(add);
+    }
+    return bar;
+}
+
+QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& listParent, int index, QWidget* parent) {
+    const QString type = node.type.value_or(QString());
+    const KindLook look = kindLook(type);
+    if (look.label.isEmpty()) {  // an unknown kind keeps its place and shows nothing
+        auto* none = new QWidget(parent);
+        none->setFixedSize(0, 0);
+        return none;
+    }
+    const QString id = node.id.value_or(QString());
+    const bool multi = isMultiChildKind(type);
+    const bool single = isSingleChildKind(type);
+    if (!multi && !single) {
+        auto* header = new TreeHeader(m_c, node, listParent, index, parent);
+        m_headers.insert(id, header);
+        return header;
+    }
+    auto* block = new QFrame(parent);
+    block->setObjectName(QStringLiteral("treeBlock"));
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, single ? 5 : 0, 0, single ? 5 : 0);
+    column->setSpacing(0);
+    auto* header = new TreeHeader(m_c, node, listParent, index, block);
+    m_headers.insert(id, header);
+    column->addWidget(header);
+    const QString colour = look.color.name(QColor::HexArgb);
+    if (multi) {
+        const bool open = m_open.contains(id);
+        auto* section = new QFrame(block);
+        section->setObjectName(QStringLiteral("treeSection"));
+        QColor half = look.color;
+        half.setAlphaF(half.alphaF() * 0.5);
+        section->setStyleSheet(open ? QStringLiteral("#treeSection { border: 1px solid %1; border-right: none; }").arg(colour)
+                                    : QStringLiteral("#treeSection { border-left: 1px solid %1; }").arg(half.name(QColor::HexArgb)));
+        auto* inner = new QVBoxLayout(section);
+        inner->setContentsMargins(5, 0, 0, 0);
+        inner->setSpacing(0);
+        auto* title = new QPushButton(QStringLiteral("Childrens"), section);
+        title->setObjectName(QStringLiteral("sectionTitle"));
+        title->setFlat(true);
+        title->setCheckable(true);
+        title->setChecked(open);
+        title->setFont(appFont(12));
+        title->setIcon(makeIcon(open ? IconKind::chevronDown : IconKind::arrowRight, palette().text().color(), 12));
+        title->setStyleSheet(QStringLiteral("text-align: left;"));
+        connect(title, &QPushButton::clicked, this, [this, id](bool on) {
+            QMetaObject::invokeMethod(this, [this, id, on] { setSectionOpen(id, on); }, Qt::QueuedConnection);
+        });
+        inner->addWidget(title);
+        if (open) {
+            auto* list = new TreeList(m_c, id, section);
+            const QList<TemplateWidgetModelV2> children = node.children.value_or(QList<TemplateWidgetModelV2>{});
+            for (int i = 0; i < children.size(); ++i) list->addRow(rowOf(children.at(i), id, i, list));
+            inner->addWidget(list);
+            inner->addWidget(sectionButtons(node, true, section));
+        }
+        column->addWidget(section);
+        if (type == QLatin1String("stack"))
+            block->setStyleSheet(QStringLiteral("#treeBlock { border-left: 1px solid %1; }").arg(colour));
+        return block;
+    }
+    const bool empty = !node.children || node.children->isEmpty();
+    if (!empty) {
+        auto* holder = new QWidget(block);
+        auto* inner = new QVBoxLayout(holder);
+        const int inset = (type == QLatin1String("container") || type == QLatin1String("rotation")) ? 5 : 8;
+        inner->setContentsMargins(inset, inset, inset, inset);
+        // The child's handle carries this node's place: it moves the container, not the child.
+        inner->addWidget(rowOf(node.children->first(), listParent, index, holder));
+        column->addWidget(holder);
+    }
+    column->addWidget(sectionButtons(node, empty, block));
+    if (type != QLatin1String("flexible"))
+        block->setStyleSheet(QStringLiteral("#treeBlock { border-left: 1px solid %1; border-bottom: 1px solid %1; }").arg(colour));
+    return block;
+}
+
+}  // namespace kemora::design_studio
