@@ -27,7 +27,7 @@ namespace {
 using invoice_library::isReceiptType;
 
 // A new template of the studio: A4 invoice with the label-sheet geometry of a fresh design.
-TemplateModel defaultTemplate() {
+TemplateModel newStudioTemplate() {
     TemplateModel t;
     t.pageFormat = QStringLiteral("A4");
     t.type = QStringLiteral("Invoice");
@@ -44,42 +44,42 @@ TemplateModel defaultTemplate() {
 }
 
 template <class T>
-const T* sampleAs(const QVariant& v) {
+const T* studioSampleAs(const QVariant& v) {
     return v.metaType() == QMetaType::fromType<T>() ? static_cast<const T*>(v.constData()) : nullptr;
 }
 
 // The sample document as the page engine takes it; nothing for a sample of no known kind.
-TemplateHelper::TemplateData pageData(const QVariant& v) {
-    if (auto* s = sampleAs<SaleModel>(v)) return *s;
-    if (auto* p = sampleAs<PurchaseModel>(v)) return *p;
-    if (auto* vo = sampleAs<VoucherModel>(v)) return *vo;
-    if (auto* k = sampleAs<KotModel>(v)) return *k;
-    if (auto* j = sampleAs<JobSheetModel>(v)) return *j;
-    if (auto* b = sampleAs<QList<BarcodeItemModel>>(v)) return *b;
-    if (auto* bj = sampleAs<QList<BarcodeJobSheetModel>>(v)) return *bj;
+TemplateHelper::TemplateData studioPageData(const QVariant& v) {
+    if (auto* s = studioSampleAs<SaleModel>(v)) return *s;
+    if (auto* p = studioSampleAs<PurchaseModel>(v)) return *p;
+    if (auto* vo = studioSampleAs<VoucherModel>(v)) return *vo;
+    if (auto* k = studioSampleAs<KotModel>(v)) return *k;
+    if (auto* j = studioSampleAs<JobSheetModel>(v)) return *j;
+    if (auto* b = studioSampleAs<QList<BarcodeItemModel>>(v)) return *b;
+    if (auto* bj = studioSampleAs<QList<BarcodeJobSheetModel>>(v)) return *bj;
     return std::monostate{};
 }
 
-template_values::TemplateDocument receiptDocument(const QVariant& v) {
-    if (auto* s = sampleAs<SaleModel>(v)) return s;
-    if (auto* k = sampleAs<KotModel>(v)) return k;
+template_values::TemplateDocument studioReceiptDocument(const QVariant& v) {
+    if (auto* s = studioSampleAs<SaleModel>(v)) return s;
+    if (auto* k = studioSampleAs<KotModel>(v)) return k;
     return std::monostate{};
 }
 
-bool findIn(QList<TemplateWidgetModel>& list, const QString& id, NodePlace& out) {
+bool findStudioNode(QList<TemplateWidgetModel>& list, const QString& id, NodePlace& out) {
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (list[i].id && *list[i].id == id) {
             out = {&list, i};
             return true;
         }
-        if (findIn(list[i].children, id, out)) return true;
+        if (findStudioNode(list[i].children, id, out)) return true;
     }
     return false;
 }
 
 }  // namespace
 
-InvoiceController::InvoiceController(QObject* parent) : Controller(parent) { templ.set(defaultTemplate()); }
+InvoiceController::InvoiceController(QObject* parent) : Controller(parent) { templ.set(newStudioTemplate()); }
 
 void InvoiceController::onInit() {
     if (Navigator* nav = Navigator::instance()) {
@@ -100,7 +100,7 @@ void InvoiceController::readArguments(const QVariantList& arguments) {
     if (isEdit.value() && arguments.value(1).metaType() == QMetaType::fromType<TemplateModel>()) {
         templ.set(arguments.value(1).value<TemplateModel>());
     } else {
-        TemplateModel t = defaultTemplate();
+        TemplateModel t = newStudioTemplate();
         if (arguments.size() > 3 && !arguments.at(3).isNull()) t.type = arguments.at(3).toString();
         if (arguments.size() > 4 && !arguments.at(4).isNull()) t.pageFormat = arguments.at(4).toString();
         templ.set(std::move(t));
@@ -110,6 +110,7 @@ void InvoiceController::readArguments(const QVariantList& arguments) {
 
 void InvoiceController::getTemplateInit() {
     m_setUp = true;
+    m_saved = templ.value().toJson();
     valueList = &documentValueList(templateType(), TemplateDesigner::invoiceStudio);
     auto task = getData();
     Q_UNUSED(task);
@@ -125,7 +126,7 @@ QCoro::Task<> InvoiceController::getData() {
     const TemplateModel t = templ.value();
     SessionState* session = SessionState::current();
     if (isReceiptType(t.type.value_or(QString()))) {
-        const template_values::TemplateDocument document = receiptDocument(sampleData);
+        const template_values::TemplateDocument document = studioReceiptDocument(sampleData);
         pos_receipt::ReceiptContext context{session ? templateSessionOf(*session) : template_values::TemplateSession{},
                                             session ? session->settingsModel.value().logoPath.value_or(QString()) : QString(),
                                             {}};
@@ -133,7 +134,7 @@ QCoro::Task<> InvoiceController::getData() {
         if (bytes.ok()) posBytes.set(bytes.bytes);
         co_return;
     }
-    const TemplateHelper::TemplateData data = pageData(sampleData);
+    const TemplateHelper::TemplateData data = studioPageData(sampleData);
     TemplateHelper::TemplateResources resources =
         session ? templateResourcesOf(*session) : TemplateHelper::TemplateResources{};
     const TemplateHelper::DocumentResult pdf =
@@ -189,7 +190,7 @@ TemplateWidgetModel* InvoiceController::findNode(const QString& id) { return pla
 
 NodePlace InvoiceController::placeOf(const QString& id) {
     NodePlace place;
-    if (!id.isEmpty()) findIn(templ.edit().widgetLines, id, place);
+    if (!id.isEmpty()) findStudioNode(templ.edit().widgetLines, id, place);
     return place;
 }
 
@@ -314,6 +315,8 @@ void InvoiceController::addChildNode(const QString& parentId) {
     selectedLibraryIndex.set(0);
 }
 
+bool InvoiceController::hasUnsavedChanges() const { return templ.value().toJson() != m_saved; }
+
 QCoro::Task<> InvoiceController::saveButtonHandler() {
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return;  // a save of this template is on its way
@@ -324,6 +327,9 @@ QCoro::Task<> InvoiceController::saveButtonHandler() {
     const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     if (edit) {
         const bool ok = co_await DesignStudioServices::saveTemplate(json);
+        if (ok && self) m_saved = body == template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First)
+                                      ? templ.value().toJson()
+                                      : m_saved;  // edits made while the save was on its way stay unsaved
         snackbarV2(ok ? AlertType::success : AlertType::error,
                    ok ? QStringLiteral("Saved Successfully") : QStringLiteral("Saved Failed"));
         co_return;

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QJsonObject>
 #include <QCoro/QCoroTask>
 #include <QTimer>
 #include <QVariant>
@@ -135,6 +136,9 @@ public:
     // The tiles the add dialog of a node's children offers.
     const QList<LibraryTile>& childLibrary(const TemplateWidgetModel& parent) const;
 
+    // The template differs from what was opened or last saved: leaving asks first.
+    bool hasUnsavedChanges() const;
+
     QCoro::Task<> saveButtonHandler();
     QCoro::Task<> templateDeleteHandler(QString id);
     // The test print of what the last build made.
@@ -142,6 +146,7 @@ public:
 
 private:
     QTimer* m_refreshTimer = nullptr;
+    QJsonObject m_saved;  // the template as opened or last saved
     bool m_setUp = false;
     quint64 m_build = 0;
 };

@@ -8,6 +8,7 @@
 #include "app/modules/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QGridLayout>
@@ -101,6 +102,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     splitter->setStretchFactor(2, 3);
     splitter->setSizes({300, 400, 300});
     s.body->addWidget(splitter, 1);
+    askBeforeLeaving(this, [ctl] { return ctl && ctl->hasUnsavedChanges(); });
 }
 
 }  // namespace kemora::invoice_studio

@@ -437,10 +437,14 @@ private Q_SLOTS:
         t.version = 1;
         if (!edit) t.id.reset();
         InvoiceController* c = opened({edit, QVariant::fromValue(t), QVariant(), "Invoice", "A4"});
+        QVERIFY(!c->hasUnsavedChanges());
         c->addWidget(0);
         c->addTopLevelNode();
+        QVERIFY(c->hasUnsavedChanges());
         test::ToastRecorder toasts;
         test::await(c->saveButtonHandler());
+        // Saved over an existing template: nothing left to lose; a refusal or a create keeps the question.
+        QCOMPARE(c->hasUnsavedChanges(), !(edit && status == 200));
         QTEST(toasts.messages().last(), "toast");
         const QList<test::RecordedRequest> sent = m_server->requestsTo(path);
         QCOMPARE(sent.size(), 1);
