@@ -1,7 +1,9 @@
 // The studio's panes on their own in a shown window: the tree's entries by kind (highlight, empty
 // kinds, "expand" blocks), the right-button menu by kind and buffer, a drop's reorder, removing with
 // and without the question, the properties pulse, and the settings dialog's fields as typed.
+#include "app/modules/design_studio/widgets/studio_preview.h"
 #include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice/views/invoice_view.h"
 #include "app/modules/invoice_studio/widgets/app_design.h"
 #include "app/modules/invoice_studio/widgets/design_settings_view.h"
 #include "app/modules/invoice_studio/widgets/widget_tree.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -209,6 +212,33 @@ private Q_SLOTS:
         QVERIFY(!props->showsPlaceholder());
         QTest::keyClicks(title, QStringLiteral("Hi"));
         QCOMPARE(m_c->findNode("t1")->title, std::optional<QString>("Hi"));
+    }
+
+    // A receipt template: "Pdf Not Supports" on the PDF tab; on the Edit tab the strip of its bytes,
+    // 400 wide on an 80 mm roll and 350 on a 58 mm one, its lines those the printer gives.
+    void receiptStrips_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("width");
+        QTest::newRow("80 mm") << "Roll80" << 400;
+        QTest::newRow("58 mm") << "Roll58" << 350;
+    }
+    void receiptStrips() {
+        QFETCH(QString, format);
+        KotModel kot;
+        kot.kotNo = QStringLiteral("K-8");
+        TemplateModel t = engine::templ("KotPos", format, {engine::text(QStringLiteral("Ticket "), QStringLiteral("$kotNumber"))});
+        m_c->readArguments({true, QVariant::fromValue(t), QVariant::fromValue(kot)});
+        auto* pane = new invoice::InvoiceView;
+        show(pane);
+        QTRY_VERIFY(!m_c->posBytes.value().isEmpty());
+        QLabel* notSupported = shown<QLabel>(pane, QString());
+        QVERIFY(notSupported);
+        QCOMPARE(notSupported->text(), QStringLiteral("Pdf Not Supports"));
+        m_c->isPdfView.set(false);
+        design_studio::ReceiptStrip* strip = nullptr;
+        QTRY_VERIFY((strip = shown<design_studio::ReceiptStrip>(pane, QStringLiteral("receiptStrip"))));
+        QTEST(strip->width(), "width");
+        QCOMPARE(strip->lines().value(0).trimmed(), QStringLiteral("K-8Ticket"));
     }
 
     // The dialog: label rows by type, formats by type, filtered typing, no delete row when new.
