@@ -1,40 +1,29 @@
-// The fields of the studio's settings dialog: which are offered for a template type, what each shows,
-// and how typed text reaches the template (only the leading digits with one point are kept; a text
-// that does not read as the field's kind stores nothing; a cleared field keeps the stored value).
+// The first-generation designer's settings fields: the same fields as the second generation's
+// (design_studio/helper/settings_fields.h), stored by this designer's rule: only the leading digits
+// with one point count; a cleared field, or text that is no number of the field's kind, stores
+// nothing (the second generation unsets an unreadable margin instead).
 #pragma once
 
-#include "app/data/models/template_model.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "app/modules/design_studio/helper/settings_fields.h"
 
 namespace kemora::design_settings {
 
-enum class FieldKind { text, decimal, whole };
+using design_studio::SettingField;
+using design_studio::SettingKind;
 
-struct SettingField {
-    QString caption;
-    FieldKind kind = FieldKind::text;
-    QString key;        // the template's field
-    QString unsetText;  // shown when the field is unset
-    bool labelsOnly = false;  // offered for "Barcode" and "JobSheetLabel" only
-};
-
-// Every text field in dialog order.
-const QList<SettingField>& textFields();
-// The text fields a template of `type` shows.
-QList<SettingField> fieldsFor(const QString& type);
-bool showsLabelRows(const QString& type);
+// The text fields a template of `type` shows, in dialog order.
+inline QList<SettingField> fieldsFor(const QString& type) { return design_studio::settingFields(type); }
+inline bool showsLabelRows(const QString& type) {
+    return type == QLatin1String("Barcode") || type == QLatin1String("JobSheetLabel");
+}
+// The field's text as shown ("15.0" for a stored fifteen; its unset text when unset).
+inline QString fieldText(const TemplateModel& t, const SettingField& field) { return design_studio::settingText(t, field); }
+inline QStringList pageFormatsFor(const QString& type) { return design_studio::pageFormatChoices(type); }
+inline QStringList assignedToChoices() { return design_studio::subTypeChoices(); }
 
 // The part of `typed` that the number filter keeps: leading digits with at most one point.
 QString filterNumberText(const QString& typed);
-// The field's text as shown ("15.0" for a stored fifteen).
-QString fieldText(const TemplateModel& t, const SettingField& field);
-// A change of the field's text: stored when it reads as the field's kind; false when nothing was stored.
+// A change of the field's text; false when nothing was stored.
 bool applyFieldText(TemplateModel& t, const SettingField& field, const QString& text);
-
-QStringList pageFormatsFor(const QString& type);
-QStringList assignedToChoices();  // "", "Final", "Quotation", "Draft", "Credit Note", "Debit Note"
 
 }  // namespace kemora::design_settings

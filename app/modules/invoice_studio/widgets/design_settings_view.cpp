@@ -90,7 +90,7 @@ void DesignSettingsView::rebuild() {
         edit->setObjectName(QStringLiteral("setting_") + field.key);
         connect(edit, &QLineEdit::textEdited, this, [edit, c, field](const QString& typed) {
             QString text = typed;
-            if (field.kind != FieldKind::text) {
+            if (field.kind != SettingKind::text) {
                 text = filterNumberText(typed);
                 if (text != typed) edit->setText(text);
             }

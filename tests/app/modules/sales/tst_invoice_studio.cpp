@@ -387,7 +387,7 @@ private Q_SLOTS:
         t.title = QStringLiteral("Classic");
         t.margin = 15.0;
         SettingField field;
-        for (const SettingField& f : textFields())
+        for (const SettingField& f : fieldsFor(QStringLiteral("Barcode")))
             if (f.key == key) field = f;
         QCOMPARE(field.key, key);
         QString text = start;
@@ -399,7 +399,7 @@ private Q_SLOTS:
             else if (ch == QLatin1Char('\b')) text.clear();
             else if (before) text.prepend(ch);
             else text += ch;
-            if (field.kind != FieldKind::text) text = filterNumberText(text);
+            if (field.kind != SettingKind::text) text = filterNumberText(text);
             applyFieldText(t, field, text);
         }
         QTEST(text, "shown");
@@ -412,8 +412,8 @@ private Q_SLOTS:
         for (const char* type : {"Barcode", "JobSheetLabel"}) QCOMPARE(fieldsFor(QString::fromLatin1(type)).size(), 13);
         QCOMPARE(fieldsFor(QStringLiteral("Invoice")).size(), 7);
         TemplateModel t;
-        QCOMPARE(fieldText(t, textFields()[1]), QStringLiteral("0"));  // an unset margin reads "0"
-        QCOMPARE(fieldText(t, textFields()[2]), QString());
+        QCOMPARE(fieldText(t, fieldsFor(QStringLiteral("Invoice"))[1]), QStringLiteral("0"));  // an unset margin reads "0"
+        QCOMPARE(fieldText(t, fieldsFor(QStringLiteral("Invoice"))[2]), QString());
     }
 
     // The save body: no version, the node list as JSON text of an array, the unset flags false and
