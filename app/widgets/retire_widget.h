@@ -3,6 +3,7 @@
 // itself retires the old widget instead: out of sight at once, deleted back in the event loop.
 #pragma once
 
+#include <QLayout>
 #include <QWidget>
 
 namespace kemora {
@@ -12,6 +13,19 @@ inline void retireWidget(QWidget* widget) {
     if (!widget) return;
     widget->hide();
     widget->deleteLater();
+}
+
+// Empties `layout`, retiring its widgets; they also leave their parent at once, so that look-ups
+// by name find only the new content of a pane that redraws itself.
+inline void retireLayoutItems(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
 }
 
 }  // namespace kemora

@@ -7,6 +7,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -207,14 +208,7 @@ DashboardDesignLargeScreenView::DashboardDesignLargeScreenView(QWidget* parent) 
 }
 
 void DashboardDesignLargeScreenView::rebuild() {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(m_rows);
     const QList<DashboardWidgetModel> rows = m_c->design.value().rows;
     for (int i = 0; i < rows.size(); ++i) {
         QWidget* row = cellsView(m_c, rows[i].children, {i}, m_rows->parentWidget());

@@ -5,6 +5,7 @@
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -58,14 +59,7 @@ void InvoiceView::showMode() {
 
 void InvoiceView::rebuildPdf() {
     QLayout* layout = m_pdfHolder->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(layout);
     // Before the first build that made a PDF (no sample, or one of another kind) the pane stays empty.
     if (!m_c->pdfBytes.value().startsWith("%PDF")) return;
     auto* preview = new PdfPreviewCommon(m_c->pdfBytes.value(), QString(), false, m_pdfHolder);

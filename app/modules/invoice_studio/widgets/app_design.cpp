@@ -4,6 +4,7 @@
 #include "app/modules/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,14 +28,7 @@ AppDesign::AppDesign(QWidget* parent) : QWidget(parent) {
 }
 
 void AppDesign::rebuild() {
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(m_layout);
     m_placeholder = m_c->isRefreshing.value();
     if (m_placeholder) {
         auto* skelton = new Skelton(120, 240, 10, this);

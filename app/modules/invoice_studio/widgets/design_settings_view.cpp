@@ -9,6 +9,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/multi_location_helper.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,14 +57,7 @@ DesignSettingsView::DesignSettingsView(QWidget* parent) : QWidget(parent) {
 }
 
 void DesignSettingsView::rebuild() {
-    while (QLayoutItem* item = m_layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(m_layout);
     QPointer<InvoiceController> c(m_c);
     const TemplateModel& t = m_c->templ.value();
     const QString type = t.type.value_or(QString());

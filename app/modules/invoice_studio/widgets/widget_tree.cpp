@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -368,14 +369,7 @@ QWidget* WindowAppBar::entryOf(const QString& nodeId) const {
 }
 
 void WindowAppBar::rebuild() {
-    while (QLayoutItem* item = m_list->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);  // out of the look-ups at once; freed after the event in progress
-            w->deleteLater();
-        }
-        delete item;
-    }
+    retireLayoutItems(m_list);
     auto* top = new NodeList(m_c, QString(), m_holder);
     const QList<TemplateWidgetModel> nodes = m_c->templ.value().widgetLines;
     for (int i = 0; i < nodes.size(); ++i) top->layout()->addWidget(nodeEntry(nodes[i], i, QString()));
