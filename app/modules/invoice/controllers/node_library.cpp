@@ -104,26 +104,34 @@ Node tableFrame(const IdSource& newId) {
     return n;
 }
 
-Node pageTable(const IdSource& newId) {
-    Node n = tableFrame(newId);
-    struct Column {
-        const char* title;
-        double width;
-        const char* value;
-    };
-    static const Column columns[] = {{"S.NO", 2.0, "$sNo"},
-                                     {"Description of Goods", 5.0, "$itemName"},
-                                     {"Quantity", 3.0, "$quantity"},
-                                     {"Rate", 3.0, "$unitPrice"},
-                                     {"Amount", 2.5, "$totalAmount"}};
-    for (const Column& c : columns) {
+// A table's column: its heading, its cell placeholder, and its share (a page's `width`, a receipt's `flex`).
+struct ColumnDefault {
+    const char* title;
+    const char* value;
+    double share;
+};
+
+void addColumns(Node& table, const IdSource& newId, std::initializer_list<ColumnDefault> columns, bool receipt) {
+    for (const ColumnDefault& c : columns) {
         Node col = typed(newId, "tbHead");
         col.title = QString::fromLatin1(c.title);
-        col.width = c.width;
+        if (receipt) col.flex = qint64(c.share);
+        else col.width = c.share;
         col.value = QString::fromLatin1(c.value);
         col.xAlignment = QStringLiteral("Center");
-        n.children.append(col);
+        table.children.append(col);
     }
+}
+
+Node pageTable(const IdSource& newId) {
+    Node n = tableFrame(newId);
+    addColumns(n, newId,
+               {{"S.NO", "$sNo", 2.0},
+                {"Description of Goods", "$itemName", 5.0},
+                {"Quantity", "$quantity", 3.0},
+                {"Rate", "$unitPrice", 3.0},
+                {"Amount", "$totalAmount", 2.5}},
+               false);
     auto style = [&](const char* type, const char* title) {
         Node s = typed(newId, type);
         s.title = QString::fromLatin1(title);
@@ -144,21 +152,8 @@ Node pageTable(const IdSource& newId) {
 
 Node receiptTable(const IdSource& newId) {
     Node n = tableFrame(newId);
-    struct Column {
-        const char* title;
-        qint64 flex;
-        const char* value;
-    };
-    static const Column columns[] = {
-        {"Item", 5, "$itemName"}, {"Qty", 1, "$quantity"}, {"Price", 3, "$unitPrice"}, {"Amount", 3, "$totalAmount"}};
-    for (const Column& c : columns) {
-        Node col = typed(newId, "tbHead");
-        col.title = QString::fromLatin1(c.title);
-        col.flex = c.flex;
-        col.value = QString::fromLatin1(c.value);
-        col.xAlignment = QStringLiteral("Center");
-        n.children.append(col);
-    }
+    addColumns(n, newId, {{"Item", "$itemName", 5}, {"Qty", "$quantity", 1}, {"Price", "$unitPrice", 3}, {"Amount", "$totalAmount", 3}},
+               true);
     auto style = [&](const char* type, const char* title) {
         Node s = typed(newId, type);
         s.title = QString::fromLatin1(title);

@@ -334,7 +334,13 @@ private Q_SLOTS:
         receipt->addWidget(16);
         QCOMPARE(receipt->getWidgetPos().type, std::optional<QString>("posColumn"));
         receipt->addWidget(7);
-        QCOMPARE(receipt->getWidgetPos().children.size(), 4);
+        const TemplateWidgetModel receiptTable = receipt->getWidgetPos();
+        QCOMPARE(receiptTable.children.size(), 4);
+        QCOMPARE(receiptTable.children[0].flex, std::optional<qint64>(5));  // receipts share by flex
+        QVERIFY(!receiptTable.children[0].width);
+        QCOMPARE(receiptTable.tableFooter.size(), 5);
+        QCOMPARE(table.children[4].width, std::optional<double>(2.5));      // pages by width
+        QVERIFY(!table.children[4].flex);
         QCOMPARE(receipt->topLevelLibrary().size(), 11);
         QCOMPARE(page->topLevelLibrary().size(), 17);
         page->addWidget(99);
