@@ -222,6 +222,7 @@ public:
     }
     QVBoxLayout* layout() const { return m_layout; }
     std::function<void()> onTap;
+    std::function<void(QPoint global)> onMenu;  // a right-button press anywhere in the block
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -232,6 +233,9 @@ protected:
             p.drawLine(0, 0, width() - 1, 0);
             p.drawLine(0, height() - 1, width() - 1, height() - 1);
         }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton && onMenu) onMenu(e->globalPosition().toPoint());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && onTap) onTap();
@@ -490,6 +494,7 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
     rule.setAlphaF(0.5);
     auto* block = new RuledBlock(rule, false, m_holder);
     block->setObjectName(QStringLiteral("node_") + id);
+    block->onMenu = menu;  // the block's menu is the "expand" node's own
     auto* section = new Section(QStringLiteral("Expanded"), rule, m_open.contains(id), [this, id](bool open) {
         if (open) m_open.insert(id);
         else m_open.remove(id);

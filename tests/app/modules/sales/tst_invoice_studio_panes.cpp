@@ -161,7 +161,8 @@ private Q_SLOTS:
 
     // The right-button menu: "Copy" alone until a node is copied, then "Paste" where a child may go.
     void menuByKindAndBuffer() {
-        edit(engine::templ("Invoice", "A4", {node("column", "col"), node("container", "full", {node("text", "t")}), node("text", "leaf")}));
+        edit(engine::templ("Invoice", "A4", {node("column", "col"), node("container", "full", {node("text", "t")}), node("text", "leaf"),
+                                             node("expand", "exp")}));
         auto* tree = new WindowAppBar({});
         show(tree);
         QTRY_VERIFY(tree->entryOf("col"));
@@ -171,6 +172,10 @@ private Q_SLOTS:
         QCOMPARE(menuEntriesOn(tree->entryOf("col")), (QStringList{"Copy", "Paste"}));
         QCOMPARE(menuEntriesOn(tree->entryOf("full")), QStringList{"Copy"});
         QCOMPARE(menuEntriesOn(tree->entryOf("leaf")), QStringList{"Copy"});
+        QCOMPARE(menuEntriesOn(tree->findChild<QWidget*>("node_exp")), QStringList{"Copy"});  // anywhere in the block
+        QTRY_VERIFY(tree->entryOf("col"));
+        m_c->copyNode(QStringLiteral("exp"));
+        QCOMPARE(m_session->copiedNode.value().node.value("type").toString(), QStringLiteral("expand"));
     }
 
     // A drop on the top-level list: the old index and the gap under the pointer.

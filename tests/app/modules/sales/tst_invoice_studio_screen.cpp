@@ -274,6 +274,24 @@ private Q_SLOTS:
         QStringList printed;
         for (const escpos_test::PrintedLine& l : escpos_test::decode(counter.received).lines) printed << l.text();
         QVERIFY2(printed.join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(printed.join(" | ")));
+
+        // The settings dialog's delete: asked, the dialog gone at once, the studio closed on success,
+        // and the template no longer on the server.
+        const QString id = c->templ.value().id.value_or(QString());
+        const QStringList before = app.navigator()->names();
+        QTest::mouseClick(shownButton(window, QStringLiteral("Save")), Qt::LeftButton);
+        QAbstractButton* remove = nullptr;
+        QTRY_VERIFY((remove = shownOne<QAbstractButton>(window, QStringLiteral("deleteTemplate"))));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
+        QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/invoice-studio"));
+        QCOMPARE(app.navigator()->names(), before.mid(0, before.size() - 1));
+        const auto after = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
+        QVERIFY(after);
+        for (const TemplateModel& t : *after) QVERIFY(t.id != id);
     }
 };
 
