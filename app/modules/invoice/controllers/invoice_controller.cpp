@@ -179,8 +179,9 @@ TemplateWidgetModel* InvoiceController::selectedNode() {
 }
 
 void InvoiceController::selectNode(const QString& id) {
-    selectedId.set(id);
-    selectedId.refresh();  // announced even when it held that node already
+    // Announced once, also when it held that node already.
+    if (selectedId.value() == id) selectedId.refresh();
+    else selectedId.set(id);
     getRefresh();
 }
 
@@ -213,7 +214,6 @@ void InvoiceController::copyNode(const QString& id) {
     if (!node) return;
     if (SessionState* s = SessionState::current()) s->copiedNode.set({node->toJson(), 1});
     isCopied.set(true);
-    isCopied.refresh();
     snackbarV2(AlertType::success, QStringLiteral("Copied"));
 }
 
@@ -241,8 +241,8 @@ void InvoiceController::assignNewId(TemplateWidgetModel& node) const {
 
 void InvoiceController::deleteWidget(const QString& id) {
     removeWidgetById(templ.edit().widgetLines, id);
-    selectedId.set(QString());
-    selectedId.refresh();
+    if (selectedId.value().isEmpty()) selectedId.refresh();
+    else selectedId.set(QString());
 }
 
 bool InvoiceController::removeWidgetById(QList<TemplateWidgetModel>& list, const QString& id) {
