@@ -9,6 +9,7 @@
 // that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
 
+#include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/data/api/base_api.h"
 #include "app/platform/http_overrides.h"
 #include "app/helpers/theme_helper.h"
@@ -1094,6 +1095,47 @@ class TestWalk : public QObject {
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                       },
                       QStringLiteral("/invoice-gallery")};
+        // The second-generation designer from the same gallery: a job sheet template's "Edit" (for a
+        // user who may change settings), then a job sheet of the sample picker. The way back leads to
+        // the gallery first. A window where the settings page is pushed itself (below 768) would put a
+        // third page on the way; the designer's three panes are walked on the wide one.
+        if (window()->width() >= 768 && SessionState::current() &&
+            SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")}))
+        doors << Door{QStringLiteral("template gallery"), QStringLiteral("/design-studio"), [this] {
+                          if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                              n->navigateTo(QStringLiteral("/settings"));
+                          QListWidget* menu = nullptr;
+                          QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                          for (int i = 0; i < menu->count(); ++i)
+                              if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                                  QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}));
+                          QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
+                          QTRY_COMPARE(nav()->currentName(), QStringLiteral("/invoice-gallery"));
+                          QPushButton* kind = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (auto* chip : nav()->currentWidget()->findChildren<QPushButton*>(QStringLiteral("galleryKind")))
+                                  if (chip->isVisible() && chip->text() == QLatin1String("Job Sheet")) kind = chip;
+                              return kind != nullptr;
+                          }());
+                          kind->click();
+                          auto* gallery = Registry::instance().findIfRegistered<InvoiceGalleryController>();
+                          QVERIFY(gallery);
+                          QTRY_VERIFY_WITH_TIMEOUT(gallery->selectedKind() == TemplateTypes::JobSheet && !gallery->isLoading.value() &&
+                                                       visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")}),
+                                                   10000);
+                          m_through = nav()->names();
+                          QPushButton* row = nullptr;
+                          QTRY_VERIFY_WITH_TIMEOUT([&] {
+                              if (!nav()->isDialogOnTop())
+                                  if (auto* edit = qobject_cast<QAbstractButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")})))
+                                      edit->click();
+                              row = qobject_cast<QPushButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("pickerRow")}));
+                              return row != nullptr;
+                          }(), 10000);
+                          row->click();
+                      },
+                      QStringLiteral("/design-studio")};
         // An account's ledgers from the chart of accounts: its row menu on a wide window, its card's
         // menu on a narrow one.
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Account Ledgers")}))

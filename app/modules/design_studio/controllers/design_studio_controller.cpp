@@ -303,7 +303,7 @@ void DesignStudioController::dragIndexHandler(const QString& parentId, int oldIn
 
 QColor DesignStudioController::getWidgetTreeItemColor(const QString& id, const QColor& kindColor) const {
     if (!id.isEmpty() && id == selectedWidgetId.value()) return kindColor;
-    return getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1);
+    return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1);
 }
 
 void DesignStudioController::titleHandler(const std::optional<QString>& title) {

@@ -40,7 +40,7 @@ QPushButton* libraryTile(DesignStudioController* c, const LibraryTile& tile, QWi
     caption->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(colour));
     column->addWidget(badge);
     column->addWidget(caption);
-    const QString background = (getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name(QColor::HexArgb);
+    const QString background = (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name(QColor::HexArgb);
     QPointer<DesignStudioController> cc(c);
     auto paint = [b, cc, tile, colour, background] {
         const bool chosen = cc && cc->selectedWidgetIndex.value() == tile.id;
@@ -83,7 +83,7 @@ QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog) {
         add->setObjectName(QStringLiteral("libraryAdd"));
         add->setFixedSize(200, 45);
         column->addWidget(add, 0, Qt::AlignHCenter);
-        QWidget* frame = makeDialogFrame(content, getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(0xFFEBECF1), {});
+        QWidget* frame = makeDialogFrame(content, !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(0xFFEBECF1), {});
         return frame;
     });
     const NavResult result = co_await std::move(shown);

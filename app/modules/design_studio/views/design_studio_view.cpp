@@ -23,6 +23,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +35,7 @@ namespace kemora::design_studio {
 
 namespace {
 
-QColor paneBackground() { return getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white); }
+QColor paneBackground() { return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white); }
 
 void fill(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -65,7 +66,7 @@ QWidget* tabToggle(DesignStudioController* c, QWidget* parent) {
     }
     auto paint = [c, buttons] {
         const QString primary = ThemeHelper::primaryColor().name(QColor::HexArgb);
-        const QString other = (getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1)).name(QColor::HexArgb);
+        const QString other = (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1)).name(QColor::HexArgb);
         for (int i = 0; i < buttons.size(); ++i) {
             const bool on = c->selectedTab.value() == i;
             buttons.at(i)->setStyleSheet(
@@ -181,8 +182,20 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     m_panes->setSizes({300, 400, 300});
     page.body->addWidget(m_panes, 1);
 
+    // Until the user drags a separator, the panes keep their shares as the window changes.
+    connect(m_panes, &QSplitter::splitterMoved, this, [this] { m_sized = true; });
+    m_panes->installEventFilter(this);
     QPointer<DesignStudioController> cc(c);
     askBeforeLeaving(this, [cc] { return cc && cc->hasUnsavedChanges(); });
+}
+
+bool DesignStudioView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_panes || event->type() != QEvent::Resize) return QWidget::eventFilter(watched, event);
+    // The panes stand at 0.3, 0.4 and 0.3 of the width; once the user drags, their sizes are theirs.
+    if (m_sized || m_panes->width() < 100) return false;
+    const int w = m_panes->width() - 2 * m_panes->handleWidth();
+    m_panes->setSizes({w * 3 / 10, w * 4 / 10, w - w * 3 / 10 - w * 4 / 10});
+    return false;
 }
 
 // ---- Design Settings -------------------------------------------------------------------------------------

@@ -50,7 +50,11 @@ public:
     InvoiceView* preview() const { return m_preview; }
     AppDesign* properties() const { return m_properties; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool m_sized = false;
     QSplitter* m_panes = nullptr;
     WidgetTree* m_tree = nullptr;
     InvoiceView* m_preview = nullptr;

@@ -4,6 +4,8 @@
 // two hooks; until they do, a pane with the element's caption stands in.
 #pragma once
 
+#include "app/data/models/template_widget_model_v2.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -13,9 +15,6 @@ class QVBoxLayout;
 
 namespace kemora {
 class DesignStudioController;
-}
-namespace kemora::template_widget_model_v2 {
-struct TemplateWidgetModelV2;
 }
 
 namespace kemora::design_studio {

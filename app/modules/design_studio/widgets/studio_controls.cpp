@@ -26,7 +26,7 @@ constexpr int kFieldHeight = 32;
 void styleField(QLineEdit* edit) {
     edit->setFixedHeight(kFieldHeight);
     edit->setFont(appFont(13));
-    const bool dark = getThemeStatus();
+    const bool dark = !getThemeStatus();
     QPalette p = edit->palette();
     p.setColor(QPalette::Base, dark ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1));
     p.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(0xFF071524));

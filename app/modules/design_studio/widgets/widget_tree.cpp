@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,8 +25,8 @@ namespace {
 
 const QString kRowMime = QStringLiteral("application/x-kemora-designer-row");
 
-QColor neutralColour() { return getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1); }
-QColor plainLabelColour() { return getThemeStatus() ? QColor(Qt::white) : QColor(0xFF071524); }
+QColor neutralColour() { return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1); }
+QColor plainLabelColour() { return !getThemeStatus() ? QColor(Qt::white) : QColor(0xFF071524); }
 
 void paintBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -34,8 +35,62 @@ void paintBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
+// Icons drawn once per kind and colour: a large tree holds hundreds of these buttons.
+QIcon cachedIcon(IconKind icon, const QColor& colour, int size) {
+    static QHash<QString, QIcon> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(int(icon)).arg(colour.rgba()).arg(size);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, makeIcon(icon, colour, size));
+    return *it;
+}
+
+// The kind's letter on a rounded badge in its colour.
+class KindBadge : public QWidget {
+public:
+    KindBadge(QString letter, QColor colour, QWidget* parent) : QWidget(parent), m_letter(std::move(letter)), m_colour(colour) {
+        setFixedSize(20, 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_colour);
+        p.drawRoundedRect(rect(), 4, 4);
+        p.setPen(Qt::white);
+        p.setFont(appFont(11, 700));
+        p.drawText(rect(), Qt::AlignCenter, m_letter);
+    }
+
+private:
+    QString m_letter;
+    QColor m_colour;
+};
+
+// A frame with 1-wide lines on some of its sides.
+class OutlineFrame : public QFrame {
+public:
+    enum Side { left = 1, top = 2, bottom = 4 };
+    OutlineFrame(QColor colour, int sides, QWidget* parent) : QFrame(parent), m_colour(colour), m_sides(sides) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(m_colour);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        if (m_sides & left) p.drawLine(r.topLeft(), r.bottomLeft());
+        if (m_sides & top) p.drawLine(r.topLeft(), r.topRight());
+        if (m_sides & bottom) p.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+
+private:
+    QColor m_colour;
+    int m_sides;
+};
+
 QPushButton* smallButton(const QString& text, IconKind icon, const QColor& iconColour, QWidget* parent) {
-    auto* b = new QPushButton(makeIcon(icon, iconColour, 14), text, parent);
+    auto* b = new QPushButton(cachedIcon(icon, iconColour, 14), text, parent);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(appFont(12, 500));
@@ -134,11 +189,7 @@ TreeHeader::TreeHeader(DesignStudioController* c, const TemplateWidgetModelV2& n
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* badge = new QLabel(look.label.left(1), this);
-    badge->setFixedSize(20, 20);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setFont(appFont(11, 700));
-    badge->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 4px;").arg(m_kindColor.name(QColor::HexArgb)));
+    auto* badge = new KindBadge(look.label.left(1), m_kindColor, this);
     row->addSpacing(5);
     row->addWidget(badge);
     row->addSpacing(5);
@@ -210,12 +261,16 @@ WidgetTree::WidgetTree(DesignStudioController* c, QWidget* parent) : QWidget(par
     auto* save = new SaveButton(QStringLiteral("Save"), [c] { c->openSettings(); });
     save->setObjectName(QStringLiteral("designSave"));
     save->setFixedHeight(60);
+    save->setMinimumWidth(60);
+    save->setMaximumWidth(QWIDGETSIZE_MAX);
     auto* preview = new CancelButton([c] {
         fire(c->getData());
         c->notifyTemplate();
     }, QStringLiteral("Preview"));
     preview->setObjectName(QStringLiteral("designPreview"));
     preview->setFixedHeight(60);
+    preview->setMinimumWidth(60);
+    preview->setMaximumWidth(QWIDGETSIZE_MAX);
     buttons->addWidget(save, 1);
     buttons->addWidget(preview, 1);
     column->addLayout(buttons);
@@ -325,7 +380,10 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
         m_headers.insert(id, header);
         return header;
     }
-    auto* block = new QFrame(parent);
+    const int blockSides = type == QLatin1String("stack") ? OutlineFrame::left
+                           : (single && type != QLatin1String("flexible")) ? (OutlineFrame::left | OutlineFrame::bottom)
+                                                                            : 0;
+    auto* block = new OutlineFrame(look.color, blockSides, parent);
     block->setObjectName(QStringLiteral("treeBlock"));
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, single ? 5 : 0, 0, single ? 5 : 0);
@@ -333,15 +391,13 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
     auto* header = new TreeHeader(m_c, node, listParent, index, block);
     m_headers.insert(id, header);
     column->addWidget(header);
-    const QString colour = look.color.name(QColor::HexArgb);
     if (multi) {
         const bool open = m_open.contains(id);
-        auto* section = new QFrame(block);
-        section->setObjectName(QStringLiteral("treeSection"));
         QColor half = look.color;
         half.setAlphaF(half.alphaF() * 0.5);
-        section->setStyleSheet(open ? QStringLiteral("#treeSection { border: 1px solid %1; border-right: none; }").arg(colour)
-                                    : QStringLiteral("#treeSection { border-left: 1px solid %1; }").arg(half.name(QColor::HexArgb)));
+        auto* section = new OutlineFrame(open ? look.color : half,
+                                         open ? (OutlineFrame::left | OutlineFrame::top | OutlineFrame::bottom) : OutlineFrame::left, block);
+        section->setObjectName(QStringLiteral("treeSection"));
         auto* inner = new QVBoxLayout(section);
         inner->setContentsMargins(5, 0, 0, 0);
         inner->setSpacing(0);
@@ -351,8 +407,7 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
         title->setCheckable(true);
         title->setChecked(open);
         title->setFont(appFont(12));
-        title->setIcon(makeIcon(open ? IconKind::chevronDown : IconKind::arrowRight, palette().text().color(), 12));
-        title->setStyleSheet(QStringLiteral("text-align: left;"));
+        title->setIcon(cachedIcon(open ? IconKind::chevronDown : IconKind::arrowRight, palette().text().color(), 12));
         connect(title, &QPushButton::clicked, this, [this, id](bool on) {
             QMetaObject::invokeMethod(this, [this, id, on] { setSectionOpen(id, on); }, Qt::QueuedConnection);
         });
@@ -365,8 +420,6 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
             inner->addWidget(sectionButtons(node, true, section));
         }
         column->addWidget(section);
-        if (type == QLatin1String("stack"))
-            block->setStyleSheet(QStringLiteral("#treeBlock { border-left: 1px solid %1; }").arg(colour));
         return block;
     }
     const bool empty = !node.children || node.children->isEmpty();
@@ -380,8 +433,6 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
         column->addWidget(holder);
     }
     column->addWidget(sectionButtons(node, empty, block));
-    if (type != QLatin1String("flexible"))
-        block->setStyleSheet(QStringLiteral("#treeBlock { border-left: 1px solid %1; border-bottom: 1px solid %1; }").arg(colour));
     return block;
 }
 

@@ -4,6 +4,8 @@
 // the "Save" (settings) and "Preview" buttons.
 #pragma once
 
+#include "app/data/models/template_widget_model_v2.h"
+
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
@@ -17,9 +19,6 @@ class QVBoxLayout;
 
 namespace kemora {
 class DesignStudioController;
-}
-namespace kemora::template_widget_model_v2 {
-struct TemplateWidgetModelV2;
 }
 
 namespace kemora::design_studio {

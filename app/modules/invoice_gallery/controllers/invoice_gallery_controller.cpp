@@ -353,8 +353,13 @@ void InvoiceGalleryController::pickSample(const TemplateModel& t, int row) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     if (nav->isDialogOnTop()) nav->back();
-    auto task = nav->pushNamed(designerRoute(), arguments);
-    Q_UNUSED(task);
+    // The designer edits its own copy; what it saved is read back once it closes.
+    QPointer<InvoiceGalleryController> self(this);
+    auto reload = [](QPointer<InvoiceGalleryController> self, QCoro::Task<NavResult> shown) -> QCoro::Task<> {
+        co_await std::move(shown);
+        if (self) co_await self->getTemplate();
+    }(self, nav->pushNamed(designerRoute(), arguments));
+    Q_UNUSED(reload);
 }
 
 }  // namespace kemora

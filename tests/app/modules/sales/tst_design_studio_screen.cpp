@@ -1,0 +1,292 @@
+// The second-generation designer in the program's own window against the stand-in (its own process):
+// opened from the template gallery's "Edit" and a sale of the sample picker, a text added through
+// the library dialog, saved through "Design Settings", the gallery read again and the template
+// opened anew with the text in it; a receipt template on its paper strip; the three panes at
+// 1366 x 768 and 1024 x 700. And how long a 500-node template takes to preview and to list.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/modules/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/design_studio/utils/widget_library.h"
+#include "app/modules/design_studio/views/design_studio_view.h"
+#include "app/modules/design_studio/widgets/studio_preview.h"
+#include "app/modules/design_studio/widgets/widget_tree.h"
+#include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/invoice_gallery/views/invoice_gallery_view.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
+#include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/support/bench.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+
+namespace tst_design_studio_screen {
+
+using kemora::invoice_gallery::TemplateCardOffline;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+QList<T*> shownAll(QWidget* root, const QString& name = {}) {
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+template <class T>
+T* shownOne(QWidget* root, const QString& name) {
+    const QList<T*> all = shownAll<T>(root, name);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+void save(QWidget* w, const QString& name) {
+    const QString file = screenshotDir() + QStringLiteral("/design_studio_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+}
+
+void resize(QWidget* window, QSize size) {
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+}
+
+// The title of every node, depth first.
+QStringList titles(const QList<TemplateWidgetModelV2>& list) {
+    QStringList out;
+    for (const auto& n : list) {
+        if (n.title) out << *n.title;
+        if (n.children) out << titles(*n.children);
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestDesignStudioScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    // The gallery of the second generation at a kind, its first card's "Edit", the picker's first row.
+    static DesignStudioController* openFromGallery(MyApp& app, const QString& kindPrefix) {
+        QWidget* window = app.window();
+        if (app.navigator()->currentName() != QLatin1String("/invoice-gallery")) {
+            fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{true}));
+            [&] { QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery")); }();
+        }
+        auto* gallery = Registry::instance().find<InvoiceGalleryController>();
+        if (!kindPrefix.isEmpty()) {
+            for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+                if (chip->text().startsWith(kindPrefix)) chip->click();
+        }
+        QAbstractButton* edit = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!gallery->isLoading.value() && (edit = shownOne<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
+        }();
+        if (!edit) return nullptr;
+        edit->click();
+        QPushButton* row = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((row = shownOne<QPushButton>(window, QStringLiteral("pickerRow"))) != nullptr, 10000); }();
+        if (!row) return nullptr;
+        row->click();
+        [&] { QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio")); }();
+        auto* c = Registry::instance().findIfRegistered<DesignStudioController>();
+        [&] { QVERIFY(c); QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000); }();
+        return c;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void addSaveReopen() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* sales = Registry::instance().find<SalesController>();
+        fire(sales->getSales());
+        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+
+        DesignStudioController* c = openFromGallery(app, QString());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(c->design.type.value_or(QString()), QStringLiteral("Invoice"));
+        QVERIFY(c->isEdit.value());
+        auto* view = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
+        QVERIFY(view);
+        // Three panes of 3 : 4 : 3; the "PDF" tab shows the written pages.
+        const QList<int> sizes = view->panes()->sizes();
+        QCOMPARE(sizes.size(), 3);
+        QVERIFY2(qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 && qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
+                 qPrintable(QStringLiteral("%1 %2 %3 min %4 %5 %6").arg(sizes[0]).arg(sizes[1]).arg(sizes[2])
+                                .arg(view->panes()->widget(0)->minimumSizeHint().width()).arg(view->panes()->widget(1)->minimumSizeHint().width())
+                                .arg(view->panes()->widget(2)->minimumSizeHint().width())));
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("designPdf")));
+        save(window, QStringLiteral("pdf_tab"));
+        const QString oldId = c->design.id.value_or(QString());
+        const int before = c->design.widgetLinesV2.size();
+
+        // "ADD NEW" at the root, the library's "Text", "Add".
+        QTest::mouseClick(shownOne<QPushButton>(window, QStringLiteral("rootAddNew")), Qt::LeftButton);
+        QWidget* tile = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* t : shownAll<QWidget>(window, QStringLiteral("libraryTile")))
+                if (t->property("kind").toInt() == 0) tile = t;
+            return tile != nullptr;
+        }());
+        QCOMPARE(shownAll<QWidget>(window, QStringLiteral("libraryTile")).size(), 20);
+        save(window, QStringLiteral("library"));
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
+        QTRY_COMPARE(c->design.widgetLinesV2.size(), before + 1);
+        const QString added = c->design.widgetLinesV2.last().id.value_or(QString());
+        QCOMPARE(c->design.widgetLinesV2.last().type, std::optional<QString>(QStringLiteral("text")));
+
+        // Selected in the tree, titled through the property pane's callback, seen on the "Edit" pages.
+        design_studio::TreeHeader* header = nullptr;
+        QTRY_VERIFY((header = view->tree()->headerOf(added)) != nullptr);
+        QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
+        QCOMPARE(c->selectedWidgetId.value(), added);
+        c->titleHandler(QStringLiteral("Hello from the studio"));
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
+        QTRY_VERIFY(view->preview()->pane()->pageCount() > 0);
+        QTRY_VERIFY(!view->preview()->pane()->page(0)->rectsOf(added).isEmpty() || (view->preview()->pane()->page(0)->grab(), false));
+        QTRY_COMPARE(view->properties()->shownKind(), QStringLiteral("page"));
+        save(window, QStringLiteral("edit_tab"));
+        resize(window, {1024, 700});
+        save(window, QStringLiteral("edit_tab"));
+        resize(window, {1366, 768});
+
+        // "Save": the settings, then their "Save".
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QVERIFY(shownOne<QWidget>(window, QStringLiteral("deleteTemplate")));  // a saved template may be deleted
+        QVERIFY(!shownOne<QWidget>(window, QStringLiteral("setting_height")));  // label rows only on label sheets
+        save(window, QStringLiteral("settings"));
+        QAbstractButton* confirm = nullptr;
+        for (QAbstractButton* b : shownAll<QAbstractButton>(window))
+            if (b->text() == QLatin1String("Save") && b->window() == window && b->objectName() != QLatin1String("designSave")) confirm = b;
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Saved Successfully")), 10000);
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio"));  // an update stays
+
+        // Back to the gallery, which reads its list again; the template opened anew has the text.
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        auto* gallery = Registry::instance().find<InvoiceGalleryController>();
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (const TemplateModel& t : gallery->offlineTemplates.value())
+                if (t.id == oldId) return titles(t.widgetLinesV2).contains(QStringLiteral("Hello from the studio"));
+            return false;
+        }(), 10000);
+        DesignStudioController* again = openFromGallery(app, QString());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(again->design.id.value_or(QString()), oldId);
+        QVERIFY2(titles(again->design.widgetLinesV2).contains(QStringLiteral("Hello from the studio")),
+                 qPrintable(titles(again->design.widgetLinesV2).join(u'|')));
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+
+        // A receipt template: "Pdf Not Supports" on the PDF tab, its strip on "Edit".
+        DesignStudioController* receipt = openFromGallery(app, QStringLiteral("Invoice POS"));
+        if (!receipt) {
+            for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind"))) qInfo() << chip->text();
+            QFAIL("no receipt kind");
+        }
+        QVERIFY(receipt->isReceipt());
+        auto* receiptView = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
+        receipt->setTab(0);
+        QTRY_VERIFY(receiptView->preview()->pane()->message());
+        QCOMPARE(receiptView->preview()->pane()->message()->text(), QStringLiteral("Pdf Not Supports"));
+        receipt->setTab(1);
+        QTRY_VERIFY(receiptView->preview()->pane()->strip());
+        QCOMPARE(receiptView->preview()->pane()->strip()->width(),
+                 design_studio::receiptStripWidth(receipt->design.pageFormat.value_or(QString())));
+        save(window, QStringLiteral("receipt"));
+        resize(window, {1024, 700});
+        save(window, QStringLiteral("receipt"));
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+    }
+};
+
+// A template of 500 nodes: the previews rebuilt and the tree pane filled, each against its bound.
+class TestDesignStudioBenchmark : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Registry::instance().putPermanent<UserstateController>(); }
+    void cleanup() { Registry::instance().reset(); }
+
+    void fiveHundredNodes() {
+        auto* c = new DesignStudioController;
+        Registry::instance().put<DesignStudioController>([c] { return c; });
+        c = Registry::instance().find<DesignStudioController>();
+        TemplateModel t;
+        t.version = 2;
+        t.type = QStringLiteral("Invoice");
+        t.pageFormat = QStringLiteral("A4");
+        // 250 boxes, each holding a text: 500 nodes, every one with its row in the tree.
+        TemplateModel scratch;
+        for (int i = 0; i < 250; ++i) {
+            TemplateWidgetModelV2 box = design_studio::getWidget(3, scratch);
+            box.fullWidth = true;
+            box.height = 20.0;
+            TemplateWidgetModelV2 inner = design_studio::getWidget(0, scratch);
+            inner.title = QStringLiteral("Line %1").arg(i);
+            box.children = QList<TemplateWidgetModelV2>{inner};
+            t.widgetLinesV2.append(box);
+        }
+        c->setArguments(QVariantList{true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 20000);
+        c->setTab(1);
+        double previewMs = 1e9, treeMs = 1e9;
+        for (int round = 0; round < benchRounds(5); ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            test::await(c->getData());
+            previewMs = std::min(previewMs, clock.nsecsElapsed() / 1e6);
+            QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
+            QVERIFY(c->previewTree.value());
+            design_studio::WidgetTree tree(c);
+            clock.restart();
+            c->notifyTemplate();
+            treeMs = std::min(treeMs, clock.nsecsElapsed() / 1e6);
+            QCOMPARE(tree.rowCount(), 500);
+        }
+        KEMORA_BENCH_ROW("design studio preview rebuild, 500 nodes", previewMs, 300, "ms");
+        KEMORA_BENCH_ROW("design studio tree pane, 500 nodes", treeMs, 200, "ms");
+    }
+};
+
+KEMORA_TEST_MAIN(TestDesignStudioScreen)
+KEMORA_TEST_MAIN(TestDesignStudioBenchmark)
+
+}  // namespace tst_design_studio_screen
+
+#include "tst_design_studio_screen.moc"
