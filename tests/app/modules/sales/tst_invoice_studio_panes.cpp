@@ -219,6 +219,44 @@ private Q_SLOTS:
         QCOMPARE(m_c->findNode("t1")->title, std::optional<QString>("Hi"));
     }
 
+    // "Locations": the picker starts from the template's ids; what is ticked when it closes is stored
+    // in list order; closed without ticks, an empty list.
+    void settingsLocations() {
+        BusinessModel business;
+        LocationModel a, b;
+        a.id = QStringLiteral("l-a");
+        a.name = QStringLiteral("Kochi");
+        b.id = QStringLiteral("l-b");
+        b.name = QStringLiteral("Thrissur");
+        business.locations = QList<LocationModel>{a, b};
+        m_session->business.set(business);
+        edit(engine::templ("Invoice", "A4"));
+        auto* view = new DesignSettingsView;
+        show(view);
+        const auto pick = [&](const QStringList& tick) {
+            QAbstractButton* open = nullptr;
+            QTRY_VERIFY((open = shown<QAbstractButton>(view, "setting_locations")));
+            QTest::mouseClick(open, Qt::LeftButton);
+            QList<QCheckBox*> boxes;
+            QTRY_VERIFY([&] {
+                boxes.clear();
+                for (QCheckBox* box : m_window.host()->findChildren<QCheckBox*>("tickBox"))
+                    if (box->isVisible()) boxes << box;
+                return boxes.size() == 2;
+            }());
+            for (QCheckBox* box : boxes)
+                if (tick.contains(box->text())) QTest::mouseClick(box->parentWidget(), Qt::LeftButton);
+            QTest::mouseClick(shown<QAbstractButton>(m_window.host(), "tickSubmit"), Qt::LeftButton);
+            QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
+        };
+        pick({});
+        QTRY_COMPARE(m_c->templ.value().locations, std::optional<QStringList>(QStringList{}));
+        pick({QStringLiteral("Thrissur")});
+        QTRY_COMPARE(m_c->templ.value().locations, std::optional<QStringList>(QStringList{"l-b"}));
+        pick({QStringLiteral("Kochi")});  // Thrissur stays ticked from the template
+        QTRY_COMPARE(m_c->templ.value().locations, std::optional<QStringList>((QStringList{"l-b", "l-a"})));
+    }
+
     // A receipt template: "Pdf Not Supports" on the PDF tab; on the Edit tab the strip of its bytes,
     // 400 wide on an 80 mm roll and 350 on a 58 mm one, its lines those the printer gives.
     void receiptStrips_data() {
