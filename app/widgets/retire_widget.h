@@ -17,7 +17,7 @@ inline void retireWidget(QWidget* widget) {
 
 // Empties `layout`, retiring its widgets; they also leave their parent at once, so that look-ups
 // by name find only the new content of a pane that redraws itself.
-inline void retireLayoutItems(QLayout* layout) {
+inline void retirePaneContent(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
             w->hide();

@@ -208,7 +208,7 @@ DashboardDesignLargeScreenView::DashboardDesignLargeScreenView(QWidget* parent) 
 }
 
 void DashboardDesignLargeScreenView::rebuild() {
-    retireLayoutItems(m_rows);
+    retirePaneContent(m_rows);
     const QList<DashboardWidgetModel> rows = m_c->design.value().rows;
     for (int i = 0; i < rows.size(); ++i) {
         QWidget* row = cellsView(m_c, rows[i].children, {i}, m_rows->parentWidget());

@@ -59,7 +59,7 @@ void InvoiceView::showMode() {
 
 void InvoiceView::rebuildPdf() {
     QLayout* layout = m_pdfHolder->layout();
-    retireLayoutItems(layout);
+    retirePaneContent(layout);
     // Before the first build that made a PDF (no sample, or one of another kind) the pane stays empty.
     if (!m_c->pdfBytes.value().startsWith("%PDF")) return;
     auto* preview = new PdfPreviewCommon(m_c->pdfBytes.value(), QString(), false, m_pdfHolder);

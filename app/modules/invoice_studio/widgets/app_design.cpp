@@ -28,7 +28,7 @@ AppDesign::AppDesign(QWidget* parent) : QWidget(parent) {
 }
 
 void AppDesign::rebuild() {
-    retireLayoutItems(m_layout);
+    retirePaneContent(m_layout);
     m_placeholder = m_c->isRefreshing.value();
     if (m_placeholder) {
         auto* skelton = new Skelton(120, 240, 10, this);

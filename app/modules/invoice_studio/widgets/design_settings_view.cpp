@@ -57,7 +57,7 @@ DesignSettingsView::DesignSettingsView(QWidget* parent) : QWidget(parent) {
 }
 
 void DesignSettingsView::rebuild() {
-    retireLayoutItems(m_layout);
+    retirePaneContent(m_layout);
     QPointer<InvoiceController> c(m_c);
     const TemplateModel& t = m_c->templ.value();
     const QString type = t.type.value_or(QString());

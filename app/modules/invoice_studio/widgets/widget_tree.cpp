@@ -373,7 +373,7 @@ QWidget* WindowAppBar::entryOf(const QString& nodeId) const {
 }
 
 void WindowAppBar::rebuild() {
-    retireLayoutItems(m_list);
+    retirePaneContent(m_list);
     auto* top = new NodeList(m_c, QString(), m_holder);
     const QList<TemplateWidgetModel> nodes = m_c->templ.value().widgetLines;
     for (int i = 0; i < nodes.size(); ++i) top->layout()->addWidget(nodeEntry(nodes[i], i, QString()));
