@@ -524,6 +524,14 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages(), QStringList{PrintInvoiceControllerV2::notReachableMessage("Gone")});
     }
 
+    // A page template opened without a sample document prints nothing and says so.
+    void testPrintWithoutASample() {
+        InvoiceController* c = opened({true, QVariant::fromValue(engine::templ("Invoice", "A4", {engine::text("Bill")})), QVariant()});
+        test::ToastRecorder toasts;
+        test::await(c->testPrint());
+        QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
+    }
+
     // The preview is the engine's own pages: 25 lines at 10 a page give 3 pages, "Continued..." on
     // the first two; and what the screen paints is the text poppler reads in the PDF.
     void previewPagesAreWhatPrints() {
