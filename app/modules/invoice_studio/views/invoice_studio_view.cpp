@@ -10,6 +10,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
+#include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(middle);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new invoice::InvoiceView(middle), 0, 0);
-    auto* printButton = new QPushButton(QStringLiteral("🖨 Test Print"), middle);
+    auto* printButton = new QPushButton(makeIcon(IconKind::print, Qt::white, 18), QStringLiteral("Test Print"), middle);
     printButton->setObjectName(QStringLiteral("studioTestPrint"));
     printButton->setCursor(Qt::PointingHandCursor);
     printButton->setStyleSheet(QStringLiteral("QPushButton{background:#1565C0;color:white;border:none;border-radius:18px;padding:8px 14px;}"));

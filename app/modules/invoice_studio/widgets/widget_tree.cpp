@@ -69,8 +69,11 @@ protected:
         QFont f = font();
         f.setBold(true);
         p.setFont(f);
-        p.setPen(QColor::fromRgba(m_kind.color));
-        p.drawText(QRect(16, 0, width() - 50, height()), Qt::AlignVCenter | Qt::AlignLeft, m_kind.label);
+        const QColor colour = QColor::fromRgba(m_kind.color);
+        if (m_kind.icon != IconKind::none)
+            p.drawPixmap(12, (height() - 18) / 2, iconPixmap(m_kind.icon, colour, 18, devicePixelRatioF()));
+        p.setPen(colour);
+        p.drawText(QRect(36, 0, width() - 70, height()), Qt::AlignVCenter | Qt::AlignLeft, m_kind.label);
         QColor grey(Qt::gray);
         grey.setAlphaF(0.5);
         p.setPen(grey);
@@ -273,8 +276,10 @@ protected:
         QFont f = font();
         f.setBold(true);
         p.setFont(f);
+        const IconKind icon = entryKindOf(m_tile.type).icon;
+        if (icon != IconKind::none) p.drawPixmap((width() - 40) / 2, 10, iconPixmap(icon, colour, 40, devicePixelRatioF()));
         p.setPen(colour);
-        p.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, m_tile.label);
+        p.drawText(rect().adjusted(6, 52, -6, -4), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_tile.label);
     }
 
 private:
@@ -286,28 +291,29 @@ private:
 
 EntryKind entryKindOf(const QString& type) {
     using S = EntryKind::Shape;
+    using I = IconKind;
     static const QHash<QString, EntryKind> kinds{
-        {"text", {"Text", 0xFF004DBE, S::leaf, true}},
-        {"verticalSpace", {"Vertical Space", 0xFF08B3CC, S::leaf, true}},
-        {"horizontalSpace", {"Horizontal Space", 0xFFC23E9C, S::leaf, true}},
-        {"row", {"Row", 0xFF08CC87, S::listParent, true}},
-        {"column", {"Column", 0xFFCC5E2F, S::listParent, true}},
-        {"container", {"Container", 0xFF6236C2, S::singleParent, true}},
-        {"flexible", {"Flexible", 0xFF93C236, S::singleParent, true}},
-        {"expand", {"Expanded", 0, S::expand, false}},
-        {"table", {"Table", 0xFFC13434, S::leaf, true}},
-        {"taxTable", {"Tax Table", 0xFFFF3C4B, S::leaf, false}},
-        {"gstPercentageBreakup", {"GST Breakup (%)", 0xFFFF3C4B, S::leaf, false}},
-        {"taxSummary", {"Tax Summary", 0xFF690A53, S::leaf, false}},
-        {"qrcode", {"QR Code", 0xBA43423A, S::leaf, true}},
-        {"image", {"Image", 0xAB802974, S::leaf, true}},
-        {"icon", {"Icon", 0xFFD8006F, S::leaf, true}},
-        {"barcode", {"Barcode", 0xFFD89B00, S::leaf, true}},
-        {"horizontalLine", {"Horizontal Dash Line", 0xFF682906, S::leaf, true}},
-        {"priceCode", {"Price Code", 0xFF021938, S::leaf, true}},
-        {"posColumn", {"Flexible Text", 0xFFCC5E2F, S::leaf, true}},
-        {"rowV2", {"Row V2", 0xFF1E6901, S::leaf, true}},
-        {"rotation", {"Rotation", 0xFF047359, S::singleParent, true}},
+        {"text", {"Text", 0xFF004DBE, S::leaf, true, I::edit}},
+        {"verticalSpace", {"Vertical Space", 0xFF08B3CC, S::leaf, true, I::chevronDown}},
+        {"horizontalSpace", {"Horizontal Space", 0xFFC23E9C, S::leaf, true, I::arrowRight}},
+        {"row", {"Row", 0xFF08CC87, S::listParent, true, I::menu}},
+        {"column", {"Column", 0xFFCC5E2F, S::listParent, true, I::grid}},
+        {"container", {"Container", 0xFF6236C2, S::singleParent, true, I::box}},
+        {"flexible", {"Flexible", 0xFF93C236, S::singleParent, true, I::swap}},
+        {"expand", {"Expanded", 0, S::expand, false, I::none}},
+        {"table", {"Table", 0xFFC13434, S::leaf, true, I::table}},
+        {"taxTable", {"Tax Table", 0xFFFF3C4B, S::leaf, false, I::chart}},
+        {"gstPercentageBreakup", {"GST Breakup (%)", 0xFFFF3C4B, S::leaf, false, I::chart}},
+        {"taxSummary", {"Tax Summary", 0xFF690A53, S::leaf, false, I::document}},
+        {"qrcode", {"QR Code", 0xBA43423A, S::leaf, true, I::qrCode}},
+        {"image", {"Image", 0xAB802974, S::leaf, true, I::eye}},
+        {"icon", {"Icon", 0xFFD8006F, S::leaf, true, I::bell}},
+        {"barcode", {"Barcode", 0xFFD89B00, S::leaf, true, I::idCard}},
+        {"horizontalLine", {"Horizontal Dash Line", 0xFF682906, S::leaf, true, I::remove}},
+        {"priceCode", {"Price Code", 0xFF021938, S::leaf, true, I::cash}},
+        {"posColumn", {"Flexible Text", 0xFFCC5E2F, S::leaf, true, I::swap}},
+        {"rowV2", {"Row V2", 0xFF1E6901, S::leaf, true, I::menu}},
+        {"rotation", {"Rotation", 0xFF047359, S::singleParent, true, I::refresh}},
     };
     return kinds.value(type, EntryKind{});
 }

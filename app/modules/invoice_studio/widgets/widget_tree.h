@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/template_widget_model.h"
+#include "app/widgets/widget_style.h"
 
 #include <QSet>
 #include <functional>
@@ -26,6 +27,7 @@ struct EntryKind {
     quint32 color = 0;
     enum Shape { leaf, listParent, singleParent, expand, none } shape = none;
     bool highlighted = false;
+    IconKind icon = IconKind::none;
 };
 EntryKind entryKindOf(const QString& type);
 
