@@ -12,6 +12,7 @@ void registerRoutes(ScreenRoutes& routes) {
     DesignStudioController::contextMenu = showRowMenu;
     DesignStudioController::addDialog = showLibraryDialog;
     DesignStudioController::settingsDialog = openDesignSettings;
+    DesignStudioController::colorDialog = pickColour;
     routes.addPage(QStringLiteral("/design-studio"),
                    {.bind = &DesignStudioBinding::dependencies, .page = [] { return new DesignStudioView; }});
 }

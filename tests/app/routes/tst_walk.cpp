@@ -64,6 +64,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QTableView>

@@ -25,7 +25,7 @@ namespace kemora {
 
 namespace {
 
-const QString kRoute = QStringLiteral("/design-studio");
+const QString kDesignStudioRoute = QStringLiteral("/design-studio");
 
 // The template a new design starts from.
 TemplateModel newTemplate() {
@@ -93,7 +93,7 @@ bool DesignStudioController::isReceipt() const { return design_studio::isReceipt
 
 void DesignStudioController::onInit() {
     Navigator* nav = Navigator::instance();
-    if (nav && nav->currentName() == kRoute) {
+    if (nav && nav->currentName() == kDesignStudioRoute) {
         m_entry = nav->currentPageId();
         setArguments(nav->currentArguments());
     }
@@ -306,6 +306,20 @@ QColor DesignStudioController::getWidgetTreeItemColor(const QString& id, const Q
     return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1);
 }
 
+QString DesignStudioController::pickedColourText(const QColor& colour) {
+    return QStringLiteral("0xFF") + QStringLiteral("%1").arg(colour.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QCoro::Task<QString> DesignStudioController::showColorPicker(QString current) {
+    if (!colorDialog) co_return current;
+    const QColor start = current.isEmpty() ? QColor(0xFFFF0000) : getStringToColor(current).value_or(QColor(0xFFFF0000));
+    QPointer<DesignStudioController> self(this);
+    const std::optional<QColor> picked = co_await colorDialog(start);
+    if (!self || !picked) co_return current;
+    colorTick.refresh();
+    co_return pickedColourText(*picked);
+}
+
 void DesignStudioController::titleHandler(const std::optional<QString>& title) {
     if (TemplateWidgetModelV2* node = selectedNode()) node->title = title;
     notifyTemplate();
@@ -359,7 +373,7 @@ void DesignStudioController::closePage() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     if (m_entry) nav->closeEntry(m_entry);
-    else if (nav->currentName() == kRoute) nav->back();
+    else if (nav->currentName() == kDesignStudioRoute) nav->back();
 }
 
 }  // namespace kemora

@@ -102,6 +102,10 @@ public:
     QCoro::Task<> onPointerDown(bool secondaryButton, QPoint globalPos, QString id);
     void dragIndexHandler(const QString& parentId, int oldIndex, int newIndex);
     QColor getWidgetTreeItemColor(const QString& id, const QColor& kindColor) const;
+    // The colour chooser of the panels: starts at `current` (red when empty), answers the picked
+    // colour as "0xFF" and six upper-case digits, or `current` when closed without a pick.
+    QCoro::Task<QString> showColorPicker(QString current);
+    static QString pickedColourText(const QColor& colour);
     // The property pane's callback: the selected node's "title" (cleared by nothing).
     void titleHandler(const std::optional<QString>& title);
 
@@ -117,6 +121,8 @@ public:
     // The add dialog over the tiles of the template's kind; true when "Add" was pressed.
     static inline std::function<QCoro::Task<bool>(DesignStudioController* c, bool rowDialog)> addDialog;
     static inline std::function<void(DesignStudioController* c)> settingsDialog;
+    // "Pick a color!": the picked colour, nothing when closed without one.
+    static inline std::function<QCoro::Task<std::optional<QColor>>(QColor start)> colorDialog;
 
 private:
     void closePage();

@@ -367,8 +367,12 @@ TemplateWidgetModelV2 getWidgetPos(int kind, TemplateModel& templ) {
         n.textAlign = s("Left");
         return n;
     }
-    case 1: return node("verticalSpace");
-    case 2: return node("horizontalSpace");
+    // The spaces, QR code, picture and icon are those of a page.
+    case 1:
+    case 2:
+    case 10:
+    case 11:
+    case 12: return getWidget(kind, templ);
     case 4: {
         TemplateWidgetModelV2 n = node("row");
         n.children = Children{};
@@ -381,21 +385,6 @@ TemplateWidgetModelV2 getWidgetPos(int kind, TemplateModel& templ) {
     case 9:
         templ.isHsnSummary = true;
         return node("taxTable");
-    case 10: {
-        TemplateWidgetModelV2 n = node("qrcode");
-        n.height = 50.0;
-        n.width = 50.0;
-        n.title = s("Kemora");
-        return n;
-    }
-    case 11: return node("image");
-    case 12: {
-        TemplateWidgetModelV2 n = node("icon");
-        n.value = PdfConfig::iconList().first().name;
-        n.height = 100.0;
-        n.width = 100.0;
-        return n;
-    }
     case 13: {
         TemplateWidgetModelV2 n = node("barcode");
         n.height = 50.0;

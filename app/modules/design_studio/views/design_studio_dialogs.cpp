@@ -9,6 +9,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
 
+#include <QColorDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -97,6 +98,14 @@ QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste) {
     QAction* paste = offerPaste ? menu.addAction(QStringLiteral("Paste")) : nullptr;
     QAction* chosen = menu.exec(globalPos);
     co_return chosen == copy ? 1 : (chosen && chosen == paste ? 2 : 0);
+}
+
+QCoro::Task<std::optional<QColor>> pickColour(QColor start) {
+    QColorDialog dialog(start);
+    dialog.setWindowTitle(QStringLiteral("Pick a color!"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const bool picked = dialog.exec() == QDialog::Accepted;
+    co_return picked ? std::optional<QColor>(dialog.currentColor()) : std::nullopt;
 }
 
 QCoro::Task<bool> askQuestion(QString message) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QColor>
 #include <QPoint>
+#include <optional>
 #include <QString>
 
 namespace kemora {
@@ -15,5 +17,6 @@ namespace kemora::design_studio {
 QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog);
 QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste);
 QCoro::Task<bool> askQuestion(QString message);
+QCoro::Task<std::optional<QColor>> pickColour(QColor start);
 
 }  // namespace kemora::design_studio

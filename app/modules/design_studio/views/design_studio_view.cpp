@@ -5,6 +5,7 @@
 #include "app/modules/design_studio/helper/settings_fields.h"
 #include "app/modules/design_studio/widgets/app_design.h"
 #include "app/modules/design_studio/widgets/studio_controls.h"
+#include "app/modules/design_studio/widgets/studio_panes.h"
 #include "app/modules/design_studio/widgets/studio_preview.h"
 #include "app/modules/design_studio/widgets/widget_tree.h"
 #include "app/helpers/theme_helper.h"
@@ -42,43 +43,6 @@ void fill(QWidget* w, const QColor& colour) {
     p.setColor(QPalette::Window, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// "PDF" | "Edit": the current one in the primary colour.
-QWidget* tabToggle(DesignStudioController* c, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(0);
-    QList<QPushButton*> buttons;
-    const QStringList names{QStringLiteral("PDF"), QStringLiteral("Edit")};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(names.at(i), box);
-        b->setObjectName(i == 0 ? QStringLiteral("tabPdf") : QStringLiteral("tabEdit"));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFont(appFont(13, 500));
-        QPointer<DesignStudioController> cc(c);
-        QObject::connect(b, &QPushButton::clicked, b, [cc, i] {
-            if (cc) cc->setTab(i);
-        });
-        row->addWidget(b);
-        buttons << b;
-    }
-    auto paint = [c, buttons] {
-        const QString primary = ThemeHelper::primaryColor().name(QColor::HexArgb);
-        const QString other = (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1)).name(QColor::HexArgb);
-        for (int i = 0; i < buttons.size(); ++i) {
-            const bool on = c->selectedTab.value() == i;
-            buttons.at(i)->setStyleSheet(
-                QStringLiteral("QPushButton { padding: 5px 20px; border: none; background: %1; %2 %3 }")
-                    .arg(on ? primary : other, on ? QStringLiteral("color: white;") : QString(),
-                         i == 0 ? QStringLiteral("border-top-left-radius: 10px; border-bottom-left-radius: 10px;")
-                                : QStringLiteral("border-top-right-radius: 10px; border-bottom-right-radius: 10px;")));
-        }
-    };
-    paint();
-    c->selectedTab.subscribe(box, paint);
-    return box;
 }
 
 }  // namespace
@@ -146,19 +110,16 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     if (!c) return;
     PageScaffold page = makePageScaffold(QStringLiteral("Design Studio"), this, false, true);
     column->addWidget(page.page);
-    page.actions->addWidget(tabToggle(c, page.page));
+    QPointer<DesignStudioController> tabOwner(c);
+    page.actions->addWidget(studioTabToggle(c->selectedTab, [tabOwner](int tab) {
+        if (tabOwner) tabOwner->setTab(tab);
+    }, page.page));
 
-    m_panes = new QSplitter(Qt::Horizontal, page.page);
-    m_panes->setObjectName(QStringLiteral("designPanes"));
-    m_panes->setHandleWidth(4);
-    m_panes->setChildrenCollapsible(false);
-    m_panes->setStyleSheet(QStringLiteral("QSplitter::handle { background: #1A1F1D2C; }"));
-
-    m_tree = new WidgetTree(c, m_panes);
+    m_tree = new WidgetTree(c);
     fill(m_tree, paneBackground());
-    m_preview = new InvoiceView(c, m_panes);
+    m_preview = new InvoiceView(c);
 
-    auto* propertyScroll = new QScrollArea(m_panes);
+    auto* propertyScroll = new QScrollArea;
     propertyScroll->setWidgetResizable(true);
     propertyScroll->setFrameShape(QFrame::NoFrame);
     auto* propertyBody = new QWidget;
@@ -173,29 +134,10 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     propertyColumn->addStretch(1);
     propertyScroll->setWidget(propertyBody);
 
-    m_panes->addWidget(m_tree);
-    m_panes->addWidget(m_preview);
-    m_panes->addWidget(propertyScroll);
-    m_panes->setStretchFactor(0, 3);
-    m_panes->setStretchFactor(1, 4);
-    m_panes->setStretchFactor(2, 3);
-    m_panes->setSizes({300, 400, 300});
+    m_panes = new StudioPanes(m_tree, m_preview, propertyScroll, page.page);
     page.body->addWidget(m_panes, 1);
-
-    // Until the user drags a separator, the panes keep their shares as the window changes.
-    connect(m_panes, &QSplitter::splitterMoved, this, [this] { m_sized = true; });
-    m_panes->installEventFilter(this);
     QPointer<DesignStudioController> cc(c);
     askBeforeLeaving(this, [cc] { return cc && cc->hasUnsavedChanges(); });
-}
-
-bool DesignStudioView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_panes || event->type() != QEvent::Resize) return QWidget::eventFilter(watched, event);
-    // The panes stand at 0.3, 0.4 and 0.3 of the width; once the user drags, their sizes are theirs.
-    if (m_sized || m_panes->width() < 100) return false;
-    const int w = m_panes->width() - 2 * m_panes->handleWidth();
-    m_panes->setSizes({w * 3 / 10, w * 4 / 10, w - w * 3 / 10 - w * 4 / 10});
-    return false;
 }
 
 // ---- Design Settings -------------------------------------------------------------------------------------

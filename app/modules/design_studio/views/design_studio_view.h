@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class QPushButton;
-class QSplitter;
 class QStackedWidget;
 
 namespace kemora {
@@ -19,6 +18,7 @@ class DesignStudioController;
 
 namespace kemora::design_studio {
 
+class StudioPanes;
 class StudioPreviewPane;
 class WidgetTree;
 class AppDesign;
@@ -45,17 +45,13 @@ class DesignStudioView : public QWidget {
     Q_OBJECT
 public:
     explicit DesignStudioView(QWidget* parent = nullptr);
-    QSplitter* panes() const { return m_panes; }
+    StudioPanes* panes() const { return m_panes; }
     WidgetTree* tree() const { return m_tree; }
     InvoiceView* preview() const { return m_preview; }
     AppDesign* properties() const { return m_properties; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    bool m_sized = false;
-    QSplitter* m_panes = nullptr;
+    StudioPanes* m_panes = nullptr;
     WidgetTree* m_tree = nullptr;
     InvoiceView* m_preview = nullptr;
     AppDesign* m_properties = nullptr;

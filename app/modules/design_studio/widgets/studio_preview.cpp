@@ -35,7 +35,7 @@ void StudioPage::setSelectedTag(const QString& tag) {
     update();
 }
 
-QString StudioPage::hoveredTag() const { return m_hovered ? m_hovered->tag : QString(); }
+QString StudioPage::hoveredTag() const { return hovered() ? hovered()->tag : QString(); }
 
 QList<QRectF> StudioPage::rectsOf(const QString& tag) const {
     QList<QRectF> out;
@@ -60,8 +60,9 @@ void StudioPage::leaveEvent(QEvent* event) {
 
 void StudioPage::refreshHover() {
     const pdf::Element* now = m_pointer.x() < 0 ? nullptr : elementAt(m_pointer, true);
-    if (now == m_hovered) return;
+    if (now == hovered()) return;
     m_hovered = now;
+    m_hoveredIn = document().get();
     update();
 }
 
@@ -75,10 +76,10 @@ void StudioPage::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(QColor(0xFF1565C0), 2));
         for (const QRectF& r : selected) p.drawRect(r.adjusted(-1, -1, 1, 1));
     }
-    if (m_hovered) {
+    if (const pdf::Element* pointed = hovered()) {
         p.setPen(QPen(QColor(0xFFEF6C00), 1, Qt::DashLine));
         for (const pdf::HitRecord& r : hits().records())
-            if (r.element == m_hovered) p.drawRect(r.rect.adjusted(-0.5, -0.5, 0.5, 0.5));
+            if (r.element == pointed) p.drawRect(r.rect.adjusted(-0.5, -0.5, 0.5, 0.5));
     }
 }
 

@@ -26,6 +26,8 @@ public:
     explicit StudioPage(QWidget* parent = nullptr);
     void setSelectedTag(const QString& tag);
     QString hoveredTag() const;
+    // The element under the pointer, while it belongs to the document shown.
+    const pdf::Element* hovered() const { return m_hoveredIn == document().get() ? m_hovered : nullptr; }
     // The rectangles (widget pixels) painted last for elements carrying `tag`.
     QList<QRectF> rectsOf(const QString& tag) const;
 
@@ -39,6 +41,7 @@ private:
 
     QString m_selected;
     const pdf::Element* m_hovered = nullptr;
+    const pdf::DocumentTree* m_hoveredIn = nullptr;  // the tree m_hovered belongs to
     QPoint m_pointer{-1, -1};
     QTimer m_hoverTimer;
 };

@@ -164,16 +164,21 @@ void TreeList::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TreeList::dropEvent(QDropEvent* event) {
-    if (!accepts(event->mimeData())) return event->ignore();  // a row never moves into another list
-    const int from = QString::fromUtf8(event->mimeData()->data(kRowMime)).section(QLatin1Char('\n'), 1, 1).toInt();
-    event->acceptProposedAction();
-    const int gap = gapAt(event->position().toPoint().y());
+    if (dropRow(event->mimeData(), event->position().toPoint().y())) event->acceptProposedAction();
+    else event->ignore();  // a row never moves into another list
+}
+
+bool TreeList::dropRow(const QMimeData* mime, int y) {
+    if (!mime || !accepts(mime)) return false;
+    const int from = QString::fromUtf8(mime->data(kRowMime)).section(QLatin1Char('\n'), 1, 1).toInt();
+    const int gap = gapAt(y);
     QPointer<DesignStudioController> c(m_c);
     const QString parentId = m_parentId;
     // The rows are rebuilt by the move: leave the drop first.
     QMetaObject::invokeMethod(qApp, [c, parentId, from, gap] {
         if (c) c->dragIndexHandler(parentId, from, gap);
     }, Qt::QueuedConnection);
+    return true;
 }
 
 // ---- TreeHeader ---------------------------------------------------------------------------------------

@@ -54,6 +54,9 @@ public:
     // the last of n.
     int gapAt(int y) const;
     QString parentId() const { return m_parentId; }
+    // What a drop of `mime` at `y` does: a row of this list moves to the gap (after the drop has
+    // been left); false, and nothing moves, for anything else.
+    bool dropRow(const QMimeData* mime, int y);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

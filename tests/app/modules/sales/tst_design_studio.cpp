@@ -97,6 +97,7 @@ private Q_SLOTS:
         DesignStudioController::confirm = nullptr;
         DesignStudioController::contextMenu = nullptr;
         DesignStudioController::addDialog = nullptr;
+        DesignStudioController::colorDialog = nullptr;
         installation::reset();
         server.reset();
         timing::setScale(1);
@@ -540,6 +541,31 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << false << 0u;
         QTest::newRow("not hex") << "0xZZ" << false << 0u;
     }
+    // What the chooser stores: "0xFF" and the six digits in upper case; closed without a pick, as it was.
+    void colourChooser_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("picks");
+        QTest::addColumn<uint>("start");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("blue picked") << "0xFF000000" << true << 0xFF000000u << "0xFF0000FF";
+        QTest::newRow("from nothing: red") << "" << true << 0xFFFF0000u << "0xFF0000FF";
+        QTest::newRow("closed") << "0x00FFFFFF" << false << 0x00FFFFFFu << "0x00FFFFFF";
+    }
+    void colourChooser() {
+        QFETCH(QString, current);
+        QFETCH(bool, picks);
+        QFETCH(uint, start);
+        QFETCH(QString, stored);
+        DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
+        QRgb started = 0;
+        DesignStudioController::colorDialog = [&](QColor from) -> QCoro::Task<std::optional<QColor>> {
+            started = from.rgba();
+            co_return picks ? std::optional<QColor>(QColor(0, 0, 255, 128)) : std::nullopt;
+        };
+        QCOMPARE(test::await(c->showColorPicker(current)), stored);
+        QCOMPARE(started, QRgb(start));
+    }
+
     void colours() {
         QFETCH(QString, text);
         QFETCH(bool, readable);

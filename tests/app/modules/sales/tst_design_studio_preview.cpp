@@ -27,7 +27,9 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -178,6 +180,26 @@ private Q_SLOTS:
         QTest::keyClick(search.lineEdit(), Qt::Key_Backspace);
         QVERIFY(search.suggestions().isEmpty());
         QCOMPARE(chosen.size(), 1);
+    }
+
+    // The arrow keys move the highlight; Enter takes the highlighted row.
+    void valueSearchByKeyboard() {
+        const QList<TemplateValueModel> entries{{QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("...")},
+                                                {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
+        QList<TemplateValueModel> chosen;
+        ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; });
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        search.lineEdit()->setFocus();
+        QTest::keyClicks(search.lineEdit(), QStringLiteral("name"));
+        QAbstractItemView* popup = search.completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().value, QStringLiteral("$locationName"));
+        QCOMPARE(search.lineEdit()->text(), QStringLiteral("Location Name"));
     }
 
     void dropDownCallsBackOnEveryChoice() {
@@ -440,6 +462,16 @@ private Q_SLOTS:
         TreeList* root = tree.rootList();
         QCOMPARE(root->gapAt(-5), 0);
         QCOMPARE(root->gapAt(root->height() + 10), 4);
+        // A row's handle dropped below the last row moves it to the end; a row of another list is refused.
+        const auto drop = [](TreeList* list, const QString& from, int index, int y) {
+            QMimeData mime;
+            mime.setData(QStringLiteral("application/x-kemora-designer-row"), (from + QLatin1Char('\n') + QString::number(index)).toUtf8());
+            return list->dropRow(&mime, y);
+        };
+        QVERIFY(!drop(root, QStringLiteral("col"), 0, root->height() - 2));
+        QVERIFY(drop(root, QString(), 0, root->height() - 2));
+        QTRY_COMPARE(c->design.widgetLinesV2.last().id, std::optional<QString>(QStringLiteral("first")));
+        QCOMPARE(c->design.widgetLinesV2.first().id, std::optional<QString>(QStringLiteral("box")));
     }
 };
 

@@ -6,9 +6,11 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/template_types.h"
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/design_studio/utils/widget_library.h"
 #include "app/modules/design_studio/views/design_studio_view.h"
+#include "app/modules/design_studio/widgets/studio_panes.h"
 #include "app/modules/design_studio/widgets/studio_preview.h"
 #include "app/modules/design_studio/widgets/widget_tree.h"
 #include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
@@ -139,12 +141,12 @@ private Q_SLOTS:
         auto* view = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
         QVERIFY(view);
         // Three panes of 3 : 4 : 3; the "PDF" tab shows the written pages.
-        const QList<int> sizes = view->panes()->sizes();
-        QCOMPARE(sizes.size(), 3);
-        QVERIFY2(qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 && qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
-                 qPrintable(QStringLiteral("%1 %2 %3 min %4 %5 %6").arg(sizes[0]).arg(sizes[1]).arg(sizes[2])
-                                .arg(view->panes()->widget(0)->minimumSizeHint().width()).arg(view->panes()->widget(1)->minimumSizeHint().width())
-                                .arg(view->panes()->widget(2)->minimumSizeHint().width())));
+        const auto inShares = [view] {
+            const QList<int> sizes = view->panes()->sizes();
+            QVERIFY2(sizes.size() == 3 && qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 && qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(sizes.value(0)).arg(sizes.value(1)).arg(sizes.value(2))));
+        };
+        inShares();
         QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("designPdf")));
         save(window, QStringLiteral("pdf_tab"));
         const QString oldId = c->design.id.value_or(QString());
@@ -178,6 +180,8 @@ private Q_SLOTS:
         QTRY_COMPARE(view->properties()->shownKind(), QStringLiteral("page"));
         save(window, QStringLiteral("edit_tab"));
         resize(window, {1024, 700});
+        QTRY_VERIFY(view->panes()->sizes().value(0) < 1024 * 4 / 10);
+        inShares();  // the shares follow the window until a separator is dragged
         save(window, QStringLiteral("edit_tab"));
         resize(window, {1366, 768});
 
@@ -232,6 +236,49 @@ private Q_SLOTS:
         save(window, QStringLiteral("receipt"));
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        resize(window, {1366, 768});
+
+        // A new template: no delete row; saved, it is created and the designer closes.
+        for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+            if (chip->text() == QLatin1String("Invoice")) chip->click();
+        QTRY_VERIFY(!gallery->isLoading.value() && gallery->selectedKind() == TemplateTypes::Invoice);
+        const qsizetype own = gallery->offlineTemplates.size();
+        fire(app.navigator()->pushNamed(QStringLiteral("/design-studio"),
+                                        QVariantList{false, QVariant(), QVariant::fromValue(sales->sales.at(0)), "Invoice", "A5"}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio"));
+        auto* created = Registry::instance().findIfRegistered<DesignStudioController>();
+        QVERIFY(created && !created->isEdit.value());
+        QTRY_VERIFY(!created->isLoading.value());
+        created->addNewWidget(QString(), true);
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QVERIFY(!shownOne<QWidget>(window, QStringLiteral("deleteTemplate")));
+        confirm = nullptr;
+        for (QAbstractButton* b : shownAll<QAbstractButton>(window))
+            if (b->text() == QLatin1String("Save") && b->objectName() != QLatin1String("designSave")) confirm = b;
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Created Successfully")), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        fire(gallery->getTemplate());  // opened by name, not from a card: the list is read again here
+        QTRY_COMPARE_WITH_TIMEOUT(gallery->offlineTemplates.size(), own + 1, 10000);
+
+        // A saved one deleted from its settings, after the question.
+        DesignStudioController* doomed = openFromGallery(app, QString());
+        if (QTest::currentTestFailed()) return;
+        const QString doomedId = doomed->design.id.value_or(QString());
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QAbstractButton* remove = nullptr;
+        QTRY_VERIFY((remove = shownOne<QAbstractButton>(window, QStringLiteral("deleteTemplate"))) != nullptr);
+        remove->click();
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        yes->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
+                                              [&](const TemplateModel& t) { return t.id == doomedId; }),
+                                 10000);
     }
 };
 
