@@ -1,5 +1,6 @@
 #include "app/modules/invoice_studio/views/invoice_studio_view.h"
 
+#include "app/modules/design_studio/widgets/studio_panes.h"
 #include "app/modules/invoice/controllers/invoice_controller.h"
 #include "app/modules/invoice/views/invoice_view.h"
 #include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace kemora::invoice_studio {
@@ -35,38 +35,20 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     PageScaffold s = makePageScaffold(QStringLiteral("Design Studio"), this, true);
     outer->addWidget(s.page);
 
-    auto* pdfTab = new MainTabButton(true, QStringLiteral("PDF"), {.height = 34, .width = 80, .titleSize = 13, .isFirst = true}, s.page);
-    pdfTab->setObjectName(QStringLiteral("studioTabPdf"));
-    auto* editTab = new MainTabButton(false, QStringLiteral("Edit"), {.height = 34, .width = 80, .titleSize = 13, .isLast = true}, s.page);
-    editTab->setObjectName(QStringLiteral("studioTabEdit"));
-    auto* tabs = new QHBoxLayout;
-    tabs->setSpacing(0);
-    tabs->addWidget(pdfTab);
-    tabs->addWidget(editTab);
-    s.actions->addLayout(tabs);
     QPointer<InvoiceStudioController> st(studio);
     QPointer<InvoiceController> ctl(c);
-    auto choose = [st, ctl](int index) {
-        if (st) st->tabIndex.set(index);
-        if (ctl) ctl->isPdfView.set(index == 0);
-    };
-    connect(pdfTab, &QAbstractButton::clicked, this, [choose] { choose(0); });
-    connect(editTab, &QAbstractButton::clicked, this, [choose] { choose(1); });
     if (studio) {
-        studio->tabIndex.subscribe(this, [st, pdfTab, editTab] {
-            pdfTab->setSelected(st && st->tabIndex.value() == 0);
-            editTab->setSelected(st && st->tabIndex.value() == 1);
-        });
+        s.actions->addWidget(design_studio::studioTabToggle(studio->tabIndex, [st, ctl](int index) {
+            if (st) st->tabIndex.set(index);
+            if (ctl) ctl->isPdfView.set(index == 0);
+        }, s.page));
     }
 
-    auto* splitter = new QSplitter(Qt::Horizontal, s.page);
-    splitter->setObjectName(QStringLiteral("studioPanes"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(new WindowAppBar([ctl] {
+    auto* tree = new WindowAppBar([ctl] {
         if (ctl) openDesignSettings(ctl);
-    }, splitter));
+    });
 
-    auto* middle = new QWidget(splitter);
+    auto* middle = new QWidget;
     auto* grid = new QGridLayout(middle);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new invoice::InvoiceView(middle), 0, 0);
@@ -80,9 +62,8 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
         Q_UNUSED(task);
     });
     grid->addWidget(printButton, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-    splitter->addWidget(middle);
 
-    auto* right = new QScrollArea(splitter);
+    auto* right = new QScrollArea;
     right->setWidgetResizable(true);
     right->setFrameShape(QFrame::NoFrame);
     auto* props = new QWidget(right);
@@ -97,12 +78,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     pv->addWidget(new AppDesign(props));
     pv->addStretch();
     right->setWidget(props);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 4);
-    splitter->setStretchFactor(2, 3);
-    splitter->setSizes({300, 400, 300});
-    s.body->addWidget(splitter, 1);
+    s.body->addWidget(new design_studio::StudioPanes(tree, middle, right, s.page), 1);
     askBeforeLeaving(this, [ctl] { return ctl && ctl->hasUnsavedChanges(); });
 }
 

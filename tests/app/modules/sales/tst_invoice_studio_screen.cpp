@@ -161,7 +161,7 @@ private Q_SLOTS:
 
         // "Preview", then the Edit tab: the engine's page; a click on the text selects it.
         QTest::mouseClick(shownButton(window, QStringLiteral("Preview")), Qt::LeftButton);
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("studioTabEdit")), Qt::LeftButton);
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         QVERIFY(!c->isPdfView.value());
         design_studio::StudioPage* page = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -258,7 +258,7 @@ private Q_SLOTS:
             return notSupported != nullptr;
         }());
         save(window, QStringLiteral("kotpos_pdf"));
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("studioTabEdit")), Qt::LeftButton);
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         design_studio::ReceiptStrip* strip = nullptr;
         QTRY_VERIFY((strip = shownOne<design_studio::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
         QCOMPARE(strip->width(), 400);
