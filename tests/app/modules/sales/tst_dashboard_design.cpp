@@ -12,6 +12,7 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 
 namespace tst_dashboard_design {
@@ -112,6 +113,12 @@ private Q_SLOTS:
         QVERIFY(c);
         QWidget* host = m_window.host();
         QTRY_VERIFY(shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
+        QVERIFY(c->design.value().rows.isEmpty());
+        // Left by Escape, the dialog adds nothing.
+        QTest::mouseClick(shown<QAbstractButton>(host, QStringLiteral("dashboardAddRow")), Qt::LeftButton);
+        QTRY_VERIFY(shown<QAbstractButton>(host, QStringLiteral("layoutTile_7")));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : host, Qt::Key_Escape);
+        QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QVERIFY(c->design.value().rows.isEmpty());
         QTest::mouseClick(shown<QAbstractButton>(host, QStringLiteral("dashboardAddRow")), Qt::LeftButton);
         QAbstractButton* seven = nullptr;
