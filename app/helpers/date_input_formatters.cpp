@@ -1,6 +1,7 @@
 #include "app/helpers/date_input_formatters.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kemora {
@@ -79,6 +80,18 @@ QString timeFieldText(const QTime& time) { return time.toString(kTimeFieldPatter
 
 QString dateTimeFieldText(const QDateTime& moment) {
     return QLocale(QLocale::English).toString(moment, kDateTimeFieldPattern);
+}
+
+std::optional<QDateTime> readFormDateTime(const QString& date, const QString& time) {
+    const QDate day = QDate::fromString(date.trimmed(), kDateFieldPattern);
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2}):(\\d{1,2})$"));
+    const QRegularExpressionMatch m = shape.match(time.trimmed());
+    if (!day.isValid() || !m.hasMatch()) return std::nullopt;
+    const QTime at(m.captured(1).toInt(), m.captured(2).toInt());
+    if (!at.isValid()) return std::nullopt;
+    const QDateTime moment(day, at);
+    if (!moment.isValid()) return std::nullopt;
+    return moment;
 }
 
 }  // namespace kemora

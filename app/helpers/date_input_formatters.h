@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace kemora {
 
@@ -60,5 +61,9 @@ inline const QString kDateFieldPattern = QStringLiteral("dd-MM-yyyy");
 inline const QString kTimeFieldPattern = QStringLiteral("HH:mm");
 // "05-03-2025 9:30 AM" (read and written with the English locale).
 inline const QString kDateTimeFieldPattern = QStringLiteral("dd-MM-yyyy h:mm AP");
+
+// A date field's "dd-MM-yyyy" and a time field's hours ":" minutes (one or two digits each, as typed
+// or as a picker writes them) read as one local moment; nothing when either does not read.
+std::optional<QDateTime> readFormDateTime(const QString& date, const QString& time);
 
 }  // namespace kemora

@@ -67,17 +67,35 @@ private:
     bool m_incoming;
 };
 
-double cardShare(const QWidget* context) {
-    switch (ResponsiveWidget::classOf(context->window()->width())) {
-    case ScreenClass::small: return 1.0;
-    case ScreenClass::medium: return 0.7;
-    case ScreenClass::large: return 0.5;
-    case ScreenClass::extraLarge: return 0.3;
+}  // namespace
+
+int followupTileWidth(int windowWidth) {
+    switch (ResponsiveWidget::classOf(windowWidth)) {
+    case ScreenClass::small: return 0;
+    case ScreenClass::medium: return windowWidth * 7 / 10;
+    case ScreenClass::large: return windowWidth / 2;
+    case ScreenClass::extraLarge: return windowWidth * 3 / 10;
     }
-    return 1.0;
+    return 0;
 }
 
-QWidget* logCard(const CrmFollowUpLogModel& log, std::function<void()> onEdit, int width) {
+QWidget* followupDayHeader(const QString& label) {
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("followupDayHeader"));
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new FadeLine(true), 1);
+    auto* text = new QLabel(label);
+    text->setObjectName(QStringLiteral("groupLabel"));
+    text->setFont(appFont(12, 500));
+    row->addSpacing(5);
+    row->addWidget(text);
+    row->addSpacing(5);
+    row->addWidget(new FadeLine(false), 1);
+    return header;
+}
+
+QWidget* followupLogCard(const CrmFollowUpLogModel& log, std::function<void()> onEdit, int width) {
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("followupCard"));
     card->setAttribute(Qt::WA_StyledBackground);
@@ -115,8 +133,6 @@ QWidget* logCard(const CrmFollowUpLogModel& log, std::function<void()> onEdit, i
     return card;
 }
 
-}  // namespace
-
 FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("followupLogWidget"));
@@ -131,20 +147,12 @@ FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetMo
         return;
     }
     // A share of the window's width; full width (no fixed width) on small windows.
-    const double share = parent ? cardShare(parent) : 1.0;
-    const int width = share < 1.0 ? static_cast<int>(parent->window()->width() * share) : 0;
+    const int width = parent ? followupTileWidth(parent->window()->width()) : 0;
     for (const FollowupGroup& g : groups) {
-        auto* header = new QHBoxLayout;
-        header->addWidget(new FadeLine(true), 1);
-        auto* label = new QLabel(g.label);
-        label->setObjectName(QStringLiteral("groupLabel"));
-        label->setFont(appFont(12, 500));
-        header->addWidget(label);
-        header->addWidget(new FadeLine(false), 1);
-        column->addLayout(header);
+        column->addWidget(followupDayHeader(g.label));
         for (int i = 0; i < g.rows.size(); ++i) {
             const CrmFollowUpLogModel log = logs[g.rows[i]];
-            column->addWidget(logCard(log, [onEdit, jobSheet, log] { if (onEdit) onEdit(jobSheet, log); },
+            column->addWidget(followupLogCard(log, [onEdit, jobSheet, log] { if (onEdit) onEdit(jobSheet, log); },
                                       width),
                               0, Qt::AlignLeft);
             column->addSpacing(i + 1 < g.rows.size() ? 10 : 20);

@@ -19,6 +19,14 @@ struct FollowupGroup {
 };
 QList<FollowupGroup> followupLogGroups(const QList<CrmFollowUpLogModel>& logs, const QDate& today);
 
+// The width of a log card in a window `windowWidth` wide: the whole width on small windows (0: no
+// fixed width), else 70 %, 50 % or 30 % of the window for medium, large and extra large ones.
+int followupTileWidth(int windowWidth);
+// One log card (outcome circle, who and when, outcome, description, full date, edit button) and a
+// day's header (the label between two fading lines); the CRM's call list shows them too.
+QWidget* followupLogCard(const CrmFollowUpLogModel& log, std::function<void()> onEdit, int width);
+QWidget* followupDayHeader(const QString& label);
+
 class FollowupLogWidget : public QWidget {
     Q_OBJECT
 public:

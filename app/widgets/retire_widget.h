@@ -15,8 +15,17 @@ inline void retireWidget(QWidget* widget) {
     widget->deleteLater();
 }
 
-// Empties `layout`, retiring its widgets; they also leave their parent at once, so that look-ups
-// by name find only the new content of a pane that redraws itself.
+// Empties `layout`, its nested layouts too, retiring every widget it held.
+inline void retireLayoutContents(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) retireWidget(item->widget());
+        if (item->layout()) retireLayoutContents(item->layout());
+        delete item;
+    }
+}
+
+// Empties `layout` as retireLayoutContents does, its widgets also leaving their parent at once, so
+// that look-ups by name find only the new content of a pane that redraws itself.
 inline void retirePaneContent(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
@@ -24,6 +33,7 @@ inline void retirePaneContent(QLayout* layout) {
             w->setParent(nullptr);
             w->deleteLater();
         }
+        if (item->layout()) retirePaneContent(item->layout());
         delete item;
     }
 }

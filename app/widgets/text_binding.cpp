@@ -4,7 +4,9 @@
 #include "app/platform/text_controller.h"
 #include "app/widgets/widget_style.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace kemora {
 
@@ -21,6 +23,19 @@ void bindLineEdit(QLineEdit* edit, TextController* text, FocusNode* focus) {
         if (edit->text() != text->text.value()) edit->setText(text->text.value());
     });
     bindFocus(edit, focus);
+}
+
+QPlainTextEdit* boundTextArea(TextController* text, int lines, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setPlainText(text->text.value());
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 16);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, text] {
+        if (text->text.value() != edit->toPlainText()) text->text.set(edit->toPlainText());
+    });
+    text->text.subscribe(edit, [edit, text] {
+        if (edit->toPlainText() != text->text.value()) edit->setPlainText(text->text.value());
+    });
+    return edit;
 }
 
 void keepDecimalText(QLineEdit* edit) {

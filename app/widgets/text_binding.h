@@ -3,6 +3,8 @@
 #pragma once
 
 class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
 
 namespace kemora {
 
@@ -10,6 +12,8 @@ class TextController;
 class FocusNode;
 
 void bindLineEdit(QLineEdit* edit, TextController* text, FocusNode* focus = nullptr);
+// A text box of `lines` lines bound to `text` both ways (a note, a description).
+QPlainTextEdit* boundTextArea(TextController* text, int lines, QWidget* parent = nullptr);
 
 // Figure fields: what the user types keeps only its leading decimal number ("12.3a4" → "12.3").
 void keepDecimalText(QLineEdit* edit);

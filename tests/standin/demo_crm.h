@@ -4,6 +4,11 @@
 // added, a pipeline switched off or a contact created stays so until the stand-in stops; so do the
 // CRM settings (the active lead sources, the contact form's fields). Header-only.
 //
+// A lead's details ("crm/lead/details/<id>") gather what is kept of it: its pipeline, stage and
+// the pipeline's stages, its notes, call logs and meetings (kept in the store, so a note or call
+// log saved shows at the next load) and its activity: a few seeded entries and one for each note,
+// call log and meeting saved. Reminders are kept too ("crm/reminder/..."), newest first.
+//
 // Stages are listed by their place ("sortIndex"), each with its leads ("stageItemLines", by their
 // own "sortIndex"). A save of a pipeline's stages replaces the whole list in the order sent; the
 // leads of a stage left out move to the first stage of the new list, so no lead is lost. A lead
@@ -34,6 +39,11 @@ public:
     static constexpr const char* kStage = "crmStage";
     static constexpr const char* kLead = "crmLead";
     static constexpr const char* kContact = "crmContact";
+    static constexpr const char* kNote = "crmNote";
+    static constexpr const char* kCallLog = "crmCallLog";
+    static constexpr const char* kMeeting = "crmMeeting";
+    static constexpr const char* kReminder = "crmReminder";
+    static constexpr const char* kActivity = "crmActivity";
 
     explicit DemoCrm(DocumentStore& store) : m_store(store) {
         for (const auto& [kind, prefix] : {std::pair{kPipeline, "pl-new-"}, std::pair{kStage, "st-new-"},
@@ -43,6 +53,14 @@ public:
             c.idPrefix = prefix;
             c.newestFirst = false;
             c.searchFields = {"name"};
+            m_store.define(c);
+        }
+        for (const auto& [kind, prefix] : {std::pair{kNote, "nt-"}, std::pair{kCallLog, "cl-"}, std::pair{kMeeting, "mt-"},
+                                           std::pair{kReminder, "rm-"}, std::pair{kActivity, "ac-"}}) {
+            Collection c;
+            c.kind = kind;
+            c.idPrefix = prefix;
+            c.newestFirst = kind == kReminder;
             m_store.define(c);
         }
         const QJsonObject sales{{"_id", "pl-sales"}, {"name", "Sales Pipeline"}, {"pluralName", "Deals"},
@@ -96,6 +114,29 @@ public:
                                      lead("ld-5", "Spice Route restaurant", "st-won", 0, asha, joseph, "2026-12-01T11:00:00"),
                                      lead("ld-6", "Annual AMC - Lulu Textiles", "st-svc-open", 0, manu, meera, "2026-12-12T10:00:00")})
             m_store.seed(kLead, l);
+        const auto activity = [&](const char* lead, const char* date, const char* text, const char* refType, const QJsonObject& who) {
+            m_store.seed(kActivity, QJsonObject{{"refId", lead}, {"date", date}, {"description", text}, {"refType", refType}, {"addedBy", who}});
+        };
+        activity("ld-1", "2026-12-15T10:30:00", "Lead created", "lead", asha);
+        activity("ld-1", "2026-12-16T15:10:00", "Moved to New Enquiry", "lead", asha);
+        activity("ld-1", "2026-12-18T11:45:00", "Demo of the billing screen given", "note", manu);
+        m_store.seed(kNote, QJsonObject{{"parent", "ld-1"}, {"title", "Needs two counters"}, {"description", "Wants the kitchen printer as well."},
+                                        {"isPrivate", false}, {"addedBy", asha}, {"date", "2026-12-16T15:00:00"}, {"attachments", QJsonArray()}});
+        m_store.seed(kCallLog, QJsonObject{{"refType", "CRMStageItem"}, {"refId", "ld-1"}, {"type", "call"}, {"date", "2026-12-17T12:20:00"},
+                                           {"outcome", "Answered"}, {"direction", "Outgoing"}, {"description", "Asked for a quotation"},
+                                           {"addedBy", asha}});
+        m_store.seed(kMeeting, QJsonObject{{"refType", "CRM"}, {"refId", "ld-1"}, {"date", "2026-12-20T11:00:00"}, {"subject", "Product demo"},
+                                           {"description", "Walk through billing and stock."}, {"meetingType", "Video Call"},
+                                           {"meetingId", "823-114-907"}, {"meetingLink", "https://meet.example.com/823114907"},
+                                           {"meetingPassword", "kochi25"}, {"meetingStartTime", "2026-12-20T11:00:00"},
+                                           {"meetingEndTime", "2026-12-20T12:00:00"}, {"meetingDuration", 60}, {"meetingStatus", "Scheduled"},
+                                           {"addedBy", asha}, {"organizer", asha}, {"tags", QJsonArray{"demo"}},
+                                           {"participants", QJsonArray{QJsonObject{{"type", "user"}, {"user", manu}},
+                                                                       QJsonObject{{"type", "crmContact"}, {"crmContact", meera}}}},
+                                           {"attachments", QJsonArray()}});
+        m_store.seed(kReminder, QJsonObject{{"title", "Call Meera about the quotation"}, {"description", "Before the weekend"}, {"refId", "ld-1"},
+                                            {"refType", "Lead"}, {"date", "2026-12-19T16:30:00"}, {"notifyBefore", 15},
+                                            {"toUsers", QJsonArray{asha}}});
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QByteArray& raw) {
@@ -177,11 +218,117 @@ public:
             return ok(m_settings);
         }
         if (path == "crm/dashboard/get" && method == "GET") return ok(dashboard());
+        if (const std::optional<Reply> r = followUps(method, path, body)) return r;
         if (path == "crm/contact/get" && method == "GET") return ok(m_store.page(kContact, query));
         return std::nullopt;
     }
 
 private:
+    // The lead's details, the notes, call logs, meetings and reminders.
+    std::optional<Reply> followUps(const QString& method, const QString& path, const QJsonObject& body) {
+        const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        const auto refused = [](int status, const QString& text) { return Reply{status, {{"success", false}, {"response", text}}}; };
+        const QStringList parts = path.split('/');
+        const QString last = parts.last();
+        const auto logActivity = [&](const QString& lead, const QString& text, const QString& refType, const QJsonValue& date) {
+            if (lead.isEmpty()) return;
+            m_store.add(kActivity, QJsonObject{{"refId", lead}, {"date", date}, {"description", text}, {"refType", refType},
+                                               {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}}});
+        };
+        if (parts.size() == 4 && path.startsWith("crm/lead/details/") && method == "GET") {
+            auto lead = m_store.find(kLead, last);
+            if (!lead) return refused(404, "Lead Not Found");
+            QJsonObject out = *lead;
+            if (const auto stage = m_store.find(kStage, lead->value("parent").toString())) {
+                out.insert("parentStage", *stage);
+                const QString pipelineId = stage->value("parent").toString();
+                if (const auto pipeline = m_store.find(kPipeline, pipelineId)) out.insert("parentPipeLine", *pipeline);
+                QJsonArray stages;
+                for (const QJsonValue& v : stagesOf(pipelineId)) {
+                    QJsonObject st = v.toObject();
+                    st.remove("stageItemLines");
+                    stages.append(st);
+                }
+                out.insert("pipeLineStages", stages);
+            }
+            const auto of = [&](const char* kind, const char* key) {
+                QJsonArray list;
+                for (const QJsonObject& d : m_store.all(kind))
+                    if (d.value(key).toString() == last) list.append(d);
+                return list;
+            };
+            out.insert("notes", of(kNote, "parent"));
+            out.insert("callLogs", of(kCallLog, "refId"));
+            out.insert("meetings", of(kMeeting, "refId"));
+            out.insert("activityLogs", of(kActivity, "refId"));
+            return ok(out);
+        }
+        if (path == "crm/lead/notes/create" && method == "POST") {
+            QJsonObject n = body;
+            n.remove("_id");
+            if (n.value("description").toString().isEmpty()) return refused(400, "Description is required");
+            if (!n.value("addedBy").isObject()) n.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
+            const QJsonObject kept = m_store.add(kNote, n);
+            logActivity(n.value("parent").toString(), "Note added: " + n.value("title").toString(), "note", n.value("date"));
+            return ok(kept);
+        }
+        if (parts.size() == 5 && path.startsWith("crm/lead/notes/update/") && method == "PATCH") {
+            auto n = m_store.find(kNote, last);
+            if (!n) return refused(404, "Note Not Found");
+            for (auto it = body.begin(); it != body.end(); ++it)
+                if (it.key() != "_id" && it.key() != "addedBy") n->insert(it.key(), it.value());
+            return ok(*m_store.replace(kNote, last, *n));
+        }
+        if (path == "crm/followups/logs/create" && method == "POST") {
+            QJsonObject l = body;
+            l.remove("_id");
+            l.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
+            const QJsonObject kept = m_store.add(kCallLog, l);
+            logActivity(l.value("refId").toString(), l.value("direction").toString() + " call: " + l.value("outcome").toString(), "call", l.value("date"));
+            return ok(kept);
+        }
+        if (parts.size() == 5 && path.startsWith("crm/followups/logs/update/") && method == "PATCH") {
+            auto l = m_store.find(kCallLog, last);
+            if (!l) return refused(404, "Call Log Not Found");
+            for (auto it = body.begin(); it != body.end(); ++it)
+                if (it.key() != "_id" && it.key() != "addedBy") l->insert(it.key(), it.value());
+            return ok(*m_store.replace(kCallLog, last, *l));
+        }
+        if (path == "crm/meeting/create" && method == "POST") {
+            QJsonObject m = body;
+            m.remove("_id");
+            m.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
+            m.insert("meetingStatus", "Scheduled");
+            const QJsonObject kept = m_store.add(kMeeting, m);
+            logActivity(m.value("refId").toString(), "Meeting planned: " + m.value("subject").toString(), "meeting", m.value("date"));
+            return ok(kept);
+        }
+        if (parts.size() == 4 && path.startsWith("crm/meeting/update/") && method == "PATCH") {
+            auto m = m_store.find(kMeeting, last);
+            if (!m) return refused(404, "Meeting Not Found");
+            for (auto it = body.begin(); it != body.end(); ++it)
+                if (it.key() != "_id" && !(it.value().isNull() && (it.key() == "addedBy" || it.key() == "meetingStatus" || it.key() == "business")))
+                    m->insert(it.key(), it.value());
+            return ok(*m_store.replace(kMeeting, last, *m));
+        }
+        if (path == "crm/reminder/get/all" && method == "GET") return ok(m_store.page(kReminder, QUrlQuery()));
+        if (path == "crm/reminder/create" && method == "POST") {
+            QJsonObject r = body;
+            r.remove("_id");
+            if (r.value("title").toString().isEmpty()) return refused(400, "Title is required");
+            return ok(m_store.add(kReminder, r));
+        }
+        if (parts.size() == 4 && path.startsWith("crm/reminder/update/") && method == "PATCH") {
+            if (!m_store.find(kReminder, last)) return refused(404, "Reminder Not Found");
+            return ok(*m_store.replace(kReminder, last, body));
+        }
+        if (parts.size() == 4 && path.startsWith("crm/reminder/delete/") && method == "DELETE") {
+            if (!m_store.remove(kReminder, last)) return refused(404, "Reminder Not Found");
+            return ok(QJsonObject{{"_id", last}});
+        }
+        return std::nullopt;
+    }
+
     QList<QJsonObject> leadsOf(const QString& stageId) const {
         QList<QJsonObject> out;
         for (const QJsonObject& l : m_store.all(kLead))

@@ -129,6 +129,29 @@ private Q_SLOTS:
         QTest::keyClicks(&time, QStringLiteral("12:3456"));
         QCOMPARE(time.text(), QStringLiteral("12:34"));
     }
+
+    // The texts of a date field and a time field read back as one moment, or refused.
+    void formDateTime_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("moment");  // invalid: refused
+        QTest::newRow("as the pickers write") << "03-03-2025" << "09:05" << QDateTime(QDate(2025, 3, 3), QTime(9, 5));
+        QTest::newRow("one digit each") << "03-03-2025" << "9:5" << QDateTime(QDate(2025, 3, 3), QTime(9, 5));
+        QTest::newRow("blanks around") << " 03-03-2025 " << " 21:30 " << QDateTime(QDate(2025, 3, 3), QTime(21, 30));
+        QTest::newRow("no such hour") << "03-03-2025" << "24:00" << QDateTime();
+        QTest::newRow("no such day") << "31-02-2025" << "10:00" << QDateTime();
+        QTest::newRow("a half-typed time") << "03-03-2025" << "10:" << QDateTime();
+        QTest::newRow("a half-typed date") << "03-03-20" << "10:00" << QDateTime();
+        QTest::newRow("seconds too") << "03-03-2025" << "10:00:05" << QDateTime();
+    }
+    void formDateTime() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, moment);
+        const std::optional<QDateTime> read = readFormDateTime(date, time);
+        QCOMPARE(read.has_value(), moment.isValid());
+        if (read) QCOMPARE(*read, moment);
+    }
 };
 
 KEMORA_TEST_MAIN(TestDateInputFormatters)

@@ -135,6 +135,7 @@ class TestWalk : public QObject {
     QProcess m_standin;
     QString m_base;
     QStringList m_placeholders;  // "route (from)" of every page that shows the placeholder
+    QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in three (walk_data)
     QStringList m_unlisted;      // those whose route unbuilt_routes.txt does not list
     QHash<QString, QString> m_unbuilt = unbuiltRoutes();
     MyApp* m_app = nullptr;
@@ -1219,6 +1220,44 @@ class TestWalk : public QObject {
                           QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
                       },
                       QStringLiteral("/crm-contact-details")};
+        // The lead detail from a card of the CRM board; the leads and lead groups lists, the client log
+        // form, the meetings page and the reminders (the CRM home shows them as its section) by name,
+        // as nothing opens them; the lead and group forms from those lists' "New" (or "+").
+        doors << Door{QStringLiteral("CRM board card"), QStringLiteral("/lead-detail"), [this] {
+                          openList(QStringLiteral("/crm-landing"), false);
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("crmSection1")}));
+                          QWidget* section = visibleChild(window(), {QStringLiteral("crmSection1")});
+                          QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+                          BoardColumn* column = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (BoardColumn* c : window()->findChildren<BoardColumn*>(QStringLiteral("boardColumn")))
+                                  if (c->isVisible() && c->model()->rowCount() > 0) column = c;
+                              return column != nullptr;
+                          }());
+                          const QRect card = column->list()->visualRect(column->model()->index(0));
+                          QTest::mouseClick(column->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(14, 14));
+                      },
+                      QStringLiteral("/lead-detail")};
+        for (const char* route : {"/leads", "/lead-groups", "/add-new-client-log-activity", "/meeting", "/reminders"}) {
+            const QString name = QString::fromLatin1(route);
+            doors << Door{QStringLiteral("by name"), name, [this, name] {
+                              auto task = nav()->pushNamed(name);
+                              Q_UNUSED(task);
+                          },
+                          name};
+        }
+        for (const auto& [list, form, wide, small] : {std::tuple{"/leads", "/add-lead", "newLead", "addLeadButton"},
+                                                      std::tuple{"/lead-groups", "/add-new-lead-group", "newLeadGroup", "addLeadGroupButton"}}) {
+            const QString listRoute = QString::fromLatin1(list);
+            const QStringList buttons{QString::fromLatin1(wide), QString::fromLatin1(small)};
+            doors << Door{QStringLiteral("CRM list's New"), QString::fromLatin1(form), [this, listRoute, buttons] {
+                              openList(listRoute, false);
+                              QTRY_VERIFY(visibleChild(window(), buttons));
+                              QWidget* add = visibleChild(window(), buttons);
+                              QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+                          },
+                          QString::fromLatin1(form)};
+        }
         // The task area: a card of the board (or of the small layout's stage) opens its detail; the
         // sample task page has no door and is reached by name.
         doors << Door{QStringLiteral("/task"), QStringLiteral("/task-detail"), [this] {
@@ -1571,7 +1610,8 @@ private Q_SLOTS:
         m_standin.kill();
         m_standin.waitForFinished();
         // What later screen work has left to build, as the walk found it.
-        QFile list(screenshotDir() + QStringLiteral("/walk_placeholders.txt"));
+        QFile list(screenshotDir() + QStringLiteral("/walk_placeholders%1.txt")
+                                         .arg(m_rowsWalked.isEmpty() ? QString() : QLatin1Char('_') + m_rowsWalked.join(QLatin1Char('_'))));
         if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write(m_placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
         qInfo("Pages that still show the placeholder (%lld):\n  %s", static_cast<long long>(m_placeholders.size()),
               qPrintable(m_placeholders.join(QStringLiteral("\n  "))));
@@ -1581,12 +1621,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<bool>("hrm");
         QTest::addColumn<QString>("landing");
-        QTest::newRow("administrator") << "9000000001" << false << "/layout";
-        QTest::newRow("manager role") << "9000000002" << false << "/layout";
-        QTest::newRow("cashier role") << "9000000003" << false << "/layout";
-        QTest::newRow("device awaiting approval") << "9000000009" << false << "";
-        QTest::newRow("no business yet") << "9000000050" << false << "/business-registration";
-        QTest::newRow("staff portal") << "9000000011" << true << "/hrm-myportal-landing";
+        // CTest runs the rows in three processes side by side (KEMORA_WALK_PART "administrator",
+        // "roles", "others"); a row of neither of the first two is one of the others; unset, all.
+        const QString part = qEnvironmentVariable("KEMORA_WALK_PART");
+        const auto row = [&part](const char* tag, const char* phone, bool hrm, const char* landing) {
+            const QString ownPart = qstrcmp(tag, "administrator") == 0                                 ? QStringLiteral("administrator")
+                                    : qstrcmp(tag, "manager role") == 0 || qstrcmp(tag, "cashier role") == 0 ? QStringLiteral("roles")
+                                                                                                             : QStringLiteral("others");
+            if (part.isEmpty() || part == ownPart) QTest::newRow(tag) << QString::fromLatin1(phone) << hrm << QString::fromLatin1(landing);
+        };
+        row("administrator", "9000000001", false, "/layout");
+        row("manager role", "9000000002", false, "/layout");
+        row("cashier role", "9000000003", false, "/layout");
+        row("device awaiting approval", "9000000009", false, "");
+        row("no business yet", "9000000050", false, "/business-registration");
+        row("staff portal", "9000000011", true, "/hrm-myportal-landing");
     }
 
     void walk() {
@@ -1611,6 +1660,7 @@ private Q_SLOTS:
         window()->show();
         QVERIFY(QTest::qWaitForWindowActive(window()));
         const QString kind = fileSlug(QString::fromLatin1(QTest::currentDataTag()));
+        m_rowsWalked << kind;
         if (landing.isEmpty()) {
             // The device page: the only page, leading out by its account menu.
             m_prefix = QStringLiteral("walk_") + kind;

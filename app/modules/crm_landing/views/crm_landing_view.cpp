@@ -7,6 +7,8 @@
 #include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
+#include "app/modules/reminders/controllers/reminders_controller.h"
+#include "app/modules/reminders/views/reminders_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -166,6 +168,24 @@ QWidget* settingsSection(CrmLandingController* c, bool small, QWidget* parent) {
     return page;
 }
 
+// The reminders, registered and built when the section is first chosen; they live with the home.
+QWidget* remindersSectionOnDemand(CrmLandingController* c, QWidget* parent) {
+    QPointer<CrmLandingController> controller(c);
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("crmRemindersSection"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto build = [controller, page, column] {
+        if (!controller || controller->selectedSection.value() != 3 || column->count() > 0) return;
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RemindersController>()) r.lazyPut<RemindersController>();
+        column->addWidget(reminders::remindersSection(r.find<RemindersController>(), page));
+    };
+    build();
+    c->selectedSection.subscribe(page, build);
+    return page;
+}
+
 QWidget* sectionPage(CrmLandingController* c, int index, bool small, QWidget* parent) {
     switch (index) {
     case 0: {
@@ -179,7 +199,7 @@ QWidget* sectionPage(CrmLandingController* c, int index, bool small, QWidget* pa
             return crm_contacts::crmContactsSection(contacts, parent);
         return sectionPlaceholder(QStringLiteral("Contacts"), parent);
     }
-    case 3: return sectionPlaceholder(QStringLiteral("Reminders"), parent);
+    case 3: return remindersSectionOnDemand(c, parent);
     default: return settingsSection(c, small, parent);
     }
 }

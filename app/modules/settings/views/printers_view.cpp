@@ -224,6 +224,7 @@ public:
     QCoro::Task<std::optional<QString>> pickFile(QStringList extensions) override {
         QStringList patterns;
         for (const QString& e : extensions) patterns << QStringLiteral("*.") + e;
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");  // no extensions: a file of any type
         const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
                                                           QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' '))));
         if (path.isEmpty()) co_return std::nullopt;

@@ -16,6 +16,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,7 +85,7 @@ struct AuthFixture {
     // deleted once the request's handler has run (the REST door holds it until then), so no reply
     // left means every answer has been handled; false when that does not happen in time.
     static bool drain() {
-        return waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        return repliesDrained();
     }
     // Proves that every wait of `nominalMs` (through timing::scaled) started before the call has
     // run out, on the test clock: a marker of twice that length, started after them, fires after

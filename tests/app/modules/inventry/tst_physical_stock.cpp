@@ -13,6 +13,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,7 +37,7 @@ ProductModel stockProduct(const QString& id, const QJsonArray& batches) {
 }
 
 bool drainedRequests() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 QCoro::Task<std::optional<ProductVariationModel>> pickFirst(ProductModel, QList<ProductVariationModel> offered) {

@@ -15,6 +15,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -31,7 +32,7 @@ using test::ScriptedAnswer;
 namespace {
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 QJsonObject record(const QString& type, const QString& id = "d1") {
@@ -74,7 +75,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         timing::setScale(1.0);

@@ -15,6 +15,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ ProductModel journalProduct(const QString& id, const QJsonArray& batches, const 
 }
 
 bool journalDrained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 QJsonObject journalLine(const char* type, const QJsonValue& product, const QJsonValue& batch, double quantity, double price) {

@@ -18,6 +18,7 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/replies.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ using test::ScriptedAnswer;
 namespace {
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 // A batch: "<location>:<stock>:<cost>[:<sale>[:<landed>]]".
@@ -111,7 +112,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         timing::setScale(1.0);

@@ -19,6 +19,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,7 +58,7 @@ QJsonObject storedTransfer(const QString& id, const QList<double>& quantities, d
 }
 
 bool transferDrained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 }  // namespace

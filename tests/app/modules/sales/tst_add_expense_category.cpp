@@ -9,6 +9,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ using test::ScriptedAnswer;
 namespace {
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 AccountModel expenseAccount() {
@@ -58,7 +59,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         AddExpenseCategoryController::close = nullptr;

@@ -458,6 +458,30 @@ private Q_SLOTS:
         QCOMPARE(c->design.widgetLinesV2.size(), yes ? 0 : 1);
     }
 
+    // A table column goes with the selection kept; the pane is rebuilt from scratch.
+    void removeTableColumn() {
+        DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
+        c->design.widgetLinesV2 = {getWidget(7, c->design)};
+        const QString table = c->design.widgetLinesV2.first().id.value_or(QString());
+        const QString second = c->design.widgetLinesV2.first().children->at(1).id.value_or(QString());
+        c->selectWidget(table);
+        QTRY_VERIFY(!c->isRefreshing.value());
+        int templateNotices = 0, selectedNotices = 0;
+        c->templateTick.subscribe(this, [&] { ++templateNotices; });
+        c->selectedWidgetId.subscribe(this, [&] { ++selectedNotices; });
+        c->removeWidgetTableById(*c->findNode(table)->children, second);
+        QCOMPARE(c->findNode(table)->children->size(), 4);
+        QVERIFY(!c->findNode(second));
+        QCOMPARE(c->selectedWidgetId.value(), table);
+        QCOMPARE(templateNotices, 1);
+        QCOMPARE(selectedNotices, 1);
+        QVERIFY(c->isRefreshing.value());
+        QTRY_VERIFY(!c->isRefreshing.value());
+        // The tree's colours: the kind's for the selected row, the neutral one for the others.
+        QCOMPARE(c->getWidgetTreeItemColor(table, QColor(0xFFC13434)), QColor(0xFFC13434));
+        QCOMPARE(c->getWidgetTreeItemColor(second, QColor(0xFFC13434)), QColor(0xFFEBECF1));
+    }
+
     void titleCallback() {
         DesignStudioController* c = open({false, QVariant(), QVariant::fromValue(test::engine::saleWithLines(1)), "Invoice", "A4"});
         c->design.widgetLinesV2 = {node(QStringLiteral("text"), QStringLiteral("t"), {}, false)};

@@ -22,6 +22,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -66,7 +67,7 @@ QJsonObject expenseDoc(const QString& id, bool isReturn = false) {
 QJsonObject answerOf(const QJsonObject& doc) { return {{"success", true}, {"data", doc}}; }
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 template <class T>
@@ -152,7 +153,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         SaleActions::confirm = m_confirm;

@@ -20,6 +20,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -71,7 +72,7 @@ QStringList itemsOf(const test::RecordedRequest& r) {
 }
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         SaleActions::confirm = m_confirm;

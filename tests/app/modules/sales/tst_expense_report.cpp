@@ -12,6 +12,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -27,7 +28,7 @@ using test::ScriptedAnswer;
 namespace {
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 // `count` vouchers; every seventh has no narration; amounts 1, 2, 3, ...
@@ -71,7 +72,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         timing::setNowOverride({});

@@ -19,6 +19,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -85,7 +86,7 @@ class TestInvoiceGallery : public QObject {
     QHash<QString, QJsonArray> offered;  // the same for the offered ones
 
     static bool drain() {
-        return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        return test::repliesDrained();
     }
 
     InvoiceGalleryController* gallery(const QVariant& arguments = {}) {

@@ -16,6 +16,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,7 +46,7 @@ QStringList itemsOf(const test::RecordedRequest& r) {
 }
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         SaleActions::confirm = m_confirm;

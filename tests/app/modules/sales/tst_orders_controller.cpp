@@ -21,6 +21,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -67,7 +68,7 @@ QStringList orderIds(const OrdersController* c) {
 }
 
 bool drainReplies() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 UserModel userWith(const QString& id, bool admin, std::optional<QStringList> permissions) {

@@ -28,6 +28,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -78,7 +79,7 @@ QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo = 0, std::o
 Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
 
 bool drained() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        drained();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         SaleActions::confirm = m_confirm;

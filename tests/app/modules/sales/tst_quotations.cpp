@@ -19,6 +19,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,7 +92,7 @@ class TestQuotations : public QObject {
     }
 
     bool drain() {
-        return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        return test::repliesDrained();
     }
 
     QuotationsController* list() {
@@ -165,7 +166,7 @@ private Q_SLOTS:
     void cleanup() {
         // An answer held back ends with the server, so nothing waits on it.
         server.reset();
-        drain();
+        test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
         QuotationsController::showPrintDialogue = {};

@@ -18,6 +18,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,7 +111,7 @@ class TestSaleImport : public QObject {
         QVERIFY(drain());
     }
     static bool drain() {
-        return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        return test::repliesDrained();
     }
 
     // Answers the customer search from a fixed list, by the custom id asked.

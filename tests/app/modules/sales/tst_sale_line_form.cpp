@@ -28,6 +28,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -200,7 +201,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         server.reset();
-        test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        test::repliesDrained();
         for (QObject* child : children()) delete child;
         Registry::instance().reset();
         installation::reset();

@@ -19,6 +19,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
@@ -92,7 +93,7 @@ QJsonObject storedReturn() {
 QVariant argumentsOf(bool edit, const QJsonObject& sale) { return QVariantList{QStringLiteral("/add-sales-return"), edit, QVariant(sale)}; }
 
 bool drainReturns() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 QJsonObject pageOfReturns(const QJsonArray& docs, int pageNo = 0) {

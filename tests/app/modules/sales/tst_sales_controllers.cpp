@@ -31,6 +31,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +76,7 @@ QJsonObject saleJson(const QString& id, const QString& invoice, const QJsonObjec
 Items items(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
 
 bool drain() {
-    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    return test::repliesDrained();
 }
 
 UserModel userWith(QStringList permissions) {

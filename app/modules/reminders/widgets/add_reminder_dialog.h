@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kemora {
+class AddReminderController;
+}
+
+namespace kemora::reminders {
+
+// The reminder side dialog over its controller: "Add Reminder" or "Edit Reminder".
+void showAddReminderDialog(AddReminderController* controller);
+
+}  // namespace kemora::reminders
