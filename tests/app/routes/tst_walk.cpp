@@ -1474,6 +1474,44 @@ class TestWalk : public QObject {
                           },
                           name};
         }
+        // The first-generation designer from the settings' "Voucher" page: its "Design Studio" tile,
+        // the gallery, a template's "Edit" (for a user who may change settings) and a sample. On a
+        // narrow window the settings page is pushed before the gallery, two pages to go back
+        // through: the designer (a desktop tool) is walked by name there. The preview pane's own
+        // page and the dashboard layout editor have no door: by name.
+        {
+            const SessionState* s = SessionState::current();
+            const bool mayEdit = s && s->handlePermissionCheck({QStringLiteral("Modify Settings")});
+            if (mayEdit && window()->width() >= 768)
+                doors << Door{QStringLiteral("settings, template gallery"), QStringLiteral("/invoice-studio"), [this] {
+                                  if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                      n->navigateTo(QStringLiteral("/settings"));
+                                  QListWidget* menu = nullptr;
+                                  QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                                  for (int i = 0; i < menu->count(); ++i)
+                                      if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                                          QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                                  QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudio")}));
+                                  QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudio")}), Qt::LeftButton);
+                                  QTRY_COMPARE(nav()->currentName(), QStringLiteral("/invoice-gallery"));
+                                  m_through = nav()->names();
+                                  QWidget* edit = nullptr;
+                                  QTRY_VERIFY_WITH_TIMEOUT((edit = visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")})), 10000);
+                                  QTest::mouseClick(edit, Qt::LeftButton);
+                                  QWidget* sample = nullptr;
+                                  QTRY_VERIFY_WITH_TIMEOUT((sample = visibleChild(window(), {QStringLiteral("pickerRow")})), 10000);
+                                  QTest::mouseClick(sample, Qt::LeftButton);
+                              },
+                              QStringLiteral("/invoice-studio")};
+            QStringList byName{QStringLiteral("/invoice"), QStringLiteral("/dashboard-design")};
+            if (window()->width() < 768) byName << QStringLiteral("/invoice-studio");
+            for (const QString& name : byName)
+                doors << Door{QStringLiteral("by name"), name, [this, name] {
+                                  auto task = nav()->pushNamed(name);
+                                  Q_UNUSED(task);
+                              },
+                              name};
+        }
         // Pages not built yet whose doors are there (a lead card's tap on the CRM board, a job sheet
         // card's details on the repair desk): walked by name so the unbuilt list answers for them.
         for (const char* route : {"/lead-detail", "/repair-details"}) {
