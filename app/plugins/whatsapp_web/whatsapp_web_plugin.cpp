@@ -144,16 +144,24 @@ constexpr auto kPageScript = R"JS(
   }
   case 'logout': {
     if (!chats()) return JSON.stringify({ stage: 'done' });
+    // `arg` is the step clicked last: a confirmation or a menu is not clicked twice in a row (the
+    // page may be slow to answer the first click, and a second one would undo it).
     for (const d of dialogs()) {
       const confirm = byText('button, [role="button"]', ['Log out'], d);
-      if (confirm) { confirm.click(); return JSON.stringify({ stage: 'confirm' }); }
+      if (confirm) {
+        if (arg !== 'confirm') confirm.click();
+        return JSON.stringify({ stage: 'confirm' });
+      }
     }
     const item = byText('li, [role="button"], [role="menuitem"]', ['Log out']);
-    if (item) { item.click(); return JSON.stringify({ stage: 'item' }); }
+    if (item) {
+      if (arg !== 'item') item.click();
+      return JSON.stringify({ stage: 'item' });
+    }
     const icon = one('[data-icon="menu"]');
     const menu = one('[aria-label="Menu"]') || one('[title="Menu"]') ||
         (icon && (icon.closest('button') || icon.closest('[role="button"]') || icon));
-    if (menu) menu.click();
+    if (menu && arg !== 'menu') menu.click();
     return JSON.stringify({ stage: menu ? 'menu' : 'none' });
   }
   }
@@ -313,9 +321,17 @@ public:
         auto s = m_session;
         if (s && !s->closed && s->ready && s->page) {
             const QDeadlineTimer deadline(kLogoutTime);
+            QString last;
+            int unchanged = 0;
             while (!s->closed && !deadline.hasExpired()) {
-                const QJsonObject step = co_await run(s, pageStep(QStringLiteral("logout")));
-                if (s->closed || step.value(QLatin1String("stage")).toString() == QLatin1String("done")) break;
+                // A menu click the page has not answered in a few polls is tried again; the
+                // confirmation is clicked once.
+                const QString skip = unchanged < 10 || last == QLatin1String("confirm") ? last : QString();
+                const QJsonObject step = co_await run(s, pageStep(QStringLiteral("logout"), skip));
+                const QString stage = step.value(QLatin1String("stage")).toString();
+                if (s->closed || stage == QLatin1String("done")) break;
+                unchanged = stage == last && unchanged < 10 ? unchanged + 1 : 0;
+                last = stage;
                 co_await pause(kPoll);
             }
             s->ready = false;

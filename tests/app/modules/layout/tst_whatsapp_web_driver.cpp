@@ -72,6 +72,19 @@ void servePage(TestServer& server, Phone& phone) {
         server.on(path, ScriptedAnswer::json(QJsonObject{}), "POST");
 }
 
+// The stand-in page on loopback, the phone it asks, and a profile folder (removed after the drivers
+// a test makes, which are declared after it).
+struct PageFixture {
+    TestServer server;
+    Phone phone;
+    ProfileFolder folder;
+    explicit PageFixture(bool scanned = false) {
+        phone.scanned = scanned;
+        servePage(server, phone);
+    }
+    QUrl home() const { return QUrl(server.baseUrl().toString() + QStringLiteral("/")); }
+};
+
 // One start of a driver, with everything its callbacks reported.
 struct Start {
     QList<WhatsappEvent> events;
@@ -197,20 +210,17 @@ private Q_SLOTS:
     void signsInByQrAndKeepsTheSignIn() {
         QFETCH(bool, headless);
         NEED_PLUGIN();
-        TestServer server;
-        Phone phone;
-        servePage(server, phone);
-        ProfileFolder folder;
+        PageFixture page;
         {
-            auto driver = m_plugin->createDriver(QUrl(server.baseUrl().toString() + QStringLiteral("/")));
-            auto start = startDriver(*driver, folder.path(), headless);
-            QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, QStringList{phone.qr}, kStart);
+            auto driver = m_plugin->createDriver(page.home());
+            auto start = startDriver(*driver, page.folder.path(), headless);
+            QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, QStringList{page.phone.qr}, kStart);
             QCOMPARE(shownBrowserWindows(), headless ? 0 : 1);
-            phone.qr = QStringLiteral("2@second-code");
-            QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, (QStringList{QStringLiteral("2@first-code"), phone.qr}), kStep);
+            page.phone.qr = QStringLiteral("2@second-code");
+            QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, (QStringList{QStringLiteral("2@first-code"), page.phone.qr}), kStep);
             QVERIFY(!start->result->has_value());
             QVERIFY(!driver->isConnected());
-            phone.scanned = true;
+            page.phone.scanned = true;
             QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStep);
             QCOMPARE(**start->result, QString());
             QVERIFY(driver->isConnected());
@@ -223,9 +233,9 @@ private Q_SLOTS:
             QCOMPARE(shownBrowserWindows(), 0);
         }
         // The phone would still sign a new page in: the kept profile must not need it.
-        phone.scanned = false;
-        auto driver = m_plugin->createDriver(QUrl(server.baseUrl().toString() + QStringLiteral("/")));
-        auto again = startDriver(*driver, folder.path(), headless);
+        page.phone.scanned = false;
+        auto driver = m_plugin->createDriver(page.home());
+        auto again = startDriver(*driver, page.folder.path(), headless);
         QTRY_VERIFY_WITH_TIMEOUT(again->result->has_value(), kStart);
         QCOMPARE(**again->result, QString());
         QVERIFY(again->qrCodes.isEmpty());
@@ -238,54 +248,47 @@ private Q_SLOTS:
     // changed code is announced), and the phone's link signs in.
     void signsInByPairingCode() {
         NEED_PLUGIN();
-        TestServer server;
-        Phone phone;
-        servePage(server, phone);
-        ProfileFolder folder;
-        auto driver = m_plugin->createDriver(QUrl(server.baseUrl().toString() + QStringLiteral("/")));
-        auto start = startDriver(*driver, folder.path(), true, QStringLiteral("+91 98765-43210"));
-        QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo(QStringLiteral("/pair")).size(), 1, kStart);
-        QCOMPARE(server.requestsTo(QStringLiteral("/pair")).first().json()[QStringLiteral("number")].toString(),
+        PageFixture page;
+        auto driver = m_plugin->createDriver(page.home());
+        auto start = startDriver(*driver, page.folder.path(), true, QStringLiteral("+91 98765-43210"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.server.requestsTo(QStringLiteral("/pair")).size(), 1, kStart);
+        QCOMPARE(page.server.requestsTo(QStringLiteral("/pair")).first().json()[QStringLiteral("number")].toString(),
                  QStringLiteral("+919876543210"));
-        phone.code = QStringLiteral("ABCD1234");
-        QTRY_COMPARE_WITH_TIMEOUT(start->linkCodes, QStringList{phone.code}, kStep);
+        page.phone.code = QStringLiteral("ABCD1234");
+        QTRY_COMPARE_WITH_TIMEOUT(start->linkCodes, QStringList{page.phone.code}, kStep);
         QVERIFY(start->events.contains(WhatsappEvent::waitingForPhoneLink));
         QVERIFY(start->qrCodes.isEmpty());
-        phone.code = QStringLiteral("WXYZ5678");
-        QTRY_COMPARE_WITH_TIMEOUT(start->linkCodes, (QStringList{QStringLiteral("ABCD1234"), phone.code}), kStep);
+        page.phone.code = QStringLiteral("WXYZ5678");
+        QTRY_COMPARE_WITH_TIMEOUT(start->linkCodes, (QStringList{QStringLiteral("ABCD1234"), page.phone.code}), kStep);
         QVERIFY(start->events.contains(WhatsappEvent::linkCodeChanged));
         QVERIFY(!start->result->has_value());
-        phone.linked = true;
+        page.phone.linked = true;
         QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStep);
         QCOMPARE(**start->result, QString());
         QVERIFY(driver->isConnected());
-        QCOMPARE(server.requestsTo(QStringLiteral("/pair")).size(), 1);
+        QCOMPARE(page.server.requestsTo(QStringLiteral("/pair")).size(), 1);
     }
 
     // One browser per profile folder: a second start on it fails with the bot's profile-in-use text
     // until the first browser closes.
     void oneBrowserPerProfileFolder() {
         NEED_PLUGIN();
-        TestServer server;
-        Phone phone;
-        phone.scanned = true;
-        servePage(server, phone);
-        ProfileFolder folder;
-        const QUrl home(server.baseUrl().toString() + QStringLiteral("/"));
+        PageFixture page(true);
+        const QUrl home = page.home();
         auto first = m_plugin->createDriver(home);
-        auto firstStart = startDriver(*first, folder.path());
+        auto firstStart = startDriver(*first, page.folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(firstStart->result->has_value(), kStart);
         QCOMPARE(**firstStart->result, QString());
 
         auto second = m_plugin->createDriver(home);
-        auto refused = startDriver(*second, folder.path());
+        auto refused = startDriver(*second, page.folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(refused->result->has_value(), kStep);
         QCOMPARE(**refused->result, QStringLiteral("Exception: Websocket url not found"));
         QVERIFY(!second->isConnected());
         QVERIFY(first->isConnected());
 
         first->closeBrowser();
-        auto later = startDriver(*second, folder.path());
+        auto later = startDriver(*second, page.folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(later->result->has_value(), kStart);
         QCOMPARE(**later->result, QString());
         QVERIFY(second->isConnected());
@@ -316,13 +319,9 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QFETCH(QString, number);
         NEED_PLUGIN();
-        TestServer server;
-        Phone signedIn;
-        signedIn.scanned = true;
-        servePage(server, signedIn);
-        ProfileFolder folder;
-        auto driver = m_plugin->createDriver(QUrl(server.baseUrl().toString() + QStringLiteral("/")));
-        auto start = startDriver(*driver, folder.path());
+        PageFixture page(true);
+        auto driver = m_plugin->createDriver(page.home());
+        auto start = startDriver(*driver, page.folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStart);
         QCOMPARE(**start->result, QString());
 
@@ -330,7 +329,7 @@ private Q_SLOTS:
         auto sending = keepValue(driver->sendMessage(phone, text), sent);
         QTRY_VERIFY_WITH_TIMEOUT(sent->has_value(), kStep);
         QCOMPARE(**sent, error);
-        const auto received = server.requestsTo(QStringLiteral("/sent"));
+        const auto received = page.server.requestsTo(QStringLiteral("/sent"));
         if (error.isEmpty()) {
             QCOMPARE(received.size(), 1);
             QCOMPARE(received.first().json()[QStringLiteral("phone")].toString(), number);
@@ -344,13 +343,9 @@ private Q_SLOTS:
     // Two sends asked for at once go out one after the other, both whole.
     void sendsTakeTurns() {
         NEED_PLUGIN();
-        TestServer server;
-        Phone signedIn;
-        signedIn.scanned = true;
-        servePage(server, signedIn);
-        ProfileFolder folder;
-        auto driver = m_plugin->createDriver(QUrl(server.baseUrl().toString() + QStringLiteral("/")));
-        auto start = startDriver(*driver, folder.path());
+        PageFixture page(true);
+        auto driver = m_plugin->createDriver(page.home());
+        auto start = startDriver(*driver, page.folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStart);
         auto first = std::make_shared<std::optional<QString>>();
         auto second = std::make_shared<std::optional<QString>>();
@@ -359,7 +354,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(first->has_value() && second->has_value(), 2 * kStep);
         QCOMPARE(**first, QString());
         QCOMPARE(**second, QString());
-        const auto received = server.requestsTo(QStringLiteral("/sent"));
+        const auto received = page.server.requestsTo(QStringLiteral("/sent"));
         QCOMPARE(received.size(), 2);
         QCOMPARE(received[0].json()[QStringLiteral("text")].toString(), QStringLiteral("first"));
         QCOMPARE(received[1].json()[QStringLiteral("text")].toString(), QStringLiteral("second"));
@@ -370,34 +365,31 @@ private Q_SLOTS:
     // start there asks for a QR code again. A sign-in ended on the phone is reported as disconnected.
     void logoutAndSignOutOnThePhone() {
         NEED_PLUGIN();
-        TestServer server;
-        Phone phone;
-        phone.scanned = true;
-        servePage(server, phone);
-        ProfileFolder folder;
-        const QUrl home(server.baseUrl().toString() + QStringLiteral("/"));
+        PageFixture page(true);
+        const QUrl home = page.home();
         auto driver = m_plugin->createDriver(home);
-        auto start = startDriver(*driver, folder.path());
+        auto start = startDriver(*driver, page.folder.path());
         QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStart);
         QVERIFY(driver->isConnected());
 
         auto done = std::make_shared<bool>(false);
         auto out = keepDone(driver->logout(), done);
         QTRY_VERIFY_WITH_TIMEOUT(*done, kStep);
-        QCOMPARE(server.requestsTo(QStringLiteral("/logout")).size(), 1);
+        QCOMPARE(page.server.requestsTo(QStringLiteral("/logout")).size(), 1);
         QVERIFY(!driver->isConnected());
-        QVERIFY(QDir(folder.path()).removeRecursively());
-        QVERIFY(QDir().mkpath(folder.path()));
+        // Let go of: the folder can be deleted (the engine's last writes may take a moment).
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(page.folder.path()).removeRecursively(), kStep);
+        QVERIFY(QDir().mkpath(page.folder.path()));
 
-        phone.scanned = false;
-        auto again = startDriver(*driver, folder.path());
-        QTRY_COMPARE_WITH_TIMEOUT(again->qrCodes, QStringList{phone.qr}, kStart);
-        phone.scanned = true;
+        page.phone.scanned = false;
+        auto again = startDriver(*driver, page.folder.path());
+        QTRY_COMPARE_WITH_TIMEOUT(again->qrCodes, QStringList{page.phone.qr}, kStart);
+        page.phone.scanned = true;
         QTRY_VERIFY_WITH_TIMEOUT(again->result->has_value(), kStep);
         QVERIFY(driver->isConnected());
 
-        phone.scanned = false;
-        phone.revoked = true;
+        page.phone.scanned = false;
+        page.phone.revoked = true;
         QTRY_VERIFY_WITH_TIMEOUT(again->events.contains(WhatsappEvent::disconnected), kStep);
         QVERIFY(!driver->isConnected());
         driver->closeBrowser();
