@@ -234,7 +234,12 @@ Q_SIGNALS:
 
 class QtWebEngineWhatsappDriver final : public WhatsappWebDriver {
 public:
-    explicit QtWebEngineWhatsappDriver(QUrl home) : m_home(std::move(home)) {}
+    explicit QtWebEngineWhatsappDriver(QUrl home) : m_home(std::move(home)) {
+        // The engine ends with the application object, before the bot (which lives to the end of
+        // the run): the browser closes when the program leaves its event loop.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_relay.get(),
+                         [this] { closeSession(); });
+    }
     ~QtWebEngineWhatsappDriver() override {
         m_relay.reset();
         closeSession();
@@ -377,6 +382,7 @@ private:
         s.profile->setHttpUserAgent(s.profile->httpUserAgent().remove(engineToken));
         s.view = new QWebEngineView();
         s.view->setWindowTitle(QStringLiteral("WhatsApp"));
+        s.view->setAttribute(Qt::WA_QuitOnClose, false);  // the program quits with its own window
         auto* page = new WhatsappWebPage(s.profile, m_home, s.view);
         s.page = page;
         s.view->setPage(page);

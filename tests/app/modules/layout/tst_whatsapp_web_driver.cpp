@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -372,6 +373,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStart);
         QVERIFY(driver->isConnected());
 
+        page.phone.scanned = false;  // the phone does not sign the page in again by itself
         auto done = std::make_shared<bool>(false);
         auto out = keepDone(driver->logout(), done);
         QTRY_VERIFY_WITH_TIMEOUT(*done, kStep);
@@ -381,7 +383,6 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QDir(page.folder.path()).removeRecursively(), kStep);
         QVERIFY(QDir().mkpath(page.folder.path()));
 
-        page.phone.scanned = false;
         auto again = startDriver(*driver, page.folder.path());
         QTRY_COMPARE_WITH_TIMEOUT(again->qrCodes, QStringList{page.phone.qr}, kStart);
         page.phone.scanned = true;
@@ -445,6 +446,25 @@ private Q_SLOTS:
             QVERIFY(!QDir(WhatsappBotController::browserFolder()).exists());
         }
         WhatsappWebDriver::setFactory({});
+    }
+    // The program leaving its event loop closes the browser (the engine goes with the application
+    // object, before the bot) and lets go of the profile folder.
+    void closesTheBrowserWhenTheProgramQuits() {
+        NEED_PLUGIN();
+        PageFixture page(true);
+        auto driver = m_plugin->createDriver(page.home());
+        auto start = startDriver(*driver, page.folder.path(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(start->result->has_value(), kStart);
+        QVERIFY(driver->isConnected());
+        QCOMPARE(shownBrowserWindows(), 1);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!driver->isConnected());
+        QCOMPARE(shownBrowserWindows(), 0);
+        auto next = m_plugin->createDriver(page.home());
+        auto again = startDriver(*next, page.folder.path());
+        QTRY_VERIFY_WITH_TIMEOUT(again->result->has_value(), kStart);
+        QCOMPARE(**again->result, QString());
     }
 #undef NEED_PLUGIN
 };
