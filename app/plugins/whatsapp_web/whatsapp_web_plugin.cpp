@@ -22,6 +22,7 @@
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -211,6 +212,7 @@ struct Session {
     QString lastQr;
     QString lastLinkCode;
     bool prompted = false;  // a QR code or a pairing code was asked for
+    bool loggingOut = false;  // what the page shows from now on is the logout's, not a lost sign-in
     quint64 nextTicket = 0;  // sends take turns on the one page
     quint64 serving = 0;
 
@@ -324,6 +326,7 @@ public:
 
     QCoro::Task<> logout() override {
         auto s = m_session;
+        if (s) s->loggingOut = true;
         if (s && !s->closed && s->ready && s->page) {
             const QDeadlineTimer deadline(kLogoutTime);
             QString last;
@@ -370,8 +373,9 @@ private:
 
     void openBrowser(Session& s) {
         // A profile by storage name, then pointed at the business's folder: the sign-in is kept there.
-        static int serial = 0;
-        s.profile = new QWebEngineProfile(QStringLiteral("kemora-whatsapp-%1").arg(++serial));
+        // The engine leaves a small settings folder under the name in the program's data folder, so
+        // the name is the same for every start (another only while two browsers are open at once).
+        s.profile = new QWebEngineProfile(freeStorageName());
         s.profile->setPersistentStoragePath(s.options.sessionDir);
         s.profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
         // Pages opened for sends carry the number and the text in their address: none of them is
@@ -405,6 +409,17 @@ private:
         }
     }
 
+    static QSet<QString>& storageNamesInUse() {
+        static QSet<QString> names;
+        return names;
+    }
+    static QString freeStorageName() {
+        QString name = QStringLiteral("kemora-whatsapp");
+        for (int n = 2; storageNamesInUse().contains(name); ++n) name = QStringLiteral("kemora-whatsapp-%1").arg(n);
+        storageNamesInUse().insert(name);
+        return name;
+    }
+
     void closeSession() {
         auto s = std::move(m_session);
         if (!s) return;
@@ -417,6 +432,7 @@ private:
             delete s->view;
             s->view = nullptr;
         }
+        if (s->profile) storageNamesInUse().remove(s->profile->storageName());
         delete s->profile;
         s->profile = nullptr;
         s->lock.reset();
@@ -429,8 +445,9 @@ private:
             co_await pause(kWatch);
             if (s->closed || s->crashed) co_return;
             if (s->serving != s->nextTicket) continue;  // a send has the page
+            if (s->loggingOut) co_return;
             const QJsonObject st = co_await run(s, pageStep(QStringLiteral("state")));
-            if (s->closed || st.isEmpty()) continue;
+            if (s->closed || s->loggingOut || st.isEmpty()) continue;
             const bool ready = st.value(QLatin1String("ready")).toBool();
             if (s->ready && !ready && !st.value(QLatin1String("qr")).toString().isEmpty()) {
                 s->ready = false;

@@ -431,11 +431,13 @@ private Q_SLOTS:
             // Re-Connect: the page is logged out, the session folder goes, and a new QR code comes.
             phone.scanned = false;
             phone.qr = QStringLiteral("2@after-reconnect");
-            auto reconnecting = bot.refreshQrCode(false);
-            Q_UNUSED(reconnecting);
-            QTRY_COMPARE_WITH_TIMEOUT(f.server.requestsTo(QStringLiteral("/logout")).size(), 1, kStep);
+            const int toastsBefore = int(f.toasts.toasts.size());
+            await(bot.refreshQrCode(false), kStep);
+            QCOMPARE(f.server.requestsTo(QStringLiteral("/logout")).size(), 1);
             QTRY_COMPARE_WITH_TIMEOUT(bot.qrCode.value(), phone.qr, kStart);
             QVERIFY(!bot.isConnected.value());
+            // The logout is not reported as a lost connection.
+            QVERIFY(!f.toasts.messages().mid(toastsBefore).contains(QStringLiteral("WhatsApp disconnected")));
 
             // The long press: both folders gone, the bot stopped.
             const QString session = bot.sessionDir;
