@@ -379,6 +379,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(*done, kStep);
         QCOMPARE(page.server.requestsTo(QStringLiteral("/logout")).size(), 1);
         QVERIFY(!driver->isConnected());
+        auto refused = std::make_shared<std::optional<QString>>();
+        auto sending = keepValue(driver->sendMessage(QStringLiteral("919876543210"), QStringLiteral("after logout")), refused);
+        QTRY_VERIFY(refused->has_value());
+        QCOMPARE(**refused, QStringLiteral("not connected"));
+        QVERIFY(page.server.requestsTo(QStringLiteral("/sent")).isEmpty());
         // Let go of: the folder can be deleted (the engine's last writes may take a moment).
         QTRY_VERIFY_WITH_TIMEOUT(QDir(page.folder.path()).removeRecursively(), kStep);
         QVERIFY(QDir().mkpath(page.folder.path()));
