@@ -3,11 +3,13 @@
 // replaces the rows and page figures; a failed load leaves them as they were.
 #pragma once
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -49,5 +51,22 @@ private:
     quint64 m_generation = 0;
     bool m_answered = false;  // an answer to an older load does not overwrite a newer one
 };
+
+// A list's fetch that also reads the answer's records off the window thread: `owner->*read` holds
+// them when the reload hands the page on (it resumes at once when this returns, and takes the page
+// only when it is still the latest), and is empty after a failed load. The owner's page handler
+// takes the records from there instead of reading the page itself.
+template <class T, class Owner>
+QCoro::Task<std::optional<PaginationModel>> fetchReadInBackground(ListReload::Fetch fetch, QPointer<Owner> owner,
+                                                                   std::optional<Page<T>> Owner::*read) {
+    std::optional<PaginationModel> page = co_await fetch();
+    if (!owner) co_return std::nullopt;
+    ((*owner).*read).reset();
+    if (!page) co_return page;
+    Page<T> typed = co_await services::pageInBackground<T>(*page);
+    if (!owner) co_return std::nullopt;
+    (*owner).*read = std::move(typed);
+    co_return page;
+}
 
 }  // namespace kemora

@@ -89,7 +89,12 @@ GridRow landedCostVoucherRow(const QList<GridColumn>& columns, const LandedCostV
 
 LandedCostVouchersController::LandedCostVouchersController(QObject* parent)
     : Controller(parent),
-      list(new ListReload([this] { return LandedCostVoucherServices::getVouchers(m_pendingQuery); }, kReloadDelayMs, this)) {
+      list(new ListReload(
+          [this] {
+              return fetchReadInBackground<LandedCostVoucherModel, LandedCostVouchersController>(
+                  [this] { return LandedCostVoucherServices::getVouchers(m_pendingQuery); }, this, &LandedCostVouchersController::m_read);
+          },
+          kReloadDelayMs, this)) {
     list->isLoading.subscribe(this, [this] {
         isLoading.set(list->isLoading.value());
         grid.tableLoading.set(list->isLoading.value());
@@ -129,11 +134,13 @@ QueryParams LandedCostVouchersController::getPayLoad() const {
 }
 
 void LandedCostVouchersController::applyPage() {
-    const PaginationModel page = list->page.value();
-    const Page<LandedCostVoucherModel> read = Page<LandedCostVoucherModel>::fromPagination(page);
-    vouchers.assign(read.docs);
+    if (!m_read) return;
+    const PaginationModel& page = list->page.value();
+    Page<LandedCostVoucherModel> read = std::move(*m_read);
+    m_read.reset();
     limit.set(int(page.perPage.value_or(25)));
     setPageCounts(*this, read);
+    vouchers.assign(std::move(read.docs));
 }
 
 void LandedCostVouchersController::getData(int page, int size) {

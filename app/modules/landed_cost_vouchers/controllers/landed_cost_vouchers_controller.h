@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/models/pagination_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
@@ -68,6 +69,7 @@ private:
     QCoro::Task<bool> deleteNow(QString id);
     void applyPage();
     QueryParams m_pendingQuery;
+    std::optional<Page<LandedCostVoucherModel>> m_read;  // the latest answer's records, read off the window thread
 };
 
 }  // namespace kemora

@@ -84,7 +84,12 @@ QString voucherMoney(double amount) { return QString::number(amount, 'f', 2); }
 
 VoucherListController::VoucherListController(const VoucherListKind& kind, QObject* parent)
     : Controller(parent),
-      list(new ListReload([this] { return MasterServices::getPaymentVouchersV2(m_pendingQuery); }, kReloadDelayMs, this)),
+      list(new ListReload(
+          [this] {
+              return fetchReadInBackground<VoucherModel, VoucherListController>(
+                  [this] { return MasterServices::getPaymentVouchersV2(m_pendingQuery); }, this, &VoucherListController::m_read);
+          },
+          kReloadDelayMs, this)),
       m_kind(kind) {
     list->isLoading.subscribe(this, [this] {
         isLoading.set(list->isLoading.value());
@@ -131,12 +136,13 @@ QueryParams VoucherListController::getPayLoad() {
 }
 
 void VoucherListController::applyPage() {
-    if (!list->lastLoadAnswered()) return;
+    if (!list->lastLoadAnswered() || !m_read) return;
     const PaginationModel& raw = list->page.value();
-    const Page<VoucherModel> page = Page<VoucherModel>::fromPagination(raw);
+    Page<VoucherModel> page = std::move(*m_read);
+    m_read.reset();
     limit.set(raw.perPage ? int(*raw.perPage) : 25);
     setPageCounts(*this, page);
-    vouchers.assign(page.docs);
+    vouchers.assign(std::move(page.docs));
 }
 
 void VoucherListController::getTableHead() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/models/pagination_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
@@ -135,6 +136,7 @@ private:
     static QHash<QString, QPointer<VoucherListController>>& live();
     const VoucherListKind& m_kind;
     QueryParams m_pendingQuery;
+    std::optional<Page<VoucherModel>> m_read;  // the latest answer's records, read off the window thread
 };
 
 }  // namespace kemora

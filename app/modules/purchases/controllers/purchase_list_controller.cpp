@@ -1,6 +1,5 @@
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 
-#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
@@ -71,7 +70,12 @@ PurchaseListController::PurchaseListController(QString type, QObject* parent)
 
 PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QString (*filterKind)(GridFilterType), QObject* parent)
     : Controller(parent),
-      list(new ListReload([this, fetch = std::move(fetch)] { return fetchAndRead(fetch, m_pendingQuery, this); }, kReloadDelayMs, this)),
+      list(new ListReload(
+          [this, fetch = std::move(fetch)] {
+              return fetchReadInBackground<PurchaseModel, PurchaseListController>(
+                  [fetch, query = m_pendingQuery] { return fetch(query); }, this, &PurchaseListController::m_read);
+          },
+          kReloadDelayMs, this)),
       m_type(std::move(type)),
       m_filterKind(filterKind) {
     list->isLoading.subscribe(this, [this] {
@@ -80,20 +84,6 @@ PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QS
     });
     // Only the latest load reaches the page; a failed one leaves it (and so the rows) as it was.
     connect(list, &ListReload::loadEnded, this, [this] { applyPage(); });
-}
-
-QCoro::Task<std::optional<PaginationModel>> PurchaseListController::fetchAndRead(PageFetch fetch, QueryParams query,
-                                                                                QPointer<PurchaseListController> self) {
-    std::optional<PaginationModel> page = co_await fetch(std::move(query));
-    if (!self) co_return std::nullopt;
-    self->m_read.reset();
-    if (!page) co_return page;
-    // The records are read off the window thread; the list's reload (resumed at once when this
-    // returns) takes this page only when it is still the latest, and hands it on in the same turn.
-    Page<PurchaseModel> typed = co_await services::pageInBackground<PurchaseModel>(*page);
-    if (!self) co_return std::nullopt;
-    self->m_read = std::move(typed);
-    co_return page;
 }
 
 void PurchaseListController::onInit() {

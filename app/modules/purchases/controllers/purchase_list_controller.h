@@ -130,7 +130,6 @@ protected:
     virtual QString exportTitle() const = 0;
 
 private:
-    static QCoro::Task<std::optional<PaginationModel>> fetchAndRead(PageFetch fetch, QueryParams query, QPointer<PurchaseListController> self);
     void applyPage();
     std::optional<Page<PurchaseModel>> m_read;  // the latest answer's records, read off the window thread
     QString m_type;
