@@ -1,7 +1,6 @@
 // A server page's records read on a worker thread, as `listFromDataInBackground` reads a list: the
 // window thread only waits, so a page of "All" (thousands of records) never stalls it. The list
-// screens read their pages through here (a list on `ListReload` through `fetchReadInBackground`);
-// the orders page does not yet.
+// screens read their pages through here (a list on `ListReload` through `fetchReadInBackground`).
 #pragma once
 
 #include "app/data/models/pagination_model.h"

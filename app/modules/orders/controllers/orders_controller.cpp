@@ -1,6 +1,7 @@
 #include "app/modules/orders/controllers/orders_controller.h"
 
 #include "app/data/api/services/order_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/platform/toasts.h"
@@ -79,23 +80,28 @@ QCoro::Task<> OrdersController::getData(QueryParams query) {
     auto call = OrderServices::getOrders(query);
     const std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self) co_return;
+    // The records are read off the window thread, for the latest request only.
+    std::optional<Page<OrderModel>> read;
+    if (answer && request == m_orderRequest) {
+        read = co_await services::pageInBackground<OrderModel>(*answer);
+        if (!self) co_return;
+    }
     // Only the answer to the latest request fills the list; the flag stays up until every request
     // of the list has ended, whatever order the answers come in.
     if (request == m_orderRequest) {
         m_orderPagePending = false;
-        applyOrderPage(answer);
+        applyOrderPage(answer ? answer->perPage : std::nullopt, std::move(read));
     }
     isOrderLoading.set(--m_ordersInFlight > 0);
     updateLoading();
 }
 
-void OrdersController::applyOrderPage(const std::optional<PaginationModel>& answer) {
+void OrdersController::applyOrderPage(std::optional<qint64> perPage, std::optional<Page<OrderModel>> read) {
     QList<OrderModel> page;
-    if (answer) {
-        const Page<OrderModel> read = Page<OrderModel>::fromPagination(*answer);
-        page = read.docs;
-        limit.set(pageFigure(answer->perPage, kDefaultLimit));
-        setPageCounts(*this, read);
+    if (read) {
+        page = std::move(read->docs);
+        limit.set(pageFigure(perPage, kDefaultLimit));
+        setPageCounts(*this, *read);
     }
     // Live orders that came in while the page was on its way go on top of it again.
     const QList<OrderModel> live = std::exchange(m_liveDuringLoad, {});
@@ -104,7 +110,7 @@ void OrdersController::applyOrderPage(const std::optional<PaginationModel>& answ
         page.prepend(order);
     }
     orders.assign(page);
-    if (answer && pageToTables) pageToTables(orders.value());
+    if (read && pageToTables) pageToTables(orders.value());
 }
 
 void OrdersController::getDataPagination(int page, int pageSize) {
@@ -139,16 +145,20 @@ QCoro::Task<> OrdersController::getKotData(QueryParams query) {
     auto call = OrderServices::getAllKot(query);
     const std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self) co_return;
+    std::optional<Page<KotModel>> read;
+    if (answer && request == m_kotRequest) {
+        read = co_await services::pageInBackground<KotModel>(*answer);
+        if (!self) co_return;
+    }
     const bool latest = request == m_kotRequest;
-    if (latest && answer) applyKotPage(*answer);  // without an answer the tickets on show stay
+    if (latest && read) applyKotPage(*answer, std::move(*read));  // without an answer the tickets on show stay
     isKotLoading.set(--m_kotsInFlight > 0);
     updateLoading();
     if (latest) Q_EMIT kotLoadEnded();
 }
 
-void OrdersController::applyKotPage(const PaginationModel& answer) {
-    const Page<KotModel> read = Page<KotModel>::fromPagination(answer);
-    kots.assign(read.docs);
+void OrdersController::applyKotPage(const PaginationModel& answer, Page<KotModel> read) {
+    kots.assign(std::move(read.docs));
     kotPageNo.set(read.pageIndex());
     kotLimit.set(pageFigure(answer.perPage, kDefaultLimit));
     kotFrom.set(read.from);

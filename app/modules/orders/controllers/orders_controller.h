@@ -10,6 +10,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/models/order_model.h"
+#include "app/data/models/pagination_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -124,8 +125,8 @@ Q_SIGNALS:
 
 private:
     void updateLoading();
-    void applyOrderPage(const std::optional<PaginationModel>& answer);
-    void applyKotPage(const PaginationModel& answer);
+    void applyOrderPage(std::optional<qint64> perPage, std::optional<Page<OrderModel>> read);
+    void applyKotPage(const PaginationModel& answer, Page<KotModel> read);
 
     quint64 m_orderRequest = 0;
     quint64 m_kotRequest = 0;
