@@ -714,6 +714,8 @@ public:
     using Reader = std::function<bool(T&, const QJsonValue&, const FieldSpec&, const ReadContext&)>;
     using Writer = std::function<QJsonValue(const T&, const FieldSpec&, const WriteContext&)>;
     using EmptyTest = std::function<bool(const T&)>;
+    // Reads the value at the cursor of JSON text (neither null nor absent) as Reader reads it decoded.
+    using TextReader = std::function<bool(T&, records::JsonText&, const FieldSpec&, const ReadContext&)>;
     // Lets a default be given as a member value (the codec reads it like a JSON value).
     using DefaultSetter = std::function<void(T&)>;
 
@@ -727,8 +729,9 @@ public:
         setKey(key);
     }
     // A field with hand-written rules (customField).
-    Field(const char* key, Reader reader, Writer writer, EmptyTest isEmpty)
-        : m_custom(std::make_shared<const Custom>(Custom{std::move(reader), std::move(writer), std::move(isEmpty)})) {
+    Field(const char* key, Reader reader, Writer writer, EmptyTest isEmpty, TextReader textReader = {})
+        : m_custom(std::make_shared<const Custom>(
+              Custom{std::move(reader), std::move(writer), std::move(isEmpty), std::move(textReader)})) {
         setKey(key);
     }
 
@@ -792,7 +795,7 @@ public:
     // The same for the value at the cursor of JSON text (not a write-only field): the same member,
     // defaults, kept values and issues.
     void readText(T& record, records::JsonText& in, const ReadContext& ctx) const {
-        if (!m_access) {
+        if (!m_access && !m_custom->readText) {
             read(record, in.readValue(), ctx);  // hand-written rules read the decoded value
             return;
         }
@@ -806,7 +809,7 @@ public:
             return;
         }
         const char* start = in.position();
-        if (m_access->readText(*this, record, in, here)) return;
+        if (m_access ? m_access->readText(*this, record, in, here) : m_custom->readText(record, in, m_spec, here)) return;
         if (m_spec.has(kDropIdText) && kind == records::JsonText::String) {
             in.seek(start);
             record.extras.values.insert(m_spec.keyText, QJsonValue(in.readString()));
@@ -858,6 +861,7 @@ private:
         Reader read;
         Writer write;
         EmptyTest isEmpty;
+        TextReader readText;  // may be empty: the decoded value is read
     };
 
     template <class M>
@@ -909,10 +913,11 @@ Field<T> field(const char* key, M T::*member) {
 
 // A field with hand-written rules, for the few keys that fit no kind. `read` gets a value that is
 // neither null nor absent and gives false when it cannot take it (after recording an issue).
+// `readText`, where given, reads the same from JSON text (else the value is decoded and `read` reads it).
 template <class T>
 Field<T> customField(const char* key, typename Field<T>::Reader read, typename Field<T>::Writer write,
-                     typename Field<T>::EmptyTest isEmpty) {
-    return Field<T>(key, std::move(read), std::move(write), std::move(isEmpty));
+                     typename Field<T>::EmptyTest isEmpty, typename Field<T>::TextReader readText = {}) {
+    return Field<T>(key, std::move(read), std::move(write), std::move(isEmpty), std::move(readText));
 }
 
 // The fields of one record type, in the order they are written. Build it once (a function-local static).
