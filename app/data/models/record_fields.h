@@ -770,6 +770,14 @@ public:
     const FieldSpec& spec() const { return m_spec; }
     const char* key() const { return m_key; }
 
+    // Whether reading this field touches its own member only (or, for hand-written rules that can
+    // be read from text, its own members by their contract), so that the order in which the fields
+    // of a record are read cannot change the record.
+    bool readsAlone() const { return !m_defaultSetter && (m_access || m_custom->readText); }
+    bool sharesMemberWith(const Field& other) const {
+        return m_access && other.m_access && std::memcmp(m_member, other.m_member, sizeof m_member) == 0;
+    }
+
     void read(T& record, const QJsonValue& value, const ReadContext& ctx) const {
         if (m_spec.has(kWriteOnly)) return;
         JsonPathStep step{ctx.path(), m_key, nullptr, -1};
@@ -941,6 +949,23 @@ public:
             while (m_nextSameKey[last] >= 0) last = m_nextSameKey[last];
             m_nextSameKey[last] = i;
         }
+        // Text is read in the order of its keys where that cannot change the record: each key read by
+        // one field at most, each member by one field at most, and no field touching more.
+        m_readField.assign(m_fields.size(), -1);
+        m_inTextOrder = true;
+        for (int i = 0; i < int(m_fields.size()); ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;
+            if (!f.readsAlone()) m_inTextOrder = false;
+            for (int j = 0; j < i; ++j) {
+                const Field<T>& g = m_fields[j];
+                if (g.spec().has(kWriteOnly)) continue;
+                if (g.spec().keyText == f.spec().keyText || g.sharesMemberWith(f)) m_inTextOrder = false;
+            }
+            m_readField[m_firstOfKey.value(f.spec().keyText)] = i;
+        }
+        m_keyFirst.resize(m_fields.size());
+        for (int i = 0; i < int(m_fields.size()); ++i) m_keyFirst[i] = m_firstOfKey.value(m_fields[i].spec().keyText);
     }
 
     const std::vector<Field<T>>& fields() const { return m_fields; }
@@ -1002,6 +1027,7 @@ public:
     // place is found first, then the fields are read in the list's order. A key that comes twice
     // throws records::TextFallback (Qt's parser keeps the last; that reading decides).
     T readText(records::JsonText& in, const ReadContext& ctx) const {
+        if (m_inTextOrder && ctx.issues()) return readTextInOrder(in, ctx);
         T record{};
         const int count = int(m_fields.size());
         QVarLengthArray<const char*, 96> slot(count);
@@ -1038,6 +1064,53 @@ public:
         return record;
     }
 
+    // The same in one pass: each field is read where its key stands, its issues kept aside and then
+    // given in the list's order, with those of the fields that did not come, as read() gives them.
+    T readTextInOrder(records::JsonText& in, const ReadContext& ctx) const {
+        T record{};
+        const int count = int(m_fields.size());
+        QVarLengthArray<bool, 96> came(count);
+        std::fill(came.begin(), came.end(), false);
+        QVarLengthArray<std::pair<int, int>, 96> issuesOf(count);  // each field's issues in `aside`
+        std::fill(issuesOf.begin(), issuesOf.end(), std::pair<int, int>(0, 0));
+        QList<RecordIssue> aside;
+        const ReadContext asideContext = ctx.collectingIn(&aside);
+        if (in.enterObject()) {
+            do {
+                const std::string_view key = in.key();
+                const int first = m_textKeys.find(key);
+                if (first < 0) {
+                    // The name first: reading the value reuses the buffer an escaped key was decoded in.
+                    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                    const qsizetype kept = record.extras.values.size();
+                    record.extras.values.insert(name, in.readValue());
+                    if (record.extras.values.size() == kept) throw records::TextFallback{};
+                    continue;
+                }
+                if (came[first]) throw records::TextFallback{};  // a key twice: Qt's parser decides
+                came[first] = true;
+                const int f = m_readField[first];
+                if (f < 0) {
+                    in.skipValue();  // a write-only key that came is neither read nor kept
+                    continue;
+                }
+                const int before = int(aside.size());
+                m_fields[f].readText(record, in, asideContext);
+                issuesOf[f] = {before, int(aside.size())};
+            } while (in.nextMember());
+        }
+        for (int i = 0; i < count; ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;
+            if (!came[m_keyFirst[i]]) {
+                f.read(record, records::absentValue(), ctx);
+                continue;
+            }
+            for (int k = issuesOf[i].first; k < issuesOf[i].second; ++k) ctx.issues()->append(aside.at(k));
+        }
+        return record;
+    }
+
     QJsonObject write(const T& record, const WriteContext& ctx) const {
         QJsonObject out;
         for (const Field<T>& f : m_fields) f.write(record, out, ctx);
@@ -1059,6 +1132,9 @@ private:
     QSet<QString> m_known;
     QHash<QString, int> m_firstOfKey;  // the first field of each key
     records::KeyTable m_textKeys;      // the same by the key's UTF-8 bytes, for reading text
+    std::vector<int> m_readField;      // per first field of a key: the field that reads the key, or -1
+    std::vector<int> m_keyFirst;       // per field: the first field of its key
+    bool m_inTextOrder = false;        // text may be read in one pass (readTextInOrder)
     std::vector<int> m_nextSameKey;    // the next field of the same key, or -1
 };
 

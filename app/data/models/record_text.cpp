@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace kemora::records {
@@ -15,6 +17,24 @@ namespace {
 
 // Deeper text goes to Qt's parser, which has its own limit.
 constexpr int kMaxTextDepth = 500;
+
+// Skips whole groups of eight bytes that need no look: none is a quote, a backslash, a control
+// character or part of a multi-byte character. Gives where the first byte that needs one may be.
+inline const char* skipPlainBytes(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t quote = w ^ (ones * '"');
+        const std::uint64_t backslash = w ^ (ones * '\\');
+        const std::uint64_t special = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
+                                      ((w - ones * 0x20) & ~w) | w;
+        if (special & highs) return p;
+        p += 8;
+    }
+    return p;
+}
 
 inline bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -157,6 +177,7 @@ std::string_view JsonText::stringBytes(std::string& decoded) {
     expect('"');
     const char* start = m_p;
     for (;;) {
+        m_p = skipPlainBytes(m_p, m_end);
         if (m_p >= m_end) throw TextFallback{};
         const auto c = static_cast<unsigned char>(*m_p);
         if (c == '"') {
@@ -191,6 +212,7 @@ std::string_view JsonText::stringBytes(std::string& decoded) {
 void JsonText::skipString() {
     expect('"');
     for (;;) {
+        m_p = skipPlainBytes(m_p, m_end);
         if (m_p >= m_end) throw TextFallback{};
         const auto c = static_cast<unsigned char>(*m_p);
         if (c == '"') {

@@ -185,6 +185,10 @@ void TestRecordsText::unusualTexts_data() {
                       R"("tags":[1,"a",null],"createdAt":"not a date","updatedAt":12,"isFeatured":0,"images":"x",)"
                       R"("warranty":[],"brand":true,"variations":"v","alertQuantity":"7","openingStock":1e308})")
         << true;
+    QTest::newRow("issues in the keys' reverse order")
+        << QByteArray(R"({"updatedAt":1,"tags":[2,"t",3],"category":{"name":5,"parentCategory":{"name":6,"_id":7}},)"
+                      R"("isEnabled":"no","name":8,"locations":[{"inStock":"x"},4],"_id":9})")
+        << true;
     QTest::newRow("required keys null") << QByteArray(R"({"isStockManaged":null,"isEnabled":null,"isVariable":null})") << true;
     QTest::newRow("kept values of any kind")
         << QByteArray(R"({"custom":{"b":1,"a":[1,{"c":null}],"d":{"x":1,"x":2}},"k2":[true,false],"k3":"t","k4":null})")
