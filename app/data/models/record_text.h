@@ -16,7 +16,6 @@
 #include <atomic>
 #include <cstddef>
 #include <string>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -156,12 +155,11 @@ bool readFromText(const QByteArray& text, const RecordContext& context, const Re
 // `readListInParts` does (its elements' places found first), with the same records and issues.
 template <class T, class ReadOne>
 void readElementsText(JsonText& in, QList<T>& out, const RecordContext& context, const ReadOne& readOne) {
-    const qsizetype alone = listHelpersAvailable() ? 2 * kListPart : std::numeric_limits<qsizetype>::max();
     qsizetype index = 0;
     for (;;) {
         readOne(index++, in, out, context);
         if (!in.nextElement()) return;
-        if (index == alone) break;
+        if (index == 2 * kListPart && listHelpersAvailable()) break;  // the rest in parts
     }
     std::vector<const char*> starts;
     do {
