@@ -132,6 +132,21 @@ private:
     std::size_t m_next = 0;
 };
 
+// A date from the text at the cursor (a string), as the date codecs read a decoded one. A date is
+// short ASCII text: it is parsed where it lies, no QString made.
+template <class D, class Parse>
+bool readDateText(JsonText& in, std::optional<D>& out, const RecordContext& ctx, const Parse& parse) {
+    char16_t chars[64];
+    qsizetype size = 0;
+    const D parsed = in.readShortAscii(chars, 64, size) ? parse(QStringView(chars, size)) : parse(in.readString());
+    if (!parsed.isValid()) {
+        ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
+        return false;
+    }
+    out = parsed;
+    return true;
+}
+
 }  // namespace records
 
 // ---- codecs: how one member kind is read and written ----------------------------------------------------
@@ -266,17 +281,7 @@ struct JsonCodec<std::optional<QDateTime>> {
     static bool readText(records::JsonText& in, std::optional<QDateTime>& out, const FieldSpec& spec,
                          const ReadContext& ctx) {
         if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
-        // A date is short ASCII text: read where it lies, no QString made.
-        char16_t chars[64];
-        qsizetype size = 0;
-        const QDateTime parsed = in.readShortAscii(chars, 64, size) ? records::parseIsoDateTime(QStringView(chars, size))
-                                                                     : records::parseIsoDateTime(in.readString());
-        if (!parsed.isValid()) {
-            ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
-            return false;
-        }
-        out = parsed;
-        return true;
+        return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDateTime(text); });
     }
     static QJsonValue write(const std::optional<QDateTime>& m, const FieldSpec&, const WriteContext& ctx) {
         if (!m) return QJsonValue::Null;
@@ -308,16 +313,7 @@ struct JsonCodec<std::optional<QDate>> {
     static bool readText(records::JsonText& in, std::optional<QDate>& out, const FieldSpec& spec,
                          const ReadContext& ctx) {
         if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
-        char16_t chars[64];
-        qsizetype size = 0;
-        const QDate parsed = in.readShortAscii(chars, 64, size) ? records::parseIsoDate(QStringView(chars, size))
-                                                                 : records::parseIsoDate(in.readString());
-        if (!parsed.isValid()) {
-            ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
-            return false;
-        }
-        out = parsed;
-        return true;
+        return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDate(text); });
     }
     static QJsonValue write(const std::optional<QDate>& m, const FieldSpec&, const WriteContext&) {
         if (!m || !m->isValid()) return QJsonValue::Null;

@@ -372,15 +372,27 @@ void JsonText::skipValue() {
     }
 }
 
-bool JsonText::enterObject() {
-    expect('{');
+bool JsonText::enter(char open, char close) {
+    expect(open);
     skipBlanks();
-    if (m_p < m_end && *m_p == '}') {
+    if (m_p < m_end && *m_p == close) {
         ++m_p;
         return false;
     }
     if (++m_depth > kMaxTextDepth) throw TextFallback{};
     return true;
+}
+
+bool JsonText::next(char close) {
+    skipBlanks();
+    if (m_p < m_end && *m_p == ',') {
+        ++m_p;
+        skipBlanks();
+        return true;
+    }
+    expect(close);
+    --m_depth;
+    return false;
 }
 
 std::string_view JsonText::key() {
@@ -391,51 +403,33 @@ std::string_view JsonText::key() {
     return bytes;
 }
 
-bool JsonText::nextMember() {
-    skipBlanks();
-    if (m_p < m_end && *m_p == ',') {
-        ++m_p;
-        skipBlanks();
-        return true;
+// Keys are short and differ mostly in their length and their first, middle and last letters: a hash
+// of those is enough for a table of a few dozen, and costs far less than one of every byte.
+std::size_t KeyTable::hash(std::string_view key) {
+    std::uint64_t h = key.size();
+    if (!key.empty()) {
+        const auto at = [&key](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(key[i])); };
+        h |= (at(0) << 8) | (at(key.size() / 2) << 16) | (at(key.size() - 1) << 24);
+        if (key.size() > 3) h |= (at(1) << 32) | (at(key.size() - 2) << 40);
     }
-    expect('}');
-    --m_depth;
-    return false;
+    h *= 0x9E3779B97F4A7C15ull;
+    return std::size_t(h >> 29);
 }
 
-bool JsonText::enterArray() {
-    expect('[');
-    skipBlanks();
-    if (m_p < m_end && *m_p == ']') {
-        ++m_p;
-        return false;
+namespace {
+bool sameBytes(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (a[i] != b[i]) return false;
     }
-    if (++m_depth > kMaxTextDepth) throw TextFallback{};
     return true;
 }
-
-bool JsonText::nextElement() {
-    skipBlanks();
-    if (m_p < m_end && *m_p == ',') {
-        ++m_p;
-        skipBlanks();
-        return true;
-    }
-    expect(']');
-    --m_depth;
-    return false;
-}
-
-std::size_t KeyTable::hash(std::string_view key) {
-    std::size_t h = 1469598103934665603ull;
-    for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
+}  // namespace
 
 void KeyTable::add(std::string_view key, int value) {
     if (2 * (m_count + 1) > m_entries.size()) {
         std::vector<Entry> old = std::move(m_entries);
-        m_entries.assign(std::max<std::size_t>(16, old.size() * 2), Entry{});
+        m_entries.assign(std::max<std::size_t>(64, old.size() * 2), Entry{});
         m_count = 0;
         for (Entry& e : old) {
             if (e.value >= 0) add(e.key, e.value);
@@ -450,7 +444,7 @@ void KeyTable::add(std::string_view key, int value) {
             ++m_count;
             return;
         }
-        if (e.key == key) return;  // the first field of a key is kept
+        if (sameBytes(e.key, key)) return;  // the first field of a key is kept
     }
 }
 
@@ -460,7 +454,7 @@ int KeyTable::find(std::string_view key) const {
     for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
         const Entry& e = m_entries[i];
         if (e.value < 0) return -1;
-        if (e.key == key) return e.value;
+        if (sameBytes(e.key, key)) return e.value;
     }
 }
 

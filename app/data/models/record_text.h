@@ -79,15 +79,17 @@ public:
     // it). Else the cursor stands on a key: `key` reads it and leaves the cursor on its value, which
     // must be read or skipped; then `nextMember` is true while another key follows and false after
     // the closing '}'. The key's bytes stay valid until the next string is read.
-    bool enterObject();
+    bool enterObject() { return enter('{', '}'); }
     std::string_view key();
-    bool nextMember();
+    bool nextMember() { return next('}'); }
     // An array, the same way: `enterArray` is false for an empty one, else the cursor stands on the
     // first element; after each element `nextElement` is true while another follows.
-    bool enterArray();
-    bool nextElement();
+    bool enterArray() { return enter('[', ']'); }
+    bool nextElement() { return next(']'); }
 
 private:
+    bool enter(char open, char close);
+    bool next(char close);
     void skipString();
     // The bytes of a string, the cursor on its opening quote; `decoded` holds them when the text had
     // escapes. The cursor ends after the closing quote.
