@@ -30,6 +30,10 @@ inline void feedRecords(const QByteArray& data) {
     feedOne<AccountGroupModel>(input);
     feedOne<CustomFieldWidgetModel>(input);
     feedOne<custom_field_widget_model::DataLine>(input);
+    // the text reader against the decoded one, on records of many member kinds
+    checkTextAgrees<ProductModel>(data);
+    checkTextAgrees<BusinessSettings>(data);
+    checkTextAgrees<UserModel>(data);
     QList<RecordIssue> issues;
     (void)productVariationModelsFromJson(data, &issues);
     (void)input.page.toJson(&issues);

@@ -4,7 +4,7 @@
 //
 // The text is parsed once a run (RecordInput) and every record type reads that: parsing it again for
 // each type and each form was most of a run. A record read from no object at all is the same every run,
-// so its round trip is checked once per process.
+// so its round trip is checked once per process. checkTextAgrees holds the text reader to the decoded one.
 #pragma once
 
 #include "app/data/models/pagination_model.h"
@@ -43,6 +43,52 @@ struct RecordInput {
         page = PaginationModel::fromJson(object, &issues);
     }
 };
+
+// Records read straight from the text must be those read from the decoded document, with the same
+// issues in the same order: as a record, a list and a page.
+template <class T>
+QByteArray writtenWhole(const T& record) {
+    QList<RecordIssue> ignored;
+    return QJsonDocument(record.toJson(RecordContext(&ignored).writingEveryField())).toJson(QJsonDocument::Compact);
+}
+inline QByteArray issuesWhole(const QList<RecordIssue>& issues) {
+    QByteArray out;
+    for (const RecordIssue& i : issues) out += i.path.toUtf8() + ' ' + i.problem.toUtf8() + '\n';
+    return out;
+}
+inline void differs(const char* form, const QByteArray& a, const QByteArray& b) {
+    std::fprintf(stderr, "text and decoded readings differ (%s):\n%s\n%s\n", form, a.constData(), b.constData());
+    std::abort();
+}
+template <class T>
+void checkTextAgrees(const QByteArray& data) {
+    QList<RecordIssue> a;
+    QList<RecordIssue> b;
+    const QByteArray one = writtenWhole(recordFromJsonText<T>(data, &a));
+    const QByteArray oneDecoded = writtenWhole(T::fromJson(records::objectFromText(data, &b), &b));
+    if (one != oneDecoded) differs("record", one, oneDecoded);
+    if (issuesWhole(a) != issuesWhole(b)) differs("record issues", issuesWhole(a), issuesWhole(b));
+    a.clear();
+    b.clear();
+    QByteArray list;
+    QByteArray listDecoded;
+    for (const T& r : recordsFromJsonText<T>(data, &a)) list += writtenWhole(r);
+    for (const T& r : recordsFromJsonArray<T>(records::arrayFromText(data, &b), &b)) listDecoded += writtenWhole(r);
+    if (list != listDecoded) differs("list", list, listDecoded);
+    if (issuesWhole(a) != issuesWhole(b)) differs("list issues", issuesWhole(a), issuesWhole(b));
+    a.clear();
+    b.clear();
+    QByteArray page;
+    QByteArray pageDecoded;
+    const Page<T> p = Page<T>::fromJsonText(data, &a);
+    const Page<T> q = Page<T>::fromJson(records::objectFromText(data, &b), &b);
+    for (const T& r : p.docs) page += writtenWhole(r);
+    for (const T& r : q.docs) pageDecoded += writtenWhole(r);
+    page += QByteArray::number(p.totalDocs) + ' ' + QByteArray::number(p.perPage) + ' ' + QByteArray::number(p.to);
+    pageDecoded += QByteArray::number(q.totalDocs) + ' ' + QByteArray::number(q.perPage) + ' ' + QByteArray::number(q.to);
+    if (page != pageDecoded) differs("page", page, pageDecoded);
+    if (issuesWhole(a) != issuesWhole(b)) differs("page issues", issuesWhole(a), issuesWhole(b));
+}
 
 template <class T>
 void feedOne(const RecordInput& input) {

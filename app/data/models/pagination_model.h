@@ -3,9 +3,11 @@
 #pragma once
 
 #include "app/data/models/record.h"
+#include "app/data/models/record_text.h"
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 
 namespace kemora {
@@ -81,8 +83,56 @@ struct Page : PageCounts {
     static Page fromJson(const QJsonObject& json, ReadContext context = {}) {
         return fromPagination(PaginationModel::fromJson(json, context), context);
     }
+    // Straight from the text where it is plain JSON: the documents are read where they lie, the
+    // page's other keys decoded and read by its own fields; else the text is decoded first. The
+    // records and issues are the same either way.
     static Page fromJsonText(const QByteArray& text, ReadContext context = {}) {
+        if constexpr (requires(records::JsonText& in, ReadContext c) { T::fromJsonText(in, c); }) {
+            Page out;
+            PaginationModel counts;
+            if (records::readFromText(text, context, [&](records::JsonText& in, const ReadContext& c) {
+                    readPageText(in, c, counts, out.docs);
+                })) {
+                static_cast<PageCounts&>(out) = PageCounts::of(counts);
+                return out;
+            }
+        }
         return fromPagination(paginationModelFromJson(text, context), context);
+    }
+
+private:
+    static void readPageText(records::JsonText& in, const ReadContext& c, PaginationModel& counts, QList<T>& docs) {
+        if (in.kind() != records::JsonText::Object) throw records::TextFallback{};
+        QJsonObject rest;  // every key but the documents, as decoded
+        QList<RecordIssue> docIssues;
+        JsonPathStep docsStep{c.path(), "docs", nullptr, -1};
+        const ReadContext docsContext = c.collectingIn(&docIssues).at(&docsStep);
+        if (in.enterObject()) {
+            do {
+                const std::string_view key = in.key();
+                const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                const qsizetype kept = rest.size();
+                if (name == QLatin1StringView("docs") && in.kind() == records::JsonText::Array) {
+                    rest.insert(name, QJsonArray());  // read by the page's field as an empty list
+                    if (in.enterArray()) records::readElementsText(in, docs, docsContext, &readDocText);
+                } else {
+                    rest.insert(name, in.readValue());
+                }
+                if (rest.size() == kept) throw records::TextFallback{};  // a key twice: Qt's parser decides
+            } while (in.nextMember());
+        }
+        counts = PaginationModel::fromJson(rest, c);
+        c.issues()->append(docIssues);  // after the page's own, as a decoded page gives them
+    }
+    static void readDocText(qsizetype i, records::JsonText& in, QList<T>& list, const ReadContext& c) {
+        JsonPathStep step{c.path(), nullptr, nullptr, i};
+        const ReadContext here = c.at(&step);
+        if (in.kind() != records::JsonText::Object) {
+            here.issue(QStringLiteral("document skipped: not an object"));
+            in.skipValue();
+            return;
+        }
+        list.emplaceBack(records::ReadTextInPlace<T>{in, here.nested()});  // no record moved in
     }
 };
 

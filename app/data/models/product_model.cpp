@@ -19,38 +19,62 @@ const FieldList<Location>& locationFields() {
 }
 
 // Lines may come as records or as bare ids; the ids are kept aside and written back after the lines.
+bool readVariationLines(ProductModel& p, const QJsonValue& v, const FieldSpec&, const ReadContext& ctx) {
+    if (!v.isArray()) {
+        records::wrongKind(ctx, "a list", v);
+        return false;
+    }
+    const QJsonArray array = v.toArray();
+    QList<ProductVariationModel> lines;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonValue element = array.at(i);
+        if (element.isString()) {
+            p.variationLineIds.append(element.toString());
+            continue;
+        }
+        JsonPathStep step{ctx.path(), nullptr, nullptr, i};
+        ProductVariationModel line;
+        if (ElementCodec<ProductVariationModel>::read(element, line, ctx.at(&step))) lines.append(std::move(line));
+    }
+    p.variationLines = std::move(lines);
+    return true;
+}
+
+// The same from JSON text: a product's lines are a good part of its text.
+bool readVariationLinesText(ProductModel& p, records::JsonText& in, const FieldSpec& spec, const ReadContext& ctx) {
+    if (in.kind() != records::JsonText::Array) return readVariationLines(p, in.readValue(), spec, ctx);
+    QList<ProductVariationModel> lines;
+    if (in.enterArray()) {
+        qsizetype i = 0;
+        do {
+            const records::JsonText::Kind kind = in.kind();
+            JsonPathStep step{ctx.path(), nullptr, nullptr, i++};
+            const ReadContext here = ctx.at(&step);
+            if (kind == records::JsonText::String) {
+                p.variationLineIds.append(in.readString());
+            } else if (kind == records::JsonText::Object && here.depth() < kMaxRecordDepth) {
+                lines.emplaceBack(records::ReadTextInPlace<ProductVariationModel>{in, here.nested()});
+            } else {
+                ProductVariationModel line;
+                if (ElementCodec<ProductVariationModel>::read(in.readValue(), line, here)) lines.append(std::move(line));
+            }
+        } while (in.nextElement());
+    }
+    p.variationLines = std::move(lines);
+    return true;
+}
+
 Field<ProductModel> variationLinesField() {
     using M = ProductModel;
     return customField<M>(
-        "variationLines",
-        [](M& p, const QJsonValue& v, const FieldSpec&, const ReadContext& ctx) {
-            if (!v.isArray()) {
-                records::wrongKind(ctx, "a list", v);
-                return false;
-            }
-            const QJsonArray array = v.toArray();
-            QList<ProductVariationModel> lines;
-            for (qsizetype i = 0; i < array.size(); ++i) {
-                const QJsonValue element = array.at(i);
-                if (element.isString()) {
-                    p.variationLineIds.append(element.toString());
-                    continue;
-                }
-                JsonPathStep step{ctx.path(), nullptr, nullptr, i};
-                ProductVariationModel line;
-                if (ElementCodec<ProductVariationModel>::read(element, line, ctx.at(&step)))
-                    lines.append(std::move(line));
-            }
-            p.variationLines = std::move(lines);
-            return true;
-        },
+        "variationLines", readVariationLines,
         [](const M& p, const FieldSpec&, const WriteContext& ctx) -> QJsonValue {
             if (!p.variationLines && p.variationLineIds.isEmpty()) return QJsonValue::Null;
             QJsonArray array = p.variationLines ? records::writeArray(*p.variationLines, ctx) : QJsonArray();
             for (const QString& id : p.variationLineIds) array.append(id);
             return array;
         },
-        [](const M& p) { return !p.variationLines && p.variationLineIds.isEmpty(); });
+        [](const M& p) { return !p.variationLines && p.variationLineIds.isEmpty(); }, readVariationLinesText);
 }
 
 const FieldList<ProductModel>& productFields() {

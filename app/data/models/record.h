@@ -72,6 +72,15 @@ public:
         return c;
     }
 
+    // Writing: read-only fields written as well, so that two readings of one text can be compared
+    // field by field (tests).
+    RecordContext writingEveryField() const {
+        RecordContext c = *this;
+        c.m_everyField = true;
+        return c;
+    }
+    bool writesEveryField() const { return m_everyField; }
+
     // Records an issue at the current path.
     void issue(const QString& problem) const;
     QString pathText() const;
@@ -80,12 +89,15 @@ private:
     QList<RecordIssue>* m_issues = nullptr;
     const JsonPathStep* m_path = nullptr;
     int m_depth = 0;
+    bool m_everyField = false;
 };
 
 using ReadContext = RecordContext;
 using WriteContext = RecordContext;
 
 namespace records {
+class JsonText;
+
 // Reads a record straight into the place where it is to live. Handed to a list's `emplaceBack` (or
 // to `Box::readInPlace`), it converts to the record there: `T::fromJson` then builds the record in
 // that very slot, where building it aside and moving it in walks every member of a large record twice
@@ -98,6 +110,14 @@ struct ReadInPlace {
 
     // The record made from the conversion's result is that result itself: no copy, no move.
     operator T() const { return T::fromJson(json, context); }  // NOLINT(google-explicit-constructor)
+};
+// The same, read from JSON text at the cursor (record_text.h) instead of a decoded object.
+template <class T>
+struct ReadTextInPlace {
+    JsonText& text;
+    ReadContext context;
+
+    operator T() const { return T::fromJsonText(text, context); }  // NOLINT(google-explicit-constructor)
 };
 
 // Lists longer than this are read in parts of this many elements, on the calling thread and on
@@ -217,7 +237,8 @@ struct RecordExtras {
 }  // namespace kemora
 
 // Declares the two functions of a record and its extras; put it at the end of the struct.
-#define KEMORA_RECORD(Type)                                                            \
-    ::kemora::RecordExtras extras;                                                     \
-    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {}); \
+#define KEMORA_RECORD(Type)                                                                    \
+    ::kemora::RecordExtras extras;                                                             \
+    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {});         \
+    static Type fromJsonText(::kemora::records::JsonText& text, ::kemora::ReadContext context); \
     QJsonObject toJson(::kemora::WriteContext context = {}) const

@@ -48,6 +48,8 @@ void RecordContext::issue(const QString& problem) const {
 
 namespace records {
 
+void logIssue(const RecordIssue& issue) { qCWarning(lcRecords).noquote() << issue.path << issue.problem; }
+
 void runParts(qsizetype parts, const std::function<void(qsizetype)>& work) {
     if (parts <= 1) {
         if (parts == 1) work(0);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "app/data/models/record.h"
+#include "app/data/models/record_text.h"
 
 #include <QCborValue>
 #include <QDate>
@@ -131,6 +132,21 @@ private:
     std::size_t m_next = 0;
 };
 
+// A date from the text at the cursor (a string), as the date codecs read a decoded one. A date is
+// short ASCII text: it is parsed where it lies, no QString made.
+template <class D, class Parse>
+bool readDateText(JsonText& in, std::optional<D>& out, const RecordContext& ctx, const Parse& parse) {
+    char16_t chars[64];
+    qsizetype size = 0;
+    const D parsed = in.readShortAscii(chars, 64, size) ? parse(QStringView(chars, size)) : parse(in.readString());
+    if (!parsed.isValid()) {
+        ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
+        return false;
+    }
+    out = parsed;
+    return true;
+}
+
 }  // namespace records
 
 // ---- codecs: how one member kind is read and written ----------------------------------------------------
@@ -145,6 +161,16 @@ concept JsonRecord = requires(const QJsonObject& o, const T& t, ReadContext c) {
     { T::fromJson(o, c) } -> std::same_as<T>;
     { t.toJson(c) } -> std::same_as<QJsonObject>;
 };
+
+// A record that can also be read straight from JSON text (every record of a field list).
+template <class T>
+concept TextRecord = requires(records::JsonText& in, ReadContext c) {
+    { T::fromJsonText(in, c) } -> std::same_as<T>;
+};
+
+// JsonCodec<M>::readText(text, member, spec, ctx), where a codec has it, reads the value at the
+// cursor (neither null nor absent) as read() reads its decoded form, for the kinds that come most;
+// any other value it reads as read() does, decoded (see records::readMemberText).
 
 template <class M>
 struct JsonCodec;
@@ -166,6 +192,14 @@ struct JsonCodec<std::optional<QString>> {
         records::wrongKind(ctx, "text", v);
         return false;
     }
+    static bool readText(records::JsonText& in, std::optional<QString>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        if (in.kind() == records::JsonText::String) {
+            out = in.readString();
+            return true;
+        }
+        return read(in.readValue(), out, spec, ctx);
+    }
     static QJsonValue write(const std::optional<QString>& m, const FieldSpec& spec, const WriteContext&) {
         if (!m) return QJsonValue::Null;
         return spec.has(kPhone) ? records::writePhone(*m) : QJsonValue(*m);
@@ -179,6 +213,10 @@ struct JsonCodec<std::optional<qint64>> {
         out = records::readInteger(v, ctx, spec.has(kNumericText));
         return out.has_value();
     }
+    static bool readText(records::JsonText& in, std::optional<qint64>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        return read(in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec, ctx);
+    }
     static QJsonValue write(const std::optional<qint64>& m, const FieldSpec&, const WriteContext&) {
         return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
     }
@@ -190,6 +228,10 @@ struct JsonCodec<std::optional<double>> {
     static bool read(const QJsonValue& v, std::optional<double>& out, const FieldSpec& spec, const ReadContext& ctx) {
         out = records::readNumber(v, ctx, spec.has(kNumericText));
         return out.has_value();
+    }
+    static bool readText(records::JsonText& in, std::optional<double>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        return read(in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec, ctx);
     }
     static QJsonValue write(const std::optional<double>& m, const FieldSpec&, const WriteContext& ctx) {
         return m ? records::writeNumber(*m, ctx) : QJsonValue(QJsonValue::Null);
@@ -206,6 +248,14 @@ struct JsonCodec<std::optional<bool>> {
         }
         records::wrongKind(ctx, "a flag", v);
         return false;
+    }
+    static bool readText(records::JsonText& in, std::optional<bool>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        if (in.kind() == records::JsonText::Bool) {
+            out = in.readBool();
+            return true;
+        }
+        return read(in.readValue(), out, spec, ctx);
     }
     static QJsonValue write(const std::optional<bool>& m, const FieldSpec&, const WriteContext&) {
         return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
@@ -227,6 +277,11 @@ struct JsonCodec<std::optional<QDateTime>> {
         }
         out = parsed;
         return true;
+    }
+    static bool readText(records::JsonText& in, std::optional<QDateTime>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
+        return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDateTime(text); });
     }
     static QJsonValue write(const std::optional<QDateTime>& m, const FieldSpec&, const WriteContext& ctx) {
         if (!m) return QJsonValue::Null;
@@ -254,6 +309,11 @@ struct JsonCodec<std::optional<QDate>> {
         }
         out = parsed;
         return true;
+    }
+    static bool readText(records::JsonText& in, std::optional<QDate>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
+        return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDate(text); });
     }
     static QJsonValue write(const std::optional<QDate>& m, const FieldSpec&, const WriteContext&) {
         if (!m || !m->isValid()) return QJsonValue::Null;
@@ -424,6 +484,37 @@ bool readArray(const QJsonValue& v, QList<E>& out, const ReadContext& ctx) {
     }
     return true;
 }
+// The same from JSON text, the cursor on the array's '['.
+template <class E>
+void readArrayText(JsonText& in, QList<E>& out, const ReadContext& ctx) {
+    out.clear();
+    if (!in.enterArray()) return;
+    if constexpr (TextRecord<E>) {
+        readElementsText(in, out, ctx, [](qsizetype i, JsonText& text, QList<E>& list, const ReadContext& c) {
+            JsonPathStep step{c.path(), nullptr, nullptr, i};
+            const ReadContext here = c.at(&step);
+            if (text.kind() == JsonText::Object && here.depth() < kMaxRecordDepth) {
+                list.emplaceBack(ReadTextInPlace<E>{text, here.nested()});  // made in its slot
+                return;
+            }
+            (void)ElementCodec<E>::accepts(text.readValue(), here);  // skipped, with the issue a decoded one gets
+        });
+    } else {
+        qsizetype i = 0;
+        do {
+            JsonPathStep step{ctx.path(), nullptr, nullptr, i++};
+            if constexpr (std::is_same_v<E, QString>) {
+                if (in.kind() == JsonText::String) {
+                    out.append(in.readString());
+                    continue;
+                }
+            }
+            const QJsonValue element = in.readValue();
+            out.emplaceBack();
+            if (!ElementCodec<E>::read(element, out.last(), ctx.at(&step))) out.removeLast();
+        } while (in.nextElement());
+    }
+}
 template <class E>
 QJsonArray writeArray(const QList<E>& list, const WriteContext& ctx) {
     QJsonArray array;
@@ -441,6 +532,11 @@ struct JsonCodec<QList<E>> {
     static bool read(const QJsonValue& v, QList<E>& out, const FieldSpec&, const ReadContext& ctx) {
         return records::readArray(v, out, ctx);
     }
+    static bool readText(records::JsonText& in, QList<E>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        if (in.kind() != records::JsonText::Array) return read(in.readValue(), out, spec, ctx);
+        records::readArrayText(in, out, ctx);
+        return true;
+    }
     static QJsonValue write(const QList<E>& m, const FieldSpec& spec, const WriteContext& ctx) {
         if (m.isEmpty() && spec.has(kEmptyAsNull)) return QJsonValue::Null;
         return records::writeArray(m, ctx);
@@ -454,6 +550,14 @@ struct JsonCodec<std::optional<QList<E>>> {
     static bool read(const QJsonValue& v, std::optional<QList<E>>& out, const FieldSpec&, const ReadContext& ctx) {
         QList<E> list;
         if (!records::readArray(v, list, ctx)) return false;
+        out = std::move(list);
+        return true;
+    }
+    static bool readText(records::JsonText& in, std::optional<QList<E>>& out, const FieldSpec& spec,
+                         const ReadContext& ctx) {
+        if (in.kind() != records::JsonText::Array) return read(in.readValue(), out, spec, ctx);
+        QList<E> list;
+        records::readArrayText(in, list, ctx);
         out = std::move(list);
         return true;
     }
@@ -506,6 +610,15 @@ struct JsonCodec<Box<T>> {
         if (v.isString() && spec.has(kDropIdText)) return false;
         return ElementCodec<Box<T>>::read(v, out, ctx);
     }
+    static bool readText(records::JsonText& in, Box<T>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        if constexpr (TextRecord<T>) {
+            if (in.kind() == records::JsonText::Object && ctx.depth() < kMaxRecordDepth) {
+                out = Box<T>::readInPlace(records::ReadTextInPlace<T>{in, ctx.nested()});
+                return true;
+            }
+        }
+        return read(in.readValue(), out, spec, ctx);
+    }
     static QJsonValue write(const Box<T>& m, const FieldSpec&, const WriteContext& ctx) {
         return ElementCodec<Box<T>>::write(m, ctx);
     }
@@ -521,6 +634,20 @@ struct JsonCodec<IdOr<T>> {
             return true;
         }
         return ElementCodec<Box<T>>::read(v, out.record, ctx);
+    }
+    static bool readText(records::JsonText& in, IdOr<T>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        const records::JsonText::Kind kind = in.kind();
+        if (kind == records::JsonText::String) {
+            out.id = in.readString();
+            return true;
+        }
+        if constexpr (TextRecord<T>) {
+            if (kind == records::JsonText::Object && ctx.depth() < kMaxRecordDepth) {
+                out.record = Box<T>::readInPlace(records::ReadTextInPlace<T>{in, ctx.nested()});
+                return true;
+            }
+        }
+        return read(in.readValue(), out, spec, ctx);
     }
     static QJsonValue write(const IdOr<T>& m, const FieldSpec&, const WriteContext& ctx) {
         if (m.record) return ElementCodec<Box<T>>::write(m.record, ctx);
@@ -563,6 +690,18 @@ struct JsonCodec<std::optional<QMap<QString, E>>> {
     static bool isEmpty(const std::optional<QMap<QString, E>>& m) { return !m; }
 };
 
+namespace records {
+// The value at the cursor into a member of kind M: by the codec's own text reading where it has one,
+// else decoded and read as a decoded object's value is.
+template <class M>
+bool readMemberText(JsonText& in, M& member, const FieldSpec& spec, const ReadContext& ctx) {
+    if constexpr (requires { JsonCodec<M>::readText(in, member, spec, ctx); })
+        return JsonCodec<M>::readText(in, member, spec, ctx);
+    else
+        return JsonCodec<M>::read(in.readValue(), member, spec, ctx);
+}
+}  // namespace records
+
 // ---- fields ------------------------------------------------------------------------------------------------
 
 template <class T>
@@ -571,6 +710,8 @@ public:
     using Reader = std::function<bool(T&, const QJsonValue&, const FieldSpec&, const ReadContext&)>;
     using Writer = std::function<QJsonValue(const T&, const FieldSpec&, const WriteContext&)>;
     using EmptyTest = std::function<bool(const T&)>;
+    // Reads the value at the cursor of JSON text (neither null nor absent) as Reader reads it decoded.
+    using TextReader = std::function<bool(T&, records::JsonText&, const FieldSpec&, const ReadContext&)>;
     // Lets a default be given as a member value (the codec reads it like a JSON value).
     using DefaultSetter = std::function<void(T&)>;
 
@@ -584,8 +725,9 @@ public:
         setKey(key);
     }
     // A field with hand-written rules (customField).
-    Field(const char* key, Reader reader, Writer writer, EmptyTest isEmpty)
-        : m_custom(std::make_shared<const Custom>(Custom{std::move(reader), std::move(writer), std::move(isEmpty)})) {
+    Field(const char* key, Reader reader, Writer writer, EmptyTest isEmpty, TextReader textReader = {})
+        : m_custom(std::make_shared<const Custom>(
+              Custom{std::move(reader), std::move(writer), std::move(isEmpty), std::move(textReader)})) {
         setKey(key);
     }
 
@@ -624,6 +766,14 @@ public:
     const FieldSpec& spec() const { return m_spec; }
     const char* key() const { return m_key; }
 
+    // Whether reading this field touches its own member only (or, for hand-written rules that can
+    // be read from text, its own members by their contract), so that the order in which the fields
+    // of a record are read cannot change the record.
+    bool readsAlone() const { return !m_defaultSetter && (m_access || m_custom->readText); }
+    bool sharesMemberWith(const Field& other) const {
+        return m_access && other.m_access && std::memcmp(m_member, other.m_member, sizeof m_member) == 0;
+    }
+
     void read(T& record, const QJsonValue& value, const ReadContext& ctx) const {
         if (m_spec.has(kWriteOnly)) return;
         JsonPathStep step{ctx.path(), m_key, nullptr, -1};
@@ -646,9 +796,35 @@ public:
         applyDefault(record, here);
     }
 
+    // The same for the value at the cursor of JSON text (not a write-only field): the same member,
+    // defaults, kept values and issues.
+    void readText(T& record, records::JsonText& in, const ReadContext& ctx) const {
+        if (!m_access && !m_custom->readText) {
+            read(record, in.readValue(), ctx);  // hand-written rules read the decoded value
+            return;
+        }
+        JsonPathStep step{ctx.path(), m_key, nullptr, -1};
+        const ReadContext here = ctx.at(&step);
+        const records::JsonText::Kind kind = in.kind();
+        if (kind == records::JsonText::Null) {
+            in.readNull();
+            if (m_spec.has(kRequired)) here.issue(QStringLiteral("required value is missing"));
+            applyDefault(record, here);
+            return;
+        }
+        const char* start = in.position();
+        if (m_access ? m_access->readText(*this, record, in, here) : m_custom->readText(record, in, m_spec, here)) return;
+        if (m_spec.has(kDropIdText) && kind == records::JsonText::String) {
+            in.seek(start);
+            record.extras.values.insert(m_spec.keyText, QJsonValue(in.readString()));
+            return;
+        }
+        applyDefault(record, here);
+    }
+
     // Gives false when the key is not written at all.
     bool write(const T& record, QJsonObject& out, const WriteContext& ctx) const {
-        if (m_spec.has(kReadOnly)) return false;
+        if (m_spec.has(kReadOnly) && !ctx.writesEveryField()) return false;
         JsonPathStep step{ctx.path(), m_key, nullptr, -1};
         const WriteContext here = ctx.at(&step);
         if (isEmpty(record)) {
@@ -683,11 +859,13 @@ private:
         bool (*read)(const Field&, T&, const QJsonValue&, const ReadContext&);
         QJsonValue (*write)(const Field&, const T&, const WriteContext&);
         bool (*isEmpty)(const Field&, const T&);
+        bool (*readText)(const Field&, T&, records::JsonText&, const ReadContext&);
     };
     struct Custom {
         Reader read;
         Writer write;
         EmptyTest isEmpty;
+        TextReader readText;  // may be empty: the decoded value is read
     };
 
     template <class M>
@@ -705,6 +883,9 @@ private:
             return JsonCodec<M>::write(r.*f.template member<M>(), f.m_spec, c);
         },
         [](const Field& f, const T& r) { return JsonCodec<M>::isEmpty(r.*f.template member<M>()); },
+        [](const Field& f, T& r, records::JsonText& in, const ReadContext& c) {
+            return records::readMemberText(in, r.*f.template member<M>(), f.m_spec, c);
+        },
     };
 
     void setKey(const char* key) {
@@ -736,10 +917,11 @@ Field<T> field(const char* key, M T::*member) {
 
 // A field with hand-written rules, for the few keys that fit no kind. `read` gets a value that is
 // neither null nor absent and gives false when it cannot take it (after recording an issue).
+// `readText`, where given, reads the same from JSON text (else the value is decoded and `read` reads it).
 template <class T>
 Field<T> customField(const char* key, typename Field<T>::Reader read, typename Field<T>::Writer write,
-                     typename Field<T>::EmptyTest isEmpty) {
-    return Field<T>(key, std::move(read), std::move(write), std::move(isEmpty));
+                     typename Field<T>::EmptyTest isEmpty, typename Field<T>::TextReader readText = {}) {
+    return Field<T>(key, std::move(read), std::move(write), std::move(isEmpty), std::move(readText));
 }
 
 // The fields of one record type, in the order they are written. Build it once (a function-local static).
@@ -754,6 +936,8 @@ public:
             const auto it = m_firstOfKey.constFind(key);
             if (it == m_firstOfKey.cend()) {
                 m_firstOfKey.insert(key, i);
+                const QByteArray bytes = key.toUtf8();
+                m_textKeys.add(std::string_view(bytes.constData(), std::size_t(bytes.size())), i);
                 continue;
             }
             // Two fields may share a key (one read, one written): chained in list order.
@@ -761,6 +945,23 @@ public:
             while (m_nextSameKey[last] >= 0) last = m_nextSameKey[last];
             m_nextSameKey[last] = i;
         }
+        // Text is read in the order of its keys where that cannot change the record: each key read by
+        // one field at most, each member by one field at most, and no field touching more.
+        m_readField.assign(m_fields.size(), -1);
+        m_inTextOrder = true;
+        for (int i = 0; i < int(m_fields.size()); ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;
+            if (!f.readsAlone()) m_inTextOrder = false;
+            for (int j = 0; j < i; ++j) {
+                const Field<T>& g = m_fields[j];
+                if (g.spec().has(kWriteOnly)) continue;
+                if (g.spec().keyText == f.spec().keyText || g.sharesMemberWith(f)) m_inTextOrder = false;
+            }
+            m_readField[m_firstOfKey.value(f.spec().keyText)] = i;
+        }
+        m_keyFirst.resize(m_fields.size());
+        for (int i = 0; i < int(m_fields.size()); ++i) m_keyFirst[i] = m_firstOfKey.value(m_fields[i].spec().keyText);
     }
 
     const std::vector<Field<T>>& fields() const { return m_fields; }
@@ -818,6 +1019,94 @@ public:
         return record;
     }
 
+    // The record of the object at the cursor of JSON text, as read() reads it decoded: every key's
+    // place is found first, then the fields are read in the list's order. A key that comes twice
+    // throws records::TextFallback (Qt's parser keeps the last; that reading decides).
+    T readText(records::JsonText& in, const ReadContext& ctx) const {
+        if (m_inTextOrder && ctx.issues()) return readTextInOrder(in, ctx);
+        T record{};
+        const int count = int(m_fields.size());
+        QVarLengthArray<const char*, 96> slot(count);
+        std::fill(slot.begin(), slot.end(), nullptr);
+        if (in.enterObject()) {
+            do {
+                const std::string_view key = in.key();
+                const int first = m_textKeys.find(key);
+                if (first < 0) {
+                    // The name first: reading the value reuses the buffer an escaped key was decoded in.
+                    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                    const qsizetype kept = record.extras.values.size();
+                    record.extras.values.insert(name, in.readValue());
+                    if (record.extras.values.size() == kept) throw records::TextFallback{};
+                    continue;
+                }
+                if (slot[first]) throw records::TextFallback{};
+                for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = in.position();
+                in.skipValue();
+            } while (in.nextMember());
+        }
+        const char* after = in.position();
+        for (int i = 0; i < count; ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;
+            if (!slot[i]) {
+                f.read(record, records::absentValue(), ctx);
+                continue;
+            }
+            in.seek(slot[i]);
+            f.readText(record, in, ctx);
+        }
+        in.seek(after);
+        return record;
+    }
+
+    // The same in one pass: each field is read where its key stands, its issues kept aside and then
+    // given in the list's order, with those of the fields that did not come, as read() gives them.
+    T readTextInOrder(records::JsonText& in, const ReadContext& ctx) const {
+        T record{};
+        const int count = int(m_fields.size());
+        QVarLengthArray<bool, 96> came(count);
+        std::fill(came.begin(), came.end(), false);
+        QVarLengthArray<std::pair<int, int>, 96> issuesOf(count);  // each field's issues in `aside`
+        std::fill(issuesOf.begin(), issuesOf.end(), std::pair<int, int>(0, 0));
+        QList<RecordIssue> aside;
+        const ReadContext asideContext = ctx.collectingIn(&aside);
+        if (in.enterObject()) {
+            do {
+                const std::string_view key = in.key();
+                const int first = m_textKeys.find(key);
+                if (first < 0) {
+                    // The name first: reading the value reuses the buffer an escaped key was decoded in.
+                    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                    const qsizetype kept = record.extras.values.size();
+                    record.extras.values.insert(name, in.readValue());
+                    if (record.extras.values.size() == kept) throw records::TextFallback{};
+                    continue;
+                }
+                if (came[first]) throw records::TextFallback{};  // a key twice: Qt's parser decides
+                came[first] = true;
+                const int f = m_readField[first];
+                if (f < 0) {
+                    in.skipValue();  // a write-only key that came is neither read nor kept
+                    continue;
+                }
+                const int before = int(aside.size());
+                m_fields[f].readText(record, in, asideContext);
+                issuesOf[f] = {before, int(aside.size())};
+            } while (in.nextMember());
+        }
+        for (int i = 0; i < count; ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;
+            if (!came[m_keyFirst[i]]) {
+                f.read(record, records::absentValue(), ctx);
+                continue;
+            }
+            for (int k = issuesOf[i].first; k < issuesOf[i].second; ++k) ctx.issues()->append(aside.at(k));
+        }
+        return record;
+    }
+
     QJsonObject write(const T& record, const WriteContext& ctx) const {
         QJsonObject out;
         for (const Field<T>& f : m_fields) f.write(record, out, ctx);
@@ -838,14 +1127,27 @@ private:
     std::vector<Field<T>> m_fields;
     QSet<QString> m_known;
     QHash<QString, int> m_firstOfKey;  // the first field of each key
+    records::KeyTable m_textKeys;      // the same by the key's UTF-8 bytes, for reading text
+    std::vector<int> m_readField;      // per first field of a key: the field that reads the key, or -1
+    std::vector<int> m_keyFirst;       // per field: the first field of its key
+    bool m_inTextOrder = false;        // text may be read in one pass (readTextInOrder)
     std::vector<int> m_nextSameKey;    // the next field of the same key, or -1
 };
 
 // ---- file-level conversions ---------------------------------------------------------------------------
 
 // One record from JSON text; text that is not a JSON object gives an empty record and an issue.
+// Read straight from the text where it is plain JSON (records::readFromText), else decoded first.
 template <JsonRecord T>
 T recordFromJsonText(const QByteArray& text, ReadContext ctx = {}) {
+    if constexpr (TextRecord<T>) {
+        T record{};
+        if (records::readFromText(text, ctx, [&record](records::JsonText& in, const ReadContext& c) {
+                if (in.kind() != records::JsonText::Object) throw records::TextFallback{};
+                record = T::fromJsonText(in, c);
+            }))
+            return record;
+    }
     return T::fromJson(records::objectFromText(text, ctx), ctx);
 }
 
@@ -859,6 +1161,14 @@ QList<T> recordsFromJsonArray(const QJsonArray& array, ReadContext ctx = {}) {
 
 template <JsonRecord T>
 QList<T> recordsFromJsonText(const QByteArray& text, ReadContext ctx = {}) {
+    if constexpr (TextRecord<T>) {
+        QList<T> list;
+        if (records::readFromText(text, ctx, [&list](records::JsonText& in, const ReadContext& c) {
+                if (in.kind() != records::JsonText::Array) throw records::TextFallback{};
+                records::readArrayText(in, list, c);
+            }))
+            return list;
+    }
     return recordsFromJsonArray<T>(records::arrayFromText(text, ctx), ctx);
 }
 
@@ -883,6 +1193,9 @@ QByteArray recordsToJsonText(const QList<T>& list, WriteContext ctx = {}) {
 #define KEMORA_RECORD_IMPL(Type, fieldsFunction)                                  \
     Type Type::fromJson(const QJsonObject& json, ::kemora::ReadContext context) { \
         return fieldsFunction().read(json, context);                              \
+    }                                                                             \
+    Type Type::fromJsonText(::kemora::records::JsonText& text, ::kemora::ReadContext context) { \
+        return fieldsFunction().readText(text, context);                          \
     }                                                                             \
     QJsonObject Type::toJson(::kemora::WriteContext context) const {              \
         return fieldsFunction().write(*this, context);                            \
