@@ -135,7 +135,7 @@ class TestWalk : public QObject {
     QProcess m_standin;
     QString m_base;
     QStringList m_placeholders;  // "route (from)" of every page that shows the placeholder
-    QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in three (walk_data)
+    QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in several (walk_data)
     QStringList m_unlisted;      // those whose route unbuilt_routes.txt does not list
     QHash<QString, QString> m_unbuilt = unbuiltRoutes();
     MyApp* m_app = nullptr;
@@ -1692,27 +1692,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<bool>("hrm");
         QTest::addColumn<QString>("landing");
-        // CTest runs the rows in three processes side by side (KEMORA_WALK_PART "administrator",
-        // "roles", "others"); a row of neither of the first two is one of the others; unset, all.
+        QTest::addColumn<QString>("kind");    // of the pictures' names
+        QTest::addColumn<QString>("passes");  // "both": both themes at both sizes; "light", "dark":
+                                              // that theme at both sizes; "paired": the wide window
+                                              // light, the narrow one dark
+        // CTest runs the rows in processes side by side, KEMORA_WALK_PART naming each one's rows
+        // (tests/CMakeLists.txt); a row without a part of its own is one of the "others"; unset, all.
         const QString part = qEnvironmentVariable("KEMORA_WALK_PART");
-        const auto row = [&part](const char* tag, const char* phone, bool hrm, const char* landing) {
-            const QString ownPart = qstrcmp(tag, "administrator") == 0                                 ? QStringLiteral("administrator")
-                                    : qstrcmp(tag, "manager role") == 0 || qstrcmp(tag, "cashier role") == 0 ? QStringLiteral("roles")
-                                                                                                             : QStringLiteral("others");
-            if (part.isEmpty() || part == ownPart) QTest::newRow(tag) << QString::fromLatin1(phone) << hrm << QString::fromLatin1(landing);
+        const auto row = [&part](const char* tag, const char* ownPart, const char* phone, bool hrm, const char* landing,
+                                 const char* kind, const char* passes) {
+            static const QStringList parts{QStringLiteral("administrator"), QStringLiteral("administrator-dark"),
+                                           QStringLiteral("manager"), QStringLiteral("cashier")};
+            const QString rowPart = parts.contains(QLatin1String(ownPart)) ? QString::fromLatin1(ownPart) : QStringLiteral("others");
+            if (part.isEmpty() || part == rowPart)
+                QTest::newRow(tag) << QString::fromLatin1(phone) << hrm << QString::fromLatin1(landing) << QString::fromLatin1(kind)
+                                   << QString::fromLatin1(passes);
         };
-        row("administrator", "9000000001", false, "/layout");
-        row("manager role", "9000000002", false, "/layout");
-        row("cashier role", "9000000003", false, "/layout");
-        row("device awaiting approval", "9000000009", false, "");
-        row("no business yet", "9000000050", false, "/business-registration");
-        row("staff portal", "9000000011", true, "/hrm-myportal-landing");
+        // The administrator walks every door in both themes at both sizes, in two rows. The other
+        // roles differ from it by what their rights open, not by theme.
+        row("administrator", "administrator", "9000000001", false, "/layout", "administrator", "light");
+        row("administrator dark", "administrator-dark", "9000000001", false, "/layout", "administrator", "dark");
+        row("manager role", "manager", "9000000002", false, "/layout", "manager-role", "paired");
+        row("cashier role", "cashier", "9000000003", false, "/layout", "cashier-role", "paired");
+        row("device awaiting approval", "others", "9000000009", false, "", "device-awaiting-approval", "both");
+        row("no business yet", "others", "9000000050", false, "/business-registration", "no-business-yet", "both");
+        row("staff portal", "others", "9000000011", true, "/hrm-myportal-landing", "staff-portal", "both");
     }
 
     void walk() {
         QFETCH(QString, phone);
         QFETCH(bool, hrm);
         QFETCH(QString, landing);
+        QFETCH(QString, kind);
+        QFETCH(QString, passes);
         AuthFixture f;  // in-memory secure store, the session state
         f.nav.reset();
         installation::setApiBaseUrl(m_base);
@@ -1730,8 +1742,7 @@ private Q_SLOTS:
         window()->resize(1366, 768);
         window()->show();
         QVERIFY(QTest::qWaitForWindowActive(window()));
-        const QString kind = fileSlug(QString::fromLatin1(QTest::currentDataTag()));
-        m_rowsWalked << kind;
+        m_rowsWalked << fileSlug(QString::fromLatin1(QTest::currentDataTag()));
         if (landing.isEmpty()) {
             // The device page: the only page, leading out by its account menu.
             m_prefix = QStringLiteral("walk_") + kind;
@@ -1754,14 +1765,17 @@ private Q_SLOTS:
         m_prefix = QStringLiteral("walk_") + kind;
         signIn(phone, hrm, landing);
         if (QTest::currentTestFailed()) return;
-        // The administrator walks every door in both themes at both sizes. The other roles differ
-        // from it by what their rights open, not by theme: each walks both sizes, the wide window in
-        // the light theme and the narrow one in the dark.
-        const bool everyPair = qstrcmp(QTest::currentDataTag(), "administrator") == 0 || landing != QLatin1String("/layout");
+        const auto walked = [&passes](bool dark, QSize size) {
+            if (passes == QLatin1String("light")) return !dark;
+            if (passes == QLatin1String("dark")) return dark;
+            if (passes == QLatin1String("paired")) return dark == (size.width() < 1000);
+            return true;
+        };
         for (const bool dark : {false, true}) {
+            if (!walked(dark, {1366, 768}) && !walked(dark, {600, 900})) continue;
             if (dark != !getThemeStatus()) f.state->toggleDarkMode();
             for (const QSize size : {QSize(1366, 768), QSize(600, 900)}) {
-                if (!everyPair && dark != (size.width() < 1000)) continue;
+                if (!walked(dark, size)) continue;
                 resizeTo(size);
                 m_prefix = QStringLiteral("walk_%1_%2_%3x%4")
                                .arg(kind, dark ? QStringLiteral("dark") : QStringLiteral("light"))

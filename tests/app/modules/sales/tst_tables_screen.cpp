@@ -532,8 +532,8 @@ private Q_SLOTS:
         QVERIFY(Navigator::instance()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->getTableGroups().contains(QStringLiteral("Terrace")), 10000);
-        bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups");
-        QTRY_VERIFY(bar && bar->isVisible());
+        // Looked for again on every try: the floor is rebuilt after the reload.
+        QTRY_VERIFY((bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups")) && bar->isVisible());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(int(c->getTableGroups().indexOf(QStringLiteral("Terrace")))).center());
         QTRY_VERIFY(shownTables(window).size() == 1 && shownTable(window, r1Id));
         QCOMPARE(shownTable(window, r1Id)->width(), 150);
