@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora::payments {
@@ -362,9 +363,12 @@ QWidget* voucherListView(VoucherListController* controller, bool topLevel) {
     auto* switcher = new ResponsiveWidget([c]() -> QWidget* { return c ? largeView(c) : new QWidget; }, {},
                                           [c]() -> QWidget* { return c ? smallView(c) : new QWidget; });
     column->addWidget(new PermissionCheckerView(controller->kind().viewPermissions, switcher, topLevel, page));
-    // A reload still waiting when the list closes goes with it.
+    // A reload still waiting when the list closes goes with it: once the page has gone, since the
+    // end of the loading state redraws what listens to it, and the page's grid is mid-teardown here.
     QObject::connect(page, &QObject::destroyed, controller, [c] {
-        if (c) c->cancelPending();
+        QTimer::singleShot(0, c, [c] {
+            if (c) c->cancelPending();
+        });
     });
     return page;
 }
