@@ -57,16 +57,7 @@ T* shownOne(QWidget* root, const QString& name) {
     return all.isEmpty() ? nullptr : all.first();
 }
 
-void save(QWidget* w, const QString& name) {
-    const QString file = screenshotDir() + QStringLiteral("/design_studio_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-}
-
-void resize(QWidget* window, QSize size) {
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
-}
+void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("design_studio_") + name); }
 
 // The title of every node, depth first.
 QStringList titles(const QList<TemplateWidgetModelV2>& list) {
@@ -124,11 +115,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
         fire(sales->getSales());
@@ -179,11 +166,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!view->preview()->pane()->page(0)->rectsOf(added).isEmpty() || (view->preview()->pane()->page(0)->grab(), false));
         QTRY_COMPARE(view->properties()->shownKind(), QStringLiteral("page"));
         save(window, QStringLiteral("edit_tab"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         QTRY_VERIFY(view->panes()->sizes().value(0) < 1024 * 4 / 10);
         inShares();  // the shares follow the window until a separator is dragged
         save(window, QStringLiteral("edit_tab"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
 
         // "Save": the settings, then their "Save".
         QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
@@ -232,11 +219,11 @@ private Q_SLOTS:
         QCOMPARE(receiptView->preview()->pane()->strip()->width(),
                  design_studio::receiptStripWidth(receipt->design.pageFormat.value_or(QString())));
         save(window, QStringLiteral("receipt"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("receipt"));
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
 
         // A new template: no delete row; saved, it is created and the designer closes.
         for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))

@@ -71,23 +71,7 @@ class TestInvoiceStudioScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/invoice_studio_") + name + QStringLiteral("_") +
-                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
-    }
+    static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("invoice_studio_") + name); }
     // The node library's dialog: the tile of `label`, then "Add".
     static void addFromLibrary(QWidget* window, const QString& label) {
         QAbstractButton* tile = nullptr;
@@ -107,7 +91,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        signIn(app, f);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
         fire(sales->getSales());
@@ -174,9 +158,9 @@ private Q_SLOTS:
         QCOMPARE(c->selectedId.value(), textId);
         QTRY_VERIFY(!c->isRefreshing.value());
         save(window, QStringLiteral("invoice_edit"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("invoice_edit"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
 
         // "Save": the settings dialog, its "Save"; the studio stays with its success.
         QTest::mouseClick(shownButton(window, QStringLiteral("Save")), Qt::LeftButton);
@@ -219,7 +203,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        signIn(app, f);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
         ThermalPrinterManager& manager = ThermalPrinterManager::instance();
@@ -265,7 +249,7 @@ private Q_SLOTS:
         QVERIFY2(strip->lines().join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(strip->lines().join(" | ")));
         QVERIFY(strip->lines().join('\n').contains(QStringLiteral("K-21")));
         save(window, QStringLiteral("kotpos_edit"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("kotpos_edit"));
 
         QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("studioTestPrint")), Qt::LeftButton);
