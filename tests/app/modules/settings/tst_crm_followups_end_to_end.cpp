@@ -23,6 +23,7 @@
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -53,8 +54,6 @@ T* visible(QWidget* root, const QString& name) {
         if (w->isVisible()) return w;
     return nullptr;
 }
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 class OneFilePicker : public FilePicker {
 public:
