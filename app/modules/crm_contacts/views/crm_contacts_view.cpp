@@ -31,14 +31,6 @@ namespace kemora::crm_contacts {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 PaginationFigures figuresOf(CrmContactsController* c) {
     return {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()};
@@ -112,7 +104,7 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     auto* pagerBox = new QVBoxLayout;
     column->addLayout(pagerBox);
     const auto pager = [controller, pagerBox, page] {
-        clearLayout(pagerBox);
+        retireLayoutContents(pagerBox);
         if (!controller) return;
         auto* p = new PaginationWidgetV2(figuresOf(controller), [controller](int pageNo, int limit) {
             if (controller) controller->getData(pageNo, limit);
@@ -204,7 +196,7 @@ QWidget* smallList(CrmContactsController* c, QWidget* parent) {
     column->addStretch(1);
     scroll->setWidget(body);
     const auto fill = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         for (const CrmContactModel& contact : controller->contacts) cards->addWidget(contactCard(contact, body));
     };

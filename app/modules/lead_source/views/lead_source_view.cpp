@@ -26,14 +26,6 @@ namespace kemora::lead_source {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 // The switch's place in its cell.
 QRect switchRect(const QRect& cell) { return {cell.center().x() - 18, cell.center().y() - 10, 36, 20}; }
 
@@ -107,7 +99,7 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
     auto* pagerBox = new QVBoxLayout;
     column->addLayout(pagerBox);
     const auto pager = [controller, pagerBox, page] {
-        clearLayout(pagerBox);
+        retireLayoutContents(pagerBox);
         if (!controller) return;
         PaginationFigures f{.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
                             .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
@@ -164,7 +156,7 @@ QWidget* smallView(LeadSourceController* c, QWidget* parent) {
     column->addStretch(1);
     scroll->setWidget(body);
     const auto fill = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         for (const LeadSourceModel& s : controller->leadSources) cards->addWidget(sourceCard(controller, s, body));
     };
