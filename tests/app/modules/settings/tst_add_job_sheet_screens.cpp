@@ -16,6 +16,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -33,13 +34,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class W = QWidget>
-W* shown(QWidget* root, const QString& name) {
-    for (W* w : root->findChildren<W*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QList<QWidget*> shownAll(QWidget* root, const QString& name) {
     QList<QWidget*> out;

@@ -22,6 +22,7 @@
 #include "app/widgets/drop_downs.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -37,13 +38,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class W = QWidget>
-W* shown(QWidget* root, const QString& name) {
-    for (W* w : root->findChildren<W*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QAbstractButton* buttonText(QWidget* root, const QString& text) {
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
