@@ -181,20 +181,10 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
 
 QWidget* smallList(CrmContactsController* c, QWidget* parent) {
     QPointer<CrmContactsController> controller(c);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("CrmContactsSmallView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(10);
-    column->addWidget(new CustomText(QStringLiteral("Contacts"), {.size = 18, .weight = 600}, body));
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    column->addLayout(cards);
-    column->addStretch(1);
-    scroll->setWidget(body);
+    const CardColumn list = makeCardColumn(QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), parent);
+    QScrollArea* scroll = list.scroll;
+    QWidget* body = list.body;
+    QVBoxLayout* cards = list.cards;
     const auto fill = [controller, cards, body] {
         retireLayoutContents(cards);
         if (!controller) return;

@@ -143,18 +143,10 @@ QWidget* sourceCard(QPointer<LeadSourceController> c, const LeadSourceModel& sou
 
 QWidget* smallView(LeadSourceController* c, QWidget* parent) {
     QPointer<LeadSourceController> controller(c);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("LeadSourceSmallView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    column->addLayout(cards);
-    column->addStretch(1);
-    scroll->setWidget(body);
+    const CardColumn list = makeCardColumn(QStringLiteral("LeadSourceSmallView"), QString(), parent);
+    QScrollArea* scroll = list.scroll;
+    QWidget* body = list.body;
+    QVBoxLayout* cards = list.cards;
     const auto fill = [controller, cards, body] {
         retireLayoutContents(cards);
         if (!controller) return;
