@@ -41,20 +41,20 @@ inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateContro
 }
 
 // Asked again until it holds: a wide layout's minimum gives way only once the narrow one is built.
-inline void resizeUntilHeld(QWidget* window, QSize size) {
-    QTRY_VERIFY([&] {
+inline void resizeUntilHeld(QWidget* window, QSize size, int timeoutMs = 5000) {
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
         window->resize(size);
         return window->size() == size;
-    }());
+    }(), timeoutMs);
 }
 
 // The program's window shown at 1366 × 768 and signed in through it; check
-// `QTest::currentTestFailed()` after the call.
-inline void showAndSignIn(QWidget* window, Navigator* nav, UserstateController* state) {
+// `QTest::currentTestFailed()` after the call. `resizeTimeoutMs` bounds the wait for the size.
+inline void showAndSignIn(QWidget* window, Navigator* nav, UserstateController* state, int resizeTimeoutMs = 5000) {
     window->resize(1366, 768);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    resizeUntilHeld(window, {1366, 768});
+    resizeUntilHeld(window, {1366, 768}, resizeTimeoutMs);
     signInThroughWindow(window, nav, state);
 }
 
