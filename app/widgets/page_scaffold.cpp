@@ -1,9 +1,11 @@
 #include "app/widgets/page_scaffold.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/top_bars.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +76,15 @@ CardColumn makeCardColumn(const QString& objectName, const QString& title, QWidg
     column->addStretch(1);
     c.scroll->setWidget(c.body);
     return c;
+}
+
+QFrame* makeListCard(const QString& objectName, QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(objectName);
+    card->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; background: %3; }")
+                            .arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
+                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    return card;
 }
 
 }  // namespace kemora

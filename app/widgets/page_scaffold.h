@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QFrame;
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -29,5 +30,7 @@ struct CardColumn {
     QVBoxLayout* cards = nullptr;
 };
 CardColumn makeCardColumn(const QString& objectName, const QString& title, QWidget* parent = nullptr);
+// One card of such a list: a rounded, outlined frame on the theme's card colour.
+QFrame* makeListCard(const QString& objectName, QWidget* parent);
 
 }  // namespace kemora

@@ -137,11 +137,7 @@ QWidget* detailRow(const QString& label, const QString& value, QWidget* parent) 
 }
 
 QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("contactCard"));
-    card->setStyleSheet(QStringLiteral("#contactCard { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    QFrame* card = makeListCard(QStringLiteral("contactCard"), parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     const QString name = CrmContactsController::fullName(contact);

@@ -117,11 +117,7 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
 }
 
 QWidget* sourceCard(QPointer<LeadSourceController> c, const LeadSourceModel& source, QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("leadSourceCard"));
-    card->setStyleSheet(QStringLiteral("#leadSourceCard { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    QFrame* card = makeListCard(QStringLiteral("leadSourceCard"), parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     column->addWidget(new CustomText(source.title.value_or(QString()), {.size = 16, .weight = 500}, card));
