@@ -1,11 +1,15 @@
 #include "app/widgets/page_scaffold.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/top_bars.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -53,6 +57,34 @@ PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centre
     s.body->setContentsMargins(12, 12, 12, 12);
     column->addLayout(s.body, 1);
     return s;
+}
+
+CardColumn makeCardColumn(const QString& objectName, const QString& title, QWidget* parent) {
+    CardColumn c;
+    c.scroll = new QScrollArea(parent);
+    c.scroll->setObjectName(objectName);
+    c.scroll->setFrameShape(QFrame::NoFrame);
+    c.scroll->setWidgetResizable(true);
+    c.body = new QWidget;
+    auto* column = new QVBoxLayout(c.body);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(10);
+    if (!title.isEmpty()) column->addWidget(new CustomText(title, {.size = 18, .weight = 600}, c.body));
+    c.cards = new QVBoxLayout;
+    c.cards->setSpacing(10);
+    column->addLayout(c.cards);
+    column->addStretch(1);
+    c.scroll->setWidget(c.body);
+    return c;
+}
+
+QFrame* makeListCard(const QString& objectName, QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(objectName);
+    card->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; background: %3; }")
+                            .arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
+                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    return card;
 }
 
 }  // namespace kemora

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+class QFrame;
 class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -19,5 +21,16 @@ struct PageScaffold {
 // for a page inside the shell, which the shell's own navigation leaves.
 PageScaffold makePageScaffold(const QString& title, QWidget* parent = nullptr, bool centreTitle = false,
                               bool showBack = true);
+
+// A narrow page's list of cards: a scrolled column with `title` (none when empty) over the box the
+// cards go in, the rest of the height left empty.
+struct CardColumn {
+    QScrollArea* scroll = nullptr;
+    QWidget* body = nullptr;  // the cards' parent
+    QVBoxLayout* cards = nullptr;
+};
+CardColumn makeCardColumn(const QString& objectName, const QString& title, QWidget* parent = nullptr);
+// One card of such a list: a rounded, outlined frame on the theme's card colour.
+QFrame* makeListCard(const QString& objectName, QWidget* parent);
 
 }  // namespace kemora

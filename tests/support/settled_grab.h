@@ -5,9 +5,11 @@
 #pragma once
 
 #include "tests/support/coro.h"
+#include "tests/support/test_main.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 namespace kemora::test {
@@ -26,6 +28,13 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
         },
         timeoutMs);
     return shot;
+}
+
+// The settled picture of `w` saved as `<screenshots>/<stem>_<width>x<height>.png`.
+inline void saveSettled(QWidget* w, const QString& stem) {
+    const QString file = screenshotDir() + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(w->width()) + QLatin1Char('x') +
+                         QString::number(w->height()) + QStringLiteral(".png");
+    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
 }
 
 }  // namespace kemora::test

@@ -31,14 +31,6 @@ namespace kemora::crm_contacts {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 PaginationFigures figuresOf(CrmContactsController* c) {
     return {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()};
@@ -112,7 +104,7 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     auto* pagerBox = new QVBoxLayout;
     column->addLayout(pagerBox);
     const auto pager = [controller, pagerBox, page] {
-        clearLayout(pagerBox);
+        retireLayoutContents(pagerBox);
         if (!controller) return;
         auto* p = new PaginationWidgetV2(figuresOf(controller), [controller](int pageNo, int limit) {
             if (controller) controller->getData(pageNo, limit);
@@ -145,11 +137,7 @@ QWidget* detailRow(const QString& label, const QString& value, QWidget* parent) 
 }
 
 QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("contactCard"));
-    card->setStyleSheet(QStringLiteral("#contactCard { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    QFrame* card = makeListCard(QStringLiteral("contactCard"), parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     const QString name = CrmContactsController::fullName(contact);
@@ -189,22 +177,12 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
 
 QWidget* smallList(CrmContactsController* c, QWidget* parent) {
     QPointer<CrmContactsController> controller(c);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("CrmContactsSmallView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(10);
-    column->addWidget(new CustomText(QStringLiteral("Contacts"), {.size = 18, .weight = 600}, body));
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    column->addLayout(cards);
-    column->addStretch(1);
-    scroll->setWidget(body);
+    const CardColumn list = makeCardColumn(QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), parent);
+    QScrollArea* scroll = list.scroll;
+    QWidget* body = list.body;
+    QVBoxLayout* cards = list.cards;
     const auto fill = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         for (const CrmContactModel& contact : controller->contacts) cards->addWidget(contactCard(contact, body));
     };

@@ -31,14 +31,6 @@ namespace {
 using hrm_landing::DashboardCardHrm;
 using hrm_landing::DashboardCardHrmMobile;
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 struct Card {
     const char* title;
     qint64 value;
@@ -118,7 +110,7 @@ QWidget* recentTable(QPointer<CrmDashboardController> c, QWidget* parent) {
     column->setSpacing(0);
     scroll->setWidget(body);
     const auto fill = [c, column, body] {
-        clearLayout(column);
+        retireLayoutContents(column);
         if (!c) return;
         if (c->recentContacts.isEmpty()) {
             column->addWidget(emptyContacts(body), 1);
@@ -139,7 +131,7 @@ QWidget* strength(QPointer<CrmDashboardController> c, QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     const auto fill = [c, column, box] {
-        clearLayout(column);
+        retireLayoutContents(column);
         if (c) column->addWidget(PieChartCrm(c->leadStats.value(), box), 1);
     };
     fill();
@@ -161,7 +153,7 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     cards->setSpacing(16);
     column->addLayout(cards);
     const auto fillCards = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         const QList<Card> all = cardsOf(controller->dashboardData.value());
         for (int i = 0; i < all.size(); ++i) {
@@ -209,7 +201,7 @@ QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
     cards->setSpacing(10);
     column->addLayout(cards);
     const auto fillCards = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         const QList<Card> all = cardsOf(controller->dashboardData.value());
         for (int i = 0; i < all.size(); ++i) {
@@ -229,7 +221,7 @@ QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
     recent->setSpacing(10);
     column->addLayout(recent);
     const auto fillRecent = [controller, recent, body] {
-        clearLayout(recent);
+        retireLayoutContents(recent);
         if (!controller) return;
         if (controller->recentContacts.isEmpty()) {
             recent->addWidget(emptyContacts(body));

@@ -6,6 +6,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
@@ -109,16 +110,7 @@ QWidget* pipelineGrid(CrmPipelinesSettingsController* c, QWidget* parent) {
         if (col.key == QLatin1String("isActive"))
             col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) { drawSwitch(p, cell, value.toBool()); };
         if (col.key == QLatin1String("action"))
-            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
-                p.save();
-                const QRect chip(cell.center().x() - 40, cell.center().y() - 14, 80, 28);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
-                p.drawRoundedRect(chip, 6, 6);
-                p.setPen(ThemeHelper::primaryColor());
-                p.drawText(chip, Qt::AlignCenter, QStringLiteral("Action ▾"));
-                p.restore();
-            };
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintActionChip(p, cell); };
         if (col.key == QLatin1String("name"))
             col.painter = [controller](QPainter& p, const QRect& cell, const QVariant& value, const GridRow& row) {
                 if (!controller) return;

@@ -42,14 +42,6 @@ public:
     using IconButtonV2::setOptions;
 };
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 IconKind iconOf(const QString& key) {
     const QString shown = CreatePipelineController::shownIcon(key);
     if (shown == QLatin1String("coins")) return IconKind::cash;
@@ -166,7 +158,7 @@ QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
     chipGrid->setSpacing(6);
     column->addWidget(chips);
     const auto fillChips = [c, chips, chipGrid] {
-        clearLayout(chipGrid);
+        retireLayoutContents(chipGrid);
         if (!c) return;
         for (int i = 0; i < c->selectedRoles.size(); ++i) {
             auto* chip = new IconButtonV2({.bgColor = ThemeHelper::getSelectedTitleBgColor(), .titleColor = ThemeHelper::primaryColor(),
@@ -379,12 +371,12 @@ QWidget* stageManagerBody(QPointer<PipelineStagesController> c) {
     column->addWidget(add);
     column->addStretch(1);
     const auto fillRows = [c, rows, list] {
-        clearLayout(rows);
+        retireLayoutContents(rows);
         if (!c) return;
         for (int i = 0; i < c->stages.size(); ++i) rows->addWidget(stageRow(c, i, list));
     };
     const auto colorDot = [c, colorBox, add] {
-        clearLayout(colorBox);
+        retireLayoutContents(colorBox);
         if (!c) return;
         auto* dot = new ColorDot(c->selectedColor.value(), add);
         dot->setObjectName(QStringLiteral("newStageColor"));

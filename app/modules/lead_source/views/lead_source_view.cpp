@@ -26,14 +26,6 @@ namespace kemora::lead_source {
 
 namespace {
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearLayout(item->layout());
-        delete item;
-    }
-}
-
 // The switch's place in its cell.
 QRect switchRect(const QRect& cell) { return {cell.center().x() - 18, cell.center().y() - 10, 36, 20}; }
 
@@ -107,7 +99,7 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
     auto* pagerBox = new QVBoxLayout;
     column->addLayout(pagerBox);
     const auto pager = [controller, pagerBox, page] {
-        clearLayout(pagerBox);
+        retireLayoutContents(pagerBox);
         if (!controller) return;
         PaginationFigures f{.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
                             .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
@@ -125,11 +117,7 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
 }
 
 QWidget* sourceCard(QPointer<LeadSourceController> c, const LeadSourceModel& source, QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("leadSourceCard"));
-    card->setStyleSheet(QStringLiteral("#leadSourceCard { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    QFrame* card = makeListCard(QStringLiteral("leadSourceCard"), parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     column->addWidget(new CustomText(source.title.value_or(QString()), {.size = 16, .weight = 500}, card));
@@ -151,20 +139,12 @@ QWidget* sourceCard(QPointer<LeadSourceController> c, const LeadSourceModel& sou
 
 QWidget* smallView(LeadSourceController* c, QWidget* parent) {
     QPointer<LeadSourceController> controller(c);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("LeadSourceSmallView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    column->addLayout(cards);
-    column->addStretch(1);
-    scroll->setWidget(body);
+    const CardColumn list = makeCardColumn(QStringLiteral("LeadSourceSmallView"), QString(), parent);
+    QScrollArea* scroll = list.scroll;
+    QWidget* body = list.body;
+    QVBoxLayout* cards = list.cards;
     const auto fill = [controller, cards, body] {
-        clearLayout(cards);
+        retireLayoutContents(cards);
         if (!controller) return;
         for (const LeadSourceModel& s : controller->leadSources) cards->addWidget(sourceCard(controller, s, body));
     };

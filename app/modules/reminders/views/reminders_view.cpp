@@ -7,6 +7,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -121,16 +122,7 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
                 if (controller) drawAvatars(p, cell, controller->reminderById(row.id).toUsers);
             };
         if (col.key == QLatin1String("action"))
-            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
-                p.save();
-                const QRect chip(cell.center().x() - 40, cell.center().y() - 14, 80, 28);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
-                p.drawRoundedRect(chip, 6, 6);
-                p.setPen(ThemeHelper::primaryColor());
-                p.drawText(chip, Qt::AlignCenter, QStringLiteral("Action ▾"));
-                p.restore();
-            };
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintActionChip(p, cell); };
     }
     auto* rows = new RecordTableModel<ReminderModel>(
         c->grid.tableColumns,
@@ -201,11 +193,7 @@ QWidget* detail(IconKind icon, const QString& label, QWidget* value, QWidget* pa
 }
 
 QWidget* reminderCard(QPointer<RemindersController> c, const ReminderModel& r, QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("reminderCard"));
-    card->setStyleSheet(QStringLiteral("#reminderCard { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    QFrame* card = makeListCard(QStringLiteral("reminderCard"), parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     auto* top = new QHBoxLayout;
@@ -241,20 +229,10 @@ QWidget* reminderCard(QPointer<RemindersController> c, const ReminderModel& r, Q
 
 QWidget* smallList(RemindersController* c, QWidget* parent) {
     QPointer<RemindersController> controller(c);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("RemindersSmallView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(10);
-    column->addWidget(new CustomText(QStringLiteral("Reminders"), {.size = 18, .weight = 600}, body));
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    column->addLayout(cards);
-    column->addStretch(1);
-    scroll->setWidget(body);
+    const CardColumn list = makeCardColumn(QStringLiteral("RemindersSmallView"), QStringLiteral("Reminders"), parent);
+    QScrollArea* scroll = list.scroll;
+    QWidget* body = list.body;
+    QVBoxLayout* cards = list.cards;
     const auto fill = [controller, cards, body] {
         retireLayoutContents(cards);
         if (!controller) return;

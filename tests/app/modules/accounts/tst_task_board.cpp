@@ -22,6 +22,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -43,6 +44,9 @@ namespace tst_task_board {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
+using test::shownAll;
+using test::click;
 using task::TaskCardDelegate;
 
 namespace {
@@ -50,23 +54,6 @@ namespace {
 const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
-
-template <class T = QWidget>
-QList<T*> shownAll(QWidget* root, const QString& name) {
-    QList<T*> out;
-    if (!root) return out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 QJsonObject task(const QString& id, const QString& title, const QString& stage, const QJsonArray& staff = {},
                  const QJsonValue& deadline = QJsonValue()) {

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSize>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +38,24 @@ inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateContro
         auto* shell = window->findChild<layout::LayoutView*>();
         return shell && state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
     }(), startTimeoutMs);
+}
+
+// Asked again until it holds: a wide layout's minimum gives way only once the narrow one is built.
+inline void resizeUntilHeld(QWidget* window, QSize size, int timeoutMs = 5000) {
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        window->resize(size);
+        return window->size() == size;
+    }(), timeoutMs);
+}
+
+// The program's window shown at 1366 × 768 and signed in through it; check
+// `QTest::currentTestFailed()` after the call. `resizeTimeoutMs` bounds the wait for the size.
+inline void showAndSignIn(QWidget* window, Navigator* nav, UserstateController* state, int resizeTimeoutMs = 5000) {
+    window->resize(1366, 768);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    resizeUntilHeld(window, {1366, 768}, resizeTimeoutMs);
+    signInThroughWindow(window, nav, state);
 }
 
 }  // namespace kemora::test

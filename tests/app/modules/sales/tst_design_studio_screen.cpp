@@ -24,6 +24,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -43,30 +44,7 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-QList<T*> shownAll(QWidget* root, const QString& name = {}) {
-    QList<T*> out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T>
-T* shownOne(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
-
-void save(QWidget* w, const QString& name) {
-    const QString file = screenshotDir() + QStringLiteral("/design_studio_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-}
-
-void resize(QWidget* window, QSize size) {
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
-}
+void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("design_studio_") + name); }
 
 // The title of every node, depth first.
 QStringList titles(const QList<TemplateWidgetModelV2>& list) {
@@ -99,12 +77,12 @@ class TestDesignStudioScreen : public QObject {
         }
         QAbstractButton* edit = nullptr;
         [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(!gallery->isLoading.value() && (edit = shownOne<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!gallery->isLoading.value() && (edit = shown<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
         }();
         if (!edit) return nullptr;
         edit->click();
         QPushButton* row = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((row = shownOne<QPushButton>(window, QStringLiteral("pickerRow"))) != nullptr, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((row = shown<QPushButton>(window, QStringLiteral("pickerRow"))) != nullptr, 10000); }();
         if (!row) return nullptr;
         row->click();
         [&] { QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio")); }();
@@ -124,11 +102,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
         fire(sales->getSales());
@@ -138,7 +112,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(c->design.type.value_or(QString()), QStringLiteral("Invoice"));
         QVERIFY(c->isEdit.value());
-        auto* view = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
+        auto* view = shown<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
         QVERIFY(view);
         // Three panes of 3 : 4 : 3; the "PDF" tab shows the written pages.
         const auto inShares = [view] {
@@ -147,13 +121,13 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 %2 %3").arg(sizes.value(0)).arg(sizes.value(1)).arg(sizes.value(2))));
         };
         inShares();
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("designPdf")));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("designPdf")));
         save(window, QStringLiteral("pdf_tab"));
         const QString oldId = c->design.id.value_or(QString());
         const int before = c->design.widgetLinesV2.size();
 
         // "ADD NEW" at the root, the library's "Text", "Add".
-        QTest::mouseClick(shownOne<QPushButton>(window, QStringLiteral("rootAddNew")), Qt::LeftButton);
+        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("rootAddNew")), Qt::LeftButton);
         QWidget* tile = nullptr;
         QTRY_VERIFY([&] {
             for (QWidget* t : shownAll<QWidget>(window, QStringLiteral("libraryTile")))
@@ -163,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(shownAll<QWidget>(window, QStringLiteral("libraryTile")).size(), 20);
         save(window, QStringLiteral("library"));
         QTest::mouseClick(tile, Qt::LeftButton);
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
         QTRY_COMPARE(c->design.widgetLinesV2.size(), before + 1);
         const QString added = c->design.widgetLinesV2.last().id.value_or(QString());
         QCOMPARE(c->design.widgetLinesV2.last().type, std::optional<QString>(QStringLiteral("text")));
@@ -174,22 +148,22 @@ private Q_SLOTS:
         QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
         QCOMPARE(c->selectedWidgetId.value(), added);
         c->titleHandler(QStringLiteral("Hello from the studio"));
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         QTRY_VERIFY(view->preview()->pane()->pageCount() > 0);
         QTRY_VERIFY(!view->preview()->pane()->page(0)->rectsOf(added).isEmpty() || (view->preview()->pane()->page(0)->grab(), false));
         QTRY_COMPARE(view->properties()->shownKind(), QStringLiteral("page"));
         save(window, QStringLiteral("edit_tab"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         QTRY_VERIFY(view->panes()->sizes().value(0) < 1024 * 4 / 10);
         inShares();  // the shares follow the window until a separator is dragged
         save(window, QStringLiteral("edit_tab"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
 
         // "Save": the settings, then their "Save".
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
-        QVERIFY(shownOne<QWidget>(window, QStringLiteral("deleteTemplate")));  // a saved template may be deleted
-        QVERIFY(!shownOne<QWidget>(window, QStringLiteral("setting_height")));  // label rows only on label sheets
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QVERIFY(shown<QWidget>(window, QStringLiteral("deleteTemplate")));  // a saved template may be deleted
+        QVERIFY(!shown<QWidget>(window, QStringLiteral("setting_height")));  // label rows only on label sheets
         save(window, QStringLiteral("settings"));
         QAbstractButton* confirm = nullptr;
         for (QAbstractButton* b : shownAll<QAbstractButton>(window))
@@ -223,7 +197,7 @@ private Q_SLOTS:
             QFAIL("no receipt kind");
         }
         QVERIFY(receipt->isReceipt());
-        auto* receiptView = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
+        auto* receiptView = shown<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
         receipt->setTab(0);
         QTRY_VERIFY(receiptView->preview()->pane()->message());
         QCOMPARE(receiptView->preview()->pane()->message()->text(), QStringLiteral("Pdf Not Supports"));
@@ -232,11 +206,11 @@ private Q_SLOTS:
         QCOMPARE(receiptView->preview()->pane()->strip()->width(),
                  design_studio::receiptStripWidth(receipt->design.pageFormat.value_or(QString())));
         save(window, QStringLiteral("receipt"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("receipt"));
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
 
         // A new template: no delete row; saved, it is created and the designer closes.
         for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
@@ -250,9 +224,9 @@ private Q_SLOTS:
         QVERIFY(created && !created->isEdit.value());
         QTRY_VERIFY(!created->isLoading.value());
         created->addNewWidget(QString(), true);
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
-        QVERIFY(!shownOne<QWidget>(window, QStringLiteral("deleteTemplate")));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QVERIFY(!shown<QWidget>(window, QStringLiteral("deleteTemplate")));
         confirm = nullptr;
         for (QAbstractButton* b : shownAll<QAbstractButton>(window))
             if (b->text() == QLatin1String("Save") && b->objectName() != QLatin1String("designSave")) confirm = b;
@@ -267,12 +241,12 @@ private Q_SLOTS:
         DesignStudioController* doomed = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
         const QString doomedId = doomed->design.id.value_or(QString());
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
         QAbstractButton* remove = nullptr;
-        QTRY_VERIFY((remove = shownOne<QAbstractButton>(window, QStringLiteral("deleteTemplate"))) != nullptr);
+        QTRY_VERIFY((remove = shown<QAbstractButton>(window, QStringLiteral("deleteTemplate"))) != nullptr);
         remove->click();
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         yes->click();
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));

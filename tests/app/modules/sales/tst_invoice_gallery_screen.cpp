@@ -27,6 +27,7 @@
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -51,20 +52,6 @@ using namespace kemora::test;
 namespace pdfprobe = kemora::test::pdfprobe;
 
 namespace {
-
-template <class T>
-QList<T*> shownAll(QWidget* root, const QString& name = {}) {
-    QList<T*> out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T>
-T* shownOne(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
 
 QString cardTitleOf(QWidget* card) {
     auto* title = card->findChild<QLabel*>(QStringLiteral("templateTitle"));
@@ -136,21 +123,21 @@ private Q_SLOTS:
         QList<TemplateCardOffline*> cards = shownAll<TemplateCardOffline>(window);
         QCOMPARE(cardTitleOf(cards[0]), QStringLiteral("Invoice Classic"));
         QVERIFY(cards[0]->property("isDefault").toBool());
-        QVERIFY(shownOne<QAbstractButton>(cards[0], QStringLiteral("galleryDefault")));
-        QVERIFY(shownOne<QAbstractButton>(cards[1], QStringLiteral("galleryApply")));
+        QVERIFY(shown<QAbstractButton>(cards[0], QStringLiteral("galleryDefault")));
+        QVERIFY(shown<QAbstractButton>(cards[1], QStringLiteral("galleryApply")));
         // No thumbnail: the placeholder, no eye.
-        QVERIFY(shownOne<QWidget>(cards[0], QStringLiteral("galleryPlaceholder")));
+        QVERIFY(shown<QWidget>(cards[0], QStringLiteral("galleryPlaceholder")));
         QVERIFY(!cards[0]->findChild<QWidget*>(QStringLiteral("galleryEye")));
         save(window, QStringLiteral("own"));
 
         // "Default" on the default's card asks nothing.
-        QTest::mouseClick(shownOne<QAbstractButton>(cards[0], QStringLiteral("galleryDefault")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(cards[0], QStringLiteral("galleryDefault")), Qt::LeftButton);
         QVERIFY(!app.navigator()->isDialogOnTop());
 
         // "Apply" on the second: asked, then the default moves and the sync lets printing take it.
-        QTest::mouseClick(shownOne<QAbstractButton>(cards[1], QStringLiteral("galleryApply")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(cards[1], QStringLiteral("galleryApply")), Qt::LeftButton);
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         save(window, QStringLiteral("apply_question"));
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")), 10000);
@@ -164,9 +151,9 @@ private Q_SLOTS:
 
         // Edit: the picker lists the session's sales; a row hands that sale to the designer.
         cards = shownAll<TemplateCardOffline>(window);
-        QTest::mouseClick(shownOne<QAbstractButton>(cards[0], QStringLiteral("galleryEdit")), Qt::LeftButton);
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("gallerySamplePicker")));
-        QCOMPARE(shownOne<QLabel>(window, QStringLiteral("pickerTitle"))->text(), QStringLiteral("Select Bill"));
+        QTest::mouseClick(shown<QAbstractButton>(cards[0], QStringLiteral("galleryEdit")), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("gallerySamplePicker")));
+        QCOMPARE(shown<QLabel>(window, QStringLiteral("pickerTitle"))->text(), QStringLiteral("Select Bill"));
         const QList<QPushButton*> rows = shownAll<QPushButton>(window, QStringLiteral("pickerRow"));
         QCOMPARE(rows.size(), std::min<qsizetype>(sales->sales.size(), 20));
         QCOMPARE(rows[0]->findChild<QLabel*>(QStringLiteral("pickerRowTitle"))->text(), sales->sales.at(0).invoiceNo.value_or(QString()));
@@ -182,7 +169,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
 
         // Online: the offered ones, with "Import" only.
-        auto* source = shownOne<QWidget>(window, QStringLiteral("gallerySource"));
+        auto* source = shown<QWidget>(window, QStringLiteral("gallerySource"));
         QVERIFY(source);
         QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(source->width() * 3 / 4, source->height() / 2));
         QTRY_COMPARE(shownAll<TemplateCardOnline>(window).size(), 3);
@@ -207,10 +194,10 @@ private Q_SLOTS:
 
         // The small layout.
         resize(window, {700, 900});
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("InvoiceGallerySmallScreenView")));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("InvoiceGallerySmallScreenView")));
         QTRY_COMPARE(shownAll<TemplateCardOnline>(window).size(), 3);
         save(window, QStringLiteral("online"));
-        source = shownOne<QWidget>(window, QStringLiteral("gallerySource"));
+        source = shown<QWidget>(window, QStringLiteral("gallerySource"));
         QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(source->width() / 4, source->height() / 2));
         QTRY_COMPARE(shownAll<TemplateCardOffline>(window).size(), 2);
         save(window, QStringLiteral("own"));
@@ -230,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryDefault")).isEmpty());
         save(window, QStringLiteral("read_only"));
         resize(window, {1366, 768});
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("InvoiceGalleryLargeScreenView")));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("InvoiceGalleryLargeScreenView")));
         QTRY_COMPARE(shownAll<TemplateCardOffline>(window).size(), 2);
         save(window, QStringLiteral("read_only"));
     }
@@ -272,7 +259,7 @@ private Q_SLOTS:
             print_invoice::printPurchasePdfHandler(purchase);
             print_invoice::TemplateChoiceDialog* dialog = nullptr;
             [&] {
-                QTRY_VERIFY_WITH_TIMEOUT((dialog = shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
                                          10000);
             }();
             return dialog;
@@ -290,12 +277,12 @@ private Q_SLOTS:
         QCOMPARE(offered, (QStringList{"PurchaseVoucher Classic", "PurchaseVoucher Compact"}));
         QCOMPARE(ticked, QStringList{"PurchaseVoucher Classic"});
         QCOMPARE(f.state->defaultPurchaseTemplateId.value(), QStringLiteral("tpl-own-a-purchasevoucher-v1"));
-        QVERIFY(shownOne<QPushButton>(dialog, QStringLiteral("yes"))->isEnabled());
-        QVERIFY(!shownOne<QLabel>(dialog, QStringLiteral("hint")));
+        QVERIFY(shown<QPushButton>(dialog, QStringLiteral("yes"))->isEnabled());
+        QVERIFY(!shown<QLabel>(dialog, QStringLiteral("hint")));
         save(window, QStringLiteral("purchase_print_fresh"));
-        QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("yes")), Qt::LeftButton);
+        QTest::mouseClick(shown<QPushButton>(dialog, QStringLiteral("yes")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(system.jobs.size() == 1, qPrintable(toasts.messages().join(" / ")), 10000);
-        QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        QTRY_VERIFY(!shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
         pdfprobe::Probe probe;
         const QString printed = pdfprobe::Probe::text(probe.write(system.jobs.at(0).pdf)).simplified();
         QVERIFY2(printed.contains(QLatin1String("PV-100")), qPrintable(printed));
@@ -303,11 +290,11 @@ private Q_SLOTS:
 
         // Stored now: the dialog opens at once with the same offer.
         print_invoice::printPurchasePdfHandler(purchase);
-        dialog = shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
+        dialog = shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);
-        QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        QTest::mouseClick(shown<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
     }
 
     // A sale of 2,109.00 paid 1,500.00 in cash and 700.00 by card: the business's default receipt

@@ -23,6 +23,7 @@
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -38,20 +39,6 @@ using namespace kemora::test;
 using namespace kemora::printing;
 
 namespace {
-
-template <class T>
-QList<T*> shownAll(QWidget* root, const QString& name = {}) {
-    QList<T*> out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T>
-T* shownOne(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
 
 IconButtonV2* shownButton(QWidget* root, const QString& title) {
     for (IconButtonV2* b : shownAll<IconButtonV2>(root))
@@ -71,29 +58,13 @@ class TestInvoiceStudioScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/invoice_studio_") + name + QStringLiteral("_") +
-                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-    }
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
-    }
+    static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("invoice_studio_") + name); }
     // The node library's dialog: the tile of `label`, then "Add".
     static void addFromLibrary(QWidget* window, const QString& label) {
         QAbstractButton* tile = nullptr;
-        QTRY_VERIFY((tile = shownOne<QAbstractButton>(window, QStringLiteral("libraryTile_") + label)));
+        QTRY_VERIFY((tile = shown<QAbstractButton>(window, QStringLiteral("libraryTile_") + label)));
         QTest::mouseClick(tile, Qt::LeftButton);
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("addNodeButton")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("addNodeButton")), Qt::LeftButton);
     }
 
 private Q_SLOTS:
@@ -107,7 +78,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        signIn(app, f);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
         fire(sales->getSales());
@@ -117,10 +88,10 @@ private Q_SLOTS:
         fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
         QAbstractButton* edit = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((edit = shownOne<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((edit = shown<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
         QTest::mouseClick(edit, Qt::LeftButton);
         QPushButton* row = nullptr;
-        QTRY_VERIFY((row = shownOne<QPushButton>(window, QStringLiteral("pickerRow"))));
+        QTRY_VERIFY((row = shown<QPushButton>(window, QStringLiteral("pickerRow"))));
         QTest::mouseClick(row, Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
         auto* c = Registry::instance().find<InvoiceController>();
@@ -129,43 +100,43 @@ private Q_SLOTS:
         const QString templateId = c->templ.value().id.value_or(QString());
         QVERIFY(!templateId.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(c->pdfBytes.value().startsWith("%PDF"), 10000);
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("studioPdfPreview")));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("studioPdfPreview")));
         for (const TemplateWidgetModel& n : c->templ.value().widgetLines)
             QVERIFY2(window->findChild<QWidget*>(QStringLiteral("entry_") + *n.id), qPrintable(*n.id));
         save(window, QStringLiteral("invoice_pdf"));
 
         // A container at the top level (the preview is built again), a text inside it.
         const int before = int(c->templ.value().widgetLines.size());
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("treeAddNew")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("treeAddNew")), Qt::LeftButton);
         addFromLibrary(window, QStringLiteral("Container"));
         QTRY_COMPARE(int(c->templ.value().widgetLines.size()), before + 1);
         const QString boxId = lastNodeId(c);
         QCOMPARE(c->findNode(boxId)->type, std::optional<QString>("container"));
         QAbstractButton* addChild = nullptr;
-        QTRY_VERIFY((addChild = shownOne<QAbstractButton>(window, QStringLiteral("addChild_") + boxId)));
+        QTRY_VERIFY((addChild = shown<QAbstractButton>(window, QStringLiteral("addChild_") + boxId)));
         QTest::mouseClick(addChild, Qt::LeftButton);
         addFromLibrary(window, QStringLiteral("Text"));
         QTRY_COMPARE(c->findNode(boxId)->children.size(), 1);
         const QString textId = lastNodeId(c, boxId);
-        QTRY_VERIFY(!shownOne<QAbstractButton>(window, QStringLiteral("addChild_") + boxId));  // a container holds one
+        QTRY_VERIFY(!shown<QAbstractButton>(window, QStringLiteral("addChild_") + boxId));  // a container holds one
 
         // Picked in the tree: the placeholder for the pulse, then its title field.
         QWidget* entry = nullptr;
-        QTRY_VERIFY((entry = shownOne<QWidget>(window, QStringLiteral("entry_") + textId)));
+        QTRY_VERIFY((entry = shown<QWidget>(window, QStringLiteral("entry_") + textId)));
         QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(20, entry->height() / 2));
         QCOMPARE(c->selectedId.value(), textId);
         QLineEdit* title = nullptr;
-        QTRY_VERIFY((title = shownOne<QLineEdit>(window, QStringLiteral("propertiesTitle"))));
+        QTRY_VERIFY((title = shown<QLineEdit>(window, QStringLiteral("propertiesTitle"))));
         QTest::keyClicks(title, QStringLiteral("Hello Studio"));
         QCOMPARE(c->findNode(textId)->title, std::optional<QString>("Hello Studio"));
 
         // "Preview", then the Edit tab: the engine's page; a click on the text selects it.
         QTest::mouseClick(shownButton(window, QStringLiteral("Preview")), Qt::LeftButton);
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         QVERIFY(!c->isPdfView.value());
         design_studio::StudioPage* page = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
-            page = shownOne<design_studio::StudioPage>(window, QStringLiteral("studioPage0"));
+            page = shown<design_studio::StudioPage>(window, QStringLiteral("studioPage0"));
             return page && !page->rectsOf(textId).isEmpty();
         }(), 10000);
         c->clearSelection();
@@ -174,19 +145,19 @@ private Q_SLOTS:
         QCOMPARE(c->selectedId.value(), textId);
         QTRY_VERIFY(!c->isRefreshing.value());
         save(window, QStringLiteral("invoice_edit"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("invoice_edit"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
 
         // "Save": the settings dialog, its "Save"; the studio stays with its success.
         QTest::mouseClick(shownButton(window, QStringLiteral("Save")), Qt::LeftButton);
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("designSettingsView")));
-        QLineEdit* name = shownOne<QLineEdit>(window, QStringLiteral("setting_title"));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("designSettingsView")));
+        QLineEdit* name = shown<QLineEdit>(window, QStringLiteral("setting_title"));
         QVERIFY(name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Studio Edited"));
         save(window, QStringLiteral("settings"));
-        QWidget* dialog = shownOne<QWidget>(window, QStringLiteral("designSettingsView"))->window();
+        QWidget* dialog = shown<QWidget>(window, QStringLiteral("designSettingsView"))->window();
         IconButtonV2* confirm = nullptr;
         for (IconButtonV2* b : shownAll<IconButtonV2>(window))
             if (b->options().title == QLatin1String("Save") && !b->objectName().startsWith(QLatin1String("studio"))) confirm = b;
@@ -219,7 +190,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        signIn(app, f);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
         ThermalPrinterManager& manager = ThermalPrinterManager::instance();
@@ -258,17 +229,17 @@ private Q_SLOTS:
             return notSupported != nullptr;
         }());
         save(window, QStringLiteral("kotpos_pdf"));
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         design_studio::ReceiptStrip* strip = nullptr;
-        QTRY_VERIFY((strip = shownOne<design_studio::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
+        QTRY_VERIFY((strip = shown<design_studio::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
         QCOMPARE(strip->width(), 400);
         QVERIFY2(strip->lines().join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(strip->lines().join(" | ")));
         QVERIFY(strip->lines().join('\n').contains(QStringLiteral("K-21")));
         save(window, QStringLiteral("kotpos_edit"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("kotpos_edit"));
 
-        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("studioTestPrint")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("studioTestPrint")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(counter.received.size(), c->posBytes.value().size(), 10000);
         QCOMPARE(counter.received, c->posBytes.value());
         QStringList printed;
@@ -281,10 +252,10 @@ private Q_SLOTS:
         const QStringList before = app.navigator()->names();
         QTest::mouseClick(shownButton(window, QStringLiteral("Save")), Qt::LeftButton);
         QAbstractButton* remove = nullptr;
-        QTRY_VERIFY((remove = shownOne<QAbstractButton>(window, QStringLiteral("deleteTemplate"))));
+        QTRY_VERIFY((remove = shown<QAbstractButton>(window, QStringLiteral("deleteTemplate"))));
         QTest::mouseClick(remove, Qt::LeftButton);
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))));
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))));
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
         QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/invoice-studio"));

@@ -16,6 +16,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -33,13 +34,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class W = QWidget>
-W* shown(QWidget* root, const QString& name) {
-    for (W* w : root->findChildren<W*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QList<QWidget*> shownAll(QWidget* root, const QString& name) {
     QList<QWidget*> out;
@@ -99,26 +93,7 @@ class TestAddJobSheetScreens : public QObject {
     Q_OBJECT
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/add_job_sheet_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resize(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
-
-    // The program's window at 1366 × 768, signed in to the stand-in.
-    static void signIn(AuthFixture& f, MyApp& app) {
-        QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
-    }
+    static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("add_job_sheet_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -130,7 +105,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        signIn(f, app);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         QAbstractButton* repair = nullptr;
@@ -218,7 +193,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("edit"));
 
         // ---- the small form ----
-        resize(window, {400, 800});
+        resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("intakeFormSmall")));
         save(window, QStringLiteral("edit"));
     }
@@ -231,7 +206,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        signIn(f, app);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
         fire(nav->pushNamed(QStringLiteral("/add-jobsheet-bundle")));
@@ -314,10 +289,10 @@ private Q_SLOTS:
         QVERIFY(!shown<QWidget>(nav->currentWidget(), QStringLiteral("label_password"))->isEnabled());  // the demo's password is off
         QVERIFY(shown<QWidget>(nav->currentWidget(), QStringLiteral("label_estimatedCost"))->isEnabled());
         save(window, QStringLiteral("form_settings"));
-        resize(window, {400, 800});
+        resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(!shown(nav->currentWidget(), QStringLiteral("label_password")));  // hidden while off
         save(window, QStringLiteral("form_settings"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
         nav->back();
 
         // The notification settings: four switches, the template with its placeholders.
@@ -333,7 +308,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!nav->isDialogOnTop());
         QTRY_COMPARE(shown<QPlainTextEdit>(nav->currentWidget(), QStringLiteral("notificationTemplate"))->toPlainText(), QLatin1Char(' ') + token);
         save(window, QStringLiteral("notification_settings"));
-        resize(window, {400, 800});
+        resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("notificationTemplate")));
         save(window, QStringLiteral("notification_settings"));
         nav->back();
@@ -354,10 +329,10 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        signIn(f, app);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
-        resize(window, {400, 800});
+        resizeUntilHeld(window, {400, 800});
         fire(nav->pushNamed(QStringLiteral("/repair-form-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
         QWidget* settingsPage = nav->currentWidget();
@@ -413,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
 
         // ---- wide: "Manage Custom Fields" shows the unsaved line again ----
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
         designer = openDesigner();
         QVERIFY(designer);
         QCOMPARE(Registry::instance().find<RepairCustomizeFieldController>(), d);
@@ -540,7 +515,7 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->names(), shell);
 
         // ---- the small form's check lines: as many columns as its width holds ----
-        resize(window, {400, 800});
+        resizeUntilHeld(window, {400, 800});
         fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
         c = Registry::instance().find<AddJobSheetController>();
@@ -556,7 +531,7 @@ private Q_SLOTS:
             return int(lefts.size());
         };
         for (const QSize size : {QSize(400, 800), QSize(767, 800)}) {
-            resize(window, size);
+            resizeUntilHeld(window, size);
             QTRY_VERIFY(shown(page, QStringLiteral("intakeFormSmall")));
             QWidget* holder = shown(page, QStringLiteral("intakeCheckList"));
             QVERIFY(holder);

@@ -22,6 +22,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -41,6 +42,7 @@ namespace tst_crm_contacts {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::click;
 
 namespace {
 
@@ -55,8 +57,6 @@ T* shown(QWidget* root, const QString& name) {
         if (w->isVisible()) return w;
     return nullptr;
 }
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 QJsonObject contact(int i) {
     QJsonObject c{{"_id", QString("c-%1").arg(i)}, {"firstName", QString("First%1").arg(i)}, {"lastName", QString("Last%1").arg(i)},
@@ -74,13 +74,7 @@ class TestCrmContacts : public QObject {
     QJsonObject m_page;  // the next answer of "crm/contact/get"
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/crm_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     QList<test::RecordedRequest> requests() const { return m_server->requestsTo(kApi + "crm/contact/get"); }
     CrmContactsController* contacts() const { return Registry::instance().findIfRegistered<CrmContactsController>(); }
     QWidget* page() const { return m_window.nav()->currentWidget(); }

@@ -58,13 +58,7 @@ class TestCrmDashboard : public QObject {
     test::HostWindow m_window;
     QJsonObject m_answer;
 
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/crm_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     CrmDashboardController* dashboard() const { return Registry::instance().findIfRegistered<CrmDashboardController>(); }
 
 private Q_SLOTS:

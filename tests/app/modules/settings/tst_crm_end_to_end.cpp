@@ -17,6 +17,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -37,14 +38,6 @@ namespace {
 
 // A loaded machine signs in and loads slowly: each wait ends at its event, and allows this long.
 constexpr int kWait = 20000;
-
-template <class T = QWidget>
-QList<T*> visibleAll(QWidget* root, const QString& name) {
-    QList<T*> out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
 
 QStringList leadIds(const crm_pipeline_model::StageModel& stage) {
     QStringList out;
@@ -76,12 +69,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state, kWait);
         if (QTest::currentTestFailed()) return;
         // The live channel of this run is the real socket.io server.
         installation::setSocketUrl(m_peer.url().toString());
@@ -94,16 +82,16 @@ private Q_SLOTS:
             [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait); }();
             if (!c) return nullptr;
             [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait); }();
-            QWidget* section = visibleAll(window, QStringLiteral("crmSection1")).value(0);
+            QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
             if (section) QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
-            [&] { QTRY_COMPARE_WITH_TIMEOUT(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4, kWait); }();
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4, kWait); }();
             return c;
         };
         CrmLandingController* c = openCrm();
         QVERIFY(c);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-2", "ld-3"}));
         QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4"}));
-        QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
+        QList<BoardColumn*> cols = shownAll<BoardColumn>(window, QStringLiteral("boardColumn"));
         BoardColumn* from = cols.at(0);
         BoardColumn* to = cols.at(1);
         QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
@@ -121,7 +109,7 @@ private Q_SLOTS:
         // The first lead one place down its stage: the event reaches the live channel, then the reload.
         const int loads = m_peer.count(QStringLiteral("EVENT onStageItemIndexUpdated"));
         // The reload builds the board anew: look for its columns again until they are all there.
-        QTRY_COMPARE_WITH_TIMEOUT((cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size(), 4, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT((cols = shownAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size(), 4, kWait);
         from = cols.at(0);
         QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         const QRect first = from->list()->visualRect(from->model()->index(0));
@@ -158,44 +146,39 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state, kWait);
         if (QTest::currentTestFailed()) return;
         fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* c = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
-        QWidget* section = visibleAll(window, QStringLiteral("crmSection1")).value(0);
+        QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
         QVERIFY(section);
         QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleAll(window, QStringLiteral("addLead")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("addLead")).isEmpty(), kWait);
         const QStringList before = leadIds(c->stages.at(0));
-        QWidget* add = visibleAll(window, QStringLiteral("addLead")).first();
+        QWidget* add = shownAll(window, QStringLiteral("addLead")).first();
         QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleAll(window, QStringLiteral("leadDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("leadDialog")).value(0)) != nullptr, kWait);
         const auto type = [](QWidget* root, const QString& name, const QString& text) {
-            auto* field = visibleAll<CustomInputFormField>(root, name).value(0);
+            auto* field = shownAll<CustomInputFormField>(root, name).value(0);
             QVERIFY2(field, qPrintable(name));
             field->lineEdit()->setFocus();
             QTest::keyClicks(field->lineEdit(), text);
         };
         type(dialog, QStringLiteral("leadName"), QStringLiteral("Solar rooftop billing"));
-        QWidget* createContact = visibleAll(dialog, QStringLiteral("leadCreateContact")).value(0);
+        QWidget* createContact = shownAll(dialog, QStringLiteral("leadCreateContact")).value(0);
         QVERIFY(createContact);
         QTest::mouseClick(createContact, Qt::LeftButton, {}, QPoint(createContact->width() / 2, createContact->height() / 2));
         QWidget* contactDialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((contactDialog = visibleAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((contactDialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
         type(contactDialog, QStringLiteral("contactFirstName"), QStringLiteral("Anu"));
         type(contactDialog, QStringLiteral("contactLastName"), QStringLiteral("Raj"));
         type(contactDialog, QStringLiteral("contactPhone"), QStringLiteral("9847000003"));
         type(contactDialog, QStringLiteral("contactEmail"), QStringLiteral("anu@example.com"));
         QTest::mouseClick(contactDialog->findChild<SaveButton*>(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
         auto* lead = Registry::instance().findIfRegistered<AddStageItemController>();
         QVERIFY(lead);
         QTRY_VERIFY_WITH_TIMEOUT(lead->stageItem.value().contact.has_value(), kWait);
@@ -203,14 +186,14 @@ private Q_SLOTS:
         QCOMPARE(lead->contactController.text.value(), QString("Anu  Raj"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_dialog_1366x768.png")));
         QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("leadDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("leadDialog")).isEmpty(), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(0)).size() == before.size() + 1, kWait);
         const StageItemModel created = c->stages.at(0).stageItemLines.last();
         QCOMPARE(created.name.value_or(QString()), QString("Solar rooftop billing"));
         QVERIFY(created.contact.has_value());
         QCOMPARE(created.contact->firstName.value_or(QString()), QString("Anu"));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).value(0) ?
-                                      visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
+        QTRY_COMPARE_WITH_TIMEOUT(shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).value(0) ?
+                                      shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
                                   int(before.size()) + 1, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_created_1366x768.png")));
     }

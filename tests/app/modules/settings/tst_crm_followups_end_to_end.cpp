@@ -23,6 +23,7 @@
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -46,15 +47,6 @@ using namespace kemora::test;
 namespace {
 
 constexpr int kWait = 20000;
-
-template <class T = QWidget>
-T* visible(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 class OneFilePicker : public FilePicker {
 public:
@@ -86,12 +78,7 @@ private Q_SLOTS:
         }
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state, kWait);
         if (QTest::currentTestFailed()) return;
         FilePicker::install(&picker);
         const auto restore = qScopeGuard([] { FilePicker::install(nullptr); });
@@ -99,11 +86,11 @@ private Q_SLOTS:
         CrmLandingController* crm = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((crm = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(crm->stages.size() == 4, kWait);
-        QWidget* section = visible(window, QStringLiteral("crmSection1"));
+        QWidget* section = shown(window, QStringLiteral("crmSection1"));
         QVERIFY(section);
         click(section);
         BoardColumn* first = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((first = visible<BoardColumn>(window, QStringLiteral("boardColumn"))) && first->model()->rowCount() > 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((first = shown<BoardColumn>(window, QStringLiteral("boardColumn"))) && first->model()->rowCount() > 0, kWait);
         const QRect card = first->list()->visualRect(first->model()->index(0));
         QTRY_VERIFY_WITH_TIMEOUT(first->list()->visualRect(first->model()->index(0)).isValid(), kWait);
         QTest::mouseClick(first->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(14, 14));
@@ -116,23 +103,23 @@ private Q_SLOTS:
         // The note, with its file, from the Notes section's "New".
         c->selectedTab.set(1);
         QWidget* add = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((add = visible(window, QStringLiteral("newInSection"))) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((add = shown(window, QStringLiteral("newInSection"))) != nullptr, kWait);
         click(add);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = visible(window, QStringLiteral("noteDialog"))) != nullptr, kWait);
-        auto* title = visible<CustomInputFormField>(dialog, QStringLiteral("noteTitleField"));
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shown(window, QStringLiteral("noteDialog"))) != nullptr, kWait);
+        auto* title = shown<CustomInputFormField>(dialog, QStringLiteral("noteTitleField"));
         QTest::keyClicks(title->lineEdit(), QStringLiteral("Quotation sent"));
-        auto* text = visible<QPlainTextEdit>(dialog, QStringLiteral("noteDescriptionField"));
+        auto* text = shown<QPlainTextEdit>(dialog, QStringLiteral("noteDescriptionField"));
         text->setFocus();
         QTest::keyClicks(text, QStringLiteral("Sent by mail with the price list"));
-        click(visible(dialog, QStringLiteral("selectFile")));
+        click(shown(dialog, QStringLiteral("selectFile")));
         QWidget* upload = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((upload = visible(dialog, QStringLiteral("uploadFile"))) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((upload = shown(dialog, QStringLiteral("uploadFile"))) != nullptr, kWait);
         click(upload);
-        QTRY_VERIFY_WITH_TIMEOUT(visible(dialog, QStringLiteral("removeAttachment")) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(dialog, QStringLiteral("removeAttachment")) != nullptr, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/lead_detail_e2e_note_1366x768.png")));
         click(dialog->findChild<SaveButton*>());
-        QTRY_VERIFY_WITH_TIMEOUT(!visible(window, QStringLiteral("noteDialog")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(window, QStringLiteral("noteDialog")), kWait);
         // Saved: the lead reloads and shows the note with its file.
         QTRY_COMPARE_WITH_TIMEOUT(c->leadData.value().notes.size(), notesBefore + 1, kWait);
         const CrmNoteModel saved = c->leadData.value().notes.last();
@@ -146,21 +133,21 @@ private Q_SLOTS:
         }(), kWait);
         // The call log from the Call section's "New": no reload follows it, the refresh shows it.
         c->selectedTab.set(2);
-        QTRY_VERIFY_WITH_TIMEOUT((add = visible(window, QStringLiteral("newInSection"))) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((add = shown(window, QStringLiteral("newInSection"))) != nullptr, kWait);
         click(add);
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = visible(window, QStringLiteral("callLogDialog"))) != nullptr, kWait);
-        auto* outcome = visible<CustomDropDownList>(dialog, QStringLiteral("callLogOutcome"));
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shown(window, QStringLiteral("callLogDialog"))) != nullptr, kWait);
+        auto* outcome = shown<CustomDropDownList>(dialog, QStringLiteral("callLogOutcome"));
         QComboBox* combo = outcome->comboBox();
         const int answered = combo->findText(QStringLiteral("Answered"));
         combo->setCurrentIndex(answered);
         Q_EMIT combo->activated(answered);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/lead_detail_e2e_call_1366x768.png")));
         click(dialog->findChild<SaveButton*>());
-        QTRY_VERIFY_WITH_TIMEOUT(!visible(window, QStringLiteral("callLogDialog")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(window, QStringLiteral("callLogDialog")), kWait);
         QCOMPARE(c->leadData.value().callLogs.size(), callsBefore);
-        click(visible(window, QStringLiteral("refreshLead")));
+        click(shown(window, QStringLiteral("refreshLead")));
         QTRY_COMPARE_WITH_TIMEOUT(c->leadData.value().callLogs.size(), callsBefore + 1, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("followupCard")) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(window, QStringLiteral("followupCard")) != nullptr, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/lead_detail_e2e_calls_1366x768.png")));
     }
 
@@ -176,12 +163,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state, kWait);
         if (QTest::currentTestFailed()) return;
         window->resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, kWait);
@@ -190,13 +172,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<RemindersController>()) != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!c->reminders.isEmpty() && !c->isLoading.value(), kWait);
         const bool small = size.width() < 768;
-        QTRY_VERIFY_WITH_TIMEOUT(visible(window, small ? QStringLiteral("RemindersSmallView") : QStringLiteral("RemindersLargeView")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(window, small ? QStringLiteral("RemindersSmallView") : QStringLiteral("RemindersLargeView")), kWait);
         if (small) {
-            QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("reminderCard")), kWait);
-            QCOMPARE(visible<CustomText>(window, QStringLiteral("reminderCardTitle"))->text(), QString("Call Meera about the quotation"));
+            QTRY_VERIFY_WITH_TIMEOUT(shown(window, QStringLiteral("reminderCard")), kWait);
+            QCOMPARE(shown<CustomText>(window, QStringLiteral("reminderCardTitle"))->text(), QString("Call Meera about the quotation"));
         } else {
             ListGrid* list = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((list = visible<ListGrid>(window, QStringLiteral("RemindersTable"))) && list->grid() &&
+            QTRY_VERIFY_WITH_TIMEOUT((list = shown<ListGrid>(window, QStringLiteral("RemindersTable"))) && list->grid() &&
                                          list->grid()->shown()->rowCount() == c->reminders.size(),
                                      kWait);
         }
@@ -211,7 +193,7 @@ private Q_SLOTS:
             return true;
         });
         const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
-        click(visible(window, QStringLiteral("exportExcel")));
+        click(shown(window, QStringLiteral("exportExcel")));
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, kWait);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-Reminders.xlsx")));
         const QJsonArray sheet = excel.read(opened.first()).at(0).toObject().value("rows").toArray();

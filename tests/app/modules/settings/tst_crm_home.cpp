@@ -30,6 +30,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -56,27 +57,15 @@ namespace tst_crm_home {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
+using test::shownAll;
+using test::click;
 
 namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
-
-template <class T = QWidget>
-QList<T*> shownAll(QWidget* root, const QString& name) {
-    QList<T*> out;
-    if (!root) return out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
 
 QJsonObject lead(const QString& id, const QString& name, const QString& stage, bool staff = true) {
     QJsonObject l{{"_id", id}, {"parent", stage}, {"createdAt", "2026-12-15T10:30:00"}};
@@ -85,8 +74,6 @@ QJsonObject lead(const QString& id, const QString& name, const QString& stage, b
     if (id == "l-1") l.insert("contact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}});
     return l;
 }
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 }  // namespace
 
@@ -100,13 +87,7 @@ class TestCrmHome : public QObject {
     QHash<QString, QJsonArray> m_stages;
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/crm_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
         int n = 0;
         for (const auto& r : m_server->requests)

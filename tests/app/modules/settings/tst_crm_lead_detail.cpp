@@ -28,6 +28,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -48,6 +49,9 @@ namespace tst_crm_lead_detail {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
+using test::shownAll;
+using test::click;
 
 namespace {
 
@@ -55,27 +59,10 @@ const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
 
-template <class T = QWidget>
-QList<T*> shownAll(QWidget* root, const QString& name) {
-    QList<T*> out;
-    if (!root) return out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
-
 QString shownText(QWidget* root, const QString& name) {
     auto* t = shown<CustomText>(root, name);
     return t ? t->text() : QString();
 }
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 QStringList texts(const QList<CustomText*>& labels) {
     QStringList out;
@@ -136,10 +123,7 @@ class TestCrmLeadDetail : public QObject {
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     QWidget* host() const { return m_window.host(); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/lead_detail_%1_%2x%3.png").arg(name).arg(host()->width()).arg(host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(host(), QStringLiteral("lead_detail_") + name); }
     QList<test::RecordedRequest> requestsTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     LeadDetailController* openDetail(QSize size) {
         open(size);

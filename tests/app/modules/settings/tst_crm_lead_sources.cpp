@@ -19,6 +19,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -32,6 +33,7 @@ namespace tst_crm_lead_sources {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::click;
 
 namespace {
 
@@ -51,8 +53,6 @@ T* shown(QWidget* root, const QString& name) {
     return nullptr;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
 QStringList idsOf(const QJsonArray& list) {
     QStringList out;
     for (const QJsonValue& v : list) out << v.toObject().value("_id").toString();
@@ -70,13 +70,7 @@ class TestCrmLeadSources : public QObject {
 
     QList<test::RecordedRequest> updates() const { return m_server->requestsTo(kApi + "crm/settings/update"); }
     LeadSourceController* controller() const { return Registry::instance().findIfRegistered<LeadSourceController>(); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/crm_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     LeadSourceController* openPage(QSize size) {
         [&] { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }();
         fire(m_window.nav()->pushNamed(QStringLiteral("/lead-source")));

@@ -24,6 +24,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -42,29 +43,15 @@ namespace tst_crm_leads {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::shown;
+using test::shownAll;
+using test::click;
 
 namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
-
-template <class T = QWidget>
-QList<T*> shownAll(QWidget* root, const QString& name) {
-    QList<T*> out;
-    if (!root) return out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
@@ -100,13 +87,7 @@ class TestCrmLeads : public QObject {
     QJsonObject m_pipeline;
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/crm_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     CrmLandingController* landing() const { return Registry::instance().findIfRegistered<CrmLandingController>(); }
     QWidget* page() const { return m_window.nav()->currentWidget(); }

@@ -56,17 +56,7 @@ class TestRepairDeskScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/repair_desk_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resize(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
+    static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("repair_desk_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -78,10 +68,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 

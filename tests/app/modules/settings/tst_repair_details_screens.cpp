@@ -22,6 +22,7 @@
 #include "app/widgets/drop_downs.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -37,13 +38,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class W = QWidget>
-W* shown(QWidget* root, const QString& name) {
-    for (W* w : root->findChildren<W*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QAbstractButton* buttonText(QWidget* root, const QString& text) {
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
@@ -86,17 +80,7 @@ class TestRepairDetailsScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/repair_details_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resize(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
+    static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("repair_details_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -108,10 +92,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         enableRepairFeatures(f.state);
         ToastRecorder toasts;  // over the window's own toasts
@@ -253,7 +234,7 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-details"));
 
         // ---- the medium layout ----
-        resize(window, {900, 700});
+        resizeUntilHeld(window, {900, 700});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("RepairDetailsMediumScreenViewV2")));
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("quickActions")));
         QVERIFY(!shown(nav->currentWidget(), QStringLiteral("quickNotify")));
@@ -270,7 +251,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("quality_check"));
         QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Cancel")), Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
 
@@ -292,9 +273,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 4, 10000);
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("spareOrdersGrid")));
         save(window, QStringLiteral("spare_orders"));
-        resize(window, {900, 700});
+        resizeUntilHeld(window, {900, 700});
         save(window, QStringLiteral("spare_orders"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
 

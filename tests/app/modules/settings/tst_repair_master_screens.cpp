@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -27,13 +28,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T = QWidget>
-T* shownNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QStringList shownColumn(ListGrid* list, const QString& key) {
     QStringList out;
@@ -51,18 +45,7 @@ class TestRepairMasterScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/repair_master_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    // Asked again until it holds: a wide layout's minimum gives way once the narrow one is built.
-    static void resize(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
+    static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("repair_master_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -74,10 +57,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 
@@ -85,31 +65,31 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/repair-check-list")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-check-list"));
         ListGrid* list = nullptr;
-        QTRY_VERIFY((list = shownNamed<ListGrid>(window, QStringLiteral("RepairCheckListLargeViewGrid"))) != nullptr);
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairCheckListLargeViewGrid"))) != nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(shownColumn(list, QStringLiteral("name")), (QStringList{"Phone intake", "Laptop intake"}), 10000);
         QCOMPARE(shownColumn(list, QStringLiteral("list")).first(), QStringLiteral("Screen,Battery,Camera"));
         save(window, QStringLiteral("check_list"));
-        QTest::mouseClick(shownNamed(window, QStringLiteral("addNewButton")), Qt::LeftButton);
+        QTest::mouseClick(shown(window, QStringLiteral("addNewButton")), Qt::LeftButton);
         QLineEdit* name = nullptr;
-        QTRY_VERIFY((name = shownNamed<QLineEdit>(window, QStringLiteral("checkListName"))) != nullptr);
+        QTRY_VERIFY((name = shown<QLineEdit>(window, QStringLiteral("checkListName"))) != nullptr);
         QTest::keyClicks(name, QStringLiteral("Tablet intake"));
-        QLineEdit* line = shownNamed<QLineEdit>(window, QStringLiteral("checkLineEntry"));
+        QLineEdit* line = shown<QLineEdit>(window, QStringLiteral("checkLineEntry"));
         QVERIFY(line);
         for (const char* text : {"Glass", "Port"}) {
             QTest::keyClicks(line, QString::fromLatin1(text));
-            QTest::mouseClick(shownNamed(window, QStringLiteral("checkLineEntryAdd")), Qt::LeftButton);
+            QTest::mouseClick(shown(window, QStringLiteral("checkLineEntryAdd")), Qt::LeftButton);
         }
-        QTRY_COMPARE(shownNamed(window, QStringLiteral("checkChips"))->findChildren<QLabel*>().size(), 2);
+        QTRY_COMPARE(shown(window, QStringLiteral("checkChips"))->findChildren<QLabel*>().size(), 2);
         save(window, QStringLiteral("check_list_panel"));
-        QWidget* panel = shownNamed(window, QStringLiteral("checkListPanel"));
+        QWidget* panel = shown(window, QStringLiteral("checkListPanel"));
         QVERIFY(panel);
         QAbstractButton* saveButton = nullptr;
         for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->text() == QLatin1String("Save")) saveButton = b;
         QVERIFY(saveButton);
         QTest::mouseClick(saveButton, Qt::LeftButton);
-        QTRY_VERIFY(!shownNamed(window, QStringLiteral("checkListPanel")));
-        QTRY_VERIFY((list = shownNamed<ListGrid>(window, QStringLiteral("RepairCheckListLargeViewGrid"))) != nullptr &&
+        QTRY_VERIFY(!shown(window, QStringLiteral("checkListPanel")));
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairCheckListLargeViewGrid"))) != nullptr &&
                     shownColumn(list, QStringLiteral("name")).contains(QStringLiteral("Tablet intake")));
         QVERIFY(shownColumn(list, QStringLiteral("list")).contains(QStringLiteral("Glass,Port")));
         // The session's list, which the device model screens read, has it too.
@@ -119,12 +99,12 @@ private Q_SLOTS:
 
         // ---- "Cancel" after typing asks first, and leaves the list as it was ----
         fire(nav->pushNamed(QStringLiteral("/repair-complaints")));
-        QTRY_VERIFY((list = shownNamed<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid"))) != nullptr &&
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid"))) != nullptr &&
                     shownColumn(list, QStringLiteral("name")).size() == 3);
         const QStringList complaints = shownColumn(list, QStringLiteral("name"));
-        QTest::mouseClick(shownNamed(window, QStringLiteral("addNewButton")), Qt::LeftButton);
+        QTest::mouseClick(shown(window, QStringLiteral("addNewButton")), Qt::LeftButton);
         QLineEdit* field = nullptr;
-        QTRY_VERIFY((field = shownNamed<QLineEdit>(window, QStringLiteral("suggestionField"))) != nullptr);
+        QTRY_VERIFY((field = shown<QLineEdit>(window, QStringLiteral("suggestionField"))) != nullptr);
         QTest::keyClicks(field, QStringLiteral("Water damage"));
         const auto question = [&]() -> QWidget* {
             if (!nav->isDialogOnTop()) return nullptr;
@@ -140,29 +120,29 @@ private Q_SLOTS:
                 }
             return false;
         };
-        QTest::mouseClick(shownNamed(window, QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTest::mouseClick(shown(window, QStringLiteral("cancelButton")), Qt::LeftButton);
         QTRY_VERIFY(question());
         QVERIFY(answer("No"));
-        QTRY_VERIFY(!question() && shownNamed(window, QStringLiteral("suggestionField")));  // still there, with its text
-        QCOMPARE(shownNamed<QLineEdit>(window, QStringLiteral("suggestionField"))->text(), QStringLiteral("Water damage"));
-        QTest::mouseClick(shownNamed(window, QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTRY_VERIFY(!question() && shown(window, QStringLiteral("suggestionField")));  // still there, with its text
+        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("suggestionField"))->text(), QStringLiteral("Water damage"));
+        QTest::mouseClick(shown(window, QStringLiteral("cancelButton")), Qt::LeftButton);
         QTRY_VERIFY(question());
         QVERIFY(answer("Yes"));
-        QTRY_VERIFY(!shownNamed(window, QStringLiteral("suggestionDialog")));
+        QTRY_VERIFY(!shown(window, QStringLiteral("suggestionDialog")));
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
-        QCOMPARE(shownColumn(shownNamed<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid")), QStringLiteral("name")), complaints);
+        QCOMPARE(shownColumn(shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid")), QStringLiteral("name")), complaints);
         QVERIFY(nav->back());
 
         // ---- three model rows ticked: "Selected : 3", and the batch panel opens for them ----
         fire(nav->pushNamed(QStringLiteral("/repair-device-models")));
-        QTRY_VERIFY((list = shownNamed<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
                     list->grid()->shown()->shownCount() == 3);
         for (const GridRow& r : list->grid()->shown()->shownRows()) list->grid()->model()->setChecked(r.id, true);
         QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 3"));
         auto* models = Registry::instance().find<RepairDeviceModelsController>();
         QCOMPARE(models->selectedIds.size(), 3);
-        QTest::mouseClick(shownNamed(window, QStringLiteral("batchUpdateButton")), Qt::LeftButton);
-        QTRY_VERIFY(shownNamed(window, QStringLiteral("batchUpdatePanel")));
+        QTest::mouseClick(shown(window, QStringLiteral("batchUpdateButton")), Qt::LeftButton);
+        QTRY_VERIFY(shown(window, QStringLiteral("batchUpdatePanel")));
         save(window, QStringLiteral("batch_panel"));
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-device-models"));
@@ -193,8 +173,8 @@ private Q_SLOTS:
             for (const Page& p : pages) {
                 fire(nav->pushNamed(QString::fromLatin1(p.route)));
                 QTRY_COMPARE(nav->currentName(), QString::fromLatin1(p.route));
-                QTRY_VERIFY_WITH_TIMEOUT(shownNamed(nav->currentWidget(), QString::fromLatin1(p.shows)), 10000);
-                if (auto* g = shownNamed<ListGrid>(nav->currentWidget(), QString::fromLatin1(p.shows)))
+                QTRY_VERIFY_WITH_TIMEOUT(shown(nav->currentWidget(), QString::fromLatin1(p.shows)), 10000);
+                if (auto* g = shown<ListGrid>(nav->currentWidget(), QString::fromLatin1(p.shows)))
                     QTRY_VERIFY2_WITH_TIMEOUT(g->grid() && g->grid()->shown()->shownCount() > 0, p.route, 10000);
                 save(window, QString::fromLatin1(p.slug));
                 QVERIFY(nav->back());
@@ -231,9 +211,9 @@ private Q_SLOTS:
                 const QString buttonName = QString::fromLatin1(o.button) == QLatin1String("addNewButton") && size.width() < 768
                                                ? QStringLiteral("addNewFab")
                                                : QString::fromLatin1(o.button);
-                QTRY_VERIFY((button = shownNamed(nav->currentWidget(), buttonName)) != nullptr);
+                QTRY_VERIFY((button = shown(nav->currentWidget(), buttonName)) != nullptr);
                 QTest::mouseClick(button, Qt::LeftButton);
-                QTRY_VERIFY(shownNamed(window, QString::fromLatin1(o.shows)));
+                QTRY_VERIFY(shown(window, QString::fromLatin1(o.shows)));
                 save(window, QString::fromLatin1(o.slug));
                 QVERIFY(nav->back());  // the dialog
                 QTRY_COMPARE(nav->currentName(), QString::fromLatin1(o.route));

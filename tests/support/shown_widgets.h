@@ -1,0 +1,33 @@
+// Finding what a user can see: a screen keeps its wide and narrow layouts (and closed dialogs) as
+// hidden children, so tests look among the visible ones only.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace kemora::test {
+
+// The visible children of `root` of type T (and of `name`, when given); none for no root.
+template <class T = QWidget>
+QList<T*> shownAll(QWidget* root, const QString& name = {}) {
+    QList<T*> out;
+    if (!root) return out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+// The first visible child of type T and `name`, or null.
+template <class T = QWidget>
+T* shown(QWidget* root, const QString& name) {
+    const QList<T*> all = shownAll<T>(root, name);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+// A left click in the middle of `w`, where a user aims.
+inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+}  // namespace kemora::test
