@@ -374,6 +374,7 @@ R rowV2Parts() {
         titleLine->addWidget(buildControl(R{.label = "Title", .control = Control::Text, .key = &N::title}, node, host, box), 1);
         auto* addTitle = new QPushButton(QStringLiteral("+"), box);
         addTitle->setObjectName(QStringLiteral("addTitle"));
+        addTitle->setFixedWidth(32);
         QObject::connect(addTitle, &QPushButton::clicked, addTitle, [addPart] { addPart(&N::title); });
         titleLine->addWidget(addTitle);
         v->addLayout(titleLine);
@@ -383,6 +384,7 @@ R rowV2Parts() {
         valueLine->addWidget(picker, 1);
         auto* addValue = new QPushButton(QStringLiteral("+"), box);
         addValue->setObjectName(QStringLiteral("addValue"));
+        addValue->setFixedWidth(32);
         QObject::connect(addValue, &QPushButton::clicked, addValue, [addPart] { addPart(&N::value); });
         valueLine->addWidget(addValue);
         v->addLayout(valueLine);
@@ -447,7 +449,7 @@ Table buildPageTable() {
     t["flexible"] = {"Flexible", QColor(0xFF93C236),
                      QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow(true)} + lastTaxRows()};
     t["table"] = {"Table", QColor(0xFFC13434),
-                  QList<R>{{.label = "Columns", .control = Control::Heading}, headingSection(false), {.label = "Table Style", .control = Control::Heading},
+                  QList<R>{{.label = "Heading", .control = Control::Heading}, headingSection(false), {.label = "Table Style", .control = Control::Heading},
                            {.label = "Show Border", .control = Control::Check, .key = &N::showTableBorder, .refresh = Both},
                            {.label = "Show Table Footer", .control = Control::Check, .key = &N::showTableFooter, .refresh = Both, .sameRow = true},
                            {.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .refresh = Node},
@@ -525,7 +527,7 @@ Table buildReceiptTable() {
                 {{.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kRowMain},
                  {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = kRowCross}}};
     t["table"] = {"Table", QColor(0xFFC13434),
-                  QList<R>{{.label = "Columns", .control = Control::Heading}, headingSection(true), {.label = "Table Style", .control = Control::Heading},
+                  QList<R>{{.label = "Heading", .control = Control::Heading}, headingSection(true), {.label = "Table Style", .control = Control::Heading},
                            {.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
                            {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
                            {.label = "Header Style", .control = Control::Heading}, arabicRow(kHeader)}
