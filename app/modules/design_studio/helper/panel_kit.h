@@ -10,6 +10,7 @@
 #include "app/platform/ui/screen_routes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QHBoxLayout>
@@ -216,6 +217,10 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
             after();
         }, current, parent);
         w->setObjectName(name);
+        if (QComboBox* box = dropDownOf(w)) {  // narrow panes: the list, not the pane, gives way
+            box->setMinimumContentsLength(3);
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        }
         return w;
     }
     case Control::Colour: {
@@ -297,6 +302,7 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
     if (!row.label.isEmpty()) v->addWidget(rowCaption(row.label, box));
     auto* edit = new QLineEdit(stored.value_or(row.unset), box);
     edit->setObjectName(QStringLiteral("field"));
+    edit->setMinimumWidth(40);
     static const QRegularExpression unsignedRule(QStringLiteral("^\\d*\\.?\\d*$"));
     static const QRegularExpression signedRule(QStringLiteral("^-?\\d*\\.?\\d*$"));
     if (row.control == Control::Unsigned || row.control == Control::Whole)

@@ -294,6 +294,7 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
@@ -335,6 +336,9 @@ private Q_SLOTS:
         title->clear();
         QTest::keyClicks(title, QStringLiteral("Renamed"));
         save(window, QStringLiteral("panel_table"));
+        resize(window, {1024, 700});
+        save(window, QStringLiteral("panel_table"));
+        resize(window, {1366, 768});
         QTest::mouseClick(pane->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn")), Qt::LeftButton);
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
