@@ -9,6 +9,7 @@
 #include "app/modules/design_studio/widgets/studio_controls.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -583,6 +584,49 @@ private Q_SLOTS:
         panel->findChild<QWidget*>(QStringLiteral("Fill Color"))->findChild<QPushButton*>(QStringLiteral("swatch"))->click();
         QTRY_COMPARE(n->fillColor, std::optional<QString>(QStringLiteral("0xFF336699")));
         DesignStudioController::colorDialog = nullptr;
+    }
+
+    // The GST breakup as its panel sets it up, printed by the engine: the suffixes typed in the text
+    // styles follow the rate and the amount with no blank; LGST halves rate and amount in two lines.
+    void gstBreakupPrinted_data() {
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LGST") << "LGST" << "SGST @9.0%:45.00/= CGST @9.0%:45.00/=";
+        // The engine leaves the head suffix off the IGST label, as the printed documents always had it.
+        QTest::newRow("IGST") << "IGST" << "IGST @18.0%90.00/=";
+        QTest::newRow("other") << "Domestic" << "";
+    }
+    void gstBreakupPrinted() {
+        QFETCH(QString, treatment);
+        QFETCH(QString, expected);
+        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"))});
+        Node* n = &c->design.widgetLinesV2[0];
+        std::unique_ptr<QWidget> panel(panelOf(c, n));
+        QCOMPARE(combo(panel.get(), QStringLiteral("valueStyle/Font"))->currentText(), QStringLiteral("Default"));
+        QCOMPARE(combo(panel.get(), QStringLiteral("titleStyle/Font"))->currentText(), QStringLiteral("Default"));
+        type(field(panel.get(), QStringLiteral("titleStyle/")), QStringLiteral(":"));
+        type(field(panel.get(), QStringLiteral("valueStyle/")), QStringLiteral("/="));
+        choose(combo(panel.get(), QStringLiteral("valueStyle/X-Axis")), QStringLiteral("Start"));
+        checkBox(panel.get(), QStringLiteral("valueStyle/Font Bold"))->click();
+        QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->isBold, std::optional<bool>(true));
+        QCOMPARE(styleOf(n, QStringLiteral("titleStyle"))->value, std::optional<QString>(QStringLiteral(":")));
+        sale_model::SaleModel sale = test::engine::saleWithLines(1);
+        sale.gstType = treatment;
+        sale.taxData->taxTreatment = treatment;
+        sale.taxData->taxIdSummary.clear();
+        for (const double amount : {54.0, 36.0}) {  // one rate in two summary lines
+            sale_model::TaxIdSummary line;
+            line.taxPercentage = 18;
+            line.taxAmount = amount;
+            sale.taxData->taxIdSummary.append(line);
+        }
+        const auto printed = test::v2::print(c->design, sale);
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        test::pdfprobe::Probe probe;
+        QString shown = test::engine::pageTexts(probe, printed.bytes)[0].simplified();
+        shown.remove(QRegularExpression(QStringLiteral("\\s*Page 1 of 1$")));
+        shown.remove(QRegularExpression(QStringLiteral("^Page 1 of 1$")));
+        QCOMPARE(shown, expected);
     }
 
     // Every kind of both generations at two sizes, in the host as the designer shows it.
