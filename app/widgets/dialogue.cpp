@@ -179,10 +179,11 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
     whenClosed(std::move(task), {}, nav);
 }
 
-void openFilterSideDialogue(DialogContent child, bool isDismissable) {
+void openFilterSideDialogue(DialogContent child, bool isDismissable, std::function<void()> binding) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     DialogOptions options;
+    options.binding = std::move(binding);
     options.margins = QMargins();
     const bool small = smallScreen(nullptr);
     if (small) {

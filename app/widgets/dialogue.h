@@ -36,7 +36,8 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
 // The side panel of filter and entry forms: on a wide window pinned to the right edge, a third of the
 // width and the full height (closing on a click outside when `isDismissable`); on a small screen a
 // sheet 85 % of the window high, 50 below the top, that only its own buttons close.
-void openFilterSideDialogue(DialogContent child, bool isDismissable = true);
+// `binding` registers controllers for this panel only: they go when it closes, however it closes.
+void openFilterSideDialogue(DialogContent child, bool isDismissable = true, std::function<void()> binding = {});
 
 // The background of a dialog: white in the light theme, getDarkThemeColor(2) in the dark.
 QColor dialogBackground();

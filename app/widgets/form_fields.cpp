@@ -482,4 +482,9 @@ CustomInputFormFieldMobile::CustomInputFormFieldMobile(InputFieldOptions options
 
 QLabel* CustomInputFormFieldMobile::floatingLabel() const { return findChild<QLabel*>(QStringLiteral("floatingLabel")); }
 
+QString decimalOnlyInput(const QString& oldText, const QString& newText) {
+    static const QRegularExpression allowed(QStringLiteral("^\\d*\\.?\\d*$"));
+    return allowed.match(newText).hasMatch() ? newText : oldText;
+}
+
 }  // namespace kemora

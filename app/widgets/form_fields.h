@@ -189,6 +189,8 @@ enum class InputKind { text, number, decimal, phone, email };
 
 // Applied to every edit, in order: (text before, text after) → the text to keep.
 using InputFormatter = std::function<QString(const QString& oldText, const QString& newText)>;
+// An InputFormatter keeping digits with at most one decimal point ("^\\d*\\.?\\d*$").
+QString decimalOnlyInput(const QString& oldText, const QString& newText);
 
 struct InputFieldOptions {
     TextController* controller = nullptr;  // owned by the screen; the field keeps its own when none

@@ -24,4 +24,18 @@ inline void retireLayoutContents(QLayout* layout) {
     }
 }
 
+// Empties `layout` as retireLayoutContents does, its widgets also leaving their parent at once, so
+// that look-ups by name find only the new content of a pane that redraws itself.
+inline void retirePaneContent(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        if (item->layout()) retirePaneContent(item->layout());
+        delete item;
+    }
+}
+
 }  // namespace kemora

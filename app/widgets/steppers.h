@@ -2,6 +2,7 @@
 // status steps, and the darkened frame over a camera picture with the clear scan window.
 #pragma once
 
+#include "app/helpers/stepper_steps.h"
 #include "app/platform/rx.h"
 
 #include <QColor>
@@ -45,13 +46,6 @@ public:
 
 private:
     QList<StepperPainter*> m_steps;
-};
-
-struct CustomStepperDataModel {
-    std::optional<QString> title;
-    QString subtitle;
-    bool isDone = false;
-    bool isCurrent = false;
 };
 
 // The status steps of a record under a title ("Status Logs"), rebuilt when the list changes.

@@ -96,9 +96,11 @@ public:
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (auto r = followUps(method, path, body)) return r;
         if (!path.startsWith("repair/")) return std::nullopt;
         const QString rest = path.mid(7);
         if (auto r = jobSheets(method, rest, query, body)) return r;
+        if (auto r = jobSheetParts(method, rest, query, body)) return r;
         if (auto r = crud(kStatus, "status/", method, rest, query, body)) return r;
         if (auto r = crud(kCheckList, "checklist/", method, rest, query, body)) return r;
         if (auto r = crud(kSuggestion, "suggestion/", method, rest, query, body)) return r;
@@ -152,6 +154,171 @@ public:
         }
         return std::nullopt;
     }
+
+private:
+    // A call logged on a job sheet ("refType" "JobSheet") joins its "followUpLogs"; an edit replaces
+    // the log of that id. Other follow-ups are not the repairs' (nothing answers them here).
+    std::optional<Reply> followUps(const QString& method, const QString& path, const QJsonObject& body) {
+        const bool create = path == "crm/followups/logs/create" && method == "POST";
+        const bool update = path.startsWith("crm/followups/logs/update/") && method == "PATCH";
+        if (!create && !update) return std::nullopt;
+        const QString logId = update ? path.mid(26) : QStringLiteral("fl-%1").arg(++m_made);
+        QJsonObject log = body;
+        log.insert("_id", logId);
+        QString sheetId = body.value("refId").toString();
+        if (update)
+            for (const QJsonObject& js : m_store.all(kJobSheet))
+                for (const QJsonValue& v : js.value("followUpLogs").toArray())
+                    if (v.toObject().value("_id").toString() == logId) sheetId = js.value("_id").toString();
+        auto js = m_store.find(kJobSheet, sheetId);
+        if (!js) return notFound();
+        QJsonArray logs;
+        bool replacedOne = false;
+        for (const QJsonValue& v : js->value("followUpLogs").toArray()) {
+            const bool same = v.toObject().value("_id").toString() == logId;
+            replacedOne = replacedOne || same;
+            logs.append(same ? QJsonValue(log) : v);
+        }
+        if (!replacedOne) logs.append(log);
+        js->insert("followUpLogs", logs);
+        js->remove("_id");
+        m_store.replace(kJobSheet, sheetId, *js);
+        return ok(log);
+    }
+
+    // The job sheet's notes, quality check and spare lines, and the spare orders made of those lines.
+    std::optional<Reply> jobSheetParts(const QString& method, const QString& rest, const QUrlQuery& query, const QJsonObject& body) {
+        const auto keep = [this](const QString& id, QJsonObject js) {
+            js.remove("_id");
+            return *m_store.replace(kJobSheet, id, js);
+        };
+        const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+        if (rest == "jobsheet/notes/create" && method == "POST") {
+            const QString id = body.value("parentJob").toString();
+            auto js = m_store.find(kJobSheet, id);
+            if (!js) return notFound();
+            QJsonObject note = body;
+            note.insert("_id", QStringLiteral("note-%1").arg(++m_made));
+            QJsonArray notes = js->value("notes").toArray();
+            notes.append(note);
+            js->insert("notes", notes);
+            keep(id, *js);
+            return ok(note);
+        }
+        if (rest.startsWith("jobsheet/notes/update/") && method == "PATCH") {
+            const QString noteId = rest.mid(22);
+            for (QJsonObject js : m_store.all(kJobSheet)) {
+                QJsonArray notes = js.value("notes").toArray();
+                for (qsizetype i = 0; i < notes.size(); ++i) {
+                    if (notes[i].toObject().value("_id").toString() != noteId) continue;
+                    QJsonObject note = body;
+                    note.insert("_id", noteId);
+                    notes[i] = note;
+                    js.insert("notes", notes);
+                    keep(js.value("_id").toString(), js);
+                    return ok(note);
+                }
+            }
+            return notFound();
+        }
+        if (rest.startsWith("jobsheet/quality-check/") && method == "POST") {
+            const QString id = rest.mid(23);
+            auto js = m_store.find(kJobSheet, id);
+            if (!js) return notFound();
+            js->insert("qualityCheckList", body.value("qualityCheckList"));
+            return ok(keep(id, *js));
+        }
+        if (rest.startsWith("jobsheet/spares/request/") && method == "POST") {
+            const QString id = rest.mid(24);
+            auto js = m_store.find(kJobSheet, id);
+            if (!js) return notFound();
+            QJsonArray spares = js->value("sparesUsed").toArray();
+            for (const QJsonValue& v : m_lastArray) {
+                QJsonObject line = v.toObject();
+                line.insert("_id", QStringLiteral("sp-%1").arg(++m_made));
+                line.insert("logs", QJsonArray{QJsonObject{{"action", line.value("currentStatus")}, {"timestamp", now},
+                                                           {"quantity", line.value("qty")}, {"comments", ""}}});
+                spares.append(line);
+            }
+            js->insert("sparesUsed", spares);
+            return ok(keep(id, *js));
+        }
+        if (rest == "jobsheet/spares/requests/get/all" && method == "GET") return ok(spareOrders(query));
+        const bool approve = rest.startsWith("jobsheet/spares/approve/") && method == "POST";
+        const bool verify = rest.startsWith("jobsheet/spares/og-verify/") && method == "POST";
+        if (!approve && !verify) return std::nullopt;
+        const QString id = rest.mid(approve ? 24 : 26);
+        auto js = m_store.find(kJobSheet, id);
+        if (!js) return notFound();
+        QJsonArray spares = js->value("sparesUsed").toArray();
+        for (qsizetype i = 0; i < spares.size(); ++i) {
+            QJsonObject line = spares[i].toObject();
+            if (line.value("_id").toString() != body.value("_id").toString()) continue;
+            QJsonArray logs = line.value("logs").toArray();
+            if (approve) {
+                line.insert("currentStatus", body.value("currentStatus"));
+                if (!body.value("originalSpare").toObject().value("partName").toString().isEmpty()) {
+                    QJsonObject og = body.value("originalSpare").toObject();
+                    og.insert("isVerified", false);
+                    line.insert("originalSpare", og);
+                }
+            } else {
+                QJsonObject og = line.value("originalSpare").toObject();
+                og.insert("isVerified", body.value("currentStatus").toString() == "Verified");
+                og.insert("verifiedBy", QJsonObject{{"_id", "u-manager"}, {"name", "Manu (Manager)"}});
+                og.insert("verifiedOn", now);
+                line.insert("originalSpare", og);
+            }
+            logs.append(QJsonObject{{"action", body.value("currentStatus")}, {"timestamp", now}, {"comments", body.value("comments")}});
+            line.insert("logs", logs);
+            spares[i] = line;
+            js->insert("sparesUsed", spares);
+            keep(id, *js);
+            return ok(QJsonValue(true));
+        }
+        return notFound();
+    }
+
+    // One row per spare line of the job sheets, newest job sheet first: "status" ("All": any),
+    // "from"/"to" by the line's first log, "servicer", "advisor", "item".
+    QJsonArray spareOrders(const QUrlQuery& query) const {
+        const QString status = query.queryItemValue("status");
+        const QDate from = QDate::fromString(query.queryItemValue("from"), "dd-MM-yyyy");
+        const QDate to = QDate::fromString(query.queryItemValue("to"), "dd-MM-yyyy");
+        QJsonArray out;
+        for (const QJsonObject& js : m_store.all(kJobSheet)) {
+            for (const QJsonValue& v : js.value("sparesUsed").toArray()) {
+                const QJsonObject line = v.toObject();
+                const QJsonArray logs = line.value("logs").toArray();
+                const QString when = logs.isEmpty() ? js.value("createdAt").toString() : logs.first().toObject().value("timestamp").toString();
+                const QDate day = QDateTime::fromString(when, Qt::ISODate).toLocalTime().date();
+                if (!status.isEmpty() && status != "All" && line.value("currentStatus").toString() != status) continue;
+                if (from.isValid() && to.isValid() && (day < from || day > to)) continue;
+                if (query.hasQueryItem("servicer") && js.value("servicer").toObject().value("_id").toString() != query.queryItemValue("servicer")) continue;
+                if (query.hasQueryItem("advisor") && js.value("advisor").toObject().value("_id").toString() != query.queryItemValue("advisor")) continue;
+                const QJsonObject item = line.value("item").toObject();
+                if (query.hasQueryItem("item") && item.value("_id").toString() != query.queryItemValue("item")) continue;
+                out.append(QJsonObject{{"_id", line.value("_id")},
+                                       {"date", when},
+                                       {"jobSheetNo", js.value("jobSheetNo")},
+                                       {"jobSheetId", js.value("_id")},
+                                       {"item", QJsonObject{{"_id", item.value("_id")}, {"sku", item.value("sku")}, {"name", item.value("name")}}},
+                                       {"quantity", line.value("qty")},
+                                       {"customer", js.value("customer")},
+                                       {"servicer", js.value("servicer")},
+                                       {"advisor", js.value("advisor")},
+                                       {"originalSpare", line.value("originalSpare")},
+                                       {"jobSheetStatus", js.value("status")},
+                                       {"status", line.value("currentStatus")},
+                                       {"logs", logs}});
+            }
+        }
+        return out;
+    }
+
+public:
+    // The last request's body when it was a JSON array (the spare request sends its lines so).
+    void setArrayBody(const QJsonArray& lines) { m_lastArray = lines; }
 
 private:
     static constexpr const char* kStatus = "repairStatus";
@@ -215,8 +382,15 @@ private:
         if (rest == "jobsheet" && (method == "POST" || method == "PATCH")) return saveJobSheet(method == "POST", body);
         if (rest == "dashboard" && method == "GET") return ok(dashboard());
         if (rest == "jobsheet/detail" && method == "GET") {
-            if (const auto js = m_store.find(kJobSheet, query.queryItemValue("_id"))) return ok(*js);
-            return notFound();
+            auto js = m_store.find(kJobSheet, query.queryItemValue("_id"));
+            if (!js) return notFound();
+            // The device model with its check list, as the quality check reads its lines from it.
+            if (const auto model = m_store.find(kModel, js->value("deviceModel").toObject().value("_id").toString())) {
+                QJsonObject shown = js->value("deviceModel").toObject();
+                shown.insert("checkList", shownModel(*model).value("checkList"));
+                js->insert("deviceModel", shown);
+            }
+            return ok(*js);
         }
         if (rest.startsWith("jobsheet/delete/") && method == "DELETE") {
             if (m_store.remove(kJobSheet, rest.mid(16))) return ok(QJsonValue(true));
@@ -429,11 +603,44 @@ private:
             if (i % 4 == 0) js.insert("commentByTechnician", "Checked and cleaned");
             js.insert("checkList", QJsonArray{QJsonObject{{"title", "Powers on"}, {"value", i % 3 != 1}},
                                               QJsonObject{{"title", "Touch works"}, {"value", i % 2 ? QJsonValue(true) : QJsonValue()}}});
+            // One job sheet followed further, as its detail page shows it: status changes, a call, a
+            // note, the quality check, custom fields and spares at three points of their workflow.
+            if (i == 5) {
+                js.insert("logs", QJsonArray{
+                    QJsonObject{{"_id", "lg-1"}, {"type", "StatusChangeLog"}, {"status", "New"}, {"title", "New"}, {"description", "Taken in at the counter"},
+                                {"date", "2026-12-12T06:00:00.000Z"}, {"user", manu}},
+                    QJsonObject{{"_id", "lg-2"}, {"type", "TechnicianChangeLog"}, {"title", "Servicer assigned"}, {"subTitle", "Ravi Kumar"},
+                                {"date", "2026-12-12T07:10:00.000Z"}, {"user", manu}},
+                    QJsonObject{{"_id", "lg-3"}, {"type", "StatusChangeLog"}, {"status", "In Progress"}, {"title", "In Progress"},
+                                {"description", "Display ordered"}, {"date", "2026-12-13T09:30:00.000Z"}, {"user", ravi}}});
+                js.insert("followUpLogs", QJsonArray{QJsonObject{{"_id", "fl-seed-1"}, {"type", "call"}, {"direction", "Outgoing"}, {"outcome", "Answered"},
+                                                                 {"description", "Customer agreed to the display price"}, {"refType", "JobSheet"},
+                                                                 {"refId", "js-6"}, {"date", "2026-12-13T10:00:00.000Z"}, {"addedBy", manu}}});
+                js.insert("notes", QJsonArray{QJsonObject{{"_id", "note-seed-1"}, {"title", "Back cover"}, {"description", "Customer wants the old back cover kept"},
+                                                          {"parentJob", "js-6"}, {"isPrivate", true}, {"date", "2026-12-12T06:05:00.000Z"}, {"addedBy", manu},
+                                                          {"attachments", QJsonArray{}}}});
+                js.insert("dataLines", QJsonArray{QJsonObject{{"key", "Warranty Card"}, {"value", "Yes"}}, QJsonObject{{"key", "Bill No"}, {"value", ""}},
+                                                  QJsonObject{{"key", "Colour"}, {"value", "Blue"}}});
+                const auto spare = [](const char* id, const char* name, int qty, double cost, double price, const char* status) {
+                    return QJsonObject{{"_id", id}, {"item", QJsonObject{{"_id", QString(QStringLiteral("prd-") + QLatin1String(id))}, {"name", name}, {"isStockManaged", true}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}}}, {"qty", qty},
+                                       {"cost", cost}, {"salePrice", price}, {"currentStatus", status},
+                                       {"logs", QJsonArray{QJsonObject{{"action", "Requested"}, {"timestamp", "2026-12-13T09:35:00.000Z"},
+                                                                       {"performedBy", QJsonObject{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}}},
+                                                                       {"comments", "For the repair"}}}}};
+                };
+                QJsonObject used = spare("sp-seed-3", "Adhesive strip", 1, 20, 45, "Used");
+                used.insert("originalSpare", QJsonObject{{"partName", "Old strip"}, {"quantity", 1}, {"condition", "Fully Damaged"},
+                                                         {"disposalStatus", "Scrap"}, {"isVerified", false}});
+                js.insert("sparesUsed", QJsonArray{spare("sp-seed-1", "Display panel", 1, 1200, 1500, "Requested"),
+                                                   spare("sp-seed-2", "Battery", 1, 600, 850, "Allotted"), used});
+            }
             m_store.seed(kJobSheet, js);
         }
     }
 
     DocumentStore& m_store;
+    QJsonArray m_lastArray;
+    int m_made = 0;
     QHash<QString, QString> m_brandNames;  // brands the demo's models name, by id
 };
 

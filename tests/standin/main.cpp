@@ -132,6 +132,7 @@ public:
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        m_repairs.setArrayBody(QJsonDocument::fromJson(request.body()).array());
         if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};

@@ -2,7 +2,7 @@
 // panel (title, edited values, refusal, saving), the status dialog (permission, close callback) and
 // the servicer dialog (closes on a click outside).
 #include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/repair_details/controllers/repair_call_logs_controller.h"
+#include "app/modules/repair_call_logs/controllers/repair_call_logs_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/views/repair_dialogs.h"

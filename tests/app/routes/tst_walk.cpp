@@ -1375,6 +1375,61 @@ class TestWalk : public QObject {
                           QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
                       },
                       QStringLiteral("/repair-reports")};
+        // The job sheet detail family: the detail page from a job sheet card of the desk, Spare Orders
+        // from the desk ("Spare Orders" beside it on a wide window, the settings tile on a narrow
+        // one); the add-spares, quality check and call-log pages by name (the detail page opens the
+        // first two as its dialogs, not by these routes, and nothing opens the third).
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/repair-details"), [this] {
+                          openList(QStringLiteral("/repairs"), false);
+                          QWidget* jobs = nullptr;
+                          QTRY_VERIFY((jobs = visibleChild(nav()->currentWidget(), {QStringLiteral("menuJobSheets")})) != nullptr);
+                          QTest::mouseClick(jobs, Qt::LeftButton, {}, QPoint(jobs->width() / 2, jobs->height() / 2));
+                          // A role that sees no job sheet on the desk has no card to open: by name then.
+                          QAbstractButton* open = nullptr;
+                          if (test::waitUntil([&] {
+                                  return (open = qobject_cast<QAbstractButton*>(
+                                              visibleChild(nav()->currentWidget(), {QStringLiteral("openJobSheet")}))) != nullptr;
+                              }, 5000)) {
+                              open->click();
+                              return;
+                          }
+                          auto task = nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")});
+                          Q_UNUSED(task);
+                      },
+                      QStringLiteral("/repair-details")};
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/spare-request-manage"), [this, repairSettings] {
+                          openList(QStringLiteral("/repairs"), false);
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSpareOrders"), QStringLiteral("menuSettings")}));
+                          if (QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSpareOrders")})) {
+                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+                              return;
+                          }
+                          // A narrow desk keeps "Spare Orders" in its settings menu, which a user without
+                          // "Repair Settings" is refused: by name then.
+                          if (!repairSettings) {
+                              auto task = nav()->pushNamed(QStringLiteral("/spare-request-manage"));
+                              Q_UNUSED(task);
+                              return;
+                          }
+                          QWidget* other = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
+                          QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() / 2, other->height() / 2));
+                          QAbstractButton* tile = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
+                                  if (b->isVisible() && b->text() == QLatin1String("Spare Orders")) tile = b;
+                              return tile != nullptr;
+                          }());
+                          tile->click();
+                      },
+                      QStringLiteral("/spare-request-manage")};
+        for (const char* route : {"/add-spares", "/repair-quality-check", "/repair-call-logs"}) {
+            const QString name = QString::fromLatin1(route);
+            doors << Door{QStringLiteral("by name"), name, [this, name] {
+                              auto task = nav()->pushNamed(name);
+                              Q_UNUSED(task);
+                          },
+                          name};
+        }
         // The job sheet intake from the repair desk's "Add New" in its top bar.
         doors << Door{QStringLiteral("repair desk"), QStringLiteral("/add-job-sheet"), [this] {
                           openList(QStringLiteral("/repairs"), false);
@@ -1418,6 +1473,44 @@ class TestWalk : public QObject {
                               Q_UNUSED(task);
                           },
                           name};
+        }
+        // The first-generation designer from the settings' "Voucher" page: its "Design Studio" tile,
+        // the gallery, a template's "Edit" (for a user who may change settings) and a sample. On a
+        // narrow window the settings page is pushed before the gallery, two pages to go back
+        // through: the designer (a desktop tool) is walked by name there. The preview pane's own
+        // page and the dashboard layout editor have no door: by name.
+        {
+            const SessionState* s = SessionState::current();
+            const bool mayEdit = s && s->handlePermissionCheck({QStringLiteral("Modify Settings")});
+            if (mayEdit && window()->width() >= 768)
+                doors << Door{QStringLiteral("settings, template gallery"), QStringLiteral("/invoice-studio"), [this] {
+                                  if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                      n->navigateTo(QStringLiteral("/settings"));
+                                  QListWidget* menu = nullptr;
+                                  QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                                  for (int i = 0; i < menu->count(); ++i)
+                                      if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                                          QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                                  QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudio")}));
+                                  QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudio")}), Qt::LeftButton);
+                                  QTRY_COMPARE(nav()->currentName(), QStringLiteral("/invoice-gallery"));
+                                  m_through = nav()->names();
+                                  QWidget* edit = nullptr;
+                                  QTRY_VERIFY_WITH_TIMEOUT((edit = visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")})), 10000);
+                                  QTest::mouseClick(edit, Qt::LeftButton);
+                                  QWidget* sample = nullptr;
+                                  QTRY_VERIFY_WITH_TIMEOUT((sample = visibleChild(window(), {QStringLiteral("pickerRow")})), 10000);
+                                  QTest::mouseClick(sample, Qt::LeftButton);
+                              },
+                              QStringLiteral("/invoice-studio")};
+            QStringList byName{QStringLiteral("/invoice"), QStringLiteral("/dashboard-design")};
+            if (window()->width() < 768) byName << QStringLiteral("/invoice-studio");
+            for (const QString& name : byName)
+                doors << Door{QStringLiteral("by name"), name, [this, name] {
+                                  auto task = nav()->pushNamed(name);
+                                  Q_UNUSED(task);
+                              },
+                              name};
         }
         // Pages not built yet whose doors are there (a lead card's tap on the CRM board, a job sheet
         // card's details on the repair desk): walked by name so the unbuilt list answers for them.

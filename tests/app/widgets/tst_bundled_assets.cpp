@@ -34,6 +34,10 @@ private Q_SLOTS:
                     const QString path = m.next().captured(1);
                     ++found;
                     if (drawnInPlace.contains(path)) continue;
+                    // Keys, not files: the designers' font and icon choices carry these paths as
+                    // stored values; the engines draw template text in their bundled fonts and an
+                    // icon by its name.
+                    if (it.fileName() == QLatin1String("pdf_config.cpp")) continue;
                     const QString resource = QStringLiteral(":/") + path;
                     bool readable = QFile::exists(resource);
                     if (readable && path.endsWith(QLatin1String(".svg"))) readable = QSvgRenderer(resource).isValid();

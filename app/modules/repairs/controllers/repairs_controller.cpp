@@ -419,25 +419,31 @@ void RepairsController::editJobSheetHandler(const JobSheetModel& jobSheet) {
 }
 
 QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done) {
+    const QList<JobSheetModel> page = jobSheetsList.value();
+    const auto found = std::find_if(page.cbegin(), page.cend(),
+                                    [&](const JobSheetModel& j) { return j.id.value_or(QString()) == jobSheetId; });
+    JobSheetModel held;
+    if (!jobSheetId.isEmpty() && found != page.cend()) held = *found;
+    co_return co_await addSparesHandler(isSmallScreen, std::move(held), std::move(done));
+}
+
+QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, JobSheetModel jobSheet, std::function<void()> done) {
     const SessionState* session = SessionState::current();
     if (!session || !session->handlePermissionCheck({QStringLiteral("JobSheet Status Update")})) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return false;
     }
-    const QList<JobSheetModel> page = jobSheetsList.value();
-    const auto found = std::find_if(page.cbegin(), page.cend(),
-                                    [&](const JobSheetModel& j) { return j.id.value_or(QString()) == jobSheetId; });
-    if (jobSheetId.isEmpty() || found == page.cend()) {
+    if (jobSheet.id.value_or(QString()).isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Item Not Found"));
         co_return false;
     }
-    if (found->isInvoiced.value_or(false)) {
+    if (jobSheet.isInvoiced.value_or(false)) {
         snackbarV2(AlertType::error, QStringLiteral("Already Invoiced, Cannot Edit"));
         co_return false;
     }
     if (!openSparesForm) co_return false;
     QPointer<RepairsController> self(this);
-    const bool saved = co_await openSparesForm(isSmallScreen, job_sheet_model::privateCopy(*found));
+    const bool saved = co_await openSparesForm(isSmallScreen, job_sheet_model::privateCopy(jobSheet));
     if (!self || !saved) co_return true;
     co_await filterHandler(false);
     if (done) done();

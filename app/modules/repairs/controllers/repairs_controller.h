@@ -190,6 +190,9 @@ public:
     // builds that form; unset: nothing opens). A true result reloads the list and runs `done`.
     // Whether the form was asked for.
     QCoro::Task<bool> addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done = {});
+    // The same for the job sheet the caller holds (the detail page's), wherever the desk's page is;
+    // "Item Not Found" only for a job sheet without an id.
+    QCoro::Task<bool> addSparesHandler(bool isSmallScreen, JobSheetModel jobSheet, std::function<void()> done = {});
     static inline std::function<QCoro::Task<bool>(bool asBottomSheet, JobSheetModel copy)> openSparesForm;
 
     // The tab editor's Save: the desk's tabs, then the preference.

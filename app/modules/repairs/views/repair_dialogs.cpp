@@ -1,7 +1,7 @@
 #include "app/modules/repairs/views/repair_dialogs.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repair_details/controllers/repair_call_logs_controller.h"
+#include "app/modules/repair_call_logs/controllers/repair_call_logs_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/users/controllers/users_controller.h"

@@ -4,6 +4,7 @@
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,23 +232,37 @@ QCoro::Task<> WhatsappBotController::logoutHandler(bool logout) {
     isLoading.set(false);
 }
 
-bool WhatsappBotController::removeInside(const QString& path) {
-    const QFileInfo target(path);
-    if (!target.exists()) return true;
-    const QString canonical = target.canonicalFilePath();
+bool WhatsappBotController::mayRemove(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString root = QFileInfo(sessionsRoot()).canonicalFilePath();
     const QString browser = QFileInfo(browserFolder()).canonicalFilePath();
     const bool inSessions = !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/')) && canonical.size() > root.size() + 1;
     const bool isBrowser = !browser.isEmpty() && canonical == browser;
-    if (canonical.isEmpty() || !(inSessions || isBrowser)) return false;
-    return QDir(canonical).removeRecursively();
+    return !canonical.isEmpty() && (inSessions || isBrowser);
+}
+
+bool WhatsappBotController::removeInside(const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    if (!mayRemove(path)) return false;
+    return QDir(QFileInfo(path).canonicalFilePath()).removeRecursively();
 }
 
 QCoro::Task<> WhatsappBotController::cleanDirectory(bool withBrowser) {
+    QPointer<WhatsappBotController> self(this);
     // Without a business folder there is nothing of this business to delete (and never the root).
-    if (!sessionDir.isEmpty()) removeInside(sessionDir);
-    if (withBrowser && !puppeterDir.isEmpty()) removeInside(puppeterDir);
-    co_return;
+    QStringList folders;
+    if (!sessionDir.isEmpty()) folders << sessionDir;
+    if (withBrowser && !puppeterDir.isEmpty()) folders << puppeterDir;
+    // A browser that has just closed lets go of its profile's files a moment later and may write one
+    // more meanwhile: a deletion that left the folder behind is tried again, for a few seconds.
+    for (int attempt = 0;; ++attempt) {
+        bool left = false;
+        for (const QString& folder : std::as_const(folders))
+            if (!removeInside(folder) && QFileInfo::exists(folder) && mayRemove(folder)) left = true;
+        if (!left || attempt == 25) co_return;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(200));
+        if (!self) co_return;
+    }
 }
 
 QCoro::Task<> WhatsappBotController::refreshQrCode(bool clearCache) {

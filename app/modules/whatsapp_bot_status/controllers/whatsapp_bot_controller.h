@@ -71,6 +71,7 @@ private:
     // Deletes `path` with its content only when it lies strictly inside the sessions root, or is
     // the browser folder itself.
     static bool removeInside(const QString& path);
+    static bool mayRemove(const QString& path);
     // The program's door to the bot while this controller lives.
     class Door final : public WhatsappBot {
     public:

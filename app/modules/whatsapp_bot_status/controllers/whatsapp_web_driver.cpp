@@ -1,5 +1,13 @@
 #include "app/modules/whatsapp_bot_status/controllers/whatsapp_web_driver.h"
 
+#include "app/modules/whatsapp_bot_status/controllers/whatsapp_web_plugin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QPluginLoader>
+
 namespace kemora {
 
 namespace {
@@ -25,8 +33,38 @@ WhatsappWebDriver::Factory& factoryRef() {
 
 std::unique_ptr<WhatsappWebDriver> WhatsappWebDriver::create() {
     if (factoryRef()) return factoryRef()();
+    // Only the program's own folder is searched: no setting or environment can point the program at
+    // a library to load.
+    if (WhatsappWebDriverPlugin* plugin = loadPlugin(QCoreApplication::applicationDirPath()))
+        if (auto driver = plugin->createDriver(whatsappWebUrl())) return driver;
     return std::make_unique<UnavailableWhatsappWebDriver>();
 }
+
+QString WhatsappWebDriver::pluginFileName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("kemora_whatsapp_web.dll");
+#else
+    return QStringLiteral("kemora_whatsapp_web.so");
+#endif
+}
+
+WhatsappWebDriverPlugin* WhatsappWebDriver::loadPlugin(const QString& folder) {
+    // A browser engine cannot be unloaded safely: a loaded plugin stays for the whole run, and a
+    // folder without one is not searched again.
+    static QHash<QString, WhatsappWebDriverPlugin*> loaded;
+    const QString path = QDir(folder).absoluteFilePath(pluginFileName());
+    if (auto found = loaded.constFind(path); found != loaded.cend()) return *found;
+    WhatsappWebDriverPlugin* plugin = nullptr;
+    if (QFileInfo::exists(path)) {
+        auto* loader = new QPluginLoader(path);
+        plugin = qobject_cast<WhatsappWebDriverPlugin*>(loader->instance());
+        if (!plugin) delete loader;  // kept (and so loaded) only when it is the browser component
+    }
+    loaded.insert(path, plugin);
+    return plugin;
+}
+
+QUrl WhatsappWebDriver::whatsappWebUrl() { return QUrl(QStringLiteral("https://web.whatsapp.com/")); }
 
 void WhatsappWebDriver::setFactory(Factory factory) { factoryRef() = std::move(factory); }
 

@@ -1,11 +1,12 @@
 // What the WhatsApp bot needs of a WhatsApp Web session in a browser: start it on a profile folder,
 // sign in by QR code or pairing code, report its progress, send a text, log out and close. A driver
-// is made by the installed factory; a build without a browser component has none that works, and
-// says so as its start failure.
+// is made by the installed factory, else by the browser plugin beside the program; without either
+// there is none that works, and the start failure says so.
 #pragma once
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ struct WhatsappConnectOptions {
     QString sessionDir;                   // the browser profile that keeps the sign-in
 };
 
+class WhatsappWebDriverPlugin;
+
 class WhatsappWebDriver {
 public:
     virtual ~WhatsappWebDriver() = default;
@@ -52,9 +55,16 @@ public:
     virtual bool isConnected() const = 0;
 
     using Factory = std::function<std::unique_ptr<WhatsappWebDriver>()>;
-    // A new driver from the installed factory; the unavailable one when none is installed.
+    // A new driver from the installed factory, else from the browser plugin in the program's folder
+    // (loaded on this first use); the unavailable one when neither is there.
     static std::unique_ptr<WhatsappWebDriver> create();
     static void setFactory(Factory factory);  // empty = the build's own
+
+    // The browser plugin in `folder`, loaded once and kept; null when it is missing or does not load
+    // (a build without QtWebEngine has none).
+    static WhatsappWebDriverPlugin* loadPlugin(const QString& folder);
+    static QString pluginFileName();  // "kemora_whatsapp_web" with the platform's suffix
+    static QUrl whatsappWebUrl();
 
     // The start failure of a build that has no browser component to drive WhatsApp Web with.
     static QString unavailableText();

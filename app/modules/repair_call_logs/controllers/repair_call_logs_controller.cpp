@@ -1,4 +1,4 @@
-#include "app/modules/repair_details/controllers/repair_call_logs_controller.h"
+#include "app/modules/repair_call_logs/controllers/repair_call_logs_controller.h"
 
 #include "app/data/api/services/crm_services.h"
 #include "app/helpers/date_input_formatters.h"
@@ -54,8 +54,9 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
         co_return false;
     }
-    const QDateTime when = QDateTime::fromString(dateController.text.value() + QLatin1Char(' ') + timeController.text.value(),
-                                                 kDateFieldPattern + QLatin1Char(' ') + kTimeFieldPattern);
+    // The time field writes hour and minute without leading zeros ("9:5"); the date may come so too.
+    const QDateTime when = QDateTime::fromString(dateController.text.value().trimmed() + QLatin1Char(' ') + timeController.text.value().trimmed(),
+                                                 QStringLiteral("d-M-yyyy H:m"));
     if (!when.isValid()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
         co_return false;

@@ -1,0 +1,18 @@
+// The add-spares form ("Add Spares"): the entry row, the lines collected and their save; the
+// large layout from 768 of its own width (inside a 90 % dialog), the small one below.
+#pragma once
+
+#include "app/data/models/job_sheet_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+namespace kemora::add_spares {
+
+// The form over the registered controller (registered when none is).
+QWidget* addSparesView();
+// Opens the form for the copy `jobSheet` as a bottom sheet or a 90 % dialog; true when it closed
+// after a save the server took. Every close empties the form.
+QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet);
+
+}  // namespace kemora::add_spares

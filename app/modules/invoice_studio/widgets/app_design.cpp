@@ -1,0 +1,61 @@
+#include "app/modules/invoice_studio/widgets/app_design.h"
+
+#include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice_studio/widgets/widget_tree.h"
+#include "app/platform/registry.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace kemora::invoice_studio {
+
+AppDesign::AppDesign(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("propertiesPane"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    m_c = r.find<InvoiceController>();
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setAlignment(Qt::AlignTop);
+    if (!m_c) return;
+    m_c->isRefreshing.subscribe(this, [this] { rebuild(); });
+    m_c->selectedId.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void AppDesign::rebuild() {
+    retirePaneContent(m_layout);
+    m_placeholder = m_c->isRefreshing.value();
+    if (m_placeholder) {
+        auto* skelton = new Skelton(120, 240, 10, this);
+        skelton->setObjectName(QStringLiteral("propertiesPlaceholder"));
+        m_layout->addWidget(skelton);
+        return;
+    }
+    TemplateWidgetModel* node = m_c->selectedNode();
+    if (!node) return;
+    const QString id = node->id.value_or(QString());
+    auto* kind = new QLabel(entryKindOf(node->type.value_or(QString())).label, this);
+    kind->setObjectName(QStringLiteral("propertiesKind"));
+    QFont f = kind->font();
+    f.setBold(true);
+    kind->setFont(f);
+    m_layout->addWidget(kind);
+    m_layout->addWidget(new QLabel(QStringLiteral("Title:"), this));
+    auto* title = new QLineEdit(node->title.value_or(QString()), this);
+    title->setObjectName(QStringLiteral("propertiesTitle"));
+    QPointer<InvoiceController> c(m_c);
+    // The title reaches the template's own node at once; the preview shows it at its next build.
+    connect(title, &QLineEdit::textEdited, this, [c, id](const QString& text) {
+        if (!c) return;
+        if (TemplateWidgetModel* n = c->findNode(id)) n->title = text;
+        c->templ.refresh();
+    });
+    m_layout->addWidget(title);
+}
+
+}  // namespace kemora::invoice_studio

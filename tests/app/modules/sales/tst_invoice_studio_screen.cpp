@@ -1,0 +1,302 @@
+// The first-generation designer in the program's own window against the stand-in service (its own
+// process): opened from the gallery with a real sale, a container and a text in it added through the
+// tree and the node library, the text titled, previewed, picked on the laid-out page, saved through
+// the settings dialog and found again on the server; a kitchen-ticket receipt template on its strip,
+// test-printed to a loopback receipt printer. PNGs at 1366 x 768 and 1024 x 700.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/data/api/services/design_studio_service.h"
+#include "app/modules/design_studio/widgets/studio_preview.h"
+#include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice/views/invoice_view.h"
+#include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/invoice_studio/widgets/app_design.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/printing/tcp_transport.h"
+#include "app/platform/printing/thermal_printer_manager.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tst_invoice_studio_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+using namespace kemora::printing;
+
+namespace {
+
+template <class T>
+QList<T*> shownAll(QWidget* root, const QString& name = {}) {
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+template <class T>
+T* shownOne(QWidget* root, const QString& name) {
+    const QList<T*> all = shownAll<T>(root, name);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+IconButtonV2* shownButton(QWidget* root, const QString& title) {
+    for (IconButtonV2* b : shownAll<IconButtonV2>(root))
+        if (b->options().title == title) return b;
+    return nullptr;
+}
+
+QString lastNodeId(InvoiceController* c, const QString& parentId = {}) {
+    const QList<TemplateWidgetModel>* list = c->childList(parentId);
+    return list && !list->isEmpty() ? list->last().id.value_or(QString()) : QString();
+}
+
+}  // namespace
+
+class TestInvoiceStudioScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/invoice_studio_") + name + QStringLiteral("_") +
+                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    static void signIn(MyApp& app, AuthFixture& f) {
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+    }
+    // The node library's dialog: the tile of `label`, then "Add".
+    static void addFromLibrary(QWidget* window, const QString& label) {
+        QAbstractButton* tile = nullptr;
+        QTRY_VERIFY((tile = shownOne<QAbstractButton>(window, QStringLiteral("libraryTile_") + label)));
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("addNodeButton")), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void editAndSaveAnInvoiceTemplate() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto* sales = Registry::instance().find<SalesController>();
+        fire(sales->getSales());
+        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+
+        // The gallery's door: a template's "Edit", then a sale of the session.
+        fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        QAbstractButton* edit = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((edit = shownOne<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QPushButton* row = nullptr;
+        QTRY_VERIFY((row = shownOne<QPushButton>(window, QStringLiteral("pickerRow"))));
+        QTest::mouseClick(row, Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
+        auto* c = Registry::instance().find<InvoiceController>();
+        QVERIFY(c);
+        QVERIFY(c->isEdit.value());
+        const QString templateId = c->templ.value().id.value_or(QString());
+        QVERIFY(!templateId.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(c->pdfBytes.value().startsWith("%PDF"), 10000);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("studioPdfPreview")));
+        for (const TemplateWidgetModel& n : c->templ.value().widgetLines)
+            QVERIFY2(window->findChild<QWidget*>(QStringLiteral("entry_") + *n.id), qPrintable(*n.id));
+        save(window, QStringLiteral("invoice_pdf"));
+
+        // A container at the top level (the preview is built again), a text inside it.
+        const int before = int(c->templ.value().widgetLines.size());
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("treeAddNew")), Qt::LeftButton);
+        addFromLibrary(window, QStringLiteral("Container"));
+        QTRY_COMPARE(int(c->templ.value().widgetLines.size()), before + 1);
+        const QString boxId = lastNodeId(c);
+        QCOMPARE(c->findNode(boxId)->type, std::optional<QString>("container"));
+        QAbstractButton* addChild = nullptr;
+        QTRY_VERIFY((addChild = shownOne<QAbstractButton>(window, QStringLiteral("addChild_") + boxId)));
+        QTest::mouseClick(addChild, Qt::LeftButton);
+        addFromLibrary(window, QStringLiteral("Text"));
+        QTRY_COMPARE(c->findNode(boxId)->children.size(), 1);
+        const QString textId = lastNodeId(c, boxId);
+        QTRY_VERIFY(!shownOne<QAbstractButton>(window, QStringLiteral("addChild_") + boxId));  // a container holds one
+
+        // Picked in the tree: the placeholder for the pulse, then its title field.
+        QWidget* entry = nullptr;
+        QTRY_VERIFY((entry = shownOne<QWidget>(window, QStringLiteral("entry_") + textId)));
+        QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(20, entry->height() / 2));
+        QCOMPARE(c->selectedId.value(), textId);
+        QLineEdit* title = nullptr;
+        QTRY_VERIFY((title = shownOne<QLineEdit>(window, QStringLiteral("propertiesTitle"))));
+        QTest::keyClicks(title, QStringLiteral("Hello Studio"));
+        QCOMPARE(c->findNode(textId)->title, std::optional<QString>("Hello Studio"));
+
+        // "Preview", then the Edit tab: the engine's page; a click on the text selects it.
+        QTest::mouseClick(shownButton(window, QStringLiteral("Preview")), Qt::LeftButton);
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
+        QVERIFY(!c->isPdfView.value());
+        design_studio::StudioPage* page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            page = shownOne<design_studio::StudioPage>(window, QStringLiteral("studioPage0"));
+            return page && !page->rectsOf(textId).isEmpty();
+        }(), 10000);
+        c->clearSelection();
+        const QRectF at = page->rectsOf(textId).first();
+        QTest::mouseClick(page, Qt::LeftButton, {}, at.center().toPoint());
+        QCOMPARE(c->selectedId.value(), textId);
+        QTRY_VERIFY(!c->isRefreshing.value());
+        save(window, QStringLiteral("invoice_edit"));
+        resize(window, {1024, 700});
+        save(window, QStringLiteral("invoice_edit"));
+        resize(window, {1366, 768});
+
+        // "Save": the settings dialog, its "Save"; the studio stays with its success.
+        QTest::mouseClick(shownButton(window, QStringLiteral("Save")), Qt::LeftButton);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("designSettingsView")));
+        QLineEdit* name = shownOne<QLineEdit>(window, QStringLiteral("setting_title"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Studio Edited"));
+        save(window, QStringLiteral("settings"));
+        QWidget* dialog = shownOne<QWidget>(window, QStringLiteral("designSettingsView"))->window();
+        IconButtonV2* confirm = nullptr;
+        for (IconButtonV2* b : shownAll<IconButtonV2>(window))
+            if (b->options().title == QLatin1String("Save") && !b->objectName().startsWith(QLatin1String("studio"))) confirm = b;
+        QVERIFY(confirm && dialog);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Saved Successfully")), 10000);
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
+        QVERIFY(!app.navigator()->isDialogOnTop());
+
+        // What the server keeps, read back as the gallery reads it.
+        const auto own = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "Invoice").add("version", "1")));
+        QVERIFY(own);
+        const TemplateModel* saved = nullptr;
+        for (const TemplateModel& t : *own)
+            if (t.id == templateId) saved = &t;
+        QVERIFY(saved);
+        QCOMPARE(saved->title, std::optional<QString>("Studio Edited"));
+        QVERIFY(!saved->version || *saved->version == 1);
+        const TemplateWidgetModel& box = saved->widgetLines.last();
+        QCOMPARE(box.id, std::optional<QString>(boxId));
+        QCOMPARE(box.children.first().title, std::optional<QString>("Hello Studio"));
+    }
+
+    // A kitchen-ticket receipt: no PDF, its strip on the Edit tab, and the test print's bytes at a
+    // loopback receipt printer.
+    void receiptTemplateStripAndTestPrint() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        manager.reset();
+        manager.setNetworkPortResolver([&](const QString&) { return counter.port(); });
+        manager.setTransportFactory([](const PrinterEndpoint& e) -> std::shared_ptr<ThermalTransport> {
+            return std::make_shared<TcpTransport>(e.address, e.port);
+        });
+        auto restore = qScopeGuard([&] {
+            manager.reset();
+            manager.setTransportFactory({});
+            manager.setNetworkPortResolver({});
+        });
+        f.state->printers.assign({test::printer("Counter", "network", "I", 0, "127.0.0.1")});
+        SettingsModel settings = f.state->settingsModel.value();
+        settings.printer.emplace().isPosPrinterActive = true;
+        f.state->settingsModel.set(settings);
+
+        const auto own = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
+        QVERIFY(own && !own->isEmpty());
+        KotModel kot;
+        kot.kotNo = QStringLiteral("K-21");
+        order_model::OrderItem dosa;
+        dosa.name = QStringLiteral("Masala Dosa");
+        dosa.quantity = 2;
+        kot.orderItems = {dosa};
+        fire(app.navigator()->pushNamed(QStringLiteral("/invoice-studio"),
+                                        QVariantList{true, QVariant::fromValue(own->first()), QVariant::fromValue(kot), "KotPos", "Roll80"}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
+        auto* c = Registry::instance().find<InvoiceController>();
+        QTRY_VERIFY(!c->posBytes.value().isEmpty());
+        QLabel* notSupported = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLabel* l : shownAll<QLabel>(window))
+                if (l->text() == QLatin1String("Pdf Not Supports")) notSupported = l;
+            return notSupported != nullptr;
+        }());
+        save(window, QStringLiteral("kotpos_pdf"));
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
+        design_studio::ReceiptStrip* strip = nullptr;
+        QTRY_VERIFY((strip = shownOne<design_studio::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
+        QCOMPARE(strip->width(), 400);
+        QVERIFY2(strip->lines().join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(strip->lines().join(" | ")));
+        QVERIFY(strip->lines().join('\n').contains(QStringLiteral("K-21")));
+        save(window, QStringLiteral("kotpos_edit"));
+        resize(window, {1024, 700});
+        save(window, QStringLiteral("kotpos_edit"));
+
+        QTest::mouseClick(shownOne<QAbstractButton>(window, QStringLiteral("studioTestPrint")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.received.size(), c->posBytes.value().size(), 10000);
+        QCOMPARE(counter.received, c->posBytes.value());
+        QStringList printed;
+        for (const escpos_test::PrintedLine& l : escpos_test::decode(counter.received).lines) printed << l.text();
+        QVERIFY2(printed.join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(printed.join(" | ")));
+
+        // The settings dialog's delete: asked, the dialog gone at once, the studio closed on success,
+        // and the template no longer on the server.
+        const QString id = c->templ.value().id.value_or(QString());
+        const QStringList before = app.navigator()->names();
+        QTest::mouseClick(shownButton(window, QStringLiteral("Save")), Qt::LeftButton);
+        QAbstractButton* remove = nullptr;
+        QTRY_VERIFY((remove = shownOne<QAbstractButton>(window, QStringLiteral("deleteTemplate"))));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
+        QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/invoice-studio"));
+        QCOMPARE(app.navigator()->names(), before.mid(0, before.size() - 1));
+        const auto after = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
+        QVERIFY(after);
+        for (const TemplateModel& t : *after) QVERIFY(t.id != id);
+    }
+};
+
+KEMORA_TEST_MAIN(TestInvoiceStudioScreen)
+
+}  // namespace tst_invoice_studio_screen
+
+#include "tst_invoice_studio_screen.moc"
