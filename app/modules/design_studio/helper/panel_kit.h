@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QColor>
 #include <QCoro/QCoroTask>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,10 @@ struct Host {
     std::function<void()> removeElement;  // the header's close icon (asks first)
     std::function<void(const QString&)> onTitle;
     std::function<bool()> alive;  // the element is still in the template
+    // A table's columns: "Add New Heading", a column's "Remove" (both ask first), a move to a gap.
+    std::function<void(const QString& tableId)> addHead;
+    std::function<void(const QString& columnId)> removeColumn;
+    std::function<void(const QString& tableId, int from, int gap)> moveColumn;
     QList<TemplateValueModel> values;
 };
 
@@ -99,11 +104,22 @@ inline QString numberText(double v) {
     return s;
 }
 
+// A node's list of either generation (the second keeps "absent" apart from "empty").
+template <class T>
+QList<T>* listOf(std::optional<QList<T>>& list) {
+    return list ? &*list : nullptr;
+}
+template <class T>
+QList<T>* listOf(QList<T>& list) {
+    return &list;
+}
+
 // The first style node of `type` in the node's `tableStyles`, or null.
 template <class N>
 N* styleNode(N* node, const QString& type) {
-    if (!node || !node->tableStyles) return nullptr;
-    for (N& s : *node->tableStyles)
+    QList<N>* styles = node ? listOf(node->tableStyles) : nullptr;
+    if (!styles) return nullptr;
+    for (N& s : *styles)
         if (s.type.value_or(QString()) == type) return &s;
     return nullptr;
 }
@@ -396,6 +412,102 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
         pendingFocus.clear();
     }
     return card;
+}
+
+// The "Heading" section of a table: a card per column of the rows `headRows` gives for the table
+// (written once per generation), with its move and remove buttons, then "Add New Heading".
+template <class N>
+Row<N> headingSection(std::function<QList<Row<N>>(N* table)> headRows) {
+    Row<N> row{.label = QStringLiteral("Heading"), .control = Control::Custom};
+    row.build = [headRows](N* table, Host<N>& host, QWidget* parent) -> QWidget* {
+        auto* box = new QWidget(parent);
+        box->setObjectName(QStringLiteral("heading"));
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        const QList<Row<N>> rows = headRows(table);
+        QList<N>* columns = listOf(table->children);
+        const int n = columns ? int(columns->size()) : 0;
+        const QString tableId = table->id.value_or(QString());
+        for (int i = 0; i < n; ++i) {
+            N* head = &(*columns)[i];
+            if (head->type.value_or(QString()) != QLatin1String("tbHead")) continue;
+            auto* card = new QFrame(box);
+            card->setObjectName(QStringLiteral("head%1").arg(i));
+            card->setFrameShape(QFrame::StyledPanel);
+            auto* cv = new QVBoxLayout(card);
+            QHBoxLayout* pair = nullptr;
+            for (const Row<N>& r : rows) {
+                QWidget* w = buildControl(r, head, host, card);
+                if (r.sameRow && pair) {
+                    pair->addWidget(w, 1);
+                    continue;
+                }
+                pair = new QHBoxLayout;
+                pair->addWidget(w, 1);
+                cv->addLayout(pair);
+            }
+            auto* tools = new QHBoxLayout;
+            tools->addStretch(1);
+            if (host.moveColumn) {
+                auto* left = new QPushButton(QStringLiteral("◀"), card);
+                left->setObjectName(QStringLiteral("moveLeft"));
+                auto* right = new QPushButton(QStringLiteral("▶"), card);
+                right->setObjectName(QStringLiteral("moveRight"));
+                for (QPushButton* b : {left, right}) {
+                    b->setFixedWidth(32);
+                    tools->addWidget(b);
+                }
+                QObject::connect(left, &QPushButton::clicked, card, [&host, tableId, i] { host.moveColumn(tableId, i, i - 1); });
+                QObject::connect(right, &QPushButton::clicked, card, [&host, tableId, i] { host.moveColumn(tableId, i, i + 2); });
+            }
+            auto* remove = new QPushButton(QStringLiteral("✕ Remove"), card);
+            remove->setObjectName(QStringLiteral("removeColumn"));
+            remove->setStyleSheet(QStringLiteral("color: #E53935;"));
+            const QString id = head->id.value_or(QString());
+            QObject::connect(remove, &QPushButton::clicked, card, [&host, id] {
+                if (host.removeColumn) host.removeColumn(id);
+            });
+            tools->addWidget(remove);
+            cv->addLayout(tools);
+            v->addWidget(card);
+        }
+        auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), box);
+        add->setObjectName(QStringLiteral("addHeading"));
+        QObject::connect(add, &QPushButton::clicked, add, [&host, tableId] {
+            if (host.addHead) host.addHead(tableId);
+        });
+        auto* line = new QHBoxLayout;
+        line->addStretch(1);
+        line->addWidget(add);
+        v->addLayout(line);
+        return box;
+    };
+    return row;
+}
+
+// The "Footer" section: field i, captioned with column i's title, writes footer cell i; without a
+// cell i the field starts empty and stores nothing.
+template <class N>
+Row<N> footerSection() {
+    Row<N> row{.label = QStringLiteral("Footer"), .control = Control::Custom};
+    row.build = [](N* table, Host<N>& host, QWidget* parent) -> QWidget* {
+        auto* box = new QWidget(parent);
+        box->setObjectName(QStringLiteral("footer"));
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        QList<N>* columns = listOf(table->children);
+        QList<N>* cells = listOf(table->tableFooter);
+        const int n = columns ? int(columns->size()) : 0;
+        for (int i = 0; i < n; ++i) {
+            N* cell = cells && i < cells->size() ? &(*cells)[i] : nullptr;
+            const Row<N> r{.label = columns->at(i).title.value_or(QString()), .control = Control::Text, .key = &N::title};
+            QWidget* w = buildControl(r, cell, host, box);
+            w->setObjectName(QStringLiteral("footer%1").arg(i));
+            v->addWidget(w);
+        }
+        return box;
+    };
+    return row;
 }
 
 }  // namespace kemora::design_studio::panel

@@ -234,101 +234,18 @@ QList<R> receiptHeadRows(bool arabic, const QString& templateType) {
     return rows;
 }
 
-// The "Heading" section: a card per column of rows written once, with its remove and move buttons,
-// then "Add New Heading".
 R headingSection(bool receipt) {
-    R row{.label = "Heading", .control = Control::Custom};
-    row.build = [receipt](N* table, Host<N>& host, QWidget* parent) -> QWidget* {
-        auto* box = new QWidget(parent);
-        box->setObjectName(QStringLiteral("heading"));
-        auto* v = new QVBoxLayout(box);
-        v->setContentsMargins(0, 0, 0, 0);
+    return panel::headingSection<N>([receipt](N* table) {
         DesignStudioController* c = studio();
         const QString type = c ? c->design.type.value_or(QString()) : QString();
         const N* header = styleNode(table, kHeader);
         const bool arabic = header && header->isArabic.value_or(false);
-        const QList<R> rows = receipt ? receiptHeadRows(arabic, type) : pageHeadRows(arabic, type);
-        const int n = table->children ? int(table->children->size()) : 0;
-        for (int i = 0; i < n; ++i) {
-            N* head = &(*table->children)[i];
-            if (head->type.value_or(QString()) != QLatin1String("tbHead")) continue;
-            auto* card = new QFrame(box);
-            card->setObjectName(QStringLiteral("head%1").arg(i));
-            card->setFrameShape(QFrame::StyledPanel);
-            auto* cv = new QVBoxLayout(card);
-            QHBoxLayout* pair = nullptr;
-            for (const R& r : rows) {
-                QWidget* w = buildControl(r, head, host, card);
-                if (r.sameRow && pair) {
-                    pair->addWidget(w, 1);
-                    continue;
-                }
-                pair = new QHBoxLayout;
-                pair->addWidget(w, 1);
-                cv->addLayout(pair);
-            }
-            auto* tools = new QHBoxLayout;
-            tools->addStretch(1);
-            const QString id = head->id.value_or(QString());
-            const QString tableId = table->id.value_or(QString());
-            auto* left = new QPushButton(QStringLiteral("◀"), card);
-            left->setObjectName(QStringLiteral("moveLeft"));
-            auto* right = new QPushButton(QStringLiteral("▶"), card);
-            right->setObjectName(QStringLiteral("moveRight"));
-            auto* remove = new QPushButton(QStringLiteral("✕ Remove"), card);
-            remove->setObjectName(QStringLiteral("removeColumn"));
-            remove->setStyleSheet(QStringLiteral("color: #E53935;"));
-            for (QPushButton* b : {left, right}) b->setFixedWidth(32);
-            QObject::connect(left, &QPushButton::clicked, card, [tableId, i] {
-                if (DesignStudioController* c = studio(); c && c->findNode(tableId)) c->moveTableColumn(*c->findNode(tableId), i, i - 1);
-            });
-            QObject::connect(right, &QPushButton::clicked, card, [tableId, i] {
-                if (DesignStudioController* c = studio(); c && c->findNode(tableId)) c->moveTableColumn(*c->findNode(tableId), i, i + 2);
-            });
-            QObject::connect(remove, &QPushButton::clicked, card, [id] {
-                if (DesignStudioController* c = studio()) fire(c->confirmRemoveColumn(id));
-            });
-            tools->addWidget(left);
-            tools->addWidget(right);
-            tools->addWidget(remove);
-            cv->addLayout(tools);
-            v->addWidget(card);
-        }
-        auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), box);
-        add->setObjectName(QStringLiteral("addHeading"));
-        const QString tableId = table->id.value_or(QString());
-        QObject::connect(add, &QPushButton::clicked, add, [tableId] {
-            if (DesignStudioController* c = studio()) fire(c->addTableHead(tableId));
-        });
-        auto* line = new QHBoxLayout;
-        line->addStretch(1);
-        line->addWidget(add);
-        v->addLayout(line);
-        return box;
-    };
-    return row;
+        return receipt ? receiptHeadRows(arabic, type) : pageHeadRows(arabic, type);
+    });
 }
 
-// The "Footer" section: field i under column i's title writes footer cell i; without a cell i
-// the field starts empty and stores nothing.
 R footerSection() {
-    R row{.label = "Footer", .control = Control::Custom};
-    row.build = [](N* table, Host<N>& host, QWidget* parent) -> QWidget* {
-        auto* box = new QWidget(parent);
-        box->setObjectName(QStringLiteral("footer"));
-        auto* v = new QVBoxLayout(box);
-        v->setContentsMargins(0, 0, 0, 0);
-        const int n = table->children ? int(table->children->size()) : 0;
-        for (int i = 0; i < n; ++i) {
-            N* cell = table->tableFooter && i < table->tableFooter->size() ? &(*table->tableFooter)[i] : nullptr;
-            const R r{.label = table->children->at(i).title.value_or(QString()), .control = Control::Text, .key = &N::title};
-            QWidget* w = buildControl(r, cell, host, box);
-            w->setObjectName(QStringLiteral("footer%1").arg(i));
-            v->addWidget(w);
-        }
-        return box;
-    };
-    return row;
+    return panel::footerSection<N>();
 }
 
 // ---- receipt blocks ------------------------------------------------------------------------------
@@ -608,6 +525,15 @@ QWidget* editorFor(const Table& table, const QString& paneName, DesignStudioCont
     };
     host.alive = [self, id, node] { return self && self->findNode(id) == node; };
     host.values = c->valueList;
+    host.addHead = [self](const QString& tableId) {
+        if (self) fire(self->addTableHead(tableId));
+    };
+    host.removeColumn = [self](const QString& id) {
+        if (self) fire(self->confirmRemoveColumn(id));
+    };
+    host.moveColumn = [self](const QString& tableId, int from, int gap) {
+        if (N* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
+    };
     QWidget* card = buildPanel(*it, node, std::move(host), parent);
     card->setProperty("paneName", paneName);
     return card;
