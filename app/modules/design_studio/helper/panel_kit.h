@@ -510,4 +510,56 @@ Row<N> footerSection() {
     return row;
 }
 
+// Row V2: the title and the value each added as a part; the parts as chips; the separator, which
+// an emptied field does not clear.
+template <class N>
+Row<N> rowPartsSection(const QString& titleLabel) {
+    Row<N> row{.label = QStringLiteral("Parts"), .control = Control::Custom};
+    row.build = [titleLabel](N* node, Host<N>& host, QWidget* parent) -> QWidget* {
+        auto* box = new QWidget(parent);
+        box->setObjectName(QStringLiteral("rowV2"));
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        auto addPart = [node, &host](std::optional<QString> N::*key) {
+            const QString text = (node->*key).value_or(QString());
+            if (text.isEmpty()) return;
+            node->valuesList.append(text);
+            node->*key = QString();
+            if (host.refresh) host.refresh(Template);
+        };
+        auto* titleLine = new QHBoxLayout;
+        titleLine->addWidget(buildControl(Row<N>{.label = titleLabel, .control = Control::Text, .key = &N::title}, node, host, box), 1);
+        auto* addTitle = new QPushButton(QStringLiteral("+"), box);
+        addTitle->setObjectName(QStringLiteral("addTitle"));
+        addTitle->setFixedWidth(32);
+        QObject::connect(addTitle, &QPushButton::clicked, addTitle, [addPart] { addPart(&N::title); });
+        titleLine->addWidget(addTitle);
+        v->addLayout(titleLine);
+        auto* valueLine = new QHBoxLayout;
+        QWidget* picker = buildControl(Row<N>{.label = QStringLiteral("Value"), .control = Control::ValuePicker, .key = &N::value}, node, host, box);
+        if (auto* clear = picker->findChild<QPushButton*>(QStringLiteral("clear"))) clear->hide();
+        valueLine->addWidget(picker, 1);
+        auto* addValue = new QPushButton(QStringLiteral("+"), box);
+        addValue->setObjectName(QStringLiteral("addValue"));
+        addValue->setFixedWidth(32);
+        QObject::connect(addValue, &QPushButton::clicked, addValue, [addPart] { addPart(&N::value); });
+        valueLine->addWidget(addValue);
+        v->addLayout(valueLine);
+        auto* chips = new QHBoxLayout;
+        for (int i = 0; i < node->valuesList.size(); ++i) {
+            auto* chip = new QPushButton(node->valuesList.at(i) + QStringLiteral("  ✕"), box);
+            chip->setObjectName(QStringLiteral("chip%1").arg(i));
+            QObject::connect(chip, &QPushButton::clicked, chip, [node, &host, i] {
+                if (i < node->valuesList.size()) node->valuesList.removeAt(i);
+                if (host.refresh) host.refresh(Template);
+            });
+            chips->addWidget(chip);
+        }
+        chips->addStretch(1);
+        v->addLayout(chips);
+        return box;
+    };
+    return row;
+}
+
 }  // namespace kemora::design_studio::panel
