@@ -190,6 +190,8 @@ inline QLabel* rowCaption(const QString& text, QWidget* parent) {
     QFont f = l->font();
     f.setPointSize(10);
     l->setFont(f);
+    l->setMinimumWidth(20);  // four captions in one row clip rather than widen the pane
+    l->setToolTip(text);
     return l;
 }
 
@@ -214,6 +216,8 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
     case Control::Check: {
         auto* box = new QCheckBox(row.label, parent);
         box->setObjectName(name);
+        box->setMinimumWidth(40);  // a narrow pane clips a long label instead of scrolling sideways
+        box->setToolTip(row.label);
         box->setChecked(flagOf(t, row.key).value_or(row.unset == QLatin1String("on")));
         Row<N> r = row;
         QObject::connect(box, &QCheckBox::clicked, box, [r, node, after](bool on) {
