@@ -576,6 +576,42 @@ private Q_SLOTS:
         QCOMPARE(styleOf(n, QStringLiteral("itemStyle"))->tableItemBgColor2, std::optional<QString>(QStringLiteral("0xFF112233")));
     }
 
+    // "C.F Value": the chosen field's id, title and ref; a chooser closed without a choice clears all three.
+    void customFieldPicker_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("page chosen") << "Invoice" << true;
+        QTest::newRow("page dismissed") << "Invoice" << false;
+        QTest::newRow("receipt chosen") << "InvoicePos" << true;
+    }
+    void customFieldPicker() {
+        QFETCH(QString, templateType);
+        QFETCH(bool, chosen);
+        Node text = libraryNode(templateType, QStringLiteral("text"));
+        text.valueType = QStringLiteral("Custom Field");
+        text.value = QStringLiteral("old");
+        text.customFieldTitle = QStringLiteral("Old");
+        text.customFieldValueRef = QStringLiteral("crmContact");
+        DesignStudioController* c = studioWith(templateType, {text});
+        const auto saved = pickCustomField;
+        pickCustomField = [chosen]() -> QCoro::Task<std::optional<CustomFieldPick>> {
+            if (!chosen) co_return std::nullopt;
+            co_return CustomFieldPick{QStringLiteral("cf1"), QStringLiteral("Warranty"), QStringLiteral("jobSheet")};
+        };
+        Node* n = &c->design.widgetLinesV2[0];
+        std::unique_ptr<QWidget> panel(panelOf(c, n));
+        QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("General Value")));
+        auto* pick = panel->findChild<QWidget*>(QStringLiteral("customField"))->findChild<QPushButton*>(QStringLiteral("field"));
+        QCOMPARE(pick->text(), receiptType(templateType) ? QStringLiteral("old") : QStringLiteral("Old"));
+        if (!receiptType(templateType))
+            QVERIFY(panel->findChild<QWidget*>(QStringLiteral("customField"))->findChild<QLabel*>()->text().endsWith(QStringLiteral("(CRMCONTACT)")));
+        pick->click();
+        QTRY_COMPARE(n->value, std::optional<QString>(chosen ? QStringLiteral("cf1") : QString()));
+        QCOMPARE(n->customFieldTitle, std::optional<QString>(chosen ? QStringLiteral("Warranty") : QString()));
+        QCOMPARE(n->customFieldValueRef, std::optional<QString>(chosen ? QStringLiteral("jobSheet") : QString()));
+        pickCustomField = saved;
+    }
+
     void colourRow() {
         DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("container"))});
         DesignStudioController::colorDialog = [](QColor) -> QCoro::Task<std::optional<QColor>> { co_return QColor(0xFF336699); };
