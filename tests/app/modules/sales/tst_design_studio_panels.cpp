@@ -11,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/bench.h"
+#include "tests/app/modules/sales/studio_panel_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -30,6 +31,7 @@ namespace tst_design_studio_panels {
 
 using namespace kemora;
 using namespace kemora::design_studio;
+using namespace kemora::test::panels;
 using Node = TemplateWidgetModelV2;
 
 namespace {
@@ -65,38 +67,8 @@ QWidget* panelOf(DesignStudioController* c, Node* n) {
     return c->isReceipt() ? receiptElementEditor(c, n, onTitle, nullptr) : pageElementEditor(c, n, onTitle, nullptr);
 }
 
-QJsonObject json(const Node& n) {
-    return QJsonDocument::fromJson(templateWidgetModelV2ToJson(n)).object();
-}
-
-QString controlName(const QString& target, const QString& label) {
-    return target.isEmpty() ? label : target + QLatin1Char('/') + label;
-}
-
 QCheckBox* checkBox(QWidget* panel, const QString& name) {
     return panel->findChild<QCheckBox*>(name);
-}
-QComboBox* combo(QWidget* panel, const QString& name) {
-    QWidget* w = panel->findChild<QWidget*>(name);
-    return w ? dropDownOf(w) : nullptr;
-}
-QLineEdit* field(QWidget* panel, const QString& name) {
-    QWidget* w = panel->findChild<QWidget*>(name);
-    return w ? w->findChild<QLineEdit*>(QStringLiteral("field")) : nullptr;
-}
-
-void choose(QComboBox* box, const QString& text) {
-    const int i = box->findText(text);
-    QVERIFY2(i >= 0, qPrintable(text));
-    box->setCurrentIndex(i);
-    Q_EMIT box->activated(i);
-}
-
-// Replaces the field's text as a paste would: one edit, through the field's filter.
-void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    edit->insert(text);
 }
 
 Node* styleOf(Node* n, const QString& target) {
@@ -327,7 +299,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
         QVERIFY(n->valuesList.isEmpty());
-        type(field(panel.get(), QStringLiteral("Title")), QStringLiteral("Total"));
+        paste(field(panel.get(), QStringLiteral("Title")), QStringLiteral("Total"));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();
         panel.reset(panelOf(c, n));
         auto* search = panel->findChild<ValueDropDownSearch*>(QStringLiteral("search"));
@@ -345,9 +317,9 @@ private Q_SLOTS:
         panel.reset(panelOf(c, n));
         QLineEdit* separator = field(panel.get(), QStringLiteral("Separator"));
         QCOMPARE(separator->text(), QStringLiteral(" | "));
-        type(separator, QStringLiteral("-"));
+        paste(separator, QStringLiteral("-"));
         QCOMPARE(n->titleArabic, std::optional<QString>(QStringLiteral("-")));
-        type(separator, QString());
+        paste(separator, QString());
         QCOMPARE(n->titleArabic, std::optional<QString>(QStringLiteral("-")));
     }
 
@@ -399,7 +371,7 @@ private Q_SLOTS:
         QWidget* scope = head ? panel->findChild<QWidget*>(QStringLiteral("head0")) : panel.get();
         QLineEdit* edit = field(scope, label);
         QVERIFY2(edit, qPrintable(label));
-        type(edit, typed);
+        paste(edit, typed);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(json(*target).value(key), stored.isUndefined() ? before : stored);
         if (kind == QLatin1String("opacity")) {
@@ -640,8 +612,8 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         QCOMPARE(combo(panel.get(), QStringLiteral("valueStyle/Font"))->currentText(), QStringLiteral("Default"));
         QCOMPARE(combo(panel.get(), QStringLiteral("titleStyle/Font"))->currentText(), QStringLiteral("Default"));
-        type(field(panel.get(), QStringLiteral("titleStyle/")), QStringLiteral(":"));
-        type(field(panel.get(), QStringLiteral("valueStyle/")), QStringLiteral("/="));
+        paste(field(panel.get(), QStringLiteral("titleStyle/")), QStringLiteral(":"));
+        paste(field(panel.get(), QStringLiteral("valueStyle/")), QStringLiteral("/="));
         choose(combo(panel.get(), QStringLiteral("valueStyle/X-Axis")), QStringLiteral("Start"));
         checkBox(panel.get(), QStringLiteral("valueStyle/Font Bold"))->click();
         QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->isBold, std::optional<bool>(true));

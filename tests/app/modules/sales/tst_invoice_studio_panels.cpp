@@ -9,6 +9,7 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/studio_panel_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -27,37 +28,13 @@ namespace tst_invoice_studio_panels {
 
 using namespace kemora;
 using namespace kemora::invoice_studio;
+using namespace kemora::test::panels;
 using Node = TemplateWidgetModel;
 
 namespace {
 
 bool receiptType(const QString& type) {
     return type == QLatin1String("InvoicePos") || type == QLatin1String("KotPos");
-}
-
-QJsonObject json(const Node& n) {
-    return QJsonDocument::fromJson(templateWidgetModelToJson(n)).object();
-}
-
-QString controlName(const QString& target, const QString& label) {
-    return target.isEmpty() ? label : target + QLatin1Char('/') + label;
-}
-
-QComboBox* combo(QWidget* panel, const QString& name) {
-    QWidget* w = panel->findChild<QWidget*>(name);
-    return w ? design_studio::dropDownOf(w) : nullptr;
-}
-
-QLineEdit* field(QWidget* panel, const QString& name) {
-    QWidget* w = panel->findChild<QWidget*>(name);
-    return w ? w->findChild<QLineEdit*>(QStringLiteral("field")) : nullptr;
-}
-
-void choose(QComboBox* box, const QString& text) {
-    const int i = box->findText(text);
-    QVERIFY2(i >= 0, qPrintable(text));
-    box->setCurrentIndex(i);
-    Q_EMIT box->activated(i);
 }
 
 Node* styleOf(Node* n, const QString& target) {
@@ -246,9 +223,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> panel(panelOf(n));
         QLineEdit* edit = field(panel.get(), label);
         QVERIFY2(edit, qPrintable(label));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        edit->insert(typed);
+        paste(edit, typed);
         QCOMPARE(json(*n).value(key), stored.isUndefined() ? before : stored);
     }
 
