@@ -1,5 +1,4 @@
 // The designer of second-generation templates, and its dialogs.
-#include "app/modules/custom_field_settings/controllers/custom_field_settings_controller.h"
 #include "app/modules/design_studio/bindings/design_studio_binding.h"
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/design_studio/helper/panels_v2.h"
@@ -17,15 +16,6 @@ void registerRoutes(ScreenRoutes& routes) {
     DesignStudioController::colorDialog = pickColour;
     DesignStudioController::headDialog = askHeadTitle;
     installPanels();
-    // The panels' "C.F Value": the custom-field settings' own pick-a-field panel.
-    pickCustomField = []() -> QCoro::Task<std::optional<CustomFieldPick>> {
-        registerIfMissing<CustomFieldSettingsController>();
-        CustomFieldSettingsController* fields = Registry::instance().findIfRegistered<CustomFieldSettingsController>();
-        if (!fields) co_return std::nullopt;
-        const std::optional<CustomFieldWidgetModel> picked = co_await fields->showSelectCustomFieldDialog();
-        if (!picked) co_return std::nullopt;
-        co_return CustomFieldPick{picked->id.value_or(QString()), picked->title.value_or(QString()), picked->ref.value_or(QString())};
-    };
     routes.addPage(QStringLiteral("/design-studio"),
                    {.bind = &DesignStudioBinding::dependencies, .page = [] { return new DesignStudioView; }});
 }
