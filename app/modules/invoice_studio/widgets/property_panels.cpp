@@ -5,6 +5,9 @@
 #include "app/modules/invoice/controllers/invoice_controller.h"
 #include "app/platform/registry.h"
 
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace kemora::invoice_studio {
 
 namespace v1rows {
@@ -175,6 +178,44 @@ QList<R> gstStyle(const QString& target, const QString& heading) {
     };
 }
 
+// "expand": its flex, then its first child's own panel, or "ADD NEW" while it has none, and
+// "Remove", which deletes the node with its child at once.
+R expandedRow() {
+    R row{.label = "Expanded", .control = Control::Custom};
+    row.build = [](N* node, Host<N>& host, QWidget* parent) -> QWidget* {
+        auto* box = new QWidget(parent);
+        box->setObjectName(QStringLiteral("expanded"));
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(buildControl(R{.label = "Flex", .control = Control::WholeFree, .key = &N::flex, .unset = "1"}, node, host, box));
+        const QString id = node->id.value_or(QString());
+        InvoiceController* c = invoice();
+        if (node->children.isEmpty()) {
+            auto* add = new QPushButton(QStringLiteral("+ ADD NEW"), box);
+            add->setObjectName(QStringLiteral("addChild"));
+            QObject::connect(add, &QPushButton::clicked, add, [id] {
+                if (InvoiceController* c = invoice()) c->addChildNode(id);
+            });
+            v->addWidget(add, 0, Qt::AlignRight);
+        } else if (c) {
+            const QString childId = node->children.first().id.value_or(QString());
+            v->addWidget(elementEditorV1(c, &node->children.first(), [childId](const QString& text) {
+                if (InvoiceController* c = invoice())
+                    if (N* child = c->findNode(childId)) child->title = text;
+            }, box));
+        }
+        auto* remove = new QPushButton(QStringLiteral("✕ Remove"), box);
+        remove->setObjectName(QStringLiteral("removeExpanded"));
+        remove->setStyleSheet(QStringLiteral("color: #E53935;"));
+        QObject::connect(remove, &QPushButton::clicked, remove, [id] {
+            if (InvoiceController* c = invoice()) c->deleteWidget(id);
+        });
+        v->addWidget(remove, 0, Qt::AlignLeft);
+        return box;
+    };
+    return row;
+}
+
 using Table = QHash<QString, Panel<N>>;
 
 Table buildReceipt() {
@@ -201,6 +242,7 @@ Table buildReceipt() {
     t["horizontalSpace"] = {"Horizontal Space", QColor(0xFFC23E9C), {{.label = "", .control = Control::Unsigned, .key = &N::width, .unset = "0"}}};
     t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"})};
     t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow()} + pageRuleRows()};
+    t["expand"] = {"Expanded", QColor(0x80808080), {expandedRow()}};
     t["table"] = {"Table", QColor(0xFFC13434),
                   QList<R>{{.label = "Heading", .control = Control::Heading}, heading(true), {.label = "Table Style", .control = Control::Heading},
                            {.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
@@ -253,6 +295,7 @@ Table buildPage() {
                     {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kCross}}};
     t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"})};
     t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow()} + pageRuleRows()};
+    t["expand"] = {"Expanded", QColor(0x80808080), {expandedRow()}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["qrcode"] = {"  QR Code", QColor(0xBA43423A), {{.label = "URL", .control = Control::Title}, value, height, width}};
     t["image"] = {"  Image", QColor(0xAB802974), {height, width}};

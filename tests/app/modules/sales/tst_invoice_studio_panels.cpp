@@ -294,18 +294,58 @@ private Q_SLOTS:
         QCOMPARE(m_c->templ.value().widgetLines.last().type, std::optional<QString>(QStringLiteral("text")));
     }
 
+    // "expand": "ADD NEW" makes the library's kind (a text), then the child's own panel edits it;
+    // "Remove" takes the node and its child without a question.
+    void expanded_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::newRow("page") << "Invoice";
+        QTest::newRow("receipt") << "InvoicePos";
+    }
+    void expanded() {
+        QFETCH(QString, templateType);
+        Node e(QStringLiteral("ex"));
+        e.type = QStringLiteral("expand");
+        Node* n = open(templateType, {}, e);
+        InvoiceController::confirm = [](QString) -> QCoro::Task<bool> {
+            QTest::qFail("asked", __FILE__, __LINE__);
+            co_return true;
+        };
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
+        n = m_c->findNode(QStringLiteral("ex"));
+        QCOMPARE(n->children.size(), 1);
+        QCOMPARE(n->children[0].type, std::optional<QString>(QStringLiteral("text")));
+        panel.reset(panelOf(n));
+        QWidget* child = panel->findChild<QWidget*>(QStringLiteral("expanded"))->findChild<QWidget*>(QStringLiteral("elementPanel"));
+        QVERIFY(child);
+        paste(field(child, QStringLiteral("title")), QStringLiteral("Inside"));
+        QCOMPARE(m_c->findNode(QStringLiteral("ex"))->children[0].title, std::optional<QString>(QStringLiteral("Inside")));
+        panel->findChild<QPushButton*>(QStringLiteral("removeExpanded"))->click();
+        QVERIFY(!m_c->findNode(QStringLiteral("ex")));
+        QVERIFY(m_c->templ.value().widgetLines.isEmpty());
+    }
+
     void screenshots_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");
         for (const char* k : {"text", "priceCode", "rotation", "container", "flexible", "table", "qrcode", "icon", "barcode", "horizontalLine", "gstPercentageBreakup"})
             QTest::newRow(qPrintable(QStringLiteral("page ") + QLatin1String(k))) << "Invoice" << k;
-        for (const char* k : {"text", "posColumn", "rowV2", "row", "table", "qrcode", "image", "barcode", "horizontalLine"})
+        for (const char* k : {"text", "posColumn", "rowV2", "row", "table", "qrcode", "image", "barcode", "horizontalLine", "expand"})
             QTest::newRow(qPrintable(QStringLiteral("receipt ") + QLatin1String(k))) << "InvoicePos" << k;
     }
     void screenshots() {
         QFETCH(QString, templateType);
         QFETCH(QString, kind);
-        Node* n = kind == QLatin1String("table") ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"})) : open(templateType, kind);
+        Node expand(QStringLiteral("ex"));
+        expand.type = QStringLiteral("expand");
+        Node inner(QStringLiteral("inner"));
+        inner.type = QStringLiteral("text");
+        inner.title = QStringLiteral("Inside");
+        expand.children = {inner};
+        Node* n = kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"}))
+                  : kind == QLatin1String("expand") ? open(templateType, kind, expand)
+                                                    : open(templateType, kind);
+        QCOMPARE(n->type.value_or(QString()), kind);
         const QString id = n->id.value_or(QString());
         for (const QSize size : {QSize(1366, 768), QSize(1024, 700)}) {
             QScrollArea area;
