@@ -170,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("price code font style") << page << "priceCode" << "Font Style" << "Italic" << "yAlignment";
         QTest::newRow("price code direction") << page << "priceCode" << "Text TextDirection" << "RTL" << "boarderColor";
         QTest::newRow("price code align") << page << "priceCode" << "Text Align" << "Right" << "xAlignment";
+        QTest::newRow("price code font") << page << "priceCode" << "Font" << "Default" << "fillColor";
+        QTest::newRow("text font") << page << "text" << "Font" << "Default" << "fillColor";
         QTest::newRow("page barcode type") << page << "barcode" << "Type" << "GS128" << "color";
     }
     void dropDownKeys() {
