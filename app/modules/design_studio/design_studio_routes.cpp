@@ -1,6 +1,7 @@
 // The designer of second-generation templates, and its dialogs.
 #include "app/modules/design_studio/bindings/design_studio_binding.h"
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/design_studio/helper/panels_v2.h"
 #include "app/modules/design_studio/views/design_studio_dialogs.h"
 #include "app/modules/design_studio/views/design_studio_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -13,6 +14,8 @@ void registerRoutes(ScreenRoutes& routes) {
     DesignStudioController::addDialog = showLibraryDialog;
     DesignStudioController::settingsDialog = openDesignSettings;
     DesignStudioController::colorDialog = pickColour;
+    DesignStudioController::headDialog = askHeadTitle;
+    installPanels();
     routes.addPage(QStringLiteral("/design-studio"),
                    {.bind = &DesignStudioBinding::dependencies, .page = [] { return new DesignStudioView; }});
 }

@@ -75,6 +75,21 @@ void removeById(QList<TemplateWidgetModelV2>& list, const QString& id) {
         if (n.children) removeById(*n.children, id);
 }
 
+// removeById that also takes, from a table, the footer cell at each removed column's position, so
+// the footers after it stay under their own columns.
+void removeColumnsById(QList<TemplateWidgetModelV2>& list, const QString& id) {
+    list.removeIf([&](const TemplateWidgetModelV2& n) { return n.id == id; });
+    for (TemplateWidgetModelV2& n : list) {
+        if (!n.children) continue;
+        for (qsizetype k = n.children->size() - 1; k >= 0; --k) {
+            if (n.children->at(k).id != id) continue;
+            n.children->removeAt(k);
+            if (n.tableFooter && k < n.tableFooter->size()) n.tableFooter->removeAt(k);
+        }
+        removeColumnsById(*n.children, id);
+    }
+}
+
 TemplateWidgetModelV2* findIn(QList<TemplateWidgetModelV2>& list, const QString& id) {
     for (TemplateWidgetModelV2& n : list) {
         if (n.id == id) return &n;
@@ -239,10 +254,59 @@ QCoro::Task<> DesignStudioController::confirmRemove(QString id) {
 }
 
 void DesignStudioController::removeWidgetTableById(QList<TemplateWidgetModelV2>& list, const QString& id) {
-    removeById(list, id);
+    removeColumnsById(list, id);
     notifyTemplate();
     notifySelected();
     fire(getRefresh());
+}
+
+void DesignStudioController::appendTableColumn(TemplateWidgetModelV2& table, TemplateWidgetModelV2 head) {
+    TemplateWidgetModelV2 cell(design_studio::generateId());
+    cell.type = QStringLiteral("text");
+    cell.title = QString();
+    if (table.children) table.children->append(std::move(head));
+    if (table.tableFooter) table.tableFooter->append(std::move(cell));
+}
+
+bool DesignStudioController::moveTableColumn(TemplateWidgetModelV2& table, int from, int gap) {
+    if (!table.children) return false;
+    const int n = int(table.children->size());
+    if (from < 0 || from >= n) return false;
+    const int to = from < gap ? gap - 1 : gap;
+    if (to < 0 || to >= n || to == from) return false;
+    table.children->move(from, to);
+    // A footer cell belongs to its column: it moves along while the footer reaches both places.
+    if (table.tableFooter && from < table.tableFooter->size() && to < table.tableFooter->size())
+        table.tableFooter->move(from, to);
+    colorTick.refresh();
+    notifyTemplate();
+    fire(getRefresh());
+    return true;
+}
+
+QCoro::Task<> DesignStudioController::addTableHead(QString tableId) {
+    selectedWidgetIndex.set(8);
+    TemplateWidgetModelV2 head = getWidget();
+    QPointer<DesignStudioController> self(this);
+    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
+    if (!self) co_return;
+    // However the dialog closed, a later "Add" of the library must not make a stray column.
+    selectedWidgetIndex.set(0);
+    if (!title || self->isClosed()) co_return;
+    TemplateWidgetModelV2* table = findNode(tableId);
+    if (!table) co_return;
+    head.title = *title;
+    appendTableColumn(*table, std::move(head));
+    notifySelected();
+    notifyTemplate();
+}
+
+QCoro::Task<> DesignStudioController::confirmRemoveColumn(QString id) {
+    QPointer<DesignStudioController> self(this);
+    const bool yes = confirm ? co_await confirm(QStringLiteral("Do you really want to delete?")) : false;
+    if (!self || self->isClosed() || !yes) co_return;
+    removeWidgetTableById(design.widgetLinesV2, id);
+    notifySelected();
 }
 
 void DesignStudioController::assignNewId(TemplateWidgetModelV2& node) {

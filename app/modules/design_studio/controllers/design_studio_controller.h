@@ -92,9 +92,20 @@ public:
     void deleteWidget(const QString& id);
     // The tree's "Remove": asks first, then deletes and notifies.
     QCoro::Task<> confirmRemove(QString id);
-    // The same removal keeping the selection (a table column), then both notified and the pane refreshed.
+    // The same removal keeping the selection (a table column, with the footer cell at its position),
+    // then both notified and the pane refreshed.
     void removeWidgetTableById(QList<TemplateWidgetModelV2>& list, const QString& id);
     static void assignNewId(TemplateWidgetModelV2& node);
+    // ---- table columns: every footer cell stays under its column ---------------------------------
+    // Appends `head` to the columns and an empty "text" footer cell to the footer (each list only when present).
+    static void appendTableColumn(TemplateWidgetModelV2& table, TemplateWidgetModelV2 head);
+    // Moves column `from` to the gap `gap` (0..n) with its footer cell; false when nothing moved.
+    bool moveTableColumn(TemplateWidgetModelV2& table, int from, int gap);
+    // "Add New Heading": a "tbHead" of width 1 titled through the head dialog; the library selection
+    // is 0 again however the dialog closes.
+    QCoro::Task<> addTableHead(QString tableId);
+    // A column editor's "Remove": asks, then removes the column and its footer cell.
+    QCoro::Task<> confirmRemoveColumn(QString id);
     bool pasteOptionActive(const TemplateWidgetModelV2& node) const;
     void copyWidget(const QString& id);
     void pasteWidget(const QString& parentId);
@@ -121,6 +132,8 @@ public:
     // The add dialog over the tiles of the template's kind; true when "Add" was pressed.
     static inline std::function<QCoro::Task<bool>(DesignStudioController* c, bool rowDialog)> addDialog;
     static inline std::function<void(DesignStudioController* c)> settingsDialog;
+    // "Add new Head": the typed title on "Add", nothing when closed otherwise.
+    static inline std::function<QCoro::Task<std::optional<QString>>(QString caption)> headDialog;
     // "Pick a color!": the picked colour, nothing when closed without one.
     static inline std::function<QCoro::Task<std::optional<QColor>>(QColor start)> colorDialog;
 

@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/design_studio/utils/widget_library.h"
+#include "app/modules/design_studio/widgets/studio_controls.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
@@ -89,6 +90,32 @@ QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog) {
     });
     const NavResult result = co_await std::move(shown);
     co_return result && result->toBool();
+}
+
+QCoro::Task<std::optional<QString>> askHeadTitle(QString caption) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return std::nullopt;
+    auto typed = std::make_shared<QString>();
+    auto shown = nav->showDialog([caption, typed]() -> QWidget* {
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("headDialog"));
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(20, 10, 20, 10);
+        auto* title = new QLabel(caption, content);
+        title->setFont(appFont(16, 600));
+        column->addWidget(title);
+        column->addWidget(new CustomTextField({.title = QStringLiteral("Title")}, [typed](const QString& text) { *typed = text; }, content));
+        auto* add = new SaveButton(QStringLiteral("Add"), [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        });
+        add->setObjectName(QStringLiteral("headAdd"));
+        add->setFixedSize(200, 45);
+        column->addWidget(add, 0, Qt::AlignHCenter);
+        return makeDialogFrame(content, !getThemeStatus() ? QColor(0xFF142438) : QColor(Qt::white), {});
+    });
+    const NavResult result = co_await std::move(shown);
+    if (!(result && result->toBool())) co_return std::nullopt;
+    co_return *typed;
 }
 
 QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste) {

@@ -15,6 +15,8 @@ class DesignStudioController;
 namespace kemora::design_studio {
 
 QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog);
+// "Add new Head": the typed title on "Add", nothing when closed otherwise.
+QCoro::Task<std::optional<QString>> askHeadTitle(QString caption);
 QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste);
 QCoro::Task<bool> askQuestion(QString message);
 QCoro::Task<std::optional<QColor>> pickColour(QColor start);

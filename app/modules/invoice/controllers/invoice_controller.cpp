@@ -252,8 +252,79 @@ bool InvoiceController::removeWidgetById(QList<TemplateWidgetModel>& list, const
     return false;
 }
 
+namespace {
+
+void removeColumnsById(QList<TemplateWidgetModel>& list, const QString& id) {
+    list.removeIf([&](const TemplateWidgetModel& n) { return n.id && *n.id == id; });
+    for (TemplateWidgetModel& n : list) {
+        for (qsizetype k = n.children.size() - 1; k >= 0; --k) {
+            if (n.children.at(k).id != id) continue;
+            n.children.removeAt(k);
+            if (k < n.tableFooter.size()) n.tableFooter.removeAt(k);
+        }
+        removeColumnsById(n.children, id);
+    }
+}
+
+}  // namespace
+
+void InvoiceController::appendTableColumn(TemplateWidgetModel& table, TemplateWidgetModel head) {
+    TemplateWidgetModel cell(generateId());
+    cell.type = QStringLiteral("text");
+    cell.title = QString();
+    table.children.append(std::move(head));
+    table.tableFooter.append(std::move(cell));
+}
+
+bool InvoiceController::moveTableColumn(TemplateWidgetModel& table, int from, int gap) {
+    const int n = int(table.children.size());
+    if (from < 0 || from >= n) return false;
+    const int to = from < gap ? gap - 1 : gap;
+    if (to < 0 || to >= n || to == from) return false;
+    table.children.move(from, to);
+    if (from < table.tableFooter.size() && to < table.tableFooter.size()) table.tableFooter.move(from, to);
+    templ.refresh();
+    getRefresh();
+    return true;
+}
+
+QCoro::Task<> InvoiceController::addTableHead(QString tableId) {
+    selectedLibraryIndex.set(8);
+    TemplateWidgetModel head = getWidget();
+    QPointer<InvoiceController> self(this);
+    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
+    if (!self) co_return;
+    selectedLibraryIndex.set(0);  // a later library "Add" must not make a stray column
+    if (!title || isClosed()) co_return;
+    TemplateWidgetModel* table = findNode(tableId);
+    if (!table) co_return;
+    head.title = *title;
+    appendTableColumn(*table, std::move(head));
+    selectedId.refresh();
+    templ.refresh();
+}
+
+QCoro::Task<> InvoiceController::confirmRemoveColumn(QString id) {
+    QPointer<InvoiceController> self(this);
+    const bool yes = confirm ? co_await confirm(QStringLiteral("Do you really want to delete?")) : false;
+    if (!self || isClosed() || !yes) co_return;
+    removeWidgetTableById(templ.edit().widgetLines, id);
+    selectedId.refresh();
+}
+
+QCoro::Task<> InvoiceController::confirmRemove(QString id) {
+    const TemplateWidgetModel* node = findNode(id);
+    if (!node) co_return;
+    const QString message = QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
+    QPointer<InvoiceController> self(this);
+    const bool yes = confirm ? co_await confirm(message) : false;
+    if (!self || isClosed() || !yes) co_return;
+    deleteWidget(id);
+    templ.refresh();
+}
+
 void InvoiceController::removeWidgetTableById(QList<TemplateWidgetModel>& list, const QString& id) {
-    removeWidgetById(list, id);
+    removeColumnsById(list, id);
     templ.refresh();
     selectedId.refresh();
     getRefresh();

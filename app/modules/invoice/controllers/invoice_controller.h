@@ -81,6 +81,10 @@ public:
 
     // Filled by the module's routes: the colour dialog (current text in, chosen text out).
     static inline std::function<QCoro::Task<QString>(QString current)> colorDialog;
+    // Filled by the studio's routes: the yes / no question, and "Add new Head" (the typed title on
+    // "Add", nothing when closed otherwise).
+    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
+    static inline std::function<QCoro::Task<std::optional<QString>>(QString caption)> headDialog;
 
     void onInit() override;
     // [isEdit, template, sample, type, page format]; any may be missing.
@@ -119,7 +123,20 @@ public:
 
     void deleteWidget(const QString& id);
     static bool removeWidgetById(QList<TemplateWidgetModel>& list, const QString& id);
+    // A table column's removal: the column and the footer cell at its position leave, so every
+    // other footer stays under its column; the selection stays.
     void removeWidgetTableById(QList<TemplateWidgetModel>& list, const QString& id);
+    // Table columns with their footer cells: an appended column brings an empty "text" cell; a moved
+    // column takes its cell along.
+    static void appendTableColumn(TemplateWidgetModel& table, TemplateWidgetModel head);
+    bool moveTableColumn(TemplateWidgetModel& table, int from, int gap);
+    // "Add New Heading": the library's kind 8 titled through the head dialog; however the dialog
+    // closes the library selection is 0 again.
+    QCoro::Task<> addTableHead(QString tableId);
+    // A column editor's "Remove": asks "Do you really want to delete?" first.
+    QCoro::Task<> confirmRemoveColumn(QString id);
+    // The panels' close icon: asks "Do you really want to delete <type>?", then deletes.
+    QCoro::Task<> confirmRemove(QString id);
     // The node at `oldIndex` of the list under `parentId` moved to the drop gap `gap` (counted in
     // the list as it stood before the move).
     void dragIndexHandler(const QString& parentId, int oldIndex, int gap);

@@ -1,6 +1,7 @@
 #include "app/modules/invoice_studio/widgets/app_design.h"
 
 #include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice_studio/widgets/property_panels.h"
 #include "app/modules/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"
 #include "app/widgets/placeholders.h"
@@ -39,23 +40,15 @@ void AppDesign::rebuild() {
     TemplateWidgetModel* node = m_c->selectedNode();
     if (!node) return;
     const QString id = node->id.value_or(QString());
-    auto* kind = new QLabel(entryKindOf(node->type.value_or(QString())).label, this);
-    kind->setObjectName(QStringLiteral("propertiesKind"));
-    QFont f = kind->font();
-    f.setBold(true);
-    kind->setFont(f);
-    m_layout->addWidget(kind);
-    m_layout->addWidget(new QLabel(QStringLiteral("Title:"), this));
-    auto* title = new QLineEdit(node->title.value_or(QString()), this);
-    title->setObjectName(QStringLiteral("propertiesTitle"));
     QPointer<InvoiceController> c(m_c);
-    // The title reaches the template's own node at once; the preview shows it at its next build.
-    connect(title, &QLineEdit::textEdited, this, [c, id](const QString& text) {
+    // The title reaches the template's own node and every view of it redraws.
+    auto onTitle = [c, id](const QString& text) {
         if (!c) return;
         if (TemplateWidgetModel* n = c->findNode(id)) n->title = text;
         c->templ.refresh();
-    });
-    m_layout->addWidget(title);
+        c->selectedId.refresh();
+    };
+    m_layout->addWidget(elementEditorV1(m_c, node, onTitle, this));
 }
 
 }  // namespace kemora::invoice_studio

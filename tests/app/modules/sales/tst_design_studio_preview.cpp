@@ -408,7 +408,7 @@ private Q_SLOTS:
         QTRY_COMPARE(host.shownKind(), kind);
         auto* heading = host.editor()->findChild<QLabel*>(QStringLiteral("elementHeading"));
         QVERIFY(heading);
-        QCOMPARE(heading->text(), QStringLiteral("Text"));
+        QCOMPARE(heading->text().trimmed(), QStringLiteral("Text"));  // the page caption keeps its leading blanks
     }
 
     void treeRows() {

@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -253,6 +254,103 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(std::none_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
                                               [&](const TemplateModel& t) { return t.id == doomedId; }),
                                  10000);
+    }
+
+    // A table added from the library, its footers typed, a column renamed and another removed
+    // through the property pane, saved; opened anew, every footer is under its own column.
+    void tableColumnsSaveReopen() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* sales = Registry::instance().find<SalesController>();
+        fire(sales->getSales());
+        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+        DesignStudioController* c = openFromGallery(app, QString());
+        if (QTest::currentTestFailed()) return;
+        auto* view = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
+        QVERIFY(view);
+        const QString templateId = c->design.id.value_or(QString());
+
+        QTest::mouseClick(shownOne<QPushButton>(window, QStringLiteral("rootAddNew")), Qt::LeftButton);
+        QWidget* tile = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* t : shownAll<QWidget>(window, QStringLiteral("libraryTile")))
+                if (t->property("kind").toInt() == 7) tile = t;
+            return tile != nullptr;
+        }());
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
+        QTRY_COMPARE(c->design.widgetLinesV2.last().type, std::optional<QString>(QStringLiteral("table")));
+        const QString tableId = c->design.widgetLinesV2.last().id.value_or(QString());
+        const int columns = int(c->design.widgetLinesV2.last().children->size());
+        QVERIFY(columns >= 3);
+        QStringList titlesBefore;
+        for (const TemplateWidgetModelV2& h : *c->design.widgetLinesV2.last().children) titlesBefore << h.title.value_or(QString());
+
+        design_studio::TreeHeader* header = nullptr;
+        QTRY_VERIFY((header = view->tree()->headerOf(tableId)) != nullptr);
+        QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
+        QTRY_VERIFY(view->properties()->shownKind() == QLatin1String("page") && view->properties()->editor()->findChild<QWidget*>(QStringLiteral("head1")));
+        QWidget* pane = view->properties()->editor();
+        for (int i = 0; i < columns; ++i) {
+            QLineEdit* foot = pane->findChild<QWidget*>(QStringLiteral("footer%1").arg(i))->findChild<QLineEdit*>(QStringLiteral("field"));
+            foot->clear();
+            QTest::keyClicks(foot, QStringLiteral("F%1").arg(i));
+        }
+        QLineEdit* title = pane->findChild<QWidget*>(QStringLiteral("head0"))->findChild<QWidget*>(QStringLiteral("Title "))->findChild<QLineEdit*>(QStringLiteral("field"));
+        title->clear();
+        QTest::keyClicks(title, QStringLiteral("Renamed"));
+        save(window, QStringLiteral("panel_table"));
+        resize(window, {1024, 700});
+        save(window, QStringLiteral("panel_table"));
+        resize(window, {1366, 768});
+        QTest::mouseClick(pane->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn")), Qt::LeftButton);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        yes->click();
+        QTRY_COMPARE(int(c->findNode(tableId)->children->size()), columns - 1);
+        QTRY_VERIFY(view->properties()->shownKind() == QLatin1String("page") &&
+                    !view->properties()->editor()->findChild<QWidget*>(QStringLiteral("footer%1").arg(columns - 1)));
+
+        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QAbstractButton* confirm = nullptr;
+        for (QAbstractButton* b : shownAll<QAbstractButton>(window))
+            if (b->text() == QLatin1String("Save") && b->objectName() != QLatin1String("designSave")) confirm = b;
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Saved Successfully")), 10000);
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        auto* gallery = Registry::instance().find<InvoiceGalleryController>();
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
+                                             [&](const TemplateModel& t) { return t.id == templateId && titles(t.widgetLinesV2).contains(QStringLiteral("Renamed")); }),
+                                 10000);
+        DesignStudioController* again = openFromGallery(app, QString());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(again->design.id.value_or(QString()), templateId);
+        const TemplateWidgetModelV2* table = again->findNode(tableId);
+        QVERIFY(table && table->children && table->tableFooter);
+        QStringList heads, feet, expectedHeads, expectedFeet;
+        for (const TemplateWidgetModelV2& h : *table->children) heads << h.title.value_or(QString());
+        for (const TemplateWidgetModelV2& cell : *table->tableFooter) feet << cell.title.value_or(QString());
+        for (int i = 0; i < columns; ++i) {
+            if (i == 1) continue;
+            expectedHeads << (i == 0 ? QStringLiteral("Renamed") : titlesBefore.at(i));
+            expectedFeet << QStringLiteral("F%1").arg(i);
+        }
+        QCOMPARE(heads, expectedHeads);
+        QCOMPARE(feet, expectedFeet);
+        QVERIFY(app.navigator()->back());
     }
 };
 

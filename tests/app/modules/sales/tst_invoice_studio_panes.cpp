@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(!foreign.isAccepted());
     }
 
-    // Selecting shows the placeholder for the pulse, then the node's title, which edits the node.
+    // Selecting shows the placeholder for the pulse, then the node's panel, whose title edits the node.
     void propertiesPulse() {
         edit(engine::templ("Invoice", "A4", {node("text", "t1")}));
         auto* props = new AppDesign;
@@ -213,7 +213,7 @@ private Q_SLOTS:
         m_c->selectNode(QStringLiteral("t1"));
         QVERIFY(props->showsPlaceholder());
         QLineEdit* title = nullptr;
-        QTRY_VERIFY((title = shown<QLineEdit>(props, "propertiesTitle")));
+        QTRY_VERIFY((title = shown<QWidget>(props, "title") ? shown<QWidget>(props, "title")->findChild<QLineEdit*>("field") : nullptr));
         QVERIFY(!props->showsPlaceholder());
         QTest::keyClicks(title, QStringLiteral("Hi"));
         QCOMPARE(m_c->findNode("t1")->title, std::optional<QString>("Hi"));

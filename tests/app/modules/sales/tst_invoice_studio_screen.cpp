@@ -126,7 +126,10 @@ private Q_SLOTS:
         QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(20, entry->height() / 2));
         QCOMPARE(c->selectedId.value(), textId);
         QLineEdit* title = nullptr;
-        QTRY_VERIFY((title = shown<QLineEdit>(window, QStringLiteral("propertiesTitle"))));
+        QTRY_VERIFY([&] {
+            QWidget* box = shown<QWidget>(window, QStringLiteral("title"));
+            return (title = box ? box->findChild<QLineEdit*>(QStringLiteral("field")) : nullptr) != nullptr;
+        }());
         QTest::keyClicks(title, QStringLiteral("Hello Studio"));
         QCOMPARE(c->findNode(textId)->title, std::optional<QString>("Hello Studio"));
 

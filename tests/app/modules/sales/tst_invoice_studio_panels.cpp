@@ -1,0 +1,372 @@
+// The first-generation studio's property panels without a window: each label against the general-
+// purpose field it writes (read back from the node's JSON), the barcode's shared field, numbers,
+// columns with their footer cells and the head dialog; PNGs of every panel kind at two sizes.
+#include "app/modules/design_studio/helper/panel_kit.h"
+#include "app/modules/design_studio/widgets/studio_controls.h"
+#include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice_studio/widgets/app_design.h"
+#include "app/modules/invoice_studio/widgets/property_panels.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/app/modules/sales/studio_panel_probe.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+namespace tst_invoice_studio_panels {
+
+using namespace kemora;
+using namespace kemora::invoice_studio;
+using namespace kemora::test::panels;
+using Node = TemplateWidgetModel;
+
+namespace {
+
+bool receiptType(const QString& type) {
+    return type == QLatin1String("InvoicePos") || type == QLatin1String("KotPos");
+}
+
+Node* styleOf(Node* n, const QString& target) {
+    return target.isEmpty() ? n : design_studio::panel::styleNode(n, target);
+}
+
+QStringList titlesOf(const QList<Node>& list) {
+    QStringList out;
+    for (const Node& n : list) out << n.title.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestInvoiceStudioPanels : public QObject {
+    Q_OBJECT
+
+    InvoiceController* m_c = nullptr;
+
+    // A studio over a template of `type` holding one library node of `kind` (or `given`).
+    Node* open(const QString& type, const QString& kind, std::optional<Node> given = std::nullopt) {
+        TemplateModel t;
+        t.id = QStringLiteral("t1");
+        t.type = type;
+        t.pageFormat = receiptType(type) ? QStringLiteral("Roll80") : QStringLiteral("A4");
+        m_c->readArguments({true, QVariant::fromValue(t), QVariant()});
+        Node n;
+        if (given) {
+            n = *given;
+        } else {
+            for (int k = 0; k < 30; ++k) {
+                m_c->addWidget(k);
+                n = receiptType(type) ? m_c->getWidgetPos() : m_c->getWidget();
+                if (n.type.value_or(QString()) == kind) break;
+            }
+            m_c->addWidget(0);
+        }
+        m_c->templ.edit().widgetLines = {n};
+        return &m_c->templ.edit().widgetLines[0];
+    }
+
+    static Node tableOf(const QStringList& titles) {
+        Node table(QStringLiteral("tab"));
+        table.type = QStringLiteral("table");
+        for (const QString& t : titles) {
+            Node head(t);
+            head.type = QStringLiteral("tbHead");
+            head.title = t;
+            Node cell(QStringLiteral("f") + t);
+            cell.type = QStringLiteral("text");
+            cell.title = QStringLiteral("foot ") + t;
+            table.children << head;
+            table.tableFooter << cell;
+        }
+        for (const char* style : {"headerStyle", "itemStyle", "footerStyle"}) {
+            Node s(QString::fromLatin1(style));
+            s.type = QString::fromLatin1(style);
+            table.tableStyles << s;
+        }
+        return table;
+    }
+
+    QWidget* panelOf(Node* n) { return elementEditorV1(m_c, n, {}, nullptr); }
+
+private Q_SLOTS:
+    void init() {
+        timing::setScale(0);
+        Registry::instance().putPermanent<UserstateController>();
+        Registry::instance().lazyPut<InvoiceController>();
+        m_c = Registry::instance().find<InvoiceController>();
+    }
+    void cleanup() {
+        InvoiceController::confirm = nullptr;
+        InvoiceController::headDialog = nullptr;
+        Registry::instance().reset();
+        timing::setScale(1);
+    }
+
+    void checkKeys_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("key");
+        const QString pos = QStringLiteral("InvoicePos");
+        const QString page = QStringLiteral("Invoice");
+        QTest::newRow("receipt text bold") << pos << "text" << "" << "Text Bold" << "fullWidth";
+        QTest::newRow("receipt text underline") << pos << "text" << "" << "Under Line" << "bottomBorder";
+        QTest::newRow("receipt text reverse") << pos << "text" << "" << "Reverse" << "leftBorder";
+        QTest::newRow("receipt text turn") << pos << "text" << "" << "Turn 90" << "rightBorder";
+        QTest::newRow("receipt table tax") << pos << "table" << "" << "Show Tax" << "topBorder";
+        QTest::newRow("receipt table footer") << pos << "table" << "" << "Show Table Footer" << "fullHeight";
+        QTest::newRow("receipt footer bold") << pos << "table" << "footerStyle" << "Text Bold" << "fullWidth";
+        QTest::newRow("receipt item separate") << pos << "table" << "itemStyle" << "Item Name Separated By Row" << "topBorder";
+        QTest::newRow("receipt header arabic") << pos << "table" << "headerStyle" << "Enable Arabic" << "isArabic";
+        QTest::newRow("page table tax") << page << "table" << "" << "Show Tax" << "bottomBorder";
+        QTest::newRow("page table border") << page << "table" << "" << "Show Border" << "fullWidth";
+        QTest::newRow("page item separate") << page << "table" << "itemStyle" << "Item Name Separate by line" << "fixed";
+        QTest::newRow("page footer bold") << page << "table" << "footerStyle" << "Footer Bold" << "fullWidth";
+        QTest::newRow("price code bold") << page << "priceCode" << "" << "Font Bold" << "fullWidth";
+        QTest::newRow("gst value bold") << page << "gstPercentageBreakup" << "valueStyle" << "Font Bold" << "fullWidth";
+        QTest::newRow("container fixed") << page << "container" << "" << "Fixed" << "fixed";
+    }
+    void checkKeys() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, label);
+        QFETCH(QString, key);
+        Node* n = kind == QLatin1String("table") ? open(templateType, kind, tableOf({"A", "B"})) : open(templateType, kind);
+        QCOMPARE(n->type.value_or(QString()), kind);
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        auto* box = panel->findChild<QCheckBox*>(controlName(target, label));
+        QVERIFY2(box, qPrintable(controlName(target, label)));
+        const bool was = box->isChecked();
+        if (label == QLatin1String("Show Table Footer")) QVERIFY(was);  // ticked while unset
+        box->click();
+        QCOMPARE(json(*styleOf(n, target)).value(key), QJsonValue(!was));
+    }
+
+    void dropDownKeys_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("key");
+        const QString pos = QStringLiteral("InvoicePos");
+        const QString page = QStringLiteral("Invoice");
+        QTest::newRow("receipt font type") << pos << "text" << "Font Type" << "FontB" << "yAlignment";
+        QTest::newRow("receipt alignment") << pos << "text" << "Alignment" << "Right" << "color";
+        QTest::newRow("receipt height") << pos << "text" << "Height" << "Size2" << "textHeight";
+        QTest::newRow("qr type") << pos << "qrcode" << "Type" << "QRCorrection Q" << "textWidth";
+        QTest::newRow("price code font style") << page << "priceCode" << "Font Style" << "Italic" << "yAlignment";
+        QTest::newRow("price code direction") << page << "priceCode" << "Text TextDirection" << "RTL" << "boarderColor";
+        QTest::newRow("price code align") << page << "priceCode" << "Text Align" << "Right" << "xAlignment";
+        QTest::newRow("price code font") << page << "priceCode" << "Font" << "Default" << "fillColor";
+        QTest::newRow("text font") << page << "text" << "Font" << "Default" << "fillColor";
+        QTest::newRow("page barcode type") << page << "barcode" << "Type" << "GS128" << "color";
+    }
+    void dropDownKeys() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, pick);
+        QFETCH(QString, key);
+        Node* n = open(templateType, kind);
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        QComboBox* box = combo(panel.get(), label);
+        QVERIFY2(box, qPrintable(label));
+        choose(box, pick);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(json(*n).value(key).toString(), pick);
+    }
+
+    // A receipt barcode's "Font" and "Alignment" share `color`: the last choice is what is stored.
+    void barcodeSharedField() {
+        Node* n = open(QStringLiteral("InvoicePos"), QStringLiteral("barcode"));
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        choose(combo(panel.get(), QStringLiteral("Font")), QStringLiteral("FontC"));
+        QCOMPARE(n->color, std::optional<QString>(QStringLiteral("FontC")));
+        choose(combo(panel.get(), QStringLiteral("Alignment")), QStringLiteral("Center"));
+        QCOMPARE(n->color, std::optional<QString>(QStringLiteral("Center")));
+        panel.reset(panelOf(n));
+        QCOMPARE(combo(panel.get(), QStringLiteral("Alignment"))->currentText(), QStringLiteral("Center"));
+        QCOMPARE(combo(panel.get(), QStringLiteral("Font"))->currentIndex(), -1);  // "Center" is no font
+    }
+
+    void numbers_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::newRow("font size trailing point") << "priceCode" << "Font size" << "12." << "Size" << QJsonValue(12.0);
+        QTest::newRow("letter spacing") << "priceCode" << "Letter Spacing" << "1.5" << "topMargin" << QJsonValue(1.5);
+        QTest::newRow("flex fraction") << "flexible" << "Flex" << "2.5" << "flex" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("flex whole") << "flexible" << "Flex" << "3" << "flex" << QJsonValue(3);
+        QTest::newRow("rotation angle") << "rotation" << "Angle" << "45" << "borderRadius" << QJsonValue(45.0);
+    }
+    void numbers() {
+        QFETCH(QString, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, stored);
+        Node* n = open(QStringLiteral("Invoice"), kind);
+        const QJsonValue before = json(*n).value(key);
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        QLineEdit* edit = field(panel.get(), label);
+        QVERIFY2(edit, qPrintable(label));
+        paste(edit, typed);
+        QCOMPARE(json(*n).value(key), stored.isUndefined() ? before : stored);
+    }
+
+    // The column editors of both kinds: which field "Text Align" and "Width" write.
+    void columnEditor_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("alignKey");
+        QTest::addColumn<QString>("widthKey");
+        QTest::newRow("page") << "Invoice" << "xAlignment" << "width";
+        QTest::newRow("receipt") << "InvoicePos" << "color" << "flex";
+    }
+    void columnEditor() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, alignKey);
+        QFETCH(QString, widthKey);
+        Node* table = open(templateType, {}, tableOf({"A", "B"}));
+        std::unique_ptr<QWidget> panel(panelOf(table));
+        QWidget* card = panel->findChild<QWidget*>(QStringLiteral("head0"));
+        QVERIFY(card);
+        QCOMPARE(combo(card, QStringLiteral("Text Align"))->currentText(), QStringLiteral("Center"));
+        choose(combo(card, QStringLiteral("Text Align")), QStringLiteral("Right"));
+        QCOMPARE(json(table->children[0]).value(alignKey).toString(), QStringLiteral("Right"));
+        QLineEdit* width = field(card, QStringLiteral("Width"));
+        width->insert(QStringLiteral("3"));
+        QCOMPARE(json(table->children[0]).value(widthKey).toDouble(), 3.0);
+        QVERIFY(!card->findChild<QWidget*>(QStringLiteral("Title Arabic")));
+        table->tableStyles[0].isArabic = true;
+        panel.reset(panelOf(table));
+        QVERIFY(panel->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QWidget*>(QStringLiteral("Title Arabic")));
+    }
+
+    // Removing the second of four columns takes its footer cell, so each footer stays under its column.
+    void removeColumn() {
+        Node* table = open(QStringLiteral("InvoicePos"), {}, tableOf({"A", "B", "C", "D"}));
+        m_c->selectNode(QStringLiteral("tab"));
+        InvoiceController::confirm = [](QString message) -> QCoro::Task<bool> { co_return message == QLatin1String("Do you really want to delete?"); };
+        std::unique_ptr<QWidget> panel(panelOf(table));
+        panel->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn"))->click();
+        QTRY_COMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->children), (QStringList{"A", "C", "D"}));
+        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->tableFooter), (QStringList{"foot A", "foot C", "foot D"}));
+        QCOMPARE(m_c->selectedId.value(), QStringLiteral("tab"));
+        QVERIFY(m_c->moveTableColumn(*m_c->findNode(QStringLiteral("tab")), 0, 3));
+        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->children), (QStringList{"C", "D", "A"}));
+        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->tableFooter), (QStringList{"foot C", "foot D", "foot A"}));
+    }
+
+    void addHead_data() {
+        QTest::addColumn<bool>("added");
+        QTest::newRow("Add") << true;
+        QTest::newRow("dismissed") << false;
+    }
+    void addHead() {
+        QFETCH(bool, added);
+        Node* table = open(QStringLiteral("InvoicePos"), {}, tableOf({"A"}));
+        InvoiceController::headDialog = [added](QString caption) -> QCoro::Task<std::optional<QString>> {
+            if (!added || caption != QLatin1String("Add new Head")) co_return std::nullopt;
+            co_return QStringLiteral("New");
+        };
+        std::unique_ptr<QWidget> panel(panelOf(table));
+        panel->findChild<QPushButton*>(QStringLiteral("addHeading"))->click();
+        QTRY_COMPARE(m_c->selectedLibraryIndex.value(), 0);  // however the dialog closed
+        const Node* t = m_c->findNode(QStringLiteral("tab"));
+        QCOMPARE(titlesOf(t->children), added ? (QStringList{"A", "New"}) : QStringList{"A"});
+        QCOMPARE(t->tableFooter.size(), t->children.size());
+        if (added) QCOMPARE(t->tableFooter.last().type, std::optional<QString>(QStringLiteral("text")));
+        // A later library "Add" makes the chosen kind (0: a text), never a stray column.
+        m_c->addTopLevelNode();
+        QCOMPARE(m_c->templ.value().widgetLines.last().type, std::optional<QString>(QStringLiteral("text")));
+    }
+
+    // "expand": "ADD NEW" makes the library's kind (a text), then the child's own panel edits it;
+    // "Remove" takes the node and its child without a question.
+    void expanded_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::newRow("page") << "Invoice";
+        QTest::newRow("receipt") << "InvoicePos";
+    }
+    void expanded() {
+        QFETCH(QString, templateType);
+        Node e(QStringLiteral("ex"));
+        e.type = QStringLiteral("expand");
+        Node* n = open(templateType, {}, e);
+        InvoiceController::confirm = [](QString) -> QCoro::Task<bool> {
+            QTest::qFail("asked", __FILE__, __LINE__);
+            co_return true;
+        };
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
+        n = m_c->findNode(QStringLiteral("ex"));
+        QCOMPARE(n->children.size(), 1);
+        QCOMPARE(n->children[0].type, std::optional<QString>(QStringLiteral("text")));
+        panel.reset(panelOf(n));
+        QWidget* child = panel->findChild<QWidget*>(QStringLiteral("expanded"))->findChild<QWidget*>(QStringLiteral("elementPanel"));
+        QVERIFY(child);
+        paste(field(child, QStringLiteral("title")), QStringLiteral("Inside"));
+        QCOMPARE(m_c->findNode(QStringLiteral("ex"))->children[0].title, std::optional<QString>(QStringLiteral("Inside")));
+        panel->findChild<QPushButton*>(QStringLiteral("removeExpanded"))->click();
+        QVERIFY(!m_c->findNode(QStringLiteral("ex")));
+        QVERIFY(m_c->templ.value().widgetLines.isEmpty());
+    }
+
+    void screenshots_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("kind");
+        for (const char* k : {"text", "priceCode", "rotation", "container", "flexible", "table", "qrcode", "icon", "barcode", "horizontalLine", "gstPercentageBreakup"})
+            QTest::newRow(qPrintable(QStringLiteral("page ") + QLatin1String(k))) << "Invoice" << k;
+        for (const char* k : {"text", "posColumn", "rowV2", "row", "table", "qrcode", "image", "barcode", "horizontalLine", "expand"})
+            QTest::newRow(qPrintable(QStringLiteral("receipt ") + QLatin1String(k))) << "InvoicePos" << k;
+    }
+    void screenshots() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        Node expand(QStringLiteral("ex"));
+        expand.type = QStringLiteral("expand");
+        Node inner(QStringLiteral("inner"));
+        inner.type = QStringLiteral("text");
+        inner.title = QStringLiteral("Inside");
+        expand.children = {inner};
+        Node* n = kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"}))
+                  : kind == QLatin1String("expand") ? open(templateType, kind, expand)
+                                                    : open(templateType, kind);
+        QCOMPARE(n->type.value_or(QString()), kind);
+        const QString id = n->id.value_or(QString());
+        for (const QSize size : {QSize(1366, 768), QSize(1024, 700)}) {
+            QScrollArea area;
+            auto* host = new AppDesign;
+            area.setWidget(host);
+            area.setWidgetResizable(true);
+            area.resize(size.width() * 3 / 10, size.height());
+            area.show();
+            m_c->selectNode(id);
+            QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QLabel*>(QStringLiteral("elementHeading")));
+            const QString file = test::screenshotDir() + QStringLiteral("/invoice_studio_panel_") + (receiptType(templateType) ? "receipt_" : "page_") + kind +
+                                 QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+            QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
+        }
+    }
+};
+
+KEMORA_TEST_MAIN(TestInvoiceStudioPanels)
+
+}  // namespace tst_invoice_studio_panels
+
+#include "tst_invoice_studio_panels.moc"
