@@ -268,7 +268,7 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* sales = Registry::instance().find<SalesController>();
@@ -276,11 +276,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
         DesignStudioController* c = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
-        auto* view = shownOne<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
+        auto* view = shown<design_studio::DesignStudioView>(window, QStringLiteral("DesignStudioView"));
         QVERIFY(view);
         const QString templateId = c->design.id.value_or(QString());
 
-        QTest::mouseClick(shownOne<QPushButton>(window, QStringLiteral("rootAddNew")), Qt::LeftButton);
+        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("rootAddNew")), Qt::LeftButton);
         QWidget* tile = nullptr;
         QTRY_VERIFY([&] {
             for (QWidget* t : shownAll<QWidget>(window, QStringLiteral("libraryTile")))
@@ -288,7 +288,7 @@ private Q_SLOTS:
             return tile != nullptr;
         }());
         QTest::mouseClick(tile, Qt::LeftButton);
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
         QTRY_COMPARE(c->design.widgetLinesV2.last().type, std::optional<QString>(QStringLiteral("table")));
         const QString tableId = c->design.widgetLinesV2.last().id.value_or(QString());
         const int columns = int(c->design.widgetLinesV2.last().children->size());
@@ -310,19 +310,19 @@ private Q_SLOTS:
         title->clear();
         QTest::keyClicks(title, QStringLiteral("Renamed"));
         save(window, QStringLiteral("panel_table"));
-        resize(window, {1024, 700});
+        resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("panel_table"));
-        resize(window, {1366, 768});
+        resizeUntilHeld(window, {1366, 768});
         QTest::mouseClick(pane->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn")), Qt::LeftButton);
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         yes->click();
         QTRY_COMPARE(int(c->findNode(tableId)->children->size()), columns - 1);
         QTRY_VERIFY(view->properties()->shownKind() == QLatin1String("page") &&
                     !view->properties()->editor()->findChild<QWidget*>(QStringLiteral("footer%1").arg(columns - 1)));
 
-        QTest::mouseClick(shownOne<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
-        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("SaveDialogueView")));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("SaveDialogueView")));
         QAbstractButton* confirm = nullptr;
         for (QAbstractButton* b : shownAll<QAbstractButton>(window))
             if (b->text() == QLatin1String("Save") && b->objectName() != QLatin1String("designSave")) confirm = b;
