@@ -5,6 +5,8 @@
 #include "app/modules/invoice/controllers/invoice_controller.h"
 #include "app/platform/registry.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -164,6 +166,46 @@ QList<R> pageStyleGroup(const QString& target, const QString& heading, const QSt
     return rows;
 }
 
+R divider() {
+    R row{.label = "", .control = Control::Custom};
+    row.build = [](N*, Host<N>&, QWidget* parent) -> QWidget* {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    };
+    return row;
+}
+
+R subHeading(const QString& text) {
+    R row{.label = text, .control = Control::Custom};
+    row.build = [text](N*, Host<N>&, QWidget* parent) -> QWidget* {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(text);
+        QFont f = l->font();
+        f.setPointSize(16);
+        f.setWeight(QFont::Medium);
+        l->setFont(f);
+        return l;
+    };
+    return row;
+}
+
+// The breakup's own alignment lays out its list of rate blocks; the value style's lays out each
+// block's line. An unset alignment shows no choice.
+QList<R> gstAlignment() {
+    const QString value = QStringLiteral("valueStyle");
+    return {
+        subHeading("List Alignment"), divider(),
+        {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = kMain},
+        {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kCross},
+        divider(), subHeading("Line Item Alignment"), divider(),
+        {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .target = value, .refresh = Template, .options = kMain},
+        {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .target = value, .refresh = Template, .options = kCross},
+        divider(),
+    };
+}
+
 QList<R> gstStyle(const QString& target, const QString& heading) {
     return {
         {.label = heading, .control = Control::Heading},
@@ -318,7 +360,7 @@ Table buildPage() {
                       + pageStyleGroup(kFooter, "Footer Style", {"Footer Color", "Footer Padding", "Footer Bold"}, false)
                       + QList<R>{{.label = "Footer", .control = Control::Heading}, panel::footerSection<N>()}};
     t["gstPercentageBreakup"] = {"GST Breakup (%)", QColor(0xFFFF3C4B),
-                                 gstStyle(QStringLiteral("titleStyle"), "Head Text Style") + gstStyle(QStringLiteral("valueStyle"), "Value Text Style")};
+                                 gstAlignment() + gstStyle(QStringLiteral("titleStyle"), "Head Text Style") + gstStyle(QStringLiteral("valueStyle"), "Value Text Style")};
     return t;
 }
 

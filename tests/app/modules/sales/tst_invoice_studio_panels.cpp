@@ -9,6 +9,7 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/sales/studio_panel_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 
@@ -158,35 +160,96 @@ private Q_SLOTS:
     void dropDownKeys_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("key");
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
-        QTest::newRow("receipt font type") << pos << "text" << "Font Type" << "FontB" << "yAlignment";
-        QTest::newRow("receipt alignment") << pos << "text" << "Alignment" << "Right" << "color";
-        QTest::newRow("receipt height") << pos << "text" << "Height" << "Size2" << "textHeight";
-        QTest::newRow("qr type") << pos << "qrcode" << "Type" << "QRCorrection Q" << "textWidth";
-        QTest::newRow("price code font style") << page << "priceCode" << "Font Style" << "Italic" << "yAlignment";
-        QTest::newRow("price code direction") << page << "priceCode" << "Text TextDirection" << "RTL" << "boarderColor";
-        QTest::newRow("price code align") << page << "priceCode" << "Text Align" << "Right" << "xAlignment";
-        QTest::newRow("price code font") << page << "priceCode" << "Font" << "Default" << "fillColor";
-        QTest::newRow("text font") << page << "text" << "Font" << "Default" << "fillColor";
-        QTest::newRow("page barcode type") << page << "barcode" << "Type" << "GS128" << "color";
+        QTest::newRow("receipt font type") << pos << "text" << "" << "Font Type" << "FontB" << "yAlignment";
+        QTest::newRow("receipt alignment") << pos << "text" << "" << "Alignment" << "Right" << "color";
+        QTest::newRow("receipt height") << pos << "text" << "" << "Height" << "Size2" << "textHeight";
+        QTest::newRow("qr type") << pos << "qrcode" << "" << "Type" << "QRCorrection Q" << "textWidth";
+        QTest::newRow("price code font style") << page << "priceCode" << "" << "Font Style" << "Italic" << "yAlignment";
+        QTest::newRow("price code direction") << page << "priceCode" << "" << "Text TextDirection" << "RTL" << "boarderColor";
+        QTest::newRow("price code align") << page << "priceCode" << "" << "Text Align" << "Right" << "xAlignment";
+        QTest::newRow("price code font") << page << "priceCode" << "" << "Font" << "Default" << "fillColor";
+        QTest::newRow("text font") << page << "text" << "" << "Font" << "Default" << "fillColor";
+        QTest::newRow("page barcode type") << page << "barcode" << "" << "Type" << "GS128" << "color";
+        // The breakup's own fields lay out its list of rate blocks, the value style's each line.
+        QTest::newRow("gst list y") << page << "gstPercentageBreakup" << "" << "Y-Axis" << "End" << "yAlignment";
+        QTest::newRow("gst list x") << page << "gstPercentageBreakup" << "" << "X-Axis" << "Stretch" << "xAlignment";
+        QTest::newRow("gst line x") << page << "gstPercentageBreakup" << "valueStyle" << "X-Axis" << "SpaceBetween" << "xAlignment";
+        QTest::newRow("gst line y") << page << "gstPercentageBreakup" << "valueStyle" << "Y-Axis" << "End" << "yAlignment";
     }
     void dropDownKeys() {
         QFETCH(QString, templateType);
         QFETCH(QString, kind);
+        QFETCH(QString, target);
         QFETCH(QString, label);
         QFETCH(QString, pick);
         QFETCH(QString, key);
         Node* n = open(templateType, kind);
         std::unique_ptr<QWidget> panel(panelOf(n));
-        QComboBox* box = combo(panel.get(), label);
-        QVERIFY2(box, qPrintable(label));
+        QComboBox* box = combo(panel.get(), controlName(target, label));
+        QVERIFY2(box, qPrintable(controlName(target, label)));
+        const QJsonObject before = json(*n);
         choose(box, pick);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(json(*n).value(key).toString(), pick);
+        QCOMPARE(json(*styleOf(n, target)).value(key).toString(), pick);
+        if (!target.isEmpty()) QCOMPARE(json(*n).value(key), before.value(key));  // the node's own field stays
+    }
+
+    // Without a value style the line alignment shows no choice and a pick stores nothing.
+    void gstWithoutValueStyle() {
+        Node* n = open(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"));
+        n->tableStyles.removeIf([](const Node& s) { return s.type == QStringLiteral("valueStyle"); });
+        const QJsonObject before = json(*n);
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        QComboBox* line = combo(panel.get(), QStringLiteral("valueStyle/X-Axis"));
+        QVERIFY(line);
+        QCOMPARE(line->currentIndex(), -1);
+        choose(line, QStringLiteral("End"));
+        QCOMPARE(json(*n), before);
+        QCOMPARE(combo(panel.get(), QStringLiteral("X-Axis"))->currentText(), QStringLiteral("Center"));
+    }
+
+    // The breakup as its panel sets it up, printed by the document engine and read back by
+    // pdftotext: LGST halves rate and amount into an SGST and a CGST line, IGST keeps one line.
+    void gstBreakupPrinted_data() {
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LGST") << "LGST" << "SGST @9.0%:45.00/= CGST @9.0%:45.00/=";
+        // The engine leaves the head suffix off the IGST label, as the printed documents always had it.
+        QTest::newRow("IGST") << "IGST" << "IGST @18.0%90.00/=";
+    }
+    void gstBreakupPrinted() {
+        QFETCH(QString, treatment);
+        QFETCH(QString, expected);
+        Node* n = open(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"));
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        paste(field(panel.get(), QStringLiteral("titleStyle/")), QStringLiteral(":"));
+        paste(field(panel.get(), QStringLiteral("valueStyle/")), QStringLiteral("/="));
+        choose(combo(panel.get(), QStringLiteral("valueStyle/X-Axis")), QStringLiteral("Start"));
+        choose(combo(panel.get(), QStringLiteral("Y-Axis")), QStringLiteral("Start"));
+        QCOMPARE(styleOf(n, QStringLiteral("titleStyle"))->value, std::optional<QString>(QStringLiteral(":")));
+        QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->xAlignment, std::optional<QString>(QStringLiteral("Start")));
+        SaleModel sale = test::engine::saleWithLines(1);
+        sale.gstType = treatment;
+        sale.taxData->taxTreatment = treatment;
+        sale.taxData->taxIdSummary.clear();
+        for (const double amount : {54.0, 36.0}) {  // one rate in two summary lines
+            sale_model::TaxIdSummary line;
+            line.taxPercentage = 18;
+            line.taxAmount = amount;
+            sale.taxData->taxIdSummary.append(line);
+        }
+        const auto printed = test::engine::print(m_c->templ.value(), sale);
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        test::pdfprobe::Probe probe;
+        QString shown = test::engine::pageTexts(probe, printed.bytes).value(0).simplified();
+        shown.remove(QRegularExpression(QStringLiteral("\\s*Page 1 of 1$")));
+        QCOMPARE(shown, expected);
     }
 
     // A receipt barcode's "Font" and "Alignment" share `color`: the last choice is what is stored.
