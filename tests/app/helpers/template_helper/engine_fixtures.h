@@ -55,6 +55,21 @@ inline SaleModel saleWithLines(int lines, int hsnLines = 0) {
     return sale;
 }
 
+// A one-line sale under `treatment` whose tax summary holds `amounts` at one `rate`.
+inline SaleModel saleWithOneGstRate(const QString& treatment, double rate, const QList<double>& amounts) {
+    SaleModel sale = saleWithLines(1);
+    sale.gstType = treatment;
+    sale.taxData->taxTreatment = treatment;
+    sale.taxData->taxIdSummary.clear();
+    for (const double amount : amounts) {
+        sale_model::TaxIdSummary line;
+        line.taxPercentage = rate;
+        line.taxAmount = amount;
+        sale.taxData->taxIdSummary.append(line);
+    }
+    return sale;
+}
+
 inline TemplateHelper::TemplateResources resources() {
     TemplateHelper::TemplateResources r;
     r.session = fixtureSession();

@@ -618,16 +618,7 @@ private Q_SLOTS:
         checkBox(panel.get(), QStringLiteral("valueStyle/Font Bold"))->click();
         QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->isBold, std::optional<bool>(true));
         QCOMPARE(styleOf(n, QStringLiteral("titleStyle"))->value, std::optional<QString>(QStringLiteral(":")));
-        sale_model::SaleModel sale = test::engine::saleWithLines(1);
-        sale.gstType = treatment;
-        sale.taxData->taxTreatment = treatment;
-        sale.taxData->taxIdSummary.clear();
-        for (const double amount : {54.0, 36.0}) {  // one rate in two summary lines
-            sale_model::TaxIdSummary line;
-            line.taxPercentage = 18;
-            line.taxAmount = amount;
-            sale.taxData->taxIdSummary.append(line);
-        }
+        const sale_model::SaleModel sale = test::engine::saleWithOneGstRate(treatment, 18, {54.0, 36.0});  // one rate in two summary lines
         const auto printed = test::v2::print(c->design, sale);
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         test::pdfprobe::Probe probe;

@@ -234,16 +234,7 @@ private Q_SLOTS:
         choose(combo(panel.get(), QStringLiteral("Y-Axis")), QStringLiteral("Start"));
         QCOMPARE(styleOf(n, QStringLiteral("titleStyle"))->value, std::optional<QString>(QStringLiteral(":")));
         QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->xAlignment, std::optional<QString>(QStringLiteral("Start")));
-        SaleModel sale = test::engine::saleWithLines(1);
-        sale.gstType = treatment;
-        sale.taxData->taxTreatment = treatment;
-        sale.taxData->taxIdSummary.clear();
-        for (const double amount : {54.0, 36.0}) {  // one rate in two summary lines
-            sale_model::TaxIdSummary line;
-            line.taxPercentage = 18;
-            line.taxAmount = amount;
-            sale.taxData->taxIdSummary.append(line);
-        }
+        const SaleModel sale = test::engine::saleWithOneGstRate(treatment, 18, {54.0, 36.0});  // one rate in two summary lines
         const auto printed = test::engine::print(m_c->templ.value(), sale);
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         test::pdfprobe::Probe probe;
