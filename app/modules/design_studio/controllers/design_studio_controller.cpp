@@ -3,6 +3,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/helpers/template_helper/template_nodes.h"
+#include "app/modules/design_studio/helper/settings_fields.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/modules/design_studio/utils/widget_library.h"
@@ -27,23 +28,12 @@ namespace {
 
 const QString kDesignStudioRoute = QStringLiteral("/design-studio");
 
-// The template a new design starts from.
+// The template a new design starts from: the designers' settings, second generation.
 TemplateModel newTemplate() {
-    TemplateModel t;
+    TemplateModel t = design_studio::newDesignTemplate();
     t.version = 2;
-    t.pageFormat = QStringLiteral("A4");
-    t.type = QStringLiteral("Invoice");
-    t.margin = 15.0;
-    t.itemLinePerPage = 15;
-    t.noOfItemPerPage = 65;
-    t.noOfItemPerRow = 5;
-    t.aspectRatio = 1.0;
-    t.height = 25.0;
-    t.width = 38.0;
     t.pageHeight = 0.0;
     t.pageWidth = 0.0;
-    t.horizontalPadding = 5.0;
-    t.verticalPadding = 10.0;
     return t;
 }
 

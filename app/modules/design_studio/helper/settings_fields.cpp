@@ -5,6 +5,22 @@
 
 namespace kemora::design_studio {
 
+TemplateModel newDesignTemplate() {
+    TemplateModel t;
+    t.pageFormat = QStringLiteral("A4");
+    t.type = QStringLiteral("Invoice");
+    t.margin = 15.0;
+    t.itemLinePerPage = 15;
+    t.noOfItemPerPage = 65;
+    t.noOfItemPerRow = 5;
+    t.aspectRatio = 1.0;
+    t.height = 25.0;
+    t.width = 38.0;
+    t.horizontalPadding = 5.0;
+    t.verticalPadding = 10.0;
+    return t;
+}
+
 namespace {
 
 std::optional<double>* realField(TemplateModel& t, const QString& key) {

@@ -12,6 +12,10 @@ namespace kemora::design_studio {
 
 enum class SettingKind { text, real, integer, margin };
 
+// The settings a new design starts from, in either designer: an A4 invoice with a 15 margin and the
+// label-sheet geometry the settings show for "Barcode" and "JobSheetLabel".
+TemplateModel newDesignTemplate();
+
 struct SettingField {
     QString caption;
     QString key;

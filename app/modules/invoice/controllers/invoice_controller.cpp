@@ -1,6 +1,7 @@
 #include "app/modules/invoice/controllers/invoice_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
+#include "app/modules/design_studio/helper/settings_fields.h"
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/helpers/template_helper/template_nodes.h"
@@ -26,22 +27,8 @@ namespace {
 
 using invoice_library::isReceiptType;
 
-// A new template of the studio: A4 invoice with the label-sheet geometry of a fresh design.
-TemplateModel newStudioTemplate() {
-    TemplateModel t;
-    t.pageFormat = QStringLiteral("A4");
-    t.type = QStringLiteral("Invoice");
-    t.margin = 15.0;
-    t.itemLinePerPage = 15;
-    t.noOfItemPerPage = 65;
-    t.noOfItemPerRow = 5;
-    t.aspectRatio = 1.0;
-    t.height = 25.0;
-    t.width = 38.0;
-    t.horizontalPadding = 5.0;
-    t.verticalPadding = 10.0;
-    return t;
-}
+// A new template of the studio: the designers' settings of a fresh design.
+TemplateModel newStudioTemplate() { return design_studio::newDesignTemplate(); }
 
 template <class T>
 const T* studioSampleAs(const QVariant& v) {
