@@ -1,5 +1,6 @@
 #include "tests/support/test_main.h"
 
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
 
@@ -67,6 +68,9 @@ void prepareApplication(QApplication& app) {
     timing::setTransitionScale(0);
     // The screens' routes and the views the controllers open, as the program installs them.
     AppPages::table();
+    // The plugins (charts, camera and sounds, PDF pages, Bluetooth) are built beside the program,
+    // one folder above the tests.
+    plugins::setFolder(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
 }
 
 }  // namespace kemora::test
