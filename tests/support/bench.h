@@ -19,6 +19,9 @@ inline constexpr bool kBenchBounds = false;
 // busy machine, so where no bound is checked one run says enough.
 inline constexpr int benchRounds(int rounds) { return kBenchBounds ? rounds : 1; }
 
+// Keeps a row over its bound for the end of the class's run (tests/support/test_main.cpp).
+void recordBenchRowOver(const QString& text);
+
 inline void printBenchRow(const char* measure, double value, double bound, const char* unit) {
     std::printf("BENCH\t%s\t%.3f\t%.3f\t%s\n", measure, value, bound, unit);
     std::fflush(stdout);
@@ -26,14 +29,15 @@ inline void printBenchRow(const char* measure, double value, double bound, const
 
 }  // namespace kemora::test
 
-// Prints the row, then (in the bench build) fails the test when `value` is over `bound`.
+// Prints the row; in the bench build a row over its bound is recorded and fails the test executable
+// when its class has run (`KEMORA_TEST_MAIN`), not at once: the rows after it are still measured and
+// printed, and a failure does not turn the waits of the steps after it into no-ops.
 #define KEMORA_BENCH_ROW(measure, value, bound, unit)                                                  \
     do {                                                                                               \
         const double benchValue_ = (value);                                                            \
         const double benchBound_ = (bound);                                                            \
         kemora::test::printBenchRow(measure, benchValue_, benchBound_, unit);                          \
-        if (kemora::test::kBenchBounds)                                                                \
-            QVERIFY2(benchValue_ <= benchBound_,                                                       \
-                     qPrintable(QStringLiteral("%1: %2 over the bound %3")                             \
-                                    .arg(QLatin1String(measure)).arg(benchValue_).arg(benchBound_))); \
+        if (kemora::test::kBenchBounds && !(benchValue_ <= benchBound_))                               \
+            kemora::test::recordBenchRowOver(QStringLiteral("%1: %2 over the bound %3")                \
+                                                 .arg(QLatin1String(measure)).arg(benchValue_).arg(benchBound_)); \
     } while (false)

@@ -59,6 +59,21 @@ void prepareEnvironment() {
                                       QStringLiteral("/kemora-exports")).toUtf8());
 }
 
+namespace {
+QStringList& benchRowsOver() {
+    static QStringList rows;
+    return rows;
+}
+}  // namespace
+
+void recordBenchRowOver(const QString& text) { benchRowsOver() << text; }
+
+int endOfClass(int status) {
+    for (const QString& row : benchRowsOver()) std::fprintf(stdout, "FAIL!  : benchmark row %s\n", qPrintable(row));
+    std::fflush(stdout);
+    return benchRowsOver().isEmpty() ? status : qMax(status, 1);
+}
+
 void prepareApplication(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::India));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);

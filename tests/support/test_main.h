@@ -25,6 +25,10 @@ void setTimeZone(const char* tz);
 // Where tests save the screens they grab for a person to look at: `<build folder>/screenshots`.
 QString screenshotDir();
 
+// The exit status of a class's run: `status`, or 1 when a benchmark row was over its bound (each
+// such row printed as a FAIL line).
+int endOfClass(int status);
+
 using TestClassRunner = int (*)(int argc, char** argv);
 bool registerTestClass(const char* name, TestClassRunner run);
 }  // namespace kemora::test
@@ -35,6 +39,6 @@ bool registerTestClass(const char* name, TestClassRunner run);
     const bool kemoraRegistered##TestObject = ::kemora::test::registerTestClass(            \
         #TestObject, [](int argc, char** argv) {                                            \
             TestObject tc;                                                                  \
-            return QTest::qExec(&tc, argc, argv);                                           \
+            return ::kemora::test::endOfClass(QTest::qExec(&tc, argc, argv));               \
         });                                                                                 \
     }
