@@ -7,6 +7,8 @@
 #include "app/platform/ui/navigator.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -167,6 +169,34 @@ QFont appFont(double size, int weight) {
     f.setPointSizeF(size * 0.75);  // logical pixels to points at 96 dpi
     f.setWeight(static_cast<QFont::Weight>(qBound(100, weight, 900)));
     return f;
+}
+
+QLabel* inkLabel(const QString& text, double size, QColor color, int weight, QWidget* parent, bool wrap) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(appFont(size, weight));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+QWidget* filledArea(QColor color, QWidget* parent, const QString& objectName) {
+    auto* w = new QWidget(parent);
+    if (!objectName.isEmpty()) w->setObjectName(objectName);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+    return w;
+}
+
+QScrollArea* plainScroll(QWidget* content, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 void bindFocus(QWidget* widget, FocusNode* node) {

@@ -7,6 +7,9 @@
 #include <QIcon>
 #include <QWidget>
 
+class QLabel;
+class QScrollArea;
+
 class QPainter;
 class QTimer;
 
@@ -83,6 +86,13 @@ QIcon makeIcon(IconKind kind, const QColor& color, int size, IconStyle style = I
 
 // The program font ("Rubik" when bundled) at `size` points and CSS-like `weight` (100..900).
 QFont appFont(double size, int weight = 400);
+
+// The small pieces the hand-drawn pages are built of: a label in the program font and `color`
+// (wrapping its text when `wrap`), an area filled with `color`, and a frameless scroll area around
+// `content` that sizes it to its width.
+QLabel* inkLabel(const QString& text, double size, QColor color, int weight, QWidget* parent, bool wrap = false);
+QWidget* filledArea(QColor color, QWidget* parent, const QString& objectName = {});
+QScrollArea* plainScroll(QWidget* content, QWidget* parent);
 
 // Keeps `widget`'s keyboard focus and `node` in step: focus requests move the focus to the widget,
 // focus changes are reported to the node. A rebuilt view takes the focus back when it had it.

@@ -25,30 +25,8 @@ bool cvLight() { return getThemeStatus(); }
 QColor cvInk() { return cvLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
 QColor cvSurface() { return cvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
 
-QLabel* cvLabel(const QString& s, double size, QColor color, int weight, QWidget* parent) {
-    auto* l = new QLabel(s, parent);
-    l->setFont(appFont(size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
-
-QWidget* cvFilled(QColor color, QWidget* parent, const QString& name = {}) {
-    auto* w = new QWidget(parent);
-    if (!name.isEmpty()) w->setObjectName(name);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    return w;
-}
-
 QScrollArea* cvScrolling(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
+    QScrollArea* scroll = plainScroll(content, parent);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
@@ -82,8 +60,8 @@ QWidget* cvContactRows(QWidget* parent) {
                                              box);
         row->addWidget(circle);
         auto* texts = new QVBoxLayout;
-        texts->addWidget(cvLabel(title, 12, Qt::gray, 400, box));
-        texts->addWidget(cvLabel(value, 13, cvInk(), 500, box));
+        texts->addWidget(inkLabel(title, 12, Qt::gray, 400, box));
+        texts->addWidget(inkLabel(value, 13, cvInk(), 500, box));
         row->addLayout(texts, 1);
         column->addLayout(row);
     }
@@ -141,11 +119,11 @@ QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent) {
 }
 
 QWidget* makeReplyBar(QWidget* parent) {
-    auto* bar = cvFilled(cvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3), parent, QStringLiteral("replyBar"));
+    auto* bar = filledArea(cvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3), parent, QStringLiteral("replyBar"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 8, 14, 8);
-    row->addWidget(cvLabel(QStringLiteral("😊"), 16, cvInk(), 400, bar));
-    row->addWidget(cvLabel(QStringLiteral("Reply...."), 13, cvLight() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
+    row->addWidget(inkLabel(QStringLiteral("😊"), 16, cvInk(), 400, bar));
+    row->addWidget(inkLabel(QStringLiteral("Reply...."), 13, cvLight() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
     row->addStretch(1);
     for (IconKind icon : {IconKind::document, IconKind::add}) {
         auto* glyph = new QLabel(bar);
@@ -171,13 +149,13 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
 
-    auto* left = cvFilled(cvSurface(), this, QStringLiteral("chatUsersPanel"));
+    auto* left = filledArea(cvSurface(), this, QStringLiteral("chatUsersPanel"));
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 14, 0, 0);
     auto* head = new QHBoxLayout;
     head->setContentsMargins(20, 0, 20, 0);
     head->addWidget(makeSquareBackButton(false, left));
-    head->addWidget(cvLabel(QStringLiteral("Active Users"), 16, cvInk(), 600, left), 1);
+    head->addWidget(inkLabel(QStringLiteral("Active Users"), 16, cvInk(), 600, left), 1);
     leftColumn->addLayout(head);
     leftColumn->addWidget(new StatusSectionWidget(false, left));
     auto* search = new CustomInputFormField({.hintText = QStringLiteral("Search..."), .prefixIcon = IconKind::search}, left);
@@ -185,17 +163,17 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     searchRow->setContentsMargins(20, 0, 20, 0);
     searchRow->addWidget(search);
     leftColumn->addLayout(searchRow);
-    auto* all = cvLabel(QStringLiteral("All Chats"), 14, cvInk(), 600, left);
+    auto* all = inkLabel(QStringLiteral("All Chats"), 14, cvInk(), 600, left);
     all->setContentsMargins(20, 8, 0, 4);
     leftColumn->addWidget(all);
     leftColumn->addWidget(cvScrolling(new ChatList(false), left), 1);
     row->addWidget(left, 2);
 
-    auto* right = cvFilled(cvSurface(), this, QStringLiteral("chatConversationPanel"));
+    auto* right = filledArea(cvSurface(), this, QStringLiteral("chatConversationPanel"));
     auto* rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
-    auto* header = cvFilled(ThemeHelper::primaryColor(), right);
+    auto* header = filledArea(ThemeHelper::primaryColor(), right);
     header->setFixedHeight(80);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 0);
@@ -203,14 +181,14 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     pic->setPixmap(sampleAvatar(54, devicePixelRatioF()));
     headerRow->addWidget(pic);
     auto* names = new QVBoxLayout;
-    names->addWidget(cvLabel(SampleContact::name() + QStringLiteral("  ✔"), 15, Qt::white, 600, header));
-    names->addWidget(cvLabel(QStringLiteral("online"), 11, Qt::white, 400, header));
+    names->addWidget(inkLabel(SampleContact::name() + QStringLiteral("  ✔"), 15, Qt::white, 600, header));
+    names->addWidget(inkLabel(QStringLiteral("online"), 11, Qt::white, 400, header));
     headerRow->addLayout(names, 1);
-    headerRow->addWidget(cvLabel(QStringLiteral("⋮"), 18, Qt::white, 600, header));
+    headerRow->addWidget(inkLabel(QStringLiteral("⋮"), 18, Qt::white, 600, header));
     rightColumn->addWidget(header);
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlphaF(0.2);
-    auto* messages = cvFilled(cvLight() ? tint : ThemeHelper::getDarkThemeColor(2), right);
+    auto* messages = filledArea(cvLight() ? tint : ThemeHelper::getDarkThemeColor(2), right);
     auto* messagesColumn = new QVBoxLayout(messages);
     messagesColumn->setContentsMargins(0, 0, 0, 0);
     messagesColumn->addWidget(cvScrolling(cvConversation(QStringLiteral("I'm doing well, thank you! How can I help you today?"), messages), messages));
@@ -228,7 +206,7 @@ ChatSmallScreenViewView::ChatSmallScreenViewView(QWidget* parent) : QWidget(pare
     topColumn->setContentsMargins(16, 12, 16, 0);
     auto* head = new QHBoxLayout;
     head->addWidget(makeSquareBackButton(true, top));
-    head->addWidget(cvLabel(QStringLiteral("Chats"), 17, Qt::white, 600, top), 1);
+    head->addWidget(inkLabel(QStringLiteral("Chats"), 17, Qt::white, 600, top), 1);
     topColumn->addLayout(head);
     topColumn->addWidget(new StatusSectionWidget(true, top));
     topColumn->addStretch();
@@ -240,17 +218,17 @@ ChatSmallScreenViewView::ChatSmallScreenViewView(QWidget* parent) : QWidget(pare
     pills->addWidget(new RoundedIconButtonMobile(IconKind::edit, Qt::transparent, ThemeHelper::primaryColor(), [] {}, {}, 20,
                                                  nullptr, 8, sheet));
     pills->addStretch();
-    auto* direct = cvLabel(QStringLiteral("Direct Message"), 12, Qt::white, 500, sheet);
+    auto* direct = inkLabel(QStringLiteral("Direct Message"), 12, Qt::white, 500, sheet);
     direct->setStyleSheet(QStringLiteral("background: %1; border-radius: 14px; padding: 6px 12px;").arg(ThemeHelper::primaryColor().name()));
     pills->addWidget(direct);
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlphaF(0.1);
-    auto* group = cvLabel(QStringLiteral("Group"), 12, cvInk(), 500, sheet);
+    auto* group = inkLabel(QStringLiteral("Group"), 12, cvInk(), 500, sheet);
     group->setStyleSheet(QStringLiteral("background: %1; border-radius: 14px; padding: 6px 12px;")
                              .arg((cvLight() ? tint : ThemeHelper::getDarkThemeColor(3)).name(QColor::HexArgb)));
     pills->addWidget(group);
     sheetColumn->addLayout(pills);
-    sheetColumn->addWidget(cvLabel(QStringLiteral("Today"), 14, cvInk(), 600, sheet));
+    sheetColumn->addWidget(inkLabel(QStringLiteral("Today"), 14, cvInk(), 600, sheet));
     sheetColumn->addWidget(cvScrolling(new ChatList(true), sheet), 1);
     layout->addWidget(new CvTwoLayers(top, sheet, this));
 }
@@ -261,16 +239,16 @@ ChatMobileView::ChatMobileView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = cvFilled(ThemeHelper::primaryColor(), this);
+    auto* bar = filledArea(ThemeHelper::primaryColor(), this);
     bar->setFixedHeight(100);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 0, 16, 0);
     row->addWidget(makeSquareBackButton(true, bar));
     auto* names = new QVBoxLayout;
-    names->addWidget(cvLabel(SampleContact::name(), 16, Qt::white, 600, bar));
+    names->addWidget(inkLabel(SampleContact::name(), 16, Qt::white, 600, bar));
     auto* online = new QHBoxLayout;
-    online->addWidget(cvLabel(QStringLiteral("●"), 10, QColor::fromRgba(0xFF3BCF88), 400, bar));
-    online->addWidget(cvLabel(QStringLiteral("Online"), 11, Qt::white, 400, bar));
+    online->addWidget(inkLabel(QStringLiteral("●"), 10, QColor::fromRgba(0xFF3BCF88), 400, bar));
+    online->addWidget(inkLabel(QStringLiteral("Online"), 11, Qt::white, 400, bar));
     online->addStretch();
     names->addLayout(online);
     row->addLayout(names, 1);
@@ -294,8 +272,8 @@ ChatProfileMobileView::ChatProfileMobileView(QWidget* parent) : QWidget(parent) 
     auto* pic = new QLabel(top);
     pic->setPixmap(sampleAvatar(64, devicePixelRatioF()));
     topColumn->addWidget(pic, 0, Qt::AlignHCenter);
-    topColumn->addWidget(cvLabel(SampleContact::name(), 16, Qt::white, 600, top), 0, Qt::AlignHCenter);
-    topColumn->addWidget(cvLabel(SampleContact::email(), 12, Qt::white, 400, top), 0, Qt::AlignHCenter);
+    topColumn->addWidget(inkLabel(SampleContact::name(), 16, Qt::white, 600, top), 0, Qt::AlignHCenter);
+    topColumn->addWidget(inkLabel(SampleContact::email(), 12, Qt::white, 400, top), 0, Qt::AlignHCenter);
     layout->addWidget(new CvTwoLayers(top, cvContactRows(nullptr), this));
 }
 

@@ -19,15 +19,6 @@ namespace {
 
 QColor cwInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
 
-QLabel* cwLabel(const QString& s, double size, QColor color, int weight, QWidget* parent) {
-    auto* l = new QLabel(s, parent);
-    l->setFont(appFont(size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
-
 QLabel* cwAvatar(int size, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QStringLiteral("chatAvatar"));
@@ -121,8 +112,8 @@ SendCaht::SendCaht(QWidget* parent) : QWidget(parent) {
     auto* inner = new QVBoxLayout(bubble);
     inner->setContentsMargins(20, 10, 20, 5);
     inner->setSpacing(4);
-    inner->addWidget(cwLabel(QStringLiteral("Hello, how are you doing?"), 13, Qt::white, 400, bubble));
-    inner->addWidget(cwLabel(QStringLiteral("9:30 AM"), 10, QColor(255, 255, 255, 200), 400, bubble), 0, Qt::AlignRight);
+    inner->addWidget(inkLabel(QStringLiteral("Hello, how are you doing?"), 13, Qt::white, 400, bubble));
+    inner->addWidget(inkLabel(QStringLiteral("9:30 AM"), 10, QColor(255, 255, 255, 200), 400, bubble), 0, Qt::AlignRight);
     bubble->setMaximumWidth(420);
     row->addWidget(bubble);
 }
@@ -139,10 +130,10 @@ ReplyCaht::ReplyCaht(const QString& message, QWidget* parent) : QWidget(parent),
     auto* inner = new QVBoxLayout(bubble);
     inner->setContentsMargins(20, 10, 20, 5);
     inner->setSpacing(4);
-    m_label = cwLabel(QString(), 13, cwInk(), 400, bubble);
+    m_label = inkLabel(QString(), 13, cwInk(), 400, bubble);
     m_label->setObjectName(QStringLiteral("replyText"));
     inner->addWidget(m_label);
-    inner->addWidget(cwLabel(QStringLiteral("9:30 AM"), 10, Qt::gray, 400, bubble), 0, Qt::AlignRight);
+    inner->addWidget(inkLabel(QStringLiteral("9:30 AM"), 10, Qt::gray, 400, bubble), 0, Qt::AlignRight);
     bubble->setMaximumWidth(420);
     row->addWidget(bubble);
     row->addStretch(1);
@@ -185,15 +176,15 @@ ChatTileItem::ChatTileItem(bool isMobile, QWidget* parent) : QWidget(parent), m_
     row->addWidget(cwAvatar(54, this));
     auto* column = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    top->addWidget(cwLabel(SampleContact::name() + QStringLiteral("  ✔"), 14, cwInk(), 500, this));
+    top->addWidget(inkLabel(SampleContact::name() + QStringLiteral("  ✔"), 14, cwInk(), 500, this));
     top->addStretch();
     m_time = QLocale(QLocale::English, QLocale::UnitedStates).toString(timing::now().time(), QStringLiteral("hh:mm AP"));
-    top->addWidget(cwLabel(m_time, 11, Qt::gray, 400, this));
+    top->addWidget(inkLabel(m_time, 11, Qt::gray, 400, this));
     column->addLayout(top);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cwLabel(QStringLiteral("Hey, Its been a whille since weve"), 12, Qt::gray, 400, this));
+    bottom->addWidget(inkLabel(QStringLiteral("Hey, Its been a whille since weve"), 12, Qt::gray, 400, this));
     bottom->addStretch();
-    bottom->addWidget(cwLabel(QStringLiteral("✓✓"), 12, ThemeHelper::primaryColor(), 600, this));
+    bottom->addWidget(inkLabel(QStringLiteral("✓✓"), 12, ThemeHelper::primaryColor(), 600, this));
     column->addLayout(bottom);
     row->addLayout(column, 1);
 }
@@ -218,7 +209,7 @@ UserCircleAvathar::UserCircleAvathar(const QString& name, bool light, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     column->addWidget(cwAvatar(54, this), 0, Qt::AlignHCenter);
-    column->addWidget(cwLabel(name, 11, light ? QColor(Qt::white) : cwInk(), 400, this), 0, Qt::AlignHCenter);
+    column->addWidget(inkLabel(name, 11, light ? QColor(Qt::white) : cwInk(), 400, this), 0, Qt::AlignHCenter);
 }
 
 StatusSectionWidget::StatusSectionWidget(bool onPrimary, QWidget* parent) : QWidget(parent) {

@@ -36,34 +36,6 @@ QString sampleName() { return QStringLiteral("Ananya Rao"); }
 QString supportPhone() { return QStringLiteral("+91 484 400 1234"); }
 QString supportEmail() { return QStringLiteral("support@kemora.app"); }
 
-QLabel* hsLabel(const QString& s, double size, QColor color, int weight, QWidget* parent) {
-    auto* l = new QLabel(s, parent);
-    l->setFont(appFont(size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    l->setWordWrap(true);
-    return l;
-}
-
-QWidget* hsFilled(QColor color, QWidget* parent, const QString& name = {}) {
-    auto* w = new QWidget(parent);
-    if (!name.isEmpty()) w->setObjectName(name);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    return w;
-}
-
-QScrollArea* hsScroll(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return scroll;
-}
-
 QString lorem() { return QStringLiteral("Lorem ipsum dolor sit amet consectetur"); }
 QString problems() { return QStringLiteral("When customers have problems, they open support tickets."); }
 QString issue() { return QStringLiteral("Experiencing home screen data issue, please assist"); }
@@ -99,7 +71,7 @@ QWidget* lockDigits(QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* lock = hsLabel(QStringLiteral("🔒"), 30, accentColor(), 400, box);
+    auto* lock = inkLabel(QStringLiteral("🔒"), 30, accentColor(), 400, box, true);
     lock->setWordWrap(false);
     row->addWidget(lock);
     for (const char* d : {"4", "7", "2", "9"}) {
@@ -114,19 +86,19 @@ QWidget* lockDigits(QWidget* parent) {
 }
 
 QWidget* contactBox(bool bordered, QWidget* parent) {
-    auto* box = hsFilled(hsSurface(), parent, QStringLiteral("contactBox"));
+    auto* box = filledArea(hsSurface(), parent, QStringLiteral("contactBox"));
     if (bordered) box->setStyleSheet(QStringLiteral("#contactBox { border: 1px solid rgba(128,128,128,80); border-radius: 8px; }"));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(16, 16, 16, 16);
     auto* head = new QHBoxLayout;
-    auto* pic = hsLabel(QStringLiteral("☎"), 40, accentColor(), 400, box);
+    auto* pic = inkLabel(QStringLiteral("☎"), 40, accentColor(), 400, box, true);
     pic->setFixedSize(106, 84);
     pic->setAlignment(Qt::AlignCenter);
     pic->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(hsTint().name()));
     head->addWidget(pic);
     auto* ht = new QVBoxLayout;
-    ht->addWidget(hsLabel(QStringLiteral("Contact Us"), 16, hsInk(), 600, box));
-    ht->addWidget(hsLabel(QStringLiteral("How to deposit money"), 12, Qt::gray, 400, box));
+    ht->addWidget(inkLabel(QStringLiteral("Contact Us"), 16, hsInk(), 600, box, true));
+    ht->addWidget(inkLabel(QStringLiteral("How to deposit money"), 12, Qt::gray, 400, box, true));
     head->addLayout(ht, 1);
     column->addLayout(head);
     const QList<std::tuple<QString, QString, IconKind>> rows{{"Phone", supportPhone(), IconKind::phone},
@@ -138,8 +110,8 @@ QWidget* contactBox(bool bordered, QWidget* parent) {
         column->addWidget(line);
         auto* r = new QHBoxLayout;
         auto* t = new QVBoxLayout;
-        t->addWidget(hsLabel(title, 12, Qt::gray, 400, box));
-        t->addWidget(hsLabel(value, 13, hsInk(), 500, box));
+        t->addWidget(inkLabel(title, 12, Qt::gray, 400, box, true));
+        t->addWidget(inkLabel(value, 13, hsInk(), 500, box, true));
         r->addLayout(t, 1);
         auto* tile = new QLabel(box);
         tile->setFixedSize(36, 36);
@@ -171,7 +143,7 @@ QWidget* chipStrip(bool filledFirst, QWidget* parent) {
         row->addWidget(chip);
     }
     row->addStretch();
-    auto* scroll = hsScroll(inner, parent);
+    auto* scroll = plainScroll(inner, parent);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(44);
     return scroll;
@@ -239,11 +211,11 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* list = hsFilled(hsSurface(), this, QStringLiteral("supportTicketList"));
+    auto* list = filledArea(hsSurface(), this, QStringLiteral("supportTicketList"));
     auto* lc = new QVBoxLayout(list);
     auto* head = new QHBoxLayout;
     head->addWidget(chat::makeSquareBackButton(false, list));
-    head->addWidget(hsLabel(QStringLiteral("Support"), 17, hsInk(), 600, list), 1);
+    head->addWidget(inkLabel(QStringLiteral("Support"), 17, hsInk(), 600, list, true), 1);
     lc->addLayout(head);
     auto* cards = new QWidget;
     auto* cc = new QVBoxLayout(cards);
@@ -253,7 +225,7 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
         cc->addWidget(new CardButton([] {
             if (Navigator* nav = Navigator::instance()) auto opening = nav->push([] { return new TicketDetailsView; });
         }, cards));
-    lc->addWidget(hsScroll(cards, list), 1);
+    lc->addWidget(plainScroll(cards, list), 1);
     row->addWidget(list, 2);
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
@@ -266,34 +238,34 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
     mc->setSpacing(16);
     auto* header = new QHBoxLayout;
     auto* ht = new QVBoxLayout;
-    ht->addWidget(hsLabel(QStringLiteral("Support Tickets"), 20, hsInk(), 600, main));
-    ht->addWidget(hsLabel(problems(), 12, Qt::gray, 400, main));
+    ht->addWidget(inkLabel(QStringLiteral("Support Tickets"), 20, hsInk(), 600, main, true));
+    ht->addWidget(inkLabel(problems(), 12, Qt::gray, 400, main, true));
     header->addLayout(ht, 1);
     auto* hello = new QVBoxLayout;
-    hello->addWidget(hsLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, main));
-    hello->addWidget(hsLabel(sampleName(), 14, hsInk(), 600, main));
+    hello->addWidget(inkLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, main, true));
+    hello->addWidget(inkLabel(sampleName(), 14, hsInk(), 600, main, true));
     header->addLayout(hello);
     header->addWidget(getAvathar(sampleName(), main));
     mc->addLayout(header);
 
-    auto* light = hsFilled(hsTint(), main, QStringLiteral("lockBanner"));
+    auto* light = filledArea(hsTint(), main, QStringLiteral("lockBanner"));
     auto* lr = new QHBoxLayout(light);
     lr->setContentsMargins(20, 20, 20, 20);
     auto* lt = new QVBoxLayout;
-    lt->addWidget(hsLabel(lorem(), 17, hsInk(), 600, light));
-    lt->addWidget(hsLabel(problems(), 12, Qt::gray, 400, light));
+    lt->addWidget(inkLabel(lorem(), 17, hsInk(), 600, light, true));
+    lt->addWidget(inkLabel(problems(), 12, Qt::gray, 400, light, true));
     lr->addLayout(lt, 1);
     lr->addWidget(lockDigits(light));
     mc->addWidget(light);
 
-    auto* accent = hsFilled(accentColor(), main, QStringLiteral("accentBanner"));
+    auto* accent = filledArea(accentColor(), main, QStringLiteral("accentBanner"));
     auto* ar = new QHBoxLayout(accent);
     ar->setContentsMargins(20, 20, 20, 20);
     auto* at = new QVBoxLayout;
-    at->addWidget(hsLabel(QStringLiteral("How Can You Help You"), 18, Qt::white, 600, accent));
-    at->addWidget(hsLabel(problems(), 12, Qt::white, 400, accent));
+    at->addWidget(inkLabel(QStringLiteral("How Can You Help You"), 18, Qt::white, 600, accent, true));
+    at->addWidget(inkLabel(problems(), 12, Qt::white, 400, accent, true));
     ar->addLayout(at, 1);
-    auto* chooserBox = hsFilled(hsSurface(), accent, QStringLiteral("chooserBox"));
+    auto* chooserBox = filledArea(hsSurface(), accent, QStringLiteral("chooserBox"));
     auto* cb = new QVBoxLayout(chooserBox);
     cb->setContentsMargins(14, 14, 14, 14);
     cb->addWidget(makeTicketTypeChooser(c, 180, chooserBox));
@@ -303,10 +275,10 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(16);
-    auto* faq = hsFilled(hsSurface(), main, QStringLiteral("faqBox"));
+    auto* faq = filledArea(hsSurface(), main, QStringLiteral("faqBox"));
     auto* fc = new QVBoxLayout(faq);
     fc->setContentsMargins(16, 16, 16, 16);
-    fc->addWidget(hsLabel(QStringLiteral("Frequently Asked Questions"), 16, hsInk(), 600, faq));
+    fc->addWidget(inkLabel(QStringLiteral("Frequently Asked Questions"), 16, hsInk(), 600, faq, true));
     fc->addWidget(searchField(faq));
     fc->addWidget(chipStrip(false, faq));
     for (const char* q : {"What Is the process refund ticket", "How do tickets get issued", "What Is the process refund ticket"})
@@ -316,7 +288,7 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
     boxes->addWidget(contactBox(false, main), 1);
     mc->addLayout(boxes);
     mc->addStretch();
-    row->addWidget(hsScroll(main, this), 4);
+    row->addWidget(plainScroll(main, this), 4);
 }
 
 HelpSupportSmallScreenView::HelpSupportSmallScreenView(QWidget* parent) : QWidget(parent) {
@@ -331,7 +303,7 @@ HelpSupportSmallScreenView::HelpSupportSmallScreenView(QWidget* parent) : QWidge
     pages->addWidget(new TicketsSmallScreenView);
     pages->addWidget(new FaqSmallScreenView);
     column->addWidget(pages, 1);
-    auto* bar = hsFilled(hsSurface(), this, QStringLiteral("helpSupportTabs"));
+    auto* bar = filledArea(hsSurface(), this, QStringLiteral("helpSupportTabs"));
     bar->setFixedHeight(60);
     auto* br = new QHBoxLayout(bar);
     br->setContentsMargins(0, 0, 0, 0);
@@ -367,31 +339,31 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(14);
-    auto* header = hsFilled(hsTint(), inner, QStringLiteral("homeHeader"));
+    auto* header = filledArea(hsTint(), inner, QStringLiteral("homeHeader"));
     auto* hc = new QVBoxLayout(header);
     hc->setContentsMargins(16, 12, 16, 16);
     auto* bar = new QHBoxLayout;
     // The screen is a page of its own over the shell: a narrow window needs its way back too.
     bar->addWidget(chat::makeSquareBackButton(false, header));
     auto* hello = new QVBoxLayout;
-    hello->addWidget(hsLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, header));
-    hello->addWidget(hsLabel(sampleName(), 15, hsInk(), 600, header));
+    hello->addWidget(inkLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, header, true));
+    hello->addWidget(inkLabel(sampleName(), 15, hsInk(), 600, header, true));
     bar->addLayout(hello, 1);
     bar->addWidget(getAvatharCustomSize(sampleName(), 34, 15, header));
     hc->addLayout(bar);
-    hc->addWidget(hsLabel(lorem(), 17, hsInk(), 600, header));
-    hc->addWidget(hsLabel(issue(), 12, Qt::gray, 400, header));
+    hc->addWidget(inkLabel(lorem(), 17, hsInk(), 600, header, true));
+    hc->addWidget(inkLabel(issue(), 12, Qt::gray, 400, header, true));
     hc->addWidget(lockDigits(header));
     column->addWidget(header);
     auto* pad = new QVBoxLayout;
     pad->setContentsMargins(14, 0, 14, 0);
     pad->setSpacing(14);
     pad->addWidget(new TicketSlider(inner));
-    auto* accent = hsFilled(accentColor(), inner, QStringLiteral("accentBanner"));
+    auto* accent = filledArea(accentColor(), inner, QStringLiteral("accentBanner"));
     auto* ac = new QVBoxLayout(accent);
     ac->setContentsMargins(16, 16, 16, 16);
-    ac->addWidget(hsLabel(QStringLiteral("How Can You Help You"), 16, Qt::white, 600, accent));
-    ac->addWidget(hsLabel(issue(), 12, Qt::white, 400, accent));
+    ac->addWidget(inkLabel(QStringLiteral("How Can You Help You"), 16, Qt::white, 600, accent, true));
+    ac->addWidget(inkLabel(issue(), 12, Qt::white, 400, accent, true));
     auto* chooser = makeTicketTypeChooser(c, 0, accent);
     chooser->content()->setStyleSheet(QStringLiteral("QRadioButton { background: white; color: #071524; border-radius: 8px; padding: 10px; }"));
     ac->addWidget(chooser);
@@ -400,7 +372,7 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     pad->addWidget(contactBox(true, inner));
     column->addLayout(pad);
     column->addStretch();
-    layout->addWidget(hsScroll(inner, this));
+    layout->addWidget(plainScroll(inner, this));
 }
 
 FaqSmallScreenView::FaqSmallScreenView(QWidget* parent) : QWidget(parent) {
@@ -416,13 +388,13 @@ FaqSmallScreenView::FaqSmallScreenView(QWidget* parent) : QWidget(parent) {
     column->addWidget(searchField(inner));
     column->addWidget(chipStrip(true, inner));
     for (int i = 0; i < 5; ++i) {
-        auto* answer = hsLabel(TicketCard::lorem(), 12, Qt::gray, 400, nullptr);
+        auto* answer = inkLabel(TicketCard::lorem(), 12, Qt::gray, 400, nullptr, true);
         auto* tile = new MyExpansionTile(QStringLiteral("What Try and bey srvice"), {answer}, inner);
         tile->setStyleSheet(QStringLiteral("#expansionTile { border: 1px solid rgba(128,128,128,80); border-radius: 8px; }"));
         column->addWidget(tile);
     }
     column->addStretch();
-    s.body->addWidget(hsScroll(inner, s.page));
+    s.body->addWidget(plainScroll(inner, s.page));
 }
 
 }  // namespace kemora::help_support

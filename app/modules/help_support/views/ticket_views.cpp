@@ -27,34 +27,6 @@ bool tvLight() { return getThemeStatus(); }
 QColor tvInk() { return tvLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
 QColor tvTint() { return tvLight() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3); }
 
-QLabel* tvLabel(const QString& s, double size, QColor color, int weight, QWidget* parent) {
-    auto* l = new QLabel(s, parent);
-    l->setFont(appFont(size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    l->setWordWrap(true);
-    return l;
-}
-
-QWidget* tvFilled(QColor color, QWidget* parent, const QString& name = {}) {
-    auto* w = new QWidget(parent);
-    if (!name.isEmpty()) w->setObjectName(name);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    return w;
-}
-
-QScrollArea* tvScroll(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return scroll;
-}
-
 // A card that reacts to a tap as a whole.
 class TappableCard : public TicketCard {
 public:
@@ -86,11 +58,11 @@ QWidget* ticketHeader(bool withPill, QWidget* parent) {
     icon->setStyleSheet(QStringLiteral("background: white; border-radius: 27px; font-size: 22px; color: %1;").arg(accentColor().name()));
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(tvLabel(QStringLiteral("Ticket# 2023-CS123"), 15, Qt::white, 600, box));
-    texts->addWidget(tvLabel(QStringLiteral("Last Status : 2 days Ago"), 12, Qt::white, 400, box));
+    texts->addWidget(inkLabel(QStringLiteral("Ticket# 2023-CS123"), 15, Qt::white, 600, box, true));
+    texts->addWidget(inkLabel(QStringLiteral("Last Status : 2 days Ago"), 12, Qt::white, 400, box, true));
     row->addLayout(texts, 1);
     if (withPill) {
-        auto* pill = tvLabel(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, box);
+        auto* pill = inkLabel(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, box, true);
         pill->setWordWrap(false);
         pill->setStyleSheet(QStringLiteral("background: white; border-radius: 9px; padding: 3px 10px;"));
         row->addWidget(pill);
@@ -99,12 +71,12 @@ QWidget* ticketHeader(bool withPill, QWidget* parent) {
 }
 
 QWidget* statusStrip(QWidget* parent) {
-    auto* strip = tvFilled(tvTint(), parent, QStringLiteral("statusStrip"));
+    auto* strip = filledArea(tvTint(), parent, QStringLiteral("statusStrip"));
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(16, 10, 16, 10);
-    row->addWidget(tvLabel(QStringLiteral("Resolve date : 12-03-2024"), 12, tvInk(), 500, strip));
+    row->addWidget(inkLabel(QStringLiteral("Resolve date : 12-03-2024"), 12, tvInk(), 500, strip, true));
     row->addStretch();
-    row->addWidget(tvLabel(QStringLiteral("Status : Pending"), 12, tvInk(), 500, strip));
+    row->addWidget(inkLabel(QStringLiteral("Status : Pending"), 12, tvInk(), 500, strip, true));
     return strip;
 }
 
@@ -116,7 +88,7 @@ QWidget* conversationArea(QWidget* parent) {
     column->addWidget(new chat::SendCaht(inner));
     column->addWidget(new chat::ReplyCaht(QStringLiteral("I'm doing well, thank you! How can I help you today?"), inner));
     column->addStretch();
-    return tvScroll(inner, parent);
+    return plainScroll(inner, parent);
 }
 
 QWidget* activityRow(QWidget* parent) {
@@ -136,11 +108,11 @@ QWidget* activityRow(QWidget* parent) {
     left->addWidget(dash, 0, Qt::AlignHCenter);
     h->addLayout(left);
     auto* texts = new QVBoxLayout;
-    auto* sentence = tvLabel(QStringLiteral("Ticket created by Ananya Rao and first contacted by the support desk within the hour."),
-                             12, tvInk(), 500, row);
+    auto* sentence = inkLabel(QStringLiteral("Ticket created by Ananya Rao and first contacted by the support desk within the hour."),
+                             12, tvInk(), 500, row, true);
     sentence->setMaximumHeight(2 * QFontMetrics(sentence->font()).lineSpacing() + 2);
     texts->addWidget(sentence);
-    texts->addWidget(tvLabel(QStringLiteral("Tue 13 dec, 2023"), 11, Qt::gray, 400, row));
+    texts->addWidget(inkLabel(QStringLiteral("Tue 13 dec, 2023"), 11, Qt::gray, 400, row, true));
     texts->addStretch();
     h->addLayout(texts, 1);
     return row;
@@ -157,12 +129,12 @@ QWidget* viewMoreRow(QWidget* parent) {
     circle->setPixmap(iconPixmap(IconKind::chevronDown, Qt::white, 18, row->devicePixelRatioF()));
     circle->setStyleSheet(QStringLiteral("background: #111111; border-radius: 20px;"));
     h->addWidget(circle);
-    h->addWidget(tvLabel(QStringLiteral("View More Activity"), 13, tvInk(), 500, row), 1);
+    h->addWidget(inkLabel(QStringLiteral("View More Activity"), 13, tvInk(), 500, row, true), 1);
     return row;
 }
 
 QWidget* roundedBox(QWidget* parent, const QString& name) {
-    auto* box = tvFilled(tvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), parent, name);
+    auto* box = filledArea(tvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), parent, name);
     return box;
 }
 
@@ -182,7 +154,7 @@ QWidget* ticketFormBody(bool service) {
     drops->addWidget(new FormChildWithTitle(QStringLiteral("Subject Type"), subject, {}, inner), 1);
     column->addLayout(drops);
     if (service) {
-        column->addWidget(tvLabel(QStringLiteral("Select Date"), 13, tvInk(), 400, inner));
+        column->addWidget(inkLabel(QStringLiteral("Select Date"), 13, tvInk(), 400, inner, true));
         auto* frame = new QFrame(inner);
         frame->setObjectName(QStringLiteral("dayStripFrame"));
         frame->setStyleSheet(QStringLiteral("#dayStripFrame { border: 1px solid rgba(128,128,128,128); border-radius: 8px; }"));
@@ -198,17 +170,17 @@ QWidget* ticketFormBody(bool service) {
     description->setObjectName(QStringLiteral("ticketDescription"));
     description->setMinimumHeight(5 * 20 + 20);
     column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description, {}, inner));
-    column->addWidget(tvLabel(QStringLiteral("Attach Files"), 13, tvInk(), 400, inner));
-    auto* upload = tvFilled(tvTint(), inner, QStringLiteral("uploadBox"));
+    column->addWidget(inkLabel(QStringLiteral("Attach Files"), 13, tvInk(), 400, inner, true));
+    auto* upload = filledArea(tvTint(), inner, QStringLiteral("uploadBox"));
     auto* ur = new QHBoxLayout(upload);
     ur->setContentsMargins(16, 16, 16, 16);
-    auto* pic = tvLabel(QStringLiteral("⇪"), 26, accentColor(), 400, upload);
+    auto* pic = inkLabel(QStringLiteral("⇪"), 26, accentColor(), 400, upload, true);
     pic->setWordWrap(false);
     ur->addWidget(pic);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(tvLabel(QStringLiteral("Drag & drop files or <u><span style='color:%1'>Browse</span></u>").arg(accentColor().name()),
-                             13, tvInk(), 500, upload));
-    texts->addWidget(tvLabel(QStringLiteral("Supported formates: JPEG, PNG, GIF, MP4, PDF,"), 11, Qt::gray, 400, upload));
+    texts->addWidget(inkLabel(QStringLiteral("Drag & drop files or <u><span style='color:%1'>Browse</span></u>").arg(accentColor().name()),
+                             13, tvInk(), 500, upload, true));
+    texts->addWidget(inkLabel(QStringLiteral("Supported formates: JPEG, PNG, GIF, MP4, PDF,"), 11, Qt::gray, 400, upload, true));
     ur->addLayout(texts, 1);
     column->addWidget(upload);
     column->addStretch();
@@ -216,7 +188,7 @@ QWidget* ticketFormBody(bool service) {
 }
 
 QWidget* ticketForm(bool service, QWidget* self) {
-    auto* scroll = tvScroll(ticketFormBody(service), nullptr);
+    auto* scroll = plainScroll(ticketFormBody(service), nullptr);
     // "Create Ticket" keeps nothing and sends nothing: the form has no ticket service behind it.
     return new SideDialogueWrapper(service ? QStringLiteral("Service Ticket") : QStringLiteral("Support Ticket"), scroll, [] {},
                                    {.saveLabel = QStringLiteral("Create Ticket")}, self);
@@ -236,18 +208,18 @@ TicketsSmallScreenView::TicketsSmallScreenView(QWidget* parent) : QWidget(parent
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
     column->addWidget(new TicketCard(inner));
-    auto* banner = tvFilled(accentColor(), inner, QStringLiteral("createBanner"));
+    auto* banner = filledArea(accentColor(), inner, QStringLiteral("createBanner"));
     auto* bl = new QVBoxLayout(banner);
     bl->setContentsMargins(16, 16, 16, 16);
-    bl->addWidget(tvLabel(QStringLiteral("How Can You Help You"), 16, Qt::white, 600, banner));
-    bl->addWidget(tvLabel(QStringLiteral("Experiencing home screen data issue, please assist"), 12, Qt::white, 400, banner));
+    bl->addWidget(inkLabel(QStringLiteral("How Can You Help You"), 16, Qt::white, 600, banner, true));
+    bl->addWidget(inkLabel(QStringLiteral("Experiencing home screen data issue, please assist"), 12, Qt::white, 400, banner, true));
     auto* bar = new QPushButton(QStringLiteral("Create Ticket"), banner);
     bar->setObjectName(QStringLiteral("bannerCreateTicket"));
     bar->setStyleSheet(QStringLiteral("background: white; color: #071524; border-radius: 6px; padding: 10px;"));
     bl->addWidget(bar);
     column->addWidget(banner);
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(tvLabel(QStringLiteral("All Tickets"), 15, tvInk(), 600, inner), 1);
+    filterRow->addWidget(inkLabel(QStringLiteral("All Tickets"), 15, tvInk(), 600, inner, true), 1);
     auto* filter = new CustomDropDownList(QString(), dropDownItems({"All", "Open", "Closed"}), [](const QString&, FocusNode*) {},
                                           {.initialvalue = QStringLiteral("All")}, inner);
     filter->setObjectName(QStringLiteral("ticketFilter"));
@@ -256,7 +228,7 @@ TicketsSmallScreenView::TicketsSmallScreenView(QWidget* parent) : QWidget(parent
     column->addLayout(filterRow);
     for (int i = 0; i < 15; ++i) column->addWidget(new TappableCard([] { pushPage([] { return new TicketChatSmallScreenView; }); }, inner));
     column->addStretch();
-    s.body->addWidget(tvScroll(inner, s.page));
+    s.body->addWidget(plainScroll(inner, s.page));
 }
 
 CreateSupportTicketView::CreateSupportTicketView(QWidget* parent) : QWidget(parent) {
@@ -284,10 +256,10 @@ TicketDetailsView::TicketDetailsView(QWidget* parent) : QWidget(parent) {
     auto* lc = new QVBoxLayout(list);
     auto* head = new QHBoxLayout;
     head->addWidget(chat::makeSquareBackButton(false, list));
-    head->addWidget(tvLabel(QStringLiteral("Support"), 17, tvInk(), 600, list), 1);
+    head->addWidget(inkLabel(QStringLiteral("Support"), 17, tvInk(), 600, list, true), 1);
     lc->addLayout(head);
     auto* fr = new QHBoxLayout;
-    fr->addWidget(tvLabel(QStringLiteral("All Tickets"), 14, tvInk(), 600, list), 1);
+    fr->addWidget(inkLabel(QStringLiteral("All Tickets"), 14, tvInk(), 600, list, true), 1);
     auto* filter = new CustomDropDownList(QString(), dropDownItems({"All", "Open", "Closed"}), [](const QString&, FocusNode*) {},
                                           {.initialvalue = QStringLiteral("All")}, list);
     filter->setFixedWidth(100);
@@ -299,14 +271,14 @@ TicketDetailsView::TicketDetailsView(QWidget* parent) : QWidget(parent) {
     cc->setContentsMargins(0, 0, 0, 0);
     cc->setSpacing(10);
     for (int i = 0; i < 15; ++i) cc->addWidget(new TicketCard(cards));
-    lc->addWidget(tvScroll(cards, list), 1);
+    lc->addWidget(plainScroll(cards, list), 1);
     row->addWidget(list, 1);
 
     auto* talk = roundedBox(this, QStringLiteral("ticketConversationPanel"));
     auto* tc = new QVBoxLayout(talk);
     tc->setContentsMargins(0, 0, 0, 0);
     tc->setSpacing(0);
-    auto* band = tvFilled(ThemeHelper::primaryColor(), talk);
+    auto* band = filledArea(ThemeHelper::primaryColor(), talk);
     auto* bandRow = new QVBoxLayout(band);
     bandRow->setContentsMargins(16, 14, 16, 14);
     bandRow->addWidget(ticketHeader(true, band));
@@ -323,8 +295,8 @@ TicketDetailsView::TicketDetailsView(QWidget* parent) : QWidget(parent) {
 
     auto* activity = roundedBox(this, QStringLiteral("ticketActivityPanel"));
     auto* ac = new QVBoxLayout(activity);
-    ac->addWidget(tvLabel(QStringLiteral("Ticket Activity"), 16, tvInk(), 600, activity));
-    ac->addWidget(tvLabel(QStringLiteral("When customers have problems,"), 12, Qt::gray, 400, activity));
+    ac->addWidget(inkLabel(QStringLiteral("Ticket Activity"), 16, tvInk(), 600, activity, true));
+    ac->addWidget(inkLabel(QStringLiteral("When customers have problems,"), 12, Qt::gray, 400, activity, true));
     for (int i = 0; i < 5; ++i) ac->addWidget(activityRow(activity));
     ac->addWidget(viewMoreRow(activity));
     ac->addStretch();
@@ -337,7 +309,7 @@ TicketChatSmallScreenView::TicketChatSmallScreenView(QWidget* parent) : QWidget(
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = tvFilled(accentColor(), this);
+    auto* bar = filledArea(accentColor(), this);
     bar->setFixedHeight(100);
     auto* br = new QHBoxLayout(bar);
     br->setContentsMargins(16, 0, 16, 0);
@@ -366,14 +338,14 @@ TicketActivitySmallScreenView::TicketActivitySmallScreenView(QWidget* parent) : 
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(14, 12, 14, 12);
     column->addWidget(new TicketCard(inner));
-    column->addWidget(tvLabel(QStringLiteral("Ticket Activity"), 16, tvInk(), 600, inner));
+    column->addWidget(inkLabel(QStringLiteral("Ticket Activity"), 16, tvInk(), 600, inner, true));
     auto* box = roundedBox(inner, QStringLiteral("activityBox"));
     auto* bc = new QVBoxLayout(box);
     for (int i = 0; i < 4; ++i) bc->addWidget(activityRow(box));
     bc->addWidget(viewMoreRow(box));
     column->addWidget(box);
     column->addStretch();
-    s.body->addWidget(tvScroll(inner, s.page));
+    s.body->addWidget(plainScroll(inner, s.page));
 }
 
 }  // namespace kemora::help_support

@@ -26,15 +26,6 @@ namespace {
 QColor swInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
 QColor swTint() { return getThemeStatus() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3); }
 
-QLabel* swText(const QString& s, double size, QColor color, int weight, QWidget* parent) {
-    auto* l = new QLabel(s, parent);
-    l->setFont(appFont(size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
-
 std::function<double()>& swClockRef() {
     static std::function<double()> clock;
     return clock;
@@ -75,14 +66,14 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(6);
     auto* top = new QHBoxLayout;
-    top->addWidget(swText(QStringLiteral("Ticket# 2023-CS123"), 13, QColor::fromRgba(0xFF3BCF88), 500, this));
+    top->addWidget(inkLabel(QStringLiteral("Ticket# 2023-CS123"), 13, QColor::fromRgba(0xFF3BCF88), 500, this));
     top->addStretch();
-    auto* pill = swText(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, this);
+    auto* pill = inkLabel(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, this);
     pill->setStyleSheet(QStringLiteral("background: rgba(235,99,99,25); border-radius: 9px; padding: 2px 8px;"));
     top->addWidget(pill);
     column->addLayout(top);
-    column->addWidget(swText(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
-    auto* body = swText(QString(), 12, Qt::gray, 400, this);
+    column->addWidget(inkLabel(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
+    auto* body = inkLabel(QString(), 12, Qt::gray, 400, this);
     body->setObjectName(QStringLiteral("ticketBody"));
     body->setWordWrap(true);
     // At most two lines, cut with an ellipsis.
@@ -91,9 +82,9 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     body->setMaximumHeight(2 * fm.lineSpacing() + 2);
     column->addWidget(body);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(swText(QStringLiteral("Posted at 12:45 AM"), 12, Qt::gray, 400, this));
+    bottom->addWidget(inkLabel(QStringLiteral("Posted at 12:45 AM"), 12, Qt::gray, 400, this));
     bottom->addStretch();
-    auto* link = swText(QStringLiteral("Open Ticket"), 12, accentColor(), 500, this);
+    auto* link = inkLabel(QStringLiteral("Open Ticket"), 12, accentColor(), 500, this);
     QFont f = link->font();
     f.setUnderline(true);
     link->setFont(f);
@@ -364,7 +355,7 @@ MyExpansionTile::MyExpansionTile(const QString& title, QList<QWidget*> children,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 6);
     auto* row = new QHBoxLayout;
-    row->addWidget(swText(title, 13, swInk(), 500, this), 1);
+    row->addWidget(inkLabel(title, 13, swInk(), 500, this), 1);
     auto* arrow = new QToolButton(this);
     arrow->setObjectName(QStringLiteral("expansionArrow"));
     arrow->setAutoRaise(true);

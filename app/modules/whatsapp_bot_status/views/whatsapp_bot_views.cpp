@@ -26,12 +26,7 @@ namespace {
 QColor wbInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
 
 QLabel* wbLabel(const QString& s, double size, QColor color, int weight, QWidget* parent) {
-    auto* l = new QLabel(s, parent);
-    l->setFont(appFont(size, weight));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    l->setWordWrap(true);
+    QLabel* l = inkLabel(s, size, color, weight, parent, true);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
