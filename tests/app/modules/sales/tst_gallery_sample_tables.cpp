@@ -1,8 +1,9 @@
 // The stand-in's sample templates (tests/standin, its own process, read over loopback as the gallery
 // reads them) with a table of lines, of both generations, opened in their designer with a sample
 // document of three lines: the PDF the designer writes, read back by poppler, and the pages it paints
-// carry every column's caption and every line's item name; a receipt's strip, read back by the
-// ESC/POS decoder, the same.
+// carry every column's caption and every line's item name; a receipt's bytes, read back by the
+// ESC/POS decoder, and its paper strip the same. Then the default second-generation invoice in the
+// program's window, opened from the gallery on a sale of the picker, its preview saved as PNGs.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -11,21 +12,22 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/template_model.h"
 #include "app/modules/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/design_studio/views/design_studio_view.h"
+#include "app/modules/design_studio/utils/widget_library.h"
 #include "app/modules/design_studio/widgets/studio_preview.h"
+#include "app/modules/invoice/controllers/invoice_controller.h"
 #include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/controllers/sales_controller.h"
-#include "app/platform/ui/screen_routes.h"
-#include "app/routes/my_app.h"
-#include "app/modules/invoice/controllers/invoice_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/json_call.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -33,12 +35,8 @@
 
 #include <QAbstractButton>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPainter>
-#include <QSignalSpy>
 
 namespace tst_gallery_sample_tables {
 
@@ -50,14 +48,11 @@ namespace {
 // Item names without ligatures, which pdftotext may return as one glyph.
 const QStringList kItems{QStringLiteral("Basmati"), QStringLiteral("Jaggery"), QStringLiteral("Cardamom")};
 
+// The engine tests' sale with three lines of those names.
 SaleModel sampleSale() {
-    return test::fromJsonText<SaleModel>(R"({
-      "_id":"s-demo","invoiceNo":"INV-77","location":"l-kochi","customer":{"_id":"c1","name":"Anu"},
-      "itemLines":[
-        {"product":{"name":"Basmati"},"quantity":2,"unit_price":90,"unit_price_inc_tax":90,"unit_price_exc_tax":90},
-        {"product":{"name":"Jaggery"},"quantity":1,"unit_price":60,"unit_price_inc_tax":60,"unit_price_exc_tax":60},
-        {"product":{"name":"Cardamom"},"quantity":3,"unit_price":40,"unit_price_inc_tax":40,"unit_price_exc_tax":40}],
-      "finalTotal":360})");
+    SaleModel sale = test::engine::saleWithLines(int(kItems.size()));
+    for (qsizetype i = 0; i < kItems.size(); ++i) (*sale.itemLines)[i].product->name = kItems.at(i);
+    return sale;
 }
 
 purchase_model::PurchaseModel samplePurchase() {
@@ -98,23 +93,35 @@ QStringList captionsOf(const TemplateModel& t) {
     return out;
 }
 
+// Where a second-generation sample table differs in shape from the one its designer adds (the
+// library's "Table" for the template's kind): the style kinds, the sizing field every column carries
+// (a page's width, a receipt's flex), a footer cell for each column and the border switches.
+// Empty when it has the designer's shape.
+QString shapeDifference(const TemplateModel& t) {
+    const TemplateWidgetModelV2* sample = nullptr;
+    for (const TemplateWidgetModelV2& n : t.widgetLinesV2)
+        if (n.type == QLatin1String("table") && !sample) sample = &n;
+    if (!sample || !sample->children) return QStringLiteral("no table with columns");
+    TemplateModel scratch = t;
+    const bool receipt = design_studio::isReceiptType(t.type);
+    const TemplateWidgetModelV2 designer = receipt ? design_studio::getWidgetPos(7, scratch) : design_studio::getWidget(7, scratch);
+    const auto kinds = [](const TemplateWidgetModelV2& table) {
+        QStringList out;
+        for (const TemplateWidgetModelV2& style : table.tableStyles.value_or(QList<TemplateWidgetModelV2>())) out << style.type.value_or(QString());
+        return out;
+    };
+    if (kinds(*sample) != kinds(designer)) return QStringLiteral("styles %1, the designer's %2").arg(kinds(*sample).join(u','), kinds(designer).join(u','));
+    for (const TemplateWidgetModelV2& column : *sample->children)
+        if (receipt ? !column.flex : !column.width) return QStringLiteral("column \"%1\" has no %2").arg(column.title.value_or(QString()), receipt ? "flex" : "width");
+    if (sample->tableFooter.value_or(QList<TemplateWidgetModelV2>()).size() < sample->children->size()) return QStringLiteral("fewer footer cells than columns");
+    if (sample->showTableBorder != designer.showTableBorder || sample->showTableFooter != designer.showTableFooter || sample->fullWidth != designer.fullWidth)
+        return QStringLiteral("border or footer switches differ from the designer's");
+    return {};
+}
+
 QStringList wordsOf(const QString& text) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     return text.normalized(QString::NormalizationForm_KC).split(blanks, Qt::SkipEmptyParts);
-}
-
-// Every text the pages of a laid-out document paint.
-QString paintedText(const pdf::DocumentTree& tree) {
-    QStringList out;
-    for (int i = 0; i < tree.pageCount(); ++i) {
-        QImage image(tree.page(i).size.toSize(), QImage::Format_ARGB32);
-        QPainter painter(&image);
-        pdf::HitMap hits;
-        tree.paintPage(painter, i, &hits);
-        for (const pdf::HitRecord& r : hits.records())
-            if (auto* text = dynamic_cast<const pdf::Text*>(r.element)) out << text->text();
-    }
-    return out.join(u' ');
 }
 
 }  // namespace
@@ -126,17 +133,7 @@ class TestGallerySampleTables : public QObject {
     QNetworkAccessManager m_net;
     QString m_token;
 
-    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) {
-        QNetworkRequest request(QUrl(m_standin.base() + QLatin1Char('/') + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        if (!m_token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-        QNetworkReply* reply = body ? m_net.post(request, QJsonDocument(*body).toJson()) : m_net.get(request);
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(10000)) return {};
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return answer;
-    }
+    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) { return test::jsonCall(m_net, m_standin.base(), m_token, path, body); }
 
     // The business's own templates of a kind and generation, then the offered ones.
     QList<TemplateModel> templatesOf(const QString& kind, int version) {
@@ -185,22 +182,15 @@ private Q_SLOTS:
         const QString kind = t.type.value_or(QString());
         const QStringList captions = captionsOf(t);
         QVERIFY2(captions.size() >= 2, qPrintable(captions.join(u',')));
+        if (t.version.value_or(1) == 2) {
+            const QString difference = shapeDifference(t);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
         const QVariant sample = sampleOf(kind);
-        // What the designer prints (a receipt's bytes, else its PDF) and what its preview shows.
-        QString printed, shown;
-        const bool roll58 = t.pageFormat == QLatin1String("Roll58");
-        const auto readBack = [&](bool receipt, const QByteArray& posBytes, const QByteArray& pdfBytes, const pdf::DocumentTree* pages) {
-            if (receipt) {
-                const escpos_test::Printout paper = escpos_test::decode(posBytes);
-                QVERIFY2(paper.errors.isEmpty(), qPrintable(paper.errors.join(u'\n')));
-                printed = paper.grid(roll58 ? 32 : 48).join(u'\n');
-                return;
-            }
-            QVERIFY(pdfBytes.startsWith("%PDF") && pages);
-            Probe probe;
-            printed = Probe::text(probe.write(pdfBytes));
-            shown = paintedText(*pages);
-        };
+        // What the template's designer made of it: a receipt's bytes, else the PDF and the laid-out pages.
+        bool receipt = false;
+        QByteArray posBytes, pdfBytes;
+        std::shared_ptr<pdf::DocumentTree> pages;
         if (t.version.value_or(1) == 2) {
             auto* c = new DesignStudioController;
             Registry::instance().put<DesignStudioController>([c] { return c; });
@@ -208,21 +198,36 @@ private Q_SLOTS:
             c->setArguments(QVariantList{true, QVariant::fromValue(t), sample, kind, t.pageFormat.value_or(QString())});
             QTRY_VERIFY(!c->isLoading.value());
             QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
-            readBack(c->isReceipt(), c->posBytes.value(), c->pdfBytes.value(), c->previewTree.value().get());
-            if (c->isReceipt()) {
-                // The designer's paper strip.
-                design_studio::StudioPreviewPane pane;
-                pane.setReceipt(c->posBytes.value(), roll58 ? 384 : 576, t.pageFormat.value_or(QString()));
-                shown = pane.strip()->lines().join(u'\n');
-            }
+            receipt = c->isReceipt();
+            posBytes = c->posBytes.value();
+            pdfBytes = c->pdfBytes.value();
+            pages = c->previewTree.value();
         } else {
             InvoiceController c;
             c.readArguments({true, QVariant::fromValue(t), sample});
             QVERIFY(test::waitUntil([&c] { return c.isReceipt() ? !c.posBytes.value().isEmpty() : c.pdfBytes.value().startsWith("%PDF"); }));
-            readBack(c.isReceipt(), c.posBytes.value(), c.pdfBytes.value(), c.previewPages.value().get());
-            if (c.isReceipt()) shown = printed;  // the first designer shows no strip of its own
+            receipt = c.isReceipt();
+            posBytes = c.posBytes.value();
+            pdfBytes = c.pdfBytes.value();
+            pages = c.previewPages.value();
         }
-        if (QTest::currentTestFailed()) return;
+        // Printed, read back by an independent reader; shown, as both designers' preview pane paints it.
+        QString printed, shown;
+        if (receipt) {
+            const bool roll58 = t.pageFormat == QLatin1String("Roll58");
+            const escpos_test::Printout paper = escpos_test::decode(posBytes);
+            QVERIFY2(paper.errors.isEmpty(), qPrintable(paper.errors.join(u'\n')));
+            printed = paper.grid(roll58 ? 32 : 48).join(u'\n');
+            design_studio::StudioPreviewPane pane;
+            pane.setReceipt(posBytes, roll58 ? 384 : 576, t.pageFormat.value_or(QString()));
+            QVERIFY(pane.strip());
+            shown = pane.strip()->lines().join(u'\n');
+        } else {
+            QVERIFY(pdfBytes.startsWith("%PDF") && pages);
+            Probe probe;
+            printed = Probe::text(probe.write(pdfBytes));
+            shown = test::engine::paintedTexts(*pages).join(u' ');
+        }
         const QStringList read = wordsOf(printed), painted = wordsOf(shown);
         for (const QString& word : captions + kItems) {
             QVERIFY2(read.contains(word), qPrintable(QStringLiteral("\"%1\" not printed in:\n%2").arg(word, printed)));
