@@ -112,17 +112,64 @@ private:
             if (!title.isEmpty()) more.insert("title", title);
             return node("text", more);
         };
-        // A table's column: (flex, value, caption, right-aligned); the flexes of a table make 12.
-        const auto table = [&](const QList<std::tuple<int, QString, QString, bool>>& columns) {
+        // A table's column: (share, value, caption, right-aligned); the shares of a table make 12.
+        using Columns = QList<std::tuple<int, QString, QString, bool>>;
+        const auto tableV1 = [&](const Columns& columns) {
             QJsonArray children;
             for (const auto& [flex, value, title, right] : columns) {
                 QJsonObject c{{"flex", flex}, {"value", value}, {"title", title}};
-                if (right) c.insert(version == 2 ? "textAlign" : "color", "Right");
-                children.append(node(version == 2 ? "tbHead" : "column", c));
+                if (right) c.insert("color", "Right");
+                children.append(node("column", c));
             }
-            const QJsonObject header = version == 2 ? node("headerStyle", {{"isBold", true}}) : node("headerStyle", {{"fullWidth", true}});
-            return node("table", {{"children", children}, {"tableStyles", QJsonArray{header, node("itemStyle")}}});
+            return node("table", {{"children", children},
+                                  {"tableStyles", QJsonArray{node("headerStyle", {{"fullWidth", true}}), node("itemStyle")}}});
         };
+        // The second generation's tables as its designer saves them: a page's columns by width, with
+        // an alignment each for heading, lines and footer, the header, item and footer styles and a
+        // footer cell under each column; a receipt's columns by flex, aligned by `textAlign`.
+        const bool receipt = type == "InvoicePos" || type == "KotPos";
+        const auto tableV2 = [&](const Columns& columns) {
+            const QString black = "0xFF000000", clear = "0x00FFFFFF";
+            QJsonArray children, footer;
+            for (const auto& [share, value, title, right] : columns) {
+                const QString align = right ? "Right" : "Center";
+                QJsonObject c{{"title", title}, {"titleArabic", ""}, {"value", value}};
+                if (receipt) {
+                    c.insert("flex", share);
+                    c.insert("xAlignment", "Center");
+                    c.insert("textAlign", right ? "Right" : "Left");
+                } else {
+                    c.insert("width", share);
+                    c.insert("tableHeaderTextAlign", "Center");
+                    c.insert("tableItemTextAlign", align);
+                    c.insert("tableFooterTextAlign", align);
+                }
+                children.append(node("tbHead", c));
+                footer.append(node("text", {{"title", ""}}));
+            }
+            QJsonObject table{{"children", children}, {"tableFooter", footer}, {"boarderWidth", 1}, {"fontSize", 10}, {"borderColor", black}};
+            QJsonArray styles;
+            if (receipt) {
+                table.insert("fullWidth", true);
+                styles = {node("headerStyle", {{"title", "Header Style"}, {"isBold", true}}), node("itemStyle", {{"title", "Item Style"}}),
+                          node("footerStyle", {{"title", "Footer Style"}})};
+            } else {
+                table.insert("showTableBorder", true);
+                table.insert("showTableFooter", true);
+                styles = {node("headerStyle", {{"title", "Header Style"}, {"tableHeaderIsBold", true}, {"tableHeaderTextColor", black},
+                                               {"tableHeaderBorderColor", black}, {"tableHeaderBgColor", clear}, {"fontSize", 10},
+                                               {"boarderWidth", 1}, {"tableHeaderPadding", 1}}),
+                          node("itemStyle", {{"title", "Item Style"}, {"textAlign", "Center"}, {"tableItemTextColor", black},
+                                             {"tableItemBorderColor", black}, {"tableItemBgColor", clear}, {"fontSize", 10},
+                                             {"boarderWidth", 1}, {"tableItemPadding", 1}, {"tableItemColorMode", "All Row"},
+                                             {"tableItemBgColor2", clear}}),
+                          node("footerStyle", {{"title", "Footer Style"}, {"tableFooterTextColor", black}, {"tableFooterBorderColor", black},
+                                               {"tableFooterBgColor", clear}, {"fontSize", 10}, {"boarderWidth", 1}, {"tableFooterPadding", 1}})};
+            }
+            table.insert("tableStyles", styles);
+            return node("table", table);
+        };
+        const auto table = [&](const Columns& columns) { return version == 2 ? tableV2(columns) : tableV1(columns); };
         const bool kitchen = type == "KOT" || type == "KotPos";
         const bool jobSheet = type == "JobSheet" || type == "JobSheetLabel";
         const bool purchase = type == "PurchaseVoucher";

@@ -22,11 +22,20 @@ const Record* held(const TemplateData& data) {
     return std::get_if<Record>(&data);
 }
 
+// This generation's tables join the shared registry on its first document, so that a design draws its
+// tables however the engine was reached (the program's start-up registers them too): an engine
+// without them would leave a blank gap where each table stands, and say nothing.
+void registerTables() {
+    static const bool registered = (PdfTableHelper::installPdfTables(), true);
+    Q_UNUSED(registered);
+}
+
 // The state of one second-generation document: its pictures cached first, its nodes drawn from
 // `widgetLinesV2` by this generation's renderer.
 QCoro::Task<std::shared_ptr<DocumentState>> secondGeneration(TemplateModel templ, TemplateData data,
                                                              TemplateResources resources, QString type,
                                                              QString printType = {}) {
+    registerTables();
     QList<ExternalImage> cached;
     if (!templ.externalImages.isEmpty()) {
         auto caching = imageHelper::cacheExternalImages(templ.externalImages, resources.imageCacheFolder);

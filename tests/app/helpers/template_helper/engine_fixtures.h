@@ -3,9 +3,12 @@
 #pragma once
 
 #include "app/helpers/template_helper/template_engine.h"
+#include "app/platform/pdf/pdf_text.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+
+#include <QPainter>
 
 namespace kemora::test::engine {
 
@@ -90,6 +93,20 @@ inline QStringList pageTexts(pdfprobe::Probe& probe, const QByteArray& bytes) {
     for (int p = 1; p <= count; ++p)
         pages.append(pdfprobe::Probe::text(path, {"-f", QString::number(p), "-l", QString::number(p)}));
     return pages;
+}
+
+// Every text the pages of a laid-out document paint (a preview's words, to hold against the PDF's).
+inline QStringList paintedTexts(const pdf::DocumentTree& tree) {
+    QStringList out;
+    for (int i = 0; i < tree.pageCount(); ++i) {
+        QImage image(tree.page(i).size.toSize(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        pdf::HitMap hits;
+        tree.paintPage(painter, i, &hits);
+        for (const pdf::HitRecord& r : hits.records())
+            if (auto* text = dynamic_cast<const pdf::Text*>(r.element)) out << text->text();
+    }
+    return out;
 }
 
 }  // namespace kemora::test::engine

@@ -20,6 +20,7 @@
 #include "app/data/models/task_model.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
+#include "tests/support/json_call.h"
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -57,17 +58,7 @@ class TestDemoServer : public QObject {
     QNetworkAccessManager m_net;
 
     // One call; the answer's body as JSON (an empty object when none came).
-    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) {
-        QNetworkRequest request(QUrl(m_base + QLatin1Char('/') + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        if (!m_token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-        QNetworkReply* reply = body ? m_net.post(request, QJsonDocument(*body).toJson()) : m_net.get(request);
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(10000)) return {};
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return answer;
-    }
+    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) { return test::jsonCall(m_net, m_base, m_token, path, body); }
 
     QJsonObject data(const QString& path) { return call(path).value(QLatin1String("data")).toObject(); }
 

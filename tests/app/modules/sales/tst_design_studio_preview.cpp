@@ -43,21 +43,29 @@ using kemora::test::pdfprobe::Probe;
 
 namespace {
 
+// Unicode blanks too: a no-break space keeps words together on paper, and pdftotext reads it as a space.
+const QRegularExpression& blanks() {
+    static const QRegularExpression re(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
 // Every word painted on a page, sorted (the order of painting is not the order of reading).
 QStringList paintedWords(StudioPage* page) {
     page->grab();  // paints, and so records what is where
     QStringList out;
     for (const pdf::HitRecord& r : page->hits().records())
         if (auto* t = dynamic_cast<const pdf::Text*>(r.element))
-            out << t->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            out << t->text().split(blanks(), Qt::SkipEmptyParts);
     out.sort();
     return out;
 }
 
 QStringList pdfWords(Probe& probe, const QByteArray& bytes, int page) {
     const QString path = probe.write(bytes, QStringLiteral("page.pdf"));
-    const QString text = Probe::text(path, {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"), QString::number(page + 1)});
-    QStringList out = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // NFKC: pdftotext can return a ligature ("ﬀ") for the letters painted.
+    const QString text = Probe::text(path, {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"), QString::number(page + 1)})
+                             .normalized(QString::NormalizationForm_KC);
+    QStringList out = text.split(blanks(), Qt::SkipEmptyParts);
     out.sort();
     return out;
 }

@@ -62,20 +62,6 @@ void collectIds(const TemplateWidgetModel& n, QStringList& out) {
     for (const TemplateWidgetModel& c : n.tableStyles) collectIds(c, out);
 }
 
-// Every text the laid-out pages paint, as the screen shows them.
-QStringList paintedTexts(const pdf::DocumentTree& tree) {
-    QStringList out;
-    for (int i = 0; i < tree.pageCount(); ++i) {
-        QImage image(tree.page(i).size.toSize(), QImage::Format_ARGB32);
-        QPainter painter(&image);
-        pdf::HitMap hits;
-        tree.paintPage(painter, i, &hits);
-        for (const pdf::HitRecord& r : hits.records())
-            if (auto* text = dynamic_cast<const pdf::Text*>(r.element)) out << text->text();
-    }
-    return out;
-}
-
 QStringList wordsOf(const QStringList& texts) {
     QStringList words;
     // Unicode blanks too: a no-break space keeps words together on paper.
@@ -548,7 +534,7 @@ private Q_SLOTS:
         int continued = 0;
         for (const QString& p : pages) continued += p.contains(QStringLiteral("Continued...")) ? 1 : 0;
         QCOMPARE(continued, 2);
-        QCOMPARE(wordsOf(paintedTexts(*tree)), wordsOf(pages));
+        QCOMPARE(wordsOf(engine::paintedTexts(*tree)), wordsOf(pages));
     }
 
     void previewTextsMatchThePdf_data() {
@@ -584,7 +570,7 @@ private Q_SLOTS:
         QTRY_VERIFY(c->pdfBytes.value().startsWith("%PDF"));
         Probe probe;
         const QStringList pages = engine::pageTexts(probe, c->pdfBytes.value());
-        const QStringList painted = paintedTexts(*c->previewPages.value());
+        const QStringList painted = engine::paintedTexts(*c->previewPages.value());
         QVERIFY2(painted.join(' ').contains(expected), qPrintable(painted.join(" | ")));
         const QStringList shown = wordsOf(painted), read = wordsOf(pages);
         QVERIFY2(shown == read, qPrintable(QStringLiteral("screen %1\npdf %2").arg(shown.join(' '), read.join(' '))));
@@ -608,7 +594,7 @@ private Q_SLOTS:
         InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant::fromValue(QList<BarcodeItemModel>{a, b})});
         built(c);
         QCOMPARE(c->previewPages.value()->pageCount(), 2);
-        const QStringList painted = paintedTexts(*c->previewPages.value());
+        const QStringList painted = engine::paintedTexts(*c->previewPages.value());
         QCOMPARE(painted.count(QStringLiteral("Tea")), 3);
         QCOMPARE(painted.count(QStringLiteral("Rice")), 4);
     }
