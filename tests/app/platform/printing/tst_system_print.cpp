@@ -1,5 +1,6 @@
 // PDFs on a system printer: a PDF-file QPrinter takes the place of the device, and poppler reads the
 // printed file back (job name, A4, 2 cm margins, the pages drawn).
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
@@ -12,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace tst_system_print {
 using namespace kemora;
@@ -77,12 +79,19 @@ private Q_SLOTS:
     void failures_data() {
         QTest::addColumn<QByteArray>("pdf");
         QTest::addColumn<bool>("withPrinter");
-        QTest::newRow("not a pdf") << QByteArray("hello") << true;
-        QTest::newRow("no such system printer") << blackPages(1) << false;
+        QTest::addColumn<bool>("withPdfPlugin");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not a pdf") << QByteArray("hello") << true << true << QStringLiteral("The document could not be read");
+        QTest::newRow("no such system printer") << blackPages(1) << false << true
+                                                << QStringLiteral("No system printer named Nobody's printer");
+        QTest::newRow("no PDF plugin") << blackPages(1) << true << false
+                                       << QStringLiteral("Printing PDF documents is not available on this machine");
     }
     void failures() {
         QFETCH(QByteArray, pdf);
         QFETCH(bool, withPrinter);
+        QFETCH(bool, withPdfPlugin);
+        QFETCH(QString, error);
         pdfprobe::Probe probe;
         QtSystemPrintService service;
         if (withPrinter) {
@@ -94,9 +103,14 @@ private Q_SLOTS:
                 return printer;
             };
         }
+        const QString buildFolder = plugins::folder();
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        if (!withPdfPlugin) plugins::setFolder(empty.path());
         const TransportResult r = test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
+        plugins::setFolder(buildFolder);
         QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(r.error, error);
     }
 };
 
