@@ -4,6 +4,7 @@
 #include "app/platform/plugins/bluetooth_plugin.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/plugins/pdf_pages_plugin.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -15,16 +16,6 @@ namespace tst_optional_plugins {
 using namespace kemora;
 
 namespace {
-
-// The plugins' folder of the build (set by the test main), put back at the end of each test.
-class FolderScope {
-public:
-    FolderScope() : m_saved(plugins::folder()) {}
-    ~FolderScope() { plugins::setFolder(m_saved); }
-
-private:
-    QString m_saved;
-};
 
 QString builtPlugin(const QString& name) { return QDir(plugins::folder()).filePath(plugins::fileName(name)); }
 
@@ -88,12 +79,11 @@ private Q_SLOTS:
 
     // A plugin missing at the first call stays missing: the folder is not searched again.
     void missingPluginIsNotLookedForAgain() {
-        FolderScope scope;
         const QString built = builtPlugin(QStringLiteral("pdf"));
         const QString file = plugins::fileName(QStringLiteral("pdf"));
         QTemporaryDir later, atOnce;
         QVERIFY(later.isValid() && atOnce.isValid());
-        plugins::setFolder(later.path());
+        test::PluginFolder folder(later.path());
         QVERIFY(!plugins::instance(QStringLiteral("pdf")));
         QVERIFY(!plugins::pdfPages());
         QVERIFY(QFile::copy(built, later.filePath(file)));
@@ -114,7 +104,6 @@ private Q_SLOTS:
     void fileThatIsNoPlugin() {
         QFETCH(QString, name);
         QFETCH(QString, copyOf);
-        FolderScope scope;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString target = dir.filePath(plugins::fileName(name));
@@ -130,7 +119,7 @@ private Q_SLOTS:
             if (found.isEmpty()) QSKIP("no zlib in the usual library folders");
             QVERIFY(QFile::copy(found, target));
         }
-        plugins::setFolder(dir.path());
+        test::PluginFolder folder(dir.path());
         LoadWarnings warnings;
         QVERIFY(!plugins::instance(name));
         QCOMPARE(warnings.seen(), 1);

@@ -1,9 +1,9 @@
 // The page that shows a finished PDF: its pages are drawn through the PDF plugin and show what poppler
 // draws of the same file (an independent renderer); a document that cannot be read, or an installation
 // without the plugin, says so instead of pages.
-#include "app/platform/plugins/optional_plugins.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
@@ -11,7 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
+#include <optional>
 
 namespace tst_pdf_preview_common {
 using namespace kemora;
@@ -131,12 +131,10 @@ private Q_SLOTS:
         QFETCH(bool, withPlugin);
         QFETCH(QByteArray, pdf);
         QFETCH(QString, text);
-        const QString buildFolder = plugins::folder();
-        QTemporaryDir empty;
-        QVERIFY(empty.isValid());
-        if (!withPlugin) plugins::setFolder(empty.path());
+        std::optional<test::WithoutPlugins> installation;
+        if (!withPlugin) QVERIFY(installation.emplace().isValid());
         PdfPreviewCommon preview(pdf, QStringLiteral("Nothing"), false);
-        plugins::setFolder(buildFolder);
+        installation.reset();
         preview.resize(600, 600);
         preview.show();
         const auto* loading = preview.findChild<QLabel*>(QStringLiteral("loading"));

@@ -3,10 +3,10 @@
 // IPP printer of this test that reads every request back; the bytes it receives are the receipt's.
 // Bluetooth: through the plugin, on whatever adapter the machine has (none here: the open fails and
 // says why); without the plugin, "not available".
-#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/printing/bluetooth_transport.h"
 #include "app/platform/printing/cups_transport.h"
 #include "tests/support/coro.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -15,10 +15,10 @@
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <memory>
+#include <optional>
 
 namespace tst_printer_transports {
 using namespace kemora;
@@ -244,12 +244,10 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(QString, error);
         QFETCH(bool, triedToConnect);
-        const QString buildFolder = plugins::folder();
-        if (withPlugin && !QFile::exists(QDir(buildFolder).filePath(plugins::fileName(QStringLiteral("bluetooth")))))
+        if (withPlugin && !QFile::exists(QDir(plugins::folder()).filePath(plugins::fileName(QStringLiteral("bluetooth")))))
             QSKIP("built without QtBluetooth: no Bluetooth plugin");
-        QTemporaryDir empty;
-        QVERIFY(empty.isValid());
-        if (!withPlugin) plugins::setFolder(empty.path());
+        std::optional<test::WithoutPlugins> installation;
+        if (!withPlugin) QVERIFY(installation.emplace().isValid());
         QList<BluetoothStatus> told;
         BluetoothTransport transport(QStringLiteral("RPP02N"), address, [&told](BluetoothStatus s) { told << s; });
         const TransportResult opened = test::await(transport.open(2000));
@@ -258,7 +256,7 @@ private Q_SLOTS:
             QVERIFY(!systemBluetoothDiscovery()->isAvailable());
             QVERIFY(test::await(systemBluetoothDiscovery()->discover(1000)).isEmpty());
         }
-        plugins::setFolder(buildFolder);
+        installation.reset();
         QVERIFY(!opened.ok);
         if (error.isEmpty()) {
             QVERIFY(!opened.error.isEmpty());

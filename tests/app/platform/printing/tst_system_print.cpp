@@ -1,9 +1,9 @@
 // PDFs on a system printer: a PDF-file QPrinter takes the place of the device, and poppler reads the
 // printed file back (job name, A4, 2 cm margins, the pages drawn).
-#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
@@ -13,7 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <optional>
 
 namespace tst_system_print {
 using namespace kemora;
@@ -103,12 +103,9 @@ private Q_SLOTS:
                 return printer;
             };
         }
-        const QString buildFolder = plugins::folder();
-        QTemporaryDir empty;
-        QVERIFY(empty.isValid());
-        if (!withPdfPlugin) plugins::setFolder(empty.path());
+        std::optional<test::WithoutPlugins> installation;
+        if (!withPdfPlugin) QVERIFY(installation.emplace().isValid());
         const TransportResult r = test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
-        plugins::setFolder(buildFolder);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
     }
