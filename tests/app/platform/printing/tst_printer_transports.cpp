@@ -1,8 +1,8 @@
 // The receipt printers' transports whose libraries load on first use. USB: the raw job goes through the
 // print system's library (loaded at the first job) to a print server on loopback (CUPS_SERVER), a small
 // IPP printer of this test that reads every request back; the bytes it receives are the receipt's.
-// Bluetooth: through the plugin, on whatever adapter the machine has (none here: the open fails and
-// says why); without the plugin, "not available".
+// Bluetooth: through the plugin, on whatever adapter the machine has (without one the open fails at
+// once and says why); without the plugin, "not available".
 #include "app/platform/printing/bluetooth_transport.h"
 #include "app/platform/printing/cups_transport.h"
 #include "tests/support/coro.h"
