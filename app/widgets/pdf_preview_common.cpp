@@ -1,15 +1,14 @@
 #include "app/widgets/pdf_preview_common.h"
 
 #include "app/helpers/filename_santizer.h"
+#include "app/platform/plugins/pdf_pages_plugin.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -80,11 +79,11 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
     connect(m_resize, &QTimer::timeout, this, [this] {
         if (fitWidth() != m_renderWidth || m_rendered == 0) rerender();
     });
-    m_buffer = new QBuffer(&m_pdf, this);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_document = new QPdfDocument(this);
-    m_document->load(m_buffer);
-    if (m_document->status() == QPdfDocument::Status::Error || m_document->pageCount() == 0) {
+    plugins::PdfPagesPlugin* pdfPages = plugins::pdfPages();
+    if (pdfPages) m_document = pdfPages->open(m_pdf);
+    if (!pdfPages) {
+        m_loading->setText(QStringLiteral("Showing PDF pages is not available on this machine"));
+    } else if (!m_document || m_document->pageCount() == 0) {
         m_loading->setText(QStringLiteral("This document cannot be shown"));
     } else {
         rerender();

@@ -1,22 +1,26 @@
 // The page that shows a finished PDF before it is printed, shared or saved. With its bars on it has a
 // dark top bar ("#" and the title, a back button) and an action bar: print, share, save, the paper
 // choice (A4 or A5, 2 cm margins) and the orientation. The document is shown as it was produced: a
-// paper choice only changes how it is printed. The pages are drawn with QtPdf, one per event-loop turn.
+// paper choice only changes how it is printed. The pages are drawn by the PDF plugin
+// (app/platform/plugins/pdf_pages_plugin.h), one per event-loop turn.
 #pragma once
 
 #include <QByteArray>
 #include <QPageLayout>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QLabel;
-class QPdfDocument;
 class QVBoxLayout;
-class QBuffer;
 class QTimer;
 
 namespace kemora {
+
+namespace plugins {
+class PdfPages;
+}
 
 class PdfPreviewCommon : public QWidget {
     Q_OBJECT
@@ -53,8 +57,7 @@ private:
     QString m_title;
     QString m_name;
     std::optional<QPageLayout> m_fixedLayout;
-    QBuffer* m_buffer = nullptr;
-    QPdfDocument* m_document = nullptr;
+    std::unique_ptr<plugins::PdfPages> m_document;
     QVBoxLayout* m_pages = nullptr;
     QLabel* m_loading = nullptr;
     QComboBox* m_format = nullptr;

@@ -1,17 +1,6 @@
 #include "app/platform/printing/bluetooth_transport.h"
 
-#ifdef KEMORA_HAVE_BLUETOOTH
-#include <QBluetoothAddress>
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothDeviceInfo>
-#include <QBluetoothLocalDevice>
-#include <QBluetoothSocket>
-#include <QBluetoothUuid>
-#include <QCoro/QCoroSignal>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <chrono>
-#endif
+#include "app/platform/plugins/bluetooth_plugin.h"
 
 namespace kemora::printing {
 
@@ -19,9 +8,8 @@ struct BluetoothTransport::Impl {
     QString name;
     QString address;
     StatusListener onStatus;
-#ifdef KEMORA_HAVE_BLUETOOTH
-    std::unique_ptr<QBluetoothSocket> socket;
-#endif
+    // Shared with an open or send under way, which keeps the link it started on.
+    std::shared_ptr<plugins::BluetoothLink> link;
     void tell(BluetoothStatus status) const {
         if (onStatus) onStatus(status);
     }
@@ -35,52 +23,27 @@ BluetoothTransport::BluetoothTransport(QString name, QString address, StatusList
 }
 
 BluetoothTransport::~BluetoothTransport() {
-#ifdef KEMORA_HAVE_BLUETOOTH
-    if (d->socket) d->socket->abort();
-#endif
+    if (d->link) d->link->abort();
 }
 
-bool BluetoothTransport::isAvailable() {
-#ifdef KEMORA_HAVE_BLUETOOTH
-    return true;
-#else
-    return false;
-#endif
-}
+bool BluetoothTransport::isAvailable() { return plugins::bluetooth() != nullptr; }
 
-#ifdef KEMORA_HAVE_BLUETOOTH
-
-bool BluetoothTransport::isOpen() const {
-    return d->socket && d->socket->state() == QBluetoothSocket::SocketState::ConnectedState;
-}
+bool BluetoothTransport::isOpen() const { return d->link && d->link->isConnected(); }
 
 QCoro::Task<TransportResult> BluetoothTransport::open(int timeoutMs) {
     if (isOpen()) co_return TransportResult::success();
-    const QBluetoothAddress address(d->address);
-    if (d->address.trimmed().isEmpty() || address.isNull())
-        co_return TransportResult::failure(QStringLiteral("No Bluetooth address"));
-    if (d->socket) d->socket->abort();
-    d->socket = std::make_unique<QBluetoothSocket>(QBluetoothServiceInfo::RfcommProtocol);
-    QBluetoothSocket* socket = d->socket.get();
+    plugins::BluetoothPlugin* bluetooth = plugins::bluetooth();
+    if (!bluetooth) co_return TransportResult::failure(QStringLiteral("Bluetooth is not available on this machine"));
+    if (!bluetooth->isDeviceAddress(d->address)) co_return TransportResult::failure(QStringLiteral("No Bluetooth address"));
+    if (d->link) d->link->abort();
+    d->link = bluetooth->createLink();
+    const std::shared_ptr<plugins::BluetoothLink> link = d->link;
     d->tell(BluetoothStatus::connecting);
-    socket->connectToService(address, QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort));
-    QElapsedTimer clock;
-    clock.start();
-    // Each state change is looked at until the socket is connected, gave up, or the time ran out.
-    while (socket->state() != QBluetoothSocket::SocketState::ConnectedState &&
-           socket->state() != QBluetoothSocket::SocketState::UnconnectedState) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0) break;
-        co_await qCoro(socket, &QBluetoothSocket::stateChanged, std::chrono::milliseconds(left));
-        if (socket != d->socket.get()) co_return TransportResult::failure(QStringLiteral("Connection replaced"));
-    }
-    if (socket->state() != QBluetoothSocket::SocketState::ConnectedState) {
-        const QString reason = socket->error() == QBluetoothSocket::SocketError::NoSocketError
-                                   ? QStringLiteral("Connection timed out")
-                                   : socket->errorString();
-        socket->abort();
+    const QString error = co_await link->connectTo(d->address, timeoutMs);
+    if (link != d->link) co_return TransportResult::failure(QStringLiteral("Connection replaced"));
+    if (!error.isEmpty()) {
         d->tell(BluetoothStatus::none);
-        co_return TransportResult::failure(reason);
+        co_return TransportResult::failure(error);
     }
     d->tell(BluetoothStatus::connected);
     co_return TransportResult::success();
@@ -88,87 +51,41 @@ QCoro::Task<TransportResult> BluetoothTransport::open(int timeoutMs) {
 
 QCoro::Task<TransportResult> BluetoothTransport::send(QByteArray bytes, int timeoutMs) {
     if (!isOpen()) co_return TransportResult::failure(QStringLiteral("Not connected"));
-    QBluetoothSocket* socket = d->socket.get();
-    if (socket->write(bytes) != bytes.size()) co_return TransportResult::failure(socket->errorString());
-    while (socket->bytesToWrite() > 0) {
-        const auto written = co_await qCoro(socket, &QBluetoothSocket::bytesWritten, std::chrono::milliseconds(timeoutMs));
-        if (socket != d->socket.get()) co_return TransportResult::failure(QStringLiteral("Connection closed"));
-        if (!written) {
-            socket->abort();
-            d->tell(BluetoothStatus::none);
-            co_return TransportResult::failure(QStringLiteral("Printer stopped taking data"));
-        }
+    const std::shared_ptr<plugins::BluetoothLink> link = d->link;
+    const QString error = co_await link->write(std::move(bytes), timeoutMs);
+    if (link != d->link) co_return TransportResult::failure(QStringLiteral("Connection closed"));
+    if (!error.isEmpty()) {
+        if (!link->isConnected()) d->tell(BluetoothStatus::none);  // the printer was dropped
+        co_return TransportResult::failure(error);
     }
     co_return TransportResult::success();
 }
 
 void BluetoothTransport::close() {
-    if (!d->socket) return;
-    d->socket->disconnectFromService();
+    if (!d->link) return;
+    d->link->disconnect();
     d->tell(BluetoothStatus::none);
 }
 
-#else
-
-bool BluetoothTransport::isOpen() const { return false; }
-
-QCoro::Task<TransportResult> BluetoothTransport::open(int) {
-    co_return TransportResult::failure(QStringLiteral("Bluetooth is not available on this machine"));
-}
-
-QCoro::Task<TransportResult> BluetoothTransport::send(QByteArray, int) {
-    co_return TransportResult::failure(QStringLiteral("Bluetooth is not available on this machine"));
-}
-
-void BluetoothTransport::close() {}
-
-#endif
-
 namespace {
 
-#ifdef KEMORA_HAVE_BLUETOOTH
-
+// The system's search, through the plugin; without it there is no adapter to search with.
 class SystemBluetoothDiscovery : public BluetoothDiscovery {
 public:
-    bool isAvailable() const override { return !QBluetoothLocalDevice::allDevices().isEmpty(); }
+    bool isAvailable() const override {
+        plugins::BluetoothPlugin* bluetooth = plugins::bluetooth();
+        return bluetooth && bluetooth->hasAdapter();
+    }
 
     QCoro::Task<QList<FoundBluetoothDevice>> discover(int timeoutMs) override {
         QList<FoundBluetoothDevice> found;
-        if (!isAvailable()) co_return found;
-        // Ends at the deadline, or earlier when the search ends or fails by itself.
-        QTimer end;
-        end.setSingleShot(true);
-        auto agent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
-        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, agent.get(),
-                         [&found](const QBluetoothDeviceInfo& info) {
-                             const QString address = info.address().toString();
-                             if (address.isEmpty() || info.address().isNull()) return;
-                             for (const FoundBluetoothDevice& d : found)
-                                 if (d.address == address) return;
-                             found.append({info.name().isEmpty() ? address : info.name(), address});
-                         });
-        const auto finish = [&end] { end.start(0); };
-        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::finished, &end, finish);
-        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::canceled, &end, finish);
-        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, &end, finish);
-        end.start(std::max(0, timeoutMs));
-        agent->start(QBluetoothDeviceDiscoveryAgent::ClassicMethod);
-        co_await qCoro(&end, &QTimer::timeout);
-        agent->disconnect();
-        agent->stop();
+        plugins::BluetoothPlugin* bluetooth = plugins::bluetooth();
+        if (!bluetooth) co_return found;
+        for (const plugins::BluetoothDevice& device : co_await bluetooth->discover(timeoutMs))
+            found.append({device.name, device.address});
         co_return found;
     }
 };
-
-#else
-
-class SystemBluetoothDiscovery : public BluetoothDiscovery {
-public:
-    bool isAvailable() const override { return false; }
-    QCoro::Task<QList<FoundBluetoothDevice>> discover(int) override { co_return QList<FoundBluetoothDevice>{}; }
-};
-
-#endif
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// A Bluetooth receipt printer: an RFCOMM (serial port profile) socket to the device's address. Without
-// QtBluetooth at build time the transport still exists and every open fails with a clear reason.
+// A Bluetooth receipt printer: an RFCOMM (serial port profile) socket to the device's address, through
+// the Bluetooth plugin (app/platform/plugins/bluetooth_plugin.h), loaded at the first open. Without the
+// plugin (a build without QtBluetooth) the transport still exists and every open fails with a clear reason.
 #pragma once
 
 #include "app/platform/printing/thermal_transport.h"
@@ -24,7 +25,7 @@ public:
     void close() override;
     bool isOpen() const override;
 
-    static bool isAvailable();  // built with QtBluetooth
+    static bool isAvailable();  // the Bluetooth plugin is there (loads it)
 
 private:
     struct Impl;
@@ -38,12 +39,12 @@ struct FoundBluetoothDevice {
     bool operator==(const FoundBluetoothDevice&) const = default;
 };
 
-// The search for nearby devices. The program uses the system's (QtBluetooth); tests install their own
+// The search for nearby devices. The program uses the system's (the plugin's); tests install their own
 // in ThermalPrinterManager.
 class BluetoothDiscovery {
 public:
     virtual ~BluetoothDiscovery() = default;
-    // False without an adapter, or in a build without QtBluetooth.
+    // False without an adapter, or without the Bluetooth plugin.
     virtual bool isAvailable() const = 0;
     // The devices found within `timeoutMs` (a device is listed once, by address); empty when unavailable.
     virtual QCoro::Task<QList<FoundBluetoothDevice>> discover(int timeoutMs) = 0;

@@ -1,11 +1,11 @@
 #include "app/platform/printing/ui/system_print_service.h"
 
-#include <QBuffer>
+#include "app/platform/plugins/pdf_pages_plugin.h"
+
 #include <QCoro/QCoroFuture>
 #include <QFuture>
 #include <QImage>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -44,12 +44,10 @@ void SystemPrintService::uninstall(SystemPrintService* service) {
 }
 
 TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf) {
-    QByteArray data = pdf;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0)
+    plugins::PdfPagesPlugin* pdfPages = plugins::pdfPages();
+    if (!pdfPages) return TransportResult::failure(QStringLiteral("Printing PDF documents is not available on this machine"));
+    const std::unique_ptr<plugins::PdfPages> document = pdfPages->open(pdf);
+    if (!document || document->pageCount() <= 0)
         return TransportResult::failure(QStringLiteral("The document could not be read"));
     QPainter painter;
     if (!painter.begin(&printer)) return TransportResult::failure(QStringLiteral("The printer did not start the job"));
@@ -57,14 +55,14 @@ TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf) {
         -printer.pageRect(QPrinter::DevicePixel).topLeft());  // the painter's origin is the page area
     const double deviceDpi = printer.resolution();
     const double renderDpi = std::min(300.0, deviceDpi);
-    for (int i = 0; i < document.pageCount(); ++i) {
+    for (int i = 0; i < document->pageCount(); ++i) {
         if (i > 0) printer.newPage();
-        const QSizeF points = document.pagePointSize(i);
+        const QSizeF points = document->pagePointSize(i);
         if (points.isEmpty()) continue;
         const double fit = std::min(area.width() / points.width(), area.height() / points.height());
         const QSizeF target(points.width() * fit, points.height() * fit);
         const QSize pixels = (target * (renderDpi / deviceDpi)).toSize().expandedTo(QSize(1, 1));
-        const QImage page = document.render(i, pixels);
+        const QImage page = document->render(i, pixels);
         painter.drawImage(QRectF(area.topLeft(), target), page);
     }
     painter.end();
@@ -75,6 +73,8 @@ QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName,
     std::function<std::unique_ptr<QPrinter>(const QString&)> factory = printerFactory;
     if (!factory && QPrinterInfo::printerInfo(printerName).isNull())
         co_return TransportResult::failure(QStringLiteral("No system printer named ") + printerName);
+    // The PDF plugin is loaded here on the first print, so that its object lives on the window's thread.
+    plugins::pdfPages();
     // Drawing on a printer is allowed off the window's thread; the pages are rendered there too.
     auto work = [factory, printerName, pdf, jobName]() -> TransportResult {
         std::unique_ptr<QPrinter> printer =

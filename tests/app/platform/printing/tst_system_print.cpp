@@ -3,6 +3,7 @@
 #include "app/platform/printing/ui/system_print_service.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <optional>
 
 namespace tst_system_print {
 using namespace kemora;
@@ -77,12 +79,19 @@ private Q_SLOTS:
     void failures_data() {
         QTest::addColumn<QByteArray>("pdf");
         QTest::addColumn<bool>("withPrinter");
-        QTest::newRow("not a pdf") << QByteArray("hello") << true;
-        QTest::newRow("no such system printer") << blackPages(1) << false;
+        QTest::addColumn<bool>("withPdfPlugin");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not a pdf") << QByteArray("hello") << true << true << QStringLiteral("The document could not be read");
+        QTest::newRow("no such system printer") << blackPages(1) << false << true
+                                                << QStringLiteral("No system printer named Nobody's printer");
+        QTest::newRow("no PDF plugin") << blackPages(1) << true << false
+                                       << QStringLiteral("Printing PDF documents is not available on this machine");
     }
     void failures() {
         QFETCH(QByteArray, pdf);
         QFETCH(bool, withPrinter);
+        QFETCH(bool, withPdfPlugin);
+        QFETCH(QString, error);
         pdfprobe::Probe probe;
         QtSystemPrintService service;
         if (withPrinter) {
@@ -94,9 +103,11 @@ private Q_SLOTS:
                 return printer;
             };
         }
+        std::optional<test::WithoutPlugins> installation;
+        if (!withPdfPlugin) QVERIFY(installation.emplace().isValid());
         const TransportResult r = test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
         QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(r.error, error);
     }
 };
 

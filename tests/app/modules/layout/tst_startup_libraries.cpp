@@ -1,0 +1,57 @@
+// What the program maps at start: none of the big libraries that only some features use (PDF pages,
+// Bluetooth, the print system, charts, the camera and sounds). Those are plugins loaded on first use;
+// the dynamic loader's list of the program (ldd: every library needed, and what those need) must not
+// name them.
+#include "tests/support/test_main.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace tst_startup_libraries {
+
+class TestStartupLibraries : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        const QString ldd = QStandardPaths::findExecutable(QStringLiteral("ldd"));
+        if (ldd.isEmpty()) QSKIP("no ldd on this machine");
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../kemora");
+        QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+        QProcess p;
+        p.start(ldd, {program});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        m_listed = QString::fromLocal8Bit(p.readAllStandardOutput());
+        // The list is the program's: Qt's core and widgets are on it.
+        QVERIFY2(m_listed.contains(QLatin1String("libQt6Core.so")) && m_listed.contains(QLatin1String("libQt6Widgets.so")),
+                 qPrintable(m_listed));
+    }
+
+    void notNeededAtStart_data() {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("Qt Pdf") << QStringLiteral("libQt6Pdf");
+        QTest::newRow("Qt Bluetooth") << QStringLiteral("libQt6Bluetooth");
+        QTest::newRow("CUPS") << QStringLiteral("libcups");
+        QTest::newRow("Qt Charts") << QStringLiteral("libQt6Charts");
+        QTest::newRow("Qt Multimedia") << QStringLiteral("libQt6Multimedia");
+    }
+    void notNeededAtStart() {
+        QFETCH(QString, library);
+        const QRegularExpression line(QStringLiteral("^\\s*%1\\.so").arg(QRegularExpression::escape(library)),
+                                      QRegularExpression::MultilineOption);
+        QEXPECT_FAIL("Qt Charts", "the charts are linked until they become a plugin", Continue);
+        QEXPECT_FAIL("Qt Multimedia", "the camera and sounds are linked until they become a plugin", Continue);
+        QVERIFY2(!m_listed.contains(line), qPrintable(library + QStringLiteral(" is needed at start")));
+    }
+
+private:
+    QString m_listed;
+};
+
+KEMORA_TEST_MAIN(TestStartupLibraries)
+}  // namespace tst_startup_libraries
+#include "tst_startup_libraries.moc"
