@@ -9,6 +9,7 @@
 #include "app/widgets/search_picker/picker_popup.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "tests/support/bench.h"
+#include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -469,7 +470,8 @@ private Q_SLOTS:
         const qint64 watchedFrom = test::steadyNs();
         watch.start();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
-        QTRY_VERIFY_WITH_TIMEOUT(paintedAt != 0, 60000);
+        // Waited for as the program's loop waits, never sleeping between turns (see turnUntil).
+        QVERIFY(test::turnUntil([&] { return paintedAt != 0; }, 60000));
         watch.stop();
         qApp->removeEventFilter(&watcher);
 
