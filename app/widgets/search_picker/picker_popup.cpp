@@ -212,14 +212,22 @@ ShadowStrips shadowStrips(QSize size) {
         const int fromEdge = std::min(i, n - 1 - i);
         return fromEdge >= ring ? 1.f : ramp[size_t(fromEdge)];
     };
-    // The part [x0, x0 + cw) × [y0, y0 + ch) of the whole shadow.
+    // One row of the whole shadow where the blur down is full; other rows are it scaled.
+    std::vector<float> across(size_t(std::max(w, 0)));
+    for (int x = 0; x < w; ++x) across[size_t(x)] = along(x, w) * 60.f;
+    // The part [x0, x0 + cw) × [y0, y0 + ch) of the whole shadow; rows at full blur down are copies.
     const auto part = [&](int x0, int y0, int cw, int ch) {
         QImage image(std::max(cw, 0), std::max(ch, 0), QImage::Format_ARGB32_Premultiplied);
+        const QRgb* full = nullptr;
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
             const float down = along(y0 + y, h);
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = qRgba(0, 0, 0, qRound(down * along(x0 + x, w) * 60.f));
+            if (down == 1.f && full) {
+                std::copy(full, full + image.width(), row);
+                continue;
+            }
+            for (int x = 0; x < image.width(); ++x) row[x] = qRgba(0, 0, 0, int(down * across[size_t(x0 + x)] + 0.5f));
+            if (down == 1.f) full = row;
         }
         return image;
     };
