@@ -168,10 +168,8 @@ public:
 
 // The panel's shadow: black at alpha 60, 3 px down, fading out over 12 px. A blur of the whole panel
 // at every paint (a graphics effect) held the window for milliseconds at the panel's first paint.
-// This sibling under the panel draws a picture made for its size, unscaled: a stretched or filled
-// picture of the panel's height is painted by the raster engine in parts on Qt's painting threads,
-// and the window waits for them (for up to a millisecond on a busy machine), while a plain copy
-// is one loop on the window's thread.
+// This sibling under the panel, which the mouse passes through, copies four strips made once for
+// its size, unscaled, the tall ones in runs (see paintInRuns).
 constexpr int kShadowReach = 12;
 constexpr int kShadowDrop = 3;
 
