@@ -14,10 +14,15 @@ namespace kemora {
 // more than the freeing).
 inline constexpr qsizetype kReleaseOffWindowFrom = 1000;
 
+// The one thread that frees what is handed here. Not the global pool: while a list is read there in
+// parts, its threads take and give back its lock many times a millisecond (and start new threads
+// under it), and a window waiting for that lock to hand a value over stalled for milliseconds.
+QThreadPool* releasePool();
+
 template <class T>
 void releaseOffWindow(T&& value) {
     using Held = std::decay_t<T>;
-    QThreadPool::globalInstance()->start(QRunnable::create([held = Held(std::forward<T>(value))]() mutable {
+    releasePool()->start(QRunnable::create([held = Held(std::forward<T>(value))]() mutable {
         Held dropped = std::move(held);  // freed here, on the worker, whatever the runnable's fate
     }));
 }

@@ -2,9 +2,11 @@
 // finishes fails with a message instead of hanging CI.
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -49,6 +51,28 @@ bool waitUntil(F&& done, int timeoutMs = 10000) {
         QTest::qWait(5);
     }
     return true;
+}
+
+// Turns the event loop as the program's own loop turns until `done()` or the time runs out; returns
+// done(). The thread waits for the next event and never sleeps between turns: `done` is asked each
+// time the loop is about to wait. QTest::qWait (and so QTRY_* and waitUntil) sleeps up to 10 ms
+// between its passes, which a watch of the window's pauses (pause_watch.h) would count as the
+// window's own.
+template <class F>
+bool turnUntil(F&& done, int timeoutMs = 10000) {
+    if (done()) return true;
+    QEventLoop loop;
+    const QMetaObject::Connection check = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            if (done()) loop.quit();
+        });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    loop.exec();
+    QObject::disconnect(check);
+    return done();
 }
 
 // Returns once every event queued before the call has been handled: a call queued behind them has

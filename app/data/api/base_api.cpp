@@ -308,7 +308,7 @@ QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType)
 // touching every fresh page of the copy) stalls the window for tens of milliseconds at 20 MB, so it
 // is copied a slice at a time, one slice per turn of the event loop.
 QCoro::Task<QByteArray> readBodyInSteps(QNetworkReply* reply) {
-    constexpr qint64 kSlice = 1024 * 1024;
+    constexpr qint64 kSlice = 256 * 1024;
     const qint64 size = reply->bytesAvailable();
     if (size < kLargeAnswerBytes) co_return reply->readAll();
     QByteArray body(size, Qt::Uninitialized);

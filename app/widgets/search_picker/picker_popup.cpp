@@ -6,13 +6,19 @@
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QAbstractListModel>
+#include <QImage>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace kemora {
 
@@ -132,6 +138,140 @@ private:
     PickerCore* m_picker;
 };
 
+// Qt's raster engine hands a fill or picture of more than about 96 rows to its painting threads in
+// parts and waits for them; on a busy machine the window then stalls for up to a millisecond at
+// the panel's first paint. Runs of 64 rows are painted on the window's thread at once.
+constexpr int kPaintRun = 64;
+
+void paintInRuns(const QRect& area, const std::function<void(const QRect&)>& paint) {
+    for (int top = area.top(); top <= area.bottom(); top += kPaintRun)
+        paint(QRect(area.left(), top, area.width(), std::min(kPaintRun, area.bottom() + 1 - top)));
+}
+
+// The list's scroll bar drawn by the program's style, a run of rows at a time (see paintInRuns).
+class RunPaintedScrollStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        paintInRuns(option->rect, [&](const QRect& run) {
+            painter->save();
+            painter->setClipRect(run, Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            painter->restore();
+        });
+    }
+};
+
+// The panel's shadow: black at alpha 60, 3 px down, fading out over 12 px. A blur of the whole panel
+// at every paint (a graphics effect) held the window for milliseconds at the panel's first paint.
+// This sibling under the panel, which the mouse passes through, copies four strips made once for
+// its size, unscaled, the tall ones in runs (see paintInRuns).
+constexpr int kShadowReach = 12;
+constexpr int kShadowDrop = 3;
+
+// One edge's fall-off: the blur of a step over `kShadowReach` by three box blurs (close to a
+// Gaussian), from outside the panel (index 0) to well inside it (index 2 * reach, full).
+std::vector<float> shadowRamp() {
+    const int reach = kShadowReach;
+    const int side = 4 * reach + 1;
+    std::vector<float> line(side, 0.f);
+    for (int i = reach; i < side; ++i) line[i] = 1.f;
+    const int r = reach / 3;  // three passes of radius r reach 3r
+    std::vector<float> next(side);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int j = 0; j < side; ++j) {
+            float sum = 0;
+            for (int k = j - r; k <= j + r; ++k) sum += k < 0 ? 0.f : (k >= side ? 1.f : line[k]);
+            next[j] = sum / float(2 * r + 1);
+        }
+        line.swap(next);
+    }
+    line.resize(2 * reach + 1);
+    return line;
+}
+
+// The shadow of a panel that fills `size` less the reach on every side, as four strips (top, bottom,
+// left, right) of the ramp's width: the middle lies under the opaque panel. A rectangle's blur is
+// the product of its blur across and its blur down.
+struct ShadowStrips {
+    QImage top, bottom, left, right;
+};
+
+ShadowStrips shadowStrips(QSize size) {
+    static const std::vector<float> ramp = shadowRamp();
+    const int ring = int(ramp.size()) - 1;
+    const int w = size.width();
+    const int h = size.height();
+    const auto along = [&](int i, int n) {
+        const int fromEdge = std::min(i, n - 1 - i);
+        return fromEdge >= ring ? 1.f : ramp[size_t(fromEdge)];
+    };
+    // One row of the whole shadow where the blur down is full; other rows are it scaled.
+    std::vector<float> across(size_t(std::max(w, 0)));
+    for (int x = 0; x < w; ++x) across[size_t(x)] = along(x, w) * 60.f;
+    // The part [x0, x0 + cw) × [y0, y0 + ch) of the whole shadow; rows at full blur down are copies.
+    const auto part = [&](int x0, int y0, int cw, int ch) {
+        QImage image(std::max(cw, 0), std::max(ch, 0), QImage::Format_ARGB32_Premultiplied);
+        const QRgb* full = nullptr;
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const float down = along(y0 + y, h);
+            if (down == 1.f && full) {
+                std::copy(full, full + image.width(), row);
+                continue;
+            }
+            for (int x = 0; x < image.width(); ++x) row[x] = qRgba(0, 0, 0, int(down * across[size_t(x0 + x)] + 0.5f));
+            if (down == 1.f) full = row;
+        }
+        return image;
+    };
+    const int band = std::min(ring, h / 2);
+    const int side = std::min(ring, w / 2);
+    return {part(0, 0, w, band), part(0, h - band, w, band), part(0, band, side, h - 2 * band),
+            part(w - side, band, side, h - 2 * band)};
+}
+
+class PopupShadow : public QWidget {
+public:
+    explicit PopupShadow(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("pickerShadow"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    // Lies under `panel`, moved down by the drop and reaching past it on every side.
+    void follow(const QWidget* panel) {
+        setGeometry(panel->geometry().translated(0, kShadowDrop).adjusted(-kShadowReach, -kShadowReach, kShadowReach,
+                                                                          kShadowReach));
+        if (m_madeFor != size()) {
+            m_strips = shadowStrips(size());
+            m_madeFor = size();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int band = m_strips.top.height();
+        p.drawImage(0, 0, m_strips.top);
+        p.drawImage(0, height() - band, m_strips.bottom);
+        // The side strips are as tall as the panel: copied in short runs (see paintInRuns).
+        paintInRuns(QRect(0, band, width(), m_strips.left.height()), [&](const QRect& run) {
+            const QRect from(0, run.top() - band, m_strips.left.width(), run.height());
+            p.drawImage(QPoint(0, run.top()), m_strips.left, from);
+            p.drawImage(QPoint(width() - m_strips.right.width(), run.top()), m_strips.right, from);
+        });
+    }
+
+private:
+    ShadowStrips m_strips;
+    QSize m_madeFor;
+};
+
 }  // namespace
 
 PickerPopup::PickerPopup(PickerCore* picker)
@@ -152,14 +292,19 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->setBatchSize(200);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new RowDelegate(picker, m_list));
+    auto* scrollStyle = new RunPaintedScrollStyle;
+    scrollStyle->setParent(this);
+    m_list->verticalScrollBar()->setStyle(scrollStyle);
     m_list->viewport()->installEventFilter(this);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(12);
-    shadow->setOffset(0, 3);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    setGraphicsEffect(shadow);
     setAutoFillBackground(true);
     hide();
+}
+
+PickerPopup::~PickerPopup() { delete m_shadow; }
+
+void PickerPopup::hideEvent(QHideEvent* event) {
+    if (m_shadow) m_shadow->hide();
+    QFrame::hideEvent(event);
 }
 
 void PickerPopup::beginOptionsChange() { m_model->begin(); }
@@ -169,6 +314,11 @@ void PickerPopup::showRows(int highlight) {
     place();
     show();
     raise();
+    if (!m_shadow) m_shadow = new PopupShadow(parentWidget());
+    if (m_shadow->parentWidget() != parentWidget()) m_shadow->setParent(parentWidget());
+    static_cast<PopupShadow*>(m_shadow.data())->follow(this);
+    m_shadow->show();
+    m_shadow->stackUnder(this);
     setHighlight(highlight);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QListView;
 
@@ -17,6 +18,7 @@ class PickerPopup : public QFrame {
     Q_OBJECT
 public:
     explicit PickerPopup(PickerCore* picker);
+    ~PickerPopup() override;
 
     // Places the panel under the field and shows it over the picker's current options.
     void showRows(int highlight);
@@ -30,10 +32,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void place();
     PickerCore* m_picker;
+    QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
     QListView* m_list;
 };

@@ -9,6 +9,7 @@
 #include "app/widgets/search_picker/picker_popup.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "tests/support/bench.h"
+#include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -137,24 +138,24 @@ private Q_SLOTS:
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {},
                                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
         form.place(picker);
-        // The pause becomes 3 s: ten times the user's gap between the two keys below, so the second
-        // key comes within the pause even on a machine ten times slower; and the gap is longer than
-        // the 5 % a Qt timer may end early, so a pause that the second key did not start again
-        // would show.
-        timing::setScale(10.0);
+        // The first key's pause is an hour, so only a pause that the second key started again can
+        // send the search while the test runs; the second key's pause is the test's 60 ms, and the
+        // request must wait all of it. Neither depends on how fast the machine is.
+        timing::setScale(12000.0);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        QVERIFY(picker->isLoading());
+        QVERIFY(test::queuedEventsHandled());  // the window's events between the two keys run
+        QCOMPARE(server->requests.size(), 0);
+        timing::setScale(0.2);
         const int pause = timing::scaled(300);
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
-        QTest::qWait(pause / 10);  // the gap between two keys; the window's events run meanwhile
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("&"));
-        const qint64 secondKey = clock.elapsed();
-        QVERIFY2(secondKey < pause, "the second key came within the pause");
         QVERIFY(picker->isLoading());
         QCOMPARE(requestsOut(server->port()), 0);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, 10000);
         // The pause started again at the second key (Qt's timers end at most 5 % early).
-        QVERIFY2(clock.elapsed() - secondKey >= pause * 95 / 100, "the request waited for the pause after the last key");
+        QVERIFY2(clock.elapsed() >= pause * 95 / 100, "the request waited for the pause after the last key");
         const auto& r = server->requests.first();
         QCOMPARE(r.path, QStringLiteral("/accounts/search/v2"));
         QCOMPARE(r.rawQuery, QByteArray("location=&search=a%26&type=sundry-debtors%2Csundry-creditors"));
@@ -469,7 +470,8 @@ private Q_SLOTS:
         const qint64 watchedFrom = test::steadyNs();
         watch.start();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
-        QTRY_VERIFY_WITH_TIMEOUT(paintedAt != 0, 60000);
+        // Waited for as the program's loop waits, never sleeping between turns (see turnUntil).
+        QVERIFY(test::turnUntil([&] { return paintedAt != 0; }, 60000));
         watch.stop();
         qApp->removeEventFilter(&watcher);
 

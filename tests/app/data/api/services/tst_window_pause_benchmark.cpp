@@ -17,7 +17,6 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -128,9 +127,10 @@ private Q_SLOTS:
             QVERIFY(answer.has_value());
             QCOMPARE(answer->toObject().value(QStringLiteral("data")).toArray().size(), count);
         }
-        QElapsedTimer after;
-        after.start();
-        QVERIFY(test::waitUntil([&] { return after.elapsed() >= 300; }));
+        // The loop turns as the program's does for the 300 ms (waitUntil would sleep between turns).
+        bool over = false;
+        QTimer::singleShot(300, Qt::PreciseTimer, [&over] { over = true; });
+        QVERIFY(test::turnUntil([&over] { return over; }));
         watch.stop();
         QVERIFY(toasts.messages().isEmpty());
         qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
