@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 namespace kemora {
 
@@ -20,10 +21,14 @@ NetworkManager::Presenter& presenter() {
 }  // namespace
 
 PlatformConnectivityEvents::PlatformConnectivityEvents(QObject* parent) : ConnectivityEvents(parent) {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return;
-    if (auto* info = QNetworkInformation::instance()) {
-        connect(info, &QNetworkInformation::reachabilityChanged, this, &ConnectivityEvents::changed);
-    }
+    // The platform's backend brings GLib's I/O library and its helpers with it (eight libraries and
+    // their set-up): it is loaded a moment after the start, once the first window is up, not before it.
+    QTimer::singleShot(kBackendDelay, this, [this] {
+        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return;
+        if (auto* info = QNetworkInformation::instance()) {
+            connect(info, &QNetworkInformation::reachabilityChanged, this, &ConnectivityEvents::changed);
+        }
+    });
 }
 
 HttpReachabilityProbe::HttpReachabilityProbe(QUrl target, int timeoutMs)

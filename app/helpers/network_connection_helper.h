@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,7 @@ class PlatformConnectivityEvents : public ConnectivityEvents {
     Q_OBJECT
 public:
     explicit PlatformConnectivityEvents(QObject* parent = nullptr);
+    static constexpr std::chrono::milliseconds kBackendDelay{500};
 };
 
 // Can the internet (our server) be reached now?
