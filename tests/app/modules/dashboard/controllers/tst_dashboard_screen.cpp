@@ -20,6 +20,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QValueAxis>
 #include <QChart>
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScrollArea>
@@ -148,18 +150,38 @@ private Q_SLOTS:
         QVERIFY(texts.contains("N/A") == false);
         // The chart shows from the report although no sales list was ever loaded.
         QVERIFY(!texts.contains("No sales data available"));
+        // Both charts are the charts plugin's real Qt Charts views, loaded by the page.
         auto* graph = view->findChild<SalesLineGraph*>();
-        QVERIFY(graph && graph->chartView());
-        auto* yAxis = qobject_cast<QCategoryAxis*>(graph->chartView()->chart()->axes(Qt::Vertical).first());
+        QVERIFY(graph);
+        auto* graphView = qobject_cast<QChartView*>(graph->chartView());
+        QVERIFY(graphView);
+        auto* yAxis = qobject_cast<QCategoryAxis*>(graphView->chart()->axes(Qt::Vertical).first());
         QVERIFY(yAxis);
         QCOMPARE(yAxis->max(), 4120.75);
         QCOMPARE(yAxis->categoriesLabels(),
                  (QStringList{"₹0", "₹687", "₹1374", "₹2060", "₹2747", "₹3434", "₹4121"}));
-        auto* xAxis = qobject_cast<QCategoryAxis*>(graph->chartView()->chart()->axes(Qt::Horizontal).first());
+        auto* xAxis = qobject_cast<QCategoryAxis*>(graphView->chart()->axes(Qt::Horizontal).first());
         QCOMPARE(xAxis->categoriesLabels(), (QStringList{"11-12", "12-12", "13-12", "14-12", "15-12", "16-12", "17-12"}));
+        // The area under the week and the line over it.
+        QCOMPARE(graphView->chart()->series().size(), 2);
+        QVERIFY(qobject_cast<QAreaSeries*>(graphView->chart()->series().at(0)));
+        QVERIFY(qobject_cast<QLineSeries*>(graphView->chart()->series().at(1)));
         auto* pie = view->findChild<PieChartDashboard*>();
-        QVERIFY(pie && pie->series());
-        QCOMPARE(pie->series()->slices().first()->label(), QStringLiteral("52.17%"));
+        QVERIFY(pie);
+        auto* pieView = qobject_cast<QChartView*>(pie->chartView());
+        QVERIFY(pieView);
+        QCOMPARE(pieView->chart()->series().size(), 1);
+        auto* slices = qobject_cast<QPieSeries*>(pieView->chart()->series().first());
+        QVERIFY(slices);
+        QStringList sliceLabels;
+        for (const QPieSlice* slice : slices->slices()) sliceLabels << slice->label();
+        QCOMPARE(sliceLabels.size(), 3);  // one section per expense account of the legend
+        QCOMPARE(sliceLabels.first(), QStringLiteral("52.17%"));
+        // A section under the pointer grows, and only that one.
+        pie->setTouched(1);
+        QVERIFY(slices->slices().at(1)->isExploded() && !slices->slices().at(0)->isExploded());
+        pie->setTouched(-1);
+        QVERIFY(!slices->slices().at(1)->isExploded());
         // The cash balance: the small layout sums the payment accounts, the large one reads the
         // report; the same business shows the same figure in both.
         QVERIFY2(texts.contains("19650.25"), qPrintable(texts.join(" | ")));
@@ -216,7 +238,8 @@ private Q_SLOTS:
         while (panel && !qobject_cast<DashboardWidgetWrapper*>(panel)) panel = panel->parentWidget();
         QVERIFY(panel);
         QCOMPARE(panel->height(), int(size.height() / 2.2));
-        QChartView* chart = graph->chartView();
+        auto* chart = qobject_cast<QChartView*>(graph->chartView());
+        QVERIFY(chart);
         const QRect inPanel(chart->mapTo(panel, QPoint(0, 0)), chart->size());
         QVERIFY2(panel->rect().contains(inPanel), qPrintable(QStringLiteral("chart %1,%2 %3x%4 in a panel of %5")
                                                                  .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width())
