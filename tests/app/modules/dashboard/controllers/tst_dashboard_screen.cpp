@@ -2,6 +2,7 @@
 // the layouts by width, the figures, the chart (shown from the report even with no recent sales),
 // the pie, the greeting page without the permission; screens saved at 1366 × 768 and 700 × 900.
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "tests/app/modules/dashboard/controllers/dashboard_fixture.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/dashboard/widgets/pie_chart.h"
@@ -47,7 +48,6 @@ using kemora::dashboard::QuickAccessButton;
 using kemora::dashboard::SalesLineGraph;
 
 using namespace kemora;
-using test::ScriptedAnswer;
 
 namespace {
 
@@ -63,21 +63,9 @@ QStringList labelTexts(const QWidget* root) {
 class TestDashboardScreen : public QObject {
     Q_OBJECT
 
-    test::TestServer* m_server = nullptr;
-    UserstateController* m_session = nullptr;
+    std::unique_ptr<test::DashboardFixture> m_f;
 
-    void signIn(bool admin) {
-        UserModel user;
-        user.name = QStringLiteral("Meera");
-        user.admin = admin;
-        m_session->user.set(user);
-        BusinessModel business;
-        business.name = QStringLiteral("Demo Traders");
-        m_session->business.set(business);
-        LocationModel location;
-        location.id = QStringLiteral("l-kochi");
-        m_session->selectedLocation.set(location);
-    }
+    void signIn(bool admin) { m_f->signIn(admin); }
 
     void save(QWidget& window, const QString& name) {
         const QString file = QDir(test::screenshotDir()).filePath(name);
@@ -85,25 +73,8 @@ class TestDashboardScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        m_server = new test::TestServer;
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 17), QTime(11, 0)); });
-        m_server->on("/api/v1/app/dashboard/report", [](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(QJsonObject{
-                {"success", true},
-                {"data", standin::demoDashboardReport(r.query.queryItemValue("location"), QDate(2026, 12, 17))}});
-        });
-        m_server->on("/api/v1/accounts/search/v2",
-                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", standin::demoPaymentAccounts()}}));
-        m_session = Registry::instance().putPermanent<UserstateController>();
-    }
-    void cleanup() {
-        Registry::instance().reset();
-        installation::reset();
-        timing::setNowOverride({});
-        delete m_server;
-    }
+    void init() { m_f = std::make_unique<test::DashboardFixture>(); }
+    void cleanup() { m_f.reset(); }
 
     void layoutsAndFigures_data() {
         QTest::addColumn<int>("width");
@@ -124,12 +95,9 @@ private Q_SLOTS:
         DashboardBinding::dependencies();
         Registry::instance().putPermanent<AccountsController>();
         auto* c = Registry::instance().find<DashboardController>();
-        QWidget window;
-        window.resize(width, height);
-        auto* view = new DashboardView(&window);
-        view->resize(width, height);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = m_f->showPage(QSize(width, height));
+        QVERIFY(view);
+        QWidget& window = *m_f->window;
         QVERIFY(!view->showsAccessDenied());
         QCOMPARE(view->layouts()->currentView()->objectName(), layout);
 
@@ -272,12 +240,8 @@ private Q_SLOTS:
         signIn(true);
         DashboardBinding::dependencies();
         auto* c = Registry::instance().find<DashboardController>();
-        QWidget window;
-        window.resize(1366, 768);
-        auto* view = new DashboardView(&window);
-        view->resize(1366, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
         auto legend = [&] {
             QStringList rows;
             for (const PieChartDashboard* pie : view->findChildren<PieChartDashboard*>())
@@ -292,7 +256,7 @@ private Q_SLOTS:
         QTRY_COMPARE(legend(), (QStringList{"Shop Rent (600.00)", "Electricity (310.00)", "Staff Tea (240.00)"}));
         LocationModel branch;
         branch.id = QStringLiteral("l-calicut");
-        m_session->selectedLocation.set(branch);
+        m_f->session->selectedLocation.set(branch);
         test::await(c->getDashboardData());
         QTRY_COMPARE(legend(), (QStringList{"Shop Rent (240.00)", "Electricity (124.00)", "Staff Tea (96.00)"}));
         QTRY_VERIFY(labelTexts(view).contains("730.00"));  // the branch's cash collected
@@ -301,12 +265,9 @@ private Q_SLOTS:
     void greetingWithoutPermission() {
         signIn(false);
         DashboardBinding::dependencies();
-        QWidget window;
-        window.resize(1366, 768);
-        auto* view = new DashboardView(&window);
-        view->resize(1366, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
+        QWidget& window = *m_f->window;
         QVERIFY(view->showsAccessDenied());
         const QStringList texts = labelTexts(view);
         QVERIFY(texts.contains("Meera"));

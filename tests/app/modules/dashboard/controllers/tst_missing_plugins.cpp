@@ -2,26 +2,21 @@
 // dashboard still shows its figures and legends, with a "not available" note in each chart's place;
 // a pie ignores the pointer; there is no camera and the notification sound stays silent.
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "tests/app/modules/dashboard/controllers/dashboard_fixture.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/dashboard/widgets/pie_chart.h"
 #include "app/modules/dashboard/widgets/sales_graph_2.h"
 #include "app/modules/crm_dashboard/widgets/pie_chart_stats.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/helpers/barcode_scan_source.h"
-#include "app/platform/installation_settings.h"
 #include "app/platform/plugins/optional_plugins.h"
-#include "app/platform/registry.h"
-#include "app/platform/timing.h"
 #include "app/platform/ui/desktop_picture_picker.h"
 #include "app/widgets/camera_scan_source.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/toast_overlay.h"
-#include "tests/standin/demo_dashboard.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
-#include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
@@ -37,7 +32,6 @@ using namespace kemora;
 using kemora::dashboard::DashboardView;
 using kemora::dashboard::PieChartDashboard;
 using kemora::dashboard::SalesLineGraph;
-using test::ScriptedAnswer;
 
 class TestMissingPlugins : public QObject {
     Q_OBJECT
@@ -56,30 +50,12 @@ private Q_SLOTS:
     void cleanupTestCase() { plugins::setFolder(m_folder); }
 
     void dashboardWithoutCharts() {
-        test::TestServer server;
-        installation::setApiBaseUrl(server.baseUrl().toString() + "/api/v1");
-        timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 17), QTime(11, 0)); });
-        server.on("/api/v1/app/dashboard/report", [](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(QJsonObject{
-                {"success", true},
-                {"data", standin::demoDashboardReport(r.query.queryItemValue("location"), QDate(2026, 12, 17))}});
-        });
-        auto* session = Registry::instance().putPermanent<UserstateController>();
-        UserModel user;
-        user.name = QStringLiteral("Meera");
-        user.admin = true;
-        session->user.set(user);
-        LocationModel location;
-        location.id = QStringLiteral("l-kochi");
-        session->selectedLocation.set(location);
+        test::DashboardFixture f;
+        f.signIn(true);
         DashboardBinding::dependencies();
         auto* c = Registry::instance().find<DashboardController>();
-        QWidget window;
-        window.resize(1366, 768);
-        auto* view = new DashboardView(&window);
-        view->resize(1366, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = f.showPage(QSize(1366, 768));
+        QVERIFY(view);
         test::await(c->getDashboardData());
 
         QLabel* salesNote = nullptr;
@@ -108,11 +84,7 @@ private Q_SLOTS:
         pie->setTouched(0);
         QCOMPARE(pie->touchedIndex(), 0);
         pie->setTouched(-1);
-        QVERIFY(test::grabSettled(&window).save(QDir(test::screenshotDir()).filePath("dashboard_without_charts_1366x768.png")));
-
-        Registry::instance().reset();
-        installation::reset();
-        timing::setNowOverride({});
+        QVERIFY(test::grabSettled(f.window.get()).save(QDir(test::screenshotDir()).filePath("dashboard_without_charts_1366x768.png")));
     }
 
     // A pie of its own keeps its titles and legend; the note stands where the pie would.
