@@ -9,10 +9,9 @@ namespace kemora {
 
 namespace {
 
-QWidget* unavailable(const QString& objectName, QWidget* parent) {
+QWidget* unavailable(QWidget* parent) {
     auto* label = new QLabel(chartUnavailableText(), parent);
     label->setObjectName(QStringLiteral("chartUnavailable"));
-    label->setProperty("chartName", objectName);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(appFont(13));
@@ -30,12 +29,12 @@ QString chartUnavailableText() { return QStringLiteral("Chart not available in t
 
 QWidget* makePieChart(const plugins::PieChartSpec& spec, QWidget* parent) {
     if (plugins::ChartPlugin* charts = chartPlugin()) return charts->createPieChart(spec, parent);
-    return unavailable(spec.objectName, parent);
+    return unavailable(parent);
 }
 
 QWidget* makeAreaChart(const plugins::AreaChartSpec& spec, QWidget* parent) {
     if (plugins::ChartPlugin* charts = chartPlugin()) return charts->createAreaChart(spec, parent);
-    return unavailable(spec.objectName, parent);
+    return unavailable(parent);
 }
 
 void highlightPieSection(QWidget* pie, int index) {
