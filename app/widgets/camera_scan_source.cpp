@@ -1,16 +1,11 @@
 #include "app/widgets/camera_scan_source.h"
 
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 
-#include <QCamera>
-#include <QCameraDevice>
 #include <QDateTime>
 #include <QFutureWatcher>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -25,6 +20,8 @@ namespace kemora {
 namespace {
 
 qint64 scanClockMs() { return timing::now().toMSecsSinceEpoch(); }
+
+plugins::MediaPlugin* mediaPlugin() { return plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin)); }
 
 // The latest picture, stretched over the whole view.
 class FrameView : public QWidget {
@@ -97,22 +94,17 @@ void FrameScanSource::report(const QStringList& codes) {
     if (self) Q_EMIT codeScanned(codes.first());
 }
 
-CameraScanSource::CameraScanSource(QObject* parent)
-    : FrameScanSource(parent), m_session(new QMediaCaptureSession(this)), m_sink(new QVideoSink(this)) {
-    m_session->setVideoSink(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { feedFrame(frame.toImage()); });
-}
+CameraScanSource::CameraScanSource(QObject* parent) : FrameScanSource(parent), m_media(mediaPlugin()) {}
 
 CameraScanSource::~CameraScanSource() { stop(); }
 
 void CameraScanSource::useCamera(int index) {
-    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    if (cameras.isEmpty()) return;
-    m_index = index % int(cameras.size());
-    const bool torch = m_camera && m_camera->torchMode() == QCamera::TorchOn;
-    delete m_camera;
-    m_camera = new QCamera(cameras.at(m_index), this);
-    m_session->setCamera(m_camera);
+    const qsizetype cameras = m_media ? m_media->cameras().size() : 0;
+    if (cameras == 0) return;
+    m_index = index % int(cameras);
+    const bool torch = m_camera && m_camera->torchOn();
+    m_camera.reset();
+    m_camera = m_media->openCamera(m_index, false, {.frame = [this](const QImage& frame) { feedFrame(frame); }});
     if (torch) setTorch(true);
 }
 
@@ -127,7 +119,7 @@ void CameraScanSource::stop() {
     if (m_camera) m_camera->stop();
 }
 
-bool CameraScanSource::canSwitchCamera() const { return QMediaDevices::videoInputs().size() > 1; }
+bool CameraScanSource::canSwitchCamera() const { return m_media && m_media->cameras().size() > 1; }
 
 void CameraScanSource::switchCamera() {
     if (!canSwitchCamera()) return;
@@ -135,15 +127,16 @@ void CameraScanSource::switchCamera() {
     if (m_camera) m_camera->start();
 }
 
-bool CameraScanSource::hasTorch() const { return m_camera && m_camera->isTorchModeSupported(QCamera::TorchOn); }
+bool CameraScanSource::hasTorch() const { return m_camera && m_camera->hasTorch(); }
 
 void CameraScanSource::setTorch(bool on) {
-    if (hasTorch()) m_camera->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
+    if (hasTorch()) m_camera->setTorch(on);
 }
 
 void installCameraScanSource() {
     setBarcodeScanSourceFactory([]() -> std::unique_ptr<BarcodeScanSource> {
-        if (QMediaDevices::videoInputs().isEmpty()) return nullptr;
+        plugins::MediaPlugin* media = mediaPlugin();
+        if (!media || media->cameras().isEmpty()) return nullptr;
         return std::make_unique<CameraScanSource>();
     });
 }

@@ -1,18 +1,14 @@
 // The scanners' real sources: pictures decoded with zxing-cpp (every format it reads), off the
 // window's thread, one picture at a time, at most one report a second; and the camera that feeds
-// them its frames through Qt Multimedia.
+// them its frames through the media plugin.
 #pragma once
 
 #include "app/helpers/barcode_scan_source.h"
+#include "app/platform/plugins/media_plugin.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
-
-class QCamera;
-class QMediaCaptureSession;
-class QVideoSink;
-class QVideoFrame;
 
 namespace kemora {
 
@@ -63,13 +59,13 @@ public:
 
 private:
     void useCamera(int index);
-    QMediaCaptureSession* m_session;
-    QVideoSink* m_sink;
-    QCamera* m_camera = nullptr;
+    plugins::MediaPlugin* m_media;
+    std::unique_ptr<plugins::Camera> m_camera;
     int m_index = 0;
 };
 
-// Installs the camera as every scanner page's source; a machine without a camera gets none.
+// Installs the camera as every scanner page's source; a machine without a camera (or an
+// installation without the media plugin) gets none.
 void installCameraScanSource();
 
 }  // namespace kemora

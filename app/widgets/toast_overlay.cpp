@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -181,11 +181,9 @@ void ToastOverlay::relayout() {
 
 void ToastOverlay::playSound() {
     ++m_soundsPlayed;
-    if (!m_sound) {
-        m_sound = new QSoundEffect(this);
-        m_sound->setSource(QUrl(QStringLiteral("qrc:/audio/notification.wav")));
-    }
-    m_sound->play();
+    auto* media = m_sound ? nullptr : plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin));
+    if (media) m_sound = media->createSound(QUrl(QStringLiteral("qrc:/audio/notification.wav")));
+    if (m_sound) m_sound->play();
 }
 
 QList<QWidget*> ToastOverlay::openCards() const {

@@ -3,6 +3,7 @@
 // above pages and open dialogs.
 #pragma once
 
+#include "app/platform/plugins/media_plugin.h"
 #include "app/platform/toasts.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <memory>
 
-class QSoundEffect;
 class QWidget;
 
 namespace kemora {
@@ -42,7 +42,7 @@ private:
 
     QWidget* m_window;
     QList<QPointer<QWidget>> m_cards;
-    QSoundEffect* m_sound = nullptr;
+    std::unique_ptr<plugins::Sound> m_sound;  // made on the first sound; none without the media plugin
     int m_soundsPlayed = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QPluginLoader>
 
@@ -46,12 +47,17 @@ QObject* instance(const QString& name) {
     QMutexLocker guard(&lock());
     // A file looked for once is not looked for again: a missing plugin stays missing for the run.
     static QHash<QString, QObject*> loaded;
+    // The loaders are kept, so that the plugins stay loaded; in a list never destroyed, so that a leak
+    // checker at exit still sees them held.
+    static auto* loaders = new QList<QPluginLoader*>;
     if (auto found = loaded.constFind(path); found != loaded.cend()) return *found;
     QObject* plugin = nullptr;
     if (QFileInfo::exists(path)) {
-        auto* loader = new QPluginLoader(path);  // kept, so that the plugin stays loaded
+        auto* loader = new QPluginLoader(path);
         plugin = loader->instance();
-        if (!plugin) {
+        if (plugin) {
+            loaders->append(loader);
+        } else {
             qWarning("plugin %s not loaded: %s", qPrintable(fileName(name)), qPrintable(loader->errorString()));
             delete loader;
         }

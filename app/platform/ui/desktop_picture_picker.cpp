@@ -1,33 +1,32 @@
 #include "app/platform/ui/desktop_picture_picker.h"
 
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QApplication>
-#include <QCamera>
-#include <QCameraDevice>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImageCapture>
 #include <QImageReader>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace kemora {
 
 namespace {
 
-bool systemHasCamera() { return !QMediaDevices::videoInputs().isEmpty(); }
+plugins::MediaPlugin* mediaPlugin() { return plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin)); }
+
+bool systemHasCamera() {
+    plugins::MediaPlugin* media = mediaPlugin();
+    return media && !media->cameras().isEmpty();
+}
 
 QWidget* pictureDialogParent() {
     if (Navigator* nav = Navigator::instance(); nav && nav->host()) return nav->host()->window();
@@ -157,45 +156,36 @@ CameraCaptureView::CameraCaptureView(QWidget* parent) : QWidget(parent) {
     connect(cancel, &QPushButton::clicked, this, &CameraCaptureView::cancelled);
 
     // Without a device there is nothing to start (and the media backend only complains).
-    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    if (cameras.isEmpty()) {
+    plugins::MediaPlugin* media = mediaPlugin();
+    if (!media || media->cameras().isEmpty()) {
         showProblem(cameraErrorText());
         return;
     }
-    m_camera = new QCamera(QMediaDevices::defaultVideoInput(), this);
-    m_session = new QMediaCaptureSession(this);
-    m_capture = new QImageCapture(this);
-    m_sink = new QVideoSink(this);
-    m_session->setCamera(m_camera);
-    m_session->setImageCapture(m_capture);
-    m_session->setVideoSink(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &CameraCaptureView::showFrame);
-    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString&) {
+    m_camera = media->openCamera(-1, true,
+                                 {.frame = [this](const QImage& frame) { showFrame(frame); },
+                                  .failed = [this] { showProblem(cameraErrorText()); },
+                                  .readyForPhoto = [this](bool ready) { m_take->setEnabled(ready); },
+                                  .photo = [this](const QImage& image) { Q_EMIT captured(image); },
+                                  .photoFailed = [this] { showProblem(QStringLiteral("The photo could not be taken")); }});
+    if (!m_camera) {
         showProblem(cameraErrorText());
-    });
-    connect(m_capture, &QImageCapture::readyForCaptureChanged, m_take, &QPushButton::setEnabled);
-    connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage& image) { Q_EMIT captured(image); });
-    connect(m_capture, &QImageCapture::errorOccurred, this, [this](int, QImageCapture::Error, const QString&) {
-        showProblem(QStringLiteral("The photo could not be taken"));
-    });
+        return;
+    }
     connect(m_take, &QPushButton::clicked, this, [this] {
         m_take->setEnabled(false);  // one photo per tap, however long the capture takes
-        m_capture->capture();
+        m_camera->takePhoto();
     });
     m_camera->start();
 }
 
 QSize CameraCaptureView::sizeHint() const { return {672, 580}; }
 
-CameraCaptureView::~CameraCaptureView() {
-    // The camera goes back to the system with the page.
-    if (m_camera) m_camera->stop();
-}
+// The camera goes back to the system with the page (the camera's destructor stops it).
+CameraCaptureView::~CameraCaptureView() = default;
 
 QString CameraCaptureView::cameraErrorText() { return QStringLiteral("The camera cannot be started"); }
 
-void CameraCaptureView::showFrame(const QVideoFrame& frame) {
-    const QImage image = frame.toImage();
+void CameraCaptureView::showFrame(const QImage& image) {
     if (image.isNull()) return;
     m_preview->setPixmap(QPixmap::fromImage(image.scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

@@ -4,24 +4,22 @@
 #pragma once
 
 #include "app/platform/picture_picker.h"
+#include "app/platform/plugins/media_plugin.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-class QCamera;
-class QImageCapture;
 class QLabel;
-class QMediaCaptureSession;
 class QPushButton;
-class QVideoFrame;
-class QVideoSink;
 
 namespace kemora {
 
 class DesktopPicturePicker : public PicturePicker {
 public:
-    // `hasCamera` tells whether the machine has a camera; by default the system's list of video inputs.
+    // `hasCamera` tells whether the machine has a camera; by default the media plugin's list of cameras
+    // (none without the plugin).
     explicit DesktopPicturePicker(std::function<bool()> hasCamera = {});
     QCoro::Task<PictureResult> pick(PictureRequest request) override;
 
@@ -52,13 +50,10 @@ Q_SIGNALS:
     void cancelled();
 
 private:
-    void showFrame(const QVideoFrame& frame);
+    void showFrame(const QImage& image);
     void showProblem(const QString& text);
 
-    QCamera* m_camera = nullptr;
-    QMediaCaptureSession* m_session = nullptr;
-    QImageCapture* m_capture = nullptr;
-    QVideoSink* m_sink = nullptr;
+    std::unique_ptr<plugins::Camera> m_camera;
     QLabel* m_preview = nullptr;
     QPushButton* m_take = nullptr;
 };

@@ -2,6 +2,8 @@
 // the installed picker, the desktop's open-file dialog driven in a real window, and the camera page
 // (this machine has no camera: the missing camera, and the page with a shot handed to it).
 #include "app/platform/picture_picker.h"
+#include "app/platform/plugins/media_plugin.h"
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/ui/desktop_picture_picker.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -374,6 +376,17 @@ private Q_SLOTS:
         }
         QVERIFY(test::await(std::move(task)).failed());
         QCOMPARE(toasts.messages(), QStringList{DesktopPicturePicker::noCameraText()});
+    }
+
+    // The cameras come from the media plugin beside the program, which sees what Qt Multimedia sees.
+    void mediaPluginSeesTheSystemsCameras() {
+        auto* media = plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin));
+        QVERIFY2(media, qPrintable(plugins::folder()));
+        QStringList system;
+        for (const QCameraDevice& device : QMediaDevices::videoInputs()) system << device.description();
+        QCOMPARE(media->cameras(), system);
+        QCOMPARE(media->openCamera(0, false, {}) == nullptr, system.isEmpty());
+        QCOMPARE(media->openCamera(-1, true, {}) == nullptr, system.isEmpty());
     }
 
     // The camera page over the navigator: a shot handed back becomes a pick; Cancel and Escape pick

@@ -3,14 +3,10 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/timing.h"
+#include "app/widgets/chart_area.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QEasingCurve>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QVBoxLayout>
 
 namespace kemora::crm_dashboard {
@@ -26,40 +22,24 @@ PieChartStats::PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* 
         column->addWidget(empty, 1);
         return;
     }
-    m_series = new QPieSeries;
-    m_series->setPieSize(0.85);  // radius 85 of 100 when touched
-    m_series->setHoleSize(0);
-    for (int i = 0; i < m_slices.size(); ++i) {
-        const PieSliceSpec& s = m_slices.at(i);
+    plugins::PieChartSpec pie;
+    pie.pieSize = 0.85;  // radius 85 of 100 when touched
+    pie.borderColor = dashboard::dashboardPanelColor();
+    pie.borderWidth = 3;  // the gap between slices
+    pie.labelFont = appFont(16, 500);
+    pie.highlightedLabelFont = appFont(25, 500);
+    pie.labelsAlongRadius = true;
+    pie.explodeDistance = 0.15;
+    pie.animationMs = timing::transition(150);
+    for (const PieSliceSpec& s : m_slices) {
         if (s.count <= 0) continue;  // a slice of 0 is not drawn
-        QPieSlice* slice = m_series->append(percentText(s.count, m_total) + QLatin1Char('%'), double(s.count));
-        slice->setColor(s.color);
-        slice->setBorderColor(dashboard::dashboardPanelColor());
-        slice->setBorderWidth(3);  // the gap between slices
-        slice->setLabelVisible(true);
-        slice->setLabelColor(Qt::white);
-        slice->setLabelFont(appFont(16, 500));
-        slice->setLabelPosition(QPieSlice::LabelInsideNormal);
-        slice->setExplodeDistanceFactor(0.15);
-        m_drawn << i;
+        m_titles << percentText(s.count, m_total) + QLatin1Char('%');
+        pie.sections.append({m_titles.last(), double(s.count), s.color, true});
     }
-    const QList<QPieSlice*> drawn = m_series->slices();
-    for (int i = 0; i < drawn.size(); ++i)
-        connect(drawn.at(i), &QPieSlice::hovered, this, [this, i](bool on) { setTouched(on ? i : -1); });
-    auto* chart = new QChart;
-    chart->addSeries(m_series);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    const int animation = timing::transition(150);
-    chart->setAnimationOptions(animation > 0 ? QChart::SeriesAnimations : QChart::NoAnimation);
-    chart->setAnimationDuration(animation);
-    chart->setAnimationEasingCurve(QEasingCurve::Linear);
-    auto* view = new QChartView(chart, this);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setStyleSheet(QStringLiteral("background:transparent;"));
-    view->setMinimumSize(160, 160);
-    column->addWidget(view, 1);
+    pie.hovered = [this](int section) { setTouched(section); };
+    m_view = makePieChart(pie, this);
+    m_view->setMinimumSize(160, 160);
+    column->addWidget(m_view, 1);
     const QStringList legend = legendTexts();
     for (int i = 0; i < legend.size(); ++i) {
         auto* row = new dashboard::Indicator(m_slices.at(i).color, legend.at(i), 13, this);
@@ -73,12 +53,7 @@ QString PieChartStats::percentText(qint64 count, qint64 total) {
     return QString::number(double(count) / double(total) * 100.0, 'f', 1);
 }
 
-QStringList PieChartStats::sliceTitles() const {
-    QStringList out;
-    if (m_series)
-        for (QPieSlice* s : m_series->slices()) out << s->label();
-    return out;
-}
+QStringList PieChartStats::sliceTitles() const { return m_titles; }
 
 QStringList PieChartStats::legendTexts() const {
     QStringList out;
@@ -88,13 +63,9 @@ QStringList PieChartStats::legendTexts() const {
 }
 
 void PieChartStats::setTouched(int index) {
-    if (!m_series) return;
+    if (!m_view) return;
     m_touched = index;
-    const QList<QPieSlice*> slices = m_series->slices();
-    for (int i = 0; i < slices.size(); ++i) {
-        slices.at(i)->setExploded(i == index);  // radius 85 → 100
-        slices.at(i)->setLabelFont(appFont(i == index ? 25 : 16, 500));
-    }
+    highlightPieSection(m_view, index);  // radius 85 → 100
 }
 
 PieChartStats* PieChartCrm(const StageItemStats& stats, QWidget* parent) {

@@ -1,4 +1,4 @@
-// The share of three counts as a pie (QtCharts) with a legend below it: each slice titled with its
+// The share of three counts as a pie (the charts plugin) with a legend below it: each slice titled with its
 // percentage to one decimal ("33.3%"), a slice of 0 not drawn, the legend naming every slice
 // ("Lost (0.0%)"); the slice under the pointer grows. A total of 0 shows "No data found" instead.
 // The CRM dashboard's open, won and lost leads; the HRM dashboard's present, absent and on-leave
@@ -9,8 +9,6 @@
 
 #include <QColor>
 #include <QWidget>
-
-class QPieSeries;
 
 namespace kemora::crm_dashboard {
 
@@ -30,13 +28,15 @@ public:
     QStringList legendTexts() const;   // of every slice
     int touchedIndex() const { return m_touched; }
     void setTouched(int index);
-    QPieSeries* series() const { return m_series; }
+    // The pie's view (the charts plugin's QChartView, or the label saying charts are not available);
+    // nullptr for a total of 0.
+    QWidget* chartView() const { return m_view; }
 
 private:
     QList<PieSliceSpec> m_slices;
     qint64 m_total;
-    QPieSeries* m_series = nullptr;
-    QList<int> m_drawn;  // the slice each series slice stands for
+    QWidget* m_view = nullptr;
+    QStringList m_titles;  // of the slices drawn
     int m_touched = -1;
 };
 

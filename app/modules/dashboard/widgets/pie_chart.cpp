@@ -4,15 +4,11 @@
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
+#include "app/widgets/chart_area.h"
 #include "app/widgets/widget_style.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QVBoxLayout>
 
 namespace kemora::dashboard {
@@ -29,14 +25,9 @@ PieChartDashboard::PieChartDashboard(bool small, QWidget* parent)
 QString PieChartDashboard::sectionLabel(double percentage) { return QString::number(percentage, 'f', 2) + QLatin1Char('%'); }
 
 void PieChartDashboard::setTouched(int index) {
-    if (!m_series) return;
+    if (!m_view) return;
     m_touched = index;
-    const QList<QPieSlice*> slices = m_series->slices();
-    for (int i = 0; i < slices.size(); ++i) {
-        const bool on = i == index;
-        slices.at(i)->setExploded(on);  // radius 100 → 120
-        slices.at(i)->setLabelFont(appFont(on ? 20 : 14, 500));
-    }
+    highlightPieSection(m_view, index);  // radius 100 → 120
 }
 
 namespace {
@@ -52,7 +43,7 @@ void dropPieLayoutItem(QLayoutItem* item) {
 
 void PieChartDashboard::rebuild() {
     while (QLayoutItem* item = layout()->takeAt(0)) dropPieLayoutItem(item);
-    m_series = nullptr;
+    m_view = nullptr;
     m_touched = -1;
     const QList<ExpenseLine> lines = m_controller ? m_controller->expenseLines.value() : QList<ExpenseLine>{};
     if (lines.isEmpty()) {
@@ -64,38 +55,21 @@ void PieChartDashboard::rebuild() {
         layout()->addWidget(empty);
         return;
     }
-    m_series = new QPieSeries;
-    m_series->setPieSize(0.83);  // radius 100 of 120 when highlighted
-    m_series->setHoleSize(0);
+    plugins::PieChartSpec pie;
+    pie.pieSize = 0.83;  // radius 100 of 120 when highlighted
+    pie.borderColor = dashboardPanelColor();
+    pie.borderWidth = 2;  // the gap between sections
+    pie.labelFont = appFont(14, 500);
+    pie.highlightedLabelFont = appFont(20, 500);
+    pie.animationMs = 150;
     for (const ExpenseLine& line : lines) {
         const double value = line.percentage.value_or(0);
-        QPieSlice* slice = m_series->append(sectionLabel(value), value);
-        slice->setColor(line.color.isValid() ? line.color : QColor(Qt::transparent));
-        slice->setBorderColor(dashboardPanelColor());
-        slice->setBorderWidth(2);  // the gap between sections
-        slice->setLabelVisible(value > 0);
-        slice->setLabelColor(Qt::white);
-        slice->setLabelFont(appFont(14, 500));
-        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
-        slice->setExplodeDistanceFactor(0.2);
+        pie.sections.append({sectionLabel(value), value, line.color.isValid() ? line.color : QColor(Qt::transparent), value > 0});
     }
-    const QList<QPieSlice*> slices = m_series->slices();
-    for (int i = 0; i < slices.size(); ++i)
-        connect(slices.at(i), &QPieSlice::hovered, this, [this, i](bool on) { setTouched(on ? i : -1); });
-
-    auto* chart = new QChart;
-    chart->addSeries(m_series);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->setAnimationOptions(QChart::SeriesAnimations);
-    chart->setAnimationDuration(150);
-    chart->setAnimationEasingCurve(QEasingCurve::Linear);
-    auto* view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setStyleSheet(QStringLiteral("background:transparent;"));
-    view->setMinimumSize(m_small ? 200 : 220, m_small ? 200 : 220);
-    layout()->addWidget(view);
+    pie.hovered = [this](int section) { setTouched(section); };
+    m_view = makePieChart(pie);
+    m_view->setMinimumSize(m_small ? 200 : 220, m_small ? 200 : 220);
+    layout()->addWidget(m_view);
     static_cast<QHBoxLayout*>(layout())->setStretch(0, 1);
 
     auto* legend = new QVBoxLayout;

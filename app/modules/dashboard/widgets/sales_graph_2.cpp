@@ -4,22 +4,14 @@
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
+#include "app/widgets/chart_area.h"
 #include "app/widgets/widget_style.h"
 
-#include <QAreaSeries>
-#include <QGraphicsLayout>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QEasingCurve>
+#include <QCursor>
 #include <QDate>
 #include <QLabel>
-#include <QLineSeries>
-#include <QSplineSeries>
-#include <QCursor>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 
 namespace kemora::dashboard {
@@ -95,23 +87,15 @@ void SalesLineGraph::rebuild() {
     const QColor primary = ThemeHelper::primaryColor();
     const QColor gridColor = withOpacity(primary, 0.1);
 
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundBrush(dashboardPanelColor());
-    chart->setBackgroundRoundness(10);
-    chart->setMargins(QMargins(10, 20, 30, 10));
-    chart->setAnimationOptions(QChart::SeriesAnimations);
-    chart->setAnimationDuration(150);
-    chart->setAnimationEasingCurve(QEasingCurve::Linear);
-
+    plugins::AreaChartSpec spec;
+    spec.objectName = QStringLiteral("salesChart");
+    spec.background = dashboardPanelColor();
+    spec.backgroundRoundness = 10;
+    spec.margins = QMargins(10, 20, 30, 10);
+    spec.tightLayout = true;
+    spec.animationMs = 150;
     // The curve through the days, sampled finely so that the line and the area under it agree.
-    const QList<QPointF> smooth = smoothCurve(m_controller->getSpots());
-    auto* line = new QLineSeries;
-    auto* base = new QLineSeries;
-    for (const QPointF& point : smooth) {
-        line->append(point);
-        base->append(point.x(), 0);
-    }
+    spec.points = smoothCurve(m_controller->getSpots());
     QLinearGradient stroke(0, 0, 1, 0);
     stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
     stroke.setColorAt(0, gradientColors().at(0));
@@ -119,56 +103,30 @@ void SalesLineGraph::rebuild() {
     QLinearGradient fill = stroke;
     fill.setColorAt(0, withOpacity(gradientColors().at(0), 0.3));
     fill.setColorAt(1, withOpacity(gradientColors().at(1), 0.3));
-    auto* area = new QAreaSeries(line, base);
-    // The area draws its two bounds but does not own them; it is their parent so they go with it.
-    line->setParent(area);
-    base->setParent(area);
-    area->setPen(Qt::NoPen);
-    area->setBrush(fill);
-    chart->addSeries(area);
-    auto* curve = new QLineSeries;
-    curve->append(smooth);
-    curve->setPen(QPen(QBrush(stroke), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    curve->setPointsVisible(false);
-    chart->addSeries(curve);
+    spec.fill = fill;
+    spec.linePen = QPen(QBrush(stroke), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     // Touching the line tells the day's figure.
-    connect(curve, &QLineSeries::hovered, this, [this, days](const QPointF& point, bool on) {
+    spec.lineHovered = [this, days](const QPointF& point, bool on) {
         if (!on || !m_view) return QToolTip::hideText();
         const int day = int(std::lround(point.x()));
         QToolTip::showText(QCursor::pos(), bottomTitleWidgets(days, day) + QStringLiteral(": ") +
                                                dashboardFigure(DashboardController::_parseDouble(
                                                    days.value(day - 1).value(QLatin1String("sales")))),
                            m_view);
-    });
-
+    };
     // One label every sixth of the maximum, both ends included.
-    auto* y = new QCategoryAxis;
-    y->setRange(0, maxY);
-    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int i = 0; i <= 6; ++i) y->append(leftTitleWidgets(maxY * i / 6.0), maxY * i / 6.0);
-    y->setLabelsFont(appFont(12, 700));
-    y->setGridLinePen(QPen(gridColor, 1));
-    y->setLinePen(QPen(Qt::gray, 1));
-    auto* x = new QCategoryAxis;
-    x->setRange(1, std::max<double>(2, double(days.size())));
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int i = 1; i <= days.size(); ++i) x->append(bottomTitleWidgets(days, i), i);
-    x->setLabelsFont(appFont(12, 500));
-    x->setGridLinePen(QPen(gridColor, 1));
-    x->setLinePen(QPen(Qt::gray, 1));
-    chart->addAxis(y, Qt::AlignLeft);
-    chart->addAxis(x, Qt::AlignBottom);
-    for (QAbstractSeries* s : chart->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
+    spec.y.max = maxY;
+    for (int i = 0; i <= 6; ++i) spec.y.labels.append({leftTitleWidgets(maxY * i / 6.0), maxY * i / 6.0});
+    spec.y.labelsFont = appFont(12, 700);
+    spec.x.min = 1;
+    spec.x.max = std::max<double>(2, double(days.size()));
+    for (int i = 1; i <= days.size(); ++i) spec.x.labels.append({bottomTitleWidgets(days, i), double(i)});
+    spec.x.labelsFont = appFont(12, 500);
+    for (plugins::ChartAxisSpec* axis : {&spec.x, &spec.y}) {
+        axis->gridColor = gridColor;
+        axis->linePen = QPen(Qt::gray, 1);
     }
-    chart->setPlotAreaBackgroundVisible(false);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-
-    m_view = new QChartView(chart);
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setObjectName(QStringLiteral("salesChart"));
-    m_view->setStyleSheet(QStringLiteral("background:transparent;"));
+    m_view = makeAreaChart(spec);
     layout()->addWidget(m_view);
     applyHeight();
 }

@@ -1,11 +1,9 @@
-// The week's daily sales as one curved line over a grid (QtCharts): money labels on the left every
+// The week's daily sales as one curved line over a grid (the charts plugin): money labels on the left every
 // sixth of the Y maximum, "dd-MM" day labels below. Redrawn when the report or the scale changes.
 #pragma once
 
 #include <QJsonObject>
 #include <QWidget>
-
-class QChartView;
 
 namespace kemora {
 
@@ -24,7 +22,8 @@ public:
     static QString leftTitleWidgets(double value);
     // The X label of position v (1-based): that day's date as "dd-MM"; past the end, the last day's.
     static QString bottomTitleWidgets(const QList<QJsonObject>& days, int v);
-    QChartView* chartView() const { return m_view; }
+    // The chart's view (the charts plugin's QChartView, or the label saying charts are not available).
+    QWidget* chartView() const { return m_view; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,7 +32,7 @@ private:
     void rebuild();
     void applyHeight();
     DashboardController* m_controller = nullptr;
-    QChartView* m_view = nullptr;
+    QWidget* m_view = nullptr;
     bool m_small;
 };
 

@@ -10,6 +10,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/chart_area.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -27,16 +28,7 @@
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 
-#include <QAreaSeries>
 #include <QButtonGroup>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QPieSeries>
-#include <QPieSlice>
-#include <QSplineSeries>
-#include <QValueAxis>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -579,18 +571,10 @@ QWidget* statusCard(const DashBordStatusModel& s, bool small) {
 
 QWidget* lineChart(RepairsController* c, int height) {
     if (c->jobSheetData.isEmpty()) return roundedPanel(emptyText(QStringLiteral("No job sheet data available"), "noJobSheetData", height), "linePanel");
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    auto* line = new QSplineSeries;
-    auto* base = new QLineSeries;
-    const QList<QPointF> spots = c->getSpots();
-    for (const QPointF& p : spots) {
-        line->append(p);
-        base->append(p.x(), 0);
-    }
-    auto* area = new QAreaSeries(line, base);
+    plugins::AreaChartSpec spec;
+    spec.objectName = QStringLiteral("repairLineChart");
+    spec.spline = true;
+    spec.points = c->getSpots();
     QLinearGradient fill(0, 0, 1, 0);
     fill.setCoordinateMode(QGradient::ObjectBoundingMode);
     QColor from = ThemeHelper::primaryColor(), to = QColor::fromRgba(0xFF3BCF88);
@@ -598,46 +582,33 @@ QWidget* lineChart(RepairsController* c, int height) {
     to.setAlphaF(0.3);
     fill.setColorAt(0, from);
     fill.setColorAt(1, to);
-    area->setBrush(fill);
-    QPen pen(QBrush(QLinearGradient(QPointF(0, 0), QPointF(800, 0))), 4);
+    spec.fill = fill;
     QLinearGradient stroke(0, 0, 1, 0);
     stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
     stroke.setColorAt(0, ThemeHelper::primaryColor());
     stroke.setColorAt(1, QColor::fromRgba(0xFF3BCF88));
-    pen.setBrush(stroke);
+    QPen pen(QBrush(stroke), 4);
     pen.setCapStyle(Qt::RoundCap);
-    area->setPen(pen);
-    chart->addSeries(area);
+    spec.areaPen = pen;
     const double top = c->maxYAxisValue.value();
     const double step = RepairsController::gridSpacing(top);
-    auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top : 6 * step);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(step);
+    spec.y.max = top > 0 ? top : 6 * step;
+    spec.y.tickInterval = step;
     // Whole numbers, unless the steps are finer than one.
-    y->setLabelFormat(step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    auto* x = new QCategoryAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int k = 1; k <= spots.size(); ++k) x->append(c->bottomTitle(k), k);
-    x->setRange(1, std::max<qsizetype>(2, spots.size()));
+    spec.y.labelFormat = step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f");
+    for (int k = 1; k <= spec.points.size(); ++k) spec.x.labels.append({c->bottomTitle(k), double(k)});
+    spec.x.min = 1;
+    spec.x.max = double(std::max<qsizetype>(2, spec.points.size()));
     QColor grid = ThemeHelper::primaryColor();
     grid.setAlphaF(0.1);
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) {
-        axis->setGridLineColor(grid);
-        axis->setLabelsFont(appFont(12, 500));
-        axis->setLabelsColor(getThemeStatus() ? QColor(Qt::black) : QColor(Qt::white));
+    for (plugins::ChartAxisSpec* axis : {&spec.x, &spec.y}) {
+        axis->gridColor = grid;
+        axis->labelsFont = appFont(12, 500);
+        axis->labelsColor = getThemeStatus() ? QColor(Qt::black) : QColor(Qt::white);
     }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    area->attachAxis(x);
-    area->attachAxis(y);
-    auto* view = new QChartView(chart);
-    view->setObjectName(QStringLiteral("repairLineChart"));
+    QWidget* view = makeAreaChart(spec);
     view->setMinimumWidth(0);
     view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* block = new QWidget;
     auto* box = new QVBoxLayout(block);
     box->setContentsMargins(0, 0, 0, 0);
@@ -656,29 +627,18 @@ QWidget* pieChart(RepairsController* c, int height) {
         column->addWidget(emptyText(QStringLiteral("No Status Data Available"), "noStatusData", height - 40));
         return roundedPanel(block, "piePanel");
     }
-    auto* series = new QPieSeries;
-    series->setObjectName(QStringLiteral("repairPie"));
-    series->setPieSize(0.83);
+    plugins::PieChartSpec pie;
+    pie.objectName = QStringLiteral("repairPieChart");
+    pie.seriesName = QStringLiteral("repairPie");
+    pie.labelFont = appFont(14, 500);
+    pie.highlightedLabelFont = appFont(25, 500);
     auto* legend = new QVBoxLayout;
     legend->addStretch();
     for (const auto& [name, value] : c->percentageWiseList.value()) {
         const double share = RepairsController::shareOf(value);
         const QColor color = repair_status::RepairHelpers::getIndicatorColor(name);
         // A status at 0 % has no section; its legend entry stays.
-        if (share > 0) {
-            QPieSlice* slice = series->append(RepairsController::pieTitle(share), share);
-            slice->setColor(color);
-            slice->setBorderWidth(0);
-            slice->setLabelVisible(true);
-            slice->setLabelColor(Qt::white);
-            slice->setLabelFont(appFont(14, 500));
-            slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
-            slice->setExplodeDistanceFactor(0.2);
-            QObject::connect(slice, &QPieSlice::hovered, slice, [slice](bool on) {
-                slice->setExploded(on);
-                slice->setLabelFont(appFont(on ? 25 : 14, 500));
-            });
-        }
+        if (share > 0) pie.sections.append({RepairsController::pieTitle(share), share, color, true});
         auto* entry = new QHBoxLayout;
         auto* swatch = new QFrame;
         swatch->setFixedSize(16, 16);
@@ -691,15 +651,11 @@ QWidget* pieChart(RepairsController* c, int height) {
         entry->addWidget(text, 1);
         legend->addLayout(entry);
     }
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    auto* view = new QChartView(chart);
-    view->setObjectName(QStringLiteral("repairPieChart"));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The section under the pointer grows; the view is known once made.
+    auto made = std::make_shared<QPointer<QWidget>>();
+    pie.hovered = [made](int section) { highlightPieSection(*made, section); };
+    QWidget* view = makePieChart(pie);
+    *made = view;
     view->setMinimumSize(140, 160);
     auto* row = new QHBoxLayout;
     row->addWidget(view, 1);

@@ -43,8 +43,6 @@ private Q_SLOTS:
         QFETCH(QString, library);
         const QRegularExpression line(QStringLiteral("^\\s*%1\\.so").arg(QRegularExpression::escape(library)),
                                       QRegularExpression::MultilineOption);
-        QEXPECT_FAIL("Qt Charts", "the charts are linked until they become a plugin", Continue);
-        QEXPECT_FAIL("Qt Multimedia", "the camera and sounds are linked until they become a plugin", Continue);
         QVERIFY2(!m_listed.contains(line), qPrintable(library + QStringLiteral(" is needed at start")));
     }
 

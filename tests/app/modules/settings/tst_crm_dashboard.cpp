@@ -18,10 +18,13 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QTest>
 
 namespace tst_crm_dashboard {
@@ -125,11 +128,19 @@ private Q_SLOTS:
         QCOMPARE(chart->legendTexts(), legend);
         QCOMPARE(chart->findChild<QWidget*>("pieNoData") != nullptr, slices.isEmpty());
         if (!slices.isEmpty()) {
+            // The charts plugin's real pie draws those slices.
+            auto* view = qobject_cast<QChartView*>(chart->chartView());
+            QVERIFY(view);
+            auto* series = qobject_cast<QPieSeries*>(view->chart()->series().value(0));
+            QVERIFY(series);
+            QStringList drawn;
+            for (const QPieSlice* s : series->slices()) drawn << s->label();
+            QCOMPARE(drawn, slices);
             chart->setTouched(1);
-            QVERIFY(chart->series()->slices().at(1)->isExploded());
-            QVERIFY(!chart->series()->slices().at(0)->isExploded());
+            QVERIFY(series->slices().at(1)->isExploded());
+            QVERIFY(!series->slices().at(0)->isExploded());
             chart->setTouched(-1);
-            QVERIFY(!chart->series()->slices().at(1)->isExploded());
+            QVERIFY(!series->slices().at(1)->isExploded());
         }
     }
 

@@ -2,6 +2,7 @@
 // the layouts by width, the figures, the chart (shown from the report even with no recent sales),
 // the pie, the greeting page without the permission; screens saved at 1366 × 768 and 700 × 900.
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "tests/app/modules/dashboard/controllers/dashboard_fixture.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/dashboard/widgets/pie_chart.h"
@@ -20,6 +21,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QValueAxis>
 #include <QChart>
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScrollArea>
@@ -45,7 +48,6 @@ using kemora::dashboard::QuickAccessButton;
 using kemora::dashboard::SalesLineGraph;
 
 using namespace kemora;
-using test::ScriptedAnswer;
 
 namespace {
 
@@ -61,21 +63,9 @@ QStringList labelTexts(const QWidget* root) {
 class TestDashboardScreen : public QObject {
     Q_OBJECT
 
-    test::TestServer* m_server = nullptr;
-    UserstateController* m_session = nullptr;
+    std::unique_ptr<test::DashboardFixture> m_f;
 
-    void signIn(bool admin) {
-        UserModel user;
-        user.name = QStringLiteral("Meera");
-        user.admin = admin;
-        m_session->user.set(user);
-        BusinessModel business;
-        business.name = QStringLiteral("Demo Traders");
-        m_session->business.set(business);
-        LocationModel location;
-        location.id = QStringLiteral("l-kochi");
-        m_session->selectedLocation.set(location);
-    }
+    void signIn(bool admin) { m_f->signIn(admin); }
 
     void save(QWidget& window, const QString& name) {
         const QString file = QDir(test::screenshotDir()).filePath(name);
@@ -83,25 +73,8 @@ class TestDashboardScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        m_server = new test::TestServer;
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 17), QTime(11, 0)); });
-        m_server->on("/api/v1/app/dashboard/report", [](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(QJsonObject{
-                {"success", true},
-                {"data", standin::demoDashboardReport(r.query.queryItemValue("location"), QDate(2026, 12, 17))}});
-        });
-        m_server->on("/api/v1/accounts/search/v2",
-                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", standin::demoPaymentAccounts()}}));
-        m_session = Registry::instance().putPermanent<UserstateController>();
-    }
-    void cleanup() {
-        Registry::instance().reset();
-        installation::reset();
-        timing::setNowOverride({});
-        delete m_server;
-    }
+    void init() { m_f = std::make_unique<test::DashboardFixture>(); }
+    void cleanup() { m_f.reset(); }
 
     void layoutsAndFigures_data() {
         QTest::addColumn<int>("width");
@@ -122,12 +95,9 @@ private Q_SLOTS:
         DashboardBinding::dependencies();
         Registry::instance().putPermanent<AccountsController>();
         auto* c = Registry::instance().find<DashboardController>();
-        QWidget window;
-        window.resize(width, height);
-        auto* view = new DashboardView(&window);
-        view->resize(width, height);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = m_f->showPage(QSize(width, height));
+        QVERIFY(view);
+        QWidget& window = *m_f->window;
         QVERIFY(!view->showsAccessDenied());
         QCOMPARE(view->layouts()->currentView()->objectName(), layout);
 
@@ -148,18 +118,38 @@ private Q_SLOTS:
         QVERIFY(texts.contains("N/A") == false);
         // The chart shows from the report although no sales list was ever loaded.
         QVERIFY(!texts.contains("No sales data available"));
+        // Both charts are the charts plugin's real Qt Charts views, loaded by the page.
         auto* graph = view->findChild<SalesLineGraph*>();
-        QVERIFY(graph && graph->chartView());
-        auto* yAxis = qobject_cast<QCategoryAxis*>(graph->chartView()->chart()->axes(Qt::Vertical).first());
+        QVERIFY(graph);
+        auto* graphView = qobject_cast<QChartView*>(graph->chartView());
+        QVERIFY(graphView);
+        auto* yAxis = qobject_cast<QCategoryAxis*>(graphView->chart()->axes(Qt::Vertical).first());
         QVERIFY(yAxis);
         QCOMPARE(yAxis->max(), 4120.75);
         QCOMPARE(yAxis->categoriesLabels(),
                  (QStringList{"₹0", "₹687", "₹1374", "₹2060", "₹2747", "₹3434", "₹4121"}));
-        auto* xAxis = qobject_cast<QCategoryAxis*>(graph->chartView()->chart()->axes(Qt::Horizontal).first());
+        auto* xAxis = qobject_cast<QCategoryAxis*>(graphView->chart()->axes(Qt::Horizontal).first());
         QCOMPARE(xAxis->categoriesLabels(), (QStringList{"11-12", "12-12", "13-12", "14-12", "15-12", "16-12", "17-12"}));
+        // The area under the week and the line over it.
+        QCOMPARE(graphView->chart()->series().size(), 2);
+        QVERIFY(qobject_cast<QAreaSeries*>(graphView->chart()->series().at(0)));
+        QVERIFY(qobject_cast<QLineSeries*>(graphView->chart()->series().at(1)));
         auto* pie = view->findChild<PieChartDashboard*>();
-        QVERIFY(pie && pie->series());
-        QCOMPARE(pie->series()->slices().first()->label(), QStringLiteral("52.17%"));
+        QVERIFY(pie);
+        auto* pieView = qobject_cast<QChartView*>(pie->chartView());
+        QVERIFY(pieView);
+        QCOMPARE(pieView->chart()->series().size(), 1);
+        auto* slices = qobject_cast<QPieSeries*>(pieView->chart()->series().first());
+        QVERIFY(slices);
+        QStringList sliceLabels;
+        for (const QPieSlice* slice : slices->slices()) sliceLabels << slice->label();
+        QCOMPARE(sliceLabels.size(), 3);  // one section per expense account of the legend
+        QCOMPARE(sliceLabels.first(), QStringLiteral("52.17%"));
+        // A section under the pointer grows, and only that one.
+        pie->setTouched(1);
+        QVERIFY(slices->slices().at(1)->isExploded() && !slices->slices().at(0)->isExploded());
+        pie->setTouched(-1);
+        QVERIFY(!slices->slices().at(1)->isExploded());
         // The cash balance: the small layout sums the payment accounts, the large one reads the
         // report; the same business shows the same figure in both.
         QVERIFY2(texts.contains("19650.25"), qPrintable(texts.join(" | ")));
@@ -216,7 +206,8 @@ private Q_SLOTS:
         while (panel && !qobject_cast<DashboardWidgetWrapper*>(panel)) panel = panel->parentWidget();
         QVERIFY(panel);
         QCOMPARE(panel->height(), int(size.height() / 2.2));
-        QChartView* chart = graph->chartView();
+        auto* chart = qobject_cast<QChartView*>(graph->chartView());
+        QVERIFY(chart);
         const QRect inPanel(chart->mapTo(panel, QPoint(0, 0)), chart->size());
         QVERIFY2(panel->rect().contains(inPanel), qPrintable(QStringLiteral("chart %1,%2 %3x%4 in a panel of %5")
                                                                  .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width())
@@ -249,12 +240,8 @@ private Q_SLOTS:
         signIn(true);
         DashboardBinding::dependencies();
         auto* c = Registry::instance().find<DashboardController>();
-        QWidget window;
-        window.resize(1366, 768);
-        auto* view = new DashboardView(&window);
-        view->resize(1366, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
         auto legend = [&] {
             QStringList rows;
             for (const PieChartDashboard* pie : view->findChildren<PieChartDashboard*>())
@@ -269,7 +256,7 @@ private Q_SLOTS:
         QTRY_COMPARE(legend(), (QStringList{"Shop Rent (600.00)", "Electricity (310.00)", "Staff Tea (240.00)"}));
         LocationModel branch;
         branch.id = QStringLiteral("l-calicut");
-        m_session->selectedLocation.set(branch);
+        m_f->session->selectedLocation.set(branch);
         test::await(c->getDashboardData());
         QTRY_COMPARE(legend(), (QStringList{"Shop Rent (240.00)", "Electricity (124.00)", "Staff Tea (96.00)"}));
         QTRY_VERIFY(labelTexts(view).contains("730.00"));  // the branch's cash collected
@@ -278,12 +265,9 @@ private Q_SLOTS:
     void greetingWithoutPermission() {
         signIn(false);
         DashboardBinding::dependencies();
-        QWidget window;
-        window.resize(1366, 768);
-        auto* view = new DashboardView(&window);
-        view->resize(1366, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
+        QWidget& window = *m_f->window;
         QVERIFY(view->showsAccessDenied());
         const QStringList texts = labelTexts(view);
         QVERIFY(texts.contains("Meera"));
