@@ -252,6 +252,10 @@ struct LineMeasures {
 struct TextMeasures::Table {
     QHash<FontKey, LineMeasures> styles;
     int facesChanged = -1;
+    // The style looked up last: the cells of a column mostly share one, and comparing is cheaper
+    // than hashing. Null whenever the table changes (an insert may move every entry).
+    FontKey lastKey;
+    LineMeasures* last = nullptr;
 };
 
 namespace {
@@ -276,11 +280,16 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     if (!table) return nullptr;
     if (table->facesChanged != facesChanged) {  // a face registered or removed meanwhile
         table->styles.clear();
+        table->last = nullptr;
         table->facesChanged = facesChanged;
     }
-    const FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    if (table->last && table->lastKey == key) return table->last;
     auto it = table->styles.find(key);
-    if (it != table->styles.end()) return &*it;
+    if (it != table->styles.end()) {
+        table->lastKey = std::move(key);
+        return table->last = &*it;
+    }
     LineMeasures m;
     m.font = FontRegistry::instance().font(style);
     m.metrics = QFontMetricsF(m.font);
@@ -291,7 +300,9 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     m.lineHeight = probe.boundingRect().height();
     m.ascent = line.ascent();
     m.pixelSize = m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale();
-    return &*table->styles.insert(key, std::move(m));
+    table->last = &*table->styles.insert(key, std::move(m));
+    table->lastKey = std::move(key);
+    return table->last;
 }
 
 double advanceOf(LineMeasures& m, int i) {
