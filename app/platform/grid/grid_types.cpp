@@ -4,7 +4,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace kemora {
 
@@ -239,65 +241,116 @@ int compareCells(GridColumnKind kind, const QVariant& a, const QVariant& b) {
 namespace {
 
 // The sort key of a text cell: compareCells' order (no value first, then the text without regard
-// to case, then as written) on keys made once per row rather than at every comparison.
+// to case, then as written, then held order) on keys made once per row rather than at every
+// comparison. A key is small and holds no string of its own: each text stands folded and then as
+// written in one buffer shared by all keys (read in order, not from wherever each cell lives), and
+// its first four folded code units ride in the key, which decides most comparisons alone.
 struct TextSortKey {
-    bool hasValue = false;
-    QString folded;  // each code unit folded as the case-insensitive compare folds it
-    QString text;
+    quint64 head = 0;     // the first four folded code units, the first in the highest bits
+    quint32 at = 0;       // offset in the buffer: `size` folded code units, then as many as written
+    qint32 size = -1;     // -1: no value
     int row = 0;
 };
 
+// Three-way comparison of two runs of UTF-16 code units, as QString compares them (by code unit),
+// four units at a time.
+int compareUnits(const char16_t* a, const char16_t* b, qsizetype n) {
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= n; i += 4) {
+            quint64 x, y;
+            std::memcpy(&x, a + i, sizeof x);
+            std::memcpy(&y, b + i, sizeof y);
+            if (x != y) {
+                const qsizetype k = i + std::countr_zero(x ^ y) / 16;  // the first unit that differs
+                return a[k] < b[k] ? -1 : 1;
+            }
+        }
+    }
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
 // Case folding one code unit at a time is what QString's case-insensitive compare does, as long
-// as no surrogate pair needs folding as one character. Gives false for such a text.
-bool foldForSort(const QString& text, QString* folded) {
-    const qsizetype n = text.size();
-    const QChar* chars = text.constData();
-    qsizetype first = 0;
-    for (; first < n; ++first) {
-        const QChar ch = chars[first];
-        if (ch.isSurrogate()) return false;
-        if (ch.toCaseFolded() != ch) break;
+// as no surrogate pair needs folding as one character (false for a text with a surrogate).
+bool foldForSort(QStringView text, char16_t* out) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.utf16()[i];
+        if (u < 0x80) {
+            out[i] = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;  // ASCII folds to lower case alone
+            continue;
+        }
+        if (QChar::isSurrogate(u)) return false;
+        out[i] = char16_t(QChar::toCaseFolded(char32_t(u)));
     }
-    if (first == n) {
-        *folded = text;  // already folded: shared, nothing copied
-        return true;
-    }
-    QString out(n, Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = chars[i];
-        if (ch.isSurrogate()) return false;
-        dst[i] = ch.toCaseFolded();
-    }
-    *folded = std::move(out);
     return true;
 }
 
-// Sorts `order` by a text column through precomputed keys, in exactly compareCells' order.
-// Gives false, leaving `order` as it was, when a text holds a surrogate pair.
+// Sorts `order` (held rows, ascending) by a text column through precomputed keys, in exactly
+// compareCells' order with ties in held order. Gives false, leaving `order` as it was, when a
+// text holds a surrogate pair.
 template <class Cell>
 bool sortTextByKeys(std::vector<int>& order, bool descending, const Cell& cell) {
-    std::vector<TextSortKey> keys(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
+    const size_t n = order.size();
+    // First where each text is (the cells lie all over the heap: reading them in a short loop lets
+    // the processor fetch many at once), then the texts themselves.
+    std::vector<QStringView> texts(n);
+    std::vector<QString> converted;  // texts of cells that hold no string (numbers in a text column)
+    size_t units = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const QVariant& v = cell(order[i]);
+        if (!v.isValid() || v.isNull()) continue;
+        if (v.typeId() == QMetaType::QString) {
+            texts[i] = *static_cast<const QString*>(v.constData());  // no copy of the cell's string
+        } else {
+            converted.push_back(v.toString());  // its characters stay put when the vector grows
+            texts[i] = converted.back();
+        }
+        if (texts[i].isNull()) texts[i] = QStringView(u"", 0);  // a value, if an empty one
+        units += 2 * size_t(texts[i].size());
+    }
+    std::vector<TextSortKey> keys(n);
+    std::vector<char16_t> buffer(units);
+    quint32 at = 0;
+    for (size_t i = 0; i < n; ++i) {
         TextSortKey& k = keys[i];
         k.row = order[i];
-        const QVariant& v = cell(k.row);
-        k.hasValue = v.isValid() && !v.isNull();
-        if (!k.hasValue) continue;
-        k.text = v.toString();
-        if (!foldForSort(k.text, &k.folded)) return false;
+        if (i + 8 < n && !texts[i + 8].isNull()) __builtin_prefetch(texts[i + 8].utf16());
+        const QStringView text = texts[i];
+        if (text.isNull()) continue;
+        const auto size = qsizetype(text.size());
+        char16_t* folded = buffer.data() + at;
+        if (!foldForSort(text, folded)) return false;
+        std::copy_n(text.utf16(), size, folded + size);
+        for (qsizetype u = 0; u < 4; ++u) k.head = (k.head << 16) | (u < size ? folded[u] : 0);
+        k.at = at;
+        k.size = qint32(size);
+        at += quint32(2 * size);
     }
-    const auto less = [](const TextSortKey& a, const TextSortKey& b) {
-        if (a.hasValue != b.hasValue) return !a.hasValue;
-        if (!a.hasValue) return false;
-        const int c = a.folded.compare(b.folded);
-        return c != 0 ? c < 0 : a.text.compare(b.text) < 0;
+    const char16_t* base = buffer.data();
+    const auto three = [base](const TextSortKey& a, const TextSortKey& b) {
+        if (a.size < 0 || b.size < 0) return (a.size >= 0) - (b.size >= 0);
+        if (a.head != b.head) return a.head < b.head ? -1 : 1;
+        const char16_t *x = base + a.at, *y = base + b.at;
+        if (a.size != b.size) {
+            const int c = compareUnits(x, y, std::min(a.size, b.size));
+            return c != 0 ? c : (a.size < b.size ? -1 : 1);
+        }
+        return compareUnits(x, y, 2 * qsizetype(a.size));  // folded, then as written
     };
+    // A total order (held order breaks every tie), so an unstable sort gives the stable result.
     if (descending)
-        std::stable_sort(keys.begin(), keys.end(), [&less](const auto& a, const auto& b) { return less(b, a); });
+        std::sort(keys.begin(), keys.end(), [&three](const TextSortKey& a, const TextSortKey& b) {
+            const int c = three(a, b);
+            return c != 0 ? c > 0 : a.row < b.row;
+        });
     else
-        std::stable_sort(keys.begin(), keys.end(), less);
-    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
+        std::sort(keys.begin(), keys.end(), [&three](const TextSortKey& a, const TextSortKey& b) {
+            const int c = three(a, b);
+            return c != 0 ? c < 0 : a.row < b.row;
+        });
+    for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
     return true;
 }
 

@@ -301,6 +301,7 @@ PdfResult DocumentTree::Impl::layoutFlow() {
 
 PdfResult DocumentTree::layout() {
     if (d->laidOut) return d->layoutResult;
+    const TextMeasures measures;
     d->laidOut = true;
     d->result.clear();
     d->footers.clear();
@@ -328,6 +329,7 @@ void DocumentTree::Impl::paint(QPainter& painter, int index, HitMap* hits, Paint
 }
 
 void DocumentTree::paintPage(QPainter& painter, int index, HitMap* hits) const {
+    const TextMeasures measures;
     d->paint(painter, index, hits, nullptr);
 }
 
@@ -350,6 +352,7 @@ void DocumentTree::Impl::release(int index) {
 PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
     if (d->spent)
         return failure(PdfError::AlreadyBuilt, QStringLiteral("The document has already been written"));
+    const TextMeasures measures;  // one document's: laid out and painted with the same
     PdfResult r = layout();
     if (!r.ok()) return r;
     d->spent = releaseAsPainted;

@@ -42,6 +42,7 @@ void Table::releaseRows(int first, int last) {
 }
 
 QSizeF Table::doLayout(const Constraints& c) {
+    const TextMeasures measures;  // the rows' cells share what they learn of their faces
     const int cols = columnCount();
     std::vector<double> weights = columnWeights;
     weights.resize(cols, 1.0);
@@ -86,6 +87,7 @@ QSizeF Table::doLayout(const Constraints& c) {
 void Table::doPaint(PaintContext& ctx, QPointF at) const { paintRows(ctx, at, 0, rowCount()); }
 
 void Table::paintRows(PaintContext& ctx, QPointF at, int first, int last) const {
+    const TextMeasures measures;  // rows from the source are laid out again here
     QPainter& p = *ctx.painter;
     const int cols = int(m_columnWidths.size());
     const double width = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);

@@ -226,28 +226,43 @@ QFont FontRegistry::makeFont(const TextStyle& style) const {
     return f;
 }
 
-// ---- measuring only ----
+// ---- measures of one document ----
 
 namespace {
 thread_local int t_measuringOnly = 0;
 
 // What a one-line paragraph of printable ASCII needs to be measured without shaping, for one style:
-// the advance of each character laid out alone (negative: not in the face, another face would draw
-// it), what each pair of characters adds to that when laid out together (kerning, a ligature),
-// taken the first time the pair is met, and the height of a line. Every figure comes from the
-// layout engine itself, with the options a paragraph is laid out with.
+// the advance of each character alone (negative: not in the face, another face would draw it) and
+// what each pair of characters adds to that side by side (kerning, a ligature), each taken the
+// first time it is met, from the text engine with the style's font, and the height and ascent of
+// a line, from a line the layout engine sets with the options a paragraph is laid out with.
 struct LineMeasures {
     static constexpr int kChars = 95;  // ' ' to '~'
-    std::array<double, kChars> advance{};
-    std::vector<double> pairExtra;  // kChars x kChars; NaN until the pair is met
-    double lineHeight = 0;
+    std::array<double, kChars> advance{};  // NaN until the character is met
+    std::vector<double> pairExtra;         // kChars x kChars; NaN until the pair is met
+    double lineHeight = 0, ascent = 0;
     double pixelSize = 0;
     QFont font;
+    QFontMetricsF metrics{QFont()};
+    QFont deviceFont;  // the font at `deviceDpi`, for the painter
+    int deviceDpi = 0;
+};
+}  // namespace
+
+struct TextMeasures::Table {
+    QHash<FontKey, LineMeasures> styles;
+    int facesChanged = -1;
+    // The style looked up last: the cells of a column mostly share one, and comparing is cheaper
+    // than hashing. Null whenever the table changes (an insert may move every entry).
+    FontKey lastKey;
+    LineMeasures* last = nullptr;
 };
 
-// One line of `text` at an unbounded width: its height and its advance, trailing blanks included.
-std::pair<double, double> lineOf(const QString& text, const QFont& font) {
-    QTextLayout probe(text, font);
+namespace {
+thread_local TextMeasures::Table* t_measures = nullptr;
+
+// The probe's text set as one line at an unbounded width.
+QTextLine probeLine(QTextLayout& probe) {
     QTextOption opt;
     opt.setUseDesignMetrics(true);
     opt.setWrapMode(QTextOption::NoWrap);
@@ -256,30 +271,47 @@ std::pair<double, double> lineOf(const QString& text, const QFont& font) {
     QTextLine line = probe.createLine();
     line.setLineWidth(1e6);
     probe.endLayout();
-    return {probe.boundingRect().height(), line.horizontalAdvance()};
+    return line;
 }
 
-LineMeasures& lineMeasures(const TextStyle& style, const QFont& font, int facesChanged) {
-    thread_local QHash<FontKey, LineMeasures> table;
-    thread_local int tableFaces = -1;
-    if (tableFaces != facesChanged || table.size() >= 256) {
-        table.clear();
-        tableFaces = facesChanged;
+// The thread's measures of a style, or null without a scope.
+LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
+    TextMeasures::Table* table = t_measures;
+    if (!table) return nullptr;
+    if (table->facesChanged != facesChanged) {  // a face registered or removed meanwhile
+        table->styles.clear();
+        table->last = nullptr;
+        table->facesChanged = facesChanged;
     }
-    const FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
-    auto it = table.find(key);
-    if (it != table.end()) return *it;
+    FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    if (table->last && table->lastKey == key) return table->last;
+    auto it = table->styles.find(key);
+    if (it != table->styles.end()) {
+        table->lastKey = std::move(key);
+        return table->last = &*it;
+    }
     LineMeasures m;
-    m.font = font;
-    const QFontMetricsF metrics(font);
-    for (int i = 0; i < LineMeasures::kChars; ++i) {
-        const QChar c(char16_t(0x20 + i));
-        m.advance[i] = metrics.inFont(c) ? lineOf(QString(c), font).second : -1;
-    }
+    m.font = FontRegistry::instance().font(style);
+    m.metrics = QFontMetricsF(m.font);
+    m.advance.fill(std::numeric_limits<double>::quiet_NaN());
     m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
-    m.lineHeight = lineOf(QStringLiteral("x"), font).first;
-    m.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / pointScale();
-    return *table.insert(key, m);
+    QTextLayout probe(QStringLiteral("x"), m.font);
+    const QTextLine line = probeLine(probe);
+    m.lineHeight = probe.boundingRect().height();
+    m.ascent = line.ascent();
+    m.pixelSize = m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale();
+    table->last = &*table->styles.insert(key, std::move(m));
+    table->lastKey = std::move(key);
+    return table->last;
+}
+
+double advanceOf(LineMeasures& m, int i) {
+    double& advance = m.advance[i];
+    if (std::isnan(advance)) {
+        const QChar c(char16_t(0x20 + i));
+        advance = m.metrics.inFont(c) ? m.metrics.horizontalAdvance(QString(c)) : -1;
+    }
+    return advance;
 }
 
 // What characters `a` and `b` (0 for ' ', as in the table) add to their two advances side by side.
@@ -287,11 +319,35 @@ double pairExtra(LineMeasures& m, int a, int b) {
     double& extra = m.pairExtra[a * LineMeasures::kChars + b];
     if (std::isnan(extra)) {
         const QChar pair[2] = {QChar(char16_t(0x20 + a)), QChar(char16_t(0x20 + b))};
-        extra = lineOf(QString(pair, 2), m.font).second - m.advance[a] - m.advance[b];
+        extra = m.metrics.horizontalAdvance(QString(pair, 2)) - m.advance[a] - m.advance[b];
     }
     return extra;
 }
+
+// The style's font for a painter on a device of `dpi`: the painter sets its font's point size at
+// the device's resolution, and the text must come out at the size the layout engine sets it (its
+// pixel size, one point per unit).
+QFont paintFont(const TextStyle& style, LineMeasures* m, int dpi) {
+    if (m && m->deviceDpi == dpi) return m->deviceFont;
+    QFont f = m ? m->font : FontRegistry::instance().font(style);
+    f.setPointSizeF(std::max(0.1, style.size) * 72.0 / dpi);
+    if (m) {
+        m->deviceFont = f;
+        m->deviceDpi = dpi;
+    }
+    return f;
+}
 }  // namespace
+
+TextMeasures::TextMeasures() {
+    if (t_measures) return;
+    m_own = std::make_unique<Table>();
+    t_measures = m_own.get();
+}
+
+TextMeasures::~TextMeasures() {
+    if (m_own) t_measures = nullptr;
+}
 
 MeasuringOnly::MeasuringOnly() { ++t_measuringOnly; }
 MeasuringOnly::~MeasuringOnly() { --t_measuringOnly; }
@@ -325,36 +381,44 @@ namespace {
 qint64 toFixed(double v) { return qint64(std::llround(v * 64)); }
 }  // namespace
 
-std::optional<double> Text::oneLineHeight(const QFont& font, double width) const {
+std::optional<Text::OneLine> Text::oneLine(double width) const {
     if (m_text.isEmpty() || m_rtl) return std::nullopt;
-    LineMeasures& m = lineMeasures(m_style, font, FontRegistry::instance().impl().facesChanged.load());
+    LineMeasures* m = lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load());
+    if (!m) return std::nullopt;
     double advance = 0;
     int previous = -1;
     for (const QChar ch : m_text) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u > 0x7e) return std::nullopt;
         const int i = u - 0x20;
-        if (m.advance[i] < 0) return std::nullopt;
-        advance += m.advance[i];
-        if (previous >= 0) advance += pairExtra(m, previous, i);
+        if (advanceOf(*m, i) < 0) return std::nullopt;
+        advance += m->advance[i];
+        if (previous >= 0) advance += pairExtra(*m, previous, i);
         previous = i;
     }
     // The shaper works pair by pair for plain Latin text; what reaches across more characters (a
     // ligature of three, the engine's rounding of each advance) is far below a hundredth of the
     // size per character, so a line within that margin is surely one line.
-    const double margin = 0.01 * m.pixelSize * m_text.size() + 0.5;
+    const double margin = 0.01 * m->pixelSize * m_text.size() + 0.5;
     if (advance + margin > width) return std::nullopt;
-    return m.lineHeight;
+    return OneLine{m->lineHeight, m->ascent, advance};
 }
 
 QSizeF Text::doLayout(const Constraints& c) {
     FontRegistry::instance().ensureDefaultFont();
-    if (t_measuringOnly > 0 && c.hasBoundedWidth() && c.minWidth == c.maxWidth) {
-        // Only the size is wanted (the paragraph is laid out again before it is painted): a line of
-        // plain text that surely fits is as tall as any line of its face, and as wide as offered.
-        if (const auto h = oneLineHeight(FontRegistry::instance().font(m_style), c.maxWidth)) {
-            m_layout.reset();
-            return c.constrain({c.maxWidth, *h});
+    m_layout.reset();
+    m_line.reset();
+    // At a fixed width, a line of plain text that surely fits is as tall as any line of its face and
+    // as wide as offered. When only the size is wanted (the paragraph is laid out again before it is
+    // painted) that is all; flush left (where the line starts at 0 whatever its exact advance) it is
+    // drawn whole, as the full layout would place it. The writer drops the letter spacing of text
+    // the painter lays out (Qt 6.4), so spaced text is laid out in full.
+    const bool measuring = t_measuringOnly > 0;
+    const bool drawnWhole = (m_align == TextAlign::Unset || m_align == TextAlign::Left) && m_style.letterSpacing == 0;
+    if ((measuring || drawnWhole) && c.hasBoundedWidth() && c.minWidth == c.maxWidth) {
+        if (const auto one = oneLine(c.maxWidth)) {
+            if (!measuring) m_line = one;
+            return c.constrain({c.maxWidth, one->height});
         }
     }
     m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
@@ -422,6 +486,7 @@ QSizeF Text::doLayout(const Constraints& c) {
 
 QRectF Text::inkRect() const {
     QRectF r;
+    if (m_line) return {0, 0, m_line->advance, m_line->height};
     if (!m_layout) return r;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QRectF line = m_layout->lineAt(i).naturalTextRect();
@@ -431,13 +496,14 @@ QRectF Text::inkRect() const {
 }
 
 double Text::firstBaseline() const {
+    if (m_line) return m_line->ascent;
     if (!m_layout || m_layout->lineCount() == 0) return 0;
     const QTextLine line = m_layout->lineAt(0);
     return line.y() + line.ascent();
 }
 
 void Text::doPaint(PaintContext& ctx, QPointF at) const {
-    if (!m_layout) return;
+    if (!m_layout && !m_line) return;
     QPainter& p = *ctx.painter;
     // The paragraph's box is clamped to what it was offered, its lines are not: a paragraph taller
     // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow:
@@ -456,14 +522,24 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
     // Text takes the pen's colour. Every change of the painter's state makes the PDF writer emit the
     // whole graphics state again, so a pen that already has the colour is kept as it is.
     const QPen& pen = p.pen();
-    if (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == m_style.color) {
-        m_layout->draw(&p, at);
-        return;
+    const bool penKept = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == m_style.color;
+    if (!penKept) {
+        p.save();
+        p.setPen(m_style.color);
     }
-    p.save();
-    p.setPen(m_style.color);
-    m_layout->draw(&p, at);
-    p.restore();
+    if (m_line) {
+        // One run of the painter's text, as the layout engine would set the line: at its baseline,
+        // left to right whatever the painter's direction. A font already set is kept (setting one
+        // makes the painter resolve it again).
+        const QPaintDevice* device = p.device();
+        const QFont font = paintFont(m_style, lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load()),
+                                     device ? device->logicalDpiY() : qt_defaultDpiY());
+        if (p.font() != font) p.setFont(font);
+        p.drawText(QPointF(at.x(), at.y() + m_line->ascent), m_text, Qt::TextForceLeftToRight, 0);
+    } else {
+        m_layout->draw(&p, at);
+    }
+    if (!penKept) p.restore();
 }
 
 }  // namespace kemora::pdf

@@ -4,6 +4,8 @@
 #include "app/platform/pdf/pdf_layout.h"
 
 #include <QFont>
+#include <memory>
+#include <optional>
 
 class QByteArray;
 class QTextLayout;
@@ -52,20 +54,45 @@ private:
     Impl& impl() const;
 };
 
+// What one document's paragraphs learn of their faces while it is laid out and painted: the
+// advance of each character alone and what each pair of neighbours adds (kerning, a ligature),
+// taken from the text engine the first time they are met, and a line's height and ascent. While
+// one lives on a thread, a paragraph of plain text there that surely fits on one line at a fixed
+// width is neither shaped nor broken into lines when laid out: it is drawn whole, as one run of
+// the painter's text. Without one, every paragraph is laid out in full. A scope opened while
+// another lives on the thread uses that one; what a scope learnt goes with it.
+class TextMeasures {
+public:
+    TextMeasures();
+    ~TextMeasures();
+    TextMeasures(const TextMeasures&) = delete;
+    TextMeasures& operator=(const TextMeasures&) = delete;
+    struct Table;
+
+private:
+    std::unique_ptr<Table> m_own;  // none while an outer scope is in use
+};
+
 // While one lives on a thread, paragraphs laid out there are only measured, for a layout that is
 // thrown away (rows of a long table, measured to split it into pages and built again to be painted):
-// a plain line that surely fits skips shaping. The size is the same as a full layout gives.
+// a plain line that surely fits skips shaping, whatever its alignment. The size is the same as a
+// full layout gives.
 class MeasuringOnly {
 public:
     MeasuringOnly();
     ~MeasuringOnly();
     MeasuringOnly(const MeasuringOnly&) = delete;
     MeasuringOnly& operator=(const MeasuringOnly&) = delete;
+
+private:
+    TextMeasures m_measures;
 };
 
 // A paragraph: wraps at word boundaries (or anywhere when a word is too long) within the width it is
 // given, breaks lines at "\n", aligns and shapes right-to-left text. Its width is its longest line,
 // or the whole width offered when it is justified or aligned other than at the start.
+// One line of plain text at a fixed width, flush left, is drawn whole (see `TextMeasures`): it
+// lands exactly where the full layout puts it.
 class Text final : public Element {
 public:
     Text(QString text, TextStyle style = {}, TextAlign align = TextAlign::Unset, bool rightToLeft = false);
@@ -85,15 +112,21 @@ protected:
     void doPaint(PaintContext& ctx, QPointF at) const override;
 
 private:
+    // A paragraph that is one line of plain text, drawn whole.
+    struct OneLine {
+        double height = 0, ascent = 0, advance = 0;
+    };
     double layoutLines(double width);
-    // The height of the paragraph as one line when it surely fits in `width` unshaped; nullopt otherwise.
-    std::optional<double> oneLineHeight(const QFont& font, double width) const;
+    // The paragraph as one line when it surely fits in `width` unshaped (the thread's measures
+    // tell); nullopt otherwise.
+    std::optional<OneLine> oneLine(double width) const;
 
     QString m_text;
     TextStyle m_style;
     TextAlign m_align;
     bool m_rtl;
     std::unique_ptr<QTextLayout> m_layout;
+    std::optional<OneLine> m_line;  // laid out as one plain line, without a layout
 };
 
 }  // namespace kemora::pdf

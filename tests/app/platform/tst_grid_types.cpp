@@ -144,6 +144,23 @@ private Q_SLOTS:
                             "ς", "σ", "Σ", "İstanbul", "istanbul", "ǅ", "ǆ", "Ǆ", "ﬀ", "ff", "ſ", "s", "K", "k", "K"};
         QTest::newRow("numbers as text and mixed kinds")
             << QVariantList{"10", "9", 9, 10.5, "x", true, "True", QDate(2024, 1, 2), "2024-01-02"};
+        // Enough rows that the sort partitions rather than only inserting: texts that share their
+        // first four letters and differ after them, texts shorter than that, case variants, equal
+        // texts far apart, empty texts, no value, and code units below and above the letters.
+        QVariantList many;
+        const QStringList stems{"abcd", "abc", "ab", "ABCD", "abcde", "AbCdE", "abcd ", "abcd0", "abcD1", "x",
+                                "", QString(QChar(0)), QStringLiteral("ab") + QChar(0), "ÀbC", "àbc", "zzzz", "ZZZZz"};
+        for (int i = 0; i < 240; ++i) {
+            if (i % 37 == 0) {
+                many.append(QVariant());
+                continue;
+            }
+            QString t = stems[(i * 7) % stems.size()];
+            if (i % 3 == 0) t += QString::number(i % 11);
+            if (i % 5 == 0) t = t.toUpper();
+            many.append(t);
+        }
+        QTest::newRow("many rows") << many;
         QTest::newRow("surrogate pairs")
             << QVariantList{QString::fromUcs4(U"\U00010428x"), QString::fromUcs4(U"\U00010400x"), "x", "X",
                             QString::fromUcs4(U"\U0001F600"), "a"};

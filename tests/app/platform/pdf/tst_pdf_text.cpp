@@ -1,8 +1,9 @@
 // Text of the layout layer read back with poppler: fonts from bytes, embedding, "₹", Arabic,
-// real and synthesized bold, the bundled default font, line breaks, wrapping, alignment and letter
-// spacing.
+// real and synthesized bold, the bundled default font, line breaks, wrapping, alignment, letter
+// spacing, and plain lines drawn whole.
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"
+#include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
@@ -519,6 +520,112 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 wide: ").arg(width, 0, 'f', 3) + twice.difference()));
         }
         QVERIFY(measuredAlone > 0);  // the quick measure was used near the edge
+    }
+
+    // A line of plain text that surely fits at a fixed width is drawn whole, without a layout. The
+    // pages must be the ones the full layout gives (every word where poppler reads it there, and
+    // the same pixels): at widths from below the text's natural width, where it wraps, to above
+    // it, and in a table whose rows come from a source (built and laid out again to be painted)
+    // beside cells that wrap, run from the right or mix scripts.
+    void drawnWholeGivesTheFullLayoutsPages_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<QColor>("color");
+        const QColor black(Qt::black);
+        QTest::newRow("table cell") << QStringLiteral("Cell 12.3") << 9.0 << false << false << 0.0 << black;
+        QTest::newRow("kerned pairs") << QStringLiteral("AVAWAY To Ty LT P. 7/4") << 9.0 << false << false << 0.0 << black;
+        QTest::newRow("ligatures") << QStringLiteral("office affluent fjord ffi") << 11.0 << false << false << 0.0 << black;
+        QTest::newRow("blanks around") << QStringLiteral("  lead and trail  ") << 9.0 << false << false << 0.0 << black;
+        QTest::newRow("bold italic, coloured") << QStringLiteral("Cell 20399.6") << 9.7 << true << true << 0.0
+                                               << QColor(200, 30, 30);
+        QTest::newRow("small") << QStringLiteral("p. 12 of 400") << 5.1 << false << false << 0.0 << black;
+        QTest::newRow("large bold") << QStringLiteral("Grand total") << 23.9 << true << false << 0.0 << black;
+        QTest::newRow("letter spacing") << QStringLiteral("WAVE 1.5") << 8.0 << false << false << 1.2 << black;
+    }
+    void drawnWholeGivesTheFullLayoutsPages() {
+        QFETCH(QString, text);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(double, spacing);
+        QFETCH(QColor, color);
+        TextStyle st = style(size, QString(), bold);
+        st.italic = italic;
+        st.letterSpacing = spacing;
+        st.color = color;
+        const double natural = Text(text, st).layout({0, kUnbounded, 0, kUnbounded}).width();
+        const auto paragraph = [](bool reference, const QString& t, const TextStyle& s, TextAlign align = TextAlign::Unset,
+                                  bool rtl = false) -> ElementPtr {
+            if (reference) return make<ReferenceText>(t, s, align, rtl);
+            return make<Text>(t, s, align, rtl);
+        };
+        const auto write = [&](bool reference) {
+            std::vector<ElementPtr> content;
+            for (double offset = -2; offset <= 4; offset += 0.25)
+                content.push_back(inBox(paragraph(reference, text, st, offset < 1 ? TextAlign::Left : TextAlign::Unset),
+                                        natural + offset));
+            auto table = make<Table>();
+            table->columnWeights = {2, 1, 1};
+            table->border = TableBorder::all(Qt::black, 0.5);
+            const TextStyle plain = style(9);
+            table->setRowSource(12, [=](int r) {
+                const auto cell = [&](ElementPtr e) {
+                    auto box = make<Box>(std::move(e));
+                    box->padding = EdgeInsets::all(2);
+                    return box;
+                };
+                TableRow row;
+                row.add(cell(paragraph(reference, text, st)));
+                row.add(cell(paragraph(reference, QStringLiteral("Cell %1.2").arg(r + 1), plain)));
+                if (r % 3 == 0)
+                    row.add(cell(paragraph(reference, QString::fromUtf8("المجموع الكلي %1").arg(r), style(10.3, "Arabic Iran Sans Web"),
+                                           TextAlign::Unset, true)));
+                else if (r % 3 == 1)
+                    row.add(cell(paragraph(reference, QString::fromUtf8("Total ₹ %1 المجموع").arg(r * 7), plain)));
+                else
+                    row.add(cell(paragraph(reference, QStringLiteral("Cell %1.3 with words that wrap").arg(r + 1), plain)));
+                return row;
+            });
+            content.push_back(std::move(table));
+            Document doc;
+            doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content));
+            const PdfResult r = doc.save();
+            if (!r.ok()) qWarning("document failed: %s", qPrintable(r.message));
+            return r;
+        };
+        const PdfResult ours = write(false), theirs = write(true);
+        QVERIFY(ours.ok() && theirs.ok());
+        QCOMPARE(ours.pageCount, theirs.pageCount);
+        Probe probe;
+        const QString oursPath = probe.write(ours.bytes, "ours.pdf"), theirsPath = probe.write(theirs.bytes, "theirs.pdf");
+        const QList<Word> a = Probe::words(oursPath), b = Probe::words(theirsPath);
+        QVERIFY(a.size() > 50);
+        QCOMPARE(a.size(), b.size());
+        for (int i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i].text, b[i].text);
+            const QString where = QStringLiteral("%1 on page %2: %3,%4 to %5,%6 against %7,%8 to %9,%10")
+                                      .arg(a[i].text)
+                                      .arg(a[i].page)
+                                      .arg(a[i].box.left(), 0, 'f', 4)
+                                      .arg(a[i].box.top(), 0, 'f', 4)
+                                      .arg(a[i].box.right(), 0, 'f', 4)
+                                      .arg(a[i].box.bottom(), 0, 'f', 4)
+                                      .arg(b[i].box.left(), 0, 'f', 4)
+                                      .arg(b[i].box.top(), 0, 'f', 4)
+                                      .arg(b[i].box.right(), 0, 'f', 4)
+                                      .arg(b[i].box.bottom(), 0, 'f', 4);
+            QVERIFY2(a[i].page == b[i].page && qAbs(a[i].box.left() - b[i].box.left()) < 1e-4 &&
+                         qAbs(a[i].box.right() - b[i].box.right()) < 1e-4 &&
+                         qAbs(a[i].box.top() - b[i].box.top()) < 1e-4 &&
+                         qAbs(a[i].box.bottom() - b[i].box.bottom()) < 1e-4,
+                     qPrintable(where));
+        }
+        for (int page = 1; page <= ours.pageCount; ++page)
+            QVERIFY2(probe.render(oursPath, page, 144) == probe.render(theirsPath, page, 144),
+                     qPrintable(QStringLiteral("page %1 differs").arg(page)));
     }
 
     void centredTextSitsInTheMiddle() {
