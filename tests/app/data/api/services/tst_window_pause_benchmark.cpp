@@ -17,7 +17,6 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -128,9 +127,7 @@ private Q_SLOTS:
             QVERIFY(answer.has_value());
             QCOMPARE(answer->toObject().value(QStringLiteral("data")).toArray().size(), count);
         }
-        QElapsedTimer after;
-        after.start();
-        QVERIFY(test::waitUntil([&] { return after.elapsed() >= 300; }));
+        QVERIFY(test::markerFired(300));
         watch.stop();
         QVERIFY(toasts.messages().isEmpty());
         qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
