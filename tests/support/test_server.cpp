@@ -154,8 +154,9 @@ TestServer::~TestServer() {
         {
             // The HTTP server must not answer these: the test that scripted them has ended.
             const QSignalBlocker quiet(listener);
-            while (listener->waitForNewConnection(0)) {}
-            while (QTcpSocket* socket = listener->nextPendingConnection()) waiting.append(socket);
+            do {
+                while (QTcpSocket* socket = listener->nextPendingConnection()) waiting.append(socket);
+            } while (listener->waitForNewConnection(0));
         }
         listener->close();
         for (QTcpSocket* socket : waiting) endAfterTheRequest(socket);
