@@ -5,10 +5,11 @@
 #include <QAbstractEventDispatcher>
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,23 +42,34 @@ T await(QCoro::Task<T>&& task, int timeoutMs = 20000) {
     }
 }
 
-// Spins the event loop until `done()` or the time runs out; returns done().
+// Handles the events that come until `deadline`, returning after the first batch (or at the
+// deadline when none comes). Objects whose deleteLater ran meanwhile are deleted, as a test that
+// waits for a reply's end expects the reply gone.
+inline void handleEventsUntil(const QDeadlineTimer& deadline) {
+    // The timer only wakes the wait at the deadline; every other wake-up is an event of the program.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(std::max<qint64>(0, deadline.remainingTime()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Handles events until `done()` or the time runs out; returns done(). done() is checked after each
+// batch of events, so the wait ends as soon as it holds: nothing more has run when it returns.
 template <class F>
 bool waitUntil(F&& done, int timeoutMs = 10000) {
-    QElapsedTimer t;
-    t.start();
+    const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QTest::qWait(5);
+        if (deadline.hasExpired()) return false;
+        handleEventsUntil(deadline);
     }
     return true;
 }
 
 // Turns the event loop as the program's own loop turns until `done()` or the time runs out; returns
 // done(). The thread waits for the next event and never sleeps between turns: `done` is asked each
-// time the loop is about to wait. QTest::qWait (and so QTRY_* and waitUntil) sleeps up to 10 ms
-// between its passes, which a watch of the window's pauses (pause_watch.h) would count as the
-// window's own.
+// time the loop is about to wait. QTest::qWait (and so QTRY_*) sleeps up to 10 ms between its passes,
+// which a watch of the window's pauses (pause_watch.h) would count as the window's own.
 template <class F>
 bool turnUntil(F&& done, int timeoutMs = 10000) {
     if (done()) return true;
@@ -73,6 +85,18 @@ bool turnUntil(F&& done, int timeoutMs = 10000) {
     loop.exec();
     QObject::disconnect(check);
     return done();
+}
+
+// Returns once a timer of `ms` started now has fired: the marker that a program's timer due
+// earlier (a debounce, a reload that must not go out) has had its chance.
+inline bool markerFired(int ms, int timeoutMs = 10000) {
+    auto fired = std::make_shared<bool>(false);
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&marker, &QTimer::timeout, [fired] { *fired = true; });
+    marker.start(ms);
+    return waitUntil([fired] { return *fired; }, std::max(timeoutMs, ms + 1000));
 }
 
 // Returns once every event queued before the call has been handled: a call queued behind them has

@@ -1,32 +1,39 @@
 // Pictures of screens for a person to look at, grabbed once the screen stops moving: the in-shell
 // page's fade has ended (the router removes its opacity effect then) and two grabs in a row are the
-// same picture (the charts' entry animations). It waits for that state, never for a set time, so a
+// same picture (the charts' entry animations). It waits for that state, not for a set time, so a
 // slow machine only waits longer.
 #pragma once
 
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
+#include <QDeadlineTimer>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace kemora::test {
 
 inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
-    QImage last;
-    QImage shot;
+    const QDeadlineTimer deadline(timeoutMs);
     waitUntil(
         [&] {
             for (QWidget* child : widget->findChildren<QWidget*>())
                 if (qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())) return false;
-            shot = widget->grab().toImage();
-            const bool same = !last.isNull() && shot == last;
-            last = shot;
-            return same;
+            return true;
         },
         timeoutMs);
+    // Two grabs a few milliseconds apart: an animation moves between them, a still screen does not.
+    // A picture for a person, so this one pause is not a wait for an event.
+    QImage last;
+    QImage shot = widget->grab().toImage();
+    while (shot != last && !deadline.hasExpired()) {
+        last = shot;
+        QTest::qWait(5);
+        shot = widget->grab().toImage();
+    }
     return shot;
 }
 

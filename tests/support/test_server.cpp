@@ -3,9 +3,13 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalBlocker>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace kemora::test {
@@ -109,7 +113,62 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_un
     m_port = m_server->listen(QHostAddress::LocalHost, 0);
 }
 
-TestServer::~TestServer() = default;
+namespace {
+
+// Whether `bytes` hold a whole request: its head and as much body as its Content-Length says.
+bool wholeRequest(const QByteArray& bytes) {
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0) return false;
+    qsizetype length = 0;
+    for (const QByteArray& line : bytes.left(headEnd).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length") length = line.mid(colon + 1).trimmed().toLongLong();
+    }
+    return bytes.size() >= headEnd + 4 + length;
+}
+
+// Lets the client finish writing the request it is sending on `socket`, then ends the connection
+// in order. A connection reset while the client still writes leaves Qt's client waiting for its
+// transfer time-out instead of failing; a connection ended after the request fails at once.
+void endAfterTheRequest(QTcpSocket* socket) {
+    QByteArray request;
+    QDeadlineTimer deadline(5000);
+    while (socket->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        request += socket->readAll();
+        if (wholeRequest(request)) break;
+        socket->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    socket->readAll();
+    socket->disconnectFromHost();
+}
+
+}  // namespace
+
+// The client must learn at once that the server went. Closing a listener resets the connections the
+// system still holds for it; a client whose request meets such a reset is left waiting for its
+// transfer time-out (30 s). So those connections are taken and ended after their request, and only
+// then is the listener closed: a later connection is refused, which the client reports at once.
+TestServer::~TestServer() {
+    for (QTcpServer* listener : m_server->servers()) {
+        QList<QTcpSocket*> waiting;
+        {
+            // The HTTP server must not answer these: the test that scripted them has ended.
+            const QSignalBlocker quiet(listener);
+            do {
+                while (QTcpSocket* socket = listener->nextPendingConnection()) waiting.append(socket);
+            } while (listener->waitForNewConnection(0));
+        }
+        listener->close();
+        for (QTcpSocket* socket : waiting) endAfterTheRequest(socket);
+        for (QTcpSocket* socket : listener->findChildren<QTcpSocket*>()) {
+            // Connections the server holds have handed it their whole request; what is left unread
+            // would turn their end into a reset. An answer already written still goes out.
+            socket->readAll();
+            socket->disconnectFromHost();
+            if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(1000);
+        }
+    }
+}
 
 QUrl TestServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
 

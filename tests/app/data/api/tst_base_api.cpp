@@ -3,6 +3,7 @@
 // misbehaving one: redirects to another origin, bases that are not safe, bodies cut short,
 // resets, trickles and a queue behind slow answers.
 #include "app/data/api/base_api.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/session_access.h"
 #include "tests/support/coro.h"
@@ -12,6 +13,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -21,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_base_api {
@@ -299,6 +304,44 @@ private Q_SLOTS:
         probe.close();
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port));
         QVERIFY(!test::await(ApiReq::post("x", "{}")).has_value());
+        QCOMPARE(toasts->messages(), QStringList{ApiReq::failedText()});
+    }
+
+    // A server that goes ends every request it still holds, so the client fails at once: here no
+    // time-out could end them (an hour), so a request left open would fail the wait.
+    void aServerThatGoesEndsItsRequests_data() {
+        QTest::addColumn<QString>("caught");
+        QTest::newRow("answer held back") << "held";
+        QTest::newRow("never answered") << "never";
+        QTest::newRow("connection not yet taken by the server") << "queued";
+    }
+    void aServerThatGoesEndsItsRequests() {
+        QFETCH(QString, caught);
+        ApiReq::setTransferTimeoutMs(3600 * 1000);
+        const ScriptedAnswer ok = ScriptedAnswer::json(QJsonObject{{"success", true}});
+        server->on(QStringLiteral("api/v1/late"),
+                   caught == "held" ? ScriptedAnswer::heldBack(ok) : caught == "never" ? ScriptedAnswer::silence() : ok);
+        QCoro::Task<ApiAnswer> task = ApiReq::get("late");
+        if (caught == "queued") {
+            // Only posted events run, so the server's socket is never read: the client's own thread
+            // connects and writes the request, which the system keeps queued for the server.
+            const QList<QNetworkReply*> open = MyHttpOverrides::client()->findChildren<QNetworkReply*>();
+            QCOMPARE(open.size(), 1);
+            bool sent = false;
+            connect(open.first(), &QNetworkReply::requestSent, this, [&sent] { sent = true; });
+            const QDeadlineTimer deadline(10000);
+            while (!sent && !deadline.hasExpired()) {
+                QCoreApplication::sendPostedEvents();
+                QThread::yieldCurrentThread();
+            }
+            QVERIFY(sent);
+            QVERIFY(server->requests.isEmpty());
+        } else {
+            QVERIFY(test::waitUntil([&] { return server->requests.size() == 1; }));
+        }
+        server.reset();
+        QVERIFY(test::waitUntil([&] { return task.isReady(); }));
+        QVERIFY(!test::await(std::move(task)).has_value());
         QCOMPARE(toasts->messages(), QStringList{ApiReq::failedText()});
     }
 

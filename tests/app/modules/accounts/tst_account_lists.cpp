@@ -329,7 +329,9 @@ private Q_SLOTS:
         QVERIFY(all);
         test::await(all->favouriteHandler("a"));
         QVERIFY(all->isWaiting());
-        QVERIFY(test::waitUntil([&] { return pages().size() == 1; }));
+        // The reload ends here: its answer is the chart's list again.
+        QVERIFY(test::waitUntil([&] { return pages().size() == 1 && !all->isWaiting() && !all->isLoading(); }));
+        QCOMPARE(ids(all->accounts.value()), QStringList{"a"});
     }
 
     // Delete: the right, then the question, then DELETE "accounts" {"_id"}, "Sucess" and a reload.

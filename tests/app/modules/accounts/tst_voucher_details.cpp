@@ -12,12 +12,12 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -236,9 +236,8 @@ private Q_SLOTS:
         fire(c->getVoucherData("old"));
         fire(c->getVoucherData("new"));
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/payment/detail/old").size() == 1 && !c->isLoading(); }));
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(test::waitUntil([&] { return t.elapsed() > 600; }));
+        // The late answer of "old" has come back and been handled.
+        QVERIFY(test::repliesDrained());
         QCOMPARE(c->voucher.value().id, std::optional<QString>("new"));
     }
 

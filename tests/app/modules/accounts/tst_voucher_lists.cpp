@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -215,9 +216,7 @@ private Q_SLOTS:
         auto* c = settled<PaymentsController>();
         QVERIFY(c);
         c->getData(1, 25);
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(test::waitUntil([&] { return t.elapsed() >= timing::scaled(200); }));
+        QVERIFY(test::markerFired(timing::scaled(200)));
         QVERIFY(server->requestsTo(kSearch).isEmpty());
         c->getData(2, 50);
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }));
@@ -241,10 +240,8 @@ private Q_SLOTS:
         c->getData(3, 25);
         QVERIFY(test::waitUntil([&] { return applied.contains("p3") && !c->isLoading(); }));
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kSearch).size() == 2; }));
-        // Long enough for the stale answer to have come back.
-        QElapsedTimer stale;
-        stale.start();
-        QVERIFY(test::waitUntil([&] { return stale.elapsed() > 800; }, 3000));
+        // The stale answer has come back and been handled.
+        QVERIFY(test::repliesDrained());
         QCOMPARE(applied, QStringList{"p3"});
         QCOMPARE(c->limit(), 25);  // an answer without a limit: 25
     }
@@ -256,9 +253,7 @@ private Q_SLOTS:
         c->getVouchers();
         QVERIFY(c->isWaiting());
         c->cancelPending();
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(test::waitUntil([&] { return t.elapsed() > timing::scaled(VoucherListController::kReloadDelayMs) * 3; }));
+        QVERIFY(test::markerFired(timing::scaled(VoucherListController::kReloadDelayMs) * 3));
         QVERIFY(server->requestsTo(kSearch).isEmpty());
     }
 
@@ -344,7 +339,8 @@ private Q_SLOTS:
         QCOMPARE(c->vouchers.size(), 1);
         c->deleteHandler(c->vouchers.at(0));
         if (!path.isEmpty()) {
-            QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty(); }));
+            // The reload after the delete has ended.
+            QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }));
             QCOMPARE(server->requestsTo(path).size(), 1);
             QCOMPARE(server->requestsTo(path).first().json().toObject(), (QJsonObject{{"_id", "v1"}}));
             QCOMPARE(server->requestsTo(kSearch).first().query.queryItemValue("pageNo"), QStringLiteral("0"));

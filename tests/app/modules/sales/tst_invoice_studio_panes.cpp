@@ -130,8 +130,9 @@ private Q_SLOTS:
         QCOMPARE(plain.pixelColor(inside), QColor::fromRgba(0xFFEBECF1));
 
         // "expand": opened, its flex; a click in it selects nothing; "Remove" goes without a question.
-        QAbstractButton* section = shown<QAbstractButton>(tree, "section_exp");
-        QVERIFY(section);
+        // The tree rebuilt for the selection shows its new lines on a later queued call of their own.
+        QAbstractButton* section = nullptr;
+        QTRY_VERIFY((section = shown<QAbstractButton>(tree, "section_exp")));
         QTest::mouseClick(section, Qt::LeftButton);
         QLineEdit* flex = nullptr;
         QTRY_VERIFY((flex = shown<QLineEdit>(tree, "flex_exp")));
