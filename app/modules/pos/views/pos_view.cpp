@@ -359,7 +359,12 @@ QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
 
 void PosLargeScreenView::rebuildLines() {
     delete m_lines->layout();
-    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
+    // Hidden at once: until the loop deletes them, the old rows would be laid over the new ones and
+    // painted with them.
+    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        w->hide();
+        w->deleteLater();
+    }
     // One widget a row: adding, changing or removing a line lays out that row only, whatever the
     // cart's length.
     m_column = new QVBoxLayout(m_lines);
@@ -423,6 +428,9 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
     };
     auto* rowWidget = new QWidget;
     rowWidget->setObjectName(entry ? QStringLiteral("posEntryRow") : QStringLiteral("posLine_%1").arg(i));
+    // A row keeps its own height: in a column longer than the view every row would otherwise be
+    // squeezed between its least and its own height, and each new row would move all the others.
+    rowWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
