@@ -47,6 +47,10 @@ void TileSync::findScrollArea() {
         if (!area) continue;
         if (area->widget() && (area->widget() == host || area->widget()->isAncestorOf(host))) {
             m_scroll = area;
+            // The column grows and shrinks at its bottom and its tiles stay where they are: a line
+            // added below the view repaints nothing of what is on show.
+            host->setAttribute(Qt::WA_StaticContents);
+            if (area->widget() != host) area->widget()->setAttribute(Qt::WA_StaticContents);
             area->viewport()->installEventFilter(this);
             connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
             connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fill(); });

@@ -2,6 +2,7 @@
 // of the lines that have a tile only, builds again the tile of a changed line in view, and a line out
 // of view, once scrolled to, shows what it holds then.
 #include "app/widgets/tile_sync.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -17,10 +18,26 @@ using namespace kemora;
 
 namespace {
 
+// A tile that counts its paints.
+class Tile : public QLabel {
+public:
+    Tile(const QString& text, int* paints) : QLabel(text), m_paints(paints) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        ++*m_paints;
+        QLabel::paintEvent(e);
+    }
+
+private:
+    int* m_paints;
+};
+
 // 500 lines of text in a 300 × 400 scroll area, one fixed-height label a tile.
 struct Column {
     QStringList lines;
     int signaturesAsked = 0;
+    int tilePaints = 0;
     std::unique_ptr<QScrollArea> area{new QScrollArea};
     QVBoxLayout* box = nullptr;
     std::unique_ptr<TileSync> tiles;
@@ -43,7 +60,7 @@ struct Column {
                 return lines.value(i);
             },
             [this](int i) {
-                auto* tile = new QLabel(lines.value(i));
+                auto* tile = new Tile(lines.value(i), &tilePaints);
                 tile->setObjectName(QStringLiteral("tile"));
                 tile->setFixedHeight(30);
                 return tile;
@@ -118,6 +135,27 @@ private Q_SLOTS:
         }
         QVERIFY2(c.onShow().contains(QStringLiteral("changed")), qPrintable(c.onShow().join(QLatin1Char(','))));
         QVERIFY(!c.onShow().contains(QStringLiteral("line %1").arg(line)));
+    }
+
+    // A line added below the view repaints none of the tiles on show.
+    void addingBelowTheViewRepaintsNothingOnShow() {
+        Column c;
+        c.sync();
+        c.area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.area.get()));
+        c.settle();
+        c.area->repaint();  // nothing left to paint from the show
+        test::PaintCounter bar;
+        bar.watch(c.area->verticalScrollBar());
+        c.tilePaints = 0;
+        c.lines << QStringLiteral("line 500");
+        c.sync();
+        // The scroll bar's longer range is painted in the same pass as anything else the add dirtied.
+        QTRY_VERIFY(bar.paints > 0);
+        QCOMPARE(c.tilePaints, 0);
+        // A tile that asks is painted, and counted.
+        c.area->findChildren<QLabel*>(QStringLiteral("tile")).first()->update();
+        QTRY_COMPARE(c.tilePaints, 1);
     }
 
     // A line removed above the others moves every later line up a place: the tiles on show follow.

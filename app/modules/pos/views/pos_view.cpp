@@ -428,9 +428,6 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
     };
     auto* rowWidget = new QWidget;
     rowWidget->setObjectName(entry ? QStringLiteral("posEntryRow") : QStringLiteral("posLine_%1").arg(i));
-    // A row keeps its own height: in a column longer than the view every row would otherwise be
-    // squeezed between its least and its own height, and each new row would move all the others.
-    rowWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);

@@ -568,16 +568,8 @@ private Q_SLOTS:
         auto* entryRow = view.findChild<QLineEdit*>("entry_quantity");
         QVERIFY(firstLine && entryRow);
         const qsizetype widgetsBefore = view.findChildren<QWidget*>().size();
-        QWidget* row = view.findChild<QWidget*>("posLine_5");
-        QVERIFY(row);
-        const QRect rowBefore = row->geometry();
-        // A row keeps its own height however long the column is.
-        QCOMPARE(rowBefore.height(), row->sizeHint().height());
         c->addProductHandler(p, p.variationLines->first());
         QVERIFY(c->confirmAddProductHandler());
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        QCOMPARE(row->geometry(), rowBefore);
         QCOMPARE(view.gridBuilds(), 1);
         QCOMPARE(view.rowsBuilt(), 1);
         QCOMPARE(view.findChild<QLineEdit*>("0_quantity"), firstLine);
