@@ -6,7 +6,8 @@
 // A column inside a scroll area builds only the tiles in view (and half a view either side): the
 // lines above and below them are two spacers of as many tiles' height, so a cart of hundreds of
 // lines lays out a screenful of widgets. Scrolling builds the tiles that come into view and drops
-// those that leave it.
+// those that leave it. The column keeps its contents as it grows (Qt::WA_StaticContents): a line
+// added below the view repaints nothing on show.
 #pragma once
 
 #include <QList>
