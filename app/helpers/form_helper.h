@@ -39,4 +39,25 @@ std::optional<double> readDecimalText(const QString& text);
 // As readDecimalText, for a field that must be filled: an empty text is no number either.
 std::optional<double> readRequiredDecimalText(const QString& text);
 
+// A field's number kept with the text it was read from: a sum over a long list of lines then reads
+// again only the lines whose text changed, and costs a comparison for each of the others. One memo
+// is always given the same reader.
+class DecimalMemo {
+public:
+    template <class Reader>
+    std::optional<double> read(const QString& text, Reader&& reader) const {
+        if (!m_known || text != m_text) {
+            m_value = reader(text);
+            m_known = true;
+        }
+        m_text = text;  // shares the text's data: nothing is copied
+        return m_value;
+    }
+
+private:
+    mutable QString m_text;
+    mutable std::optional<double> m_value;
+    mutable bool m_known = false;
+};
+
 }  // namespace kemora

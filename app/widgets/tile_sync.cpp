@@ -33,7 +33,7 @@ TileSync::~TileSync() = default;
 
 int TileSync::liveTiles() const {
     int n = 0;
-    for (const QPointer<QWidget>& t : m_tiles) n += t ? 1 : 0;
+    for (const Tile& t : m_tiles) n += t.widget ? 1 : 0;
     return n;
 }
 
@@ -47,6 +47,10 @@ void TileSync::findScrollArea() {
         if (!area) continue;
         if (area->widget() && (area->widget() == host || area->widget()->isAncestorOf(host))) {
             m_scroll = area;
+            // The column grows and shrinks at its bottom and its tiles stay where they are: a line
+            // added below the view repaints nothing of what is on show.
+            host->setAttribute(Qt::WA_StaticContents);
+            if (area->widget() != host) area->widget()->setAttribute(Qt::WA_StaticContents);
             area->viewport()->installEventFilter(this);
             connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
             connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fill(); });
@@ -64,27 +68,27 @@ bool TileSync::eventFilter(QObject* watched, QEvent* event) {
 // of view stands for a tile and the gap after it.
 int TileSync::lineHeight() const { return (m_rowHeight > 0 ? m_rowHeight : kFirstGuess) + std::max(0, m_box->spacing()); }
 
-QWidget* TileSync::makeTile(int i) {
+TileSync::Tile TileSync::makeTile(int i) {
     QWidget* tile = m_make ? m_make(i) : nullptr;
-    if (!tile) return nullptr;
+    if (!tile) return {};
     // A tile keeps its own height: squeezed to its least height in a long column, it would stand
     // for another height than the lines out of view do.
     if (m_scroll) tile->setSizePolicy(tile->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     if (m_rowHeight <= 0) m_rowHeight = std::max(1, tile->sizeHint().height());
     ++m_built;
-    return tile;
+    return {tile, m_signatureOf ? m_signatureOf(i) : QString()};
 }
 
 int TileSync::fill() {
     if (m_filling || !m_top) return 0;
     m_filling = true;
-    const int count = int(m_shown.size());
+    const int count = m_count;
     // The laid-out tiles' middle height is what a line out of view stands for: a guess from a tile
     // not yet placed would move the scroll range as the user scrolls; the middle one, since a tile
     // or two may differ (the first one's edge).
     QList<int> heights;
-    for (const QPointer<QWidget>& t : std::as_const(m_tiles))
-        if (t && t->isVisible() && t->height() > 1) heights << t->height();
+    for (const Tile& tile : std::as_const(m_tiles))
+        if (QWidget* t = tile.widget; t && t->isVisible() && t->height() > 1) heights << t->height();
     if (!heights.isEmpty()) {
         std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
         m_rowHeight = heights.at(heights.size() / 2);
@@ -106,33 +110,33 @@ int TileSync::fill() {
     int built = 0;
     if (count == 0 || last < m_first || first > m_first + int(m_tiles.size()) - 1) {
         // No line kept: the window is built afresh.
-        for (const QPointer<QWidget>& t : std::as_const(m_tiles)) dropTile(m_box, t);
+        for (const Tile& t : std::as_const(m_tiles)) dropTile(m_box, t.widget);
         m_tiles.clear();
         m_first = first;
         for (int i = first; count > 0 && i <= last; ++i) {
-            QWidget* tile = makeTile(i);
-            m_box->insertWidget(1 + int(m_tiles.size()), tile);
+            const Tile tile = makeTile(i);
+            m_box->insertWidget(1 + int(m_tiles.size()), tile.widget);
             m_tiles << tile;
             ++built;
         }
     } else {
         // The lines leaving the window go, those entering it are built at its ends.
         while (m_first < first) {
-            dropTile(m_box, m_tiles.takeFirst());
+            dropTile(m_box, m_tiles.takeFirst().widget);
             ++m_first;
         }
-        while (m_first + int(m_tiles.size()) - 1 > last) dropTile(m_box, m_tiles.takeLast());
+        while (m_first + int(m_tiles.size()) - 1 > last) dropTile(m_box, m_tiles.takeLast().widget);
         while (m_first > first) {
             --m_first;
-            QWidget* tile = makeTile(m_first);
-            m_box->insertWidget(1, tile);
+            const Tile tile = makeTile(m_first);
+            m_box->insertWidget(1, tile.widget);
             m_tiles.prepend(tile);
             ++built;
         }
         while (m_first + int(m_tiles.size()) - 1 < last) {
             const int i = m_first + int(m_tiles.size());
-            QWidget* tile = makeTile(i);
-            m_box->insertWidget(1 + int(m_tiles.size()), tile);
+            const Tile tile = makeTile(i);
+            m_box->insertWidget(1 + int(m_tiles.size()), tile.widget);
             m_tiles << tile;
             ++built;
         }
@@ -149,7 +153,7 @@ int TileSync::fill() {
     return built;
 }
 
-int TileSync::sync(const QStringList& signatures, const std::function<QWidget*(int)>& make) {
+int TileSync::sync(int count, std::function<QString(int)> signatureOf, std::function<QWidget*(int)> make) {
     findScrollArea();
     if (!m_top) {
         // [lines above the window] [the window's tiles] [lines below it] [stretch]
@@ -159,24 +163,28 @@ int TileSync::sync(const QStringList& signatures, const std::function<QWidget*(i
         m_box->addItem(m_bottom);
         m_box->addStretch(1);
     }
-    m_make = make;
-    const int wanted = int(signatures.size());
+    m_make = std::move(make);
+    m_signatureOf = std::move(signatureOf);
+    m_count = std::max(0, count);
     // Lines past the end lose their tiles.
-    while (!m_tiles.isEmpty() && m_first + int(m_tiles.size()) > wanted) dropTile(m_box, m_tiles.takeLast());
+    while (!m_tiles.isEmpty() && m_first + int(m_tiles.size()) > m_count) dropTile(m_box, m_tiles.takeLast().widget);
     int built = 0;
     // A kept line that shows other figures gets its tile again, in place.
     for (int k = 0; k < m_tiles.size(); ++k) {
         const int i = m_first + k;
-        if (!m_forceAll && i < m_shown.size() && m_shown[i] == signatures[i]) continue;
-        QWidget* tile = makeTile(i);
-        dropTile(m_box, m_tiles[k]);
-        m_box->insertWidget(1 + k, tile);
+        if (!m_forceAll && m_tiles[k].widget && m_tiles[k].signature == m_signatureOf(i)) continue;
+        const Tile tile = makeTile(i);
+        dropTile(m_box, m_tiles[k].widget);
+        m_box->insertWidget(1 + k, tile.widget);
         m_tiles[k] = tile;
         ++built;
     }
-    m_shown = signatures;
     m_forceAll = false;
     return built + fill();
+}
+
+int TileSync::sync(const QStringList& signatures, std::function<QWidget*(int)> make) {
+    return sync(int(signatures.size()), [signatures](int i) { return signatures.value(i); }, std::move(make));
 }
 
 }  // namespace kemora

@@ -1,11 +1,13 @@
 // Keeps a column of tiles (one per line of a list) in step with the list without building it again:
 // tile i is built anew only when the signature of line i changed, tiles past the end go, new lines get
 // a tile each. A tile's actions may hold its index: a tile kept at index i still shows line i.
+// Signatures are asked only of the lines that have a tile, so a change costs the tiles, not the lines.
 //
 // A column inside a scroll area builds only the tiles in view (and half a view either side): the
 // lines above and below them are two spacers of as many tiles' height, so a cart of hundreds of
 // lines lays out a screenful of widgets. Scrolling builds the tiles that come into view and drops
-// those that leave it.
+// those that leave it. The column keeps its contents as it grows (Qt::WA_StaticContents): a line
+// added below the view repaints nothing on show.
 #pragma once
 
 #include <QList>
@@ -27,11 +29,13 @@ public:
     explicit TileSync(QBoxLayout* box);
     ~TileSync() override;
 
-    // One signature per line (what the tile shows); `make(i)` builds tile i, now or when line i comes
-    // into view. Returns the tiles built by this call.
-    int sync(const QStringList& signatures, const std::function<QWidget*(int)>& make);
+    // `count` lines; `signatureOf(i)` says what tile i shows, `make(i)` builds it, now or when line i
+    // comes into view (both are kept for that). Returns the tiles built by this call.
+    int sync(int count, std::function<QString(int)> signatureOf, std::function<QWidget*(int)> make);
+    // One signature per line, given at once.
+    int sync(const QStringList& signatures, std::function<QWidget*(int)> make);
     // Every tile is built again at the next `sync` (a change every tile shows, such as a setting).
-    void invalidate() { m_shown.fill(QString()); m_forceAll = true; }
+    void invalidate() { m_forceAll = true; }
     // Tiles built since the start: what a cart's cost is measured by.
     int tilesBuilt() const { return m_built; }
     // Tiles that exist now (in view, in a scroll area).
@@ -45,7 +49,11 @@ private:
     // Keeps tiles for the lines in view (every line outside a scroll area) and spacers for the lines
     // above and below them; returns the tiles built.
     int fill();
-    QWidget* makeTile(int i);
+    struct Tile {
+        QPointer<QWidget> widget;
+        QString signature;  // what the tile was built to show
+    };
+    Tile makeTile(int i);
     // The room a line takes in the column, the gap after it included.
     int lineHeight() const;
 
@@ -53,8 +61,9 @@ private:
     QPointer<QScrollArea> m_scroll;
     bool m_lookedForScroll = false;
     std::function<QWidget*(int)> m_make;
-    QStringList m_shown;
-    QList<QPointer<QWidget>> m_tiles;  // the tiles of lines m_first, m_first + 1, …
+    std::function<QString(int)> m_signatureOf;
+    int m_count = 0;
+    QList<Tile> m_tiles;  // the tiles of lines m_first, m_first + 1, …
     int m_first = 0;
     QSpacerItem* m_top = nullptr;     // the lines above the tiles (owned by the box)
     QSpacerItem* m_bottom = nullptr;  // the lines below them

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -137,6 +138,16 @@ private:
 }  // namespace
 
 QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio, IconStyle style) {
+    // A button paints its icon at every paint: the drawing is made once for each look and kept in
+    // Qt's pixmap cache, as the styles keep theirs.
+    const QString key = QStringLiteral("kemora-icon/%1/%2/%3/%4/%5")
+                            .arg(int(kind))
+                            .arg(color.rgba(), 0, 16)
+                            .arg(size)
+                            .arg(devicePixelRatio)
+                            .arg(int(style));
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
     QPixmap pm(QSize(size, size) * devicePixelRatio);
     pm.fill(Qt::transparent);
     pm.setDevicePixelRatio(devicePixelRatio);
@@ -149,9 +160,12 @@ QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePix
                            QByteArray::number(color.alphaF()) +
                            "' stroke-width='2' stroke-linecap='round' stroke-linejoin='round'>" + body + "</svg>";
     QSvgRenderer renderer(svg);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(0, 0, size, size));
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, size, size));
+    }
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

@@ -265,7 +265,7 @@ void CartController::removeProduct(int index) {
 
 double CartController::subTotal() const {
     double sum = 0;
-    for (const auto& in : lineInputs) sum += cartNumber(in->subTotal.text.value()).value_or(0);
+    for (const auto& in : lineInputs) sum += in->subTotalRead.read(in->subTotal.text.value(), cartNumber).value_or(0);
     return sum;
 }
 

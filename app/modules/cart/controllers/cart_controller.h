@@ -7,6 +7,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/form_helper.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -33,6 +34,7 @@ struct CartLineInputs {
     TextController itemTax;   // of the whole line
     TextController subTotal;  // of the whole line
     TextController sellLineNote;
+    DecimalMemo subTotalRead;  // what the totals read of `subTotal`
 };
 
 class CartController : public Controller {

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -39,10 +40,29 @@ CartController* sessionCartController() {
 }
 
 void paintCartItemIcon(QPainter& p, const QRect& r) {
-    QSvgRenderer svg(QStringLiteral(":/assets/svg/item_icon.svg"));
-    if (!svg.isValid()) return paintImagePlaceholder(p, r);
-    const int side = std::min(r.width(), r.height()) * 2 / 3;
-    svg.render(&p, QRectF(r.center().x() - side / 2.0, r.center().y() - side / 2.0, side, side));
+    // Every card without a picture paints the same icon: it is drawn once for each size and kept in
+    // Qt's pixmap cache rather than read from its file at every paint.
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("kemora-cart-item-icon/%1x%2/%3").arg(r.width()).arg(r.height()).arg(ratio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(r.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter into(&drawn);
+        into.setRenderHints(p.renderHints());
+        const QRect local(QPoint(0, 0), r.size());
+        QSvgRenderer svg(QStringLiteral(":/assets/svg/item_icon.svg"));
+        if (!svg.isValid()) {
+            paintImagePlaceholder(into, local);
+        } else {
+            const int side = std::min(r.width(), r.height()) * 2 / 3;
+            svg.render(&into, QRectF(local.center().x() - side / 2.0, local.center().y() - side / 2.0, side, side));
+        }
+        into.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    p.drawPixmap(r.topLeft(), drawn);
 }
 
 QColor cartGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
@@ -234,17 +254,18 @@ void CartView::showLines() {
     // A card is built only for a line that is new or stands where another stood: its quantity follows
     // the line's own texts, so a line added to a long cart costs one card.
     if (!m_cards) m_cards = std::make_shared<TileSync>(m_lines);
-    QStringList signatures;
-    for (int i = 0; i < m_c->cartLines.size() && i < m_c->lineInputs.size(); ++i) {
-        const sale_model::ItemLine& line = m_c->cartLines.at(i);
-        signatures << QStringLiteral("%1|%2|%3|%4")
-                          .arg(line.product ? line.product->id.value_or(QString()) : QString(),
-                               line.variationId ? line.variationId->id.value_or(QString()) : QString(),
-                               QString::number(line.variationId ? line.variationId->salePriceInc.value_or(0) : 0, 'g', 17))
-                          .arg(quintptr(m_c->lineInputs.at(i).get()));
-    }
     CartController* c = m_c;
-    m_cards->sync(signatures, [c](int i) { return cartLineCard(c, i); });
+    const int count = int(std::min(c->cartLines.size(), c->lineInputs.size()));
+    auto signatureOf = [c](int i) -> QString {
+        if (i >= c->cartLines.size() || i >= c->lineInputs.size()) return QString();
+        const sale_model::ItemLine& line = c->cartLines.at(i);
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(line.product ? line.product->id.value_or(QString()) : QString(),
+                 line.variationId ? line.variationId->id.value_or(QString()) : QString(),
+                 QString::number(line.variationId ? line.variationId->salePriceInc.value_or(0) : 0, 'g', 17))
+            .arg(quintptr(c->lineInputs.at(i).get()));
+    };
+    m_cards->sync(count, signatureOf, [c](int i) { return cartLineCard(c, i); });
 }
 
 void CartView::showTotals() {

@@ -88,23 +88,19 @@ void SaleLineForm::reworkAll() {
     for (int i = 0; i < fields.size(); ++i) rework(i);
 }
 
-double SaleLineForm::subTotal() const {
+double SaleLineForm::sumOf(const QString& key, std::vector<DecimalMemo>& memos) const {
+    // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
+    memos.resize(size_t(std::max(0, fields.size())));
     double total = 0;
-    for (int i = 0; i < fields.size(); ++i) total += readDecimalText(fields.value(QStringLiteral("subTotal"), i)).value_or(0);
-    return round(total);
-}
-
-double SaleLineForm::totalTax() const {
-    double total = 0;
-    for (int i = 0; i < fields.size(); ++i) total += readDecimalText(fields.value(QStringLiteral("itemTax"), i)).value_or(0);
-    return round(total);
-}
-
-double SaleLineForm::quantityTotal() const {
-    double total = 0;
-    for (int i = 0; i < fields.size(); ++i) total += readDecimalText(fields.value(QStringLiteral("quantity"), i)).value_or(0);
+    for (int i = 0; i < fields.size(); ++i) total += memos[size_t(i)].read(fields.value(key, i), readDecimalText).value_or(0);
     return total;
 }
+
+double SaleLineForm::subTotal() const { return round(sumOf(QStringLiteral("subTotal"), m_subTotalRead)); }
+
+double SaleLineForm::totalTax() const { return round(sumOf(QStringLiteral("itemTax"), m_taxRead)); }
+
+double SaleLineForm::quantityTotal() const { return sumOf(QStringLiteral("quantity"), m_quantityRead); }
 
 SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent) const {
     const double sub = std::max(subTotal(), 0.0);

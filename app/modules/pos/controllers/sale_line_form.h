@@ -9,6 +9,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/sale_pricing.h"
 #include "app/helpers/document_lines/document_lines.h"
+#include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/platform/rx.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -96,7 +98,11 @@ public:
     QString text(double v) const;
 
 private:
+    // The sum of one text of every line, left to right.
+    double sumOf(const QString& key, std::vector<DecimalMemo>& memos) const;
+
     TaxSwitches m_switches;
+    mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
 };
 
 // Shares `discount` over line values by their weight, each share rounded to `places`, the last taking

@@ -359,7 +359,12 @@ QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
 
 void PosLargeScreenView::rebuildLines() {
     delete m_lines->layout();
-    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
+    // Hidden at once: until the loop deletes them, the old rows would be laid over the new ones and
+    // painted with them.
+    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        w->hide();
+        w->deleteLater();
+    }
     // One widget a row: adding, changing or removing a line lays out that row only, whatever the
     // cart's length.
     m_column = new QVBoxLayout(m_lines);

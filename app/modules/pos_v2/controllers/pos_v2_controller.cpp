@@ -662,11 +662,15 @@ void PosV2Controller::lineEditorClosed(int index) {
 
 // ---- totals ----
 
-double PosV2Controller::subTotal() const {
+double PosV2Controller::lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const {
+    // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
+    memos.resize(size_t(cartLines.size()));
     double t = 0;
-    for (const PosV2CartLine& l : cartLines) t += v2Value(l.inputs.subTotal);
+    for (qsizetype i = 0; i < cartLines.size(); ++i) t += memos[size_t(i)].read(cartLines.at(i).inputs.*field, v2Number).value_or(0.0);
     return t;
 }
+
+double PosV2Controller::subTotal() const { return lineSum(&PosV2LineInputs::subTotal, m_subTotalRead); }
 
 double PosV2Controller::totalDiscount() const {
     const double keyed = v2Value(discountController.text.value());
@@ -679,17 +683,9 @@ double PosV2Controller::totalDiscount() const {
 
 double PosV2Controller::grandTotal() const { return v2Round(subTotal() - totalDiscount(), decimalPlaces); }
 
-double PosV2Controller::totalTax() const {
-    double t = 0;
-    for (const PosV2CartLine& l : cartLines) t += v2Value(l.inputs.itemTax);
-    return t;
-}
+double PosV2Controller::totalTax() const { return lineSum(&PosV2LineInputs::itemTax, m_taxRead); }
 
-double PosV2Controller::qtyTotal() const {
-    double t = 0;
-    for (const PosV2CartLine& l : cartLines) t += v2Value(l.inputs.quantity);
-    return t;
-}
+double PosV2Controller::qtyTotal() const { return lineSum(&PosV2LineInputs::quantity, m_quantityRead); }
 
 double PosV2Controller::totalPaid() const {
     double t = 0;

@@ -11,6 +11,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/form_helper.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -21,6 +22,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kemora {
 
@@ -282,6 +284,9 @@ private:
                                      double subTotal, double unitPrice, const sale_model::ItemLine& line);
     double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
     void addLine(const QString& accountId, const QString& name, double amount);
+    // The sum of one editor text of every line, left to right.
+    double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;
+    mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
     int m_productQuery = 0;
     double m_tenderedChange = 0;  // what the last payment held beyond the total  // numbers each product search or category load: only the latest is shown
 };

@@ -343,12 +343,9 @@ void PosLayout1LargeView::rebuildProducts() {
 }
 
 // The cart's tiles follow its lines: a tile is built only for a line that is new or shows other
-// figures, so a line added to a long cart costs one tile.
-static QStringList v2CartSignatures(const PosV2Controller* c, const QString& extra = {}) {
-    QStringList out;
-    out.reserve(c->cartLines.size());
-    for (const PosV2CartLine& entry : c->cartLines) out << cartLineSignature(entry) + extra;
-    return out;
+// figures, so a line added to a long cart costs one tile (and only the tiles' lines are compared).
+static std::function<QString(int)> v2CartSignatures(const PosV2Controller* c, const QString& extra = {}) {
+    return [c, extra](int i) -> QString { return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) + extra : QString(); };
 }
 
 int PosLayout1LargeView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
@@ -358,7 +355,7 @@ void PosLayout1LargeView::rebuildCart() {
     if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
     // The purchase cost shows on every tile: its switch is part of what a tile shows.
     const QString cost = c->showPurchaseCost.value() ? QStringLiteral("cost") : QString();
-    m_cartTiles->sync(v2CartSignatures(c, cost), [c](int i) -> QWidget* {
+    m_cartTiles->sync(int(c->cartLines.size()), v2CartSignatures(c, cost), [c](int i) -> QWidget* {
         const PosV2CartLine& entry = c->cartLines.at(i);
         V2cartListItemTileOptions o;
         o.index = i;
@@ -472,7 +469,7 @@ int PosLayout1MobileView::cartTilesBuilt() const { return m_cartTiles ? m_cartTi
 void PosLayout1MobileView::rebuildCart() {
     PosV2Controller* c = m_c;
     if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
-    m_cartTiles->sync(v2CartSignatures(c), [c](int i) -> QWidget* {
+    m_cartTiles->sync(int(c->cartLines.size()), v2CartSignatures(c), [c](int i) -> QWidget* {
         const PosV2CartLine& entry = c->cartLines.at(i);
         // The tile's quantity input lives exactly as long as the tile.
         auto* holder = new V2QuantityInput;

@@ -69,6 +69,17 @@ ProductModel product18(const QString& priceType) {
     return p;
 }
 
+// Product i of a catalogue of kettles priced like product18, each its own product and batch.
+ProductModel productNo(int i) {
+    ProductModel p = product18("Inclusive");
+    p.id = QStringLiteral("p-%1").arg(i);
+    p.name = QStringLiteral("Item %1").arg(i);
+    ProductVariationModel v = p.variationLines->first();
+    v.id = QStringLiteral("v-%1").arg(i);
+    p.variationLines = QList<ProductVariationModel>{v};
+    return p;
+}
+
 AccountModel customer() {
     AccountModel a;
     a.id = QStringLiteral("c-1");
@@ -452,6 +463,90 @@ private Q_SLOTS:
         QCOMPARE(c->changeReturn(), 0.0);
     }
 
+    // The sub total reads a line's text again only when it changed: after every kind of change it is
+    // the sum of the line texts on show, read here by a reader of its own, on each point of sale and
+    // the cart.
+    void totalsFollowEveryLineChange_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"keyboard", "touch", "cart"}) QTest::newRow(screen) << QString(screen);
+    }
+    void totalsFollowEveryLineChange() {
+        QFETCH(QString, screen);
+        switches(true, false);
+        std::function<void(int)> add;
+        std::function<void(int, QString)> setQuantity;  // as the cashier keys it, then the line worked out
+        std::function<void(int)> remove;
+        std::function<double()> total;
+        std::function<QStringList()> shown;  // every line's sub total text
+        if (screen == "keyboard") {
+            auto* c = new PosController(this);
+            c->openingArguments = QVariant();
+            c->onInit();
+            add = [c](int i) {
+                c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+                QVERIFY(c->confirmAddProductHandler());
+            };
+            setQuantity = [c](int i, QString q) {
+                c->lineFields.text("quantity", i).setText(q);
+                QVERIFY(c->subTotalAmountHandler(false, i));
+            };
+            remove = [c](int i) { c->removeProduct(i); };
+            total = [c] { return c->subTotal(); };
+            shown = [c] {
+                QStringList out;
+                for (int i = 0; i < c->lineFields.size(); ++i) out << c->lineFields.value("subTotal", i);
+                return out;
+            };
+        } else if (screen == "touch") {
+            auto* c = new PosV2Controller(this);
+            add = [c](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            setQuantity = [c](int i, QString q) {
+                c->setLineInput(i, "quantity", q);
+                QVERIFY(c->subTotalAmountHandler(i));
+            };
+            remove = [c](int i) { c->removeProduct(i); };
+            total = [c] { return c->subTotal(); };
+            shown = [c] {
+                QStringList out;
+                for (const PosV2CartLine& l : c->cartLines) out << l.inputs.subTotal;
+                return out;
+            };
+        } else {
+            auto* c = Registry::instance().put<CartController>([] { return new CartController; });
+            add = [c](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            setQuantity = [c](int i, QString q) {
+                c->lineInputs.at(i)->quantity.setText(q);
+                c->subTotalAmountHandler(i);
+            };
+            remove = [c](int i) { c->removeProduct(i); };
+            total = [c] { return c->subTotal(); };
+            shown = [c] {
+                QStringList out;
+                for (const auto& in : c->lineInputs) out << in->subTotal.text.value();
+                return out;
+            };
+        }
+        auto sumShown = [&] {
+            double sum = 0;
+            for (const QString& t : shown()) sum += t.toDouble();
+            return sum;
+        };
+        for (int i = 0; i < 3; ++i) add(i);
+        QCOMPARE(total(), 300.0);
+        QCOMPARE(total(), sumShown());
+        setQuantity(1, QStringLiteral("3"));
+        QCOMPARE(shown().value(1), QStringLiteral("300.00"));
+        QCOMPARE(total(), 500.0);
+        remove(0);  // every later line stands a place higher
+        QCOMPARE(shown().size(), 2);
+        QCOMPARE(total(), 400.0);
+        QCOMPARE(total(), sumShown());
+        add(3);
+        setQuantity(0, QStringLiteral("1"));
+        QCOMPARE(total(), 300.0);
+        QCOMPARE(total(), sumShown());
+    }
+
     // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
     // the rows above and the entry row keep their widgets.
     void addingALineBuildsThatLineOnly() {
@@ -506,6 +601,12 @@ private Q_SLOTS:
         c->removeProduct(0);
         QCOMPARE(view.gridBuilds(), 2);
         QVERIFY(view.findChild<QLineEdit*>("199_quantity"));
+        // The old rows wait for the loop to delete them, out of sight: only the new grid's rows show.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        int rowsOnShow = 0;
+        for (QWidget* w : view.findChildren<QWidget*>()) rowsOnShow += w->objectName().startsWith("posLine_") && w->isVisibleTo(&view);
+        QCOMPARE(rowsOnShow, 200);
     }
 
     // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
@@ -519,22 +620,13 @@ private Q_SLOTS:
     void addingALineToATouchCartBuildsOneTile() {
         QFETCH(QString, screen);
         switches(true, false);
-        auto productNo = [](int i) {
-            ProductModel p = product18("Inclusive");
-            p.id = QStringLiteral("p-%1").arg(i);
-            p.name = QStringLiteral("Item %1").arg(i);
-            ProductVariationModel v = p.variationLines->first();
-            v.id = QStringLiteral("v-%1").arg(i);
-            p.variationLines = QList<ProductVariationModel>{v};
-            return p;
-        };
         std::function<void(int)> add;
         QWidget* view = nullptr;
         std::function<QList<QWidget*>()> tiles;
         std::function<int()> built;
         if (screen == "cart") {
             auto* cart = Registry::instance().put<CartController>([] { return new CartController; });
-            add = [cart, productNo](int i) { cart->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            add = [cart](int i) { cart->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
             for (int i = 0; i < 200; ++i) add(i);
             auto* cartView = new cart::CartView;
             view = cartView;
@@ -546,7 +638,7 @@ private Q_SLOTS:
             };
         } else {
             auto* c = new PosV2Controller(this);
-            add = [c, productNo](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            add = [c](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
             for (int i = 0; i < 200; ++i) add(i);
             auto all = [](QWidget* v, auto* sample) {
                 QList<QWidget*> out;

@@ -440,11 +440,8 @@ void PosLayout2LargeScreenView::rebuildOrderTypes() {
 
 // What the cart tiles show of each line: a tile is built only for a line that is new or changed, so a
 // line added to a long cart costs one tile.
-static QStringList l2CartSignatures(const PosV2Controller* c) {
-    QStringList out;
-    out.reserve(c->cartLines.size());
-    for (const PosV2CartLine& entry : c->cartLines) out << cartLineSignature(entry);
-    return out;
+static std::function<QString(int)> l2CartSignatures(const PosV2Controller* c) {
+    return [c](int i) -> QString { return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) : QString(); };
 }
 
 int PosLayout2LargeScreenView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
@@ -454,7 +451,7 @@ void PosLayout2LargeScreenView::rebuildCart() {
     if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
     const QString symbol = sessionCurrencySymbol();
     const bool layout3 = m_layout == 3;
-    m_cartTiles->sync(l2CartSignatures(c), [c, symbol, layout3](int i) -> QWidget* {
+    m_cartTiles->sync(int(c->cartLines.size()), l2CartSignatures(c), [c, symbol, layout3](int i) -> QWidget* {
         const PosV2CartLine& entry = c->cartLines.at(i);
         TouchCartTileOptions o = posCartTileOptions(c, i, symbol, true);
         const QString subSku = entry.line.variationId ? entry.line.variationId->subSku.value_or(QString()) : QString();
@@ -545,7 +542,7 @@ void PosLayout2SmallScreenView::rebuildCart() {
     PosV2Controller* c = m_c;
     if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
     const QString symbol = sessionCurrencySymbol();
-    m_cartTiles->sync(l2CartSignatures(c), [c, symbol](int i) -> QWidget* {
+    m_cartTiles->sync(int(c->cartLines.size()), l2CartSignatures(c), [c, symbol](int i) -> QWidget* {
         auto* tile = new CartListItemTileL2(posCartTileOptions(c, i, symbol, true));
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         return tile;

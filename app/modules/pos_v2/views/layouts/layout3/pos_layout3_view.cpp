@@ -367,10 +367,11 @@ static QWidget* l3CartTile(PosV2Controller* c, int i, const QString& symbol, boo
     return holder;
 }
 
-static QStringList l3CartSignatures(const PosV2Controller* c) {
-    QStringList out;
-    for (int i = 0; i < c->cartLines.size(); ++i) out << cartLineSignature(c->cartLines.at(i)) + (i > 0 ? QStringLiteral("|d") : QString());
-    return out;
+static std::function<QString(int)> l3CartSignatures(const PosV2Controller* c) {
+    return [c](int i) -> QString {
+        if (i >= c->cartLines.size()) return QString();
+        return cartLineSignature(c->cartLines.at(i)) + (i > 0 ? QStringLiteral("|d") : QString());
+    };
 }
 
 int PosLayout3SmallScreenView::cartTilesBuilt() const { return m_tilesBuiltBefore + (m_productTiles ? m_productTiles->tilesBuilt() : 0); }
@@ -392,7 +393,7 @@ void PosLayout3SmallScreenView::rebuildProducts() {
         m_productTiles = std::make_shared<TileSync>(m_products);
     }
     const QString symbol = sessionCurrencySymbol();
-    m_productTiles->sync(l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, true); });
+    m_productTiles->sync(int(c->cartLines.size()), l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, true); });
 }
 
 // ---- the category page ----
@@ -599,7 +600,7 @@ void ScanView::rebuildList() {
     PosV2Controller* c = m_c;
     const QString symbol = sessionCurrencySymbol();
     if (!m_listTiles) m_listTiles = std::make_shared<TileSync>(m_list);
-    m_listTiles->sync(l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, false); });
+    m_listTiles->sync(int(c->cartLines.size()), l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, false); });
     m_total->setText(QStringLiteral("Total(") + QString::number(c->cartLines.size()) + QStringLiteral("): ") + symbol +
                      posFixed(c->grandTotal(), c->decimalPlaces) + QLatin1Char(' '));
 }
