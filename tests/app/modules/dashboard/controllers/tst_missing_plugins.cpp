@@ -17,14 +17,15 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace tst_missing_plugins {
 
@@ -36,18 +37,16 @@ using kemora::dashboard::SalesLineGraph;
 class TestMissingPlugins : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_empty;
-    QString m_folder;
+    std::unique_ptr<test::WithoutPlugins> m_without;
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(m_empty.isValid());
-        m_folder = plugins::folder();
         // The build folder holds both plugins: this class shows what happens where they are not.
-        QVERIFY(QFileInfo::exists(QDir(m_folder).filePath(plugins::fileName(QString::fromLatin1(plugins::kChartsPlugin)))));
-        plugins::setFolder(m_empty.path());
+        QVERIFY(QFileInfo::exists(QDir(plugins::folder()).filePath(plugins::fileName(QString::fromLatin1(plugins::kChartsPlugin)))));
+        m_without = std::make_unique<test::WithoutPlugins>();
+        QVERIFY(m_without->isValid());
     }
-    void cleanupTestCase() { plugins::setFolder(m_folder); }
+    void cleanupTestCase() { m_without.reset(); }
 
     void dashboardWithoutCharts() {
         test::DashboardFixture f;
