@@ -14,6 +14,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,14 +31,6 @@
 namespace kemora::lead_detail {
 
 namespace {
-
-QScrollArea* scrolling(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 // "Note", "Reminder", "Call" and the menu of the same three.
 QWidget* quickActions(QPointer<LeadDetailController> c, QWidget* parent) {
@@ -193,7 +186,7 @@ QWidget* leftPane(LeadDetailController* c, QWidget* parent) {
     fillHead();
     c->leadData.subscribe(content, fillHead);
     column->addWidget(infoPanel(c, content), 1);
-    auto* scroll = scrolling(content, parent);
+    auto* scroll = plainScroll(content, parent);
     scroll->setObjectName(QStringLiteral("leadLeftScroll"));
     scroll->setStyleSheet(QStringLiteral("QScrollArea#leadLeftScroll { border-right: 1px solid %1; }")
                               .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
@@ -284,7 +277,7 @@ QWidget* largeLayout(LeadDetailController* c) {
     holderColumn->setContentsMargins(14, 0, 14, 14);
     holderColumn->addWidget(sections);
     holderColumn->addStretch(1);
-    rightColumn->addWidget(scrolling(holder, right), 1);
+    rightColumn->addWidget(plainScroll(holder, right), 1);
     panes->addWidget(right, 3);
     stack->addWidget(body);
     const auto show = [controller, stack, sections] {
@@ -335,11 +328,11 @@ QWidget* smallLayout(LeadDetailController* c) {
         col->addStretch(1);
         return holder;
     };
-    pages->addWidget(scrolling(info, pages));
-    pages->addWidget(scrolling(wrap(leadActivity(c, nullptr)), pages));
-    pages->addWidget(scrolling(wrap(leadNotes(c, true, nullptr)), pages));
-    pages->addWidget(scrolling(wrap(leadCall(c, nullptr)), pages));
-    pages->addWidget(scrolling(wrap(leadMeet(c, true, nullptr)), pages));
+    pages->addWidget(plainScroll(info, pages));
+    pages->addWidget(plainScroll(wrap(leadActivity(c, nullptr)), pages));
+    pages->addWidget(plainScroll(wrap(leadNotes(c, true, nullptr)), pages));
+    pages->addWidget(plainScroll(wrap(leadCall(c, nullptr)), pages));
+    pages->addWidget(plainScroll(wrap(leadMeet(c, true, nullptr)), pages));
     s.body->addWidget(pages, 1);
     auto* fab = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 16,
                                                       .onTap = [controller] {
