@@ -23,8 +23,13 @@ struct Functions {
 };
 
 // The library's functions, loaded on the first call from any thread and kept for the run; nullptr
-// where this machine does not have the library (or not all of its functions).
+// where this machine does not have the library (or not all of its functions). Thread-safe.
 const Functions* library();
+
+// The file opened: the SONAME built against. Only a test names another one (a file that does not
+// exist, to play a machine without the library); no setting can.
+QString fileName();
+void setFileName(const QString& fileName);
 
 // The export's error where the library is missing.
 QString unavailableText();
