@@ -9,12 +9,6 @@
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
-// zxing-cpp 1.4 gives the text as UTF-8 only with this set before its headers.
-#ifndef ZX_USE_UTF8
-#define ZX_USE_UTF8 1
-#endif
-#include <ZXing/ReadBarcode.h>
-
 namespace kemora {
 
 namespace {
@@ -22,6 +16,16 @@ namespace {
 qint64 scanClockMs() { return timing::now().toMSecsSinceEpoch(); }
 
 plugins::MediaPlugin* mediaPlugin() { return plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin)); }
+
+plugins::BarcodePlugin* barcodePlugin() {
+    return plugins::load<plugins::BarcodePlugin>(QString::fromLatin1(plugins::kBarcodePlugin));
+}
+
+QStringList texts(const QList<plugins::DecodedCode>& codes) {
+    QStringList out;
+    for (const plugins::DecodedCode& code : codes) out << code.text;
+    return out;
+}
 
 // The latest picture, stretched over the whole view.
 class FrameView : public QWidget {
@@ -45,18 +49,16 @@ private:
 }  // namespace
 
 QStringList decodeBarcodes(const QImage& image) {
-    if (image.isNull()) return {};
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    QStringList out;
-    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
-        if (r.isValid()) out << QString::fromStdString(r.text());
-    return out;
+    const plugins::BarcodePlugin* decoder = barcodePlugin();
+    return decoder ? texts(decoder->decode(image)) : QStringList();
 }
 
-FrameScanSource::FrameScanSource(QObject* parent) : BarcodeScanSource(parent) {}
+bool canDecodeBarcodes() { return barcodePlugin() != nullptr; }
+
+QString cannotDecodeText() { return QStringLiteral("Barcodes cannot be read on this computer"); }
+
+// The plugin is looked up here, on the window's thread, so that it is never first loaded on a worker.
+FrameScanSource::FrameScanSource(QObject* parent) : BarcodeScanSource(parent), m_decoder(barcodePlugin()) {}
 
 FrameScanSource::~FrameScanSource() = default;
 
@@ -66,7 +68,7 @@ void FrameScanSource::feedFrame(const QImage& frame) {
     if (frame.isNull()) return;
     m_last = frame;
     Q_EMIT frameShown();
-    if (!m_running || scanClockMs() < m_quietUntil) return;
+    if (!m_decoder || !m_running || scanClockMs() < m_quietUntil) return;
     m_pending = frame;
     if (!m_decoding) decodeNext();
 }
@@ -83,7 +85,8 @@ void FrameScanSource::decodeNext() {
         if (!codes.isEmpty() && m_running && scanClockMs() >= m_quietUntil) report(codes);
         else decodeNext();
     });
-    watcher->setFuture(QtConcurrent::run([picture] { return decodeBarcodes(picture); }));
+    const plugins::BarcodePlugin* decoder = m_decoder;
+    watcher->setFuture(QtConcurrent::run([decoder, picture] { return texts(decoder->decode(picture)); }));
 }
 
 void FrameScanSource::report(const QStringList& codes) {
@@ -135,8 +138,9 @@ void CameraScanSource::setTorch(bool on) {
 
 void installCameraScanSource() {
     setBarcodeScanSourceFactory([]() -> std::unique_ptr<BarcodeScanSource> {
+        // A camera whose pictures cannot be decoded is no scanner.
         plugins::MediaPlugin* media = mediaPlugin();
-        if (!media || media->cameras().isEmpty()) return nullptr;
+        if (!canDecodeBarcodes() || !media || media->cameras().isEmpty()) return nullptr;
         return std::make_unique<CameraScanSource>();
     });
 }

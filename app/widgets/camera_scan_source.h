@@ -1,9 +1,10 @@
-// The scanners' real sources: pictures decoded with zxing-cpp (every format it reads), off the
+// The scanners' real sources: pictures decoded by the barcode plugin (every format it reads), off the
 // window's thread, one picture at a time, at most one report a second; and the camera that feeds
 // them its frames through the media plugin.
 #pragma once
 
 #include "app/helpers/barcode_scan_source.h"
+#include "app/platform/plugins/barcode_plugin.h"
 #include "app/platform/plugins/media_plugin.h"
 
 #include <QImage>
@@ -12,11 +13,16 @@
 
 namespace kemora {
 
-// The texts of every code in `image`, in the order read; empty when none.
+// The texts of every code in `image`, in the order read; empty when none (and without the barcode
+// plugin).
 QStringList decodeBarcodes(const QImage& image);
+// Whether this installation has the barcode plugin; without it a scanner says cannotDecodeText().
+bool canDecodeBarcodes();
+QString cannotDecodeText();
 
-// Decodes the pictures given to it and reports what they hold. A picture that arrives while one is
-// decoded waits (a newer one replaces it); after a report the next comes no sooner than a second.
+// Decodes the pictures given to it and reports what they hold (nothing without the barcode plugin).
+// A picture that arrives while one is decoded waits (a newer one replaces it); after a report the
+// next comes no sooner than a second.
 class FrameScanSource : public BarcodeScanSource {
     Q_OBJECT
 public:
@@ -36,6 +42,7 @@ Q_SIGNALS:
 private:
     void decodeNext();
     void report(const QStringList& codes);
+    const plugins::BarcodePlugin* m_decoder;
     QImage m_last;
     QImage m_pending;
     bool m_decoding = false;
@@ -65,7 +72,7 @@ private:
 };
 
 // Installs the camera as every scanner page's source; a machine without a camera (or an
-// installation without the media plugin) gets none.
+// installation without the media or the barcode plugin) gets none.
 void installCameraScanSource();
 
 }  // namespace kemora

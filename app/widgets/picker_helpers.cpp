@@ -5,6 +5,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/camera_scan_source.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -96,8 +97,9 @@ public:
         column->setSpacing(0);
         QWidget* picture = m_source ? m_source->createView(this) : nullptr;
         if (!picture) {
-            // No camera: the page says so; leaving it returns the empty text.
-            auto* error = new QLabel(QStringLiteral("No camera available"), this);
+            // No camera, or nothing to read its pictures: the page says so; leaving it returns the
+            // empty text.
+            auto* error = new QLabel(canDecodeBarcodes() ? QStringLiteral("No camera available") : cannotDecodeText(), this);
             error->setObjectName(QStringLiteral("scannerError"));
             error->setAlignment(Qt::AlignCenter);
             picture = error;

@@ -1,5 +1,6 @@
 #include "app/helpers/export/export_helper.h"
 
+#include "app/helpers/export/xlsx_library.h"
 #include "app/helpers/filename_santizer.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
@@ -19,7 +20,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
-#include <xlsxwriter.h>
 
 #include <cmath>
 
@@ -151,14 +151,16 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
     const QString partial = path + QStringLiteral(".part");
     const QByteArray partialName = QFile::encodeName(partial);
     const QByteArray tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const xlsx::Functions* lxw = xlsx::library();
+    if (!lxw) return xlsx::unavailableText();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go straight to disk: memory stays flat with length
     options.tmpdir = const_cast<char*>(tmpdir.constData());
-    lxw_workbook* book = workbook_new_opt(partialName.constData(), &options);
+    lxw_workbook* book = lxw->workbookNewOpt(partialName.constData(), &options);
     if (!book) return QStringLiteral("The workbook could not be created");
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_worksheet* sheet = lxw->addWorksheet(book, nullptr);
     if (!sheet) {
-        workbook_close(book);
+        lxw->workbookClose(book);
         QFile::remove(partial);
         return QStringLiteral("The worksheet could not be created");
     }
@@ -166,7 +168,7 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
     // Every write is checked: a cell the library refuses must stop the export, never leave an
     // empty cell in a file reported as done.
     auto refuse = [&](const QString& why) {
-        workbook_close(book);
+        lxw->workbookClose(book);
         QFile::remove(partial);
         return why;
     };
@@ -178,13 +180,13 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
             return QStringLiteral("%1 holds more than %2 characters, the most a spreadsheet cell can hold; "
                                   "the export was stopped")
                 .arg(where, QLocale(QLocale::English).toString(kXlsxMaxCellChars));
-        return QStringLiteral("%1 could not be written: %2").arg(where, QString::fromUtf8(lxw_strerror(result)));
+        return QStringLiteral("%1 could not be written: %2").arg(where, QString::fromUtf8(lxw->strerror(result)));
     };
     // The spreadsheet's limit counts UTF-16 units, the library counts code points: ours is the stricter.
     auto writeText = [&](lxw_row_t row, qsizetype c, const QString& value) {
         if (value.size() > kXlsxMaxCellChars) return LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED;
         const QByteArray utf8 = value.toUtf8();
-        return worksheet_write_string(sheet, row, lxw_col_t(c), utf8.constData(), nullptr);
+        return lxw->writeString(sheet, row, lxw_col_t(c), utf8.constData(), nullptr);
     };
 
     for (qsizetype c = 0; c < columns.size(); ++c)
@@ -197,28 +199,28 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
             if (v.typeId() == QMetaType::QString)
                 written = writeText(lxw_row_t(r + 1), c, v.toString());
             else if (isNumber(v))
-                written = worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
+                written = lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
             if (const auto why = cellProblem(written, r, c)) return refuse(*why);
         }
     }
     if (!totalFields.isEmpty()) {
         const auto totalRow = lxw_row_t(grid.rows.size() + 6);
-        auto totalsProblem = [](lxw_error result) {
-            return QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw_strerror(result)));
+        auto totalsProblem = [lxw](lxw_error result) {
+            return QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw->strerror(result)));
         };
-        const lxw_error titled = worksheet_write_string(sheet, totalRow, 0, "Total:", nullptr);
+        const lxw_error titled = lxw->writeString(sheet, totalRow, 0, "Total:", nullptr);
         if (titled != LXW_NO_ERROR) return refuse(totalsProblem(titled));
         for (qsizetype c = 0; c < columns.size(); ++c) {
             if (!totals[c]) continue;
-            const lxw_error written = worksheet_write_number(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
+            const lxw_error written = lxw->writeNumber(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
             if (written != LXW_NO_ERROR) return refuse(totalsProblem(written));
         }
     }
 
-    const lxw_error closed = workbook_close(book);
+    const lxw_error closed = lxw->workbookClose(book);
     if (closed != LXW_NO_ERROR) {
         QFile::remove(partial);
-        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw_strerror(closed)));
+        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw->strerror(closed)));
     }
     QFile::remove(path);
     if (!QFile::rename(partial, path)) {

@@ -1,5 +1,6 @@
 #include "app/helpers/export/statement_export.h"
 
+#include "app/helpers/export/xlsx_library.h"
 #include "app/helpers/filename_santizer.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <xlsxwriter.h>
 
 namespace kemora {
 
@@ -20,40 +20,42 @@ std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, con
     // Written beside the target and moved over it once complete, so a failure leaves no half file.
     const QString partial = path + QStringLiteral(".part");
     const QByteArray partialName = QFile::encodeName(partial);
-    lxw_workbook* book = workbook_new(partialName.constData());
+    const xlsx::Functions* lxw = xlsx::library();
+    if (!lxw) return xlsx::unavailableText();
+    lxw_workbook* book = lxw->workbookNew(partialName.constData());
     if (!book) return QStringLiteral("The workbook could not be created");
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format* plain = workbook_add_format(book);
-    lxw_format* bold = workbook_add_format(book);
+    lxw_worksheet* sheet = lxw->addWorksheet(book, nullptr);
+    lxw_format* plain = lxw->addFormat(book);
+    lxw_format* bold = lxw->addFormat(book);
     if (!sheet || !plain || !bold) {
-        workbook_close(book);
+        lxw->workbookClose(book);
         QFile::remove(partial);
         return QStringLiteral("The worksheet could not be created");
     }
-    format_set_border(plain, LXW_BORDER_THIN);
-    format_set_border(bold, LXW_BORDER_THIN);
-    format_set_bold(bold);
+    lxw->setBorder(plain, LXW_BORDER_THIN);
+    lxw->setBorder(bold, LXW_BORDER_THIN);
+    lxw->setBold(bold);
 
     QHash<int, qsizetype> longest;
     for (const StatementCell& c : cells) {
         if (c.row < 1 || c.column < 1) continue;
         const QByteArray utf8 = c.text.toUtf8();
-        const lxw_error written = worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), utf8.constData(), c.bold ? bold : plain);
+        const lxw_error written = lxw->writeString(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), utf8.constData(), c.bold ? bold : plain);
         if (written != LXW_NO_ERROR) {
-            workbook_close(book);
+            lxw->workbookClose(book);
             QFile::remove(partial);
-            return QStringLiteral("Row %1, column %2 could not be written: %3").arg(c.row).arg(c.column).arg(QString::fromUtf8(lxw_strerror(written)));
+            return QStringLiteral("Row %1, column %2 could not be written: %3").arg(c.row).arg(c.column).arg(QString::fromUtf8(lxw->strerror(written)));
         }
         longest[c.column] = std::max(longest.value(c.column), c.text.size());
     }
     // A character of the default font is about one unit of width; two more leave the text a margin.
     for (auto it = longest.cbegin(); it != longest.cend(); ++it)
-        worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), double(std::min<qsizetype>(it.value(), 250) + 2), nullptr);
+        lxw->setColumn(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), double(std::min<qsizetype>(it.value(), 250) + 2), nullptr);
 
-    const lxw_error closed = workbook_close(book);
+    const lxw_error closed = lxw->workbookClose(book);
     if (closed != LXW_NO_ERROR) {
         QFile::remove(partial);
-        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw_strerror(closed)));
+        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw->strerror(closed)));
     }
     QFile::remove(path);
     if (!QFile::rename(partial, path)) {

@@ -1,12 +1,16 @@
-// The scanners' real source: zint-drawn Code 128 and QR pictures decoded by zxing-cpp through the
-// source's frames, several codes in one picture, nothing reported before start or for a blank
+// The scanners' real source: zint-drawn Code 128 and QR pictures decoded by the barcode plugin
+// (zxing-cpp), asked directly and through the source's frames, several codes in one picture, nothing reported before start or for a blank
 // picture, and a second's quiet after each report (on a pinned clock).
+#include "app/platform/plugins/barcode_plugin.h"
+#include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/widgets/camera_scan_source.h"
 #include "tests/support/code_pictures.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +51,37 @@ private Q_SLOTS:
         QCOMPARE(detected.first().first().toStringList(), QStringList{text});
         QCOMPARE(scanned.size(), 1);
         QCOMPARE(scanned.first().first().toString(), text);
+    }
+
+    // The plugin file itself, loaded from the build's folder: the text and the symbology of each code.
+    void pluginReadsTextAndFormat_data() {
+        QTest::addColumn<int>("symbology");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("QR") << int(pdf::Symbology::QrCode) << "KEMORA:INV-2026-0042|total=1825.00" << QSizeF(220, 220) << "QRCode";
+        QTest::newRow("QR, Arabic text") << int(pdf::Symbology::QrCode) << "فاتورة 42" << QSizeF(200, 200) << "QRCode";
+        QTest::newRow("Code 128") << int(pdf::Symbology::Code128) << "SKU-1002" << QSizeF(320, 90) << "Code128";
+    }
+    void pluginReadsTextAndFormat() {
+        QFETCH(int, symbology);
+        QFETCH(QString, text);
+        QFETCH(QSizeF, size);
+        QFETCH(QString, format);
+        const QString file = QDir(plugins::folder()).filePath(plugins::fileName(QString::fromLatin1(plugins::kBarcodePlugin)));
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        const auto* plugin = plugins::load<plugins::BarcodePlugin>(QString::fromLatin1(plugins::kBarcodePlugin));
+        QVERIFY(plugin);
+        QVERIFY(canDecodeBarcodes());
+        const QList<plugins::DecodedCode> codes = plugin->decode(test::codePicture({{pdf::Symbology(symbology), text, size}}));
+        QCOMPARE(codes.size(), 1);
+        QCOMPARE(codes.first().text, text);
+        QCOMPARE(codes.first().format, format);
+        // A picture with no code, and no picture at all, hold nothing.
+        QImage blank(300, 300, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY(plugin->decode(blank).isEmpty());
+        QVERIFY(plugin->decode(QImage()).isEmpty());
     }
 
     // Two codes in one picture come in one report.

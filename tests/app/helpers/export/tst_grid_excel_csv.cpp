@@ -1,5 +1,7 @@
 // The Excel and CSV exports of a grid, read back by exceljs (tests/peers) and by hand.
 #include "app/helpers/export/export_helper.h"
+#include "app/helpers/export/statement_export.h"
+#include "app/helpers/export/xlsx_library.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/support/coro.h"
@@ -30,6 +32,19 @@ class TestGridExcelCsv : public QObject {
     static QJsonValue cell(const QJsonArray& rows, int r, int c) {
         const QJsonValue v = rows.at(r).toArray().at(c);
         return v.isObject() ? v.toObject().value(QStringLiteral("value")) : QJsonValue();
+    }
+    // The grid's Excel export through the helper: `error` as an error toast, nothing opened, no file.
+    static void exportFails(const GridSnapshot& grid, const QString& error) {
+        test::ToastRecorder toasts;
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        ExportHelper helper;
+        test::await(helper.plutoToExcel(QStringLiteral("Sales"), grid, {}, QStringLiteral("Shop")));
+        QCOMPARE(toasts.messages(), QStringList{error});
+        QCOMPARE(toasts.toasts.first().type, AlertType::error);
+        QVERIFY(opened.isEmpty());
+        QVERIFY(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
     }
 
 private Q_SLOTS:
@@ -159,16 +174,39 @@ private Q_SLOTS:
         QVERIFY(QDir(env.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
 
         // Through the export: the message as an error toast, nothing opened, no file left.
-        test::ToastRecorder toasts;
-        QStringList opened;
-        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
-        ExportHelper helper;
-        test::await(helper.plutoToExcel(QStringLiteral("Sales"), grid, {}, QStringLiteral("Shop")));
-        QCOMPARE(toasts.messages(), QStringList{error});
-        QCOMPARE(toasts.toasts.first().type, AlertType::error);
-        QVERIFY(opened.isEmpty());
-        QVERIFY(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
+        exportFails(grid, error);
+    }
+
+    // A machine without libxlsxwriter: each xlsx export says it cannot write xlsx here, leaves no file
+    // and opens nothing; with the library back, the same export is written and reads back whole.
+    void excelWithoutTheLibrary() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QString built = xlsx::fileName();
+        QVERIFY(built.startsWith(QStringLiteral("libxlsxwriter.so")));
+        QVERIFY(xlsx::library());
+        xlsx::setFileName(QStringLiteral("libkemora-missing-xlsxwriter.so.0"));
+        auto restoreLibrary = qScopeGuard([&] { xlsx::setFileName(built); });
+        QVERIFY(!xlsx::library());
+
+        const GridSnapshot grid = test::shown();
+        const QString path = env.filePath(QStringLiteral("grid.xlsx"));
+        QCOMPARE(writeGridXlsx(grid, {QStringLiteral("qty")}, path), std::optional<QString>(xlsx::unavailableText()));
+        const QString statement = env.filePath(QStringLiteral("statement.xlsx"));
+        const QList<StatementCell> cells{{1, 1, QStringLiteral("Trial balance"), true}, {2, 1, QStringLiteral("Cash"), false}};
+        QCOMPARE(writeStatementXlsx(cells, statement), std::optional<QString>(xlsx::unavailableText()));
+        QVERIFY(QDir(env.path()).entryList({QStringLiteral("*.xlsx"), QStringLiteral("*.part")}, QDir::Files).isEmpty());
+
+        exportFails(grid, xlsx::unavailableText());
+        if (QTest::currentTestFailed()) return;
+
+        restoreLibrary.dismiss();
+        xlsx::setFileName(built);
+        QCOMPARE(writeStatementXlsx(cells, statement), std::nullopt);
+        const QJsonArray sheet = peer.read(statement).at(0).toObject().value(QStringLiteral("rows")).toArray();
+        QCOMPARE(cell(sheet, 0, 0).toString(), QStringLiteral("Trial balance"));
+        QCOMPARE(cell(sheet, 1, 0).toString(), QStringLiteral("Cash"));
     }
 
     void fileNames_data() {

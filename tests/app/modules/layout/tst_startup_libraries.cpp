@@ -1,7 +1,7 @@
 // What the program maps at start: none of the big libraries that only some features use (PDF pages,
-// Bluetooth, the print system, charts, the camera and sounds). Those are plugins loaded on first use;
-// the dynamic loader's list of the program (ldd: every library needed, and what those need) must not
-// name them.
+// Bluetooth, the print system, charts, the camera and sounds, the xlsx writer with the libcrypto it
+// needs, the barcode reader). Those are plugins or libraries opened on first use; the dynamic
+// loader's list of the program (ldd: every library needed, and what those need) must not name them.
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -38,6 +38,9 @@ private Q_SLOTS:
         QTest::newRow("CUPS") << QStringLiteral("libcups");
         QTest::newRow("Qt Charts") << QStringLiteral("libQt6Charts");
         QTest::newRow("Qt Multimedia") << QStringLiteral("libQt6Multimedia");
+        QTest::newRow("libxlsxwriter") << QStringLiteral("libxlsxwriter");
+        QTest::newRow("libcrypto") << QStringLiteral("libcrypto");
+        QTest::newRow("zxing-cpp") << QStringLiteral("libZXing");
     }
     void notNeededAtStart() {
         QFETCH(QString, library);
