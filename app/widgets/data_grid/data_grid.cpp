@@ -62,7 +62,11 @@ void DataGrid::build(GridModel* model) {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(p == endPane ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         view->setWordWrap(false);
+        // The cells keep their one-pixel gap for the lines, which the delegate draws cell by cell:
+        // the view's own lines run the height of the pane, and the raster engine hands each such
+        // line to its thread pool, a wake-up per slice, which made most of a repaint of the grid.
         view->setShowGrid(true);
+        view->setGridStyle(Qt::NoPen);
         view->setIconSize(QSize(m_style.iconSize, m_style.iconSize));
         view->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: %2; color: %3; border: none; }")
                                 .arg(m_style.border.name(QColor::HexArgb), m_style.background.name(), m_style.text.name()));

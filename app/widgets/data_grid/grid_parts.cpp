@@ -248,6 +248,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const QString text = index.data(Qt::DisplayRole).toString();
         painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
     }
+    // The cell's lines in its gap, right and below, where the view's own grid would stand (their
+    // crossing drawn twice, as the view's lines cross): short rectangles fill without the engine's
+    // thread hand-over that lines the height of the pane take.
+    const QRect& r = option.rect;
+    painter->fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), s.border);
+    painter->fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), s.border);
     painter->restore();
 }
 
