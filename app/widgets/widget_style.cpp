@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -135,6 +136,15 @@ private:
 }  // namespace
 
 QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio, IconStyle style) {
+    // Grids draw the same few glyphs in every row of every repaint: each is rendered once.
+    const QString key = QStringLiteral("kemora-icon/%1/%2/%3/%4/%5")
+                            .arg(int(kind))
+                            .arg(color.rgba(), 0, 16)
+                            .arg(size)
+                            .arg(devicePixelRatio)
+                            .arg(int(style));
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
     QPixmap pm(QSize(size, size) * devicePixelRatio);
     pm.fill(Qt::transparent);
     pm.setDevicePixelRatio(devicePixelRatio);
@@ -150,6 +160,8 @@ QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePix
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     renderer.render(&p, QRectF(0, 0, size, size));
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
