@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace kemora {
 
@@ -68,7 +69,17 @@ QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const 
         *current = pager;
         if (pager) box->addWidget(pager);
     };
-    for (const RxBase* field : fields) field->subscribe(frame, rebuild);
+    // A page load sets several fields in a row (to, from, totals, page): the pager is built once for
+    // them all, in a turn of the event loop of its own rather than in the one showing the rows.
+    auto due = std::make_shared<bool>(false);
+    auto later = [frame, due, rebuild] {
+        if (std::exchange(*due, true)) return;
+        QTimer::singleShot(0, frame, [due, rebuild] {
+            *due = false;
+            rebuild();
+        });
+    };
+    for (const RxBase* field : fields) field->subscribe(frame, later);
     rebuild();
     return frame;
 }
