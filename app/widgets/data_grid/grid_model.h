@@ -193,7 +193,7 @@ public:
 
     // From how many records a new list's rows are built in slices, and the time a slice may take.
     static constexpr qsizetype kStepFrom = 2000;
-    static constexpr qint64 kSliceNs = 3'000'000;
+    static constexpr qint64 kSliceNs = 2'000'000;
 
     RecordTableModel(QList<GridColumn> columns, RowBuilder buildRow, QObject* parent = nullptr)
         : GridModel(std::move(columns), parent), m_build([b = std::move(buildRow)](const T& item, qsizetype) { return b(item); }) {}
@@ -249,11 +249,15 @@ private:
             buildRowsInSteps([this]() -> std::optional<QList<GridRow>> {
                 QElapsedTimer slice;
                 slice.start();
+                bool built = false;
                 while (m_built.size() < m_building.size()) {
                     const qsizetype i = m_built.size();
                     m_built.append(m_build(m_building.at(i), i));
+                    built = true;
                     if ((i & 31) == 31 && slice.nsecsElapsed() >= m_sliceNs) return std::nullopt;
                 }
+                // The rows go in a turn of their own: the reset and the repaint after it are pause enough.
+                if (built) return std::nullopt;
                 m_building = {};
                 return std::exchange(m_built, {});
             });
