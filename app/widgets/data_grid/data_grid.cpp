@@ -515,6 +515,15 @@ QString DataGrid::footerText(const QString& key) const {
     const GridColumn& col = m_columns[c];
     if (col.footer == GridFooter::text) return col.footerTextOf ? col.footerTextOf() : col.footerText;
     if (col.footer == GridFooter::none) return {};
+    // Sums and counts walk every shown row: once per change of the rows (updateFooters), not per paint.
+    if (const auto known = m_footerSums.constFind(key); known != m_footerSums.cend()) return *known;
+    const QString text = footerSum(c);
+    m_footerSums.insert(key, text);
+    return text;
+}
+
+QString DataGrid::footerSum(int c) const {
+    const GridColumn& col = m_columns[c];
     if (col.footer == GridFooter::checkedCount) {
         qsizetype checked = 0;
         for (int r = 0; r < m_proxy->shownCount(); ++r) checked += model()->isChecked(m_proxy->shownRow(r).id) ? 1 : 0;
@@ -542,6 +551,7 @@ QString DataGrid::footerText(const QString& key) const {
 }
 
 void DataGrid::updateFooters() {
+    m_footerSums.clear();
     fitPanes();
     const bool show = showFooter();
     m_footers[middlePane]->setVisible(show);

@@ -16,6 +16,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <limits>
+#include <memory>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pagination {
@@ -183,6 +184,14 @@ private Q_SLOTS:
         QCOMPARE(builds, 2);
         QTRY_VERIFY(!first);
         QCOMPARE(latest->findChild<QLabel*>(QStringLiteral("pageLine"))->text(), QStringLiteral("Page 1 of 12"));
+        // The fields' owner gone before that turn (its page closed): nothing is built from it.
+        auto owned = std::make_unique<Rx<qint64>>(1);
+        column->addWidget(pagerSlot([&]() -> QWidget* { ++builds; return new QWidget; }, {owned.get()}, &window));
+        QCOMPARE(builds, 3);
+        owned->set(2);
+        owned.reset();
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(builds, 3);
     }
 
     // A count the server cannot mean (negative) is refused: an empty pager that asks for nothing; the
