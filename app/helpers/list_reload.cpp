@@ -1,5 +1,6 @@
 #include "app/helpers/list_reload.h"
 
+#include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 
 #include <QCoro/QCoroSignal>
@@ -35,7 +36,12 @@ QCoro::Task<> ListReload::load() {
     const std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self || generation != m_generation) co_return;
     m_answered = answer.has_value();
-    if (answer) page.set(*answer);
+    if (answer) {
+        // The page replaced (thousands of documents after "All") is freed off the window thread.
+        PaginationModel old = page.value();
+        page.set(*answer);
+        if (old.docs.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
+    }
     isLoading.set(false);
     Q_EMIT loadEnded();
 }

@@ -138,8 +138,8 @@ private:
 }  // namespace
 
 QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio, IconStyle style) {
-    // A button paints its icon at every paint: the drawing is made once for each look and kept in
-    // Qt's pixmap cache, as the styles keep theirs.
+    // Buttons paint their icon at every paint and grids the same few glyphs in every row: each drawing
+    // is made once for each look and kept in Qt's pixmap cache, as the styles keep theirs.
     const QString key = QStringLiteral("kemora-icon/%1/%2/%3/%4/%5")
                             .arg(int(kind))
                             .arg(color.rgba(), 0, 16)

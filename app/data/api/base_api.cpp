@@ -300,7 +300,9 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
 
 QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType) {
     if (body.size() < kLargeAnswerBytes) co_return decodeAnswer(body, contentType);
-    QFuture<Decoded> future = QtConcurrent::run(decodeAnswer, body, contentType);
+    // The worker holds the only copy of the body, so it frees it too: unmapping megabytes waits on
+    // the threads that map pages meanwhile, for over 10 ms.
+    QFuture<Decoded> future = QtConcurrent::run(decodeAnswer, std::move(body), std::move(contentType));
     co_return co_await future;
 }
 

@@ -62,7 +62,11 @@ void DataGrid::build(GridModel* model) {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(p == endPane ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         view->setWordWrap(false);
+        // The cells keep their one-pixel gap for the lines, which the delegate draws cell by cell:
+        // the view's own lines run the height of the pane, and the raster engine hands each such
+        // line to its thread pool, a wake-up per slice, which made most of a repaint of the grid.
         view->setShowGrid(true);
+        view->setGridStyle(Qt::NoPen);
         view->setIconSize(QSize(m_style.iconSize, m_style.iconSize));
         view->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: %2; color: %3; border: none; }")
                                 .arg(m_style.border.name(QColor::HexArgb), m_style.background.name(), m_style.text.name()));
@@ -511,6 +515,15 @@ QString DataGrid::footerText(const QString& key) const {
     const GridColumn& col = m_columns[c];
     if (col.footer == GridFooter::text) return col.footerTextOf ? col.footerTextOf() : col.footerText;
     if (col.footer == GridFooter::none) return {};
+    // Sums and counts walk every shown row: once per change of the rows (updateFooters), not per paint.
+    if (const auto known = m_footerSums.constFind(key); known != m_footerSums.cend()) return *known;
+    const QString text = footerSum(c);
+    m_footerSums.insert(key, text);
+    return text;
+}
+
+QString DataGrid::footerSum(int c) const {
+    const GridColumn& col = m_columns[c];
     if (col.footer == GridFooter::checkedCount) {
         qsizetype checked = 0;
         for (int r = 0; r < m_proxy->shownCount(); ++r) checked += model()->isChecked(m_proxy->shownRow(r).id) ? 1 : 0;
@@ -538,6 +551,7 @@ QString DataGrid::footerText(const QString& key) const {
 }
 
 void DataGrid::updateFooters() {
+    m_footerSums.clear();
     fitPanes();
     const bool show = showFooter();
     m_footers[middlePane]->setVisible(show);

@@ -146,7 +146,9 @@ private:
     QCoro::Task<> runFetch(GridPageRequest request);
     void ensurePager();
     void showLocalPage(int page);
+    // The rows shown, hidden columns or checks changed: the footers are worked out and drawn again.
     void updateFooters();
+    QString footerSum(int column) const;
 
     QList<GridColumn> m_columns;
     DataGridOptions m_options;
@@ -172,6 +174,7 @@ private:
     int m_page = 1;
     int m_totalPages = 0;
     int m_localPageSize = 0;  // local paging of the held rows, when above 0
+    mutable QHash<QString, QString> m_footerSums;  // footer texts of sums and counts, by column key
 };
 
 // A mouse release on a cell of a pane watched through watchCellTaps, in the column of `columnKey`

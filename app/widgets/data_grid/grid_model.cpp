@@ -2,6 +2,7 @@
 
 #include "app/platform/release_off_window.h"
 
+#include <QTimer>
 #include <algorithm>
 
 namespace kemora {
@@ -17,12 +18,42 @@ void GridModel::setColumns(QList<GridColumn> columns) {
 }
 
 void GridModel::setRows(QList<GridRow> rows) {
+    stopBuildingRows();  // the latest rows win over a build still under way
     beginResetModel();
     QList<GridRow> old = std::exchange(m_rows, std::move(rows));
     invalidateIds();
     endResetModel();
     // Thousands of rows (going from "All" back to a page) are freed off the window thread.
     if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
+}
+
+void GridModel::buildRowsInSteps(RowStep step) {
+    m_step = std::move(step);
+    if (!m_stepTimer) {
+        // A zero timer: the loop handles what is waiting (paints, input) between two slices.
+        m_stepTimer = new QTimer(this);
+        m_stepTimer->setSingleShot(true);
+        m_stepTimer->setInterval(0);
+        connect(m_stepTimer, &QTimer::timeout, this, &GridModel::buildStep);
+    }
+    m_stepTimer->start();
+}
+
+void GridModel::stopBuildingRows() {
+    m_step = nullptr;
+    if (m_stepTimer) m_stepTimer->stop();
+}
+
+void GridModel::buildStep() {
+    if (!m_step) return;
+    std::optional<QList<GridRow>> rows = m_step();
+    if (!rows) {
+        m_stepTimer->start();
+        return;
+    }
+    m_step = nullptr;
+    setRows(std::move(*rows));
+    Q_EMIT rowsBuilt();
 }
 
 int GridModel::rowOfId(const QString& id) const {

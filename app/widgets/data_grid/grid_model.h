@@ -9,11 +9,17 @@
 #pragma once
 
 #include "app/platform/grid/grid_snapshot.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/rx.h"
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QSet>
+#include <functional>
+#include <optional>
 #include <vector>
+
+class QTimer;
 
 namespace kemora {
 
@@ -56,11 +62,29 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Whether the rows of a new list are still being built a slice at a time (the rows held are
+    // the ones before it until then).
+    bool isBuildingRows() const { return bool(m_step); }
+
 Q_SIGNALS:
     void checkedChanged();
+    // The rows built a slice at a time are in, after the reset that shows them.
+    void rowsBuilt();
+
+protected:
+    // One slice of a build: the rows once every one is built, else nothing (call again).
+    using RowStep = std::function<std::optional<QList<GridRow>>()>;
+    // Calls `step` once per turn of the event loop until it gives the rows, which then replace the
+    // held ones in one reset. Another build, or stopBuildingRows(), drops it.
+    void buildRowsInSteps(RowStep step);
+    void stopBuildingRows();
 
 private:
     void invalidateIds() { m_idsValid = false; }
+    void buildStep();
+
+    RowStep m_step;
+    QTimer* m_stepTimer = nullptr;
 
     QList<GridColumn> m_columns;
     QList<GridRow> m_rows;
@@ -167,6 +191,10 @@ public:
     using RowBuilder = std::function<GridRow(const T&)>;
     using NumberedRowBuilder = std::function<GridRow(const T&, qsizetype index)>;
 
+    // From how many records a new list's rows are built in slices, and the time a slice may take.
+    static constexpr qsizetype kStepFrom = 2000;
+    static constexpr qint64 kSliceNs = 2'000'000;
+
     RecordTableModel(QList<GridColumn> columns, RowBuilder buildRow, QObject* parent = nullptr)
         : GridModel(std::move(columns), parent), m_build([b = std::move(buildRow)](const T& item, qsizetype) { return b(item); }) {}
     RecordTableModel(QList<GridColumn> columns, NumberedRowBuilder buildRow, QObject* parent = nullptr)
@@ -177,42 +205,85 @@ public:
         m_list = &list;
         m_bound = list.notifier();
         reload();
+        // While a new list's rows are being built, the rows held are not the list's: a row notice
+        // then builds them again from the list as it is.
         connect(m_bound, &RxNotifier::reset, this, [this] { reload(); });
         connect(m_bound, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) {
-            if (m_numbered) return reload();
+            if (m_numbered || isBuildingRows()) return reload();
             QList<GridRow> rows;
             for (qsizetype i = first; i < first + count; ++i) rows.append(m_build(m_list->at(i), i));
             insertRowsAt(int(first), std::move(rows));
         });
         connect(m_bound, &RxNotifier::removed, this, [this](qsizetype first, qsizetype count) {
-            if (m_numbered) return reload();
+            if (m_numbered || isBuildingRows()) return reload();
             removeRowsAt(int(first), int(count));
         });
         connect(m_bound, &RxNotifier::moved, this, [this](qsizetype from, qsizetype to) {
-            if (m_numbered) return reload();
+            if (m_numbered || isBuildingRows()) return reload();
             moveRowTo(int(from), int(to));
         });
-        connect(m_bound, &RxNotifier::replaced, this, [this](qsizetype i) { replaceRow(int(i), m_build(m_list->at(i), i)); });
+        connect(m_bound, &RxNotifier::replaced, this, [this](qsizetype i) {
+            if (isBuildingRows()) return reload();
+            replaceRow(int(i), m_build(m_list->at(i), i));
+        });
         // The list may go before this model (a controller removed at sign-out): show nothing then.
         connect(m_bound, &QObject::destroyed, this, [this] {
             m_bound = nullptr;
             m_list = nullptr;
+            dropBuild();
             setRows({});
         });
     }
 
+    // A new list of kStepFrom records or more has its rows built a slice of about `sliceNs` per turn
+    // of the event loop, and shown in one reset once all are built: a page of thousands ("All")
+    // never holds the window for the whole of it. Smaller lists are built at once, as before.
+    void buildLargeListsInSteps(qint64 sliceNs = kSliceNs) { m_sliceNs = sliceNs; }
+
 private:
     void reload() {
+        dropBuild();
+        if (m_sliceNs >= 0 && m_list->size() >= kStepFrom) {
+            m_building = m_list->value();  // shared with the list, whatever it is given meanwhile
+            m_built.reserve(m_building.size());
+            buildRowsInSteps([this]() -> std::optional<QList<GridRow>> {
+                QElapsedTimer slice;
+                slice.start();
+                bool built = false;
+                while (m_built.size() < m_building.size()) {
+                    const qsizetype i = m_built.size();
+                    m_built.append(m_build(m_building.at(i), i));
+                    built = true;
+                    if ((i & 31) == 31 && slice.nsecsElapsed() >= m_sliceNs) return std::nullopt;
+                }
+                // The rows go in a turn of their own: the reset and the repaint after it are pause enough.
+                if (built) return std::nullopt;
+                m_building = {};
+                return std::exchange(m_built, {});
+            });
+            return;
+        }
         QList<GridRow> rows;
         rows.reserve(m_list->size());
         for (qsizetype i = 0; i < m_list->size(); ++i) rows.append(m_build(m_list->at(i), i));
         setRows(std::move(rows));
     }
+    // A build given up: what it held may be the last of thousands of records or rows.
+    void dropBuild() {
+        stopBuildingRows();
+        if (m_building.size() >= kReleaseOffWindowFrom) releaseOffWindow(std::exchange(m_building, {}));
+        if (m_built.size() >= kReleaseOffWindowFrom) releaseOffWindow(std::exchange(m_built, {}));
+        m_building = {};
+        m_built = {};
+    }
 
     NumberedRowBuilder m_build;
     bool m_numbered = false;
+    qint64 m_sliceNs = -1;  // below 0: every list built at once
     const RxList<T>* m_list = nullptr;
     const RxNotifier* m_bound = nullptr;
+    QList<T> m_building;      // the list whose rows are being built
+    QList<GridRow> m_built;   // its rows built so far
 };
 
 // The list path's first step: a model bound to `list` whose rows are `row(columns, record, index)`

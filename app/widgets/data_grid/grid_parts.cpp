@@ -145,10 +145,11 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical)
     const QRect title(rect.x(), rect.y(), rect.width(), m_style->titleHeight);
     painter->fillRect(rect, m_style->background);
     painter->fillRect(title, m_style->header);
-    painter->setPen(m_style->border);
-    painter->drawLine(title.topRight(), rect.bottomRight());
-    painter->drawLine(title.bottomLeft(), title.bottomRight());
-    if (m_filterRow) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    // Its lines as one-pixel rectangles (see GridDelegate::paint): the same pixels, none of the
+    // raster engine's thread hand-over for a line taller than a few dozen pixels.
+    painter->fillRect(QRect(rect.right(), title.top(), 1, rect.bottom() - title.top() + 1), m_style->border);
+    painter->fillRect(QRect(title.left(), title.bottom(), title.width(), 1), m_style->border);
+    if (m_filterRow) painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), m_style->border);
     const int pad = m_style->cellPadding;
     QRect textRect = title.adjusted(pad, 0, -pad, 0);
     const bool sorted = logical == m_sortColumn && m_sortDirection != SortDirection::none;
@@ -189,15 +190,13 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const GridStyle& s = m_grid->style();
     p.fillRect(rect(), s.background);
-    p.setPen(s.border);
-    p.drawLine(rect().topLeft(), rect().topRight());
+    p.fillRect(QRect(0, 0, width(), 1), s.border);
     const QList<GridColumn>& columns = m_grid->model()->columns();
     const int offset = m_header->viewport()->mapTo(m_header->window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
     for (int l = 0; l < m_header->count(); ++l) {
         if (m_header->isSectionHidden(l) || l >= columns.size()) continue;
         const QRect cell(offset + m_header->sectionViewportPosition(l), 0, m_header->sectionSize(l), height());
-        p.setPen(s.border);
-        p.drawLine(cell.topRight(), cell.bottomRight());
+        p.fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), s.border);
         const GridColumn& c = columns[l];
         if (c.footer == GridFooter::none) continue;
         QFont f = s.cellFont;
@@ -248,6 +247,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const QString text = index.data(Qt::DisplayRole).toString();
         painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
     }
+    // The cell's lines in its gap, right and below, where the view's own grid would stand (their
+    // crossing drawn twice, as the view's lines cross): short rectangles fill without the engine's
+    // thread hand-over that lines the height of the pane take.
+    const QRect& r = option.rect;
+    painter->fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), s.border);
+    painter->fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), s.border);
     painter->restore();
 }
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace kemora {
 
@@ -68,7 +69,20 @@ QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const 
         *current = pager;
         if (pager) box->addWidget(pager);
     };
-    for (const RxBase* field : fields) field->subscribe(frame, rebuild);
+    // A page load sets several fields in a row (to, from, totals, page): the pager is built once for
+    // them all, in a turn of the event loop of its own rather than in the one showing the rows.
+    // The fields' owner may go before that turn (its page closed): then nothing is built.
+    auto due = std::make_shared<bool>(false);
+    QList<QPointer<RxNotifier>> owners;
+    for (const RxBase* field : fields) owners.append(const_cast<RxNotifier*>(field->notifier()));
+    auto later = [frame, due, rebuild, owners] {
+        if (std::exchange(*due, true)) return;
+        QTimer::singleShot(0, frame, [due, rebuild, owners] {
+            *due = false;
+            if (std::all_of(owners.begin(), owners.end(), [](const QPointer<RxNotifier>& o) { return !o.isNull(); })) rebuild();
+        });
+    };
+    for (const RxBase* field : fields) field->subscribe(frame, later);
     rebuild();
     return frame;
 }

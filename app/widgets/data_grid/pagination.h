@@ -129,8 +129,9 @@ void onPagingChanged(const Paged& list, const QObject* context, const F& fn) {
         field->subscribe(context, fn);
 }
 
-// A frame that holds a pager built by `build` and builds it afresh whenever one of `fields` changes
-// (the pager keeps no state of its own).
+// A frame that holds a pager built by `build` and builds it afresh after any change of `fields`
+// (the pager keeps no state of its own): once for all the changes of one turn of the event loop,
+// in the next turn.
 QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent);
 // The pager slot under a server-paged grid: listPager rebuilt on each change of the paging fields.
 template <class Paged>

@@ -3,6 +3,7 @@
 // sort; the model tester watches every step of both.
 #include "app/platform/rx.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractItemModelTester>
@@ -338,6 +339,81 @@ private Q_SLOTS:
             QCOMPARE(shownIds(proxy), shownIds(fresh).mid(5, 5));
             QCOMPARE(proxy.filteredCount(), fresh.shownCount());
         }
+    }
+
+    // A long list's rows are built a slice per turn of the event loop (slices of 32 rows here) and
+    // shown in one reset, each row built once and numbered by its place; the rows shown before stay
+    // until then.
+    void longListBuiltInSlicesShownInOneReset() {
+        RecordTableModel<Item> stepped(itemColumns(), numberedRows(), nullptr);
+        QAbstractItemModelTester steppedTester(&stepped, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        stepped.buildLargeListsInSteps(0);
+        stepped.bind(list);
+        QCOMPARE(stepped.rowCount(), 3);  // a short list is built at once
+        QSignalSpy reset(&stepped, &QAbstractItemModel::modelReset);
+        QSignalSpy built(&stepped, &GridModel::rowsBuilt);
+        m_built = 0;
+        list.assign(items(3 * kStepFrom));
+        QVERIFY(stepped.isBuildingRows());
+        QCOMPARE(m_built, 0);
+        QCOMPARE(shownIds(stepped), (QStringList{"a", "b", "c"}));
+        QVERIFY(built.wait());
+        QCOMPARE(reset.size(), 1);
+        QVERIFY(!stepped.isBuildingRows());
+        QCOMPARE(m_built, 3 * kStepFrom);
+        QCOMPARE(stepped.rowCount(), 3 * kStepFrom);
+        for (int r : {0, 1, 31, 32, 3 * int(kStepFrom) - 1}) {
+            QCOMPARE(stepped.heldRow(r).id, QStringLiteral("i%1").arg(r));
+            QCOMPARE(stepped.heldRow(r).cells.at(2).toString(), QString::number(r + 1));
+        }
+    }
+
+    // A change of the list while its rows are being built: the rows shown in the end are the list's
+    // as it is then (a short list at once, with no build left running), never the ones of the list
+    // given before.
+    void listChangedWhileItsRowsAreBuilt_data() {
+        QTest::addColumn<QString>("op");
+        for (const char* op : {"replace", "insert", "remove", "move", "long list", "short list", "list gone"}) QTest::newRow(op) << QString::fromLatin1(op);
+    }
+    void listChangedWhileItsRowsAreBuilt() {
+        QFETCH(QString, op);
+        auto owned = std::make_unique<RxList<Item>>(items(3));
+        RecordTableModel<Item> stepped(itemColumns(), numberedRows(), nullptr);
+        QAbstractItemModelTester steppedTester(&stepped, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        stepped.buildLargeListsInSteps(0);
+        stepped.bind(*owned);
+        owned->assign(items(2 * kStepFrom));
+        QVERIFY(stepped.isBuildingRows());
+        if (op == "replace") owned->replace(7, {QStringLiteral("new"), 1});
+        else if (op == "insert") owned->insert(0, {QStringLiteral("new"), 1});
+        else if (op == "remove") owned->removeAt(0);
+        else if (op == "move") owned->move(0, 5);
+        else if (op == "long list") owned->assign(items(kStepFrom + 5));
+        else if (op == "short list") owned->assign(items(4));
+        else owned.reset();
+        if (op == "short list" || op == "list gone") QVERIFY(!stepped.isBuildingRows());
+        QVERIFY(test::waitUntil([&] { return !stepped.isBuildingRows(); }));
+        QStringList expected;
+        if (owned)
+            for (const Item& i : owned->value()) expected << i.id;
+        QCOMPARE(shownIds(stepped), expected);
+        for (int r = 0; r < stepped.rowCount(); ++r) QCOMPARE(stepped.heldRow(r).cells.at(2).toString(), QString::number(r + 1));
+    }
+
+private:
+    static constexpr qsizetype kStepFrom = RecordTableModel<Item>::kStepFrom;
+    int m_built = 0;
+    RecordTableModel<Item>::NumberedRowBuilder numberedRows() {
+        return [this](const Item& i, qsizetype index) {
+            ++m_built;
+            return GridRow{i.id, {i.id, i.amount, QString::number(index + 1)}};
+        };
+    }
+    static QList<Item> items(qsizetype n) {
+        QList<Item> out;
+        out.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) out.append({QStringLiteral("i%1").arg(i), double(i)});
+        return out;
     }
 };
 

@@ -239,14 +239,16 @@ QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, qui
     QPointer<AllSalesController> self(this);
     isLoading.set(true);
     auto call = PosServices::getSales(std::move(locations), std::move(query));
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
     if (answer) {
-        // The records are read off the window thread; a newer load asked for meanwhile wins.
-        Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(*answer);
+        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
+        // The records are read off the window thread, which frees the answer's JSON too; a newer
+        // load asked for meanwhile wins.
+        Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
         if (!self || number != m_request) co_return;
         m_symbol = saleCurrencySymbol();
-        limit.set(answer->perPage ? int(*answer->perPage) : 25);
+        limit.set(perPage);
         setPageCounts(*this, page);
         // The page shown before (thousands of sales after "All") is freed off the window thread.
         QList<SaleModel> old = sales.value();

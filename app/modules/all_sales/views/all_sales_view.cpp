@@ -328,6 +328,7 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
     // place on the page.
     auto* rows = new RecordTableModel<SaleModel>(
         m_c->stateManager.tableColumns, [c](const SaleModel& s, qsizetype i) { return c ? c->rowOf(s, int(i) + 1) : GridRow(); }, this);
+    rows->buildLargeListsInSteps();
     rows->bind(m_c->sales);
     m_list = new ListGrid(m_c->stateManager,
                           {.variant = ListGridVariant::serverPaging,

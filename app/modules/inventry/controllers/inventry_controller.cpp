@@ -215,14 +215,16 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
     // The grid stays up (its sort and filters are the user's); only the flag says a load runs.
     isLoading.set(true);
     auto call = ProductServices::searchProductsV2(std::move(query));
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    std::optional<PaginationModel> page = co_await std::move(call);
     // A newer page was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_pageNumber) co_return;
     if (page) {
-        // The records are read off the window thread; a newer page asked for meanwhile wins.
-        Page<ProductModel> typed = co_await services::pageInBackground<ProductModel>(*page);
+        const int perPage = int(page->perPage.value_or(25));
+        // The records are read off the window thread, which frees the answer's JSON too; a newer
+        // page asked for meanwhile wins.
+        Page<ProductModel> typed = co_await services::pageInBackground<ProductModel>(std::move(*page));
         if (!self || number != m_pageNumber) co_return;
-        limit.set(int(page->perPage.value_or(25)));
+        limit.set(perPage);
         setPageCounts(*this, typed);
         if (mobilePageIndex.value() > 0 && mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))
             mobilePageIndex.set(0);

@@ -177,6 +177,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
     }
     const QList<GridColumn> columns = m_c->grid.tableColumns;
     auto* rows = new RecordTableModel<ProductModel>(columns, [columns](const ProductModel& p) { return productGridRow(columns, p); }, this);
+    rows->buildLargeListsInSteps();
     rows->bind(m_c->productList);
     auto* list = new ListGrid(m_c->grid,
                               {.variant = ListGridVariant::serverPaging,

@@ -222,6 +222,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
     auto* rows = new RecordTableModel<PurchaseModel>(
         m_c->stateManager.tableColumns,
         [c](const PurchaseModel& p, qsizetype i) { return c ? c->rowOf(p, int(i) + 1) : GridRow(); }, this);
+    rows->buildLargeListsInSteps();
     rows->bind(m_c->records);
     m_list = new ListGrid(m_c->stateManager,
                           {.variant = ListGridVariant::serverPaging,

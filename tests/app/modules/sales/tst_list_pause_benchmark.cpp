@@ -14,14 +14,18 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/bench.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/sanitizer.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace tst_list_pause_benchmark {
 
@@ -71,6 +75,12 @@ ListScreen allSalesScreen() {
             [c](int size) { c()->getData(0, size); }};
 }
 
+// Every grid the window shows holds `size` rows, all built (a long list's rows come in slices).
+bool gridsShow(QWidget* window, int size) {
+    const QList<DataGrid*> grids = test::shownAll<DataGrid>(window);
+    return std::all_of(grids.begin(), grids.end(), [size](DataGrid* g) { return !g->model()->isBuildingRows() && g->model()->rowCount() == size; });
+}
+
 // Every queued rebuild of the screen has run once a call queued after them has.
 bool queueDrained() {
     bool passed = false;
@@ -86,12 +96,14 @@ class TestListPauseBenchmark : public QObject {
     test::StandinProcess m_standin;
 
     // Chooses `size` rows and waits until the screen shows them: the longest pause of that, of the whole.
-    void measure(const ListScreen& screen, int size, const QString& label) {
+    void measure(QWidget* window, const ListScreen& screen, int size, const QString& label) {
         PauseWatch watch;
         watch.start();
         screen.choose(size);
         QVERIFY(test::waitUntil([&] { return screen.settled() && screen.shown() == size; }, 120000));
         QVERIFY(queueDrained());
+        QVERIFY(test::waitUntil([&] { return gridsShow(window, size); }, 120000));
+        QVERIFY(queueDrained());  // the grids' repaint after their last rows
         watch.stop();
         const double share = double(watch.longestNs()) / double(watch.elapsedNs());
         qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6,
@@ -135,8 +147,8 @@ private Q_SLOTS:
                 QVERIFY(queueDrained());
                 const int all = screen.total();
                 QVERIFY2(all > kLeastAll, qPrintable(QString::number(all)));
-                measure(screen, all, screen.name + QStringLiteral(", All (%1) in a ").arg(all) + where);
-                measure(screen, 25, screen.name + QStringLiteral(", back to 25 in a ") + where);
+                measure(window, screen, all, screen.name + QStringLiteral(", All (%1) in a ").arg(all) + where);
+                measure(window, screen, 25, screen.name + QStringLiteral(", back to 25 in a ") + where);
                 QVERIFY(screen.inShell ? shell->navigator()->back() : app.navigator()->goBack());
                 QVERIFY(queueDrained());
             }

@@ -10,6 +10,8 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
+#include <cmath>
+#include <cstdlib>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -108,6 +110,60 @@ private Q_SLOTS:
         QTableView* middle = grid->view(DataGrid::middlePane);
         QVERIFY(middle->rowViewportPosition(0) >= 0);
         QVERIFY(window.rect().contains(QRect(grid->mapTo(&window, QPoint(0, 0)), grid->size())));
+    }
+
+    // The lines between cells, read off the grabbed panes: one pixel in the border colour at the
+    // right of every shown column and under every row, cells clear of them, and nothing below the
+    // last row when the rows end short of the pane.
+    void gridLinesStandBetweenCells_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("rows end short of the pane") << 4;
+        QTest::newRow("rows fill the pane") << 60;
+    }
+    void gridLinesStandBetweenCells() {
+        QFETCH(int, rows);
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        auto* grid = new DataGrid(test::salesColumns());
+        grid->setRows(test::salesRows(rows));
+        l->addWidget(grid);
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        // The border colour over the cells' background, as the lines are drawn over it.
+        const QColor over = grid->style().border, under = grid->style().background;
+        const double a = over.alphaF();
+        const auto blended = [&](double o, double u) { return o * a + u * (1 - a); };
+        const QColor line = QColor::fromRgbF(float(blended(over.redF(), under.redF())), float(blended(over.greenF(), under.greenF())),
+                                             float(blended(over.blueF(), under.blueF())));
+        const auto near = [](QColor x, QColor y) {
+            return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 && std::abs(x.blue() - y.blue()) <= 2;
+        };
+        int checked = 0;
+        for (DataGrid::Pane pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* view = grid->view(pane);
+            const QImage shot = view->viewport()->grab().toImage();
+            const int lastRow = view->rowAt(shot.height() - 1) < 0 ? rows - 1 : view->rowAt(shot.height() - 1);
+            const int rowsEnd = view->rowViewportPosition(lastRow) + view->rowHeight(lastRow);
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                if (view->isColumnHidden(c)) continue;
+                const int x = view->columnViewportPosition(c) + view->columnWidth(c) - 1;
+                if (x < 0 || x >= shot.width()) continue;
+                for (int r = 0; r <= lastRow; ++r) {
+                    const int top = view->rowViewportPosition(r), bottom = top + view->rowHeight(r) - 1;
+                    if (bottom >= shot.height()) break;
+                    const QString where = QStringLiteral("pane %1, column %2, row %3").arg(pane).arg(c).arg(r);
+                    QVERIFY2(near(shot.pixelColor(x, top + 2), line), qPrintable(where + QStringLiteral(": right line")));
+                    QVERIFY2(near(shot.pixelColor(x - 3, bottom), line), qPrintable(where + QStringLiteral(": bottom line")));
+                    QVERIFY2(!near(shot.pixelColor(x - 3, bottom - 1), line), qPrintable(where + QStringLiteral(": inside the cell")));
+                    ++checked;
+                }
+                if (rowsEnd + 4 < shot.height()) QVERIFY(!near(shot.pixelColor(x, rowsEnd + 4), line));
+            }
+            if (rowsEnd + 4 < shot.height()) QVERIFY(!near(shot.pixelColor(2, rowsEnd), line));
+        }
+        QVERIFY(checked >= rows);
     }
 };
 

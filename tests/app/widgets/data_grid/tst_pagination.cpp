@@ -1,8 +1,10 @@
 // The pager: its page window, arrows, page-size choice ("All" over no rows asks for at least one),
 // the row-count lines and the small-window layout.
+#include "app/platform/rx.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "tests/app/widgets/data_grid/grid_fixture.h"
+#include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -14,6 +16,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <limits>
+#include <memory>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pagination {
@@ -149,6 +152,46 @@ private Q_SLOTS:
         delete pager.data();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(asked.size(), 1);
+    }
+
+    // A page load changes several paging fields in a row: the slot builds its pager once for them
+    // all, after the turn that changed them, with the last figures; the pager before goes.
+    void slotBuildsOnceForTheFieldsOfALoad() {
+        Rx<qint64> to{25}, totalDocs{120}, totalPages{5};
+        int builds = 0;
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        QPointer<PaginationWidgetV2> latest;
+        column->addWidget(pagerSlot(
+            [&] {
+                ++builds;
+                latest = new PaginationWidgetV2(
+                    {.from = 1, .to = to(), .totalDocs = totalDocs(), .pageNo = 0, .limit = "25", .totalPages = totalPages()},
+                    [](int, int) {}, true);
+                return latest.data();
+            },
+            {&to, &totalDocs, &totalPages}, &window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(builds, 1);
+        const QPointer<PaginationWidgetV2> first = latest;
+        to.set(50);
+        totalDocs.set(300);
+        totalPages.set(12);
+        QCOMPARE(builds, 1);
+        QTRY_COMPARE(builds, 2);
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(builds, 2);
+        QTRY_VERIFY(!first);
+        QCOMPARE(latest->findChild<QLabel*>(QStringLiteral("pageLine"))->text(), QStringLiteral("Page 1 of 12"));
+        // The fields' owner gone before that turn (its page closed): nothing is built from it.
+        auto owned = std::make_unique<Rx<qint64>>(1);
+        column->addWidget(pagerSlot([&]() -> QWidget* { ++builds; return new QWidget; }, {owned.get()}, &window));
+        QCOMPARE(builds, 3);
+        owned->set(2);
+        owned.reset();
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(builds, 3);
     }
 
     // A count the server cannot mean (negative) is refused: an empty pager that asks for nothing; the
