@@ -17,8 +17,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace kemora::print_invoice {
@@ -190,9 +188,7 @@ QCoro::Task<> VoucherReceipt::printHandler() {
     if (choosePrinter) {
         printer = choosePrinter(this);
     } else {
-        QPrinter chosen;
-        QPrintDialog dialog(&chosen, this);
-        if (dialog.exec() == QDialog::Accepted) printer = chosen.printerName();
+        printer = printing::choosePrinterWithDialog(this);
     }
     if (!self || !printer) co_return;  // cancelled: the preview stays
     const printing::TransportResult result = co_await printing::SystemPrintService::current()->printPdf(*printer, m_pdf, QStringLiteral("Document"));

@@ -1,16 +1,13 @@
 #include "app/platform/printing/ui/system_print_service.h"
 
 #include "app/platform/plugins/pdf_pages_plugin.h"
+#include "app/platform/plugins/print_plugin.h"
+#include "app/platform/toasts.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
-#include <QImage>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace kemora::printing {
 
@@ -30,10 +27,12 @@ SystemPrintService* SystemPrintService::current() {
 
 QCoro::Task<QList<SystemPrinter>> SystemPrintService::listPrinters() {
     QList<SystemPrinter> out;
-    const QString defaultName = QPrinterInfo::defaultPrinterName();
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        out.append({.url = info.printerName(), .name = info.description().isEmpty() ? info.printerName() : info.description(),
-                    .isDefault = info.printerName() == defaultName, .isAvailable = true});
+    plugins::PrintPlugin* print = plugins::print();
+    if (!print) co_return out;  // no print system here: no printers
+    const QString defaultName = print->defaultPrinter();
+    for (const plugins::SystemPrinterInfo& info : print->printers())
+        out.append({.url = info.name, .name = info.description.isEmpty() ? info.name : info.description,
+                    .isDefault = info.name == defaultName, .isAvailable = true});
     co_return out;
 }
 
@@ -43,47 +42,45 @@ void SystemPrintService::uninstall(SystemPrintService* service) {
     if (g_installedPrintService == service) g_installedPrintService = nullptr;
 }
 
-TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf) {
+QString printingUnavailableMessage() { return QStringLiteral("Printing is not available on this machine"); }
+
+namespace {
+
+constexpr double kMaxRenderDpi = 300;
+
+// Draws each page of `pdf` on the printer with the plugins; runs on any thread.
+TransportResult renderPdf(plugins::PrintPlugin* print, QPagedPaintDevice& printer, const QByteArray& pdf,
+                          const QString& jobName) {
     plugins::PdfPagesPlugin* pdfPages = plugins::pdfPages();
     if (!pdfPages) return TransportResult::failure(QStringLiteral("Printing PDF documents is not available on this machine"));
     const std::unique_ptr<plugins::PdfPages> document = pdfPages->open(pdf);
     if (!document || document->pageCount() <= 0)
         return TransportResult::failure(QStringLiteral("The document could not be read"));
-    QPainter painter;
-    if (!painter.begin(&printer)) return TransportResult::failure(QStringLiteral("The printer did not start the job"));
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel).translated(
-        -printer.pageRect(QPrinter::DevicePixel).topLeft());  // the painter's origin is the page area
-    const double deviceDpi = printer.resolution();
-    const double renderDpi = std::min(300.0, deviceDpi);
-    for (int i = 0; i < document->pageCount(); ++i) {
-        if (i > 0) printer.newPage();
-        const QSizeF points = document->pagePointSize(i);
-        if (points.isEmpty()) continue;
-        const double fit = std::min(area.width() / points.width(), area.height() / points.height());
-        const QSizeF target(points.width() * fit, points.height() * fit);
-        const QSize pixels = (target * (renderDpi / deviceDpi)).toSize().expandedTo(QSize(1, 1));
-        const QImage page = document->render(i, pixels);
-        painter.drawImage(QRectF(area.topLeft(), target), page);
-    }
-    painter.end();
-    return TransportResult::success();
+    if (!print) return TransportResult::failure(printingUnavailableMessage());
+    const QString error = print->printPages(printer, *document, jobName, kMaxRenderDpi);
+    return error.isEmpty() ? TransportResult::success() : TransportResult::failure(error);
 }
 
+}  // namespace
+
 QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName, QByteArray pdf, QString jobName) {
-    std::function<std::unique_ptr<QPrinter>(const QString&)> factory = printerFactory;
-    if (!factory && QPrinterInfo::printerInfo(printerName).isNull())
-        co_return TransportResult::failure(QStringLiteral("No system printer named ") + printerName);
-    // The PDF plugin is loaded here on the first print, so that its object lives on the window's thread.
+    std::function<std::unique_ptr<QPagedPaintDevice>(const QString&)> factory = printerFactory;
+    // The plugins are loaded here on the first print, so that their objects live on the window's thread.
+    plugins::PrintPlugin* print = plugins::print();
     plugins::pdfPages();
+    if (!factory) {
+        if (!print) co_return TransportResult::failure(printingUnavailableMessage());
+        const QList<plugins::SystemPrinterInfo> printers = print->printers();
+        if (std::none_of(printers.cbegin(), printers.cend(), [&](const auto& p) { return p.name == printerName; }))
+            co_return TransportResult::failure(QStringLiteral("No system printer named ") + printerName);
+    }
     // Drawing on a printer is allowed off the window's thread; the pages are rendered there too.
-    auto work = [factory, printerName, pdf, jobName]() -> TransportResult {
-        std::unique_ptr<QPrinter> printer =
-            factory ? factory(printerName)
-                    : std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    auto work = [factory, print, printerName, pdf, jobName]() -> TransportResult {
+        std::unique_ptr<QPagedPaintDevice> printer =
+            factory ? factory(printerName) : print->openPrinter(printerName);
         if (!printer) return TransportResult::failure(QStringLiteral("No printer"));
-        printer->setDocName(jobName);
         printer->setPageLayout(directPrintLayout());
-        return renderPdfToPrinter(*printer, pdf);
+        return renderPdf(print, *printer, pdf, jobName);
     };
     QFuture<TransportResult> future = QtConcurrent::run(work);
     co_return co_await future;
@@ -91,17 +88,26 @@ QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName,
 
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
                         const QPageLayout& layout, std::function<void(bool accepted)> finished) {
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    printer->setPageLayout(layout);
-    auto* dialog = new QPrintDialog(printer, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog, [printer, pdf, finished](int result) {
-        if (result == QDialog::Accepted) renderPdfToPrinter(*printer, pdf);
-        delete printer;
-        if (finished) finished(result == QDialog::Accepted);
-    });
-    dialog->open();
+    plugins::PrintPlugin* print = plugins::print();
+    if (!print) {
+        snackbarV2(AlertType::error, printingUnavailableMessage());
+        if (finished) finished(false);
+        return;
+    }
+    plugins::ChosenPrinter chosen = print->runDialog(parent, documentName, layout);
+    if (chosen.printer) renderPdf(print, *chosen.printer, pdf, documentName);
+    if (finished) finished(chosen.printer != nullptr);
+}
+
+std::optional<QString> choosePrinterWithDialog(QWidget* parent) {
+    plugins::PrintPlugin* print = plugins::print();
+    if (!print) {
+        snackbarV2(AlertType::error, printingUnavailableMessage());
+        return std::nullopt;
+    }
+    const plugins::ChosenPrinter chosen = print->runDialog(parent, QString(), QPageLayout());
+    if (!chosen.printer) return std::nullopt;
+    return chosen.name;
 }
 
 }  // namespace kemora::printing

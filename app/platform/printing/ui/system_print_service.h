@@ -11,8 +11,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace kemora::printing {
@@ -45,17 +46,21 @@ public:
 class QtSystemPrintService : public SystemPrintService {
 public:
     QCoro::Task<TransportResult> printPdf(QString printerName, QByteArray pdf, QString jobName) override;
-    // Makes the printer for a name (tests: a PDF-file printer); by default the system printer.
-    std::function<std::unique_ptr<QPrinter>(const QString& name)> printerFactory;
+    // Makes the printer for a name (tests: a PDF-file QPrinter); by default the system printer. Called
+    // off the window's thread.
+    std::function<std::unique_ptr<QPagedPaintDevice>(const QString& name)> printerFactory;
 };
 
-// Draws each page of `pdf` into the printer's page area (kept in proportion), the pages rendered at
-// most 300 dpi. Runs on any thread.
-TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf);
+// What a print says where the installation has no print plugin.
+QString printingUnavailableMessage();
 
 // The preview's print action: the system print dialog, then the pages in the chosen layout.
 // `finished` (when given) hears whether the dialog was accepted, after the pages went out.
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
                         const QPageLayout& layout, std::function<void(bool accepted)> finished = {});
+
+// The system print dialog to choose a printer, modal on `parent`: the chosen printer's name; nothing
+// when it was cancelled, or (told in a message) when printing is not available here.
+std::optional<QString> choosePrinterWithDialog(QWidget* parent);
 
 }  // namespace kemora::printing

@@ -41,6 +41,7 @@ private Q_SLOTS:
         QTest::newRow("libxlsxwriter") << QStringLiteral("libxlsxwriter");
         QTest::newRow("libcrypto") << QStringLiteral("libcrypto");
         QTest::newRow("zxing-cpp") << QStringLiteral("libZXing");
+        QTest::newRow("Qt PrintSupport") << QStringLiteral("libQt6PrintSupport");
     }
     void notNeededAtStart() {
         QFETCH(QString, library);

@@ -5,14 +5,19 @@
 #include "tests/support/coro.h"
 #include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <optional>
 
 namespace tst_system_print {
@@ -38,6 +43,22 @@ QByteArray blackPages(int pages) {
     p.end();
     return bytes;
 }
+
+// An installation with only the plugins named: links to the build's plugins in a folder of its own.
+class PartialInstallation {
+public:
+    explicit PartialInstallation(const QStringList& names) {
+        for (const QString& name : names)
+            m_ok = m_ok && QFile::link(QDir(m_folder.before()).absoluteFilePath(plugins::fileName(name)),
+                                       QDir(m_dir.path()).absoluteFilePath(plugins::fileName(name)));
+    }
+    bool isValid() const { return m_dir.isValid() && m_ok; }
+
+private:
+    QTemporaryDir m_dir;
+    test::PluginFolder m_folder{m_dir.path()};
+    bool m_ok = true;
+};
 
 }  // namespace
 
@@ -79,18 +100,23 @@ private Q_SLOTS:
     void failures_data() {
         QTest::addColumn<QByteArray>("pdf");
         QTest::addColumn<bool>("withPrinter");
-        QTest::addColumn<bool>("withPdfPlugin");
+        QTest::addColumn<QStringList>("plugins");  // of the installation
         QTest::addColumn<QString>("error");
-        QTest::newRow("not a pdf") << QByteArray("hello") << true << true << QStringLiteral("The document could not be read");
-        QTest::newRow("no such system printer") << blackPages(1) << false << true
+        const QStringList all{QStringLiteral("pdf"), QStringLiteral("print")};
+        QTest::newRow("not a pdf") << QByteArray("hello") << true << all << QStringLiteral("The document could not be read");
+        QTest::newRow("no such system printer") << blackPages(1) << false << all
                                                 << QStringLiteral("No system printer named Nobody's printer");
-        QTest::newRow("no PDF plugin") << blackPages(1) << true << false
+        QTest::newRow("no PDF plugin") << blackPages(1) << true << QStringList()
                                        << QStringLiteral("Printing PDF documents is not available on this machine");
+        QTest::newRow("no print plugin") << blackPages(1) << true << QStringList{QStringLiteral("pdf")}
+                                         << QStringLiteral("Printing is not available on this machine");
+        QTest::newRow("no print plugin, a system printer") << blackPages(1) << false << QStringList{QStringLiteral("pdf")}
+                                                           << QStringLiteral("Printing is not available on this machine");
     }
     void failures() {
         QFETCH(QByteArray, pdf);
         QFETCH(bool, withPrinter);
-        QFETCH(bool, withPdfPlugin);
+        QFETCH(QStringList, plugins);
         QFETCH(QString, error);
         pdfprobe::Probe probe;
         QtSystemPrintService service;
@@ -103,11 +129,27 @@ private Q_SLOTS:
                 return printer;
             };
         }
-        std::optional<test::WithoutPlugins> installation;
-        if (!withPdfPlugin) QVERIFY(installation.emplace().isValid());
+        std::optional<PartialInstallation> installation;
+        if (plugins.size() < 2) QVERIFY(installation.emplace(plugins).isValid());
         const TransportResult r = test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
+    }
+
+    // Without the print plugin there are no printers to list, and a print dialog says why it does not
+    // open instead of showing nothing.
+    void withoutPrintPlugin() {
+        PartialInstallation installation({QStringLiteral("pdf")});
+        QVERIFY(installation.isValid());
+        QVERIFY(test::await(QtSystemPrintService().listPrinters()).isEmpty());
+        test::ToastRecorder toasts;
+        QWidget parent;
+        std::optional<bool> accepted;
+        printPdfWithDialog(&parent, blackPages(1), QStringLiteral("Document"), directPrintLayout(),
+                           [&accepted](bool ok) { accepted = ok; });
+        QCOMPARE(accepted, std::optional<bool>(false));
+        QCOMPARE(choosePrinterWithDialog(&parent), std::optional<QString>());
+        QCOMPARE(toasts.messages(), QStringList(2, QStringLiteral("Printing is not available on this machine")));
     }
 };
 
