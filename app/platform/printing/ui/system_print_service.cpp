@@ -94,8 +94,11 @@ void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& d
         if (finished) finished(false);
         return;
     }
-    plugins::ChosenPrinter chosen = print->runDialog(parent, documentName, layout);
-    if (chosen.printer) renderPdf(print, *chosen.printer, pdf, documentName);
+    // Copies: the dialog runs the event loop, and the caller holding the bytes may close meanwhile.
+    const QByteArray bytes = pdf;
+    const QString name = documentName;
+    plugins::ChosenPrinter chosen = print->runDialog(parent, name, layout);
+    if (chosen.printer) renderPdf(print, *chosen.printer, bytes, name);
     if (finished) finished(chosen.printer != nullptr);
 }
 

@@ -54,8 +54,9 @@ public:
 // What a print says where the installation has no print plugin.
 QString printingUnavailableMessage();
 
-// The preview's print action: the system print dialog, then the pages in the chosen layout.
-// `finished` (when given) hears whether the dialog was accepted, after the pages went out.
+// The preview's print action: the system print dialog, modal on `parent`, then the pages in the chosen
+// layout; returns once they went out. `finished` (when given) hears whether the dialog was accepted
+// (false, with a message, when printing is not available here); `parent` may be gone by then.
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
                         const QPageLayout& layout, std::function<void(bool accepted)> finished = {});
 
