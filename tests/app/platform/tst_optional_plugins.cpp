@@ -4,6 +4,7 @@
 #include "app/platform/plugins/bluetooth_plugin.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/plugins/pdf_pages_plugin.h"
+#include "app/platform/plugins/print_plugin.h"
 #include "tests/support/plugin_folder.h"
 #include "tests/support/test_main.h"
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("pdf") << QStringLiteral("pdf");
         QTest::newRow("bluetooth") << QStringLiteral("bluetooth");
+        QTest::newRow("print") << QStringLiteral("print");
     }
     void realPluginGivesItsInterface() {
         QFETCH(QString, name);
@@ -68,6 +70,11 @@ private Q_SLOTS:
             QCOMPARE(plugins::pdfPages(), plugins::load<plugins::PdfPagesPlugin>(name));
             QVERIFY(!plugins::load<plugins::BluetoothPlugin>(name));
             QVERIFY(!plugins::pdfPages()->open(QByteArray("%PDF-1.4 cut short")));
+        } else if (name == QLatin1String("print")) {
+            QVERIFY(plugins::print());
+            QCOMPARE(plugins::print(), plugins::load<plugins::PrintPlugin>(name));
+            QVERIFY(!plugins::load<plugins::PdfPagesPlugin>(name));
+            QVERIFY(!plugins::print()->openPrinter(QStringLiteral("No such printer here")));
         } else {
             QVERIFY(plugins::bluetooth());
             QCOMPARE(plugins::bluetooth(), plugins::load<plugins::BluetoothPlugin>(name));
