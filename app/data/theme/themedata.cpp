@@ -157,8 +157,8 @@ ThemeConfig::ThemeConfig() : ThemeConfig(themeModel(), themeModel()) {}
 QString ThemeConfig::loadBundledFonts() {
     static const QString family = [] {
         QString found;
-        QDirIterator it(QStringLiteral(":/fonts/rubik"), {QStringLiteral("*.woff2"), QStringLiteral("*.woff")},
-                        QDir::Files);
+        // The build unpacks the faces to plain TrueType, stored uncompressed: nothing is inflated here.
+        QDirIterator it(QStringLiteral(":/fonts/rubik"), {QStringLiteral("*.ttf")}, QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());
             if (!file.open(QIODevice::ReadOnly)) continue;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QRawFont>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,10 +111,45 @@ private Q_SLOTS:
         ThemeConfig::resetThemeModel();
     }
 
+    // Each face is bundled unpacked from the package's WOFF file and stored as it is: the same font
+    // (every glyph's advance and the font's metrics, read by FreeType from both files), nothing to
+    // inflate at start.
+    void rubikFacesAreTheWoffFontsUnpacked_data() {
+        QTest::addColumn<QString>("stem");
+        for (const char* weight : {"400", "500", "600", "700"})
+            QTest::newRow(weight) << QStringLiteral("rubik-latin-%1-normal").arg(QLatin1String(weight));
+    }
+    void rubikFacesAreTheWoffFontsUnpacked() {
+        QFETCH(QString, stem);
+        const QString bundled = QStringLiteral(":/fonts/rubik/%1.ttf").arg(stem);
+        const QResource resource(bundled);
+        QVERIFY2(resource.isValid(), qPrintable(bundled));
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        QFile unpacked(bundled);
+        QVERIFY(unpacked.open(QIODevice::ReadOnly));
+        const QByteArray sfnt = unpacked.readAll();
+        QCOMPARE(sfnt.left(4), QByteArray("\x00\x01\x00\x00", 4));  // a TrueType file, not a WOFF one
+        QFile woff(qEnvironmentVariable("KEMORA_SOURCE_DIR") +
+                   QStringLiteral("/assets/fonts/node_modules/@fontsource/rubik/files/%1.woff").arg(stem));
+        QVERIFY2(woff.open(QIODevice::ReadOnly), qPrintable(woff.fileName()));
+        const QRawFont fromWoff(woff.readAll(), 40);
+        const QRawFont fromSfnt(sfnt, 40);
+        QVERIFY(fromWoff.isValid() && fromSfnt.isValid());
+        QCOMPARE(fromSfnt.familyName(), fromWoff.familyName());
+        QCOMPARE(fromSfnt.weight(), fromWoff.weight());
+        QCOMPARE(fromSfnt.ascent(), fromWoff.ascent());
+        QCOMPARE(fromSfnt.descent(), fromWoff.descent());
+        const QString text = QStringLiteral("Kemora ₹ 1,234.50 — Invoice No. INV-0042 (Qty 3 × 99.90) @ 18 % GST");
+        const QList<quint32> glyphs = fromSfnt.glyphIndexesForString(text);
+        QCOMPARE(glyphs, fromWoff.glyphIndexesForString(text));
+        QCOMPARE(fromSfnt.advancesForGlyphIndexes(glyphs), fromWoff.advancesForGlyphIndexes(glyphs));
+        QCOMPARE(fromSfnt.fontTable("glyf"), fromWoff.fontTable("glyf"));
+    }
+
     void rubikIsBundled() {
         // A build without the faces would draw every screen in a fallback font: that is a fault of
         // the build (scripts/setup installs the package), never a reason to pass.
-        QVERIFY2(QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff"),
+        QVERIFY2(QFile::exists(":/fonts/rubik/rubik-latin-400-normal.ttf"),
                  "Rubik is not bundled in this build: run scripts/setup (npm @fontsource/rubik)");
         const QString family = ThemeConfig::loadBundledFonts();
         QCOMPARE(family, QStringLiteral("Rubik"));
