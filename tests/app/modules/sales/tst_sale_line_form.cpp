@@ -24,6 +24,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -32,7 +33,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QPointer>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -607,6 +610,84 @@ private Q_SLOTS:
         int rowsOnShow = 0;
         for (QWidget* w : view.findChildren<QWidget*>()) rowsOnShow += w->objectName().startsWith("posLine_") && w->isVisibleTo(&view);
         QCOMPARE(rowsOnShow, 200);
+    }
+
+    // The keyboard grid places an added row below the last line and above the entry row, moves only
+    // the entry row, paints none of the rows on show, and the new row's fields take the cursor and
+    // walk along the row as any line's; a narrower window places every row again at its width.
+    void addingALinePlacesThatRowOnly() {
+        switches(true, false);
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        const ProductModel p = product18("Inclusive");
+        for (int i = 0; i < 200; ++i) {
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        pos::PosLargeScreenView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* column = view.findChild<QWidget*>("posLines");
+        auto* scroll = view.findChild<QScrollArea*>();
+        QVERIFY(column && scroll && scroll->widget() == column);
+        auto rowOf = [&](const QString& name) { return view.findChild<QWidget*>(name); };
+        QWidget* last = rowOf("posLine_199");
+        QWidget* entry = rowOf("posEntryRow");
+        QVERIFY(last && entry);
+        QTRY_VERIFY(column->height() >= entry->geometry().bottom());
+        const int gap = entry->y() - last->geometry().bottom() - 1;
+        QVERIFY(gap >= 0);
+        const int heightBefore = column->height();
+        // The rows on show, painted once more from here on if anything asks.
+        test::PaintCounter onShow;
+        int watched = 0;
+        for (QWidget* row : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (row->isVisible() && scroll->viewport()->rect().intersects(QRect(row->mapTo(scroll->viewport(), QPoint()), row->size()))) {
+                for (QWidget* w : row->findChildren<QWidget*>()) onShow.watch(w);
+                onShow.watch(row);
+                ++watched;
+            }
+        QVERIFY(watched > 5);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        view.repaint();  // nothing left over from the show
+        onShow.paints = 0;
+
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        QWidget* added = rowOf("posLine_200");
+        QVERIFY(added);
+        QTRY_VERIFY(added->isVisible());
+        QCOMPARE(added->x(), last->x());
+        QCOMPARE(added->width(), last->width());
+        QCOMPARE(added->height(), last->height());
+        QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
+        QCOMPARE(entry->y(), added->geometry().bottom() + 1 + gap);
+        QTRY_COMPARE(column->height(), heightBefore + added->height() + gap);
+        view.repaint();
+        QCOMPARE(onShow.paints, 0);
+        // A row on show that asks is painted, and counted.
+        rowOf("posLine_0")->findChild<QLineEdit*>("0_quantity")->update();
+        QTRY_VERIFY(onShow.paints > 0);
+
+        // The new line's fields: the cursor goes where it is asked and Tab walks the row.
+        auto* qty = view.findChild<QLineEdit*>("200_quantity");
+        QVERIFY(qty);
+        c->lineFields.focus("qtyFocusNode", 200).requestFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), qty);
+        QTest::keyClick(qty, Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != qty);
+        QVERIFY2(added->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+
+        // A narrower window: every row takes the column's new width.
+        const int wideRow = added->width();
+        view.resize(900, 600);
+        QTRY_VERIFY(rowOf("posLine_0")->width() < wideRow);
+        QCOMPARE(added->width(), rowOf("posLine_0")->width());
+        QCOMPARE(entry->width(), rowOf("posLine_0")->width());
+        QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
     }
 
     // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
