@@ -118,6 +118,24 @@ class TestSaleLineForm : public QObject {
     static void setTax(Rx<QString>& taxType, const QString& value) {
         if (value != QLatin1String(kKeep)) taxType.set(value);
     }
+    // A keyboard sale (GST on) of 200 lines of the same product, on show in a large window (none if
+    // the lines were not all taken or the window did not show).
+    std::unique_ptr<pos::PosLargeScreenView> keyboardSaleOf200Lines(PosController*& c) {
+        switches(true, false);
+        c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        const ProductModel p = product18("Inclusive");
+        for (int i = 0; i < 200; ++i) {
+            c->addProductHandler(p, p.variationLines->first());
+            c->confirmAddProductHandler();
+        }
+        auto view = std::make_unique<pos::PosLargeScreenView>(c);
+        view->resize(1366, 768);
+        view->show();
+        if (c->itemLines.value().size() != 200 || !QTest::qWaitForWindowExposed(view.get())) view.reset();
+        return view;
+    }
 
     // Each form: tax type before the line, the line at 100 (price type `mode`), tax type after, save.
     Seen keyboardSale(const QString& before, const QString& after, const QString& mode) {
@@ -553,19 +571,11 @@ private Q_SLOTS:
     // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
     // the rows above and the entry row keep their widgets.
     void addingALineBuildsThatLineOnly() {
-        switches(true, false);
-        auto* c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
+        PosController* c = nullptr;
+        const std::unique_ptr<pos::PosLargeScreenView> shown = keyboardSaleOf200Lines(c);
+        QVERIFY(shown);
+        pos::PosLargeScreenView& view = *shown;
         const ProductModel p = product18("Inclusive");
-        for (int i = 0; i < 200; ++i) {
-            c->addProductHandler(p, p.variationLines->first());
-            QVERIFY(c->confirmAddProductHandler());
-        }
-        pos::PosLargeScreenView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.gridBuilds(), 1);
         auto* firstLine = view.findChild<QLineEdit*>("0_quantity");
         auto* entryRow = view.findChild<QLineEdit*>("entry_quantity");
@@ -616,19 +626,11 @@ private Q_SLOTS:
     // the entry row, paints none of the rows on show, and the new row's fields take the cursor and
     // walk along the row as any line's; a narrower window places every row again at its width.
     void addingALinePlacesThatRowOnly() {
-        switches(true, false);
-        auto* c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
+        PosController* c = nullptr;
+        const std::unique_ptr<pos::PosLargeScreenView> shown = keyboardSaleOf200Lines(c);
+        QVERIFY(shown);
+        pos::PosLargeScreenView& view = *shown;
         const ProductModel p = product18("Inclusive");
-        for (int i = 0; i < 200; ++i) {
-            c->addProductHandler(p, p.variationLines->first());
-            QVERIFY(c->confirmAddProductHandler());
-        }
-        pos::PosLargeScreenView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto* column = view.findChild<QWidget*>("posLines");
         auto* scroll = view.findChild<QScrollArea*>();
         QVERIFY(column && scroll && scroll->widget() == column);
