@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -44,6 +45,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <map>
 
 namespace tst_sale_line_form {
 
@@ -690,6 +692,51 @@ private Q_SLOTS:
         QCOMPARE(added->width(), rowOf("posLine_0")->width());
         QCOMPARE(entry->width(), rowOf("posLine_0")->width());
         QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
+    }
+
+    // Touch layout 1 on a large screen takes the newest line into view: the scroll moves the tiles on
+    // show as they are drawn, so the add paints none of those that stay whole in view.
+    void addingALineScrollsTheTilesOnShowWithoutPaintingThem() {
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        pos_v2::PosLayout1LargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* scroll = view.findChild<QScrollArea*>("cartList");
+        QVERIFY(scroll);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        view.repaint();  // nothing left over from the show
+        auto wholeInView = [&](QWidget* tile) {
+            return tile->isVisible() && scroll->viewport()->rect().contains(QRect(tile->mapTo(scroll->viewport(), QPoint()), tile->size()));
+        };
+        QList<QWidget*> before;
+        for (auto* tile : view.findChildren<pos_v2::V2cartListItemTile*>())
+            if (wholeInView(tile)) before << tile;
+        QVERIFY(before.size() > 3);
+        const int valueBefore = bar->value();
+        std::map<QWidget*, std::unique_ptr<test::PaintCounter>> painted;
+        for (QWidget* tile : before) {
+            painted[tile] = std::make_unique<test::PaintCounter>();
+            painted[tile]->watch(tile);
+        }
+        c->addProductHandler(productNo(500), productNo(500).variationLines->first());
+        QTRY_VERIFY(bar->value() > valueBefore && view.findChild<QWidget*>("cartLine_200") && wholeInView(view.findChild<QWidget*>("cartLine_200")));
+        QCOMPARE(bar->value(), bar->maximum());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // The tiles still whole in view were moved with the pixels, not painted.
+        QStringList repainted;
+        for (QWidget* tile : before)
+            if (wholeInView(tile) && painted[tile]->paints > 0) repainted << tile->objectName();
+        QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(QLatin1Char(','))));
+        // A tile that asks is painted, and counted.
+        before.last()->update();
+        QTRY_VERIFY(painted[before.last()]->paints > 0);
     }
 
     // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
