@@ -51,6 +51,10 @@ void TileSync::findScrollArea() {
             // added below the view repaints nothing of what is on show.
             host->setAttribute(Qt::WA_StaticContents);
             if (area->widget() != host) area->widget()->setAttribute(Qt::WA_StaticContents);
+            // A longer column takes its height before its tiles are placed: laid out in the old
+            // height first, every tile on show would be squeezed up and moved back (painted twice,
+            // and a scroll to the newest line could not move the pixels on show).
+            if (host->layout() == m_box) m_box->setSizeConstraint(QLayout::SetMinimumSize);
             area->viewport()->installEventFilter(this);
             connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
             connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fill(); });

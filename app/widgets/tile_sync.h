@@ -6,8 +6,9 @@
 // A column inside a scroll area builds only the tiles in view (and half a view either side): the
 // lines above and below them are two spacers of as many tiles' height, so a cart of hundreds of
 // lines lays out a screenful of widgets. Scrolling builds the tiles that come into view and drops
-// those that leave it. The column keeps its contents as it grows (Qt::WA_StaticContents): a line
-// added below the view repaints nothing on show.
+// those that leave it. The column keeps its contents as it grows (Qt::WA_StaticContents) and takes
+// its new height before its tiles are placed: a line added below the view repaints nothing on show,
+// and a scroll to it moves the pixels on show rather than painting them.
 #pragma once
 
 #include <QList>

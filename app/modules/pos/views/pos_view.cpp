@@ -26,11 +26,109 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QResizeEvent>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora::pos {
+
+// The line grid's rows, stacked at their own heights and placed by the column itself: an add at the
+// end places the new row, moves the entry row below it and grows the column, so the rows above are
+// neither laid out nor painted again (a box layout sets every row's geometry at each add). The rows
+// keep the order they were given for the focus chain, as under a layout.
+class LineColumn : public QWidget {
+public:
+    explicit LineColumn(QMargins margins) : m_margins(margins), m_width(margins.left() + margins.right()) {
+        // Nothing under the rows moves by itself: a taller column paints its new strip only.
+        setAttribute(Qt::WA_StaticContents);
+    }
+
+    int count() const { return int(m_rows.size()); }
+    QWidget* at(int i) const { return m_rows.value(i); }
+
+    void insert(int index, QWidget* row) {
+        row->setParent(this);
+        row->ensurePolished();  // measured in the style and font it is shown in
+        m_rows.insert(index, row);
+        m_heights.insert(index, rowHeight(row));
+        m_width = std::max(m_width, rowWidth(row));
+        place(index);
+        row->show();
+    }
+
+    // Empties the column; the old rows are hidden at once, or they would be painted over the new ones
+    // until the loop deletes them.
+    void clear() {
+        for (QWidget* row : std::as_const(m_rows)) {
+            row->hide();
+            row->deleteLater();
+        }
+        m_rows.clear();
+        m_heights.clear();
+        m_width = m_margins.left() + m_margins.right();
+        place(0);
+    }
+
+    QSize sizeHint() const override { return m_placed; }
+    QSize minimumSizeHint() const override { return m_placed; }
+
+protected:
+    bool event(QEvent* e) override {
+        // A row's own size changed (its texts, its font): place again from the first that changed.
+        if (e->type() == QEvent::LayoutRequest) {
+            int from = -1;
+            m_width = m_margins.left() + m_margins.right();
+            for (int i = 0; i < m_rows.size(); ++i) {
+                m_width = std::max(m_width, rowWidth(m_rows[i]));
+                const int h = rowHeight(m_rows[i]);
+                if (h != m_heights[i]) {
+                    m_heights[i] = h;
+                    if (from < 0) from = i;
+                }
+            }
+            place(from >= 0 ? from : int(m_rows.size()));
+        }
+        return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        if (e->size().width() != e->oldSize().width()) place(0);
+        QWidget::resizeEvent(e);
+    }
+
+private:
+    static int rowHeight(QWidget* row) { return std::max(row->sizeHint().height(), row->minimumSizeHint().height()); }
+    int rowWidth(QWidget* row) const { return row->minimumSizeHint().width() + m_margins.left() + m_margins.right(); }
+    int spacing() const {
+        const int s = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+        return s >= 0 ? s : style()->combinedLayoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical, nullptr, const_cast<LineColumn*>(this));
+    }
+    // Sets the geometry of the rows from `from` down, each below the one before, and the column's
+    // height to hold them.
+    void place(int from) {
+        const int gap = spacing();
+        int y = m_margins.top();
+        if (from > 0) y = m_rows[from - 1]->y() + m_heights[from - 1] + gap;
+        const int w = std::max(0, width() - m_margins.left() - m_margins.right());
+        for (int i = from; i < m_rows.size(); ++i) {
+            m_rows[i]->setGeometry(m_margins.left(), y, w, m_heights[i]);
+            y += m_heights[i] + gap;
+        }
+        if (!m_rows.isEmpty()) y -= gap;
+        const QSize size(m_width, y + m_margins.bottom());
+        if (size != m_placed) {
+            m_placed = size;
+            updateGeometry();
+        }
+    }
+
+    QMargins m_margins;
+    QList<QWidget*> m_rows;
+    QList<int> m_heights;
+    int m_width = 0;     // the widest row's least width, with the margins
+    QSize m_placed;      // what the rows placed take
+};
 
 QStringList getPermissions(bool isEdit) {
     return isEdit ? QStringList{"Edit Sale"} : QStringList{"Add Sale"};
@@ -212,7 +310,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    m_lines = new QWidget;
+    m_lines = new LineColumn(QMargins(12, 0, 12, 300));
     m_lines->setObjectName("posLines");
     scroll->setWidget(m_lines);
     root->addWidget(scroll, 1);
@@ -358,17 +456,7 @@ QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
 }
 
 void PosLargeScreenView::rebuildLines() {
-    delete m_lines->layout();
-    // Hidden at once: until the loop deletes them, the old rows would be laid over the new ones and
-    // painted with them.
-    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        w->hide();
-        w->deleteLater();
-    }
-    // One widget a row: adding, changing or removing a line lays out that row only, whatever the
-    // cart's length.
-    m_column = new QVBoxLayout(m_lines);
-    m_column->setContentsMargins(12, 0, 12, 300);
+    m_lines->clear();
     const bool mrp = !m_c->isMrpDisabled();
     QStringList heads{"S/n", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
@@ -378,24 +466,23 @@ void PosLargeScreenView::rebuildLines() {
     headRow->setContentsMargins(0, 0, 0, 0);
     headRow->setSpacing(4);
     for (int i = 0; i < heads.size(); ++i) addCell(headRow, posHeading(heads[i]), i);
-    m_column->addWidget(head);
+    m_lines->insert(0, head);
     const int n = static_cast<int>(m_c->itemLines.value().size());
-    for (int i = 0; i < n; ++i) m_column->addWidget(buildRow(i, false));
-    m_column->addWidget(buildRow(n, true));
-    m_column->addStretch(1);
+    for (int i = 0; i < n; ++i) m_lines->insert(1 + i, buildRow(i, false));
+    m_lines->insert(1 + n, buildRow(n, true));
     m_shownLines = n;
     ++m_gridBuilds;
 }
 
 void PosLargeScreenView::linesAdded(int first, int count) {
     // Only an add at the end keeps the rows above; anything else is drawn again.
-    if (!m_column || first != m_shownLines || count <= 0) {
+    if (first != m_shownLines || count <= 0) {
         rebuildLines();
         return;
     }
     // The new rows go above the entry row, whose widgets stay (and keep the cursor); the heading is
-    // the layout's first item.
-    for (int i = first; i < first + count; ++i) m_column->insertWidget(1 + i, buildRow(i, false));
+    // the column's first row.
+    for (int i = first; i < first + count; ++i) m_lines->insert(1 + i, buildRow(i, false));
     m_shownLines = first + count;
     m_rowsBuilt += count;
 }
@@ -403,12 +490,11 @@ void PosLargeScreenView::linesAdded(int first, int count) {
 // A changed line keeps its row: its fields follow their texts already, so only what the row draws
 // from the line itself is brought up to date (the hide mark and the purchase cost).
 void PosLargeScreenView::lineReplaced(int index) {
-    QLayoutItem* item = m_column && index >= 0 && index < m_shownLines ? m_column->itemAt(1 + index) : nullptr;
-    if (!item || !item->widget() || index >= m_c->itemLines.value().size()) {
+    QWidget* row = index >= 0 && index < m_shownLines ? m_lines->at(1 + index) : nullptr;
+    if (!row || index >= m_c->itemLines.value().size()) {
         rebuildLines();
         return;
     }
-    QWidget* row = item->widget();
     if (auto* eye = row->findChild<QPushButton*>(QStringLiteral("hide_%1").arg(index))) showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
     if (auto* cost = row->findChild<QLabel*>(QStringLiteral("%1_cost").arg(index))) cost->setText(m_c->purchaseCostText(index));
     ++m_rowsUpdated;

@@ -18,6 +18,8 @@ class PickerCore;
 
 namespace kemora::pos {
 
+class LineColumn;
+
 QStringList getPermissions(bool isEdit);
 
 class PosView : public QWidget {
@@ -54,8 +56,7 @@ private:
     QLineEdit* lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
                         const QString& focusKey, const QString& placeholder, bool editable);
     PosController* m_c;
-    QWidget* m_lines = nullptr;
-    QVBoxLayout* m_column = nullptr;  // the heading, a row a line, the entry row
+    LineColumn* m_lines = nullptr;  // the heading, a row a line, the entry row
     QComboBox* m_series = nullptr;
     QComboBox* m_tax = nullptr;
     PickerCore* m_customer = nullptr;

@@ -24,6 +24,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -32,7 +33,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -41,6 +45,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <map>
 
 namespace tst_sale_line_form {
 
@@ -114,6 +119,24 @@ class TestSaleLineForm : public QObject {
     }
     static void setTax(Rx<QString>& taxType, const QString& value) {
         if (value != QLatin1String(kKeep)) taxType.set(value);
+    }
+    // A keyboard sale (GST on) of 200 lines of the same product, on show in a large window (none if
+    // the lines were not all taken or the window did not show).
+    std::unique_ptr<pos::PosLargeScreenView> keyboardSaleOf200Lines(PosController*& c) {
+        switches(true, false);
+        c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        const ProductModel p = product18("Inclusive");
+        for (int i = 0; i < 200; ++i) {
+            c->addProductHandler(p, p.variationLines->first());
+            c->confirmAddProductHandler();
+        }
+        auto view = std::make_unique<pos::PosLargeScreenView>(c);
+        view->resize(1366, 768);
+        view->show();
+        if (c->itemLines.value().size() != 200 || !QTest::qWaitForWindowExposed(view.get())) view.reset();
+        return view;
     }
 
     // Each form: tax type before the line, the line at 100 (price type `mode`), tax type after, save.
@@ -550,19 +573,11 @@ private Q_SLOTS:
     // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
     // the rows above and the entry row keep their widgets.
     void addingALineBuildsThatLineOnly() {
-        switches(true, false);
-        auto* c = new PosController(this);
-        c->openingArguments = QVariant();
-        c->onInit();
+        PosController* c = nullptr;
+        const std::unique_ptr<pos::PosLargeScreenView> shown = keyboardSaleOf200Lines(c);
+        QVERIFY(shown);
+        pos::PosLargeScreenView& view = *shown;
         const ProductModel p = product18("Inclusive");
-        for (int i = 0; i < 200; ++i) {
-            c->addProductHandler(p, p.variationLines->first());
-            QVERIFY(c->confirmAddProductHandler());
-        }
-        pos::PosLargeScreenView view(c);
-        view.resize(1366, 768);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.gridBuilds(), 1);
         auto* firstLine = view.findChild<QLineEdit*>("0_quantity");
         auto* entryRow = view.findChild<QLineEdit*>("entry_quantity");
@@ -607,6 +622,121 @@ private Q_SLOTS:
         int rowsOnShow = 0;
         for (QWidget* w : view.findChildren<QWidget*>()) rowsOnShow += w->objectName().startsWith("posLine_") && w->isVisibleTo(&view);
         QCOMPARE(rowsOnShow, 200);
+    }
+
+    // The keyboard grid places an added row below the last line and above the entry row, moves only
+    // the entry row, paints none of the rows on show, and the new row's fields take the cursor and
+    // walk along the row as any line's; a narrower window places every row again at its width.
+    void addingALinePlacesThatRowOnly() {
+        PosController* c = nullptr;
+        const std::unique_ptr<pos::PosLargeScreenView> shown = keyboardSaleOf200Lines(c);
+        QVERIFY(shown);
+        pos::PosLargeScreenView& view = *shown;
+        const ProductModel p = product18("Inclusive");
+        auto* column = view.findChild<QWidget*>("posLines");
+        auto* scroll = view.findChild<QScrollArea*>();
+        QVERIFY(column && scroll && scroll->widget() == column);
+        auto rowOf = [&](const QString& name) { return view.findChild<QWidget*>(name); };
+        QWidget* last = rowOf("posLine_199");
+        QWidget* entry = rowOf("posEntryRow");
+        QVERIFY(last && entry);
+        QTRY_VERIFY(column->height() >= entry->geometry().bottom());
+        const int gap = entry->y() - last->geometry().bottom() - 1;
+        QVERIFY(gap >= 0);
+        const int heightBefore = column->height();
+        // The rows on show, painted once more from here on if anything asks.
+        test::PaintCounter onShow;
+        int watched = 0;
+        for (QWidget* row : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (row->isVisible() && scroll->viewport()->rect().intersects(QRect(row->mapTo(scroll->viewport(), QPoint()), row->size()))) {
+                for (QWidget* w : row->findChildren<QWidget*>()) onShow.watch(w);
+                onShow.watch(row);
+                ++watched;
+            }
+        QVERIFY(watched > 5);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        view.repaint();  // nothing left over from the show
+        onShow.paints = 0;
+
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        QWidget* added = rowOf("posLine_200");
+        QVERIFY(added);
+        QTRY_VERIFY(added->isVisible());
+        QCOMPARE(added->x(), last->x());
+        QCOMPARE(added->width(), last->width());
+        QCOMPARE(added->height(), last->height());
+        QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
+        QCOMPARE(entry->y(), added->geometry().bottom() + 1 + gap);
+        QTRY_COMPARE(column->height(), heightBefore + added->height() + gap);
+        view.repaint();
+        QCOMPARE(onShow.paints, 0);
+        // A row on show that asks is painted, and counted.
+        rowOf("posLine_0")->findChild<QLineEdit*>("0_quantity")->update();
+        QTRY_VERIFY(onShow.paints > 0);
+
+        // The new line's fields: the cursor goes where it is asked and Tab walks the row.
+        auto* qty = view.findChild<QLineEdit*>("200_quantity");
+        QVERIFY(qty);
+        c->lineFields.focus("qtyFocusNode", 200).requestFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), qty);
+        QTest::keyClick(qty, Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != qty);
+        QVERIFY2(added->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+
+        // A narrower window: every row takes the column's new width.
+        const int wideRow = added->width();
+        view.resize(900, 600);
+        QTRY_VERIFY(rowOf("posLine_0")->width() < wideRow);
+        QCOMPARE(added->width(), rowOf("posLine_0")->width());
+        QCOMPARE(entry->width(), rowOf("posLine_0")->width());
+        QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
+    }
+
+    // Touch layout 1 on a large screen takes the newest line into view: the scroll moves the tiles on
+    // show as they are drawn, so the add paints none of those that stay whole in view.
+    void addingALineScrollsTheTilesOnShowWithoutPaintingThem() {
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        pos_v2::PosLayout1LargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* scroll = view.findChild<QScrollArea*>("cartList");
+        QVERIFY(scroll);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        view.repaint();  // nothing left over from the show
+        auto wholeInView = [&](QWidget* tile) {
+            return tile->isVisible() && scroll->viewport()->rect().contains(QRect(tile->mapTo(scroll->viewport(), QPoint()), tile->size()));
+        };
+        QList<QWidget*> before;
+        for (auto* tile : view.findChildren<pos_v2::V2cartListItemTile*>())
+            if (wholeInView(tile)) before << tile;
+        QVERIFY(before.size() > 3);
+        const int valueBefore = bar->value();
+        std::map<QWidget*, std::unique_ptr<test::PaintCounter>> painted;
+        for (QWidget* tile : before) {
+            painted[tile] = std::make_unique<test::PaintCounter>();
+            painted[tile]->watch(tile);
+        }
+        c->addProductHandler(productNo(500), productNo(500).variationLines->first());
+        QTRY_VERIFY(bar->value() > valueBefore && view.findChild<QWidget*>("cartLine_200") && wholeInView(view.findChild<QWidget*>("cartLine_200")));
+        QCOMPARE(bar->value(), bar->maximum());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // The tiles still whole in view were moved with the pixels, not painted.
+        QStringList repainted;
+        for (QWidget* tile : before)
+            if (wholeInView(tile) && painted[tile]->paints > 0) repainted << tile->objectName();
+        QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(QLatin1Char(','))));
+        // A tile that asks is painted, and counted.
+        before.last()->update();
+        QTRY_VERIFY(painted[before.last()]->paints > 0);
     }
 
     // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
