@@ -15,10 +15,8 @@ namespace {
 
 qint64 scanClockMs() { return timing::now().toMSecsSinceEpoch(); }
 
-plugins::MediaPlugin* mediaPlugin() { return plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin)); }
-
 plugins::BarcodePlugin* barcodePlugin() {
-    return plugins::load<plugins::BarcodePlugin>(QString::fromLatin1(plugins::kBarcodePlugin));
+    return plugins::load<plugins::BarcodePlugin>(plugins::kBarcodePlugin);
 }
 
 QStringList texts(const QList<plugins::DecodedCode>& codes) {
@@ -97,7 +95,7 @@ void FrameScanSource::report(const QStringList& codes) {
     if (self) Q_EMIT codeScanned(codes.first());
 }
 
-CameraScanSource::CameraScanSource(QObject* parent) : FrameScanSource(parent), m_media(mediaPlugin()) {}
+CameraScanSource::CameraScanSource(QObject* parent) : FrameScanSource(parent), m_media(plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin)) {}
 
 CameraScanSource::~CameraScanSource() { stop(); }
 
@@ -139,7 +137,7 @@ void CameraScanSource::setTorch(bool on) {
 void installCameraScanSource() {
     setBarcodeScanSourceFactory([]() -> std::unique_ptr<BarcodeScanSource> {
         // A camera whose pictures cannot be decoded is no scanner.
-        plugins::MediaPlugin* media = mediaPlugin();
+        plugins::MediaPlugin* media = plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin);
         if (!canDecodeBarcodes() || !media || media->cameras().isEmpty()) return nullptr;
         return std::make_unique<CameraScanSource>();
     });

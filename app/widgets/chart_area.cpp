@@ -22,7 +22,7 @@ QWidget* unavailable(QWidget* parent) {
 }  // namespace
 
 plugins::ChartPlugin* chartPlugin() {
-    return plugins::load<plugins::ChartPlugin>(QString::fromLatin1(plugins::kChartsPlugin));
+    return plugins::load<plugins::ChartPlugin>(plugins::kChartsPlugin);
 }
 
 QString chartUnavailableText() { return QStringLiteral("Chart not available in this installation"); }

@@ -181,7 +181,7 @@ void ToastOverlay::relayout() {
 
 void ToastOverlay::playSound() {
     ++m_soundsPlayed;
-    auto* media = m_sound ? nullptr : plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin));
+    auto* media = m_sound ? nullptr : plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin);
     if (media) m_sound = media->createSound(QUrl(QStringLiteral("qrc:/audio/notification.wav")));
     if (m_sound) m_sound->play();
 }

@@ -22,6 +22,12 @@ Interface* load(const QString& name) {
     return qobject_cast<Interface*>(instance(name));
 }
 
+// The same by a plugin's name constant: `plugins::load<MediaPlugin>(kMediaPlugin)`.
+template <class Interface>
+Interface* load(const char* name) {
+    return load<Interface>(QString::fromLatin1(name));
+}
+
 // The folder searched: the program's own folder. Only a test sets another one (its build's); no
 // setting or environment variable can point the program at a library to load.
 QString folder();

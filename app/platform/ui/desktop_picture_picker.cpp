@@ -21,10 +21,8 @@ namespace kemora {
 
 namespace {
 
-plugins::MediaPlugin* mediaPlugin() { return plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin)); }
-
 bool systemHasCamera() {
-    plugins::MediaPlugin* media = mediaPlugin();
+    plugins::MediaPlugin* media = plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin);
     return media && !media->cameras().isEmpty();
 }
 
@@ -156,7 +154,7 @@ CameraCaptureView::CameraCaptureView(QWidget* parent) : QWidget(parent) {
     connect(cancel, &QPushButton::clicked, this, &CameraCaptureView::cancelled);
 
     // Without a device there is nothing to start (and the media backend only complains).
-    plugins::MediaPlugin* media = mediaPlugin();
+    plugins::MediaPlugin* media = plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin);
     if (!media || media->cameras().isEmpty()) {
         showProblem(cameraErrorText());
         return;

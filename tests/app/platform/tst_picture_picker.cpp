@@ -380,7 +380,7 @@ private Q_SLOTS:
 
     // The cameras come from the media plugin beside the program, which sees what Qt Multimedia sees.
     void mediaPluginSeesTheSystemsCameras() {
-        auto* media = plugins::load<plugins::MediaPlugin>(QString::fromLatin1(plugins::kMediaPlugin));
+        auto* media = plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin);
         QVERIFY2(media, qPrintable(plugins::folder()));
         QStringList system;
         for (const QCameraDevice& device : QMediaDevices::videoInputs()) system << device.description();

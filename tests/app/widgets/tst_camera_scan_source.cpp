@@ -68,9 +68,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QSizeF, size);
         QFETCH(QString, format);
-        const QString file = QDir(plugins::folder()).filePath(plugins::fileName(QString::fromLatin1(plugins::kBarcodePlugin)));
+        const QString file = QDir(plugins::folder()).filePath(plugins::fileName(plugins::kBarcodePlugin));
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-        const auto* plugin = plugins::load<plugins::BarcodePlugin>(QString::fromLatin1(plugins::kBarcodePlugin));
+        const auto* plugin = plugins::load<plugins::BarcodePlugin>(plugins::kBarcodePlugin);
         QVERIFY(plugin);
         QVERIFY(canDecodeBarcodes());
         const QList<plugins::DecodedCode> codes = plugin->decode(test::codePicture({{pdf::Symbology(symbology), text, size}}));

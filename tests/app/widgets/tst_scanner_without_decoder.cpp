@@ -29,7 +29,7 @@ private Q_SLOTS:
     void initTestCase() {
         // The build's folder has the plugin, and it reads this picture: what follows is its absence.
         const QString built = plugins::folder();
-        QVERIFY(QFileInfo::exists(QDir(built).filePath(plugins::fileName(QString::fromLatin1(plugins::kBarcodePlugin)))));
+        QVERIFY(QFileInfo::exists(QDir(built).filePath(plugins::fileName(plugins::kBarcodePlugin))));
         m_qr = test::codePicture({{pdf::Symbology::QrCode, QStringLiteral("SKU-1005"), {200, 200}}});
         m_without = std::make_unique<test::WithoutPlugins>();
         QVERIFY(m_without->isValid());

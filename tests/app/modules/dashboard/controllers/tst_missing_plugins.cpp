@@ -42,7 +42,7 @@ class TestMissingPlugins : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         // The build folder holds both plugins: this class shows what happens where they are not.
-        QVERIFY(QFileInfo::exists(QDir(plugins::folder()).filePath(plugins::fileName(QString::fromLatin1(plugins::kChartsPlugin)))));
+        QVERIFY(QFileInfo::exists(QDir(plugins::folder()).filePath(plugins::fileName(plugins::kChartsPlugin))));
         m_without = std::make_unique<test::WithoutPlugins>();
         QVERIFY(m_without->isValid());
     }
