@@ -1019,6 +1019,16 @@ public:
         return record;
     }
 
+    // A key of no field, kept with its value as the record's extras. The name is made first: reading
+    // the value reuses the buffer an escaped key was decoded in. A name kept already (two keys that
+    // decode alike) throws records::TextFallback: Qt's parser decides.
+    static void keepUnknownKey(T& record, records::JsonText& in, std::string_view key) {
+        const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        const qsizetype kept = record.extras.values.size();
+        record.extras.values.insert(name, in.readValue());
+        if (record.extras.values.size() == kept) throw records::TextFallback{};
+    }
+
     // The record of the object at the cursor of JSON text, as read() reads it decoded: every key's
     // place is found first, then the fields are read in the list's order. A key that comes twice
     // throws records::TextFallback (Qt's parser keeps the last; that reading decides).
@@ -1033,11 +1043,7 @@ public:
                 const std::string_view key = in.key();
                 const int first = m_textKeys.find(key);
                 if (first < 0) {
-                    // The name first: reading the value reuses the buffer an escaped key was decoded in.
-                    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
-                    const qsizetype kept = record.extras.values.size();
-                    record.extras.values.insert(name, in.readValue());
-                    if (record.extras.values.size() == kept) throw records::TextFallback{};
+                    keepUnknownKey(record, in, key);
                     continue;
                 }
                 if (slot[first]) throw records::TextFallback{};
@@ -1076,11 +1082,7 @@ public:
                 const std::string_view key = in.key();
                 const int first = m_textKeys.find(key);
                 if (first < 0) {
-                    // The name first: reading the value reuses the buffer an escaped key was decoded in.
-                    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
-                    const qsizetype kept = record.extras.values.size();
-                    record.extras.values.insert(name, in.readValue());
-                    if (record.extras.values.size() == kept) throw records::TextFallback{};
+                    keepUnknownKey(record, in, key);
                     continue;
                 }
                 if (came[first]) throw records::TextFallback{};  // a key twice: Qt's parser decides

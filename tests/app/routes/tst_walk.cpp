@@ -316,8 +316,10 @@ class TestWalk : public QObject {
                 QTest::mouseClick(cancel, Qt::LeftButton);
             }
         } else {
-            QWidget* back = visibleChild(shown, {QStringLiteral("backButton"), QStringLiteral("back")});
-            QVERIFY2(back, qPrintable(door.label + QStringLiteral(": no way back")));
+            // A page that builds its header once its record has come shows its back control then.
+            QWidget* back = nullptr;
+            QTRY_VERIFY2((back = visibleChild(shown, {QStringLiteral("backButton"), QStringLiteral("back")})) != nullptr,
+                         qPrintable(door.label + QStringLiteral(": no way back")));
             // Both ways are walked: the back control on one page, Escape on the next.
             if (m_visits % 2) QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(back->width() / 2, back->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);

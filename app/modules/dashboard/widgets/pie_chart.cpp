@@ -6,6 +6,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/widget_style.h"
+#include "app/platform/timing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ void PieChartDashboard::rebuild() {
     pie.borderWidth = 2;  // the gap between sections
     pie.labelFont = appFont(14, 500);
     pie.highlightedLabelFont = appFont(20, 500);
-    pie.animationMs = 150;
+    pie.animationMs = timing::transition(150);
     for (const ExpenseLine& line : lines) {
         const double value = line.percentage.value_or(0);
         pie.sections.append({sectionLabel(value), value, line.color.isValid() ? line.color : QColor(Qt::transparent), value > 0});

@@ -6,6 +6,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/widget_style.h"
+#include "app/platform/timing.h"
 
 #include <QCursor>
 #include <QDate>
@@ -93,7 +94,7 @@ void SalesLineGraph::rebuild() {
     spec.backgroundRoundness = 10;
     spec.margins = QMargins(10, 20, 30, 10);
     spec.tightLayout = true;
-    spec.animationMs = 150;
+    spec.animationMs = timing::transition(150);
     // The curve through the days, sampled finely so that the line and the area under it agree.
     spec.points = smoothCurve(m_controller->getSpots());
     QLinearGradient stroke(0, 0, 1, 0);
