@@ -642,8 +642,9 @@ private Q_SLOTS:
         const qint64 ms = clock.elapsed();
         QVERIFY(timeline->lines().first().header);
         QVERIFY(timeline->lines().size() > 5000);
+        // The bound is checked in the optimised bench build only: elsewhere the figure says how fast
+        // this machine is, not whether the timeline is right.
         KEMORA_BENCH_ROW("a timeline of 5,000 entries grouped and shown", double(ms), 200.0, "ms");
-        QVERIFY2(ms < 200, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         delete timeline;
     }
 };
