@@ -2,13 +2,13 @@
 
 #include "app/helpers/notification_helper.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/signal_wait.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 
 #include <QDebug>
 #include <QJsonArray>
-#include <QCoro/QCoroSignal>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -59,7 +59,7 @@ QCoro::Task<std::optional<QJsonArray>> SocketService::emitWithAckAwaited(QString
         waiting->start(0);
     });
     timer->start(timing::scaled(timeoutMs));
-    co_await qCoro(timer, &QTimer::timeout);
+    co_await SignalWait(timer, &QTimer::timeout);
     timer->deleteLater();
     co_return *answer;
 }

@@ -1,4 +1,5 @@
 #include "app/platform/printing/tcp_transport.h"
+#include "app/platform/signal_wait.h"
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QHostAddress>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <QSocketNotifier>
-#include <QCoro/QCoroSignal>
 #include <cerrno>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -76,7 +76,7 @@ QCoro::Task<TransportResult> awaitEnd(int fd, QDeadlineTimer deadline) {
             co_return TransportResult::failure(TcpTransport::notConfirmedText());
         const qint64 left = deadline.remainingTime();
         if (left <= 0) break;
-        const auto fired = co_await qCoro(&notifier, &QSocketNotifier::activated, std::chrono::milliseconds(left));
+        const bool fired = co_await SignalWait(&notifier, &QSocketNotifier::activated, std::chrono::milliseconds(left));
         if (!fired) break;
     }
     // No end within the time: a printer that took every byte may well have printed the job.

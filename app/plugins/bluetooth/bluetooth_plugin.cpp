@@ -2,6 +2,7 @@
 // the search for devices nearby. A plugin of its own so that QtBluetooth is mapped only when a
 // Bluetooth printer is first used, never at start-up.
 #include "app/platform/plugins/bluetooth_plugin.h"
+#include "app/platform/signal_wait.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -113,7 +114,7 @@ public:
         QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, &end, finish);
         end.start(std::max(0, timeoutMs));
         agent->start(QBluetoothDeviceDiscoveryAgent::ClassicMethod);
-        co_await qCoro(&end, &QTimer::timeout);
+        co_await SignalWait(&end, &QTimer::timeout);
         agent->disconnect();
         agent->stop();
         co_return found;

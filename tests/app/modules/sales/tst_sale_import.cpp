@@ -179,7 +179,7 @@ private Q_SLOTS:
     void notAWorkbookSaysSo_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("csv") << QByteArray("customId,quantity\nC-001,2\n");
-        QTest::newRow("a zip that is no workbook") << QByteArray("PK\x03\x04 not really a package", 28);
+        QTest::newRow("a zip that is no workbook") << QByteArray("PK\x03\x04 not really a package");
         QTest::newRow("noise") << QByteArray(300, '\x07');
     }
     void notAWorkbookSaysSo() {

@@ -832,7 +832,8 @@ private Q_SLOTS:
         c.fromDateController.setText(from);
         c.toDateController.setText(to);
         QStringList parts;
-        for (const auto& [k, v] : c.getPayload().items()) parts << k + QLatin1Char('=') + v;
+        const QueryParams payload = c.getPayload();  // items() refers into it: keep it alive for the loop
+        for (const auto& [k, v] : payload.items()) parts << k + QLatin1Char('=') + v;
         QCOMPARE(parts.join(QLatin1Char('&')), query);
         c.servicerIdController.setText(QStringLiteral("u-1"));
         c.advisorIdController.setText(QStringLiteral("u-2"));
