@@ -25,7 +25,26 @@ QString rowLimitMessage(const SpreadsheetLimits& limits) {
 QString columnLimitMessage(const SpreadsheetLimits& limits) {
     return QStringLiteral("The sheet has more than %L1 columns").arg(limits.maxColumns);
 }
+QString cellLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("This sheet has more cells than can be read: %L1 at most, empty cells before a row's last "
+                          "one included; split it or remove the far-right cells")
+        .arg(limits.maxCells);
+}
 QString tooLargeMessage() { return ZipReader::tooLargeMessage(); }
+
+// The cells a sheet holds so far, counted against the cap as rows are added.
+class CellBudget {
+public:
+    explicit CellBudget(const SpreadsheetLimits& limits) : m_left(limits.maxCells) {}
+    // False once the sheet would hold more cells than the cap allows.
+    bool take(qsizetype cells) {
+        m_left -= cells;
+        return m_left >= 0;
+    }
+
+private:
+    qint64 m_left;
+};
 
 std::optional<QString> checkFileSize(const QString& path, const SpreadsheetLimits& limits) {
     const QFileInfo info(path);
@@ -123,6 +142,7 @@ int columnOf(QStringView ref) {
 bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, Sheet& sheet, QString* error,
                const std::function<void(double)>& progress) {
     QXmlStreamReader xml(bytes);
+    CellBudget budget(limits);
     int nextRow = 0;
     while (next(xml, error)) {
         if (!xml.isStartElement() || xml.name() != u"row") continue;
@@ -145,6 +165,11 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
             const int col = refCol >= nextCol ? refCol : nextCol;
             if (col >= limits.maxColumns) {
                 *error = columnLimitMessage(limits);
+                return false;
+            }
+            // Checked before the row is padded up to this cell, so a hostile sheet never takes the memory.
+            if (!budget.take(col + 1 - nextCol)) {
+                *error = cellLimitMessage(limits);
                 return false;
             }
             const QString type = a.value(QLatin1String("t")).toString();
@@ -303,6 +328,7 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
         if (rows > unsigned(limits.maxRows)) return failedWorkbook(rowLimitMessage(limits));
         if (cols > limits.maxColumns) return failedWorkbook(columnLimitMessage(limits));
         Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
+        CellBudget budget(limits);
         for (unsigned int r = 0; r < rows; ++r) {
             if (progress && (r & 0x3FF) == 0) progress(int((double(s) + double(r) / rows) * 100 / count));
             QList<SheetCell> cells(cols);
@@ -321,6 +347,7 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
                 }
             }
             while (!cells.isEmpty() && !cells.last().value.isValid()) cells.removeLast();
+            if (!budget.take(cells.size())) return failedWorkbook(cellLimitMessage(limits));
             sheet.rows.append(cells);
         }
         book.sheets.append(std::move(sheet));
@@ -339,11 +366,17 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     Sheet sheet{QStringLiteral("Sheet1"), {}};
+    CellBudget budget(limits);
+    bool overBudget = false;
     QList<SheetCell> row;
     QString field;
     bool quoted = false, wasQuoted = false;
     auto endField = [&]() -> bool {
         if (row.size() >= limits.maxColumns) return false;
+        if (!budget.take(1)) {
+            overBudget = true;
+            return false;
+        }
         row.append({wasQuoted || !field.isEmpty() ? numberOrText(field, true) : QVariant(), false});
         field.clear();
         wasQuoted = false;
@@ -373,17 +406,17 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
         } else if (ch == u'"' && field.isEmpty()) {
             quoted = wasQuoted = true;
         } else if (ch == u',') {
-            if (!endField()) return failedWorkbook(columnLimitMessage(limits));
+            if (!endField()) return failedWorkbook(overBudget ? cellLimitMessage(limits) : columnLimitMessage(limits));
         } else if (ch == u'\r' || ch == u'\n') {
             if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-            if (!endField()) return failedWorkbook(columnLimitMessage(limits));
+            if (!endField()) return failedWorkbook(overBudget ? cellLimitMessage(limits) : columnLimitMessage(limits));
             if (!endRow()) return failedWorkbook(rowLimitMessage(limits));
         } else {
             field += ch;
         }
     }
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
-        if (!endField()) return failedWorkbook(columnLimitMessage(limits));
+        if (!endField()) return failedWorkbook(overBudget ? cellLimitMessage(limits) : columnLimitMessage(limits));
         if (!endRow()) return failedWorkbook(rowLimitMessage(limits));
     }
     Workbook book;

@@ -29,6 +29,10 @@ struct SpreadsheetLimits {
     int maxSheets = 64;
     int maxRows = 200000;
     int maxColumns = 1024;
+    // The cells a sheet may hold, the empty ones before a row's last cell included (about 40 bytes
+    // each): rows and columns are capped apart, but a sheet with a far-right cell on every row would
+    // otherwise take gigabytes.
+    qint64 maxCells = 4'000'000;
 };
 
 struct Workbook {

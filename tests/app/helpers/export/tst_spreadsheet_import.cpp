@@ -1,5 +1,5 @@
 // Spreadsheet import: an exceljs-made workbook, a csv, and hostile files (a zip bomb, a sheet of a
-// million rows, an XML entity) refused with a message.
+// million rows, rows padded to a far-right cell, an XML entity) refused with a message.
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/widgets/export/excel_import.h"
@@ -250,6 +250,14 @@ private Q_SLOTS:
         for (int r = 1; r <= 1000000; ++r) million += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>1</v></c></row>";
         million += "</sheetData></worksheet>";
         QTest::newRow("a million rows") << million << QStringLiteral("The sheet has more than 2,00,000 rows; split it into smaller files");
+        // Each row alone is within the caps; padded up to its far-right cell, 40,000 of them took gigabytes.
+        QByteArray wide = "<worksheet><sheetData>";
+        for (int r = 1; r <= 40000; ++r) wide += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"AMJ" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+        wide += "</sheetData></worksheet>";
+        QTest::newRow("a far-right cell on every row")
+            << wide
+            << QStringLiteral("This sheet has more cells than can be read: 40,00,000 at most, empty cells before a row's last one "
+                              "included; split it or remove the far-right cells");
         QTest::newRow("far column") << QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row></sheetData></worksheet>")
                                     << QStringLiteral("The sheet has more than 1,024 columns");
         QTest::newRow("entity") << QByteArray("<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>")
