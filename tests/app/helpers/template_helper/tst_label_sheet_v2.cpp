@@ -4,6 +4,7 @@
 // and a large sheet built off the window's thread while the window keeps answering.
 #include "app/modules/print_labels_v2/controllers/label_sheet_v2.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -39,8 +40,9 @@ SheetSession session(const QString& word = {}, bool arabic = false) {
             .priceCodeWord = word};
 }
 
-SheetResult build(const QList<BarcodeItemModel>& lines, SheetSettings settings = {}, SheetSession s = session()) {
-    return test::await(generatePdf(lines, settings, s));
+SheetResult build(const QList<BarcodeItemModel>& lines, SheetSettings settings = {}, SheetSession s = session(),
+                  int watchdogMs = 20000) {
+    return test::await(generatePdf(lines, settings, s), watchdogMs);
 }
 
 // The words that spell a label's code (one per label), in page order.
@@ -324,7 +326,8 @@ private Q_SLOTS:
         QVERIFY2(r.warning.contains(QStringLiteral("10000")), qPrintable(r.warning));
     }
 
-    // 5,000 labels built off the window's thread: within 5 s, the event loop turning all along.
+    // 5,000 labels built off the window's thread, the event loop turning all along (within 5 s in the
+    // bench build).
     void largeSheetKeepsTheWindowAnswering() {
         int ticks = 0;
         qint64 longestGap = 0;
@@ -339,13 +342,15 @@ private Q_SLOTS:
         timer.start();
         QElapsedTimer clock;
         clock.start();
-        const SheetResult r = build({line(QStringLiteral("BENCH"), 5000)});
+        // The watchdog only catches a hang: a slow machine or a sanitizer build may take minutes.
+        const SheetResult r = build({line(QStringLiteral("BENCH"), 5000)}, {}, session(), 600000);
         const qint64 spent = clock.elapsed();
         timer.stop();
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.labelCount, qint64(5000));
         qInfo("5,000 labels: %lld ms, %d ticks, longest pause %lld ms", spent, ticks, longestGap);
-        QVERIFY2(spent < 5000, qPrintable(QString::number(spent)));
+        // How long it takes is a figure of the machine: the bound is checked in the bench build only.
+        if (test::kBenchBounds) QVERIFY2(spent < 5000, qPrintable(QString::number(spent)));
         QVERIFY(ticks > 0);
     }
 };

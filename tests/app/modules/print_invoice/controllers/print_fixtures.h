@@ -129,12 +129,19 @@ private:
 
 // A printer on its own system sockets that reads up to `limit` bytes of a connection (every byte up
 // to the end of the job when negative), then ends it as told: closes it (its system resets a
-// connection closed with bytes unread), resets it, or holds it open without reading more.
+// connection closed with bytes unread), resets it, holds it open without reading more, or closes
+// its sending side in order while the rest of the job is still on its way (a receive buffer of a
+// few kilobytes keeps the rest unacknowledged).
 class StoppingPrinter : public QObject {
 public:
-    enum class End { close, reset, hold };
+    enum class End { close, reset, hold, closeSendingMidJob };
     StoppingPrinter(const char* address, qint64 limit, End end) : m_limit(limit), m_end(end) {
         m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (end == End::closeSendingMidJob) {
+            // Set before listening, so that the window the connection offers is this small.
+            const int small = 2048;
+            ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         ::inet_pton(AF_INET, address, &addr.sin_addr);
@@ -180,6 +187,10 @@ private:
         m_reading.reset();
         ended = true;
         if (m_end == End::hold) return;
+        if (m_end == End::closeSendingMidJob) {
+            ::shutdown(m_conn, SHUT_WR);  // an in-order close; the descriptor stays open, so no reset
+            return;
+        }
         if (m_end == End::reset) {
             const linger abortive{1, 0};
             ::setsockopt(m_conn, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);

@@ -182,6 +182,9 @@ private Q_SLOTS:
         QTest::newRow("reads nothing, closes") << qint64(65536) << qint64(0) << int(End::close) << notConfirmed << false;
         QTest::newRow("reads 65,535 of 65,536, closes") << qint64(65536) << qint64(65535) << int(End::close) << notConfirmed << false;
         QTest::newRow("reads the job, resets") << qint64(65536) << qint64(-1) << int(End::reset) << notConfirmed << false;
+        // The printer's close comes in order, but bytes of ours were never acknowledged: not delivered.
+        QTest::newRow("reads 100 of 16,384, closes in order mid-job")
+            << qint64(16384) << qint64(100) << int(End::closeSendingMidJob) << notConfirmed << false;
         QTest::newRow("reads the job, holds") << qint64(65536) << qint64(-1) << int(End::hold) << unconfirmed << true;
         QTest::newRow("reads nothing of a receipt, holds") << qint64(300) << qint64(0) << int(End::hold) << unconfirmed << true;
         QTest::newRow("reads 100 of 32 MB, holds") << qint64(32 << 20) << qint64(100) << int(End::hold)
