@@ -2,6 +2,8 @@
 // finishes fails with a message instead of hanging CI.
 #pragma once
 
+#include "tests/support/sanitizer.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
@@ -16,9 +18,19 @@
 
 namespace kemora::test {
 
+// The watchdog catches a hang, it is no speed bound: a sanitizer build runs several times slower, and
+// a loaded CI machine slower again, so there its time is longer (KEMORA_WATCHDOG_SCALE overrides).
+inline int watchdogScale() {
+    bool ok = false;
+    const int scale = qEnvironmentVariableIntValue("KEMORA_WATCHDOG_SCALE", &ok);
+    if (ok && scale > 0) return scale;
+    return kAddressSanitizer ? 6 : 1;
+}
+
 class Watchdog {
 public:
-    explicit Watchdog(int ms = 20000) {
+    explicit Watchdog(int requestedMs = 20000) {
+        const int ms = requestedMs * watchdogScale();
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [ms] {
             std::fprintf(stderr, "watchdog: a coroutine test did not finish within %d ms\n", ms);

@@ -1,6 +1,7 @@
 #include "app/helpers/export/xlsx_library.h"
 
 #include <QHash>
+#include <map>
 #include <QLibrary>
 #include <QMutex>
 #include <memory>
@@ -31,7 +32,7 @@ bool resolve(QLibrary& library, const char* name, Function& function) {
     return function != nullptr;
 }
 
-const Functions* open(const QString& fileName) {
+std::unique_ptr<const Functions> open(const QString& fileName) {
     QLibrary library(fileName);
     if (!library.load()) return nullptr;
     auto f = std::make_unique<Functions>();
@@ -46,7 +47,7 @@ const Functions* open(const QString& fileName) {
                      resolve(library, "format_set_border", f->setBorder) &&
                      resolve(library, "format_set_bold", f->setBold) &&
                      resolve(library, "lxw_strerror", f->strerror);
-    return all ? f.release() : nullptr;
+    return all ? std::move(f) : nullptr;
 }
 
 }  // namespace
@@ -64,13 +65,11 @@ void setFileName(const QString& fileName) {
 const Functions* library() {
     QMutexLocker guard(&lock());
     // A file looked for once is not looked for again; the functions found stay valid for the run (the
-    // library is never unloaded), so they are never freed.
-    static QHash<QString, const Functions*> opened;
+    // library is never unloaded). Owned here, so that they are freed with the rest at exit.
+    static std::map<QString, std::unique_ptr<const Functions>> opened;
     const QString name = chosenName();
-    if (auto found = opened.constFind(name); found != opened.cend()) return *found;
-    const Functions* functions = open(name);
-    opened.insert(name, functions);
-    return functions;
+    if (auto found = opened.find(name); found != opened.end()) return found->second.get();
+    return opened.emplace(name, open(name)).first->second.get();
 }
 
 QString unavailableText() {

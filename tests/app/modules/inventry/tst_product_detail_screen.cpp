@@ -522,11 +522,15 @@ private Q_SLOTS:
         QAbstractButton* remove = nullptr;
         QTRY_VERIFY((remove = shownChild<QAbstractButton>(host, "deleteProductButton")) != nullptr);
         ToastRecorder toasts;
+        // The controller goes with its page, which may close in the turn that deletes: the flag is
+        // noted as it is raised, never read from a controller that may be gone.
+        bool deleted = false;
+        c->isDeleted.subscribe(host, [&deleted, c] { deleted = deleted || c->isDeleted.value(); });
         QTest::mouseClick(remove, Qt::LeftButton);
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shownChild<QAbstractButton>(host, "yes")) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY(c->isDeleted.value());
+        QTRY_VERIFY(deleted);
         QTRY_COMPARE(m_window.nav()->depth(), 1);
         QCOMPARE(m_server->requestsTo(kApi + "product/p1").size(), 1);
         QCOMPARE(toasts.messages(), QStringList{"Product Has Been Deleted Successfully"});

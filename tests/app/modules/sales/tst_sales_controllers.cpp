@@ -925,11 +925,15 @@ private Q_SLOTS:
         openDeletableSaleDetail(window, c);
         if (QTest::currentTestFailed()) return;
         SaleActions::passcode = [](std::function<void()> action) { action(); };
+        // The controller goes with its page, which may close in the turn that deletes: the flag is
+        // noted as it is raised, never read from a controller that may be gone.
+        bool deleted = false;
+        c->isDeleted.subscribe(window.host(), [&deleted, c] { deleted = deleted || c->isDeleted(); });
         c->deleteSaleHandler(c->sale.value());
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr && yes->isVisible());
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY(c->isDeleted());
+        QTRY_VERIFY(deleted);
         QTRY_COMPARE(window.nav()->depth(), 1);
         QCOMPARE(window.nav()->currentName(), QString());
     }
