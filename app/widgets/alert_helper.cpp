@@ -1,5 +1,7 @@
 #include "app/widgets/alert_helper.h"
 
+#include <QRegularExpression>
+
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
@@ -75,6 +77,18 @@ const char* illustrationOf(ConfirmType type) {
 
 }  // namespace
 
+bool asksToDelete(const QString& question) {
+    static const QRegularExpression destructive(QStringLiteral("\\b(delete|remove|erase)\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return destructive.match(question).hasMatch();
+}
+
+QString questionIllustration(const QString& question, ConfirmType type) {
+    // A question that deletes warns; a general one shows the friendly picture.
+    if (type == ConfirmType::general && asksToDelete(question)) return QString::fromLatin1(illustrationOf(ConfirmType::error));
+    return QString::fromLatin1(illustrationOf(type));
+}
+
 QWidget* illustrationWidget(const QString& assetPath, int width, int height) {
     return new Illustration(assetPath, width, height);
 }
@@ -113,7 +127,7 @@ QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
     if (!nav) co_return false;
     DialogOptions options;
     options.margins = QMargins();
-    const QString illustration = QString::fromLatin1(illustrationOf(type));
+    const QString illustration = questionIllustration(message, type);
     auto shown = nav->showDialog(
         [message, illustration] {
             QWidget* content = confirmDialogContent({.illustration = illustration,

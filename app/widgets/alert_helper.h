@@ -13,6 +13,10 @@ enum class ConfirmType { general, error, addCustomer, leave };
 // "Yes" → true; "No", Escape or a click outside → false.
 QCoro::Task<bool> alertBox(QString message, ConfirmType type = ConfirmType::general);
 QString alertBoxLine();  // "Are you sure?, This action cannot be undone."
+// Whether a question asks to delete something ("delete", "remove", "erase" as words, any case).
+bool asksToDelete(const QString& question);
+// The picture a question shows: the warning for a general question that deletes, else its type's.
+QString questionIllustration(const QString& question, ConfirmType type);
 
 // A colour wheel; "Select" closes it. Returns "0xFF" and the picked colour's six upper-case hex digits,
 // or `current` unchanged when the wheel was not touched.

@@ -16,7 +16,7 @@ QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, st
     auto shown = nav->showDialog(
         [message, onYes = std::move(onYes), onNo = std::move(onNo)] {
             // The buttons only run the callbacks: each callback closes the dialog itself.
-            QWidget* content = confirmDialogContent({.illustration = QStringLiteral("assets/svg/success.svg"),
+            QWidget* content = confirmDialogContent({.illustration = questionIllustration(message, ConfirmType::general),
                                                      .message = message,
                                                      .messageSize = 20,
                                                      .line = QStringLiteral("Click Yes To Proceed"),

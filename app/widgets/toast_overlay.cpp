@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kemora {
 
@@ -57,7 +58,17 @@ QString elidedLines(const QString& text, const QFontMetrics& fm, int width, int 
     return out.join(QLatin1Char('\n'));
 }
 
+// The lines a message may take: enough for any message the program or the server words (a long
+// message is read whole, never cut mid-sentence); only a runaway text is cut, so a card never
+// covers the window.
+constexpr int kMaxMessageLines = 12;
+
 }  // namespace
+
+int ToastOverlay::readingMs(const QString& message) {
+    // About fifteen characters a second, after a second and a half to notice the card.
+    return 1500 + int(message.size()) * 1000 / 15;
+}
 
 ToastOverlay::ToastOverlay(QWidget* window) : QObject(window), m_window(window) {
     window->installEventFilter(this);
@@ -111,13 +122,12 @@ void ToastOverlay::showToast(const Toast& toast) {
     QFont mf = message->font();
     mf.setPointSize(12);
     message->setFont(mf);
-    const int maxLines = toast.type == AlertType::loading ? 5 : 3;
     // The width the row leaves the text: the card less its margins, the badge, the gap, the close
     // button, the spacing between the four items (the style's, so read here) and the border.
     const QMargins margins = row->contentsMargins();
     const int textWidth = cardWidth - margins.left() - margins.right() - 2 * kIconSide - kIconGap -
                           3 * qMax(0, row->spacing()) - 2 * card->frameWidth();
-    message->setText(elidedLines(toast.message, QFontMetrics(mf), textWidth, maxLines));
+    message->setText(elidedLines(toast.message, QFontMetrics(mf), textWidth, kMaxMessageLines));
     message->setToolTip(toast.message);
     column->addWidget(title);
     column->addWidget(message);
@@ -147,7 +157,10 @@ void ToastOverlay::showToast(const Toast& toast) {
 
     QPointer<QWidget> guard(card);
     connect(close, &QPushButton::clicked, this, [this, guard] { closeCard(guard); });
-    QTimer::singleShot(timing::scaled(toast.durationSeconds * 1000), card, [this, guard] { closeCard(guard); });
+    // A long message stays until it can have been read, whatever shorter time was asked.
+    const int shownMs = toast.type == AlertType::loading ? toast.durationSeconds * 1000
+                                                         : std::max(toast.durationSeconds * 1000, readingMs(toast.message));
+    QTimer::singleShot(timing::scaled(shownMs), card, [this, guard] { closeCard(guard); });
 
     m_cards.append(card);
     card->adjustSize();

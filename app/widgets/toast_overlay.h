@@ -31,6 +31,8 @@ public:
     void playSound() override;
 
     QList<QWidget*> openCards() const;  // oldest first
+    // How long a card stays at the least so that its message can be read whole.
+    static int readingMs(const QString& message);
     int soundsPlayed() const { return m_soundsPlayed; }
 
 protected:

@@ -279,6 +279,33 @@ private Q_SLOTS:
         QCOMPARE(yes, 0);
     }
 
+    // A question that deletes warns (the red exclamation), whichever of the two confirmations asks
+    // it; any other question keeps the friendly picture.
+    void questionsThatDeleteWarn_data() {
+        QTest::addColumn<bool>("alert");  // alertBox, else confirmationPopup
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("asset");
+        const QString warning = QStringLiteral("assets/svg/error_confirm.svg");
+        const QString general = QStringLiteral("assets/svg/success.svg");
+        QTest::newRow("alert, delete") << true << "Do you really want to delete this template?" << warning;
+        QTest::newRow("alert, proceed") << true << "Proceed with the import?" << general;
+        QTest::newRow("popup, delete") << false << "Are you sure you want to Delete this voucher?" << warning;
+        QTest::newRow("popup, remove") << false << "Remove this line?" << warning;
+        QTest::newRow("popup, a word holding 'delete'") << false << "Show the deleted-items log?" << general;
+        QTest::newRow("popup, leave") << false << "All unsaved data will be cleared" << general;
+    }
+    void questionsThatDeleteWarn() {
+        QFETCH(bool, alert);
+        QFETCH(QString, question);
+        QFETCH(QString, asset);
+        if (alert) QCoro::connect(alertBox(question), m_window.nav(), [](bool) {});
+        else QCoro::connect(ConfirmationHelper::confirmationPopup(question, [] {}, [] {}), m_window.nav(), [](NavResult) {});
+        QVERIFY(m_window.nav()->isDialogOnTop());
+        QCOMPARE(inTop("illustration")->property("asset").toString(), asset);
+        m_window.nav()->back(false);
+        QVERIFY(test::waitUntil([&] { return !m_window.nav()->isDialogOnTop(); }));
+    }
+
     void colorPicker() {
         std::optional<QString> result;
         QCoro::connect(showColorPicker(QString()), m_window.nav(), [&result](QString v) { result = v; });

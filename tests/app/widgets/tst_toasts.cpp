@@ -117,19 +117,37 @@ private Q_SLOTS:
         QVERIFY(closedAt.value(QStringLiteral("long")) >= 590);
     }
 
-    void longMessageIsCutAfterThreeLines() {
+    // A long message is shown whole, wrapped, and stays until it can have been read; only a runaway
+    // text is cut (at twelve lines).
+    void longMessageIsShownWhole() {
+        timing::setScale(0.02);
         QMainWindow window;
         window.resize(1200, 700);
         window.show();
         ToastOverlay overlay(&window);
-        const QString text = QStringLiteral("word ").repeated(200);
-        snackbarV2(AlertType::warning, text);
-        auto* message = overlay.openCards().first()->findChild<QLabel*>(QStringLiteral("toastMessage"));
-        QVERIFY(message->text().count(QLatin1Char('\n')) <= 2);
-        QVERIFY(message->text().endsWith(QChar(0x2026)));
-        snackbarV2(AlertType::loading, text);
-        auto* loading = overlay.openCards().last()->findChild<QLabel*>(QStringLiteral("toastMessage"));
-        QCOMPARE(loading->text().count(QLatin1Char('\n')), 4);
+        const QString keychain = QStringLiteral(
+            "No system keychain answers on this computer: you can sign in and work, but the sign-in will not be "
+            "remembered, so the next start asks for a new code");
+        QElapsedTimer clock;
+        clock.start();
+        snackbarV2(AlertType::warning, keychain);
+        QWidget* card = overlay.openCards().first();
+        auto* message = card->findChild<QLabel*>(QStringLiteral("toastMessage"));
+        QCOMPARE(message->text().simplified(), keychain);
+        QVERIFY(!message->text().contains(QChar(0x2026)));
+        QVERIFY(message->text().count(QLatin1Char('\n')) >= 3);  // more than the three lines of a short one
+        qint64 closedAfter = -1;
+        connect(card, &QObject::destroyed, this, [&closedAfter, &clock] { closedAfter = clock.elapsed(); });
+        QVERIFY(test::waitUntil([&] { return closedAfter >= 0; }, 10000));
+        // Longer than the 3 s asked (60 ms at this scale): the reading time of its length.
+        QVERIFY2(closedAfter >= timing::scaled(ToastOverlay::readingMs(keychain)) - 5, qPrintable(QString::number(closedAfter)));
+        QVERIFY(ToastOverlay::readingMs(keychain) > 3000);
+
+        const QString runaway = QStringLiteral("word ").repeated(400);
+        snackbarV2(AlertType::error, runaway);
+        auto* cut = overlay.openCards().last()->findChild<QLabel*>(QStringLiteral("toastMessage"));
+        QCOMPARE(cut->text().count(QLatin1Char('\n')), 11);
+        QVERIFY(cut->text().endsWith(QChar(0x2026)));
     }
 
     // Every line of the message must fit the label the card gives it: a line wider than the label

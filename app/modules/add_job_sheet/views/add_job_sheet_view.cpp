@@ -367,6 +367,33 @@ QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QSt
     return row;
 }
 
+// A customer's unlock code is a secret on a counter screen: typed masked, shown only while the user
+// asks for it, hidden again on the next show of the form.
+QWidget* maskedWithReveal(CustomInputFormField* field, const char* name) {
+    QLineEdit* edit = field->lineEdit();
+    edit->setEchoMode(QLineEdit::Password);
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    h->addWidget(field, 1);
+    auto* reveal = new QToolButton;
+    reveal->setObjectName(QString::fromLatin1(name));
+    reveal->setCheckable(true);
+    reveal->setText(QStringLiteral("Show"));
+    reveal->setToolTip(QStringLiteral("Show the password"));
+    reveal->setAccessibleName(QStringLiteral("Show the password"));
+    reveal->setFixedHeight(40);
+    reveal->setCursor(Qt::PointingHandCursor);
+    QObject::connect(reveal, &QToolButton::toggled, edit, [edit, reveal](bool shown) {
+        edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        reveal->setText(shown ? QStringLiteral("Hide") : QStringLiteral("Show"));
+        reveal->setToolTip(shown ? QStringLiteral("Hide the password") : QStringLiteral("Show the password"));
+    });
+    h->addWidget(reveal, 0, Qt::AlignBottom);
+    return row;
+}
+
 void openAddDevice() {
     Registry& reg = Registry::instance();
     if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
@@ -491,8 +518,10 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     s3c->setSpacing(small ? 10 : 20);
     QList<QWidget*> first;
     if (c->isFeatureEnabledChecker(QStringLiteral("password")))
-        first << titled(r->getPasswordLabel(), input(&c->passwordController, nullptr, QStringLiteral("****"), "intakePassword", false,
-                                                     InputKind::text, nullptr, small));
+        first << titled(r->getPasswordLabel(),
+                        maskedWithReveal(input(&c->passwordController, nullptr, QStringLiteral("****"), "intakePassword", false,
+                                               InputKind::text, nullptr, small),
+                                         "intakePasswordShow"));
     if (c->isFeatureEnabledChecker(QStringLiteral("conditionOfTheProduct")))
         first << titled(r->getProductConditionLabel(),
                         besideButton(input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition", false,

@@ -12,6 +12,7 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/staggered_grid.h"
@@ -26,10 +27,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <utility>
 
 namespace kemora::dashboard {
 
@@ -337,6 +340,17 @@ void DashboardPage::scheduleRebuild() {
 int DashboardPage::windowHeight() const {
     const QWidget* top = window();
     return top != this || isVisible() ? top->height() : 768;
+}
+
+void DashboardView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window brought back from the task bar is no return to the page.
+    if (event->spontaneous()) return;
+    const bool again = std::exchange(m_shownBefore, true);
+    if (!again || !m_layouts) return;
+    Registry& registry = Registry::instance();
+    if (!registry.isRegistered<DashboardController>()) return;
+    if (DashboardController* c = registry.find<DashboardController>()) fire(c->getDashboardData());
 }
 
 // A layout is built before it is placed in the window; the heights it took from no window (or

@@ -25,8 +25,14 @@ public:
     // The greeting card shown without the permission.
     static QWidget* getAccessDenied();
 
+protected:
+    // Shown again (back from a page opened over it, where sales and vouchers are made): its
+    // figures are read again, as the live events would bring them.
+    void showEvent(QShowEvent* event) override;
+
 private:
     ResponsiveWidget* m_layouts = nullptr;
+    bool m_shownBefore = false;
 };
 
 // What both layouts share: a page that scrolls down and is rebuilt, once per turn of the event loop,

@@ -262,7 +262,8 @@ QList<QPointF> RepairsController::getSpots() const {
     return spots;
 }
 
-double RepairsController::gridSpacing(double maxY) { return maxY > 0 ? maxY / 6 : 1; }
+// The chart counts job sheets: its lines stand on whole numbers, about six of them up to the top.
+double RepairsController::gridSpacing(double maxY) { return maxY > 0 ? std::max(1.0, std::ceil(maxY / 6)) : 1; }
 
 QString RepairsController::bottomTitle(int k) const {
     if (k < 1 || k > jobSheetData.size()) return {};

@@ -29,6 +29,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QButtonGroup>
+#include <cmath>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -592,13 +593,15 @@ QWidget* lineChart(RepairsController* c, int height) {
     spec.areaPen = pen;
     const double top = c->maxYAxisValue.value();
     const double step = RepairsController::gridSpacing(top);
-    spec.y.max = top > 0 ? top : 6 * step;
+    // The top is the first whole step at or above the largest count, so the top line is labelled.
+    spec.y.max = top > 0 ? step * std::ceil(top / step) : 6 * step;
     spec.y.tickInterval = step;
-    // Whole numbers, unless the steps are finer than one.
-    spec.y.labelFormat = step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f");
+    spec.y.labelFormat = QStringLiteral("%.0f");
     for (int k = 1; k <= spec.points.size(); ++k) spec.x.labels.append({c->bottomTitle(k), double(k)});
-    spec.x.min = 1;
-    spec.x.max = double(std::max<qsizetype>(2, spec.points.size()));
+    // Half a day of room on each side: a label stands centred on its day, and the first and last
+    // would otherwise stick out of the chart and be cut.
+    spec.x.min = 0.5;
+    spec.x.max = double(std::max<qsizetype>(2, spec.points.size())) + 0.5;
     QColor grid = ThemeHelper::primaryColor();
     grid.setAlphaF(0.1);
     for (plugins::ChartAxisSpec* axis : {&spec.x, &spec.y}) {

@@ -245,10 +245,13 @@ QCoro::Task<> UserstateController::logoutV2(bool saveSession) {
     if (!self) co_return;
     bool ok = stored.ok;
     if (ok) {
-        for (SessionModel& s : stored.sessions) {
+        for (qsizetype i = 0; i < stored.sessions.size(); ++i) {
+            SessionModel& s = stored.sessions[i];
             if (s.userId.value_or(QString()) != userId) continue;
-            s.isDefault = false;
-            if (!saveSession) s.authKey = QString();
+            // "No" saves nothing: the account leaves the saved sign-ins, where a keyless entry would
+            // only lead to an empty sign-in page. "Yes" keeps it, no longer the default.
+            if (saveSession) s.isDefault = false;
+            else stored.sessions.removeAt(i);
             auto writeCall = SessionStore::write(storage, stored.sessions, stored.unreadable);
             ok = co_await std::move(writeCall);
             break;

@@ -101,10 +101,15 @@ private Q_SLOTS:
         await(f.store->write(QStringLiteral("authKey"), QStringLiteral("x")));
         signIn(f, type);
         await(f.state->logoutV2(keep));
+        // "Yes" keeps the account, no longer the default; "No" saves nothing: the account is gone from
+        // the saved sign-ins, the others stay as they were.
         const QList<SessionModel> saved = f.stored();
-        QCOMPARE(saved.size(), 2);
-        QCOMPARE(saved.at(1).isDefault, std::optional<bool>(false));
-        QCOMPARE(saved.at(1).authKey.value_or(QString()), keep ? QStringLiteral("k1") : QString());
+        QCOMPARE(saved.size(), keep ? 2 : 1);
+        if (keep) {
+            QCOMPARE(saved.at(1).isDefault, std::optional<bool>(false));
+            QCOMPARE(saved.at(1).authKey.value_or(QString()), QStringLiteral("k1"));
+        }
+        QCOMPARE(saved.at(0).userId.value_or(QString()), QStringLiteral("u0"));
         QCOMPARE(saved.at(0).authKey.value_or(QString()), QStringLiteral("k0"));
         QVERIFY(!f.store->contains(QStringLiteral("isLogin")) && !f.store->contains(QStringLiteral("authKey")));
         for (const char* name : {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})

@@ -200,6 +200,52 @@ private Q_SLOTS:
 
     // The pages no screen opens, by their names: the bundle (a customer by phone, two lines, the
     // first removed, the save's word), its details and the wizard outline.
+    // A customer's device password is typed masked on the large and the small form; "Show" shows it
+    // while asked, "Hide" masks it again; what is typed is what is kept.
+    void devicePasswordMasked() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        showAndSignIn(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        BusinessSettings settings = f.state->businessSettings.value();
+        business_settings_model::RepairModuleSettings repair =
+            settings.repairModuleSettings ? *settings.repairModuleSettings : business_settings_model::RepairModuleSettings{};
+        QMap<QString, business_settings_model::Feature> features = repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
+        features[QStringLiteral("password")].isEnabled = true;
+        repair.features = features;
+        settings.repairModuleSettings = repair;
+        f.state->businessSettings.set(settings);
+        Navigator* nav = app.navigator();
+        for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
+            resizeUntilHeld(window, size);
+            fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
+            QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+            QWidget* page = nav->currentWidget();
+            QWidget* field = nullptr;
+            QTRY_VERIFY((field = shown<QWidget>(page, QStringLiteral("intakePassword"))) != nullptr);
+            auto* edit = field->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            QCOMPARE(edit->echoMode(), QLineEdit::Password);
+            QTest::keyClicks(edit, QStringLiteral("2580"));
+            QCOMPARE(Registry::instance().find<AddJobSheetController>()->passwordController.text.value(), QStringLiteral("2580"));
+            auto* reveal = shown<QAbstractButton>(page, QStringLiteral("intakePasswordShow"));
+            QVERIFY(reveal);
+            QCOMPARE(reveal->text(), QStringLiteral("Show"));
+            save(window, QStringLiteral("password_masked"));
+            QTest::mouseClick(reveal, Qt::LeftButton);
+            QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+            QCOMPARE(reveal->text(), QStringLiteral("Hide"));
+            QTest::mouseClick(reveal, Qt::LeftButton);
+            QCOMPARE(edit->echoMode(), QLineEdit::Password);
+            QCOMPARE(edit->text(), QStringLiteral("2580"));
+            nav->back();  // leaving on purpose: no question asked
+            QTRY_VERIFY(nav->currentName() != QStringLiteral("/add-job-sheet"));
+        }
+    }
+
     void routeOnlyPages() {
         AuthFixture f;
         f.nav.reset();

@@ -449,9 +449,12 @@ private Q_SLOTS:
         QFETCH(double, percent);
         QFETCH(QString, title);
         QCOMPARE(RepairsController::pieTitle(percent), title);
-        // The grid spacing: a sixth of the largest count, 1 when it is 0.
+        // The grid spacing: about a sixth of the largest count, on whole job sheets (a count of 2 has
+        // lines at 1 and 2, not 0.33, 0.67 …), 1 when it is 0.
         QCOMPARE(RepairsController::gridSpacing(0), 1.0);
         QCOMPARE(RepairsController::gridSpacing(12), 2.0);
+        QCOMPARE(RepairsController::gridSpacing(2), 1.0);
+        QCOMPARE(RepairsController::gridSpacing(13), 3.0);
         QCOMPARE(RepairsController::shareOf(QJsonValue(QStringLiteral(" 12.5 "))), 12.5);
         QCOMPARE(RepairsController::shareOf(QJsonValue(QStringLiteral("x"))), 0.0);
     }

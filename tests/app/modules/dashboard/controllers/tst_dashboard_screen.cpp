@@ -262,6 +262,32 @@ private Q_SLOTS:
         QTRY_VERIFY(labelTexts(view).contains("730.00"));  // the branch's cash collected
     }
 
+    // Back on the page after a sale made on a page over it: the figures are read again and the new
+    // ones shown, not those of the last visit.
+    void shownAgainReadsTheFiguresAgain() {
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
+        test::await(c->getDashboardData());
+        const qsizetype asked = m_f->server.requestsTo("/api/v1/app/dashboard/report").size();
+        QVERIFY(c->currentCashBalance.value() != 19999.5);
+        // The sale moved the cash: the server now tells other figures.
+        m_f->server.on("/api/v1/app/dashboard/report", [](const test::RecordedRequest& r) {
+            QJsonObject report = standin::demoDashboardReport(r.query.queryItemValue("location"), QDate(2026, 12, 17));
+            QJsonObject flow = report.value(QStringLiteral("revenueFlow")).toObject();
+            flow.insert(QStringLiteral("currentCashBalance"), 19999.5);
+            report.insert(QStringLiteral("revenueFlow"), flow);
+            return test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", report}});
+        });
+        view->hide();  // a page is opened over it
+        QCOMPARE(m_f->server.requestsTo("/api/v1/app/dashboard/report").size(), asked);
+        view->show();  // and closed again
+        QTRY_COMPARE(m_f->server.requestsTo("/api/v1/app/dashboard/report").size(), asked + 1);
+        QTRY_COMPARE(c->currentCashBalance.value(), 19999.5);
+    }
+
     void greetingWithoutPermission() {
         signIn(false);
         DashboardBinding::dependencies();
