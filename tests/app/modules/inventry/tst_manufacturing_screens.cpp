@@ -417,6 +417,11 @@ private Q_SLOTS:
         QTRY_VERIFY2(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")),
                      qPrintable(QString::number(shownChild<ResponsiveWidget>(window)->width())));
         QTRY_COMPARE(title->text(), QStringLiteral("Edit Production Voucher"));
+        // Opened again, the saved voucher shows the figures it was saved with.
+        QTRY_COMPARE(shownText(QStringLiteral("totalProductionCost")), QStringLiteral("Total Production Cost: 1770.00"));
+        QCOMPARE(shownText(QStringLiteral("productionCostPerUnit")), QStringLiteral("Production Cost/Unit: 88.50"));
+        QCOMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("88.50"));
+        QCOMPARE(shownText(QStringLiteral("producedTotalRate")), producedRate);
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
     }
