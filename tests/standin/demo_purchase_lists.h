@@ -1,5 +1,6 @@
 // The demo business's purchases and purchase returns as their lists and the purchase detail read
-// them: whole records (lines with batches of products with variations, a GST summary, payments),
+// them: whole records (lines as the purchase form sends them, "unit_price" the selling price; batches of
+// products with variations, a GST summary, payments),
 // paged from 0 by "type", searched by voucher number and supplier, kept in the document store with
 // what the purchase and return forms save.
 #pragma once
@@ -59,10 +60,11 @@ public:
                             {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"},
                                                     {"variationLines", QJsonArray{QJsonObject{{"_id", "vl-1"}}}}}},
                             {"variations", batches}, {"qty", qty1}, {"unitMrp", 150}, {"unit_price_inc_tax", price1}, {"unit_price_exc_tax", 100},
-                            {"unit_price", 100}},
+                            {"item_tax", price1 - 100}, {"unit_price", 140}},
                 QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}}},
                             {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
-                            {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"unit_price", 50}}};
+                            {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"item_tax", price2 - 50},
+                            {"unit_price", 75}}};
             QJsonObject doc{{"_id", id},
                             {"voucherNo", isReturn ? QString("PR-%1").arg(200 + i) : QString("PV-%1").arg(100 + i)},
                             {"refNo", QString("BILL-%1").arg(700 + i)},

@@ -3,6 +3,8 @@
 #include "app/data/models/money.h"
 #include "app/data/models/record_fields.h"
 
+#include <cmath>
+
 namespace kemora::landed_cost_voucher_model {
 
 namespace {
@@ -101,16 +103,29 @@ void distributeCharges(QList<ItemLine>& lines, const QString& method, double tot
     const bool byQuantity = method == QLatin1String("Quantity");
     const bool byAmount = method == QLatin1String("Amount");
     if (byQuantity || byAmount) {
-        double base = 0.0;  // total quantity, or total value of the lines
+        // Each line's share of the charges in the records' units (1/10,000), by cumulative rounding:
+        // share i = round(charges × weights up to i ÷ all weights) − the same up to i − 1. The shares
+        // then add up to the charges exactly, each within a unit of its exact part (10 over three
+        // single units: 3.3333, 3.3334, 3.3333, where a third each rounded would leave 9.9999).
+        QList<long double> weights;
+        long double base = 0;  // total quantity, or total value of the lines
         for (const ItemLine& l : lines) {
             const double qty = l.quantity.value_or(0.0);
-            base += byQuantity ? qty : qty * l.purchasePriceExc.value_or(0.0);
+            weights << (byQuantity ? qty : qty * l.purchasePriceExc.value_or(0.0));
+            base += weights.last();
         }
-        const double perBase = money::safeDivide(totalCharges, base);
-        // Kept whole: shares rounded one by one would not add up to the charges (a third each of 10).
-        for (ItemLine& l : lines) {
-            const double weight = byQuantity ? 1.0 : l.purchasePriceExc.value_or(0.0);
-            l.addCharges = perBase * weight;
+        const qint64 charges = money::toUnits4(totalCharges);
+        long double before = 0;
+        qint64 placed = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            ItemLine& l = lines[i];
+            before += weights.at(i);
+            const qint64 upTo = base != 0 ? qint64(std::llround(charges * (before / base))) : 0;
+            const qint64 share = upTo - placed;
+            placed = upTo;
+            const double qty = l.quantity.value_or(0.0);
+            // The charge per unit is the share over the line's units; a line of no units bears none.
+            l.addCharges = qty != 0 ? money::finiteOrZero(double(share) / 10000.0 / qty) : 0.0;
         }
     }
     for (ItemLine& l : lines) l.landedCost = l.purchasePriceExc.value_or(0.0) + l.addCharges.value_or(0.0);
@@ -123,10 +138,11 @@ qint64 totalExpenseUnits(const QList<TransactionModel>& sundryLines) {
 }
 
 qint64 totalAdditionalCostUnits(const QList<ItemLine>& lines) {
-    // Added up whole, then rounded once, as the charges are.
-    double sum = 0.0;
-    for (const ItemLine& l : lines) sum += l.addCharges.value_or(0.0) * l.quantity.value_or(0.0);
-    return money::toUnits4(sum);
+    // Each line's share as it reads in the records' units, then added up: the shares a reader of
+    // the lines sees add up to the charges, not only their unrounded sum.
+    qint64 units = 0;
+    for (const ItemLine& l : lines) units += money::toUnits4(l.addCharges.value_or(0.0) * l.quantity.value_or(0.0));
+    return units;
 }
 
 QString chargesRefusal(const LandedCostVoucherModel& voucher) {

@@ -82,15 +82,17 @@ struct ExpenseModel {
 
 // ---- computations ---------------------------------------------------------------------------------
 
-// Sets each line's "addCharges" per unit from the total charges: by "Quantity" every unit gets the
-// same share, by "Amount" each unit a share in proportion to its price; "Manual" (or any other
-// method) keeps the shares entered. Then "landedCost" = price + share. Shares are kept whole (not
-// rounded); with nothing to spread over (zero quantities or prices) every share is 0.
+// Sets each line's "addCharges" per unit from the total charges: by "Quantity" each line's share is
+// in proportion to its units, by "Amount" to its value (quantity × price); "Manual" (or any other
+// method) keeps the charges entered. Then "landedCost" = price + charge per unit. The lines' shares
+// (charge per unit × quantity) are whole 1/10,000 units that add up to the charges exactly; the
+// charge per unit is the share over the quantity, kept unrounded. With nothing to spread over (zero
+// quantities or prices) every share is 0.
 void distributeCharges(QList<ItemLine>& lines, const QString& method, double totalCharges);
 // The charges booked as expense lines, in 1/10,000 units.
 qint64 totalExpenseUnits(const QList<TransactionModel>& sundryLines);
-// The additional cost given to the items (share per unit × quantity, summed, then rounded), in
-// 1/10,000 units.
+// The additional cost given to the items: each line's share (charge per unit × quantity) rounded
+// to 1/10,000 units, then summed.
 qint64 totalAdditionalCostUnits(const QList<ItemLine>& lines);
 // "Oops! The Total Additional Cost is not equal to Total Expenses" when the two totals differ after
 // 4-place rounding; empty when they agree.

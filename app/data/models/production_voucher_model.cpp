@@ -135,6 +135,16 @@ QList<EdLine> generatedLinesFor(const BillOfMaterialModel& bom, double quantityT
     return lines;
 }
 
+LineTotals lineTotals(const QList<EdLine>& lines) {
+    qint64 quantity = 0, rate = 0, amount = 0;
+    for (const EdLine& line : lines) {
+        quantity += money::toUnits4(line.quantity.value_or(0.0));
+        rate += money::toUnits4(line.rate.value_or(0.0));
+        amount += money::toUnits4(line.quantity.value_or(0.0) * line.rate.value_or(0.0));
+    }
+    return {double(quantity) / 10000.0, double(rate) / 10000.0, double(amount) / 10000.0};
+}
+
 void computeProduction(ProductionVoucherModel& voucher) {
     const double produced = money::finiteOrZero(voucher.totalQuantityProduced.value_or(0.0));
     const double perUnit = voucher.bom ? money::finiteOrZero(voucher.bom->expensesPerUnit.value_or(0.0)) : 0.0;

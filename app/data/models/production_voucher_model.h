@@ -87,6 +87,15 @@ ProductionCost productionCost(const QList<EdLine>& consumedLines, double addExpe
 // (0 when it has none).
 QList<EdLine> generatedLinesFor(const BillOfMaterialModel& bom, double quantityToProduce, double costPerUnit);
 
+// A line list's sums: quantities, rates and amounts (quantity × rate), a missing figure 0. The
+// produced tables of the form and of the details both total with it, so they agree.
+struct LineTotals {
+    double quantity = 0.0;
+    double rate = 0.0;
+    double amount = 0.0;
+};
+LineTotals lineTotals(const QList<EdLine>& lines);
+
 // Fills the voucher's cost figures, expenses per unit (from the bill, 0 when it has none) and
 // generated lines from its bill, consumed lines, additional expenses and quantity produced.
 void computeProduction(ProductionVoucherModel& voucher);

@@ -77,6 +77,15 @@ PurchaseModel purchaseModelFromJson(const QByteArray& text, ReadContext context)
 QList<PurchaseModel> purchaseModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<PurchaseModel>(text, context);
 }
+LineValue lineValue(const ItemLine& line) {
+    const double qty = line.qty.value_or(0.0);
+    LineValue v;
+    v.taxable = qty * line.unitPriceExcTax.value_or(0.0);
+    v.tax = qty * line.itemTax.value_or(0.0);
+    v.total = line.unitPriceIncTax ? qty * *line.unitPriceIncTax : v.taxable + v.tax;
+    return v;
+}
+
 QByteArray purchaseModelToJson(const PurchaseModel& purchase) {
     return recordToJsonText(purchase);
 }

@@ -77,6 +77,17 @@ PurchaseModel purchaseModelFromJson(const QByteArray& text, ReadContext context 
 QList<PurchaseModel> purchaseModelsFromJson(const QByteArray& text, ReadContext context = {});
 QByteArray purchaseModelToJson(const PurchaseModel& purchase);
 
+// What a purchase line comes to, as the purchase forms send it: its value before tax (quantity ×
+// "unit_price_exc_tax"), its tax (quantity × "item_tax") and its total (quantity ×
+// "unit_price_inc_tax"; the two together when that is missing). The line's "unit_price" is the
+// selling price it sets, not what was paid.
+struct LineValue {
+    double taxable = 0.0;
+    double tax = 0.0;
+    double total = 0.0;
+};
+LineValue lineValue(const ItemLine& line);
+
 // The fixed values that the purchase forms set when they save a purchase, or a return of
 // `returnedPurchaseId`.
 void markAsPurchase(PurchaseModel& purchase);

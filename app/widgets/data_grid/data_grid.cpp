@@ -107,6 +107,8 @@ void DataGrid::build(GridModel* model) {
         view->installEventFilter(this);
         m_views[p] = view;
         m_footers[p] = new GridFooterStrip(this, header, this);
+        // The footer's cells stand under their columns: a sideways scroll moves them too.
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footers[p], qOverload<>(&QWidget::update));
         grid->addWidget(view, 0, p);
         grid->addWidget(m_footers[p], 1, p);
     }

@@ -211,11 +211,17 @@ void AddLandedCostVoucherController::calculateLandedCostHandler() {
 }
 
 void AddLandedCostVoucherController::setManualCharge(int index, const QString& text) {
-    if (text.isEmpty() || index < 0 || index >= voucher.value().itemLines.size()) return;
-    const std::optional<double> charge = readDecimalText(text);
+    if (index < 0 || index >= voucher.value().itemLines.size()) return;
+    // An emptied field bears no charge, as it shows.
+    const std::optional<double> charge = text.trimmed().isEmpty() ? std::optional<double>(0.0) : readDecimalText(text);
     if (!charge) return;
-    // Stored without a redraw: the field being typed in stays as it is.
-    voucher.update([&](LandedCostVoucherModel& v) { v.itemLines[index].addCharges = *charge; });
+    // Stored without a redraw: the field being typed in stays as it is; the line's landed cost
+    // follows (the screen writes that one cell again).
+    voucher.update([&](LandedCostVoucherModel& v) {
+        landed_cost_voucher_model::ItemLine& line = v.itemLines[index];
+        line.addCharges = *charge;
+        line.landedCost = line.purchasePriceExc.value_or(0.0) + *charge;
+    });
 }
 
 // ---- totals ----

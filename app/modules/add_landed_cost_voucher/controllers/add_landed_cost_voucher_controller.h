@@ -64,8 +64,8 @@ public:
     void calculateLandedCostHandler();
     // The method of the drop-down; nothing is worked out again.
     void setDistributionMethod(const QString& method);
-    // A per-unit charge typed by hand ("Manual"): stored as it reads; an empty text or one that is no
-    // number changes nothing, and the landed cost shown stays as it was.
+    // A per-unit charge typed by hand ("Manual"): stored as it reads (an empty text as 0; one that is
+    // no number changes nothing), the line's landed cost = its cost + the charge.
     void setManualCharge(int index, const QString& text);
 
     double totalPurchaseAmount() const;

@@ -371,9 +371,14 @@ void AddLandedCostVoucherLargeView::redraw() {
         charge->setReadOnly(!manual);
         if (!manual) charge->setFocusPolicy(Qt::NoFocus);
         keepDecimalText(charge);
-        connect(charge, &QLineEdit::textEdited, this, [this, i](const QString& text) { m_c->setManualCharge(i, text); });
+        QLabel* landed = cell(twoDecimals(line.landedCost.value_or(0.0)), right);
+        landed->setObjectName(QStringLiteral("landed_%1").arg(i));
+        connect(charge, &QLineEdit::textEdited, landed, [this, i, landed](const QString& text) {
+            m_c->setManualCharge(i, text);
+            if (i < m_c->voucher.value().itemLines.size()) landed->setText(twoDecimals(m_c->voucher.value().itemLines.at(i).landedCost.value_or(0.0)));
+        });
         m_items->addWidget(charge, i + 1, 5);
-        m_items->addWidget(cell(twoDecimals(line.landedCost.value_or(0.0)), right), i + 1, 6);
+        m_items->addWidget(landed, i + 1, 6);
     }
     m_itemTotal->setText(QStringLiteral("Total Items: ") + shortDecimals(m_c->totalItemQty()) + QStringLiteral(" From ") +
                          QString::number(v.itemLines.size()) + QStringLiteral(" Items"));

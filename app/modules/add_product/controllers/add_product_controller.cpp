@@ -327,8 +327,15 @@ void AddProductController::addOpeningStockButtonHandler(bool smallWindow) {
     if (openOpeningStock) openOpeningStock(this);
 }
 
+QString AddProductController::openingStockLocation() const {
+    const QString here = SessionAccess::currentLocationId();
+    return here.isEmpty() ? product().location.value_or(QString()) : here;
+}
+
 void AddProductController::addOpeningStockLine() {
     ProductVariationModel line;
+    // Entered for the current location until another is chosen on the line.
+    if (const QString here = openingStockLocation(); !here.isEmpty()) line.location = here;
     line.inStock = 0.0;
     line.openingStock = 0.0;
     line.purchasePriceExc = readDecimalText(purchasePriceController.text()).value_or(0.0);
@@ -481,8 +488,14 @@ ProductModel AddProductController::payload() const {
     if (!openingStockController.text().isEmpty() && !p.isVariable.value_or(false) && p.isStockManaged.value_or(false))
         p.openingStock = readDecimalText(openingStockController.text()).value_or(0.0);
     product_model::prepareProductForSave(p);
+    // Opening stock is stock at a place: a new line without a location chosen is the current one's.
+    const QString here = openingStockLocation();
+    if (p.variationLines && !here.isEmpty())
+        for (ProductVariationModel& line : *p.variationLines)
+            if (!hasId(line.id) && line.location.value_or(QString()).isEmpty()) line.location = here;
     if (!isEdit() && (!p.variationLines || p.variationLines->isEmpty())) {
         ProductVariationModel line;
+        if (!here.isEmpty()) line.location = here;
         line.openingStock = p.openingStock;
         line.purchasePriceExc = readDecimalText(purchasePriceController.text()).value_or(0.0);
         line.mrpInc = readDecimalText(mrpController.text()).value_or(0.0);

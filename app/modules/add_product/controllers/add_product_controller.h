@@ -123,6 +123,9 @@ public:
 
     // ---- opening stock, images, tags, badges ----
     void addOpeningStockButtonHandler(bool smallWindow);
+    // The location new opening stock is entered for: the session's current one (the product's own
+    // when there is no session).
+    QString openingStockLocation() const;
     void addOpeningStockLine();
     void removeOpeningStockLine(int index);
     void setOpeningStockLineLocation(int index, const QString& locationId);

@@ -119,6 +119,7 @@ void AddProductionVoucherController::retireInputs() {
     };
     keep(producedLineInputs.qtyControllers, m_retiredTexts);
     keep(producedLineInputs.qtyFocusNodes, m_retiredFocus);
+    keep(producedLineInputs.rateControllers, m_retiredTexts);
     keep(consumedLineInputs.usedQtyControllers, m_retiredTexts);
     keep(consumedLineInputs.usedQtyFocusNodes, m_retiredFocus);
     keep(consumedLineInputs.wastageQtyControllers, m_retiredTexts);
@@ -153,6 +154,7 @@ void AddProductionVoucherController::setEditmodeHandler() {
     for (const EdLine& line : v.generatedLines) {
         producedLineInputs.qtyControllers.push_back(text(plainQuantity(line.quantity)));
         producedLineInputs.qtyFocusNodes.push_back(std::make_unique<FocusNode>());
+        producedLineInputs.rateControllers.push_back(text(QString::number(line.rate.value_or(0.0), 'f', 2)));
     }
     ++m_linesVersion;
     voucher.refresh();
@@ -247,6 +249,7 @@ bool AddProductionVoucherController::generateButtonHandler() {
         for (const EdLine& line : record.generatedLines) {
             producedLineInputs.qtyControllers.push_back(text(fixed(line.quantity.value_or(0.0))));
             producedLineInputs.qtyFocusNodes.push_back(std::make_unique<FocusNode>());
+            producedLineInputs.rateControllers.push_back(text(QString::number(line.rate.value_or(0.0), 'f', 2)));
         }
     });
     m_dirty = true;
@@ -264,6 +267,7 @@ void AddProductionVoucherController::handleConsumedProductQtyChange(int index) {
         line.wastage = *wastage;
         line.batchesPending = !money::equal4(voucherBatchTotal(line.variations), *line.quantity);
     });
+    followCostPerUnit();
     m_dirty = true;
 }
 
@@ -273,7 +277,22 @@ void AddProductionVoucherController::handleOutProductQtyChange(int index, const 
     if (!quantity || text.trimmed().isEmpty()) return;
     if (index == 0) outQtyController.setText(text);
     voucher.update([&](ProductionVoucherModel& v) { v.generatedLines[index].quantity = *quantity; });
+    if (index == 0) followCostPerUnit();
     m_dirty = true;
+}
+
+void AddProductionVoucherController::handleCostInputChange() {
+    followCostPerUnit();
+    // The cost texts and the tables' summaries read the typed figures: they redraw.
+    voucher.refresh();
+}
+
+void AddProductionVoucherController::followCostPerUnit() {
+    if (voucher.value().generatedLines.isEmpty()) return;
+    const double rate = costPerUnit();
+    if (money::equal4(voucher.value().generatedLines.first().rate.value_or(0.0), rate)) return;
+    voucher.update([&](ProductionVoucherModel& v) { v.generatedLines.first().rate = rate; });
+    if (!producedLineInputs.rateControllers.empty()) producedLineInputs.rateControllers.front()->setText(QString::number(rate, 'f', 2));
 }
 
 void AddProductionVoucherController::handleOutProductPriceChange(int index, const QString& text) {
@@ -462,13 +481,8 @@ QList<SummaryRow> AddProductionVoucherController::consumedSummary() const {
 }
 
 SummaryRow AddProductionVoucherController::producedTotals() const {
-    double quantities = 0, rates = 0, amounts = 0;
-    for (const EdLine& line : voucher.value().generatedLines) {
-        quantities += line.quantity.value_or(0.0);
-        rates += line.rate.value_or(0.0);
-        amounts += voucherLineAmount(line);
-    }
-    return {QStringLiteral("Total"), fixed(quantities), fixed(rates), fixed(amounts)};
+    const production_voucher_model::LineTotals t = production_voucher_model::lineTotals(voucher.value().generatedLines);
+    return {QStringLiteral("Total"), fixed(t.quantity), fixed(t.rate), fixed(t.amount)};
 }
 
 }  // namespace kemora

@@ -24,6 +24,8 @@ class BomVariationController;
 struct ProducedLineInputs {
     std::vector<std::unique_ptr<TextController>> qtyControllers;
     std::vector<std::unique_ptr<FocusNode>> qtyFocusNodes;
+    // The rate fields: the output's follows its cost per unit (see followCostPerUnit).
+    std::vector<std::unique_ptr<TextController>> rateControllers;
 };
 // The used and wasted quantity inputs of the consumed lines, entry i for line i.
 struct ConsumedLineInputs {
@@ -97,6 +99,8 @@ public:
     void handleConsumedProductQtyChange(int index);
     void handleOutProductQtyChange(int index, const QString& text);
     void handleOutProductPriceChange(int index, const QString& text);
+    // The quantity to produce or "Add. Expenses" was typed: the costs and the output's rate follow.
+    void handleCostInputChange();
     QCoro::Task<> selectVariationsConsumedHandler(int index);
     // Checks, sends, closes; one save at a time; a refusal keeps the form as it is.
     QCoro::Task<bool> saveHandler();
@@ -124,6 +128,10 @@ public:
 
 private:
     void retireInputs();
+    // The output line (the first generated one) at the cost per unit, its rate field showing it:
+    // run after every change of a consumed line, an expense or the quantity produced. A rate typed
+    // over it holds until the next such change.
+    void followCostPerUnit();
     QString headerTexts() const;
     bool m_dirty = false;
     QString m_savedTexts;

@@ -41,6 +41,12 @@ CustomInputFormField* field(TextController* text, FocusNode* focus, const QStrin
     return f;
 }
 
+// The quantity and expense fields: the costs and the output's rate follow every edit.
+std::function<void(const QString&)> costInputChanged(AddProductionVoucherController* controller) {
+    QPointer<AddProductionVoucherController> c(controller);
+    return [c](const QString&) { if (c) c->handleCostInputChange(); };
+}
+
 CustomInputFormField* dateField(TextController* text, FocusNode* focus, FocusNode* next, const char* name, bool autofocus) {
     auto* f = field(text, focus, QStringLiteral("dd-MM-yyyy"), name,
                     {.nextfocusNode = next, .autofocus = autofocus, .keyboardType = InputKind::number});
@@ -185,10 +191,11 @@ QWidget* largeLayout(AddProductionVoucherController* c) {
     auto* fourth = new QHBoxLayout;
     titled(QStringLiteral("B.O.M*"), bomPicker(c, false), 3, fourth);
     titled(QStringLiteral("Quantity*"), field(&c->outQtyController, &c->outQtyFocusNode, QString(), "outQty",
-                                              {.nextfocusNode = &c->addExpensesFocusNode, .keyboardType = InputKind::decimal}),
+                                              {.nextfocusNode = &c->addExpensesFocusNode, .keyboardType = InputKind::decimal,
+                                               .onChanged = costInputChanged(c)}),
            2, fourth);
     titled(QStringLiteral("Add. Expenses"), field(&c->addExpensesController, &c->addExpensesFocusNode, QString(), "addExpenses",
-                                                  {.keyboardType = InputKind::decimal}),
+                                                  {.keyboardType = InputKind::decimal, .onChanged = costInputChanged(c)}),
            2, fourth);
     auto* generate = new QVBoxLayout;
     generate->addStretch(1);
@@ -235,9 +242,11 @@ QWidget* smallLayout(AddProductionVoucherController* controller) {
                                                                                QStringLiteral("Note..."), "narration")));
     column->addWidget(bomPicker(controller, true));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Quantity"), field(&controller->outQtyController, &controller->outQtyFocusNode, QString(),
-                                                                              "outQty", {.keyboardType = InputKind::decimal})));
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Add. Expenses"), field(&controller->addExpensesController, &controller->addExpensesFocusNode,
-                                                                                   QString(), "addExpenses", {.keyboardType = InputKind::decimal})));
+                                                                              "outQty", {.keyboardType = InputKind::decimal,
+                                                                                         .onChanged = costInputChanged(controller)})));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Add. Expenses"),
+                                             field(&controller->addExpensesController, &controller->addExpensesFocusNode, QString(), "addExpenses",
+                                                   {.keyboardType = InputKind::decimal, .onChanged = costInputChanged(controller)})));
     column->addWidget(generateButton(controller, true));
     column->addWidget(new CustomText(QStringLiteral("Items Produced"), {.size = 15, .weight = 600}));
     column->addWidget(itemsProducedListView(controller));

@@ -121,10 +121,11 @@ QWidget* itemsProducedTable(AddProductionVoucherController* controller) {
                     grid->addWidget(qty, r, 2);
                 }
                 grid->addWidget(cell(voucherLineUnit(line)), r, 3);
-                // The rate field keeps its own text; it starts from the line's rate.
-                auto* rate = numberInput(nullptr, nullptr, QStringLiteral("Sale Price"),
+                // The output's rate field follows its cost per unit through its text controller.
+                TextController* rateText = i < int(inputs.rateControllers.size()) ? inputs.rateControllers.at(i).get() : nullptr;
+                auto* rate = numberInput(rateText, nullptr, QStringLiteral("Sale Price"),
                                          [c, i](const QString& text) { if (c) c->handleOutProductPriceChange(i, text); },
-                                         twoDecimals(line.rate.value_or(0.0)));
+                                         rateText ? QString() : twoDecimals(line.rate.value_or(0.0)));
                 rate->setObjectName(QStringLiteral("producedRate"));
                 grid->addWidget(rate, r, 4);
                 ProducedRow row;
@@ -333,14 +334,10 @@ QWidget* itemsProducedListView(AddProductionVoucherController* controller) {
             return out;
         },
         [](AddProductionVoucherController* c) {
-            double q = 0, a = 0;
-            for (const EdLine& l : c->voucher.value().generatedLines) {
-                q += l.quantity.value_or(0.0);
-                a += voucherLineAmount(l);
-            }
-            return QList<std::pair<QString, QString>>{{QStringLiteral("Qty:"), plainQuantity(q)},
-                                                      {QStringLiteral("Rate:"), plainQuantity(c->totalRawMaterialsCost())},
-                                                      {QStringLiteral("Amount:"), plainQuantity(a)}};
+            const production_voucher_model::LineTotals t = production_voucher_model::lineTotals(c->voucher.value().generatedLines);
+            return QList<std::pair<QString, QString>>{{QStringLiteral("Qty:"), plainQuantity(t.quantity)},
+                                                      {QStringLiteral("Rate:"), plainQuantity(t.rate)},
+                                                      {QStringLiteral("Amount:"), plainQuantity(t.amount)}};
         });
 }
 

@@ -38,28 +38,48 @@ QString productName(const ProductModel& product) { return product.name.value_or(
 double lineQuantity(const ItemLine& line) { return line.quantity.value_or(0); }
 double lineQuantity(const purchase_model::ItemLine& line) { return line.qty.value_or(0); }
 
-// The payment-wise pass over sales or purchases alike.
-template <class Doc>
-Summary<AccountAmount> accountWise(const QList<Doc>& documents) {
+// The payment-wise pass over sales or purchases alike: `accountOf` names the account a payment line
+// counts under, nothing when the line does not say.
+template <class Doc, class AccountOf>
+Summary<AccountAmount> accountWise(const QList<Doc>& documents, AccountOf accountOf) {
     Summary<AccountAmount> out;
     OrderedEntries<AccountAmount> accounts;
     for (const Doc& doc : documents) {
         if (!doc.paymentLines) continue;
         for (const TransactionModel& line : *doc.paymentLines) {
             // A line without its account is left out alone; the document's other lines still count.
-            if (!line.to) {
+            const std::optional<QString> key = accountOf(line);
+            if (!key) {
                 ++out.skippedLines;
                 continue;
             }
-            const QString key = line.to->name.value_or(QString());
             const double amount = line.amount.value_or(0);
-            if (AccountAmount* known = accounts.find(key)) known->amount += amount;
-            else accounts.add(key, {key, amount});
+            if (AccountAmount* known = accounts.find(*key)) known->amount += amount;
+            else accounts.add(*key, {*key, amount});
         }
     }
     out.entries = accounts.take();
     return out;
 }
+
+// A sale is paid into the line's "to" account.
+std::optional<QString> receivingAccount(const TransactionModel& line) {
+    if (!line.to) return std::nullopt;
+    return line.to->name.value_or(QString());
+}
+
+// A purchase is paid from the line's "from" account ("to" is the supplier); a line whose account
+// came without its name goes by the line's own name (the purchase form writes the account's there).
+std::optional<QString> payingAccount(const TransactionModel& line) {
+    if (!line.from) return std::nullopt;
+    const QString name = line.from->name.value_or(QString());
+    return name.isEmpty() ? line.name.value_or(QString()) : name;
+}
+
+// The amount a line counts at: a sale's at its quantity × unit price, a purchase's at what it came
+// to as sent (its value before tax and its tax).
+double lineAmount(const ItemLine& line) { return lineQuantity(line) * line.unitPrice.value_or(0); }
+double lineAmount(const purchase_model::ItemLine& line) { return purchase_model::lineValue(line).total; }
 
 // The item-wise passes: every document, then the returns again as returned.
 template <class Doc>
@@ -78,7 +98,7 @@ Summary<ItemSummary> itemWise(const QList<Doc>& documents, const QList<Doc>& ret
                 }
                 const QString key = line.product->sku.value_or(QString());
                 const double qty = lineQuantity(line);
-                const double amount = qty * line.unitPrice.value_or(0);
+                const double amount = lineAmount(line);
                 ItemSummary* entry = items.find(key);
                 if (!entry) entry = &items.add(key, {key, QString(), 0, 0, 0, 0});
                 entry->name = productName(*line.product);
@@ -100,14 +120,16 @@ Summary<ItemSummary> itemWise(const QList<Doc>& documents, const QList<Doc>& ret
 
 }  // namespace
 
-Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson) { return accountWise(saleModelsFromJson(documentsJson)); }
+Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson) {
+    return accountWise(saleModelsFromJson(documentsJson), receivingAccount);
+}
 
 Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {
     return itemWise(saleModelsFromJson(documentsJson), saleModelsFromJson(returnsJson));
 }
 
 Summary<AccountAmount> purchaseAccountWiseReports(const QByteArray& documentsJson) {
-    return accountWise(purchase_model::purchaseModelsFromJson(documentsJson));
+    return accountWise(purchase_model::purchaseModelsFromJson(documentsJson), payingAccount);
 }
 
 Summary<ItemSummary> purchaseItemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {

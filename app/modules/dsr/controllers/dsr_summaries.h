@@ -38,7 +38,7 @@ struct ItemSummary {
 template <class Entry>
 struct Summary {
     QList<Entry> entries;
-    int skippedLines = 0;  // lines left out alone: a payment line without "to", an item line without a product
+    int skippedLines = 0;  // lines left out alone: a payment line without its account, an item line without a product
 };
 
 // Both reports' summaries of one run.
@@ -55,7 +55,8 @@ QString joinedValues(const QList<media_model::MultiSelectItem>& items);
 Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson);
 // Every item line of all documents by product code, then the returns' lines again as returned.
 Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson);
-// The same over purchases and purchase returns (their lines' "qty").
+// The same over purchases and purchase returns: each payment by the account that paid it (the line's
+// "from"), each line at its quantity ("qty") and what it came to as sent (`purchase_model::lineValue`).
 Summary<AccountAmount> purchaseAccountWiseReports(const QByteArray& documentsJson);
 Summary<ItemSummary> purchaseItemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson);
 

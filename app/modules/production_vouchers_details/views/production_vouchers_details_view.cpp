@@ -77,12 +77,9 @@ QWidget* displayTable(const QList<EdLine>& lines, bool produced, double rawCost,
         grid->setColumnStretch(c, stretch.at(c));
         grid->addWidget(new CustomText(titles.at(c), {.size = 12, .weight = 600}), 0, c);
     }
-    double quantities = 0, amounts = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const EdLine& l = lines.at(i);
         const double amount = voucherLineAmount(l);
-        quantities += l.quantity.value_or(0.0);
-        amounts += amount;
         const QStringList cells{QString::number(i + 1), voucherLineItem(l), plain(l.quantity.value_or(0.0)), voucherLineUnit(l),
                                 produced ? two(l.rate.value_or(0.0)) : plain(l.rate.value_or(0.0)), produced ? two(amount) : plain(amount)};
         for (int c = 0; c < cells.size(); ++c) {
@@ -92,10 +89,12 @@ QWidget* displayTable(const QList<EdLine>& lines, bool produced, double rawCost,
         }
     }
     const int last = int(lines.size()) + 1;
+    // The produced total sums its lines as the form does; the consumed one shows the materials' cost.
+    const production_voucher_model::LineTotals totals = production_voucher_model::lineTotals(lines);
     grid->addWidget(new CustomText(QStringLiteral("Total"), {.size = 13, .weight = 600}), last, 1);
-    grid->addWidget(figure(QStringLiteral("totalQty"), plain(quantities), 13), last, 2);
-    grid->addWidget(figure(QStringLiteral("totalRate"), two(rawCost), 13), last, 4);
-    grid->addWidget(figure(QStringLiteral("totalAmount"), plain(amounts), 13), last, 5);
+    grid->addWidget(figure(QStringLiteral("totalQty"), plain(totals.quantity), 13), last, 2);
+    grid->addWidget(figure(QStringLiteral("totalRate"), two(produced ? totals.rate : rawCost), 13), last, 4);
+    grid->addWidget(figure(QStringLiteral("totalAmount"), plain(totals.amount), 13), last, 5);
     return frame;
 }
 
@@ -114,11 +113,8 @@ QWidget* displayCards(const QList<EdLine>& lines, bool produced, double rawCost,
     holder->setObjectName(QString::fromLatin1(name));
     auto* v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
-    double quantities = 0, amounts = 0;
     for (const EdLine& l : lines) {
         const double amount = voucherLineAmount(l);
-        quantities += l.quantity.value_or(0.0);
-        amounts += amount;
         auto* card = new QWidget;
         card->setObjectName(QStringLiteral("lineCard"));
         auto* c = new QVBoxLayout(card);
@@ -137,9 +133,10 @@ QWidget* displayCards(const QList<EdLine>& lines, bool produced, double rawCost,
     totals->setObjectName(QStringLiteral("lineTotals"));
     auto* t = new QVBoxLayout(totals);
     t->setContentsMargins(0, 0, 0, 0);
-    t->addWidget(labelValue(QStringLiteral("Qty:"), figure(QStringLiteral("Qty:"), plain(quantities), 13, true)));
-    t->addWidget(labelValue(QStringLiteral("Rate:"), figure(QStringLiteral("Rate:"), plain(rawCost), 13, true)));
-    t->addWidget(labelValue(QStringLiteral("Amount:"), figure(QStringLiteral("Amount:"), plain(amounts), 13, true)));
+    const production_voucher_model::LineTotals sums = production_voucher_model::lineTotals(lines);
+    t->addWidget(labelValue(QStringLiteral("Qty:"), figure(QStringLiteral("Qty:"), plain(sums.quantity), 13, true)));
+    t->addWidget(labelValue(QStringLiteral("Rate:"), figure(QStringLiteral("Rate:"), plain(produced ? sums.rate : rawCost), 13, true)));
+    t->addWidget(labelValue(QStringLiteral("Amount:"), figure(QStringLiteral("Amount:"), plain(sums.amount), 13, true)));
     v->addWidget(totals);
     return holder;
 }

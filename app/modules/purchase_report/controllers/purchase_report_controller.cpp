@@ -260,7 +260,8 @@ GridRow purchaseReportItemRow(const QList<GridColumn>& columns, const PurchaseRe
     using namespace purchase_report;
     const purchase_model::ItemLine& line = item.line;
     const double qty = line.qty.value_or(0);
-    const double amount = qty * line.unitPrice.value_or(0);
+    // At what was paid: the purchase price and tax a unit, and the line's total with its tax.
+    const double amount = purchase_model::lineValue(line).total;
     return makeRow(columns, item.purchaseId,
                    {{QStringLiteral("sn"), double(index + 1)},
                     {QStringLiteral("date"), dateText(item.date)},
@@ -268,7 +269,7 @@ GridRow purchaseReportItemRow(const QList<GridColumn>& columns, const PurchaseRe
                     {QStringLiteral("type"), item.isReturn ? QStringLiteral("Return") : QStringLiteral("Purchase")},
                     {QStringLiteral("supplier"), item.supplier},
                     {QStringLiteral("item"), line.product ? line.product->name.value_or(QString()) : QString()},
-                    {QStringLiteral("unitPrice"), line.unitPrice.value_or(0)},
+                    {QStringLiteral("unitPrice"), line.unitPriceExcTax.value_or(0)},
                     {QStringLiteral("unitTax"), line.itemTax.value_or(0)},
                     {QStringLiteral("qtyDr"), item.isReturn ? 0.0 : qty},
                     {QStringLiteral("qtyCr"), item.isReturn ? qty : 0.0},

@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTest::newRow("100 by quantity over 1 and 3 units")
             << "Quantity" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QList<double>{25, 25} << true;
         QTest::newRow("100 by amount over 1 and 3 units")
-            << "Amount" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QList<double>{100.0 * 10 / 70, 100.0 * 20 / 70} << true;
+            << "Amount" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QList<double>{14.2857, 85.7143 / 3} << true;
         QTest::newRow("nothing to spread over")
             << "Quantity" << QList<double>{0} << QList<double>{10} << 10.0 << QList<double>{0} << false;
         QTest::newRow("zero prices by amount")

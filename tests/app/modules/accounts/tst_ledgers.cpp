@@ -23,6 +23,9 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
+#include "app/modules/day_book/views/day_book_view.h"
 #include "tests/support/record_pages.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -30,6 +33,8 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTextDocument>
 #include <QJsonArray>
@@ -530,6 +535,75 @@ private Q_SLOTS:
         QVERIFY(all.contains("PURCHASE RETURN #P-9"));
         QCOMPARE(all.count("Total: "), 2);
         QVERIFY(all.contains("1800.00"));
+    }
+
+    // The day book on screen with a page of rows whose sums are known: the footers under "By Bank",
+    // "By Cash", "By Advance Balance" and "Due" show their columns' sums, and what the window shows
+    // of them moves with the columns as the grid scrolls sideways (the pixels on screen are those of
+    // the footer drawn afresh at each step).
+    void dayBookFootersOnScreen() {
+        timing::setNowOverride([] { return QDateTime(QDate(2024, 4, 30), QTime(10, 0)); });
+        QJsonArray rows;
+        for (int i = 0; i < 4; ++i)
+            rows.append(QJsonObject{{"_id", QStringLiteral("e%1").arg(i)}, {"type", "sale"}, {"voucherNo", "X"}, {"byCash", 10.25 * (i + 1)},
+                                    {"byBank", 100}, {"byAdvanceBalance", 3}, {"byDue", 1.5}, {"byAdj", 7}, {"voucherValue", 5}});
+        rows.append(QJsonObject{{"_id", "blank"}, {"type", "receipt"}, {"voucherNo", "Y"}});  // no figures: counts 0
+        server->on("/reports/v2/day-book", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", rows}}));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        test::HostWindow window;
+        QVERIFY(window.open());
+        auto* c = Registry::instance().put<DayBookController>();
+        std::unique_ptr<QWidget> page(new day_book::DayBookView(window.host()));
+        page->resize(1366, 768);
+        page->show();
+        QTRY_VERIFY(c->dayBookEntries.size() == 5 && !c->grid.tableLoading());
+        DataGrid* grid = nullptr;
+        auto shownGrid = [&page]() -> DataGrid* {
+            for (DataGrid* g : page->findChildren<DataGrid*>())
+                if (g->isVisible()) return g;
+            return nullptr;
+        };
+        QTRY_VERIFY((grid = shownGrid()) != nullptr && grid->shown()->shownCount() == 5);
+        const QList<std::pair<const char*, const char*>> sums{
+            {"byBank", "400.00"}, {"byCash", "102.50"}, {"byAdvanceBalance", "12.00"}, {"byDue", "6.00"}};
+        for (const auto& [key, sum] : sums) QCOMPARE(grid->footerText(QString::fromLatin1(key)), QString::fromLatin1(sum));
+        QCOMPARE(grid->footerText(QStringLiteral("date")), QStringLiteral("Total"));
+        QCOMPARE(grid->footerText(QStringLiteral("byAdj")), QString());
+
+        // The footer strips as the window shows them, against the same strips drawn afresh.
+        QWidget* top = page->window();
+        auto strips = [grid] {
+            QList<QWidget*> out;
+            for (QWidget* w : grid->findChildren<QWidget*>())
+                if (QByteArray(w->metaObject()->className()).endsWith("GridFooterStrip") && w->isVisible()) out << w;
+            return out;
+        };
+        QVERIFY(!strips().isEmpty());
+        auto onScreenMatchesFresh = [&] {
+            for (QWidget* strip : strips()) {
+                const QPoint at = strip->mapTo(top, QPoint(0, 0));
+                const qreal dpr = top->devicePixelRatioF();
+                const QImage shown = top->screen()->grabWindow(top->winId(), at.x(), at.y(), strip->width(), strip->height()).toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                const QImage fresh = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                if (shown.isNull() || shown.size() != fresh.size() * dpr || shown != fresh) return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(onScreenMatchesFresh());
+        QScrollBar* side = grid->sideScrollBar();
+        QVERIFY(side->isVisible() && side->maximum() > 0);
+        for (int value : {side->maximum() / 2, side->maximum(), 0}) {
+            side->setValue(value);
+            QTRY_VERIFY2(onScreenMatchesFresh(), qPrintable(QStringLiteral("scrolled to %1").arg(value)));
+        }
+        side->setValue(side->maximum());
+        test::saveSettled(page.get(), QStringLiteral("day_book_footers"));
+        page->resize(700, 768);
+        QTRY_VERIFY(onScreenMatchesFresh());
+        test::saveSettled(page.get(), QStringLiteral("day_book_footers"));
     }
 
     // The day book: the first query, footers over the page shown, a load the filter stops.

@@ -365,6 +365,50 @@ private Q_SLOTS:
         QCOMPARE(sent("PATCH", "product/p-1").first().json()["variationLines"].toArray().size(), kept);
     }
 
+    // Opening stock is sent with the location it was entered for: the current one (loc-1) unless the
+    // line chose another; a saved line keeps its own.
+    void openingStockCarriesItsLocation_data() {
+        QTest::addColumn<QStringList>("newLines");    // the location chosen on each new line ("" none)
+        QTest::addColumn<QStringList>("savedLines");  // the locations of lines that came from the server
+        QTest::addColumn<QStringList>("expected");  // the lines' locations in the body
+        QTest::newRow("no opening stock lines: the one line made") << QStringList{} << QStringList{} << QStringList{"loc-1"};
+        QTest::newRow("a line chosen, a line not") << QStringList{"", "loc-2"} << QStringList{} << QStringList{"loc-1", "loc-2"};
+        QTest::newRow("an edit's new line") << QStringList{""} << QStringList{"loc-2"} << QStringList{"loc-2", "loc-1"};
+    }
+    void openingStockCarriesItsLocation() {
+        QFETCH(QStringList, newLines);
+        QFETCH(QStringList, savedLines);
+        QFETCH(QStringList, expected);
+        QJsonArray saved;
+        for (int i = 0; i < savedLines.size(); ++i)
+            saved.append(QJsonObject{{"_id", QString("l-%1").arg(i)}, {"location", savedLines.at(i)}, {"openingStock", 5}});
+        QJsonObject record{{"_id", "p-1"}, {"name", "Tea"}, {"sku", "S"}, {"isStockManaged", true}, {"category", categoryJson()},
+                           {"unit", unitJson()}, {"variationLines", saved}};
+        server->on(kApi + "product/p-1", ScriptedAnswer::json(ok(record)), "PATCH");
+        AddProductController* form = savedLines.isEmpty() ? newForm() : openForm(QVariantList{QVariant(), record});
+        QVERIFY(form);
+        QVERIFY(test::waitUntil([&] { return !form->isLoading(); }));
+        fill(form);
+        form->purchasePriceController.setText("10");
+        form->openingStockController.setText("55.5");
+        for (const QString& chosen : newLines) {
+            form->addOpeningStockLine();
+            const int at = int(form->product().variationLines->size()) - 1;
+            // The line shows where it stands before anything is chosen.
+            QCOMPARE(form->product().variationLines->at(at).location.value_or(QString()), QStringLiteral("loc-1"));
+            if (!chosen.isEmpty()) form->setOpeningStockLineLocation(at, chosen);
+            form->setOpeningStockLineValue(at, "openingStock", "10");
+            for (const char* price : {"purchasePriceExc", "mrpInc", "salePriceInc"}) form->setOpeningStockLineValue(at, price, "20");
+        }
+        if (!newLines.isEmpty()) form->openingStockDataSaveHandler();
+        QVERIFY(test::await(form->saveHandler()));
+        const auto posted = savedLines.isEmpty() ? sent("POST", "product") : sent("PATCH", "product/p-1");
+        QCOMPARE(posted.size(), 1);
+        QStringList locations;
+        for (const QJsonValue& line : posted.first().json()["variationLines"].toArray()) locations << line["location"].toString(QStringLiteral("<null>"));
+        QCOMPARE(locations, expected);
+    }
+
     void comboItemTax_data() {
         QTest::addColumn<double>("cost");
         QTest::addColumn<double>("rate");  // negative: no tax scheme

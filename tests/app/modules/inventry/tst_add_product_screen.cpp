@@ -169,9 +169,12 @@ private Q_SLOTS:
         LocationModel main;
         main.id = QStringLiteral("loc-1");
         main.name = QStringLiteral("Main Store");
-        business.locations = QList<LocationModel>{main};
+        LocationModel godown;
+        godown.id = QStringLiteral("loc-2");
+        godown.name = QStringLiteral("Godown");
+        business.locations = QList<LocationModel>{main, godown};
         m_session->business.set(business);
-        m_session->allLocations.assign({main});
+        m_session->allLocations.assign({main, godown});
         m_session->selectedLocation.set(main);
         m_session->isArabicEnabled.set(true);
         setTaxSwitches(true, false);
@@ -381,8 +384,8 @@ private Q_SLOTS:
         QVERIFY(visible<QWidget>(host, "smallActionBar"));
     }
 
-    // The opening-stock panel: a line added, its location chosen shows in its title, "Back" keeps
-    // the finished line and the stock input shows the total.
+    // The opening-stock panel: a line added stands at the current location until another is chosen
+    // (its title shows which), "Back" keeps the finished line and the stock input shows the total.
     void openingStockPanel() {
         AddProductController* c = openForm({1366, 768});
         QVERIFY(c);
@@ -395,20 +398,22 @@ private Q_SLOTS:
         QTest::mouseClick(visible<QWidget>(panel, "addOpeningStockLine"), Qt::LeftButton);
         QTRY_VERIFY([&] {
             QLabel* title = visible<QLabel>(panel, "openingStockLineTitle");
-            return title && title->text() == QLatin1String("Item: 1 - N/A");
+            return title && title->text() == QLatin1String("Item: 1 - Main Store");
         }());
-        // The location is chosen in the line's picker; the cards are drawn again with its name.
+        QCOMPARE(c->product().variationLines->at(0).location.value_or(QString()), QStringLiteral("loc-1"));
+        // Another location is chosen in the line's picker; the cards are drawn again with its name.
         auto* location = visible<PickerCore>(panel, "lineLocation");
         QVERIFY(location);
         QLineEdit* where = location->findChild<QLineEdit*>();
         where->setFocus();
-        QTest::keyClicks(where, "main");
+        QTest::keyClicks(where, "godown");
         QTRY_VERIFY(location->isPopupOpen() && location->optionCount() == 1);
         QTest::keyClick(where, Qt::Key_Return);
         QTRY_VERIFY([&] {
             QLabel* title = visible<QLabel>(panel, "openingStockLineTitle");
-            return title && title->text() == QLatin1String("Item: 1 - Main Store");
+            return title && title->text() == QLatin1String("Item: 1 - Godown");
         }());
+        QCOMPARE(c->product().variationLines->at(0).location.value_or(QString()), QStringLiteral("loc-2"));
         QLineEdit* stock = nullptr;
         QTRY_VERIFY((stock = editOf(panel, "line0_openingStock")) != nullptr);
         stock->setFocus();

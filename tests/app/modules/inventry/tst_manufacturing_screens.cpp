@@ -15,6 +15,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
@@ -328,6 +329,24 @@ private Q_SLOTS:
         QLabel* total = shownChild<QLabel>(window, QStringLiteral("totalProductionCost"));
         QVERIFY(total);
         QTRY_COMPARE(total->text(), QStringLiteral("Total Production Cost: 1750.00"));
+        // The output at the cost per unit, and again after an expense typed: 1,770 for 20.
+        auto shownText = [window](const QString& name) {
+            if (auto* f = shownChild<CustomInputFormField>(window, name)) return f->text();
+            if (auto* l = shownChild<QLabel>(window, name)) return l->text();
+            return QStringLiteral("<none>");
+        };
+        QTRY_COMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("87.50"));
+        QLineEdit* expenses = shownChild<QLineEdit>(shownChild<QWidget>(window, QStringLiteral("addExpenses")));
+        QVERIFY(expenses);
+        expenses->setFocus();
+        expenses->selectAll();
+        QTest::keyClicks(expenses, QStringLiteral("70"));
+        QTRY_COMPARE(total->text(), QStringLiteral("Total Production Cost: 1770.00"));
+        QTRY_COMPARE(shownText(QStringLiteral("productionCostPerUnit")), QStringLiteral("Production Cost/Unit: 88.50"));
+        QTRY_COMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("88.50"));
+        const QString producedRate = shownText(QStringLiteral("producedTotalRate"));
+        const QString producedAmount = shownText(QStringLiteral("producedTotalAmount"));
+        QVERIFY(producedAmount.toDouble() >= 1770.0);
         save(window, "voucher_form_batches");
         if (auto* scroll = shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView"))->findChild<QScrollArea*>()) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
@@ -338,7 +357,9 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
         QTRY_COMPARE(vouchers->vouchers.size(), before + 1);
         const ProductionVoucherModel saved = vouchers->vouchers.value().at(0);
-        QCOMPARE(saved.totalCost.value_or(0), 1750.0);
+        QCOMPARE(saved.totalCost.value_or(0), 1770.0);
+        QCOMPARE(saved.costPerUnit.value_or(0), 88.5);
+        QCOMPARE(saved.generatedLines.at(0).rate.value_or(0), 88.5);
         QCOMPARE(saved.consumedLines.at(0).variations.size(), 2);
 
         // The row opens the details; the bill's name opens the bill.
@@ -354,7 +375,16 @@ private Q_SLOTS:
                     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
             return QStringLiteral("<none>");
         };
-        QTRY_COMPARE(figure(QStringLiteral("Total Amount:")), QStringLiteral("1750.00"));
+        QTRY_COMPARE(figure(QStringLiteral("Total Amount:")), QStringLiteral("1770.00"));
+        // The produced total as the form showed it.
+        auto producedFigure = [window](const char* key) {
+            if (QWidget* table = shownChild<QWidget>(window, QStringLiteral("ItemsProducedTable")))
+                for (QLabel* l : table->findChildren<QLabel*>())
+                    if (l->property("figure").toString() == QLatin1String(key)) return l->text();
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(producedFigure("totalRate"), producedRate);
+        QCOMPARE(producedFigure("totalAmount").toDouble(), producedAmount.toDouble());
         QCOMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01-12-2026"));
         QCOMPARE(figure(QStringLiteral("Quantity Produced:")), QStringLiteral("20.00"));
         save(window, "voucher_details");
@@ -387,6 +417,11 @@ private Q_SLOTS:
         QTRY_VERIFY2(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")),
                      qPrintable(QString::number(shownChild<ResponsiveWidget>(window)->width())));
         QTRY_COMPARE(title->text(), QStringLiteral("Edit Production Voucher"));
+        // Opened again, the saved voucher shows the figures it was saved with.
+        QTRY_COMPARE(shownText(QStringLiteral("totalProductionCost")), QStringLiteral("Total Production Cost: 1770.00"));
+        QCOMPARE(shownText(QStringLiteral("productionCostPerUnit")), QStringLiteral("Production Cost/Unit: 88.50"));
+        QCOMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("88.50"));
+        QCOMPARE(shownText(QStringLiteral("producedTotalRate")), producedRate);
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
     }

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <cmath>
 
 namespace tst_add_landed_cost_voucher {
 
@@ -253,8 +254,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("charge");
         QTest::addColumn<QList<double>>("landed");
         QTest::newRow("by quantity") << "Quantity" << QList<double>{25, 25} << QList<double>{35, 45};
-        QTest::newRow("by amount") << "Amount" << QList<double>{100.0 * 10 / 70, 100.0 * 20 / 70}
-                                   << QList<double>{10 + 100.0 * 10 / 70, 20 + 100.0 * 20 / 70};
+        // Shares of 14.2857 and 85.7143 (in the records' four places, adding up to 100).
+        QTest::newRow("by amount") << "Amount" << QList<double>{14.2857, 85.7143 / 3} << QList<double>{10 + 14.2857, 20 + 85.7143 / 3};
     }
     void distribution() {
         QFETCH(QString, method);
@@ -329,6 +330,102 @@ private Q_SLOTS:
         for (const Item& line : c->voucher.value().itemLines) QCOMPARE(line.addCharges, std::optional<double>(1.0));
     }
 
+    // Every spread: each line's landed cost is its cost + its charge per unit, and the lines' shares
+    // (charge per unit × quantity, as each reads at four places) add up to the charges exactly; the
+    // body sent carries those figures. Manual charges that fall short are refused at the save.
+    void spreadsAddUp_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QList<double>>("quantities");
+        QTest::addColumn<QList<double>>("prices");
+        QTest::addColumn<double>("charges");
+        QTest::addColumn<QStringList>("typed");     // the charges per unit typed by hand ("Manual")
+        QTest::addColumn<QList<double>>("landed");  // per unit, as the lines keep them
+        QTest::addColumn<bool>("agrees");
+        QTest::newRow("quantity: 10 over three single units")
+            << "Quantity" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0 << QStringList{}
+            << QList<double>{13.3333, 23.3334, 33.3333} << true;
+        QTest::newRow("quantity: 100 over 1 and 3 units")
+            << "Quantity" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QStringList{} << QList<double>{35, 45} << true;
+        QTest::newRow("quantity: 100 over 7 and 2 units")
+            << "Quantity" << QList<double>{7, 2} << QList<double>{5, 8} << 100.0 << QStringList{}
+            << QList<double>{5 + 77.7778 / 7, 8 + 22.2222 / 2} << true;
+        QTest::newRow("amount: 100 over 1 × 10 and 3 × 20")
+            << "Amount" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QStringList{}
+            << QList<double>{10 + 14.2857, 20 + 85.7143 / 3} << true;
+        QTest::newRow("amount: 0.05 over three of 1")
+            << "Amount" << QList<double>{1, 1, 1} << QList<double>{1, 1, 1} << 0.05 << QStringList{}
+            << QList<double>{1.0167, 1.0166, 1.0167} << true;
+        QTest::newRow("manual: 10.00001 and 30 on 1 and 3 units")
+            << "Manual" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QStringList{"10.00001", "30"}
+            << QList<double>{20.00001, 50} << true;
+        QTest::newRow("manual: thirds to four places")
+            << "Manual" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0 << QStringList{"3.3333", "3.3334", "3.3333"}
+            << QList<double>{13.3333, 23.3334, 33.3333} << true;
+        QTest::newRow("manual: 3.33 each falls short of 10")
+            << "Manual" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0 << QStringList{"3.33", "3.33", "3.33"}
+            << QList<double>{13.33, 23.33, 33.33} << false;
+        QTest::newRow("manual: a field emptied bears nothing")
+            << "Manual" << QList<double>{1, 3} << QList<double>{10, 20} << 90.0 << QStringList{"", "30"}
+            << QList<double>{10, 50} << true;
+    }
+    void spreadsAddUp() {
+        QFETCH(QString, method);
+        QFETCH(QList<double>, quantities);
+        QFETCH(QList<double>, prices);
+        QFETCH(double, charges);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<double>, landed);
+        QFETCH(bool, agrees);
+        auto* c = open();
+        fill(c, charges);
+        c->voucher.update([&](LandedCostVoucherModel& v) {
+            v.itemLines.clear();
+            for (int i = 0; i < quantities.size(); ++i) {
+                Item line;
+                line.quantity = quantities.at(i);
+                line.purchasePriceExc = prices.at(i);
+                line.addCharges = 0.0;
+                line.landedCost = prices.at(i);
+                v.itemLines << line;
+            }
+        });
+        c->setDistributionMethod(method);
+        if (method == "Manual") {
+            // A figure typed first, then the one the row gives (a field emptied last).
+            for (int i = 0; i < typed.size(); ++i) {
+                c->setManualCharge(i, QStringLiteral("7"));
+                c->setManualCharge(i, typed.at(i));
+            }
+        } else {
+            c->calculateLandedCostHandler();
+        }
+        const QList<Item> items = c->voucher.value().itemLines;
+        qint64 shares = 0;
+        for (int i = 0; i < items.size(); ++i) {
+            const double perUnit = items.at(i).addCharges.value_or(-1);
+            QVERIFY2(std::abs(items.at(i).landedCost.value_or(-1) - (prices.at(i) + perUnit)) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(items.at(i).landedCost.value_or(-1) - landed.at(i)) < 1e-9,
+                     qPrintable(QStringLiteral("line %1: %2").arg(i).arg(items.at(i).landedCost.value_or(-1), 0, 'f', 10)));
+            shares += qRound64(perUnit * quantities.at(i) * 10000);
+        }
+        QCOMPARE(shares == qRound64(charges * 10000), agrees);
+        test::ToastRecorder toasts;
+        test::await(c->saveHandler());
+        if (!agrees) {
+            QCOMPARE(toasts.messages(), QStringList{"Oops! The Total Additional Cost is not equal to Total Expenses"});
+            QVERIFY(sent().isEmpty());
+            return;
+        }
+        QCOMPARE(toasts.messages(), QStringList{"Success"});
+        QCOMPARE(sent().size(), 1);
+        const QJsonArray body = sent().first().json().toObject().value("itemLines").toArray();
+        QCOMPARE(body.size(), items.size());
+        for (int i = 0; i < body.size(); ++i) {
+            QCOMPARE(body.at(i).toObject().value("landedCost").toDouble(), items.at(i).landedCost.value());
+            QCOMPARE(body.at(i).toObject().value("addCharges").toDouble(), items.at(i).addCharges.value());
+        }
+    }
+
     void manualEntry() {
         auto* c = open();
         fill(c, 100);
@@ -340,8 +437,8 @@ private Q_SLOTS:
         c->setManualCharge(0, "10.00001");
         c->setManualCharge(1, "30");
         QCOMPARE(c->voucher.value().itemLines.at(0).addCharges, std::optional<double>(10.00001));
-        // The landed cost stays as it was, and nothing is drawn again under the typing.
-        QCOMPARE(c->voucher.value().itemLines.at(0).landedCost, std::optional<double>(10));
+        // The landed cost follows, and nothing is drawn again under the typing.
+        QCOMPARE(c->voucher.value().itemLines.at(0).landedCost.value_or(-1), 20.00001);
         QCOMPARE(c->voucherChanged.value(), redraws);
         // 1 × 10.00001 + 3 × 30 = 100.00001 against 100: equal at four places.
         test::ToastRecorder toasts;

@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -23,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -150,6 +152,37 @@ private Q_SLOTS:
         QVERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty());
         savePng(window, QStringLiteral("filled"));
 
+        // By hand: 10 a unit on the second line, the rest of the 100 on the first; each landed cost
+        // shown follows as it is typed (its cost + its charge).
+        {
+            CustomDropDownList* method = visibleIn<CustomDropDownList>(window, "distributionMethod");
+            QVERIFY(method);
+            QComboBox* box = method->comboBox();
+            box->setCurrentIndex(box->findText(QStringLiteral("Manual")));
+            Q_EMIT box->activated(box->currentIndex());
+        }
+        QTRY_VERIFY(!visibleIn<QLineEdit>(window, "charge_0")->isReadOnly());
+        const QList<landed_cost_voucher_model::ItemLine> lines = c->voucher.value().itemLines;
+        const double q0 = lines.at(0).quantity.value_or(0), q1 = lines.at(1).quantity.value_or(0);
+        const double firstCharge = (100 - 10 * q1) / q0;
+        const QString firstText = QString::number(firstCharge, 'g', 15);
+        QVERIFY2(qRound64(firstText.toDouble() * q0 * 10000) + qRound64(10 * q1 * 10000) == 1000000, qPrintable(firstText));
+        auto typeCharge = [window](const char* name, const QString& text) {
+            QLineEdit* e = visibleIn<QLineEdit>(window, QString::fromLatin1(name));
+            QVERIFY(e);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClicks(e, text);
+        };
+        typeCharge("charge_1", QStringLiteral("10"));
+        typeCharge("charge_0", firstText);
+        const QString landed0 = add_landed_cost_voucher::twoDecimals(lines.at(0).purchasePriceExc.value_or(0) + firstCharge);
+        const QString landed1 = add_landed_cost_voucher::twoDecimals(lines.at(1).purchasePriceExc.value_or(0) + 10);
+        QTRY_COMPARE(visibleIn<QLabel>(window, "landed_0")->text(), landed0);
+        QCOMPARE(visibleIn<QLabel>(window, "landed_1")->text(), landed1);
+        savePng(window, QStringLiteral("manual"));
+
         // Save: the stand-in keeps it, the form closes and the list loads it.
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Success"), 10000);
@@ -160,6 +193,14 @@ private Q_SLOTS:
         for (const LandedCostVoucherModel& v : list->vouchers)
             if (v.finalTotal == std::optional<double>(100) && !v.itemLines.isEmpty()) keptId = v.id.value_or(QString());
         QVERIFY(!keptId.isEmpty());
+        // What was kept is what the screen showed: each line's landed cost its cost + its charge.
+        for (const LandedCostVoucherModel& v : list->vouchers)
+            if (v.id == std::optional<QString>(keptId)) {
+                QCOMPARE(v.amountDistributionMethod.value_or(QString()), QStringLiteral("Manual"));
+                QCOMPARE(add_landed_cost_voucher::twoDecimals(v.itemLines.at(0).landedCost.value_or(0)), landed0);
+                QCOMPARE(add_landed_cost_voucher::twoDecimals(v.itemLines.at(1).landedCost.value_or(0)), landed1);
+                QCOMPARE(v.itemLines.at(1).addCharges.value_or(0), 10.0);
+            }
 
         // Its row's edit button: the form loads it.
         DataGrid* grid = nullptr;
@@ -181,7 +222,9 @@ private Q_SLOTS:
         QCOMPARE(c->voucher.value().itemLines.size(), 2);
         QCOMPARE(c->voucher.value().sundryLines.size(), 1);
         QCOMPARE(c->narrationController.text.value(), QString());
-        QTRY_COMPARE(fieldText(window, "charge_0"), add_landed_cost_voucher::shortDecimals(100 / qty));
+        QTRY_COMPARE(fieldText(window, "charge_0"), add_landed_cost_voucher::shortDecimals(firstCharge));
+        QCOMPARE(visibleIn<QLabel>(window, "landed_0")->text(), landed0);
+        QCOMPARE(visibleIn<QLabel>(window, "landed_1")->text(), landed1);
         savePng(window, QStringLiteral("edit"));
         c->narrationController.setText(QStringLiteral("Edited"));
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);

@@ -30,9 +30,11 @@ using test::ScriptedAnswer;
 
 namespace {
 
-QJsonObject line(const char* sku, const char* name, double qty, double price) {
-    return {{"product", QJsonObject{{"_id", QString::fromLatin1(sku).toLower()}, {"sku", sku}, {"name", name}}}, {"qty", qty}, {"unit_price", price},
-            {"item_tax", 1.5}};
+// A line as the purchase form sends it: `qty` at `cost` before a 20 % tax, selling at twice the cost
+// ("unit_price" is the selling price).
+QJsonObject line(const char* sku, const char* name, double qty, double cost) {
+    return {{"product", QJsonObject{{"_id", QString::fromLatin1(sku).toLower()}, {"sku", sku}, {"name", name}}}, {"qty", qty},
+            {"unit_price", cost * 2}, {"unit_price_exc_tax", cost}, {"item_tax", cost * 0.2}, {"unit_price_inc_tax", cost * 1.2}};
 }
 
 QJsonObject purchase(const char* id, bool isReturn, double total, QJsonArray lines, QJsonArray payments = {}) {
@@ -50,7 +52,11 @@ QJsonObject purchase(const char* id, bool isReturn, double total, QJsonArray lin
             {"paymentLines", payments}};
 }
 
-QJsonObject pay(const char* account, double amount) { return {{"amount", amount}, {"to", QJsonObject{{"_id", account}, {"name", account}}}}; }
+// A payment line as the purchase form sends it: from the paying account to the supplier.
+QJsonObject pay(const char* account, double amount) {
+    return {{"amount", amount}, {"name", account}, {"from", QJsonObject{{"_id", account}, {"name", account}}},
+            {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
+}
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
 
@@ -173,7 +179,8 @@ private Q_SLOTS:
         QCOMPARE(t.finalValue(), 800.0);
         QCOMPARE(t.totalDueValue, 100.0);
         QCOMPARE(t.totalQuantity, 6.0);
-        const QList<dsr::ItemSummary> items{{"SKU-1", "Pen", 7, 70, 2, 20}, {"SKU-2", "Ink", 1, 20, 0, 0}};
+        // At what was paid: 5 + 2 pens at 12 with tax, the 2 returned again as returned; 1 ink at 24.
+        const QList<dsr::ItemSummary> items{{"SKU-1", "Pen", 7, 84, 2, 24}, {"SKU-2", "Ink", 1, 24, 0, 0}};
         QCOMPARE(c->itemWiseReports.value(), items);
         const QList<dsr::AccountAmount> accounts{{"Cash", 800}, {"Bank", 300}};
         QCOMPARE(c->accountWiseReports.value(), accounts);
@@ -206,10 +213,11 @@ private Q_SLOTS:
         QCOMPARE(cellOf(2, "type").toString(), QStringLiteral("Return"));
         QCOMPARE(cellOf(2, "qtyCr").toDouble(), 2.0);
         QCOMPARE(cellOf(2, "qtyDr").toDouble(), 0.0);
-        QCOMPARE(cellOf(2, "totalAmount").toDouble(), -20.0);
+        QCOMPARE(cellOf(2, "totalAmount").toDouble(), -24.0);
         QCOMPARE(cellOf(0, "type").toString(), QStringLiteral("Purchase"));
-        QCOMPARE(cellOf(0, "totalAmount").toDouble(), 50.0);
-        QCOMPARE(cellOf(1, "unitTax").toDouble(), 1.5);
+        QCOMPARE(cellOf(0, "unitPrice").toDouble(), 10.0);
+        QCOMPARE(cellOf(0, "totalAmount").toDouble(), 60.0);
+        QCOMPARE(cellOf(1, "unitTax").toDouble(), 4.0);
         // The A4 print reads the same figures: purchases only as documents, no due row.
         const DailyReportA4Input a4 = c->a4Input();
         QCOMPARE(a4.documents.size(), 1);
@@ -219,18 +227,52 @@ private Q_SLOTS:
         QVERIFY(!a4.kind.dueRow);
     }
 
-    // A line without a product is left out alone and told once; a payment line without "to" too.
+    // A purchase valued at what was paid: 10 at 60 before a 20 % tax, selling at 100, paid in cash.
+    // Payment Wise names the account that paid (not the supplier the line is paid to); Item Wise and
+    // the item summary take the line at 720 (its value 600 and tax 120), not at its selling price.
+    void purchaseValuedAtWhatWasPaid() {
+        QJsonObject bought{{"product", QJsonObject{{"_id", "p-tea"}, {"sku", "TEA"}, {"name", "Tea"}}}, {"qty", 10}, {"unit_price", 100},
+                           {"unit_price_exc_tax", 60}, {"item_tax", 12}, {"unit_price_inc_tax", 72}, {"unitMrp", 110}};
+        const QJsonArray docs{purchase("pv-9", false, 720, {bought}, {pay("Cash", 720)})};
+        server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
+        auto* c = controller<PurchaseReportController>();
+        test::await(c->getReports());
+        QCOMPARE(c->accountWiseReports.value(), (QList<dsr::AccountAmount>{{"Cash", 720}}));
+        QCOMPARE(c->itemWiseReports.value(), (QList<dsr::ItemSummary>{{"TEA", "Tea", 10, 720, 0, 0}}));
+        c->onSegmentChanged(2);
+        QCOMPARE(c->itemLines.size(), 1);
+        const QList<GridColumn>& columns = c->itemwise.tableColumns;
+        const GridRow row = purchaseReportItemRow(columns, c->itemLines.at(0), 0);
+        const auto cell = [&](const char* key) { return row.cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
+        QCOMPARE(cell("unitPrice"), 60.0);
+        QCOMPARE(cell("unitTax"), 12.0);
+        QCOMPARE(cell("qtyDr"), 10.0);
+        QCOMPARE(cell("totalAmount"), 720.0);
+        const purchase_model::LineValue value = purchase_model::lineValue(c->itemLines.at(0).line);
+        QCOMPARE(value.taxable, 600.0);
+        QCOMPARE(value.tax, 120.0);
+        // The print reads the same summaries.
+        const DailyReportA4Input a4 = c->a4Input();
+        QCOMPARE(a4.accounts.size(), 1);
+        QCOMPARE(a4.accounts.first().first, QStringLiteral("Cash"));
+        QCOMPARE(a4.items.first().amount, 720.0);
+    }
+
+    // A line without a product is left out alone and told once; a payment line without its paying
+    // account too. An account sent without its name counts under the line's name.
     void purchaseBadLines() {
         test::ToastRecorder toasts;
         QJsonObject noProduct{{"qty", 3}, {"unit_price", 5}};
-        QJsonObject noAccount{{"amount", 50}};
-        const QJsonArray docs{purchase("pv-1", false, 100, {noProduct, line("SKU-1", "Pen", 1, 10)}, {noAccount, pay("Cash", 40)}),
+        QJsonObject noAccount{{"amount", 50}, {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
+        QJsonObject advance{{"amount", 15}, {"name", "Advance Balance"}, {"from", QJsonObject{{"_id", "sup-1"}}},
+                            {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
+        const QJsonArray docs{purchase("pv-1", false, 100, {noProduct, line("SKU-1", "Pen", 1, 10)}, {noAccount, pay("Cash", 40), advance}),
                               purchase("pv-2", false, 100, {noProduct}, {})};
         server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
         auto* c = controller<PurchaseReportController>();
         test::await(c->getReports());
-        QCOMPARE(c->itemWiseReports.value(), (QList<dsr::ItemSummary>{{"SKU-1", "Pen", 1, 10, 0, 0}}));
-        QCOMPARE(c->accountWiseReports.value(), (QList<dsr::AccountAmount>{{"Cash", 40}}));
+        QCOMPARE(c->itemWiseReports.value(), (QList<dsr::ItemSummary>{{"SKU-1", "Pen", 1, 12, 0, 0}}));
+        QCOMPARE(c->accountWiseReports.value(), (QList<dsr::AccountAmount>{{"Cash", 40}, {"Advance Balance", 15}}));
         QCOMPARE(toasts.messages(), QStringList{"Smething is't right, Please contact support"});
     }
 

@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -512,6 +513,21 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentWidget(), page);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->purchaseList.isEmpty(), 10000);
         QVERIFY(!c->purchaseReturns().isEmpty());
+        // Payment Wise names the accounts that paid, not the suppliers they paid; Item Wise takes the
+        // demo's lines at what was paid (118 and 59 a unit with tax), not at their selling prices.
+        {
+            QStringList suppliers;
+            for (const PurchaseModel& p : c->purchaseList.value()) suppliers << p.supplier->name.value_or(QString());
+            QStringList accounts;
+            for (const dsr::AccountAmount& a : c->accountWiseReports.value()) accounts << a.account;
+            QVERIFY2(accounts.contains(QStringLiteral("Cash")), qPrintable(accounts.join(", ")));
+            for (const QString& a : accounts) QVERIFY2(!suppliers.contains(a), qPrintable(a));
+            QHash<QString, double> perUnit;
+            for (const dsr::ItemSummary& i : c->itemWiseReports.value())
+                if (i.qty > 0) perUnit.insert(i.sku, i.amount / i.qty);
+            QCOMPARE(perUnit.value(QStringLiteral("SKU-1001")), 118.0);
+            QCOMPARE(perUnit.value(QStringLiteral("SKU-1002")), 59.0);
+        }
         QLabel* final = nullptr;
         QTRY_VERIFY((final = window->findChild<QLabel*>("purchaseFinal")) && final->isVisible());
         QCOMPARE(final->text(), QString::number(c->totals().finalValue(), 'f', 2));
