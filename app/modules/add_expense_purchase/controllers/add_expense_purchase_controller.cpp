@@ -276,9 +276,9 @@ void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& pro
 
 // ---- totals ----
 
-double AddExpensePurchaseController::totalTax() const { return sumOf("itemTax"); }
+double AddExpensePurchaseController::totalTax() const { return lineSums().tax; }
 
-double AddExpensePurchaseController::grandTotal() const { return sumOf("lineTotal") - totalDiscount() + totalFreightCharges(); }
+double AddExpensePurchaseController::grandTotal() const { return lineSums().total - totalDiscount() + totalFreightCharges(); }
 
 double AddExpensePurchaseController::totalPaid() const { return purchase_payments::sumOfAmounts(paymentLines); }
 
@@ -426,11 +426,12 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax per unit divides by the quantity: a line of none is refused before anything is sent.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + name);
-        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        // Priced as the screen prices it, never from a cell a key may have left behind.
+        const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
+        const double c = priced.cost;
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
-        const double x = readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
-        const double t = x / q;
+        const double t = priced.unitTax;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {

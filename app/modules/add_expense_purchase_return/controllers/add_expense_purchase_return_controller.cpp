@@ -257,10 +257,10 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::searchProductWithSku(QStri
 
 // ---- totals ----
 
-double AddExpensePurchaseReturnController::totalTax() const { return sumOf("itemTax"); }
+double AddExpensePurchaseReturnController::totalTax() const { return lineSums().tax; }
 
 double AddExpensePurchaseReturnController::grandTotal() const {
-    return sumOf("lineTotal") - totalDiscount() + totalFreightCharges();
+    return lineSums().total - totalDiscount() + totalFreightCharges();
 }
 
 double AddExpensePurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
@@ -320,12 +320,14 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax of one unit divides by the quantity.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + caption);
-        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
-        const double x = readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
+        // Priced as the screen prices it, never from a cell a key may have left behind.
+        const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
+        const double c = priced.cost;
+        const double t = priced.unitTax;
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double u = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         const ProductModel& product = *line.product;
-        ProductVariationModel batch = sentSingleBatch(own.first().id, product, location, q, c, x / q, m, u);
+        ProductVariationModel batch = sentSingleBatch(own.first().id, product, location, q, c, t, m, u);
         batch.priceGroupLines = QList<product_variation_model::PriceGroupLines>{};
         purchase_model::ItemLine out;
         out.product = product;
@@ -334,9 +336,9 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         out.qty = q;
         out.unitPrice = u;
         out.unitMrp = m;
-        out.unitPriceIncTax = c + x / q;
+        out.unitPriceIncTax = c + t;
         out.unitPriceExcTax = c;
-        out.itemTax = x / q;
+        out.itemTax = t;
         sent << out;
     }
 

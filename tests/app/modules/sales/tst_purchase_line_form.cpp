@@ -1,10 +1,11 @@
 // The purchase side's line form against a real HTTP server, without a window: on the purchase, the
 // purchase return and the expense purchase, whatever the order of tax type, tax switches and line,
 // and whether the cost was keyed before or with tax, the body sent carries the figures the screen
-// shows.
+// shows; a quantity confirmed by Enter, Tab or the ✓ prices the line alike on all four forms.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -36,6 +37,17 @@ ProductModel product18() {
         {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
         {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"location", "l-kochi"},
                                                   {"purchasePriceExc", 100}, {"mrpInc", 150}, {"salePriceInc", 140}}}}});
+}
+
+// A product taxed at `rate` % (none when negative), bought at `cost` before tax.
+ProductModel productAt(const QString& id, double rate, double cost) {
+    QJsonObject p{{"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("S-" + id)}, {"isStockManaged", true},
+                  {"taxId", QString("T" + id)},
+                  {"variationLines", QJsonArray{QJsonObject{{"_id", QString("b-" + id)}, {"product", id}, {"location", "l-kochi"},
+                                                            {"inStock", 50}, {"purchasePriceExc", cost}, {"mrpInc", 0},
+                                                            {"salePriceInc", 0}}}}};
+    if (rate >= 0) p.insert("taxScheme", QJsonObject{{"_id", QString("t-" + id)}, {"value", rate}});
+    return ProductModel::fromJson(p);
 }
 
 AccountModel supplier() {
@@ -153,6 +165,7 @@ private Q_SLOTS:
         server->on("/purchase", ok);
         server->on("/purchase/return", ok);
         server->on("/expense-purchase", ok);
+        server->on("/expense-purchase/return", ok);
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -245,6 +258,99 @@ private Q_SLOTS:
         const QJsonObject batch = line.value("variations").toArray().at(0).toObject();
         QCOMPARE(batch.value("purchasePriceTax").toDouble(), seen.lineTax / qty);
         if (form != "expense purchase") QCOMPARE(body.value("taxData").toObject().value("totalTaxAmount").toDouble(), seen.tax);
+    }
+    // A line of 4 × 295 at 18 % LGST, its quantity confirmed by Enter (the line worked out first), by
+    // Tab and the ✓ (no working out), or changed on the line after it was added and left by Tab: every
+    // form shows and sends 4 units (1,180 + 212.40 tax), never the figures of one.
+    void quantityConfirmedByAnyKey_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("way");
+        for (const char* form : {"purchase", "purchase return", "expense purchase", "expense purchase return"})
+            for (const char* way : {"Enter", "Tab then ✓", "line changed after"})
+                QTest::addRow("%s: %s", form, way) << QString(form) << QString::fromUtf8(way);
+    }
+    void quantityConfirmedByAnyKey() {
+        QFETCH(QString, form);
+        QFETCH(QString, way);
+        switches(true, false);
+        test::ToastRecorder toasts;
+        const ProductModel product = productAt("p-295", 18, 295);
+        const bool later = way == "line changed after";
+        // The entry row as the user leaves it: the quantity typed, worked out only by Enter.
+        auto key = [&](auto* c) {
+            c->gstType.set("LGST");
+            c->staticProductLine.set("quantity", later ? "1" : "4");
+            if (way == "Enter") c->subTotalAmountHandler(true, -1);
+        };
+        auto change = [&](auto* c) {
+            if (later) c->productDependencies.text("quantity", 0).setText("4");
+        };
+        double shownTotal = 0, shownTax = 0;
+        QString lineCell;
+        QJsonObject body;
+        if (form == "purchase") {
+            auto* c = Registry::instance().put<AddPurchaseController>();
+            c->openingArguments = QVariant();
+            c->onInit();
+            test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+            QVERIFY(c->selectProductHandler(product));
+            key(c);
+            test::await(c->confirmAddProductHandler(true, -1));
+            change(c);
+            c->selectedSupplier.set(supplier());
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            test::await(c->saveSaleHandler());
+            body = lastBody("/purchase");
+        } else if (form == "purchase return") {
+            auto* c = Registry::instance().put<AddPurchaseReturnController>();
+            c->openingArguments = QVariant();
+            c->onInit();
+            test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+            c->selectProductHandler(product);
+            key(c);
+            test::await(c->confirmAddProductHandler(true, -1));
+            change(c);
+            c->selectedSupplier.set(supplier());
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            test::await(c->saveSaleHandler());
+            body = lastBody("/purchase/return");
+        } else if (form == "expense purchase") {
+            auto* c = Registry::instance().put<AddExpensePurchaseController>();
+            c->openingArguments = QVariant();
+            c->onInit();
+            QVERIFY(c->selectProductHandler(product));
+            key(c);
+            QVERIFY(c->confirmAddProductHandler(true, -1));
+            change(c);
+            c->selectedSupplier.set(supplier());
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            test::await(c->saveSaleHandler());
+            body = lastBody("/expense-purchase");
+        } else {
+            auto* c = Registry::instance().put<AddExpensePurchaseReturnController>();
+            c->openingArguments = QVariant();
+            c->onInit();
+            test::await(c->selectProductHandler(product));
+            key(c);
+            QVERIFY(c->confirmAddProductHandler());
+            change(c);
+            c->selectedSupplier.set(supplier());
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            test::await(c->saveSaleHandler());
+            body = lastBody("/expense-purchase/return");
+        }
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QCOMPARE(shownTotal, 1392.4);
+        QCOMPARE(shownTax, 212.4);
+        // A line changed after it was added redraws its cell on the change itself (the views' part).
+        if (!later) QCOMPARE(lineCell.toDouble(), 1392.4);
+        QCOMPARE(body.value("finalTotal").toDouble(), 1392.4);
+        QCOMPARE(body.value("taxValue").toDouble(), 212.4);
+        const QJsonObject line = body.value("itemLines").toArray().at(0).toObject();
+        QCOMPARE(line.value("qty").toDouble(), 4.0);
+        QCOMPARE(line.value("item_tax").toDouble(), 53.1);
+        QCOMPARE(line.value("unit_price_inc_tax").toDouble(), 348.1);
+        QCOMPARE(line.value("variations").toArray().at(0).toObject().value("purchasePriceTax").toDouble(), 53.1);
     }
 };
 
