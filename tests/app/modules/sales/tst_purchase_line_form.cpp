@@ -1,12 +1,14 @@
 // The purchase side's line form against a real HTTP server, without a window: on the purchase, the
 // purchase return and the expense purchase, whatever the order of tax type, tax switches and line,
 // and whether the cost was keyed before or with tax, the body sent carries the figures the screen
-// shows; a quantity confirmed by Enter, Tab or the ✓ prices the line alike on all four forms.
+// shows; a quantity confirmed by Enter, Tab or the ✓ prices the line alike on all four forms; the
+// purchase form's bar shows the figures its body sends.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -48,6 +50,12 @@ ProductModel productAt(const QString& id, double rate, double cost) {
                                                             {"salePriceInc", 0}}}}};
     if (rate >= 0) p.insert("taxScheme", QJsonObject{{"_id", QString("t-" + id)}, {"value", rate}});
     return ProductModel::fromJson(p);
+}
+
+// The bold figure of a bar label ("Taxable Value: <b>600.00</b>").
+QString boldFigure(const QString& label) {
+    const qsizetype from = label.indexOf("<b>") + 3;
+    return label.mid(from, label.indexOf("</b>") - from);
 }
 
 AccountModel supplier() {
@@ -351,6 +359,85 @@ private Q_SLOTS:
         QCOMPARE(line.value("item_tax").toDouble(), 53.1);
         QCOMPARE(line.value("unit_price_inc_tax").toDouble(), 348.1);
         QCOMPARE(line.value("variations").toArray().at(0).toObject().value("purchasePriceTax").toDouble(), 53.1);
+    }
+
+    // The purchase form's figures, as the sale side's pricing table: lines "rate@qty*cost" (rate -1:
+    // no tax scheme), treatment, discount, freight and round-off, worked out by hand. The bar shows
+    // and the body sends the same tax, taxable value (the lines before tax) and total.
+    void purchaseFiguresShownAreSent_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("freight");
+        QTest::addColumn<QString>("roundOff");
+        QTest::addColumn<QString>("taxable");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("10 x 60 at 18 %, -8, +20") << "18@10*60" << "LGST" << "8" << "20" << "0" << "600.00" << "108.00" << "720.00";
+        QTest::newRow("two rates, IGST") << "5@3*33.33 12@2*10" << "IGST" << "0" << "0" << "0" << "119.99" << "7.40" << "127.39";
+        QTest::newRow("thirds at 18 %, round-off") << "18@3*33.333" << "LGST" << "0" << "0" << "0.0" << "100.00" << "18.00" << "118.00";
+        QTest::newRow("round-off down") << "18@7*12.5" << "LGST" << "2.5" << "0" << "-0.25" << "87.50" << "15.75" << "100.50";
+        QTest::newRow("no tax treatment") << "18@10*60" << "" << "8" << "20" << "0" << "600.00" << "0.00" << "612.00";
+        QTest::newRow("product without a scheme") << "-1@4*25 18@1*100" << "LGST" << "0" << "5" << "0" << "200.00" << "18.00" << "223.00";
+        QTest::newRow("quantity none counts one") << "18@0*100" << "LGST" << "0" << "0" << "0" << "100.00" << "18.00" << "118.00";
+    }
+    void purchaseFiguresShownAreSent() {
+        QFETCH(QString, lines);
+        QFETCH(QString, treatment);
+        QFETCH(QString, discount);
+        QFETCH(QString, freight);
+        QFETCH(QString, roundOff);
+        switches(true, false);
+        test::ToastRecorder toasts;
+        auto* c = Registry::instance().put<AddPurchaseController>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        c->gstType.set(treatment);
+        int n = 0;
+        for (const QString& item : lines.split(' ', Qt::SkipEmptyParts)) {
+            const double rate = item.section('@', 0, 0).toDouble();
+            const QString qty = item.section('@', 1).section('*', 0, 0);
+            const QString cost = item.section('*', 1);
+            QVERIFY(c->selectProductHandler(productAt(QStringLiteral("p%1").arg(n++), rate, cost.toDouble())));
+            // Keyed as the user keys them (the row shows a product's cost at the form's decimals).
+            c->staticProductLine.set("quantity", qty);
+            c->staticProductLine.set("unitCostBeforeTax", cost);
+            c->subTotalAmountHandler(true, -1);
+            test::await(c->confirmAddProductHandler(true, -1));
+        }
+        c->discountController.setText(discount);
+        c->freightChargesController.setText(freight);
+        c->roundOffController.setText(roundOff);
+        c->selectedSupplier.set(supplier());
+        add_purchase::AddPurchaseBottomTotalArea bar(add_purchase::AddPurchaseBottomTotalArea::forPurchase(c), {});
+        const QString shownTaxable = boldFigure(bar.taxableText());
+        const QString shownTax = boldFigure(bar.taxText());
+        const QString shownTotal = bar.grandTotalText().section(' ', -1).remove("/-");
+        QTEST(shownTaxable, "taxable");
+        QTEST(shownTax, "tax");
+        QTEST(shownTotal, "total");
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = lastBody("/purchase");
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
+        QCOMPARE(two(body.value("taxableValue")), shownTaxable);
+        QCOMPARE(two(body.value("taxValue")), shownTax);
+        QCOMPARE(two(body.value("finalTotal")), shownTotal);
+        if (!treatment.isEmpty()) {
+            const QJsonObject block = body.value("taxData").toObject();
+            QCOMPARE(two(block.value("totalTaxableAmount")), shownTaxable);
+            QCOMPARE(two(block.value("totalTaxAmount")), shownTax);
+        }
+        // The lines sent add up to the figures: cost × quantity, and their tax.
+        double taxable = 0, tax = 0;
+        for (const QJsonValue& v : body.value("itemLines").toArray()) {
+            const QJsonObject line = v.toObject();
+            taxable += line.value("unit_price_exc_tax").toDouble() * line.value("qty").toDouble();
+            tax += line.value("item_tax").toDouble() * line.value("qty").toDouble();
+        }
+        QCOMPARE(QString::number(taxable, 'f', 2), shownTaxable);
+        QCOMPARE(QString::number(tax, 'f', 2), shownTax);
     }
 };
 
