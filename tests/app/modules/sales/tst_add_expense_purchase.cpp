@@ -393,7 +393,7 @@ private Q_SLOTS:
         c->staffNoteController.setText("Generator fuel");
         c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
         c->gstType.set("LGST");
-        line(c, expenseProduct("A", 0), 50, 4, 2.5);  // item tax 10 over 4 units
+        line(c, expenseProduct("A", 5), 50, 4, 2.5);  // 5 %: item tax 10 over 4 units
         c->freightChargesController.setText("7.5");
         c->discountController.setText("2.5");
         TransactionModel paid;
