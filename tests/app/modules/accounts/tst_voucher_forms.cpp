@@ -619,6 +619,89 @@ private Q_SLOTS:
         QVERIFY(f->pendingDues.isEmpty());
     }
 
+    // The rules of an allocation, on a line of 100 over PV-1 (due 120) and PV-2 (due 80), payment and
+    // receipt alike: each amount a number, none below 0, none above its due, and together the line's
+    // amount (the long press: no more than it). The form names the rule broken and stores nothing
+    // then; else it stores the amounts above 0 as typed.
+    void billAllocationRules_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("longPress");
+        QTest::addColumn<QString>("refusal");  // empty: stored
+        QTest::addColumn<QString>("stored");
+        const QString overUsed = QStringLiteral("Amount paying is not fully used / Over used");
+        for (const char* kind : {"payment", "receipt"}) {
+            auto row = [kind](const char* name) -> QTestData& { return QTest::addRow("%s: %s", kind, name) << QString(kind); };
+            row("150 and -50: above the due of PV-1") << QStringList{"150", "-50"} << false
+                                                      << "The amount against PV-1 is more than its due of 120.00" << "";
+            row("120 and -20: below 0 on PV-2") << QStringList{"120", "-20"} << false << "The amount against PV-2 cannot be below 0" << "";
+            row("-20 and 120: below 0 first") << QStringList{"-20", "120"} << false << "The amount against PV-1 cannot be below 0" << "";
+            row("20 and 90: above the due of PV-2") << QStringList{"20", "90"} << false
+                                                    << "The amount against PV-2 is more than its due of 80.00" << "";
+            row("a text that is no number") << QStringList{"1O0", "0"} << false << "Amount \"1O0\" is not a number" << "";
+            row("100 and 0") << QStringList{"100", "0"} << false << "" << "PV-1:100";
+            row("20 and 80, the whole due of PV-2") << QStringList{"20", "80"} << false << "" << "PV-1:20|PV-2:80";
+            row("20.00004 and 79.99996 at 4 places") << QStringList{"20.00004", "79.99996"} << false << "" << "PV-1:20|PV-2:80";
+            row("80.00004 on PV-2 is its due at 4 places") << QStringList{"19.99996", "80.00004"} << false << "" << "PV-1:20|PV-2:80";
+            row("empty counts 0") << QStringList{"", "100"} << false << "The amount against PV-2 is more than its due of 80.00" << "";
+            row("120 and 0: more than the line") << QStringList{"120", "0"} << false << overUsed << "";
+            row("50 and 30: less than the line") << QStringList{"50", "30"} << false << overUsed << "";
+            row("50 and 30, the long press") << QStringList{"50", "30"} << true << "" << "PV-1:50|PV-2:30";
+            row("70 and 50, the long press: still more than the line") << QStringList{"70", "50"} << true << overUsed << "";
+            row("150 and -50, the long press") << QStringList{"150", "-50"} << true
+                                               << "The amount against PV-1 is more than its due of 120.00" << "";
+        }
+    }
+    void billAllocationRules() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, longPress);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        session->billByBillManagement.set(true);
+        const bool payment = kind == QLatin1String("payment");
+        const char* number = payment ? "voucherNo" : "invoiceNo";
+        const QJsonArray docs{QJsonObject{{"_id", "d1"}, {number, "PV-1"}, {"dueAmount", 120}},
+                              QJsonObject{{"_id", "d2"}, {number, "PV-2"}, {"dueAmount", 80}}};
+        server->on(payment ? "/purchase" : "/sale", dues(docs));
+        PartyVoucherController* f = party(kind);
+        addLine(f, account("party", "sundry-creditors"), "100");
+        QVERIFY(test::waitUntil([&] { return f->pendingDues.size() == 2 && !f->isLoading.value(); }));
+        for (int i = 0; i < typed.size(); ++i) f->dueAmountInputs.text(kAmount, i).setText(typed.at(i));
+        toasts->clear();
+        const bool closed = f->saveDueBillsAmountHandler(0, 100, longPress);
+        QCOMPARE(closed, refusal.isEmpty());
+        QCOMPARE(toasts->messages(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+        QStringList kept;
+        for (const auto& b : f->lines.at(0).bbbmLines.value_or(QList<transaction_model::BbbmLine>{}))
+            kept << b.voucherNo.value_or(QString()) + ':' + QString::number(b.amountPaid.value_or(0));
+        QCOMPARE(kept.join('|'), stored);
+        QCOMPARE(f->lines.at(0).isBbbmEnabled.value_or(false), !refusal.isEmpty() ? false : true);
+        // A refusal keeps the dialog and what was typed.
+        if (!refusal.isEmpty()) QCOMPARE(f->dueAmountInputs.value(kAmount, 0), typed.at(0));
+    }
+
+    // An edited payment that paid 100 of PV-1's 120: the server's due is now 20, and the edit may
+    // allocate up to the 120 it had again, no more.
+    void billAllocationWhileEditing() {
+        session->billByBillManagement.set(true);
+        server->on("/purchase", dues({QJsonObject{{"_id", "d1"}, {"voucherNo", "PV-1"}, {"dueAmount", 20}}}));
+        PartyVoucherController* f = party("payment");
+        const AccountModel a = account("party", "sundry-creditors");
+        const QJsonObject bill{{"voucher_Id", "d1"}, {"voucher_No", "PV-1"}, {"voucherType", "Purchases"}, {"amountDue", 120}, {"amountPaid", 100}};
+        const QJsonObject line{{"amount", 100}, {"to", a.toJson()}, {"from", a.toJson()}, {"isBbbmEnabled", true}, {"bbbmLines", QJsonArray{bill}}};
+        f->loadArguments(QVariantList{true, QJsonObject{{"_id", "v"}, {"transactionLines", QJsonArray{line}}}, QVariant()});
+        test::await(f->getPendingDuesList(QStringLiteral("party"), 0));
+        QCOMPARE(f->pendingDues.size(), 1);
+        QCOMPARE(f->dueAmountInputs.value(kAmount, 0), QStringLiteral("100.0"));
+        f->dueAmountInputs.text(kAmount, 0).setText(QStringLiteral("121"));
+        QVERIFY(!f->saveDueBillsAmountHandler(0, 121));
+        QCOMPARE(toasts->messages().last(), QStringLiteral("The amount against PV-1 is more than its due of 120.00"));
+        f->dueAmountInputs.text(kAmount, 0).setText(QStringLiteral("120"));
+        QVERIFY(f->saveDueBillsAmountHandler(0, 120));
+        QCOMPARE(f->lines.at(0).bbbmLines->at(0).amountPaid.value(), 120.0);
+    }
+
     // A second Save while the first is on its way sends nothing.
     void oneSaveAtATime_data() {
         QTest::addColumn<QString>("kind");
