@@ -5,6 +5,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
@@ -516,6 +517,8 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
         isLoading.set(false);
     }
     if (ok) {
+        // Its payments moved the balances the payment pickers show.
+        AccountsController::reloadPaymentAccounts();
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
                                                : QStringLiteral("Purchase added successfully"));
         if (self && page.stillShown() && closeForm) closeForm();

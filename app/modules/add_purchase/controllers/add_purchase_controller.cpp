@@ -6,6 +6,7 @@
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
@@ -752,6 +753,8 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     reloadInventory();
     if (self) isLoading.set(false);
     if (ok) {
+        // Its payments moved the balances the payment pickers show.
+        AccountsController::reloadPaymentAccounts();
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
                                                : QStringLiteral("Purchase added successfully"));
         if (self && page.stillShown() && closeForm) closeForm();

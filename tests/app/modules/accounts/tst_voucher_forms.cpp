@@ -1,6 +1,7 @@
 // The payment, receipt and journal voucher forms without a window, against a real HTTP server: the
 // body each sends (read back as JSON), the order of the save's checks, the lines and their texts kept
 // in step, the cost-centre split, the bill-by-bill allocation and its queries, and one save at a time.
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
@@ -700,6 +701,47 @@ private Q_SLOTS:
         f->dueAmountInputs.text(kAmount, 0).setText(QStringLiteral("120"));
         QVERIFY(f->saveDueBillsAmountHandler(0, 120));
         QCOMPARE(f->lines.at(0).bbbmLines->at(0).amountPaid.value(), 120.0);
+    }
+
+    // The payment account picker's balances, on every voucher form: those the server holds as the
+    // form opens (another save moved them meanwhile), and those after the form's own save.
+    void pickerBalancesAreTheLastLoad_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"payment", "receipt", "journal"}) QTest::newRow(kind) << QString(kind);
+    }
+    void pickerBalancesAreTheLastLoad() {
+        QFETCH(QString, kind);
+        double cash = 18558.25;
+        server->on("/accounts/search/v2", [&cash](const test::RecordedRequest&) {
+            const QJsonObject account{{"_id", "cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", cash}};
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
+        });
+        auto* accounts = Registry::instance().put<AccountsController>();
+        const auto shown = [accounts] {
+            const QList<AccountModel> list = accounts->paymentAccounts.value();
+            return list.isEmpty() ? -1.0 : list.first().balance.value_or(-1);
+        };
+        QVERIFY(test::waitUntil([&] { return shown() == 18558.25; }));
+        // A sale elsewhere took 795 out of the till; the form opens on what is left.
+        cash = 17763.25;
+        VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
+                                                           : party(kind);
+        f->onInit();
+        QVERIFY(test::waitUntil([&] { return shown() == 17763.25; }));
+        if (kind == QLatin1String("journal")) {
+            auto* j = static_cast<AddJournalController*>(f);
+            addJournalLine(j, AddJournalController::kDebit, account("rent", "Indirect Expenses"), "250");
+            addJournalLine(j, AddJournalController::kCredit, account("cash", "Cash-in-hand"), "250");
+        } else {
+            auto* p = static_cast<PartyVoucherController*>(f);
+            p->choosePaymentAccount(account("cash", "Cash-in-hand"));
+            addLine(p, account("rent", "Indirect Expenses"), "250");
+        }
+        f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        cash = kind == QLatin1String("receipt") ? 18013.25 : 17513.25;
+        test::await(f->saveHandler());
+        QVERIFY2(!sentBody(QLatin1Char('/') + kind).isEmpty(), qPrintable(toasts->messages().join('|')));
+        QVERIFY(test::waitUntil([&] { return shown() == cash; }));
     }
 
     // A second Save while the first is on its way sends nothing.
