@@ -2,7 +2,8 @@
 // purchase return and the expense purchase, whatever the order of tax type, tax switches and line,
 // and whether the cost was keyed before or with tax, the body sent carries the figures the screen
 // shows; a quantity confirmed by Enter, Tab or the ✓ prices the line alike on all four forms; the
-// purchase form's bar shows the figures its body sends.
+// purchase form's bar shows the figures its body sends; and a purchase goes round: the figures on its
+// screen, its body, its detail read back and its 80 mm voucher read by poppler agree.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
@@ -10,9 +11,12 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -438,6 +442,77 @@ private Q_SLOTS:
         }
         QCOMPARE(QString::number(taxable, 'f', 2), shownTaxable);
         QCOMPARE(QString::number(tax, 'f', 2), shownTax);
+    }
+    // A purchase with a discount, freight, two rates and a round-off to the rupee goes round: the
+    // bar's figures, the body sent, the detail that reads it back and the 80 mm voucher printed from
+    // the detail (read by poppler) show one set of figures, and the voucher's lines add up to them.
+    void purchaseRoundTrip() {
+        switches(true, false);
+        test::ToastRecorder toasts;
+        auto* c = Registry::instance().put<AddPurchaseController>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        c->gstType.set("LGST");
+        const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
+        int n = 0;
+        for (const auto& [rate, qty, cost] : typed) {
+            QVERIFY(c->selectProductHandler(productAt(QStringLiteral("r%1").arg(n++), rate, cost.toDouble())));
+            c->staticProductLine.set("quantity", qty);
+            c->staticProductLine.set("unitCostBeforeTax", cost);
+            test::await(c->confirmAddProductHandler(true, -1));
+        }
+        c->discountController.setText("8");
+        c->freightChargesController.setText("20");
+        c->roundOffController.setText("-0.25");
+        c->selectedSupplier.set(supplier());
+        // On screen: 124.999 before tax, 19.24982 of tax, 156.24882 − 0.25.
+        add_purchase::AddPurchaseBottomTotalArea bar(add_purchase::AddPurchaseBottomTotalArea::forPurchase(c), {});
+        const QString taxable = boldFigure(bar.taxableText()), tax = boldFigure(bar.taxText());
+        const QString total = bar.grandTotalText().section(' ', -1).remove("/-");
+        QCOMPARE(taxable, QStringLiteral("125.00"));
+        QCOMPARE(tax, QStringLiteral("19.25"));
+        QCOMPARE(total, QStringLiteral("156.00"));
+
+        test::await(c->saveSaleHandler());
+        QJsonObject body = lastBody("/purchase");
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
+        QCOMPARE(two(body.value("taxableValue")), taxable);
+        QCOMPARE(two(body.value("taxValue")), tax);
+        QCOMPARE(two(body.value("finalTotal")), total);
+
+        // The server keeps the body; the detail reads it back.
+        body.insert("_id", "pu-round");
+        body.insert("voucherNo", "PV-77");
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", body}}));
+        PurchaseDetailController detail;
+        test::await(detail.getData(QStringLiteral("pu-round")));
+        const PurchaseModel kept = detail.purchaseData.value();
+        const auto fixed = [](std::optional<double> v) { return QString::number(v.value_or(-1), 'f', 2); };
+        QCOMPARE(fixed(kept.taxableValue), taxable);
+        QCOMPARE(fixed(kept.taxValue), tax);
+        QCOMPARE(fixed(kept.finalTotal), total);
+        QCOMPARE(fixed(kept.discount), QStringLiteral("8.00"));
+        QCOMPARE(fixed(kept.freightCharges), QStringLiteral("20.00"));
+        QCOMPARE(fixed(kept.roundOffAmount), QStringLiteral("-0.25"));
+        QCOMPARE(purchaseTotalQuantity(kept), 5.0);
+
+        // The voucher printed from the detail: 118.00 + 26.25 of lines, then freight, discount,
+        // round-off and the grand total the screen showed.
+        purchases::Voucher80Session session;
+        session.businessName = QStringLiteral("Demo Traders");
+        test::pdfprobe::Probe probe;
+        const QString path = probe.write(purchases::buildPurchaseVoucher80(kept, session));
+        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
+        QVERIFY2(text.contains(QRegularExpression("Item r0\\s+3\\.0\\s+0\\.00\\s+39\\.33\\s+118\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Item r1\\s+2\\.0\\s+0\\.00\\s+13\\.1\\d\\s+26\\.25")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+144\\.25")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Freight Charges:\\s+20\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Discount:\\s+8\\.00")), qPrintable(text));
+        // (poppler reads the font's "ff" ligature as nothing)
+        QVERIFY2(text.contains(QRegularExpression("Round o.{0,3}:\\s+-0\\.25")), qPrintable(text));
+        QVERIFY2(text.contains("Grand Total INR:" + total), qPrintable(text));
     }
 };
 
