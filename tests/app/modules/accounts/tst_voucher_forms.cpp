@@ -1,13 +1,17 @@
 // The payment, receipt and journal voucher forms without a window, against a real HTTP server: the
 // body each sends (read back as JSON), the order of the save's checks, the lines and their texts kept
-// in step, the cost-centre split, the bill-by-bill allocation and its queries, and one save at a time.
+// in step, the cost-centre split, the bill-by-bill allocation and its queries, one save at a time, the
+// payment account picker's balances, and each kind's round trip from the form to its printed receipt.
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/modules/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -16,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tst_voucher_forms {
@@ -742,6 +747,63 @@ private Q_SLOTS:
         test::await(f->saveHandler());
         QVERIFY2(!sentBody(QLatin1Char('/') + kind).isEmpty(), qPrintable(toasts->messages().join('|')));
         QVERIFY(test::waitUntil([&] { return shown() == cash; }));
+    }
+
+    // Each kind goes round with amounts past the fourth place: the total the form shows, the body
+    // sent (each line and the total at 4 places), the details that read it back and the receipt
+    // printed from them (poppler) agree, and the receipt's lines add up to its total.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"payment", "receipt", "journal"}) QTest::newRow(kind) << QString(kind);
+    }
+    void roundTrip() {
+        QFETCH(QString, kind);
+        const bool journal = kind == QLatin1String("journal");
+        VoucherForm* f = nullptr;
+        if (journal) {
+            auto* j = Registry::instance().put<AddJournalController>();
+            addJournalLine(j, AddJournalController::kDebit, account("rent", "Indirect Expenses"), "1234.56785");
+            addJournalLine(j, AddJournalController::kDebit, account("power", "Indirect Expenses"), "100.00004");
+            addJournalLine(j, AddJournalController::kCredit, account("bank", "Bank Accounts"), "1334.56789");
+            f = j;
+        } else {
+            auto* p = party(kind);
+            p->choosePaymentAccount(account("cash", "Cash-in-hand"));
+            addLine(p, account("rent", "Indirect Expenses"), "1234.56785");
+            addLine(p, account("power", "Indirect Expenses"), "100.00004");
+            f = p;
+        }
+        f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        const QString shown = f->amountText(journal ? static_cast<AddJournalController*>(f)->totalDebit() : f->grandTotal());
+        QCOMPARE(shown, QStringLiteral("1334.57"));
+        test::await(f->saveHandler());
+        QJsonObject body = sentBody(QLatin1Char('/') + kind);
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts->messages().join('|')));
+        QCOMPARE(body.value("finalTotal").toDouble(), 1334.5679);
+        QCOMPARE(body.value("transactionLines").toArray().at(0).toObject().value("amount").toDouble(), 1234.5679);
+        QCOMPARE(body.value("transactionLines").toArray().at(1).toObject().value("amount").toDouble(), 100.0);
+
+        body.insert("_id", "v-round");
+        body.insert("voucherNo", "VO-0042");
+        body.insert("type", kind);
+        server->on("/payment/detail/v-round", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", body}}));
+        VoucherDetailsController details;
+        test::await(details.getVoucherData(QStringLiteral("v-round")));
+        const VoucherModel kept = details.voucher.value();
+        QCOMPARE(kept.finalTotal.value_or(-1), 1334.5679);
+        QCOMPARE(kept.transactionLines.value_or(QList<TransactionModel>{}).size(), journal ? 3 : 2);
+        const double debits = journal ? details.getTotalDebitAmount() : kept.finalTotal.value_or(-1);
+        QCOMPARE(QString::number(debits, 'f', 2), shown);
+
+        print_invoice::VoucherReceiptSession session;
+        session.businessName = QStringLiteral("Demo Traders");
+        test::pdfprobe::Probe probe;
+        const QString path = probe.write(print_invoice::buildVoucherReceipt(kept, session));
+        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
+        QVERIFY2(text.contains(QRegularExpression("Account rent\\s+1234\\.57")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Account power\\s+100\\.00")), qPrintable(text));
+        QVERIFY2(text.contains("Total: INR " + shown), qPrintable(text));
+        QVERIFY2(text.contains("VO-0042"), qPrintable(text));
     }
 
     // A second Save while the first is on its way sends nothing.
