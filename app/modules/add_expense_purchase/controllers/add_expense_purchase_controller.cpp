@@ -469,7 +469,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     purchase_model::markAsPurchase(doc);
     doc.refNo = refNoController.text.value();
     const double tax = totalTax();
-    doc.taxableValue = grand - tax;
+    doc.taxableValue = taxableValue();
     doc.taxValue = tax;
     doc.gstType = gstType.value();
     doc.discount = totalDiscount();

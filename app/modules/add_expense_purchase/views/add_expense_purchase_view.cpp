@@ -104,7 +104,7 @@ void ExpensePurchaseTotalBar::redraw() {
     auto pair = [](const QString& label, const QString& value) -> QString { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
     m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
     m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
-    m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->grandTotal() - m_c->totalTax(), 'f', d)));
+    m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->taxableValue(), 'f', d)));
     m_total->setText(add_purchase::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
 }
 

@@ -353,7 +353,7 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
     doc.refNo = refNoController.text.value();
     const double grand = grandTotal();
     const double tax = totalTax();
-    doc.taxableValue = grand - tax;
+    doc.taxableValue = taxableValue();
     doc.freightCharges = totalFreightCharges();
     doc.taxValue = tax;
     doc.gstType = gstType.value();

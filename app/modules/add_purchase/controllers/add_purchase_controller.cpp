@@ -512,8 +512,6 @@ double AddPurchaseController::roundOffAmount() const { return getDoubleFromInput
 
 double AddPurchaseController::linesTotal() const { return lineSums().total; }
 
-double AddPurchaseController::taxableValue() const { return lineSums().taxable; }
-
 double AddPurchaseController::grandTotal() const { return getGrandTotal() + roundOffAmount(); }
 
 double AddPurchaseController::getGrandTotal() const { return linesTotal() - totalDiscount() + totalFreightCharges(); }

@@ -99,8 +99,6 @@ public:
     double grandTotal() const;     // with the round-off
     double getGrandTotal() const;  // without it: what a quick cash or bank save shows
     double totalTax() const;
-    // The lines before tax, discount and freight: the "Taxable Value" shown and sent.
-    double taxableValue() const;
     double qtyTotal() const;
     QString amountText(double value) const;  // `decimals` places
 

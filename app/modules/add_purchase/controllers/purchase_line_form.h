@@ -84,6 +84,9 @@ public:
         double taxable = 0, tax = 0, total = 0;
     };
     LineSums lineSums() const;
+    // The lines before tax, discount and freight: the "Taxable Value" every purchase-side form shows
+    // and sends (what a print's "Sub Total (Exc. Tax)" reads).
+    double taxableValue() const { return lineSums().taxable; }
 
 protected:
     explicit PurchaseLineForm(QObject* parent = nullptr);

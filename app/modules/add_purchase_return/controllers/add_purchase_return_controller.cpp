@@ -294,8 +294,6 @@ double AddPurchaseReturnController::grandTotal() const { return lineSums().total
 
 double AddPurchaseReturnController::totalTax() const { return lineSums().tax; }
 
-double AddPurchaseReturnController::taxableValue() const { return lineSums().taxable; }
-
 double AddPurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
 
 // ---- saving ----

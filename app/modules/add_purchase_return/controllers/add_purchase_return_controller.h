@@ -65,8 +65,6 @@ public:
     // Totals, read afresh from the texts (an empty text counts 0; discount and freight are the base's).
     double grandTotal() const;
     double totalTax() const;
-    // The lines before tax, discount and freight: the "Taxable Value" shown and sent.
-    double taxableValue() const;
     double qtyTotal() const;
     QString amountText(double value) const;  // `decimalPoints` places
 

@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("amoundPaid").toDouble(), 200.0);
         QCOMPARE(body.value("finalTotal").toDouble(), 215.0);
         QCOMPARE(body.value("taxValue").toDouble(), 10.0);
-        QCOMPARE(body.value("taxableValue").toDouble(), 205.0);
+        QCOMPARE(body.value("taxableValue").toDouble(), 200.0);  // the lines before tax, freight and discount
         QCOMPARE(body.value("gstType").toString(), QStringLiteral("LGST"));
         QCOMPARE(body.value("type").toString(), QStringLiteral("Purchase"));
         QCOMPARE(body.value("refNo").toString(), QStringLiteral("BILL-9"));

@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(doc.value("finalTotal").toDouble(), 408.0);
         QCOMPARE(c->grandTotal(), 408.0);
         QCOMPARE(doc.value("taxValue").toDouble(), 63.0);
-        QCOMPARE(doc.value("taxableValue").toDouble(), 345.0);
+        QCOMPARE(doc.value("taxableValue").toDouble(), 350.0);  // the lines before tax, freight and discount
         QCOMPARE(doc.value("freightCharges").toDouble(), 5.0);
         QCOMPARE(doc.value("discount").toDouble(), 10.0);
         QCOMPARE(doc.value("type").toString(), QStringLiteral("Return"));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         const QJsonObject doc = save(c);
         QCOMPARE(doc.value("finalTotal").toDouble(), 172.0);
         QCOMPARE(doc.value("taxValue").toDouble(), 27.0);
-        QCOMPARE(doc.value("taxableValue").toDouble(), 145.0);
+        QCOMPARE(doc.value("taxableValue").toDouble(), 150.0);  // the lines before tax, freight and discount
     }
 
     void ids_data() {

@@ -358,6 +358,8 @@ private Q_SLOTS:
         if (!later) QCOMPARE(lineCell.toDouble(), 1392.4);
         QCOMPARE(body.value("finalTotal").toDouble(), 1392.4);
         QCOMPARE(body.value("taxValue").toDouble(), 212.4);
+        // Every form's taxable value is its lines before tax (what a print's "Sub Total (Exc. Tax)" reads).
+        QCOMPARE(body.value("taxableValue").toDouble(), 1180.0);
         const QJsonObject line = body.value("itemLines").toArray().at(0).toObject();
         QCOMPARE(line.value("qty").toDouble(), 4.0);
         QCOMPARE(line.value("item_tax").toDouble(), 53.1);
