@@ -445,6 +445,73 @@ private Q_SLOTS:
         QCOMPARE(QString::number(taxable, 'f', 2), shownTaxable);
         QCOMPARE(QString::number(tax, 'f', 2), shownTax);
     }
+    // The body kept by the server, read back by the detail and printed from it on the 80 mm voucher:
+    // the same figures, the voucher's lines (118.00 and 26.25) adding up to them.
+    void readBackAndPrinted(QJsonObject body, const QString& taxable, const QString& tax, const QString& total,
+                            const QString& roundOff, const QString& title) {
+        body.insert("_id", "pu-round");
+        body.insert("voucherNo", "PV-77");
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", body}}));
+        PurchaseDetailController detail;
+        test::await(detail.getData(QStringLiteral("pu-round")));
+        const PurchaseModel kept = detail.purchaseData.value();
+        const auto fixed = [](std::optional<double> v) { return QString::number(v.value_or(-1), 'f', 2); };
+        QCOMPARE(fixed(kept.taxableValue), taxable);
+        QCOMPARE(fixed(kept.taxValue), tax);
+        QCOMPARE(fixed(kept.finalTotal), total);
+        QCOMPARE(fixed(kept.discount), QStringLiteral("8.00"));
+        QCOMPARE(fixed(kept.freightCharges), QStringLiteral("20.00"));
+        QCOMPARE(fixed(kept.roundOffAmount), roundOff);
+        QCOMPARE(purchaseTotalQuantity(kept), 5.0);
+        purchases::Voucher80Session session;
+        session.businessName = QStringLiteral("Demo Traders");
+        test::pdfprobe::Probe probe;
+        const QString path = probe.write(purchases::buildPurchaseVoucher80(kept, session));
+        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
+        QVERIFY2(text.contains(title), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Item r0\\s+3\\.0\\s+0\\.00\\s+39\\.33\\s+118\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Item r1\\s+2\\.0\\s+0\\.00\\s+13\\.1\\d\\s+26\\.25")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+144\\.25")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Freight Charges:\\s+20\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Discount:\\s+8\\.00")), qPrintable(text));
+        // (poppler reads the font's "ff" ligature as nothing)
+        QVERIFY2(text.contains(QRegularExpression("Round o.{0,3}:\\s+" + QRegularExpression::escape(roundOff))), qPrintable(text));
+        QVERIFY2(text.contains("Grand Total INR:" + total), qPrintable(text));
+    }
+    // The same lines returned (no round-off on a return): 156.24882 shown, sent, read back and printed.
+    void purchaseReturnRoundTrip() {
+        switches(true, false);
+        test::ToastRecorder toasts;
+        auto* c = Registry::instance().put<AddPurchaseReturnController>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        c->gstType.set("LGST");
+        const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
+        int n = 0;
+        for (const auto& [rate, qty, cost] : typed) {
+            c->selectProductHandler(productAt(QStringLiteral("r%1").arg(n++), rate, cost.toDouble()));
+            c->staticProductLine.set("quantity", qty);
+            c->staticProductLine.set("unitCostBeforeTax", cost);
+            test::await(c->confirmAddProductHandler(true, -1));
+        }
+        c->discountController.setText("8");
+        c->freightChargesController.setText("20");
+        c->selectedSupplier.set(supplier());
+        const QString taxable = QString::number(c->taxableValue(), 'f', 2), tax = QString::number(c->totalTax(), 'f', 2);
+        const QString total = QString::number(c->grandTotal(), 'f', 2);
+        QCOMPARE(taxable, QStringLiteral("125.00"));
+        QCOMPARE(tax, QStringLiteral("19.25"));
+        QCOMPARE(total, QStringLiteral("156.25"));
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = lastBody("/purchase/return");
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
+        QCOMPARE(two(body.value("taxableValue")), taxable);
+        QCOMPARE(two(body.value("taxValue")), tax);
+        QCOMPARE(two(body.value("finalTotal")), total);
+        readBackAndPrinted(body, taxable, tax, total, "0.00", "PURCHASE RETURN VOUCHER");
+    }
     // A purchase with a discount, freight, two rates and a round-off to the rupee goes round: the
     // bar's figures, the body sent, the detail that reads it back and the 80 mm voucher printed from
     // the detail (read by poppler) show one set of figures, and the voucher's lines add up to them.
@@ -484,37 +551,7 @@ private Q_SLOTS:
         QCOMPARE(two(body.value("taxValue")), tax);
         QCOMPARE(two(body.value("finalTotal")), total);
 
-        // The server keeps the body; the detail reads it back.
-        body.insert("_id", "pu-round");
-        body.insert("voucherNo", "PV-77");
-        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", body}}));
-        PurchaseDetailController detail;
-        test::await(detail.getData(QStringLiteral("pu-round")));
-        const PurchaseModel kept = detail.purchaseData.value();
-        const auto fixed = [](std::optional<double> v) { return QString::number(v.value_or(-1), 'f', 2); };
-        QCOMPARE(fixed(kept.taxableValue), taxable);
-        QCOMPARE(fixed(kept.taxValue), tax);
-        QCOMPARE(fixed(kept.finalTotal), total);
-        QCOMPARE(fixed(kept.discount), QStringLiteral("8.00"));
-        QCOMPARE(fixed(kept.freightCharges), QStringLiteral("20.00"));
-        QCOMPARE(fixed(kept.roundOffAmount), QStringLiteral("-0.25"));
-        QCOMPARE(purchaseTotalQuantity(kept), 5.0);
-
-        // The voucher printed from the detail: 118.00 + 26.25 of lines, then freight, discount,
-        // round-off and the grand total the screen showed.
-        purchases::Voucher80Session session;
-        session.businessName = QStringLiteral("Demo Traders");
-        test::pdfprobe::Probe probe;
-        const QString path = probe.write(purchases::buildPurchaseVoucher80(kept, session));
-        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
-        QVERIFY2(text.contains(QRegularExpression("Item r0\\s+3\\.0\\s+0\\.00\\s+39\\.33\\s+118\\.00")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Item r1\\s+2\\.0\\s+0\\.00\\s+13\\.1\\d\\s+26\\.25")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+144\\.25")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Freight Charges:\\s+20\\.00")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Discount:\\s+8\\.00")), qPrintable(text));
-        // (poppler reads the font's "ff" ligature as nothing)
-        QVERIFY2(text.contains(QRegularExpression("Round o.{0,3}:\\s+-0\\.25")), qPrintable(text));
-        QVERIFY2(text.contains("Grand Total INR:" + total), qPrintable(text));
+        readBackAndPrinted(body, taxable, tax, total, "-0.25", "PURCHASE VOUCHER");
     }
 };
 
