@@ -343,6 +343,7 @@ private Q_SLOTS:
         QTRY_COMPARE(cell("2_lineTotal"), QString::number(3 * unitInc, 'f', 2));
         QCOMPARE(visibleIn<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
                  symbol + ' ' + QString::number(total + 3 * unitInc, 'f', 2) + QStringLiteral("/-"));
+        savePng(window, QStringLiteral("line_left_by_tab"));
         QAbstractButton* remove = nullptr;
         QTRY_VERIFY((remove = visibleIn<QAbstractButton>(window, "removeLine_2")) != nullptr);
         QTest::mouseClick(remove, Qt::LeftButton);
