@@ -7,7 +7,9 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
@@ -25,6 +27,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTest>
 
 namespace tst_purchase_line_form {
@@ -552,6 +555,86 @@ private Q_SLOTS:
         QCOMPARE(two(body.value("finalTotal")), total);
 
         readBackAndPrinted(body, taxable, tax, total, "-0.25", "PURCHASE VOUCHER");
+    }
+    // The expense purchase and its return go round with the same lines, discount and freight: the
+    // figures shown (the expense form's own bar), the body sent and the detail that reads it back
+    // agree, and the lines read back add up to the total.
+    void expenseRoundTrip_data() {
+        QTest::addColumn<bool>("isReturn");
+        QTest::newRow("expense purchase") << false;
+        QTest::newRow("expense purchase return") << true;
+    }
+    void expenseRoundTrip() {
+        QFETCH(bool, isReturn);
+        switches(true, false);
+        test::ToastRecorder toasts;
+        const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
+        QString taxable, tax, total;
+        QJsonObject body;
+        auto fill = [&](auto* c, auto confirm) {
+            c->gstType.set("LGST");
+            int n = 0;
+            for (const auto& [rate, qty, cost] : typed) {
+                const ProductModel product = productAt(QStringLiteral("e%1").arg(n++), rate, cost.toDouble());
+                if constexpr (std::is_same_v<std::decay_t<decltype(*c)>, AddExpensePurchaseController>) c->selectProductHandler(product);
+                else test::await(c->selectProductHandler(product));
+                c->staticProductLine.set("quantity", qty);
+                c->staticProductLine.set("unitCostBeforeTax", cost);
+                confirm();
+            }
+            c->discountController.setText("8");
+            c->freightChargesController.setText("20");
+            c->selectedSupplier.set(supplier());
+        };
+        if (!isReturn) {
+            auto* c = Registry::instance().put<AddExpensePurchaseController>();
+            c->openingArguments = QVariant();
+            c->onInit();
+            fill(c, [c] { c->confirmAddProductHandler(true, -1); });
+            add_expense_purchase::ExpensePurchaseTotalBar bar(c);
+            const auto bold = [&bar](const char* name) { return boldFigure(bar.findChild<QLabel*>(QString::fromLatin1(name))->text()); };
+            taxable = bold("taxableValue"), tax = bold("totalTax");
+            total = bar.grandTotalText().section(' ', -1).remove("/-");
+            test::await(c->saveSaleHandler());
+            body = lastBody("/expense-purchase");
+        } else {
+            auto* c = Registry::instance().put<AddExpensePurchaseReturnController>();
+            c->openingArguments = QVariant();
+            c->onInit();
+            fill(c, [c] { c->confirmAddProductHandler(); });
+            taxable = QString::number(c->taxableValue(), 'f', 2), tax = QString::number(c->totalTax(), 'f', 2);
+            total = QString::number(c->grandTotal(), 'f', 2);
+            test::await(c->saveSaleHandler());
+            body = lastBody("/expense-purchase/return");
+        }
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        // 124.999 before tax, 19.24982 of tax, + 20 − 8.
+        QCOMPARE(taxable, QStringLiteral("125.00"));
+        QCOMPARE(tax, QStringLiteral("19.25"));
+        QCOMPARE(total, QStringLiteral("156.25"));
+        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
+        QCOMPARE(two(body.value("taxableValue")), taxable);
+        QCOMPARE(two(body.value("taxValue")), tax);
+        QCOMPARE(two(body.value("finalTotal")), total);
+
+        body.insert("_id", "ep-round");
+        body.insert("voucherNo", "EP-9");
+        server->on("/expense-purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", body}}));
+        ExpensePurchaseDetailController detail;
+        test::await(detail.getData(QStringLiteral("ep-round")));
+        const PurchaseModel kept = detail.purchase.value();
+        const auto fixed = [](std::optional<double> v) { return QString::number(v.value_or(-1), 'f', 2); };
+        QCOMPARE(kept.isPurchaseReturn.value_or(false), isReturn);
+        QCOMPARE(fixed(kept.taxableValue), taxable);
+        QCOMPARE(fixed(kept.taxValue), tax);
+        QCOMPARE(fixed(kept.finalTotal), total);
+        double lines = 0, before = 0;
+        for (const purchase_model::ItemLine& l : kept.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+            lines += l.unitPriceIncTax.value_or(0) * l.qty.value_or(0);
+            before += l.unitPriceExcTax.value_or(0) * l.qty.value_or(0);
+        }
+        QCOMPARE(QString::number(before, 'f', 2), taxable);
+        QCOMPARE(QString::number(lines + kept.freightCharges.value_or(0) - kept.discount.value_or(0), 'f', 2), total);
     }
 };
 
