@@ -418,6 +418,8 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
                                                                {"unitPrice", "Unit Price"},
                                                                {"itemTax", "Tax"}};
     QList<ExpenseItemLine> lines;
+    // The tax block, gathered as the purchase gathers its own: what a print's tax rows read.
+    PurchaseSentLines taxes;
     for (int i = 0; i < cartItems.size(); ++i) {
         const ExpenseItemLine& formLine = cartItems.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
@@ -454,6 +456,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         out.unitPriceExcTax = c;
         out.itemTax = t;
         lines << out;
+        taxes.add(product, variations, q, c, m, p, priced.ratePercent, gstType.value());
     }
     const double grand = grandTotal();
     const double paid = totalPaid();
@@ -483,6 +486,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     doc.itemLines = lines;
     doc.paymentLines = paymentLines.value();
     doc.projectLines = projectLines.value();
+    doc.taxData = taxes.taxBlock(gstType.value(), isTaxedPurchaseTreatment(gstType.value()), grand);
     return doc;
 }
 

@@ -308,6 +308,8 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
                                                             {"unitPrice", "Unit Selling Price(Inc Tax)"},
                                                             {"itemTax", "Tax"}};
     QList<purchase_model::ItemLine> sent;
+    // The tax block, gathered as the purchase gathers its own: what a print's tax rows read.
+    PurchaseSentLines taxes;
     for (int i = 0; i < cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = cartItems.at(i);
         const QString caption = expenseReturnLineCaption(line, i);
@@ -340,6 +342,7 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         out.unitPriceExcTax = c;
         out.itemTax = t;
         sent << out;
+        taxes.add(product, out.variations.value_or(QList<ProductVariationModel>{}), q, c, m, u, priced.ratePercent, gstType.value());
     }
 
     PurchaseModel doc;
@@ -357,6 +360,7 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
     doc.freightCharges = totalFreightCharges();
     doc.taxValue = tax;
     doc.gstType = gstType.value();
+    doc.taxData = taxes.taxBlock(gstType.value(), isTaxedPurchaseTreatment(gstType.value()), grand);
     doc.discount = totalDiscount();
     doc.finalTotal = grand;
     doc.dueAmount = 0.0;

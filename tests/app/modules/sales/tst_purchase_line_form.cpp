@@ -18,6 +18,7 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -272,7 +273,7 @@ private Q_SLOTS:
         // The batch carries the same tax of one unit.
         const QJsonObject batch = line.value("variations").toArray().at(0).toObject();
         QCOMPARE(batch.value("purchasePriceTax").toDouble(), seen.lineTax / qty);
-        if (form != "expense purchase") QCOMPARE(body.value("taxData").toObject().value("totalTaxAmount").toDouble(), seen.tax);
+        QCOMPARE(body.value("taxData").toObject().value("totalTaxAmount").toDouble(), seen.tax);
     }
     // A line of 4 × 295 at 18 % LGST, its quantity confirmed by Enter (the line worked out first), by
     // Tab and the ✓ (no working out), or changed on the line after it was added and left by Tab: every
@@ -557,8 +558,8 @@ private Q_SLOTS:
         readBackAndPrinted(body, taxable, tax, total, "-0.25", "PURCHASE VOUCHER");
     }
     // The expense purchase and its return go round with the same lines, discount and freight: the
-    // figures shown (the expense form's own bar), the body sent and the detail that reads it back
-    // agree, and the lines read back add up to the total.
+    // figures shown (the expense form's own bar), the body sent, the detail that reads it back and
+    // an A4 voucher printed from it (poppler) agree: its sub-total, tax rows, freight and discount.
     void expenseRoundTrip_data() {
         QTest::addColumn<bool>("isReturn");
         QTest::newRow("expense purchase") << false;
@@ -635,6 +636,29 @@ private Q_SLOTS:
         }
         QCOMPARE(QString::number(before, 'f', 2), taxable);
         QCOMPARE(QString::number(lines + kept.freightCharges.value_or(0) - kept.discount.value_or(0), 'f', 2), total);
+
+        // Printed on an A4 voucher whose table shows the tax: the sub-total before tax, each tax
+        // line, freight and discount, and the total.
+        test::v2::Node amount = test::v2::node(QStringLiteral("tbHead"), QStringLiteral("amount"));
+        amount.value = QStringLiteral("$totalAmount");
+        amount.width = 1;
+        test::v2::Node name = test::v2::node(QStringLiteral("tbHead"), QStringLiteral("name"));
+        name.value = QStringLiteral("$itemName");
+        name.width = 3;
+        test::v2::Node table = test::v2::node(QStringLiteral("table"));
+        table.children = QList<test::v2::Node>{name, amount};
+        table.showTax = true;
+        const auto printed = test::v2::print(test::v2::templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"), {table}), kept);
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        test::pdfprobe::Probe probe;
+        const QString text = test::pdfprobe::Probe::text(probe.write(printed.bytes), {"-layout"});
+        QVERIFY2(text.contains(QRegularExpression("Sub Total \\(Exc\\. Tax\\)\\s+" + QRegularExpression::escape(taxable))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("SGST @9\\.0%\\s+9\\.00")) && text.contains(QRegularExpression("CGST @9\\.0%\\s+9\\.00")),
+                 qPrintable(text));
+        QVERIFY2(text.contains("SGST @2.5%") && text.contains("CGST @2.5%"), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Freight Charges\\s+20\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Discount\\s+8\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Total\\s+" + QRegularExpression::escape(total))), qPrintable(text));
     }
 };
 
