@@ -449,8 +449,32 @@ private Q_SLOTS:
         QCOMPARE(QString::number(taxable, 'f', 2), shownTaxable);
         QCOMPARE(QString::number(tax, 'f', 2), shownTax);
     }
-    // The body kept by the server, read back by the detail and printed from it on the 80 mm voucher:
-    // the same figures, the voucher's lines (118.00 and 26.25) adding up to them.
+    // A purchase-side document printed on an A4 voucher whose table shows the tax (poppler): the
+    // sub-total before tax, each tax row, freight, discount and the total.
+    void printedOnA4(const PurchaseModel& kept, const QString& taxable, const QString& total) {
+        test::v2::Node amount = test::v2::node(QStringLiteral("tbHead"), QStringLiteral("amount"));
+        amount.value = QStringLiteral("$totalAmount");
+        amount.width = 1;
+        test::v2::Node name = test::v2::node(QStringLiteral("tbHead"), QStringLiteral("name"));
+        name.value = QStringLiteral("$itemName");
+        name.width = 3;
+        test::v2::Node table = test::v2::node(QStringLiteral("table"));
+        table.children = QList<test::v2::Node>{name, amount};
+        table.showTax = true;
+        const auto printed = test::v2::print(test::v2::templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"), {table}), kept);
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        test::pdfprobe::Probe probe;
+        const QString text = test::pdfprobe::Probe::text(probe.write(printed.bytes), {"-layout"});
+        QVERIFY2(text.contains(QRegularExpression("Sub Total \\(Exc\\. Tax\\)\\s+" + QRegularExpression::escape(taxable))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("SGST @9\\.0%\\s+9\\.00")) && text.contains(QRegularExpression("CGST @9\\.0%\\s+9\\.00")),
+                 qPrintable(text));
+        QVERIFY2(text.contains("SGST @2.5%") && text.contains("CGST @2.5%"), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Freight Charges\\s+20\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Discount\\s+8\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Total\\s+" + QRegularExpression::escape(total))), qPrintable(text));
+    }
+    // The body kept by the server, read back by the detail and printed from it on the 80 mm voucher
+    // and an A4 one: the same figures, the 80 mm voucher's lines (118.00 and 26.25) adding up to them.
     void readBackAndPrinted(QJsonObject body, const QString& taxable, const QString& tax, const QString& total,
                             const QString& roundOff, const QString& title) {
         body.insert("_id", "pu-round");
@@ -481,6 +505,7 @@ private Q_SLOTS:
         // (poppler reads the font's "ff" ligature as nothing)
         QVERIFY2(text.contains(QRegularExpression("Round o.{0,3}:\\s+" + QRegularExpression::escape(roundOff))), qPrintable(text));
         QVERIFY2(text.contains("Grand Total INR:" + total), qPrintable(text));
+        printedOnA4(kept, taxable, total);
     }
     // The same lines returned (no round-off on a return): 156.24882 shown, sent, read back and printed.
     void purchaseReturnRoundTrip() {
@@ -637,28 +662,7 @@ private Q_SLOTS:
         QCOMPARE(QString::number(before, 'f', 2), taxable);
         QCOMPARE(QString::number(lines + kept.freightCharges.value_or(0) - kept.discount.value_or(0), 'f', 2), total);
 
-        // Printed on an A4 voucher whose table shows the tax: the sub-total before tax, each tax
-        // line, freight and discount, and the total.
-        test::v2::Node amount = test::v2::node(QStringLiteral("tbHead"), QStringLiteral("amount"));
-        amount.value = QStringLiteral("$totalAmount");
-        amount.width = 1;
-        test::v2::Node name = test::v2::node(QStringLiteral("tbHead"), QStringLiteral("name"));
-        name.value = QStringLiteral("$itemName");
-        name.width = 3;
-        test::v2::Node table = test::v2::node(QStringLiteral("table"));
-        table.children = QList<test::v2::Node>{name, amount};
-        table.showTax = true;
-        const auto printed = test::v2::print(test::v2::templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"), {table}), kept);
-        QVERIFY2(printed.ok(), qPrintable(printed.error));
-        test::pdfprobe::Probe probe;
-        const QString text = test::pdfprobe::Probe::text(probe.write(printed.bytes), {"-layout"});
-        QVERIFY2(text.contains(QRegularExpression("Sub Total \\(Exc\\. Tax\\)\\s+" + QRegularExpression::escape(taxable))), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("SGST @9\\.0%\\s+9\\.00")) && text.contains(QRegularExpression("CGST @9\\.0%\\s+9\\.00")),
-                 qPrintable(text));
-        QVERIFY2(text.contains("SGST @2.5%") && text.contains("CGST @2.5%"), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Freight Charges\\s+20\\.00")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Discount\\s+8\\.00")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Total\\s+" + QRegularExpression::escape(total))), qPrintable(text));
+        printedOnA4(kept, taxable, total);
     }
 };
 
