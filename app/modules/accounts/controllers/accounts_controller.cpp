@@ -109,13 +109,22 @@ QCoro::Task<> AccountsController::getPaymentAccountsHandler() {
     QPointer<AccountsController> self(this);
     QueryParams query;
     query.add(QStringLiteral("type"), QStringLiteral("Cash-in-hand,Bank Accounts"));
+    const quint64 load = ++m_paymentAccountsLoad;
     auto call = MasterServices::searchAccounts(SessionAccess::currentLocationId(), query);
     const std::optional<PaginationModel> page = co_await std::move(call);
-    if (!self || !page) co_return;
+    // An older load answering late never puts older balances back.
+    if (!self || !page || load != m_paymentAccountsLoad) co_return;
     QList<AccountModel> list;
     for (const QJsonValue& doc : page->docs)
         if (doc.isObject()) list.append(AccountModel::fromJson(doc.toObject()));
     paymentAccounts.assign(list);
+}
+
+void AccountsController::reloadPaymentAccounts() {
+    if (auto* accounts = Registry::instance().findIfRegistered<AccountsController>()) {
+        auto task = accounts->getPaymentAccountsHandler();
+        Q_UNUSED(task);
+    }
 }
 
 double AccountsController::paymentAccountsBalance(const QString& type) const {

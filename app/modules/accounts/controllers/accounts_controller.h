@@ -37,8 +37,12 @@ public:
     RxList<AccountModel> paymentAccounts;
 
     void onInit() override;
-    // Reloads the payment accounts ("Cash-in-hand" and "Bank Accounts"); a failure keeps the list.
+    // Reloads the payment accounts ("Cash-in-hand" and "Bank Accounts"); a failure keeps the list, and
+    // only the latest load's answer lands.
     QCoro::Task<> getPaymentAccountsHandler();
+    // After a save that moves money, and as a form that shows their balances opens: the session's
+    // payment accounts load again, when the session holds them.
+    static void reloadPaymentAccounts();
     // The balance of the payment accounts of one type (an account without a balance counts 0).
     double paymentAccountsBalance(const QString& type) const;
     // The account groups of the session (empty when none are held).
@@ -63,6 +67,7 @@ protected:
 
 private:
     void resetLocations();
+    quint64 m_paymentAccountsLoad = 0;
 };
 
 }  // namespace kemora

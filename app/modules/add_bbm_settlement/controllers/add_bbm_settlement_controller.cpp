@@ -1,6 +1,7 @@
 #include "app/modules/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
 
 #include "app/data/api/services/master_services.h"
+#include "app/data/models/money.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <algorithm>
 
 namespace kemora {
 
@@ -88,11 +90,19 @@ bool AddBbmSettlementController::isVoucherAlreadyAdded(const QString& id) const 
 void AddBbmSettlementController::handleSelectVoucher(const Document& d) {
     const QString id = d.id.value_or(QString());
     if (isVoucherAlreadyAdded(id)) return removeVoucherHandler(id);
+    // Settled at what it still owes (its whole amount when the row gives no due): a settlement never
+    // stores more against a document than is due on it.
+    const double whole = d.amount.value_or(0.0);
+    const double due = d.byDue ? std::min(*d.byDue, d.amount.value_or(*d.byDue)) : whole;
+    if (money::toUnits4(due) <= 0) {
+        snackbarV2(AlertType::error, QStringLiteral("Nothing is due on ") + d.voucherNo.value_or(QString()));
+        return;
+    }
     voucher_model::VoucherLine line;
     line.voucherType = d.type;
     line.voucherId = d.id;
     line.voucherNo = d.voucherNo;
-    line.amount = d.amount;  // the document's whole amount, not what is still due
+    line.amount = money::round4(due);
     selectedLines.append(line);
     selectionChanged(id);
 }

@@ -5,6 +5,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
@@ -276,9 +277,9 @@ void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& pro
 
 // ---- totals ----
 
-double AddExpensePurchaseController::totalTax() const { return sumOf("itemTax"); }
+double AddExpensePurchaseController::totalTax() const { return lineSums().tax; }
 
-double AddExpensePurchaseController::grandTotal() const { return sumOf("lineTotal") - totalDiscount() + totalFreightCharges(); }
+double AddExpensePurchaseController::grandTotal() const { return lineSums().total - totalDiscount() + totalFreightCharges(); }
 
 double AddExpensePurchaseController::totalPaid() const { return purchase_payments::sumOfAmounts(paymentLines); }
 
@@ -417,6 +418,8 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
                                                                {"unitPrice", "Unit Price"},
                                                                {"itemTax", "Tax"}};
     QList<ExpenseItemLine> lines;
+    // The tax block, gathered as the purchase gathers its own: what a print's tax rows read.
+    PurchaseSentLines taxes;
     for (int i = 0; i < cartItems.size(); ++i) {
         const ExpenseItemLine& formLine = cartItems.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
@@ -426,11 +429,12 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax per unit divides by the quantity: a line of none is refused before anything is sent.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + name);
-        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        // Priced as the screen prices it, never from a cell a key may have left behind.
+        const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
+        const double c = priced.cost;
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
-        const double x = readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
-        const double t = x / q;
+        const double t = priced.unitTax;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {
@@ -452,6 +456,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         out.unitPriceExcTax = c;
         out.itemTax = t;
         lines << out;
+        taxes.add(product, variations, q, c, m, p, priced.ratePercent, gstType.value());
     }
     const double grand = grandTotal();
     const double paid = totalPaid();
@@ -467,7 +472,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     purchase_model::markAsPurchase(doc);
     doc.refNo = refNoController.text.value();
     const double tax = totalTax();
-    doc.taxableValue = grand - tax;
+    doc.taxableValue = taxableValue();
     doc.taxValue = tax;
     doc.gstType = gstType.value();
     doc.discount = totalDiscount();
@@ -481,6 +486,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     doc.itemLines = lines;
     doc.paymentLines = paymentLines.value();
     doc.projectLines = projectLines.value();
+    doc.taxData = taxes.taxBlock(gstType.value(), isTaxedPurchaseTreatment(gstType.value()), grand);
     return doc;
 }
 
@@ -515,6 +521,8 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
         isLoading.set(false);
     }
     if (ok) {
+        // Its payments moved the balances the payment pickers show.
+        AccountsController::reloadPaymentAccounts();
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
                                                : QStringLiteral("Purchase added successfully"));
         if (self && page.stillShown() && closeForm) closeForm();

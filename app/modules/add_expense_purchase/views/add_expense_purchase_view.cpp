@@ -104,7 +104,7 @@ void ExpensePurchaseTotalBar::redraw() {
     auto pair = [](const QString& label, const QString& value) -> QString { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
     m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
     m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
-    m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->grandTotal() - m_c->totalTax(), 'f', d)));
+    m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->taxableValue(), 'f', d)));
     m_total->setText(add_purchase::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
 }
 
@@ -278,6 +278,15 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(costInc, 2);
     h->addWidget(total.box, 2);
 
+    // Each change works the line out, so a line left by Tab or the ✓ shows what it will send.
+    auto recompute = [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
+    };
+    connect(qty, &QLineEdit::textEdited, this, recompute);
+    connect(cost, &QLineEdit::textEdited, this, recompute);
+    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
+    });
     connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
         m_c->subTotalAmountHandler(entry, index);
         focusOf("unitCostFocusNode").requestFocus();

@@ -226,7 +226,7 @@ QWidget* ExpPurchasePaymentView::summary() {
     auto redraw = [this, items, tax, taxable, total] {
         items->setText(QString::number(m_c->cartItems.size()));
         tax->setText(QString::number(m_c->totalTax(), 'f', 2));
-        taxable->setText(QString::number(m_c->grandTotal() - m_c->totalTax(), 'f', 2));
+        taxable->setText(QString::number(m_c->taxableValue(), 'f', 2));
         total->setText(QString::number(m_c->getGrandTotal(), 'f', 2));
     };
     m_c->totalsTrigger.subscribe(box, redraw);

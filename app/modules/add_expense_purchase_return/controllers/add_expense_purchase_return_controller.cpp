@@ -257,10 +257,10 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::searchProductWithSku(QStri
 
 // ---- totals ----
 
-double AddExpensePurchaseReturnController::totalTax() const { return sumOf("itemTax"); }
+double AddExpensePurchaseReturnController::totalTax() const { return lineSums().tax; }
 
 double AddExpensePurchaseReturnController::grandTotal() const {
-    return sumOf("lineTotal") - totalDiscount() + totalFreightCharges();
+    return lineSums().total - totalDiscount() + totalFreightCharges();
 }
 
 double AddExpensePurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
@@ -308,6 +308,8 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
                                                             {"unitPrice", "Unit Selling Price(Inc Tax)"},
                                                             {"itemTax", "Tax"}};
     QList<purchase_model::ItemLine> sent;
+    // The tax block, gathered as the purchase gathers its own: what a print's tax rows read.
+    PurchaseSentLines taxes;
     for (int i = 0; i < cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = cartItems.at(i);
         const QString caption = expenseReturnLineCaption(line, i);
@@ -320,12 +322,14 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax of one unit divides by the quantity.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + caption);
-        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
-        const double x = readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
+        // Priced as the screen prices it, never from a cell a key may have left behind.
+        const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
+        const double c = priced.cost;
+        const double t = priced.unitTax;
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double u = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         const ProductModel& product = *line.product;
-        ProductVariationModel batch = sentSingleBatch(own.first().id, product, location, q, c, x / q, m, u);
+        ProductVariationModel batch = sentSingleBatch(own.first().id, product, location, q, c, t, m, u);
         batch.priceGroupLines = QList<product_variation_model::PriceGroupLines>{};
         purchase_model::ItemLine out;
         out.product = product;
@@ -334,10 +338,11 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         out.qty = q;
         out.unitPrice = u;
         out.unitMrp = m;
-        out.unitPriceIncTax = c + x / q;
+        out.unitPriceIncTax = c + t;
         out.unitPriceExcTax = c;
-        out.itemTax = x / q;
+        out.itemTax = t;
         sent << out;
+        taxes.add(product, out.variations.value_or(QList<ProductVariationModel>{}), q, c, m, u, priced.ratePercent, gstType.value());
     }
 
     PurchaseModel doc;
@@ -351,10 +356,11 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
     doc.refNo = refNoController.text.value();
     const double grand = grandTotal();
     const double tax = totalTax();
-    doc.taxableValue = grand - tax;
+    doc.taxableValue = taxableValue();
     doc.freightCharges = totalFreightCharges();
     doc.taxValue = tax;
     doc.gstType = gstType.value();
+    doc.taxData = taxes.taxBlock(gstType.value(), isTaxedPurchaseTreatment(gstType.value()), grand);
     doc.discount = totalDiscount();
     doc.finalTotal = grand;
     doc.dueAmount = 0.0;

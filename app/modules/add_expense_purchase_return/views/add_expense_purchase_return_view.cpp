@@ -95,6 +95,7 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
     figures.tax = [g] { return g ? g->totalTax() : 0.0; };
     figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
     figures.totalDecimals = [g] { return g ? g->decimals : 2; };
     figures.taxDecimals = [g] { return g ? g->decimals : 2; };
     auto* bar = new add_purchase::AddPurchaseBottomTotalArea(figures, [g] {

@@ -183,7 +183,16 @@ QCoro::Task<> PartyVoucherController::getPendingDuesList(QString accountId, int 
     if (!self) co_return;
     if (page) {
         QList<DueDocument> merged;
-        for (const QJsonValue& v : page->docs) merged.append(dueDocumentFrom(v.toObject(), isPayment()));
+        for (const QJsonValue& v : page->docs) {
+            DueDocument d = dueDocumentFrom(v.toObject(), isPayment());
+            // The stored voucher's own allocations are no longer in the server's due.
+            if (isEdit.value())
+                for (const TransactionModel& t : voucher.transactionLines.value_or(QList<TransactionModel>{}))
+                    if (t.isBbbmEnabled.value_or(false))
+                        for (const auto& b : t.bbbmLines.value_or(QList<transaction_model::BbbmLine>{}))
+                            if (b.voucherId.value_or(QString()) == d.id) d.heldByVoucher += b.amountPaid.value_or(0.0);
+            merged.append(d);
+        }
         // What the dialog shows and the answer no longer has (a stored allocation) stays, first.
         for (const DueDocument& shown : pendingDues.value()) {
             const bool answered = std::any_of(merged.cbegin(), merged.cend(), [&](const DueDocument& d) { return d.id == shown.id; });
@@ -217,21 +226,34 @@ double PartyVoucherController::amountUsed() const {
     return used;
 }
 
+std::optional<QString> PartyVoucherController::allocationRefusal(double amount, bool allowShort) const {
+    qint64 used = 0;
+    for (int i = 0; i < pendingDues.size() && i < dueAmountInputs.size(); ++i) {
+        const QString text = dueAmountInputs.value(kDueKey, i).trimmed();
+        bool ok = text.isEmpty();
+        const double value = text.isEmpty() ? 0.0 : text.toDouble(&ok);
+        if (!ok || !std::isfinite(value)) return QStringLiteral("Amount \"%1\" is not a number").arg(text);
+        const DueDocument& d = pendingDues.at(i);
+        const qint64 paid = money::toUnits4(value);
+        if (paid < 0) return QStringLiteral("The amount against %1 cannot be below 0").arg(d.number);
+        if (paid > money::toUnits4(d.payable()))
+            return QStringLiteral("The amount against %1 is more than its due of %2").arg(d.number, amountText(d.payable()));
+        used += paid;
+    }
+    const qint64 line = money::toUnits4(amount);
+    if (used > line || (used < line && !allowShort)) return QStringLiteral("Amount paying is not fully used / Over used");
+    return std::nullopt;
+}
+
 bool PartyVoucherController::saveDueBillsAmountHandler(int index, double amount, bool ignoreUsageAlert) {
-    if (money::toUnits4(amount) != money::toUnits4(amountUsed()) && !ignoreUsageAlert) {
-        snackbarV2(AlertType::error, QStringLiteral("Amount paying is not fully used / Over used"));
+    if (const auto refusal = allocationRefusal(amount, ignoreUsageAlert)) {
+        snackbarV2(AlertType::error, *refusal);
         return false;
     }
     QList<transaction_model::BbbmLine> allocation;
     for (int i = 0; i < pendingDues.size() && i < dueAmountInputs.size(); ++i) {
         const QString text = dueAmountInputs.value(kDueKey, i).trimmed();
-        bool ok = text.isEmpty();
-        const double value = text.isEmpty() ? 0.0 : text.toDouble(&ok);
-        if (!ok || !std::isfinite(value)) {
-            snackbarV2(AlertType::error, QStringLiteral("Amount \"%1\" is not a number").arg(text));
-            return false;
-        }
-        const double paid = money::round4(value);
+        const double paid = money::round4(text.isEmpty() ? 0.0 : text.toDouble());
         if (paid <= 0) continue;
         const DueDocument& d = pendingDues.at(i);
         transaction_model::BbbmLine b;

@@ -16,7 +16,12 @@ struct DueDocument {
     QString number;  // "voucherNo" of a purchase, "invoiceNo" of a sale
     QDateTime date;
     double dueAmount = 0;
+    // What the stored voucher being edited already pays against it: the server's due no longer holds
+    // it, and editing may give it back.
+    double heldByVoucher = 0;
     bool operator==(const DueDocument&) const = default;
+    // The most a line may allocate to it.
+    double payable() const { return dueAmount + heldByVoucher; }
 };
 
 class PartyVoucherController : public VoucherForm {
@@ -52,8 +57,12 @@ public:
     // Loads the account's open documents, keeping those the dialog shows that are no longer open.
     QCoro::Task<> getPendingDuesList(QString accountId, int index);
     double amountUsed() const;
-    // Stores the allocation in line `index` when it uses up `amount` (or `ignoreUsageAlert`); true when
-    // the dialog closed.
+    // The first rule the typed allocation of a line of `amount` breaks, as the form says it: each amount
+    // a number, none below 0, none above its document's due, and all of them together exactly the
+    // line's amount (`allowShort`, the long press: no more than it). Nothing when it holds.
+    std::optional<QString> allocationRefusal(double amount, bool allowShort) const;
+    // Stores the allocation in line `index` when it keeps the rules above (the long press,
+    // `ignoreUsageAlert`, may leave part of the line unallocated); true when the dialog closed.
     bool saveDueBillsAmountHandler(int index, double amount, bool ignoreUsageAlert = false);
     void cancelHandler();
     // The dialog's documents and amounts from line `index`'s stored allocation.

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/money.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -41,6 +42,8 @@ void VoucherForm::onInit() {
     // The arguments of the page being opened (the navigator's top entry by now).
     Navigator* nav = Navigator::instance();
     loadArguments(nav ? nav->currentArguments() : QVariant());
+    // The picker shows each account's balance: as they stand now, not as at sign-in.
+    AccountsController::reloadPaymentAccounts();
 }
 
 void VoucherForm::onClose() {
@@ -311,6 +314,8 @@ QCoro::Task<> VoucherForm::saveHandler() {
     const PageWatch page;
     QPointer<VoucherForm> self(this);
     const bool ok = co_await send(QString::fromUtf8(voucherModelToJson(*built)), edit);
+    // The saved voucher moved the balances the payment pickers show.
+    if (ok) AccountsController::reloadPaymentAccounts();
     if (!self || !ok) co_return;
     // The page first, then the message; a form the user has left meanwhile stays as it is.
     if (page.stillShown() && closeForm) closeForm(this);

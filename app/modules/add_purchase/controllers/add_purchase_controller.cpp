@@ -6,6 +6,7 @@
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
@@ -148,6 +149,8 @@ void AddPurchaseController::onClose() {
 // ---- lines ----
 
 void AddPurchaseController::productDependencyAddHandler() {
+    // The row may have been left by Tab or a button, past the key that works it out.
+    subTotalAmountHandler(true, -1);
     QHash<QString, QString> texts = staticProductLine.snapshot();
     if (texts.value("quantity").trimmed().isEmpty()) texts["quantity"] = QStringLiteral("1");
     productDependencies.append(texts);
@@ -507,13 +510,13 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
 
 double AddPurchaseController::roundOffAmount() const { return getDoubleFromInputController(roundOffController); }
 
-double AddPurchaseController::linesTotal() const { return sumOf("lineTotal"); }
+double AddPurchaseController::linesTotal() const { return lineSums().total; }
 
 double AddPurchaseController::grandTotal() const { return getGrandTotal() + roundOffAmount(); }
 
 double AddPurchaseController::getGrandTotal() const { return linesTotal() - totalDiscount() + totalFreightCharges(); }
 
-double AddPurchaseController::totalTax() const { return sumOf("itemTax"); }
+double AddPurchaseController::totalTax() const { return lineSums().tax; }
 
 double AddPurchaseController::qtyTotal() const {
     double sum = 0.0;
@@ -666,14 +669,16 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
         if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
-        const double q = purchaseUnits(readDecimalText(productDependencies.value("quantity", i)).value_or(0.0));
-        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        // Priced as the screen prices it: the cells and totals shown are what is sent.
+        const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
+        const double q = priced.quantity;
+        const double c = priced.cost;
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         if (own.isEmpty()) return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
-        const double r = sentPurchaseRate(product, gst);
-        const double u = c * r / 100.0;
+        const double r = priced.ratePercent;
+        const double u = priced.unitTax;
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {
             double sum = 0.0;
@@ -746,6 +751,8 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     reloadInventory();
     if (self) isLoading.set(false);
     if (ok) {
+        // Its payments moved the balances the payment pickers show.
+        AccountsController::reloadPaymentAccounts();
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
                                                : QStringLiteral("Purchase added successfully"));
         if (self && page.stillShown() && closeForm) closeForm();

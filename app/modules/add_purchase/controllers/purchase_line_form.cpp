@@ -105,7 +105,11 @@ void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product, con
     resetStaticProductLine();
 }
 
-void PurchaseLineForm::productDependencyAddHandler() { productDependencies.append(staticProductLine.snapshot()); }
+void PurchaseLineForm::productDependencyAddHandler() {
+    // The row may have been left by Tab or a button, past the key that works it out.
+    subTotalAmountHandler(true, -1);
+    productDependencies.append(staticProductLine.snapshot());
+}
 
 void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity) {
     const double cost = variation.purchasePriceExc.value_or(0.0);
@@ -133,18 +137,45 @@ const ProductModel* PurchaseLineForm::lineProduct(bool isStaticLine, int index) 
     return lines().at(index).product.get();
 }
 
-void PurchaseLineForm::subTotalAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto quantity = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
-    const auto cost = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
-    if (!quantity || !cost) return;
-    const double q = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
+QString PurchaseLineForm::lineValue(bool isStaticLine, int index, const QString& key) const {
+    return isStaticLine ? staticProductLine.value(key) : productDependencies.value(key, index);
+}
+
+std::optional<PurchaseLineForm::LinePrice> PurchaseLineForm::linePrice(bool isStaticLine, int index) const {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return std::nullopt;
+    const auto quantity = readDecimalText(lineValue(isStaticLine, index, "quantity"));
+    const auto cost = readDecimalText(lineValue(isStaticLine, index, "unitCostBeforeTax"));
+    if (!quantity || !cost) return std::nullopt;
+    LinePrice p;
+    p.quantity = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
+    p.cost = *cost;
     const ProductModel* product = lineProduct(isStaticLine, index);
+    p.ratePercent = product ? TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product->taxScheme.get(), gstType.value()) : 0.0;
     // The unit tax is never rounded on its own: the line total and item tax use it whole.
-    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *cost) : 0.0;
-    lineText(isStaticLine, index, "lineTotal").setText(clean((*cost + t) * q));
-    lineText(isStaticLine, index, "itemTax").setText(clean(t * q));
-    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*cost + t));
+    p.unitTax = p.cost * p.ratePercent / 100.0;
+    p.lineTax = p.unitTax * p.quantity;
+    p.lineTotal = (p.cost + p.unitTax) * p.quantity;
+    return p;
+}
+
+PurchaseLineForm::LineSums PurchaseLineForm::lineSums() const {
+    LineSums sums;
+    for (int i = 0; i < productDependencies.size(); ++i) {
+        const std::optional<LinePrice> p = linePrice(false, i);
+        if (!p) continue;
+        sums.taxable += p->cost * p->quantity;
+        sums.tax += p->lineTax;
+        sums.total += p->lineTotal;
+    }
+    return sums;
+}
+
+void PurchaseLineForm::subTotalAmountHandler(bool isStaticLine, int index) {
+    const std::optional<LinePrice> p = linePrice(isStaticLine, index);
+    if (!p) return;
+    lineText(isStaticLine, index, "lineTotal").setText(clean(p->lineTotal));
+    lineText(isStaticLine, index, "itemTax").setText(clean(p->lineTax));
+    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(p->cost + p->unitTax));
     bump();
 }
 

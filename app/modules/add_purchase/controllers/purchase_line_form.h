@@ -54,7 +54,7 @@ public:
     // A saved line back into the form: its figures through the entry row, then a line of its own.
     void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations, double unitMrp,
                                   double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
-    // The entry row's texts become a line's texts.
+    // The entry row's texts, priced afresh, become a line's texts.
     virtual void productDependencyAddHandler();
     virtual void resetStaticProductLine() = 0;
     // Line total, item tax and cost with tax from the quantity and the cost before tax (the entry row
@@ -70,6 +70,24 @@ public:
     double totalDiscount() const;
     double totalFreightCharges() const;
 
+    // One line's figures as the form prices it (the entry row when `isStaticLine`): its quantity (the
+    // purchase counts one unit for none), its cost before tax, the rate its treatment and the session's
+    // tax switches give, and the tax and total they make. The line's cells, the totals and the body
+    // sent all come from here, so no key that skips a recalculation can leave them apart. Nothing when
+    // the quantity or the cost is no number.
+    struct LinePrice {
+        double quantity = 0, cost = 0, ratePercent = 0, unitTax = 0, lineTax = 0, lineTotal = 0;
+    };
+    std::optional<LinePrice> linePrice(bool isStaticLine, int index) const;
+    // The lines' sums through `linePrice`: before tax, tax, with tax (a line that is no number counts 0).
+    struct LineSums {
+        double taxable = 0, tax = 0, total = 0;
+    };
+    LineSums lineSums() const;
+    // The lines before tax, discount and freight: the "Taxable Value" every purchase-side form shows
+    // and sends (what a print's "Sub Total (Exc. Tax)" reads).
+    double taxableValue() const { return lineSums().taxable; }
+
 protected:
     explicit PurchaseLineForm(QObject* parent = nullptr);
 
@@ -83,6 +101,7 @@ protected:
 
     TextController& lineText(bool isStaticLine, int index, const QString& key);
     const ProductModel* lineProduct(bool isStaticLine, int index) const;
+    QString lineValue(bool isStaticLine, int index, const QString& key) const;
     // `openingArguments` when set, else what the navigator holds.
     QVariant routeArguments() const;
     // The document argument: a record, a JSON object or a map.

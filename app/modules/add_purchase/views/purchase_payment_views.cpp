@@ -305,7 +305,7 @@ QWidget* purchaseSummaryBox(AddPurchaseController* c) {
         if (!guard) return;
         items->setText(QString::number(guard->productLines.size()));
         tax->setText(guard->amountText(guard->totalTax()));
-        taxable->setText(guard->amountText(guard->grandTotal() - guard->totalTax()));
+        taxable->setText(guard->amountText(guard->taxableValue()));
         total->setText(guard->amountText(guard->getGrandTotal()));
     };
     c->refreshTick.subscribe(box, redraw);

@@ -27,6 +27,7 @@ BottomTotalFigures AddPurchaseBottomTotalArea::forPurchase(AddPurchaseController
     f.items = [g] { return g ? static_cast<int>(g->productLines.size()) : 0; };
     f.tax = [g] { return g ? g->totalTax() : 0.0; };
     f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    f.taxable = [g] { return g ? g->taxableValue() : 0.0; };
     f.totalDecimals = [g] { return g ? g->decimals : 2; };
     f.taxDecimals = f.totalDecimals;
     return f;
@@ -78,7 +79,8 @@ void AddPurchaseBottomTotalArea::redraw() {
     const int taxPlaces = m_f.taxDecimals ? m_f.taxDecimals() : 2;
     m_items->setText(purchaseFigure("Items: ", QString::number(m_f.items ? m_f.items() : 0)));
     m_tax->setText(purchaseFigure("Tax: ", QString::number(tax, 'f', taxPlaces)));
-    m_taxable->setText(purchaseFigure("Taxable Value: ", QString::number(total - tax, 'f', taxPlaces)));
+    const double taxable = m_f.taxable ? m_f.taxable() : total - tax;
+    m_taxable->setText(purchaseFigure("Taxable Value: ", QString::number(taxable, 'f', taxPlaces)));
     const SessionState* s = SessionState::current();
     const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();
     m_total->setText((symbol.isEmpty() ? QString() : symbol + QLatin1Char(' ')) + QString::number(total, 'f', places) + "/-");

@@ -23,6 +23,8 @@ struct BottomTotalFigures {
     std::function<int()> items;
     std::function<double()> tax;
     std::function<double()> grandTotal;
+    // The "Taxable Value" the form sends (unset: the grand total less the tax).
+    std::function<double()> taxable;
     // Places after the point: the grand total's, and the tax's and taxable value's.
     std::function<int()> totalDecimals;
     std::function<int()> taxDecimals;

@@ -290,9 +290,9 @@ bool AddPurchaseReturnController::isMrpDisabled() const {
 
 // ---- totals ----
 
-double AddPurchaseReturnController::grandTotal() const { return sumOf("lineTotal") - totalDiscount() + totalFreightCharges(); }
+double AddPurchaseReturnController::grandTotal() const { return lineSums().total - totalDiscount() + totalFreightCharges(); }
 
-double AddPurchaseReturnController::totalTax() const { return sumOf("itemTax"); }
+double AddPurchaseReturnController::totalTax() const { return lineSums().tax; }
 
 double AddPurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
 
@@ -327,14 +327,15 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
         if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
-        // The quantity is used as typed: a return of 0 or less is the user's to send.
-        const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
-        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        // Priced as the screen prices it; the quantity is used as typed: a return of 0 or less is the
+        // user's to send.
+        const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
+        const double q = priced.quantity;
+        const double c = priced.cost;
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
-        // The save taxes by the treatment and the product's rate, whatever the settings' switches say.
-        const double r = sentPurchaseRate(product, gst);
-        const double u = c * r / 100.0;
+        const double r = priced.ratePercent;
+        const double u = priced.unitTax;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> batches;
         if (product.isVariable.value_or(false)) {

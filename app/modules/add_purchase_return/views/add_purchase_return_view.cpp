@@ -108,6 +108,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
     figures.tax = [g] { return g ? g->totalTax() : 0.0; };
     figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
     figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
     // Tax and taxable value always with two places, whatever the session's decimals.
     figures.taxDecimals = [] { return 2; };

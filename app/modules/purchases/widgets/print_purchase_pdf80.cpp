@@ -155,6 +155,7 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     add(table(itemWeights, {QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("MRP"), QStringLiteral("Price"), QStringLiteral("Amount")}, q(9), itemAligns));
     add(rule());
     double totalQty = 0;
+    double linesTotal = 0;
     bool anyLine = false;
     if (p.itemLines) {
         for (const purchase_model::ItemLine& line : *p.itemLines) {
@@ -162,6 +163,7 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
             totalQty += line.qty.value_or(0);
             // The line's amount is what was paid for it: the price with tax times the quantity.
             const double amount = line.unitPriceIncTax.value_or(0) * line.qty.value_or(0);
+            linesTotal += amount;
             add(table(itemWeights,
                       {line.product ? line.product->name.value_or(QString()) : QString(), quantityText(line.qty), money(line.unitMrp),
                        money(line.unitPriceIncTax), money(amount)},
@@ -170,9 +172,13 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     }
     add(rule());
     const QString qtyText = anyLine ? sale_detail::plainDecimal(totalQty) : QStringLiteral("0");
-    add(table({5, 2, 2}, {QStringLiteral("Total Qty: ") + qtyText, QStringLiteral("SubTotal:"), money(p.finalTotal.value_or(0) + p.discount.value_or(0))}, q(8),
+    // The lines' amounts add up to the sub-total; freight, discount and round-off lead from it to the
+    // grand total the purchase was saved with.
+    add(table({5, 2, 2}, {QStringLiteral("Total Qty: ") + qtyText, QStringLiteral("SubTotal:"), money(linesTotal)}, q(8),
               {TextAlign::Left, TextAlign::Right, TextAlign::Right}));
     add(rule());
+    if (money(p.freightCharges) != QLatin1String("0.00") && money(p.freightCharges) != QLatin1String("-0.00"))
+        add(text(QStringLiteral("Freight Charges:  ") + money(p.freightCharges), q(8), TextAlign::Right));
     add(text(QStringLiteral("Discount:  ") + money(p.discount), q(8), TextAlign::Right));
     add(text(QStringLiteral("Round off:  ") + money(p.roundOffAmount), q(8), TextAlign::Right));
     add(text(QStringLiteral("Grand Total ") + session.currencyShortName + QLatin1Char(':') + money(p.finalTotal), q(10, true), TextAlign::Right));

@@ -1,6 +1,6 @@
 // The bill-by-bill settlement voucher against a real HTTP server: the route's arguments, the
-// selection (toggles, select all, kinds kept across switches), the body (each line's own type, the
-// full amount), the save's refusals and its success; the page at 1366 x 768 and its notice at 400.
+// selection (toggles, select all, kinds kept across switches), the body (each line's own type, what
+// is still due on it), the settled amounts as a table, the save's refusals and its success; the page at 1366 x 768 and its notice at 400.
 #include "app/modules/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
 #include "app/modules/add_bbm_settlement/views/add_bbm_settlement_view.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -120,7 +120,7 @@ private Q_SLOTS:
     }
 
     // Ticking twice leaves the selection as it was; "select all" flips each row; a sale and a
-    // purchase go out in one body, each with its type and its whole amount.
+    // purchase go out in one body, each with its type and what is still due on it.
     void selectionAndBody() {
         auto* c = opened();
         QVERIFY(c);
@@ -151,10 +151,43 @@ private Q_SLOTS:
         QJsonArray lines = body.value("voucherLines").toArray();
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0].toObject().value("voucherType").toString(), QStringLiteral("sale"));
-        QCOMPARE(lines[0].toObject().value("amount").toDouble(), 1000.0);  // not its 400 due
+        QCOMPARE(lines[0].toObject().value("amount").toDouble(), 400.0);  // its due, not its whole 1000
         QCOMPARE(lines[1].toObject().value("voucherType").toString(), QStringLiteral("purchase"));
         QCOMPARE(closed, 1);
         QCOMPARE(toasts.messages(), QStringList{"BBM Settlement Voucher Created"});
+    }
+
+    // What a document is settled at: never more than is due on it, nor below 0; a document with
+    // nothing due is not taken (the form says so).
+    void settledAtWhatIsDue_data() {
+        QTest::addColumn<QJsonValue>("amount");
+        QTest::addColumn<QJsonValue>("due");
+        QTest::addColumn<double>("settled");  // -1: not taken
+        QTest::newRow("partly paid") << QJsonValue(1000) << QJsonValue(400) << 400.0;
+        QTest::newRow("nothing paid") << QJsonValue(1000) << QJsonValue(1000) << 1000.0;
+        QTest::newRow("due above the amount") << QJsonValue(500) << QJsonValue(800) << 500.0;
+        QTest::newRow("no due given") << QJsonValue(750.5) << QJsonValue() << 750.5;
+        QTest::newRow("a fraction of a paisa") << QJsonValue(100) << QJsonValue(0.12345) << 0.1235;
+        QTest::newRow("nothing due") << QJsonValue(1000) << QJsonValue(0) << -1.0;
+        QTest::newRow("overpaid") << QJsonValue(1000) << QJsonValue(-20) << -1.0;
+    }
+    void settledAtWhatIsDue() {
+        QFETCH(QJsonValue, amount);
+        QFETCH(QJsonValue, due);
+        QFETCH(double, settled);
+        QJsonObject row{{"_id", "x1"}, {"type", "sale"}, {"voucherNo", "N-x1"}, {"amount", amount}};
+        if (!due.isUndefined()) row.insert("byDue", due);
+        AddBbmSettlementController c;
+        test::ToastRecorder toasts;
+        c.handleSelectVoucher(AddBbmSettlementController::Document::fromJson(row));
+        if (settled < 0) {
+            QVERIFY(c.selectedLines.isEmpty());
+            QCOMPARE(toasts.messages(), QStringList{"Nothing is due on N-x1"});
+            return;
+        }
+        QCOMPARE(c.selectedLines.size(), 1);
+        QCOMPARE(c.selectedLines.at(0).amount.value_or(-1), settled);
+        QCOMPARE(c.body().value("voucherLines").toArray().at(0).toObject().value("amount").toDouble(), settled);
     }
 
     // Refusals: nothing selected; a save while one runs; a refused save keeps the page.

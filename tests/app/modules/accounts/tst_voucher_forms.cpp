@@ -1,12 +1,17 @@
 // The payment, receipt and journal voucher forms without a window, against a real HTTP server: the
 // body each sends (read back as JSON), the order of the save's checks, the lines and their texts kept
-// in step, the cost-centre split, the bill-by-bill allocation and its queries, and one save at a time.
+// in step, the cost-centre split, the bill-by-bill allocation and its queries, one save at a time, the
+// payment account picker's balances, and each kind's round trip from the form to its printed receipt.
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/modules/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -15,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tst_voucher_forms {
@@ -617,6 +623,187 @@ private Q_SLOTS:
         f->cancelHandler();
         QCOMPARE(f->lines.at(0).bbbmLines->at(0).amountPaid.value(), 600.0);
         QVERIFY(f->pendingDues.isEmpty());
+    }
+
+    // The rules of an allocation, on a line of 100 over PV-1 (due 120) and PV-2 (due 80), payment and
+    // receipt alike: each amount a number, none below 0, none above its due, and together the line's
+    // amount (the long press: no more than it). The form names the rule broken and stores nothing
+    // then; else it stores the amounts above 0 as typed.
+    void billAllocationRules_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("longPress");
+        QTest::addColumn<QString>("refusal");  // empty: stored
+        QTest::addColumn<QString>("stored");
+        const QString overUsed = QStringLiteral("Amount paying is not fully used / Over used");
+        for (const char* kind : {"payment", "receipt"}) {
+            auto row = [kind](const char* name) -> QTestData& { return QTest::addRow("%s: %s", kind, name) << QString(kind); };
+            row("150 and -50: above the due of PV-1") << QStringList{"150", "-50"} << false
+                                                      << "The amount against PV-1 is more than its due of 120.00" << "";
+            row("120 and -20: below 0 on PV-2") << QStringList{"120", "-20"} << false << "The amount against PV-2 cannot be below 0" << "";
+            row("-20 and 120: below 0 first") << QStringList{"-20", "120"} << false << "The amount against PV-1 cannot be below 0" << "";
+            row("20 and 90: above the due of PV-2") << QStringList{"20", "90"} << false
+                                                    << "The amount against PV-2 is more than its due of 80.00" << "";
+            row("a text that is no number") << QStringList{"1O0", "0"} << false << "Amount \"1O0\" is not a number" << "";
+            row("100 and 0") << QStringList{"100", "0"} << false << "" << "PV-1:100";
+            row("20 and 80, the whole due of PV-2") << QStringList{"20", "80"} << false << "" << "PV-1:20|PV-2:80";
+            row("20.00004 and 79.99996 at 4 places") << QStringList{"20.00004", "79.99996"} << false << "" << "PV-1:20|PV-2:80";
+            row("80.00004 on PV-2 is its due at 4 places") << QStringList{"19.99996", "80.00004"} << false << "" << "PV-1:20|PV-2:80";
+            row("empty counts 0") << QStringList{"", "100"} << false << "The amount against PV-2 is more than its due of 80.00" << "";
+            row("120 and 0: more than the line") << QStringList{"120", "0"} << false << overUsed << "";
+            row("50 and 30: less than the line") << QStringList{"50", "30"} << false << overUsed << "";
+            row("50 and 30, the long press") << QStringList{"50", "30"} << true << "" << "PV-1:50|PV-2:30";
+            row("70 and 50, the long press: still more than the line") << QStringList{"70", "50"} << true << overUsed << "";
+            row("150 and -50, the long press") << QStringList{"150", "-50"} << true
+                                               << "The amount against PV-1 is more than its due of 120.00" << "";
+        }
+    }
+    void billAllocationRules() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, longPress);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        session->billByBillManagement.set(true);
+        const bool payment = kind == QLatin1String("payment");
+        const char* number = payment ? "voucherNo" : "invoiceNo";
+        const QJsonArray docs{QJsonObject{{"_id", "d1"}, {number, "PV-1"}, {"dueAmount", 120}},
+                              QJsonObject{{"_id", "d2"}, {number, "PV-2"}, {"dueAmount", 80}}};
+        server->on(payment ? "/purchase" : "/sale", dues(docs));
+        PartyVoucherController* f = party(kind);
+        addLine(f, account("party", "sundry-creditors"), "100");
+        QVERIFY(test::waitUntil([&] { return f->pendingDues.size() == 2 && !f->isLoading.value(); }));
+        for (int i = 0; i < typed.size(); ++i) f->dueAmountInputs.text(kAmount, i).setText(typed.at(i));
+        toasts->clear();
+        const bool closed = f->saveDueBillsAmountHandler(0, 100, longPress);
+        QCOMPARE(closed, refusal.isEmpty());
+        QCOMPARE(toasts->messages(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+        QStringList kept;
+        for (const auto& b : f->lines.at(0).bbbmLines.value_or(QList<transaction_model::BbbmLine>{}))
+            kept << b.voucherNo.value_or(QString()) + ':' + QString::number(b.amountPaid.value_or(0));
+        QCOMPARE(kept.join('|'), stored);
+        QCOMPARE(f->lines.at(0).isBbbmEnabled.value_or(false), !refusal.isEmpty() ? false : true);
+        // A refusal keeps the dialog and what was typed.
+        if (!refusal.isEmpty()) QCOMPARE(f->dueAmountInputs.value(kAmount, 0), typed.at(0));
+    }
+
+    // An edited payment that paid 100 of PV-1's 120: the server's due is now 20, and the edit may
+    // allocate up to the 120 it had again, no more.
+    void billAllocationWhileEditing() {
+        session->billByBillManagement.set(true);
+        server->on("/purchase", dues({QJsonObject{{"_id", "d1"}, {"voucherNo", "PV-1"}, {"dueAmount", 20}}}));
+        PartyVoucherController* f = party("payment");
+        const AccountModel a = account("party", "sundry-creditors");
+        const QJsonObject bill{{"voucher_Id", "d1"}, {"voucher_No", "PV-1"}, {"voucherType", "Purchases"}, {"amountDue", 120}, {"amountPaid", 100}};
+        const QJsonObject line{{"amount", 100}, {"to", a.toJson()}, {"from", a.toJson()}, {"isBbbmEnabled", true}, {"bbbmLines", QJsonArray{bill}}};
+        f->loadArguments(QVariantList{true, QJsonObject{{"_id", "v"}, {"transactionLines", QJsonArray{line}}}, QVariant()});
+        test::await(f->getPendingDuesList(QStringLiteral("party"), 0));
+        QCOMPARE(f->pendingDues.size(), 1);
+        QCOMPARE(f->dueAmountInputs.value(kAmount, 0), QStringLiteral("100.0"));
+        f->dueAmountInputs.text(kAmount, 0).setText(QStringLiteral("121"));
+        QVERIFY(!f->saveDueBillsAmountHandler(0, 121));
+        QCOMPARE(toasts->messages().last(), QStringLiteral("The amount against PV-1 is more than its due of 120.00"));
+        f->dueAmountInputs.text(kAmount, 0).setText(QStringLiteral("120"));
+        QVERIFY(f->saveDueBillsAmountHandler(0, 120));
+        QCOMPARE(f->lines.at(0).bbbmLines->at(0).amountPaid.value(), 120.0);
+    }
+
+    // The payment account picker's balances, on every voucher form: those the server holds as the
+    // form opens (another save moved them meanwhile), and those after the form's own save.
+    void pickerBalancesAreTheLastLoad_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"payment", "receipt", "journal"}) QTest::newRow(kind) << QString(kind);
+    }
+    void pickerBalancesAreTheLastLoad() {
+        QFETCH(QString, kind);
+        double cash = 18558.25;
+        server->on("/accounts/search/v2", [&cash](const test::RecordedRequest&) {
+            const QJsonObject account{{"_id", "cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", cash}};
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
+        });
+        auto* accounts = Registry::instance().put<AccountsController>();
+        const auto shown = [accounts] {
+            const QList<AccountModel> list = accounts->paymentAccounts.value();
+            return list.isEmpty() ? -1.0 : list.first().balance.value_or(-1);
+        };
+        QVERIFY(test::waitUntil([&] { return shown() == 18558.25; }));
+        // A sale elsewhere took 795 out of the till; the form opens on what is left.
+        cash = 17763.25;
+        VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
+                                                           : party(kind);
+        f->onInit();
+        QVERIFY(test::waitUntil([&] { return shown() == 17763.25; }));
+        if (kind == QLatin1String("journal")) {
+            auto* j = static_cast<AddJournalController*>(f);
+            addJournalLine(j, AddJournalController::kDebit, account("rent", "Indirect Expenses"), "250");
+            addJournalLine(j, AddJournalController::kCredit, account("cash", "Cash-in-hand"), "250");
+        } else {
+            auto* p = static_cast<PartyVoucherController*>(f);
+            p->choosePaymentAccount(account("cash", "Cash-in-hand"));
+            addLine(p, account("rent", "Indirect Expenses"), "250");
+        }
+        f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        cash = kind == QLatin1String("receipt") ? 18013.25 : 17513.25;
+        test::await(f->saveHandler());
+        QVERIFY2(!sentBody(QLatin1Char('/') + kind).isEmpty(), qPrintable(toasts->messages().join('|')));
+        QVERIFY(test::waitUntil([&] { return shown() == cash; }));
+    }
+
+    // Each kind goes round with amounts past the fourth place: the total the form shows, the body
+    // sent (each line and the total at 4 places), the details that read it back and the receipt
+    // printed from them (poppler) agree, and the receipt's lines add up to its total.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"payment", "receipt", "journal"}) QTest::newRow(kind) << QString(kind);
+    }
+    void roundTrip() {
+        QFETCH(QString, kind);
+        const bool journal = kind == QLatin1String("journal");
+        VoucherForm* f = nullptr;
+        if (journal) {
+            auto* j = Registry::instance().put<AddJournalController>();
+            addJournalLine(j, AddJournalController::kDebit, account("rent", "Indirect Expenses"), "1234.56785");
+            addJournalLine(j, AddJournalController::kDebit, account("power", "Indirect Expenses"), "100.00004");
+            addJournalLine(j, AddJournalController::kCredit, account("bank", "Bank Accounts"), "1334.56789");
+            f = j;
+        } else {
+            auto* p = party(kind);
+            p->choosePaymentAccount(account("cash", "Cash-in-hand"));
+            addLine(p, account("rent", "Indirect Expenses"), "1234.56785");
+            addLine(p, account("power", "Indirect Expenses"), "100.00004");
+            f = p;
+        }
+        f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        const QString shown = f->amountText(journal ? static_cast<AddJournalController*>(f)->totalDebit() : f->grandTotal());
+        QCOMPARE(shown, QStringLiteral("1334.57"));
+        test::await(f->saveHandler());
+        QJsonObject body = sentBody(QLatin1Char('/') + kind);
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts->messages().join('|')));
+        QCOMPARE(body.value("finalTotal").toDouble(), 1334.5679);
+        QCOMPARE(body.value("transactionLines").toArray().at(0).toObject().value("amount").toDouble(), 1234.5679);
+        QCOMPARE(body.value("transactionLines").toArray().at(1).toObject().value("amount").toDouble(), 100.0);
+
+        body.insert("_id", "v-round");
+        body.insert("voucherNo", "VO-0042");
+        body.insert("type", kind);
+        server->on("/payment/detail/v-round", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", body}}));
+        VoucherDetailsController details;
+        test::await(details.getVoucherData(QStringLiteral("v-round")));
+        const VoucherModel kept = details.voucher.value();
+        QCOMPARE(kept.finalTotal.value_or(-1), 1334.5679);
+        QCOMPARE(kept.transactionLines.value_or(QList<TransactionModel>{}).size(), journal ? 3 : 2);
+        const double debits = journal ? details.getTotalDebitAmount() : kept.finalTotal.value_or(-1);
+        QCOMPARE(QString::number(debits, 'f', 2), shown);
+
+        print_invoice::VoucherReceiptSession session;
+        session.businessName = QStringLiteral("Demo Traders");
+        test::pdfprobe::Probe probe;
+        const QString path = probe.write(print_invoice::buildVoucherReceipt(kept, session));
+        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
+        QVERIFY2(text.contains(QRegularExpression("Account rent\\s+1234\\.57")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Account power\\s+100\\.00")), qPrintable(text));
+        QVERIFY2(text.contains("Total: INR " + shown), qPrintable(text));
+        QVERIFY2(text.contains("VO-0042"), qPrintable(text));
     }
 
     // A second Save while the first is on its way sends nothing.

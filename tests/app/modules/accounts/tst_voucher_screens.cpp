@@ -232,7 +232,7 @@ class TestVoucherScreens : public QObject {
 
     // With the bill-by-bill switch on, a payment line to a supplier is spread over the supplier's
     // open purchases in "Bill Wise Entry (BBM)", on a large window and in the small layout's sheet.
-    void billByBill(MyApp& app, AuthFixture& f, QWidget* window) {
+    void billByBill(MyApp& app, AuthFixture& f, ToastRecorder& toasts, QWidget* window) {
         for (const double due : {700.0, 500.0}) {
             const QJsonObject purchase{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
                                        {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
@@ -262,12 +262,24 @@ class TestVoucherScreens : public QObject {
             QTRY_VERIFY((bills = shown<BillWiseEntryView>(window)));
             QTRY_VERIFY(shown<QLineEdit>(bills, QStringLiteral("billPaying_1")));
             QCOMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 1000.0 of 1000.00"));
+            // The newer purchase (due 500) is listed first: 600 against it is refused by name, and
+            // the window stays with what was typed.
             QLineEdit* first = shown<QLineEdit>(bills, QStringLiteral("billPaying_0"));
             first->selectAll();
             typeInto(first, QStringLiteral("600"));
             QLineEdit* second = shown<QLineEdit>(bills, QStringLiteral("billPaying_1"));
             second->selectAll();
             typeInto(second, QStringLiteral("400"));
+            QTRY_COMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
+            toasts.clear();
+            QTest::mouseClick(shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
+            QTRY_COMPARE(toasts.messages(), QStringList{"The amount against PV-0002 is more than its due of 500.00"});
+            QVERIFY(shown<BillWiseEntryView>(window));
+            QCOMPARE(first->text(), QStringLiteral("600"));
+            first->selectAll();
+            typeInto(first, QStringLiteral("500"));
+            second->selectAll();
+            typeInto(second, QStringLiteral("500"));
             QTRY_COMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
             savePng(window, QStringLiteral("bill_by_bill"));
             QTest::mouseClick(shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
@@ -408,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(c->lines.at(0).costCentreLines.size(), 2);
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
-        billByBill(app, f, window);
+        billByBill(app, f, toasts, window);
         if (QTest::currentTestFailed()) return;
         layoutsKeysAndGate(app, f, toasts, window);
     }

@@ -393,7 +393,7 @@ private Q_SLOTS:
         c->staffNoteController.setText("Generator fuel");
         c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
         c->gstType.set("LGST");
-        line(c, expenseProduct("A", 0), 50, 4, 2.5);  // item tax 10 over 4 units
+        line(c, expenseProduct("A", 5), 50, 4, 2.5);  // 5 %: item tax 10 over 4 units
         c->freightChargesController.setText("7.5");
         c->discountController.setText("2.5");
         TransactionModel paid;
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("amoundPaid").toDouble(), 200.0);
         QCOMPARE(body.value("finalTotal").toDouble(), 215.0);
         QCOMPARE(body.value("taxValue").toDouble(), 10.0);
-        QCOMPARE(body.value("taxableValue").toDouble(), 205.0);
+        QCOMPARE(body.value("taxableValue").toDouble(), 200.0);  // the lines before tax, freight and discount
         QCOMPARE(body.value("gstType").toString(), QStringLiteral("LGST"));
         QCOMPARE(body.value("type").toString(), QStringLiteral("Purchase"));
         QCOMPARE(body.value("refNo").toString(), QStringLiteral("BILL-9"));

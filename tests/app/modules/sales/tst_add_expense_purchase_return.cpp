@@ -375,16 +375,17 @@ private Q_SLOTS:
         c->freightChargesController.setText("5");
         c->dateController.setText("05-03-2024");
         c->refNoController.setText("R-9");
-        // The figure of a line as typed: two units, 36.00 of tax, 100 each before tax.
-        typeLine(c, productJson("D", 0), "2", "100");
-        c->productDependencies.text("itemTax", 2).setText("36.00");
+        // Two units at 100 before tax and 18 %: 236.00, tax 36.00, whatever its cells were left showing.
+        typeLine(c, productJson("D", 18), "2", "100");
+        c->productDependencies.text("itemTax", 2).setText("0");
         c->productDependencies.text("lineTotal", 2).setText("0");
         const QJsonObject doc = save(c);
         QVERIFY(!doc.isEmpty());
         QCOMPARE(sent().last().method, QByteArray("POST"));
-        QCOMPARE(doc.value("finalTotal").toDouble(), 172.0);
+        QCOMPARE(doc.value("finalTotal").toDouble(), 408.0);
+        QCOMPARE(c->grandTotal(), 408.0);
         QCOMPARE(doc.value("taxValue").toDouble(), 63.0);
-        QCOMPARE(doc.value("taxableValue").toDouble(), 109.0);
+        QCOMPARE(doc.value("taxableValue").toDouble(), 350.0);  // the lines before tax, freight and discount
         QCOMPARE(doc.value("freightCharges").toDouble(), 5.0);
         QCOMPARE(doc.value("discount").toDouble(), 10.0);
         QCOMPARE(doc.value("type").toString(), QStringLiteral("Return"));
@@ -427,7 +428,7 @@ private Q_SLOTS:
         const QJsonObject doc = save(c);
         QCOMPARE(doc.value("finalTotal").toDouble(), 172.0);
         QCOMPARE(doc.value("taxValue").toDouble(), 27.0);
-        QCOMPARE(doc.value("taxableValue").toDouble(), 145.0);
+        QCOMPARE(doc.value("taxableValue").toDouble(), 150.0);  // the lines before tax, freight and discount
     }
 
     void ids_data() {

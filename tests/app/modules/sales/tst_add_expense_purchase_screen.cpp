@@ -318,6 +318,38 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
         savePng(window, QStringLiteral("form"));
 
+        // A quantity left by Tab and confirmed with the ✓ prices the line at that quantity, and a
+        // line's quantity changed and left by Tab redraws its total; the line then goes again.
+        pick(visibleIn<PickerCore>(window, "entry_item"), QStringLiteral("Printer Paper"));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmLineButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 3);
+        const auto cell = [window](const char* name) {
+            QLineEdit* e = visibleIn<QLineEdit>(window, QString::fromLatin1(name));
+            return e ? e->text() : QString();
+        };
+        const double unitInc = c->productDependencies.value("unitCostIncTax", 2).toDouble();
+        QTRY_COMPARE(cell("2_lineTotal"), QString::number(4 * unitInc, 'f', 2));
+        QCOMPARE(c->grandTotal(), total + 4 * unitInc);
+        QLineEdit* qty2 = nullptr;
+        QTRY_VERIFY((qty2 = visibleIn<QLineEdit>(window, "2_quantity")) != nullptr);
+        qty2->setFocus();
+        qty2->selectAll();
+        QTest::keyClicks(qty2, QStringLiteral("3"));
+        QTest::keyClick(qty2, Qt::Key_Tab);
+        QTRY_COMPARE(cell("2_lineTotal"), QString::number(3 * unitInc, 'f', 2));
+        QCOMPARE(visibleIn<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
+                 symbol + ' ' + QString::number(total + 3 * unitInc, 'f', 2) + QStringLiteral("/-"));
+        savePng(window, QStringLiteral("line_left_by_tab"));
+        QAbstractButton* remove = nullptr;
+        QTRY_VERIFY((remove = visibleIn<QAbstractButton>(window, "removeLine_2")) != nullptr);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 2);
+        QCOMPARE(c->grandTotal(), total);
+
         // Save: the split over two projects, then the payment dialog.
         toasts.clear();
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);

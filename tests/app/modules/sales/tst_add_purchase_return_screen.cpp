@@ -249,7 +249,8 @@ private Q_SLOTS:
         QTRY_VERIFY2(bar->grandTotalText().contains(QString::number(c->grandTotal(), 'f', 3) + "/-"), qPrintable(bar->grandTotalText()));
         QVERIFY(bar->grandTotalText().contains(QRegularExpression("\\.\\d\\d5/-$")));
         QVERIFY2(bar->taxText().contains(QString::number(c->totalTax(), 'f', 2) + "</b>"), qPrintable(bar->taxText()));
-        QVERIFY2(bar->taxableText().contains(QString::number(c->grandTotal() - c->totalTax(), 'f', 2) + "</b>"),
+        // The taxable value is the lines before tax, discount and freight: the one the return sends.
+        QVERIFY2(bar->taxableText().contains(QString::number(c->taxableValue(), 'f', 2) + "</b>"),
                  qPrintable(bar->taxableText()));
         QVERIFY(bar->grandTotalText().contains(QRegularExpression("\\.\\d{3}/-$")));
         QVERIFY(bar->taxText().contains(QRegularExpression("\\.\\d{2}</b>$")));

@@ -673,7 +673,8 @@ private Q_SLOTS:
                                      QJsonObject{{"product", QJsonObject{{"name", "Tea"}}}, {"qty", 2}, {"unitMrp", 130}, {"unit_price_inc_tax", 118},
                                                  {"unit_price", 100}}}},
             {"discount", 50},
-            {"finalTotal", 950}});
+            {"freightCharges", 14},
+            {"finalTotal", 900}});
         purchases::Voucher80Session session;
         session.businessName = QStringLiteral("Demo Traders");
         session.buildingNo = QStringLiteral("12");
@@ -690,8 +691,10 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QVERIFY2(text.contains(title), qPrintable(text));
         if (!isReturn) QVERIFY(!text.contains("RETURN"));
-        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+1000\\.00")), qPrintable(text));
-        QVERIFY2(text.contains("Grand Total INR:950.00"), qPrintable(text));
+        // The lines' amounts (700 + 236) are the sub-total; freight and discount lead to the grand total.
+        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+936\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Freight Charges:\\s+14\\.00")), qPrintable(text));
+        QVERIFY2(text.contains("Grand Total INR:900.00"), qPrintable(text));
         QVERIFY2(text.contains("Discount: 50.00") || text.contains("Discount:  50.00"), qPrintable(text));
         QVERIFY2(text.contains("Total Qty: 3.0"), qPrintable(text));
         // Tea: 2.0 at 118.00 is 236.00 (the price paid, not the price before tax).
