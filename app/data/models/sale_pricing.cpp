@@ -182,17 +182,19 @@ sale_model::TaxData buildTaxData(const QList<TaxInputLine>& lines, const QString
     }
     for (qsizetype i = 0; i < rates.size(); ++i) {
         if (splitsTaxInHalves(treatment)) {
+            const money::Halves halves = fields.places ? money::halves(taxByRate[i], *fields.places)
+                                                       : money::Halves{taxByRate[i] / 2.0, taxByRate[i] / 2.0};
             for (const char* title : {"SGST", "CGST"}) {
                 TaxLine line;
                 line.title = QString::fromLatin1(title);
-                line.amount = taxByRate[i] / 2.0;
+                line.amount = title[0] == 'C' ? halves.first : halves.second;
                 line.percentage = rates[i] / 2.0;
                 block.taxLines.append(std::move(line));
             }
         } else {
             TaxLine line;
             line.title = QStringLiteral("IGST");
-            line.amount = taxByRate[i];
+            line.amount = fields.places ? money::rounded(taxByRate[i], *fields.places) : taxByRate[i];
             line.percentage = rates[i];
             block.taxLines.append(std::move(line));
         }

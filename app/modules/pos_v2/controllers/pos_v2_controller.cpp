@@ -923,11 +923,11 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     fields.placeOfSupply = stateController.text.value();
     fields.stateCode = stateCodeController.text.value();
     fields.eWayBillNo = eWayBillController.text.value();
+    fields.places = std::clamp(decimalPlaces, 0, 9);
     sale_model::TaxData tax = sale_pricing::buildTaxData(taxLines, treatment, fields);
     if (sale_pricing::isTaxedTreatment(treatment)) {
         tax.totalTaxAmount = out.taxValue;
         tax.totalTaxableAmount = out.taxableValue;
-        for (auto& l : tax.taxLines) l.amount = v2Round(l.amount.value_or(0), decimalPlaces);
     } else {
         tax.placeOfSupply.reset();
         tax.stateCode.reset();
