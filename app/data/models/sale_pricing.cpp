@@ -2,6 +2,8 @@
 
 #include "app/data/models/money.h"
 
+#include <algorithm>
+
 namespace kemora::sale_pricing {
 
 namespace {
@@ -37,7 +39,9 @@ bool isIntegratedTax(const QString& treatment) {
 LinePrice priceLine(double enteredPrice, double discountPerUnit, double ratePercent, PriceMode mode,
                     const QString& treatment, double quantity) {
     LinePrice p;
-    p.netPrice = enteredPrice - discountPerUnit;
+    // A discount never exceeds the unit price: a line never sells below nothing.
+    p.discount = std::min(discountPerUnit, std::max(enteredPrice, 0.0));
+    p.netPrice = enteredPrice - p.discount;
     const double rate = isTaxedTreatment(treatment) ? ratePercent : 0.0;
     if (mode == PriceMode::Exclusive) {
         p.taxPerUnit = p.netPrice * rate / 100.0;
@@ -58,11 +62,11 @@ double productTaxRate(const ProductModel* product) {
 }
 
 template <class Line>
-static void fill(Line& line, const LinePrice& p, double enteredPrice, double discountPerUnit, double quantity) {
+static void fill(Line& line, const LinePrice& p, double enteredPrice, double quantity) {
     line.quantity = quantity;
     line.unitPriceBeforeDiscount = enteredPrice;
     line.lineDiscountType = QStringLiteral("fixed");
-    line.lineDiscountAmount = discountPerUnit;
+    line.lineDiscountAmount = p.discount;
     line.unitPrice = p.unitPriceIncTax;
     line.unitPriceIncTax = p.unitPriceIncTax;
     line.unitPriceExcTax = p.unitPriceExcTax;
@@ -71,15 +75,13 @@ static void fill(Line& line, const LinePrice& p, double enteredPrice, double dis
 
 void applyPrice(sale_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,
                 double ratePercent, PriceMode mode, const QString& treatment) {
-    fill(line, priceLine(enteredPrice, discountPerUnit, ratePercent, mode, treatment, quantity), enteredPrice,
-         discountPerUnit, quantity);
+    fill(line, priceLine(enteredPrice, discountPerUnit, ratePercent, mode, treatment, quantity), enteredPrice, quantity);
 }
 
 void applyPrice(quotation_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,
                 PriceMode mode, const QString& treatment) {
     const double rate = line.taxScheme ? line.taxScheme->value.value_or(0.0) : 0.0;
-    fill(line, priceLine(enteredPrice, discountPerUnit, rate, mode, treatment, quantity), enteredPrice, discountPerUnit,
-         quantity);
+    fill(line, priceLine(enteredPrice, discountPerUnit, rate, mode, treatment, quantity), enteredPrice, quantity);
 }
 
 template <class Line>

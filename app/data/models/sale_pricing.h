@@ -27,6 +27,7 @@ bool isIntegratedTax(const QString& treatment);
 
 // The prices of one line. Per unit unless named otherwise.
 struct LinePrice {
+    double discount = 0.0;  // the discount taken: at most the entered price (0 when that is below 0)
     double netPrice = 0.0;  // entered price less the discount
     double taxPerUnit = 0.0;
     double unitPriceIncTax = 0.0;
@@ -34,7 +35,8 @@ struct LinePrice {
     double itemTax = 0.0;  // tax of the whole line
 };
 
-// With P the entered price, D the discount per unit and R the rate in percent, N = P - D. Exclusive:
+// With P the entered price, D the discount per unit (never above P, nor above 0 when P is below 0)
+// and R the rate in percent, N = P - D. Exclusive:
 // T = N * R / 100 and the price with tax is N + T. Inclusive: T = N - N * 100 / (R + 100) and the
 // price with tax is N. The price without tax is the price with tax less T; the line's tax is T times the
 // quantity. T is 0 for an untaxed treatment.

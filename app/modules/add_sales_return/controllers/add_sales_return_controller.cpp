@@ -258,6 +258,11 @@ bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index
             snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
             return false;
         }
+        // A discount above the price is taken down to it, and the cashier told.
+        if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
+            entryLine.set("lineDiscountAmount", fixed(*held));
+            snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
+        }
         const SaleLineFigures f =
             lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
         entryLine.set("subTotal", fixed(f.subTotal));
@@ -320,6 +325,8 @@ bool AddSalesReturnController::confirmAddProductHandler() {
     line.unitPurchasePrice = entryVariation->purchasePriceExc.value_or(0);
     m_asSold.append(std::nullopt);
     itemLines.append(line);
+    // The line as the rule prices it (a discount above the price held to it, and told).
+    lineForm.rework(int(itemLines.size()) - 1);
     refreshSignal.set(refreshSignal.value() + 1);
     resetStaticProductLine();
     return true;

@@ -372,6 +372,11 @@ bool PosController::subTotalAmountHandler(bool isEntryLine, int index) {
             snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
             return false;
         }
+        // A discount above the price is taken down to it, and the cashier told.
+        if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
+            entryLine.set("lineDiscountAmount", fixed(*held));
+            snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
+        }
         const SaleLineFigures f =
             lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
         entryLine.set("subTotal", fixed(f.subTotal));
@@ -417,6 +422,8 @@ bool PosController::confirmAddProductHandler() {
     line.variationId = *entryVariation;
     line.unitPurchasePrice = entryVariation->purchasePriceExc.value_or(0);
     itemLines.append(line);
+    // The line as the rule prices it (a discount above the price held to it, and told).
+    lineForm.rework(int(itemLines.value().size()) - 1);
     resetStaticProductLine();
     refreshSignal.set(refreshSignal.value() + 1);
     return true;

@@ -4,6 +4,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/form_helper.h"
 #include "app/platform/session_access.h"
+#include "app/platform/toasts.h"
 
 #include <QObject>
 #include <algorithm>
@@ -91,6 +92,7 @@ SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price
     SaleLineFigures f;
     f.quantity = countsNothingAsOne && !(quantity > 0) ? 1.0 : quantity;
     f.price = price;
+    discount = discountOverPrice(price, discount).value_or(discount);
     f.discount = discount;
     f.ratePercent = rateFor(scheme);
     // The rate is already 0 where the tax type or the switches put no tax; a taxed treatment is then
@@ -122,6 +124,12 @@ std::optional<SaleLineFigures> SaleLineForm::lineFigures(int index) const {
 bool SaleLineForm::rework(int index) {
     const std::optional<SaleLineFigures> f = lineFigures(index);
     if (!f) return false;
+    const QString discountKey = QStringLiteral("lineDiscountAmount");
+    if (const auto typed = readDecimalText(fields.value(discountKey, index));
+        typed && !money::equal(*typed, f->discount, 9) && discountOverPrice(f->price, *typed)) {
+        fields.text(discountKey, index).setText(text(f->discount));
+        snackbarV2(AlertType::error, lineDiscountRefusal());
+    }
     fields.text(QStringLiteral("subTotal"), index).setText(text(f->subTotal));
     fields.text(QStringLiteral("itemTax"), index).setText(text(f->itemTax));
     return true;
@@ -156,6 +164,14 @@ SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent
 }
 
 QString SaleLineForm::discountRefusal() { return QStringLiteral("Discount cannot be more than the sub total"); }
+
+std::optional<double> SaleLineForm::discountOverPrice(double price, double discount) {
+    const double bound = std::max(price, 0.0);
+    if (discount > bound) return bound;
+    return std::nullopt;
+}
+
+QString SaleLineForm::lineDiscountRefusal() { return QStringLiteral("A discount never exceeds the unit price"); }
 
 void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {
     line.quantity = f.quantity;

@@ -95,6 +95,8 @@ public:
     // Line `index` read from its texts; nullopt when a figure is no number (a blank is 0).
     std::optional<SaleLineFigures> lineFigures(int index) const;
     // Writes line `index`'s "subTotal" and "itemTax"; false (nothing written) when a figure is no number.
+    // A discount above the unit price is taken down to the price, its text rewritten and the cashier
+    // told (`lineDiscountRefusal`).
     bool rework(int index);
     void reworkAll();
 
@@ -111,6 +113,10 @@ public:
     BillDiscount billDiscount(double keyed, bool percent) const;
     // The refusal of a bill discount that does not fit; empty when it fits.
     static QString discountRefusal();
+    // A line discount is at most the unit price (a price below 0 takes none): the bound when `discount`
+    // is above it, else nullopt. The figures never take more; the forms rewrite the text and tell.
+    static std::optional<double> discountOverPrice(double price, double discount);
+    static QString lineDiscountRefusal();
 
     // The price members of a sent line, from the figures shown.
     void writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const;

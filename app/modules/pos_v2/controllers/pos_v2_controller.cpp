@@ -646,8 +646,11 @@ void PosV2Controller::setProductLineDiscountHandler(int index) {
     const double price = v2Value(entry.inputs.unitPrice);
     const double keyed = v2Value(entry.inputs.lineDiscountInputController);
     double amount = entry.inputs.lineDiscountType == QLatin1String("percentage") ? price * keyed / 100 : keyed;
-    // A discount never exceeds the unit price.
-    if (amount > price) amount = price;
+    // A discount never exceeds the unit price: held to it, and the cashier told.
+    if (amount > price) {
+        amount = price;
+        snackbarV2(AlertType::error, QStringLiteral("A discount never exceeds the unit price"));
+    }
     if (amount < 0) amount = 0;
     entry.inputs.lineDiscountAmount = fixed(amount);
     cartLines.replace(index, entry);
