@@ -91,6 +91,20 @@ PosController::PosController(QObject* parent)
     entryLine.set("quantity", "1");
 }
 
+QStringList PosController::taxTypeChoices() const {
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    QStringList choices;
+    if (on.gst) choices << QString() << QStringLiteral("LGST") << QStringLiteral("IGST");
+    if (on.vat) choices << QStringLiteral("Domestic") << QStringLiteral("Intra GCC") << QStringLiteral("Outside GCC");
+    if (!choices.isEmpty() && !choices.contains(taxType.value())) choices << taxType.value();
+    return choices;
+}
+
+QString PosController::taxTypeTitle(const QString& gstTitle) {
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    return on.vat && !on.gst ? QStringLiteral("VAT") : gstTitle;
+}
+
 bool PosController::isItemSalePriceAlterationAllowed() const { return posRight("Sales Item Price Alteration"); }
 bool PosController::isDiscountAlterationAllowed() const { return posRight("Sales Discount Alteration"); }
 bool PosController::isDateAlterationAllowed() const { return posRight("Sales Backward Entry"); }
