@@ -14,6 +14,7 @@
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -624,6 +625,25 @@ private Q_SLOTS:
         QVERIFY(!summary.rows.isEmpty());
         for (const QStringList& row : summary.rows + QList<QStringList>{summary.total})
             QCOMPARE(qRound64(row.at(3).toDouble() * 100) + qRound64(row.at(5).toDouble() * 100), qRound64(row.at(6).toDouble() * 100));
+
+        // The detail and the print read back what was sent: the refund, its tax and each line's total.
+        QJsonObject stored = body;
+        stored.insert("_id", "sr-50");
+        stored.insert("invoiceNo", "SR-50");
+        server->on("sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+        auto* detail = Registry::instance().put<SaleDetailController>();
+        test::await(detail->getData("sr-50"));
+        QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
+        QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
+        const QStringList printed = test::printed::invoiceLines(detail->sale.value());
+        const QString all = printed.join(QStringLiteral(" / "));
+        for (int i = 0; i < c->lineFields.size(); ++i)
+            QVERIFY2(test::printed::hasRow(printed, c->lineFields.value("productName", i), c->lineFields.value("subTotal", i).toDouble()),
+                     qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Tax: ") + QString::number(tax, 'f', 2)), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Discount: ") + QString::number(body.value("discount").toDouble(), 'f', 2)),
+                 qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
     }
 
     // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout
