@@ -107,10 +107,11 @@ private:
             for (auto it = more.begin(); it != more.end(); ++it) n.insert(it.key(), it.value());
             return n;
         };
-        const auto text = [&](const QString& title, const QString& value) {
-            QJsonObject more{{"value", value}};
-            if (!title.isEmpty()) more.insert("title", title);
-            return node("text", more);
+        // A caption and its value on one line: "Bill No: SA-9001". The engines print a text node's
+        // value and then its title right after it (the title is a suffix), so the caption goes in
+        // front of the placeholder in the value itself.
+        const auto text = [&](const QString& caption, const QString& value) {
+            return node("text", {{"value", caption.isEmpty() ? value : caption + QStringLiteral(": ") + value}});
         };
         // A table's column: (share, value, caption, right-aligned); the shares of a table make 12.
         using Columns = QList<std::tuple<int, QString, QString, bool>>;
@@ -178,8 +179,10 @@ private:
             nodes << text("KOT No", "$kotNumber") << text("Table", "$orderTable")
                   << table({{9, "$itemName", "Item", false}, {3, "$qty", "Qty", true}});
         } else if (jobSheet) {
-            nodes << text("Job Sheet", "$jobSheetNo") << text("Customer", "$customerName") << text("Device", "$jobSheetDevice")
-                  << text("Status", "$jobSheetStatus");
+            // A job sheet's own keys ("$jobSheetDevice" and "$jobSheetStatus" are a sale's, for the job
+            // it bills).
+            nodes << text("Job Sheet", "$jobSheetNo") << text("Customer", "$customerName") << text("Device", "$device")
+                  << text("Status", "$status");
         } else if (type == "Barcode") {
             nodes << text({}, "$itemName") << text("Price", "$salePrice");
         } else if (type == "Voucher") {

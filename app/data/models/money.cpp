@@ -59,6 +59,14 @@ bool equal(double a, double b, int places) {
     return toUnits(a, places) == toUnits(b, places);
 }
 
+Halves halves(double amount, int places) {
+    if (places < 0 || places > 9) return {amount / 2.0, amount / 2.0};
+    const qint64 units = toUnits(amount, places);
+    const qint64 first = units >= 0 ? (units + 1) / 2 : (units - 1) / 2;
+    const double scale = static_cast<double>(kPowers[places]);
+    return {static_cast<double>(first) / scale, static_cast<double>(units - first) / scale};
+}
+
 qint64 toUnits4(double value) { return toUnits(value, kVoucherPlaces); }
 
 double round4(double value) { return rounded(value, kVoucherPlaces); }

@@ -30,6 +30,15 @@ qint64 sumUnits(const Range& amounts, int places) {
     return total;
 }
 
+// An amount split in two parts that add up to it at `places`: the first is its half rounded (half away
+// from zero), the second the rest. A local GST's central and state halves are split so: 15.25 gives
+// 7.63 and 7.62, never 7.63 twice.
+struct Halves {
+    double first = 0;
+    double second = 0;
+};
+Halves halves(double amount, int places);
+
 // Shorthands at the voucher places (1/10,000), used by the voucher, stock and report records.
 qint64 toUnits4(double value);
 double round4(double value);

@@ -2,6 +2,8 @@
 
 #include "app/data/models/money.h"
 
+#include <algorithm>
+
 namespace kemora::sale_pricing {
 
 namespace {
@@ -37,7 +39,9 @@ bool isIntegratedTax(const QString& treatment) {
 LinePrice priceLine(double enteredPrice, double discountPerUnit, double ratePercent, PriceMode mode,
                     const QString& treatment, double quantity) {
     LinePrice p;
-    p.netPrice = enteredPrice - discountPerUnit;
+    // A discount never exceeds the unit price: a line never sells below nothing.
+    p.discount = std::min(discountPerUnit, std::max(enteredPrice, 0.0));
+    p.netPrice = enteredPrice - p.discount;
     const double rate = isTaxedTreatment(treatment) ? ratePercent : 0.0;
     if (mode == PriceMode::Exclusive) {
         p.taxPerUnit = p.netPrice * rate / 100.0;
@@ -58,11 +62,11 @@ double productTaxRate(const ProductModel* product) {
 }
 
 template <class Line>
-static void fill(Line& line, const LinePrice& p, double enteredPrice, double discountPerUnit, double quantity) {
+static void fill(Line& line, const LinePrice& p, double enteredPrice, double quantity) {
     line.quantity = quantity;
     line.unitPriceBeforeDiscount = enteredPrice;
     line.lineDiscountType = QStringLiteral("fixed");
-    line.lineDiscountAmount = discountPerUnit;
+    line.lineDiscountAmount = p.discount;
     line.unitPrice = p.unitPriceIncTax;
     line.unitPriceIncTax = p.unitPriceIncTax;
     line.unitPriceExcTax = p.unitPriceExcTax;
@@ -71,15 +75,13 @@ static void fill(Line& line, const LinePrice& p, double enteredPrice, double dis
 
 void applyPrice(sale_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,
                 double ratePercent, PriceMode mode, const QString& treatment) {
-    fill(line, priceLine(enteredPrice, discountPerUnit, ratePercent, mode, treatment, quantity), enteredPrice,
-         discountPerUnit, quantity);
+    fill(line, priceLine(enteredPrice, discountPerUnit, ratePercent, mode, treatment, quantity), enteredPrice, quantity);
 }
 
 void applyPrice(quotation_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,
                 PriceMode mode, const QString& treatment) {
     const double rate = line.taxScheme ? line.taxScheme->value.value_or(0.0) : 0.0;
-    fill(line, priceLine(enteredPrice, discountPerUnit, rate, mode, treatment, quantity), enteredPrice, discountPerUnit,
-         quantity);
+    fill(line, priceLine(enteredPrice, discountPerUnit, rate, mode, treatment, quantity), enteredPrice, quantity);
 }
 
 template <class Line>
@@ -182,17 +184,19 @@ sale_model::TaxData buildTaxData(const QList<TaxInputLine>& lines, const QString
     }
     for (qsizetype i = 0; i < rates.size(); ++i) {
         if (splitsTaxInHalves(treatment)) {
+            const money::Halves halves = fields.places ? money::halves(taxByRate[i], *fields.places)
+                                                       : money::Halves{taxByRate[i] / 2.0, taxByRate[i] / 2.0};
             for (const char* title : {"SGST", "CGST"}) {
                 TaxLine line;
                 line.title = QString::fromLatin1(title);
-                line.amount = taxByRate[i] / 2.0;
+                line.amount = title[0] == 'C' ? halves.first : halves.second;
                 line.percentage = rates[i] / 2.0;
                 block.taxLines.append(std::move(line));
             }
         } else {
             TaxLine line;
             line.title = QStringLiteral("IGST");
-            line.amount = taxByRate[i];
+            line.amount = fields.places ? money::rounded(taxByRate[i], *fields.places) : taxByRate[i];
             line.percentage = rates[i];
             block.taxLines.append(std::move(line));
         }

@@ -27,6 +27,7 @@ bool isIntegratedTax(const QString& treatment);
 
 // The prices of one line. Per unit unless named otherwise.
 struct LinePrice {
+    double discount = 0.0;  // the discount taken: at most the entered price (0 when that is below 0)
     double netPrice = 0.0;  // entered price less the discount
     double taxPerUnit = 0.0;
     double unitPriceIncTax = 0.0;
@@ -34,7 +35,8 @@ struct LinePrice {
     double itemTax = 0.0;  // tax of the whole line
 };
 
-// With P the entered price, D the discount per unit and R the rate in percent, N = P - D. Exclusive:
+// With P the entered price, D the discount per unit (never above P, nor above 0 when P is below 0)
+// and R the rate in percent, N = P - D. Exclusive:
 // T = N * R / 100 and the price with tax is N + T. Inclusive: T = N - N * 100 / (R + 100) and the
 // price with tax is N. The price without tax is the price with tax less T; the line's tax is T times the
 // quantity. T is 0 for an untaxed treatment.
@@ -73,13 +75,16 @@ struct TaxBlockFields {
     std::optional<QString> placeOfSupply;
     std::optional<QString> stateCode;
     std::optional<QString> eWayBillNo;
+    // The document's decimals. Given: each component is rounded to them, and the CGST and SGST of a
+    // rate add up to that rate's tax rounded (the CGST its rounded half, the SGST the rest).
+    std::optional<int> places;
 };
 
 // The tax block of a document. For "LGST" and "IGST" the lines are summed per HSN or SAC code and
 // rate, in order of first occurrence (lines of one code at two rates make two summaries, so that each
 // component carries the tax of its own rate); the summaries are then summed per rate (an empty rate
-// counts as 0), in order of first occurrence, into an "SGST" then a "CGST" line of half the tax and
-// half the rate each ("LGST"), or one "IGST" line of the whole tax and rate. "Domestic" gives the
+// counts as 0), in order of first occurrence, into an "SGST" then a "CGST" line of half the rate
+// each and halves of the tax that add up to it ("LGST"), or one "IGST" line of the whole tax and rate. "Domestic" gives the
 // totals with "taxMode" "VAT" and no lists. Any other treatment gives tax 0, the document total as the
 // taxable total and no mode, treatment or lists. The customer treatment is kept from the previous
 // block, else "B2C".

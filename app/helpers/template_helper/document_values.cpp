@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/document_values.h"
 
+#include "app/data/models/money.h"
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_variation_model.h"
@@ -199,8 +200,8 @@ QString getTotalValuePurchase(const QString& text, const purchase_model::Purchas
                   {QStringLiteral("$taxableValue"),
                    fixed2(isLastPage ? purchase.taxableValue.value_or(0.0) : amountExc)},
                   {QStringLiteral("$taxAmount"), fixed2(tax)},
-                  {QStringLiteral("$sGst"), fixed2(halves ? tax / 2.0 : 0.0)},
-                  {QStringLiteral("$cGst"), fixed2(halves ? tax / 2.0 : tax)},
+                  {QStringLiteral("$sGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).second : 0.0)},
+                  {QStringLiteral("$cGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).first : tax)},
                   {QStringLiteral("$taxPercentage"), QString()},
               });
 }

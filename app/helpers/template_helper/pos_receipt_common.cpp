@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/pos_receipt_common.h"
 
+#include "app/data/models/money.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/template_values.h"
@@ -254,8 +255,9 @@ QList<TaxSummaryLine> getTaxData(const sale_model::TaxData& taxData, bool isLoca
         const double amount = entry.taxAmount.value_or(0);
         if (isLocal) {
             const QString half = shortestNumber(percentage / 2) + QLatin1Char('%');
-            out << TaxSummaryLine{QStringLiteral("CGST ") + half, amount / 2}
-                << TaxSummaryLine{QStringLiteral("SGST ") + half, amount / 2};
+            const money::Halves h = money::halves(amount, money::kDocumentPlaces);
+            out << TaxSummaryLine{QStringLiteral("CGST ") + half, h.first}
+                << TaxSummaryLine{QStringLiteral("SGST ") + half, h.second};
         } else {
             out << TaxSummaryLine{otherStateTitle + QLatin1Char(' ') + shortestNumber(percentage) + QLatin1Char('%'),
                                   amount};
@@ -289,8 +291,9 @@ EscPosResult taxTable(EscPosGenerator& g, const sale_model::SaleModel& sale) {
         const double tax = entry.taxAmount.value_or(0);
         const QString percentage = entry.taxPercentage ? shortestNumber(*entry.taxPercentage) : QString();
         const QString code = entry.taxId.value_or(QString()) + QLatin1Char('(') + percentage + QStringLiteral("%)");
+        const money::Halves h = money::halves(tax, money::kDocumentPlaces);
         for (const QList<PosColumn>& row : entryRows(code, fixed2(entry.taxableAmount.value_or(0)),
-                                                     fixed2(local ? tax / 2 : tax), local ? fixed2(tax / 2) : QString(),
+                                                     fixed2(local ? h.first : tax), local ? fixed2(h.second) : QString(),
                                                      fixed2(tax)))
             if (!out.add(g.row(row))) return out.result();
     }

@@ -512,8 +512,9 @@ ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, q
         v.insert(QStringLiteral("$totalAmount"), amount(amountInc));
     }
     v.insert(QStringLiteral("$taxAmount"), amount(tax));
-    v.insert(QStringLiteral("$sGst"), amount(halves ? tax / 2.0 : 0.0));
-    v.insert(QStringLiteral("$cGst"), amount(halves ? tax / 2.0 : tax));
+    const money::Halves h = money::halves(tax, money::kDocumentPlaces);
+    v.insert(QStringLiteral("$sGst"), amount(halves ? h.second : 0.0));
+    v.insert(QStringLiteral("$cGst"), amount(halves ? h.first : tax));
     return v;
 }
 

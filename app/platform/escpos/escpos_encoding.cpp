@@ -48,6 +48,18 @@ QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool ke
             case U'\u2022':  // •
                 cp = U'.';
                 break;
+            // A minus of any kind prints as "-": the minus sign, its small, full-width, heavy,
+            // superscript and subscript forms, and the hyphens.
+            case U'\u2212':
+            case U'\uFE63':
+            case U'\uFF0D':
+            case U'\u2796':
+            case U'\u207B':
+            case U'\u208B':
+            case U'\u2010':
+            case U'\u2011':
+                cp = U'-';
+                break;
             default:
                 break;
         }
@@ -64,6 +76,8 @@ QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool ke
             out.append(char(byte));
         } else if (cp == U'\u20B9') {  // ₹
             out.append("Rs.");
+        } else if (cp == U'\u2012' || cp == U'\u2013' || cp == U'\u2014' || cp == U'\u2015') {
+            out.append('-');  // a dash the table lacks (ASCII only) prints as a minus would
         } else {
             out.append('?');
         }

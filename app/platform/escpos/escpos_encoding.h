@@ -11,8 +11,9 @@ namespace kemora::escpos {
 // its own (usually PC437), where only ASCII is certain, so its text is ASCII.
 enum class TextEncoding { ascii, cp1252 };
 
-// Printed text: "’" and "´" become an apostrophe, "»" a double quote and "•" a full stop; then a
-// character the encoding lacks never fails the print: "₹" becomes "Rs.", anything else "?".
+// Printed text: "’" and "´" become an apostrophe, "»" a double quote, "•" a full stop and a minus of
+// any kind ("−", "﹣", "－", hyphens) "-"; then a character the encoding lacks never fails the print:
+// "₹" becomes "Rs.", a dash "-", anything else "?".
 // Control characters other than line feed would be taken as printer commands, so they print as
 // spaces; with `keepLineFeeds` false a line feed does too (a row cell cannot hold a line break).
 QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool keepLineFeeds = true);

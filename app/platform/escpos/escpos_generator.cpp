@@ -56,24 +56,43 @@ QByteArray bytes(std::initializer_list<int> values) {
     return out;
 }
 
-// A word that is a number as printed: an optional sign or bracket, digits with their separators
-// ("12,345.50", "-1,440.00", "(5.00)", "18%"), possibly behind a currency sign written on it
-// ("Rs.1,440.00", "$5").
-bool isNumberWord(QByteArrayView w) {
+// One currency sign as it prints: "$", "€", "£", "¥" (one byte each in the job's table).
+bool isCurrencySign(char c) { return c == '$' || c == '\x80' || c == '\xA3' || c == '\xA5'; }
+
+bool isSign(char c) { return c == '-' || c == '+' || c == '('; }
+
+// `w` without a currency written on its front ("Rs." (what "₹" prints as) or a sign); false when it
+// has none.
+bool dropCurrency(QByteArrayView& w) {
     if (w.startsWith("Rs.")) w = w.sliced(3);
-    else if (!w.isEmpty() && (w.front() == '$' || w.front() == '\x80' || w.front() == '\xA3' || w.front() == '\xA5'))
-        w = w.sliced(1);
-    if (!w.isEmpty() && (w.front() == '-' || w.front() == '+' || w.front() == '(')) w = w.sliced(1);
-    if (!w.isEmpty() && (w.back() == ')' || w.back() == '%')) w.chop(1);
+    else if (!w.isEmpty() && isCurrencySign(w.front())) w = w.sliced(1);
+    else return false;
+    return true;
+}
+
+// A word that is a number as printed: digits with their separators, with what an amount carries
+// around them: a sign or bracket before or after a currency written on it ("-Rs.250.00",
+// "Rs.-250.00", "(5.00)", "$5"), and a suffix ("1,440.00/-", "1,440.00*", "18%", "(5.00)").
+bool isNumberWord(QByteArrayView w) {
+    if (!w.isEmpty() && isSign(w.front())) w = w.sliced(1);
+    if (dropCurrency(w) && !w.isEmpty() && isSign(w.front())) w = w.sliced(1);
+    for (;;) {
+        if (w.endsWith("/-")) w.chop(2);
+        else if (!w.isEmpty() && (w.back() == ')' || w.back() == '%' || w.back() == '*')) w.chop(1);
+        else break;
+    }
     if (w.isEmpty() || !std::isdigit(uchar(w.front()))) return false;
     return std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(uchar(c)) || c == ',' || c == '.'; });
 }
 
 // A currency written as a word of its own before an amount: "Rs." (what "₹" prints as), a sign, a
-// three-letter code ("INR", "AED"), or a sign alone ("-").
+// three-letter code ("INR", "AED"), each possibly behind a minus or plus ("-Rs."), or a sign alone
+// ("-").
 bool isCurrencyWord(QByteArrayView w) {
-    if (w == "Rs." || w == "Rs" || w == "-" || w == "+") return true;
-    if (w.size() == 1) return w.front() == '$' || w.front() == '\x80' || w.front() == '\xA3' || w.front() == '\xA5';
+    if (w == "-" || w == "+") return true;
+    if (w.size() > 1 && (w.front() == '-' || w.front() == '+')) w = w.sliced(1);
+    if (w == "Rs." || w == "Rs") return true;
+    if (w.size() == 1) return isCurrencySign(w.front());
     return w.size() == 3 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 

@@ -45,6 +45,26 @@ double pointScale() {
     return scale;
 }
 
+// Qt sets a font at a whole number of pixels (8.5 would print at 9). A size that is not a whole
+// number of points is laid out and painted at this many times its size, on a painter scaled down by
+// as much, so that it prints at the size asked for (8.5 prints at 8.5, within 1/32 of a point).
+// Whole sizes are set as they are.
+constexpr double kFractionalMagnification = 16;
+
+double magnificationOf(const TextStyle& style) {
+    return std::floor(style.size) == style.size ? 1.0 : kFractionalMagnification;
+}
+
+// The style whose font lays out and paints the text: `style` at its magnification.
+TextStyle magnified(const TextStyle& style) {
+    const double k = magnificationOf(style);
+    if (k == 1) return style;
+    TextStyle out = style;
+    out.size *= k;
+    out.letterSpacing *= k;
+    return out;
+}
+
 // What a font depends on in a style (the colour is the pen's).
 struct FontKey {
     QString font;
@@ -242,6 +262,7 @@ struct LineMeasures {
     std::vector<double> pairExtra;         // kChars x kChars; NaN until the pair is met
     double lineHeight = 0, ascent = 0;
     double pixelSize = 0;
+    double magnification = 1;  // the font is set at this many times the style's size; figures here are not
     QFont font;
     QFontMetricsF metrics{QFont()};
     QFont deviceFont;  // the font at `deviceDpi`, for the painter
@@ -291,15 +312,16 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
         return table->last = &*it;
     }
     LineMeasures m;
-    m.font = FontRegistry::instance().font(style);
+    m.magnification = magnificationOf(style);
+    m.font = FontRegistry::instance().font(magnified(style));
     m.metrics = QFontMetricsF(m.font);
     m.advance.fill(std::numeric_limits<double>::quiet_NaN());
     m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
     QTextLayout probe(QStringLiteral("x"), m.font);
     const QTextLine line = probeLine(probe);
-    m.lineHeight = probe.boundingRect().height();
-    m.ascent = line.ascent();
-    m.pixelSize = m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale();
+    m.lineHeight = probe.boundingRect().height() / m.magnification;
+    m.ascent = line.ascent() / m.magnification;
+    m.pixelSize = (m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale()) / m.magnification;
     table->last = &*table->styles.insert(key, std::move(m));
     table->lastKey = std::move(key);
     return table->last;
@@ -309,7 +331,7 @@ double advanceOf(LineMeasures& m, int i) {
     double& advance = m.advance[i];
     if (std::isnan(advance)) {
         const QChar c(char16_t(0x20 + i));
-        advance = m.metrics.inFont(c) ? m.metrics.horizontalAdvance(QString(c)) : -1;
+        advance = m.metrics.inFont(c) ? m.metrics.horizontalAdvance(QString(c)) / m.magnification : -1;
     }
     return advance;
 }
@@ -319,7 +341,7 @@ double pairExtra(LineMeasures& m, int a, int b) {
     double& extra = m.pairExtra[a * LineMeasures::kChars + b];
     if (std::isnan(extra)) {
         const QChar pair[2] = {QChar(char16_t(0x20 + a)), QChar(char16_t(0x20 + b))};
-        extra = m.metrics.horizontalAdvance(QString(pair, 2)) - m.advance[a] - m.advance[b];
+        extra = m.metrics.horizontalAdvance(QString(pair, 2)) / m.magnification - m.advance[a] - m.advance[b];
     }
     return extra;
 }
@@ -329,8 +351,8 @@ double pairExtra(LineMeasures& m, int a, int b) {
 // pixel size, one point per unit).
 QFont paintFont(const TextStyle& style, LineMeasures* m, int dpi) {
     if (m && m->deviceDpi == dpi) return m->deviceFont;
-    QFont f = m ? m->font : FontRegistry::instance().font(style);
-    f.setPointSizeF(std::max(0.1, style.size) * 72.0 / dpi);
+    QFont f = m ? m->font : FontRegistry::instance().font(magnified(style));
+    f.setPointSizeF(std::max(0.1, style.size) * magnificationOf(style) * 72.0 / dpi);
     if (m) {
         m->deviceFont = f;
         m->deviceDpi = dpi;
@@ -362,23 +384,26 @@ Text::Text(QString text, TextStyle style, TextAlign align, bool rightToLeft)
 Text::~Text() = default;
 
 double Text::layoutLines(double width) {
+    // In the layout's own units (the magnified font's): `width` is in points.
+    const double k = magnificationOf(m_style);
     m_layout->beginLayout();
     double y = 0, natural = 0;
     for (;;) {
         QTextLine line = m_layout->createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(width);
+        line.setLineWidth(width * k);
         line.setPosition(QPointF(0, y));
         y += line.height();
         natural = std::max(natural, line.naturalTextWidth());
     }
     m_layout->endLayout();
-    return natural;
+    return natural / k;
 }
 
 namespace {
-// The layout engine's unit: 1/64 of a layout unit, rounded to nearest.
-qint64 toFixed(double v) { return qint64(std::llround(v * 64)); }
+// The layout engine's unit: 1/64 of a layout unit, cut toward zero as the engine cuts a width it
+// is given (its own positions are whole units already).
+qint64 toFixed(double v) { return qint64(v * 64); }
 }  // namespace
 
 std::optional<Text::OneLine> Text::oneLine(double width) const {
@@ -421,7 +446,8 @@ QSizeF Text::doLayout(const Constraints& c) {
             return c.constrain({c.maxWidth, one->height});
         }
     }
-    m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
+    const double k = magnificationOf(m_style);
+    m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(magnified(m_style)));
     // The shaped glyphs are kept with the lines: without it the layout drops them once the lines are
     // set, and painting would shape the whole paragraph again.
     m_layout->setCacheEnabled(true);
@@ -452,7 +478,7 @@ QSizeF Text::doLayout(const Constraints& c) {
 
     // Unbounded is a very wide line; lines to be moved stay narrower than the engine's widest
     // (about 8.4e6), at which it stops aligning them.
-    const double offered = c.hasBoundedWidth() ? c.maxWidth : widthFromLines ? 1e6 : 1e7;
+    const double offered = c.hasBoundedWidth() ? c.maxWidth : (widthFromLines ? 1e6 : 1e7) / k;
     const double natural = std::ceil(layoutLines(offered) * 1000) / 1000;
     double w = (!atStart && c.hasBoundedWidth()) ? c.maxWidth : natural;
     w = c.constrainWidth(w);
@@ -468,7 +494,7 @@ QSizeF Text::doLayout(const Constraints& c) {
         } else if (widthFromLines && (rightAligned || centred)) {
             // Where the engine would put each line at width w, in its own fixed-point arithmetic:
             // flush right at w - advance, centred at half of that (truncated).
-            const qint64 from = toFixed(offered), to = toFixed(w);
+            const qint64 from = toFixed(offered * k), to = toFixed(w * k);
             for (int i = 0; i < m_layout->lineCount(); ++i) {
                 QTextLine line = m_layout->lineAt(i);
                 const qint64 x = toFixed(line.x());
@@ -481,25 +507,26 @@ QSizeF Text::doLayout(const Constraints& c) {
         // longest line up.
     }
     const QRectF bounds = m_layout->boundingRect();
-    return c.constrain({w, bounds.height()});
+    return c.constrain({w, bounds.height() / k});
 }
 
 QRectF Text::inkRect() const {
     QRectF r;
     if (m_line) return {0, 0, m_line->advance, m_line->height};
     if (!m_layout) return r;
+    const double k = magnificationOf(m_style);
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QRectF line = m_layout->lineAt(i).naturalTextRect();
         if (line.width() > 0) r |= line;  // an empty line draws nothing
     }
-    return r;
+    return k == 1 ? r : QRectF(r.topLeft() / k, r.size() / k);
 }
 
 double Text::firstBaseline() const {
     if (m_line) return m_line->ascent;
     if (!m_layout || m_layout->lineCount() == 0) return 0;
     const QTextLine line = m_layout->lineAt(0);
-    return line.y() + line.ascent();
+    return (line.y() + line.ascent()) / magnificationOf(m_style);
 }
 
 void Text::doPaint(PaintContext& ctx, QPointF at) const {
@@ -535,9 +562,22 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
         const QFont font = paintFont(m_style, lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load()),
                                      device ? device->logicalDpiY() : qt_defaultDpiY());
         if (p.font() != font) p.setFont(font);
-        p.drawText(QPointF(at.x(), at.y() + m_line->ascent), m_text, Qt::TextForceLeftToRight, 0);
-    } else {
+        const double k = magnificationOf(m_style);
+        if (k == 1) {
+            p.drawText(QPointF(at.x(), at.y() + m_line->ascent), m_text, Qt::TextForceLeftToRight, 0);
+        } else {
+            p.save();
+            p.scale(1 / k, 1 / k);
+            p.drawText(QPointF(at.x(), at.y() + m_line->ascent) * k, m_text, Qt::TextForceLeftToRight, 0);
+            p.restore();
+        }
+    } else if (const double k = magnificationOf(m_style); k == 1) {
         m_layout->draw(&p, at);
+    } else {
+        p.save();
+        p.scale(1 / k, 1 / k);
+        m_layout->draw(&p, at * k);
+        p.restore();
     }
     if (!penKept) p.restore();
 }

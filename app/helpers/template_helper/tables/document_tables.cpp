@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/tables/document_tables.h"
 
+#include "app/data/models/money.h"
 #include "app/helpers/template_helper/document_values.h"
 #include "app/helpers/template_helper/tables/tax_tables.h"
 #include "app/helpers/template_helper/template_values.h"
@@ -224,8 +225,9 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
             for (const sale_model::TaxIdSummary& s : purchase.taxData->taxIdSummary) {
                 const double p = s.taxPercentage.value_or(0), a = s.taxAmount.value_or(0);
                 if (halves) {
-                    entries.append({QStringLiteral("CGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(a / 2)});
-                    entries.append({QStringLiteral("SGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(a / 2)});
+                    const money::Halves h = money::halves(a, money::kDocumentPlaces);
+                    entries.append({QStringLiteral("CGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(h.first)});
+                    entries.append({QStringLiteral("SGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(h.second)});
                 } else {
                     entries.append({QStringLiteral("IGST ") + shortestNumber(p) + QLatin1Char('%'), shortestNumber(a)});
                 }

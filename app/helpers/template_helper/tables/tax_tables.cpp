@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/tables/tax_tables.h"
 
+#include "app/data/models/money.h"
 #include "app/helpers/template_helper/template_nodes.h"
 
 namespace kemora::TemplateHelper {
@@ -85,9 +86,10 @@ ElementPtr pageLayout(const sale_model::TaxData* tax, const HsnSlice& slice, con
         row.add(cellText(entry.taxId.value_or(QString()), s.body, s.codeAlign, s.codePadding));
         row.add(cellText(s.amount(entry.taxableAmount.value_or(0)), s.body));
         if (layout.isLocal) {
-            row.add(cellText(rate(percent / 2), s.body)).add(cellText(s.amount(amount / 2), s.body));
+            const money::Halves half = money::halves(amount, money::kDocumentPlaces);
+            row.add(cellText(rate(percent / 2), s.body)).add(cellText(s.amount(half.first), s.body));
             row.add(cellText(fixed2(percent / 2) + QLatin1Char('%'), s.body));
-            row.add(cellText(s.amount(amount / 2), s.body));
+            row.add(cellText(s.amount(half.second), s.body));
         } else {
             row.add(cellText(rate(percent), s.body)).add(cellText(s.amount(amount), s.body));
         }
@@ -99,8 +101,9 @@ ElementPtr pageLayout(const sale_model::TaxData* tax, const HsnSlice& slice, con
     totals.add(cellText(layout.totalLabel, s.body, TextAlign::Right, s.totalPadding));
     totals.add(cellText(s.amount(taxable), s.body));
     if (layout.isLocal) {
-        totals.add(cellText({}, s.body)).add(cellText(s.amount(total / 2), s.body));
-        totals.add(cellText({}, s.body)).add(cellText(s.amount(total / 2), s.body));
+        const money::Halves half = money::halves(total, money::kDocumentPlaces);
+        totals.add(cellText({}, s.body)).add(cellText(s.amount(half.first), s.body));
+        totals.add(cellText({}, s.body)).add(cellText(s.amount(half.second), s.body));
     } else {
         totals.add(cellText({}, s.body)).add(cellText(s.amount(total), s.body));
     }
@@ -133,8 +136,10 @@ ElementPtr rollLayout(const sale_model::TaxData* tax, bool isLocal, const TaxLoo
         if (entry.taxPercentage) label += QStringLiteral(" @") + rate(*entry.taxPercentage);
         TableRow& row = table->addRow();
         row.add(cellText(label, s.body, TextAlign::Left, s.codePadding));
+        // Headed "SGST" then "CGST": the state half is the rest, the central the rounded half.
+        const money::Halves half = money::halves(amount, money::kDocumentPlaces);
         if (isLocal)
-            row.add(cellText(s.amount(amount / 2), s.body)).add(cellText(s.amount(amount / 2), s.body));
+            row.add(cellText(s.amount(half.second), s.body)).add(cellText(s.amount(half.first), s.body));
         else
             row.add(cellText(s.amount(amount), s.body));
         row.add(cellText(s.amount(amount), s.body));
@@ -142,8 +147,9 @@ ElementPtr rollLayout(const sale_model::TaxData* tax, bool isLocal, const TaxLoo
     const double total = tax ? tax->totalTaxAmount.value_or(0) : 0;
     TableRow& totals = table->addRow();
     totals.add(cellText(QStringLiteral("Total"), s.body, TextAlign::Right, s.totalPadding));
+    const money::Halves totalHalf = money::halves(total, money::kDocumentPlaces);
     if (isLocal)
-        totals.add(cellText(s.amount(total / 2), s.body)).add(cellText(s.amount(total / 2), s.body));
+        totals.add(cellText(s.amount(totalHalf.second), s.body)).add(cellText(s.amount(totalHalf.first), s.body));
     else
         totals.add(cellText({}, s.body));
     totals.add(cellText(s.amount(total), s.body));
@@ -257,8 +263,9 @@ ElementPtr getGstSummary(const TemplateWidgetModel& node, const sale_model::TaxD
     for (const auto& [r, sum] : groups) {
         if (treatment == QLatin1String("LGST")) {
             const QString half = shortestNumber(r / 2) + QLatin1Char('%') + titleSuffix;
-            addLine(QStringLiteral("SGST @") + half, fixed2(sum / 2));
-            addLine(QStringLiteral("CGST @") + half, fixed2(sum / 2));
+            const money::Halves h = money::halves(sum, money::kDocumentPlaces);
+            addLine(QStringLiteral("SGST @") + half, fixed2(h.second));
+            addLine(QStringLiteral("CGST @") + half, fixed2(h.first));
         } else if (treatment == QLatin1String("IGST")) {
             addLine(QStringLiteral("IGST @") + shortestNumber(r) + QLatin1Char('%'), fixed2(sum));
         }

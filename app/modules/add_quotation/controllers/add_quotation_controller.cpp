@@ -280,6 +280,11 @@ bool AddQuotationController::subTotalAmountHandler(bool isEntryLine) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
+    // A discount above the price is taken down to it, and the user told.
+    if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
+        entryLine.set("lineDiscountAmount", fixed(*held));
+        snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
+    }
     const SaleLineFigures f = lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, *price, *discount, *quantity);
     entryLine.set("subTotal", fixed(f.subTotal));
     entryLine.set("itemTax", fixed(f.itemTax));
@@ -314,6 +319,8 @@ bool AddQuotationController::confirmAddProductHandler() {
     if (entryTaxScheme) line.taxScheme = *entryTaxScheme;
     line.unitPurchasePrice = entryVariation ? entryVariation->purchasePriceExc.value_or(0) : 0.0;
     itemLines.append(line);
+    // The line as the rule prices it (a discount above the price held to it, and told).
+    lineForm.rework(int(itemLines.size()) - 1);
     resetStaticProductLine();
     refreshSignal.set(refreshSignal.value() + 1);
     return true;

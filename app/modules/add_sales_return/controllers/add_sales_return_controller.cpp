@@ -63,6 +63,8 @@ AddSalesReturnController::AddSalesReturnController(QObject* parent)
         const ItemLine& line = itemLines.at(i);
         return line.product && line.product->taxScheme ? line.product->taxScheme.get() : nullptr;
     };
+    // A line of the sale returned (or of the return edited) keeps the figures it was saved with.
+    lineForm.soldOf = [this](int i) -> std::optional<kemora::SoldLine> { return m_asSold.value(i); };
     // A new tax type, price type or tax switch reprices the lines and the row being typed.
     lineForm.follow(this, [this] {
         if (entryProduct) subTotalAmountHandler(true);
@@ -256,6 +258,11 @@ bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index
             snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
             return false;
         }
+        // A discount above the price is taken down to it, and the cashier told.
+        if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
+            entryLine.set("lineDiscountAmount", fixed(*held));
+            snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
+        }
         const SaleLineFigures f =
             lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
         entryLine.set("subTotal", fixed(f.subTotal));
@@ -316,7 +323,10 @@ bool AddSalesReturnController::confirmAddProductHandler() {
     line.itemTax = quantity * unitTax;
     line.sellLineNote = QString();
     line.unitPurchasePrice = entryVariation->purchasePriceExc.value_or(0);
+    m_asSold.append(std::nullopt);
     itemLines.append(line);
+    // The line as the rule prices it (a discount above the price held to it, and told).
+    lineForm.rework(int(itemLines.size()) - 1);
     refreshSignal.set(refreshSignal.value() + 1);
     resetStaticProductLine();
     return true;
@@ -358,6 +368,7 @@ void AddSalesReturnController::addProductHandlerForEdit(const ItemLine& stored) 
     line.unitMrp = stored.variationId ? stored.variationId->mrpInc.value_or(0) : 0.0;
     line.lineDiscountAmount = 0.0;
     line.lineDiscountType = QStringLiteral("fixed");
+    m_asSold.append(kemora::SoldLine::of(stored));
     itemLines.append(line);
     resetStaticProductLine();
 }
@@ -366,6 +377,7 @@ void AddSalesReturnController::removeProduct(int index) {
     if (index < 0 || index >= itemLines.size()) return;
     // The fields go first, so that a view redrawn on the list's notice finds them in step.
     lineFields.removeAt(index);
+    m_asSold.removeAt(index);
     itemLines.removeAt(index);
     if (m_discountFollowsLines) shareSaleDiscount();
     refreshSignal.set(refreshSignal.value() + 1);

@@ -155,12 +155,14 @@ public:
 private:
     void loadSale(const SaleModel& handed);
     // Per variation of the sale returned: sold, returned before and the bill discount's share of a unit.
-    struct SoldLine {
+    struct SoldVariation {
         double sold = 0;
         double returnedBefore = 0;
         double discountPerUnit = 0;
     };
-    QHash<QString, SoldLine> m_sold;
+    QHash<QString, SoldVariation> m_sold;
+    // Per line: the figures of a line loaded from the stored document; nullopt for a typed line.
+    QList<std::optional<kemora::SoldLine>> m_asSold;
     bool m_discountFollowsLines = false;  // a new return of a sale: the discount is the lines' share
     void shareSaleDiscount();
     void closeForm();

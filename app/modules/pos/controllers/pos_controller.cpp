@@ -91,6 +91,20 @@ PosController::PosController(QObject* parent)
     entryLine.set("quantity", "1");
 }
 
+QStringList PosController::taxTypeChoices() const {
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    QStringList choices;
+    if (on.gst) choices << QString() << QStringLiteral("LGST") << QStringLiteral("IGST");
+    if (on.vat) choices << QStringLiteral("Domestic") << QStringLiteral("Intra GCC") << QStringLiteral("Outside GCC");
+    if (!choices.isEmpty() && !choices.contains(taxType.value())) choices << taxType.value();
+    return choices;
+}
+
+QString PosController::taxTypeTitle(const QString& gstTitle) {
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    return on.vat && !on.gst ? QStringLiteral("VAT") : gstTitle;
+}
+
 bool PosController::isItemSalePriceAlterationAllowed() const { return posRight("Sales Item Price Alteration"); }
 bool PosController::isDiscountAlterationAllowed() const { return posRight("Sales Discount Alteration"); }
 bool PosController::isDateAlterationAllowed() const { return posRight("Sales Backward Entry"); }
@@ -372,6 +386,11 @@ bool PosController::subTotalAmountHandler(bool isEntryLine, int index) {
             snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
             return false;
         }
+        // A discount above the price is taken down to it, and the cashier told.
+        if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
+            entryLine.set("lineDiscountAmount", fixed(*held));
+            snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
+        }
         const SaleLineFigures f =
             lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
         entryLine.set("subTotal", fixed(f.subTotal));
@@ -417,6 +436,8 @@ bool PosController::confirmAddProductHandler() {
     line.variationId = *entryVariation;
     line.unitPurchasePrice = entryVariation->purchasePriceExc.value_or(0);
     itemLines.append(line);
+    // The line as the rule prices it (a discount above the price held to it, and told).
+    lineForm.rework(int(itemLines.value().size()) - 1);
     resetStaticProductLine();
     refreshSignal.set(refreshSignal.value() + 1);
     return true;

@@ -68,6 +68,13 @@ public:
     RxList<ItemLine> itemLines;
     static const QStringList& lineTextKeys();
     static const QStringList& lineFocusKeys();
+    // The tax treatments a picker offers under the session's switches, as the quotation form offers
+    // them: GST's "", "LGST", "IGST", then VAT's "Domestic", "Intra GCC", "Outside GCC" (both when both
+    // switches are on). The treatment the sale carries is offered too when the switches have no such
+    // choice, so the picker always shows it.
+    QStringList taxTypeChoices() const;
+    // The picker's caption: "VAT" with VAT alone on, else `gstTitle`.
+    static QString taxTypeTitle(const QString& gstTitle);
     document_lines::LineFields& lineFields = lineForm.fields;
     // The row where the next line is typed, and what it has chosen.
     document_lines::EntryRow entryLine;

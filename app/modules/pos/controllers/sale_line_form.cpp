@@ -4,6 +4,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/form_helper.h"
 #include "app/platform/session_access.h"
+#include "app/platform/toasts.h"
 
 #include <QObject>
 #include <algorithm>
@@ -46,16 +47,58 @@ double SaleLineForm::rateFor(const TaxSchemeModel* scheme) const {
     return TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), scheme, taxType.value());
 }
 
+std::optional<SoldLine> SoldLine::of(const sale_model::ItemLine& line) {
+    if (!line.quantity || !line.unitPriceBeforeDiscount || !line.unitPriceIncTax || !line.unitPriceExcTax || !line.itemTax)
+        return std::nullopt;
+    SoldLine s;
+    s.price = *line.unitPriceBeforeDiscount;
+    s.discount = line.lineDiscountAmount.value_or(0);
+    s.quantity = *line.quantity;
+    s.unitPriceIncTax = *line.unitPriceIncTax;
+    s.unitPriceExcTax = *line.unitPriceExcTax;
+    s.itemTax = *line.itemTax;
+    // The price as typed less its discount is the price with tax (Inclusive) or the price without it
+    // (Exclusive); the nearer of the two tells which.
+    const double net = s.price - s.discount;
+    s.mode = std::abs(net - s.unitPriceExcTax) < std::abs(net - s.unitPriceIncTax) ? sale_pricing::PriceMode::Exclusive
+                                                                                  : sale_pricing::PriceMode::Inclusive;
+    return s;
+}
+
 SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price, double discount, double quantity) const {
+    return figures(scheme, price, discount, quantity, sale_pricing::priceModeFromText(priceType.value()));
+}
+
+SaleLineFigures SaleLineForm::soldFigures(const TaxSchemeModel* scheme, const SoldLine& sold, double price,
+                                          double discount, double quantity) const {
+    if (!money::equal(price, sold.price, 9) || !money::equal(discount, sold.discount, 9))
+        return figures(scheme, price, discount, quantity, sold.mode);
     SaleLineFigures f;
     f.quantity = countsNothingAsOne && !(quantity > 0) ? 1.0 : quantity;
     f.price = price;
     f.discount = discount;
     f.ratePercent = rateFor(scheme);
+    f.unitPriceIncTax = round(sold.unitPriceIncTax);
+    f.unitPriceExcTax = round(sold.unitPriceExcTax);
+    // The whole quantity gives back the tax stored; a part, its share.
+    f.itemTax = money::equal(f.quantity, sold.quantity, 9) ? round(sold.itemTax)
+                                                           : round(money::safeDivide(sold.itemTax * f.quantity, sold.quantity));
+    f.subTotal = round(f.unitPriceIncTax * f.quantity);
+    return f;
+}
+
+SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price, double discount, double quantity,
+                                      sale_pricing::PriceMode mode) const {
+    SaleLineFigures f;
+    f.quantity = countsNothingAsOne && !(quantity > 0) ? 1.0 : quantity;
+    f.price = price;
+    discount = discountOverPrice(price, discount).value_or(discount);
+    f.discount = discount;
+    f.ratePercent = rateFor(scheme);
     // The rate is already 0 where the tax type or the switches put no tax; a taxed treatment is then
     // named only so that the arithmetic applies the rate it was given.
     const sale_pricing::LinePrice p =
-        sale_pricing::priceLine(price, discount, f.ratePercent, sale_pricing::priceModeFromText(priceType.value()),
+        sale_pricing::priceLine(price, discount, f.ratePercent, mode,
                                 f.ratePercent == 0 ? QString() : QStringLiteral("LGST"), f.quantity);
     f.itemTax = round(p.itemTax);
     f.unitPriceIncTax = round(p.unitPriceIncTax);
@@ -72,12 +115,21 @@ std::optional<SaleLineFigures> SaleLineForm::lineFigures(int index) const {
     const auto discount = readDecimalText(fields.value(QStringLiteral("lineDiscountAmount"), index));
     const auto quantity = readDecimalText(fields.value(QStringLiteral("quantity"), index));
     if (!price || !discount || !quantity) return std::nullopt;
-    return figures(schemeOf ? schemeOf(index) : nullptr, *price, *discount, *quantity);
+    const TaxSchemeModel* scheme = schemeOf ? schemeOf(index) : nullptr;
+    if (const std::optional<SoldLine> sold = soldOf ? soldOf(index) : std::nullopt)
+        return soldFigures(scheme, *sold, *price, *discount, *quantity);
+    return figures(scheme, *price, *discount, *quantity);
 }
 
 bool SaleLineForm::rework(int index) {
     const std::optional<SaleLineFigures> f = lineFigures(index);
     if (!f) return false;
+    const QString discountKey = QStringLiteral("lineDiscountAmount");
+    if (const auto typed = readDecimalText(fields.value(discountKey, index));
+        typed && !money::equal(*typed, f->discount, 9) && discountOverPrice(f->price, *typed)) {
+        fields.text(discountKey, index).setText(text(f->discount));
+        snackbarV2(AlertType::error, lineDiscountRefusal());
+    }
     fields.text(QStringLiteral("subTotal"), index).setText(text(f->subTotal));
     fields.text(QStringLiteral("itemTax"), index).setText(text(f->itemTax));
     return true;
@@ -113,6 +165,14 @@ SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent
 
 QString SaleLineForm::discountRefusal() { return QStringLiteral("Discount cannot be more than the sub total"); }
 
+std::optional<double> SaleLineForm::discountOverPrice(double price, double discount) {
+    const double bound = std::max(price, 0.0);
+    if (discount > bound) return bound;
+    return std::nullopt;
+}
+
+QString SaleLineForm::lineDiscountRefusal() { return QStringLiteral("A discount never exceeds the unit price"); }
+
 void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {
     line.quantity = f.quantity;
     line.unitPriceBeforeDiscount = f.price;
@@ -147,11 +207,12 @@ sale_pricing::TaxInputLine SaleLineForm::taxInput(const SaleLineFigures& f, cons
 
 sale_model::TaxData SaleLineForm::taxBlock(const QList<sale_pricing::TaxInputLine>& lines,
                                           const sale_pricing::TaxBlockFields& blockFields) const {
-    sale_model::TaxData block = sale_pricing::buildTaxData(lines, taxType.value(), blockFields);
+    sale_pricing::TaxBlockFields rounded = blockFields;
+    rounded.places = std::clamp(decimalPlaces, 0, 9);
+    sale_model::TaxData block = sale_pricing::buildTaxData(lines, taxType.value(), rounded);
     if (sale_pricing::isTaxedTreatment(taxType.value())) {
         block.totalTaxAmount = round(block.totalTaxAmount.value_or(0));
         block.totalTaxableAmount = round(block.totalTaxableAmount.value_or(0));
-        for (auto& l : block.taxLines) l.amount = round(l.amount.value_or(0));
     }
     return block;
 }

@@ -36,6 +36,22 @@ struct SaleLineFigures {
     double itemTax = 0;   // the whole line's tax
 };
 
+// A line taken from a stored document (the sale being returned, or the return being edited) as it
+// was saved: its price and discount as typed, the quantity, the unit prices and the whole line's tax.
+// Such a line keeps these figures under whatever price type the form now has.
+struct SoldLine {
+    double price = 0;
+    double discount = 0;
+    double quantity = 0;
+    double unitPriceIncTax = 0;
+    double unitPriceExcTax = 0;
+    double itemTax = 0;
+    sale_pricing::PriceMode mode = sale_pricing::PriceMode::Inclusive;  // how its price was meant
+
+    // The stored line's figures; nullopt when one is missing (the line is then priced as typed).
+    static std::optional<SoldLine> of(const sale_model::ItemLine& line);
+};
+
 class SaleLineForm {
 public:
     SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys);
@@ -52,6 +68,8 @@ public:
     std::function<const TaxSchemeModel*(int)> schemeOf;
     // How a figure is written into a text; unset: fixed at the decimals.
     std::function<QString(double)> format;
+    // The stored figures of line `index`; unset or nullopt: a typed line.
+    std::function<std::optional<SoldLine>(int)> soldOf;
     // A quantity of 0 or less counts as 1 (quotations).
     bool countsNothingAsOne = false;
     // Bumped after lines were worked out again (a change of tax type, price type or switches).
@@ -66,9 +84,19 @@ public:
     double rateFor(const TaxSchemeModel* scheme) const;
     // The one pricing rule, for the entry row and every line.
     SaleLineFigures figures(const TaxSchemeModel* scheme, double price, double discount, double quantity) const;
+    // The same under `mode` rather than the form's price type.
+    SaleLineFigures figures(const TaxSchemeModel* scheme, double price, double discount, double quantity,
+                            sale_pricing::PriceMode mode) const;
+    // A stored line returned or kept at `quantity`: its own unit prices, and its tax shared by quantity,
+    // while its price and discount are as stored; a price or discount typed anew is priced by the rule
+    // under the line's own price type.
+    SaleLineFigures soldFigures(const TaxSchemeModel* scheme, const SoldLine& sold, double price, double discount,
+                                double quantity) const;
     // Line `index` read from its texts; nullopt when a figure is no number (a blank is 0).
     std::optional<SaleLineFigures> lineFigures(int index) const;
     // Writes line `index`'s "subTotal" and "itemTax"; false (nothing written) when a figure is no number.
+    // A discount above the unit price is taken down to the price, its text rewritten and the cashier
+    // told (`lineDiscountRefusal`).
     bool rework(int index);
     void reworkAll();
 
@@ -85,6 +113,10 @@ public:
     BillDiscount billDiscount(double keyed, bool percent) const;
     // The refusal of a bill discount that does not fit; empty when it fits.
     static QString discountRefusal();
+    // A line discount is at most the unit price (a price below 0 takes none): the bound when `discount`
+    // is above it, else nullopt. The figures never take more; the forms rewrite the text and tell.
+    static std::optional<double> discountOverPrice(double price, double discount);
+    static QString lineDiscountRefusal();
 
     // The price members of a sent line, from the figures shown.
     void writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const;

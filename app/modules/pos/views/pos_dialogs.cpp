@@ -325,14 +325,16 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     second->addLayout(dialogTitled("Date", date, true), 1);
     second->addLayout(dialogTitled("Invoice No.", invoice), 1);
     second->addLayout(dialogTitled("Freight", freight), 1);
-    if (TaxHelpers::sessionTaxSwitches().gst) {
+    if (const QStringList choices = c->taxTypeChoices(); !choices.isEmpty()) {
+        // The treatments the header offers; the one the sale carries is shown.
         auto* gst = new QComboBox;
         gst->setObjectName("quickSaleGst");
         gst->setPlaceholderText(QStringLiteral("Tax Type"));
-        gst->addItems({"", "LGST", "IGST"});
-        gst->setCurrentText(c->taxType.value());
+        gst->addItems(choices);
+        gst->setCurrentIndex(int(choices.indexOf(c->taxType.value())));
         connect(gst, &QComboBox::textActivated, this, [alive](const QString& t) { if (alive) alive->taxType.set(t); });
-        second->addLayout(dialogTitled("GST", gst), 1);
+        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        second->addLayout(dialogTitled(PosController::taxTypeTitle(on.gst && on.vat ? QStringLiteral("Tax") : QStringLiteral("GST")), gst), 1);
     }
     column->addLayout(second);
 

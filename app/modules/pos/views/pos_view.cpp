@@ -283,11 +283,23 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     header->addLayout(posLabelled(" ", addCustomer));
     auto* tax = new QComboBox;
     tax->setObjectName("taxType");
-    tax->addItems(on.vat && !on.gst ? QStringList{"Domestic", "Intra GCC", "Outside GCC"} : QStringList{"", "LGST", "IGST"});
-    tax->setCurrentText(m_c->taxType.value());
+    // The treatment the sale carries is the one shown, as it changes (Tax First, an edit, a reset).
+    const auto showTreatment = [tax, c = QPointer<PosController>(m_c)] {
+        if (!c) return;
+        const QStringList choices = c->taxTypeChoices();
+        QStringList now;
+        for (int i = 0; i < tax->count(); ++i) now << tax->itemText(i);
+        if (now != choices) {
+            tax->clear();
+            tax->addItems(choices);
+        }
+        tax->setCurrentIndex(int(choices.indexOf(c->taxType.value())));
+    };
+    showTreatment();
+    m_c->taxType.subscribe(tax, showTreatment);
     bindPosFocus(tax, &m_c->taxTypeFocusNode);
     auto* taxBox = new QWidget(this);
-    taxBox->setLayout(posLabelled(on.vat && !on.gst ? "VAT" : "Tax", tax));
+    taxBox->setLayout(posLabelled(PosController::taxTypeTitle(QStringLiteral("Tax")), tax));
     taxBox->layout()->setContentsMargins(0, 0, 0, 0);
     // Owned by the screen before it is shown: a widget without a parent would open as a window of its
     // own and take the keyboard from the screen.

@@ -646,8 +646,11 @@ void PosV2Controller::setProductLineDiscountHandler(int index) {
     const double price = v2Value(entry.inputs.unitPrice);
     const double keyed = v2Value(entry.inputs.lineDiscountInputController);
     double amount = entry.inputs.lineDiscountType == QLatin1String("percentage") ? price * keyed / 100 : keyed;
-    // A discount never exceeds the unit price.
-    if (amount > price) amount = price;
+    // A discount never exceeds the unit price: held to it, and the cashier told.
+    if (amount > price) {
+        amount = price;
+        snackbarV2(AlertType::error, QStringLiteral("A discount never exceeds the unit price"));
+    }
     if (amount < 0) amount = 0;
     entry.inputs.lineDiscountAmount = fixed(amount);
     cartLines.replace(index, entry);
@@ -923,11 +926,11 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     fields.placeOfSupply = stateController.text.value();
     fields.stateCode = stateCodeController.text.value();
     fields.eWayBillNo = eWayBillController.text.value();
+    fields.places = std::clamp(decimalPlaces, 0, 9);
     sale_model::TaxData tax = sale_pricing::buildTaxData(taxLines, treatment, fields);
     if (sale_pricing::isTaxedTreatment(treatment)) {
         tax.totalTaxAmount = out.taxValue;
         tax.totalTaxableAmount = out.taxableValue;
-        for (auto& l : tax.taxLines) l.amount = v2Round(l.amount.value_or(0), decimalPlaces);
     } else {
         tax.placeOfSupply.reset();
         tax.stateCode.reset();

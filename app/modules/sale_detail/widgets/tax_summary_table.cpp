@@ -1,10 +1,12 @@
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 
+#include "app/data/models/money.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/form_fields.h"
 
 #include <QGridLayout>
 #include <QLocale>
+#include <algorithm>
 
 namespace kemora::sale_detail {
 
@@ -24,25 +26,31 @@ TaxSummary taxSummary(const sale_model::TaxData* taxData, bool isLocal, int deci
     TaxSummary out;
     if (!taxData || taxData->taxLines.isEmpty()) return out;
     out.centralTitle = isLocal ? QStringLiteral("Central Tax") : QStringLiteral("Integrated Tax");
-    double rowsTax = 0;
+    // A local tax's halves add up to the row's tax (the central its rounded half, the state the rest),
+    // and the "Total" row adds up the rows above it: the document's tax lines come one per rate (and
+    // may name the tax otherwise), so no single line stands for the whole.
+    const int places = std::clamp(decimals, 0, 9);
+    double rowsTax = 0, centralSum = 0, stateSum = 0;
     for (const sale_model::TaxIdSummary& s : taxData->taxIdSummary) {
         const double rate = s.taxPercentage.value_or(0);
         const double tax = s.taxAmount.value_or(0);
         rowsTax += tax;
         const QString hsn = s.taxId.value_or(QString());
         const QString taxable = fixedTo(s.taxableAmount.value_or(0), decimals);
-        if (isLocal)
-            out.rows.append({hsn, taxable, plainDecimal(rate / 2) + QLatin1Char('%'), fixedTo(tax / 2, decimals),
-                             fixedTo(rate / 2, decimals) + QLatin1Char('%'), fixedTo(tax / 2, decimals), fixedTo(tax, decimals)});
-        else
+        if (isLocal) {
+            const money::Halves h = money::halves(tax, places);
+            centralSum += h.first;
+            stateSum += h.second;
+            out.rows.append({hsn, taxable, plainDecimal(rate / 2) + QLatin1Char('%'), fixedTo(h.first, decimals),
+                             fixedTo(rate / 2, decimals) + QLatin1Char('%'), fixedTo(h.second, decimals), fixedTo(tax, decimals)});
+        } else {
             out.rows.append({hsn, taxable, plainDecimal(rate) + QLatin1Char('%'), fixedTo(tax, decimals), QString(), QString(), fixedTo(tax, decimals)});
+        }
     }
     const QString taxable = fixedTo(taxData->totalTaxableAmount.value_or(0), decimals);
     const QString total = fixedTo(taxData->totalTaxAmount.value_or(0), decimals);
-    // The tax columns of the "Total" row add up the rows above them: the document's tax lines come
-    // one per rate (and may name the tax otherwise), so no single line stands for the whole.
     if (isLocal)
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(rowsTax / 2, decimals), QString(), fixedTo(rowsTax / 2, decimals), total};
+        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(centralSum, decimals), QString(), fixedTo(stateSum, decimals), total};
     else
         out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(rowsTax, decimals), QString(), QString(), total};
     return out;

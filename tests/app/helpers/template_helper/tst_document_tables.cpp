@@ -391,6 +391,27 @@ private Q_SLOTS:
         for (const QString& w : never) QVERIFY2(!text.contains(w), qPrintable(w + " in " + text));
     }
 
+    // A local tax of 15.25 prints as halves that add up, 7.63 and 7.62, never 7.63 twice: in the
+    // HSN table on A4 and on a roll, and in the GST breakup.
+    void localTaxHalvesAddUp_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("HSN table on A4") << "taxTable" << "A4";
+        QTest::newRow("HSN table on a roll") << "taxTable" << "Roll80";
+        QTest::newRow("GST breakup on A4") << "gstPercentageBreakup" << "A4";
+    }
+    void localTaxHalvesAddUp() {
+        QFETCH(QString, kind);
+        QFETCH(QString, format);
+        QJsonObject tax = taxBlock("LGST", {hsn("998", 18, 84.75, 15.25)}, 84.75, 15.25);
+        const SaleModel sale = invoice({{"taxData", tax}}, 1);
+        Probe probe;
+        const Printed p = printed(probe, templ("Invoice", format, {node(kind)}), sale);
+        const QString text = p.pages.value(0);
+        QVERIFY2(text.contains("7.63") && text.contains("7.62"), qPrintable(text));
+        QVERIFY2(text.count("7.63") == text.count("7.62"), qPrintable(text));
+    }
+
     // 7 HSN entries, 3 a tax page, after 2 item pages: slices 1–3, 4–6 and 7, each with the totals.
     void taxPagesShowTheirSlices() {
         QJsonArray entries;

@@ -2,6 +2,8 @@
 // period, an empty customer, the tax type always sent), Reset keeping the rows shown and the tax
 // type, a failed load keeping the earlier rows, and only the latest answer applied; against a real
 // HTTP server on loopback.
+#include "app/data/models/hsn_summary_model.h"
+#include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/gstr3b_report/controllers/gstr3b_report_controller.h"
@@ -383,6 +385,35 @@ private Q_SLOTS:
         QCOMPARE(total.at(6).toObject().value("value").toDouble(), 18.0);   // CGST
         QCOMPARE(total.at(8).toObject().value("value").toDouble(), 72.0);   // all tax
         QCOMPARE(total.at(9).toObject().value("value").toDouble(), 472.0);
+    }
+
+    // A local line's CGST and SGST add up to its tax at the fourth place: the CGST is the rounded
+    // half, the SGST the rest (0.5005 gives 0.2503 and 0.2502, never 0.2503 twice).
+    void hsnHalvesAddUpAtTheFourthPlace_data() {
+        QTest::addColumn<double>("excTax");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<double>("cgst");
+        QTest::addColumn<double>("sgst");
+        QTest::newRow("0.5005") << 10.01 << 5.0 << 0.5005 << 0.2503 << 0.2502;
+        QTest::newRow("0.0035") << 0.07 << 5.0 << 0.0035 << 0.0018 << 0.0017;
+        QTest::newRow("even: 14.814") << 123.45 << 12.0 << 14.814 << 7.407 << 7.407;
+    }
+    void hsnHalvesAddUpAtTheFourthPlace() {
+        QFETCH(double, excTax);
+        QFETCH(double, rate);
+        const QJsonObject product{{"_id", "p1"}, {"taxId", "8471"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", rate}}}};
+        const QJsonObject sale{{"_id", "h1"}, {"invoiceNo", "INV-H1"}, {"gstType", "LGST"},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", product}, {"quantity", 1}, {"unit_price_exc_tax", excTax},
+                                                                    {"unit_price_inc_tax", excTax}}}},
+                               {"taxData", QJsonObject{{"taxTreatment", "LGST"}, {"taxMode", "GST"}}}};
+        const QList<HsnSummaryModel> rows = hsn_summary_model::hsnLineRows({SaleModel::fromJson(sale)});
+        QCOMPARE(rows.size(), 1);
+        const HsnSummaryModel& row = rows.at(0);
+        QTEST(row.totalTaxAmount, "tax");
+        QTEST(row.totalCGST, "cgst");
+        QTEST(row.totalSGST, "sgst");
+        QCOMPARE(money::toUnits4(row.totalCGST) + money::toUnits4(row.totalSGST), money::toUnits4(row.totalTaxAmount));
     }
 
     // The HSN-wise report asks for "Sales" and counts its lines against all the sales loaded, a

@@ -245,6 +245,9 @@ private Q_SLOTS:
             const QString text = pdfprobe::Probe::text(probe.write(job.pdf));
             QVERIFY2(text.contains(QLatin1String("Mango Jam")), qPrintable(text));
             order << job.printer + (text.contains(QLatin1String("Masala Tea")) ? ": journal" : ": challan");
+            // Each caption beside its value, never a value glued onto the next caption ("SJ-0001Bill No").
+            QVERIFY2(QRegularExpression(QStringLiteral("Bill No: \\S+")).match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(!QRegularExpression(QStringLiteral("\\S(Bill No|Date|Customer)\\b")).match(text).hasMatch(), qPrintable(text));
         }
         QCOMPARE(order, (QStringList{"Front: journal", "Back: journal", "Front: challan", "Back: challan"}));
         window->resize(700, 900);

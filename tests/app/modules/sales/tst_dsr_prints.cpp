@@ -147,8 +147,8 @@ private Q_SLOTS:
     }
 
     // The cells' sizes follow the size text: the header one point larger, date and invoice number one
-    // smaller; an empty or unreadable text prints at 7 and sizes are held to 4..20. The PDF writer sets
-    // text in whole points, so a half point prints at the next one up.
+    // smaller; an empty or unreadable text prints at 7 and sizes are held to 4..20. A half point
+    // prints as it is: 8.5 gives 9.5, 8.5 and 7.5.
     void a4FontSizes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
@@ -176,7 +176,7 @@ private Q_SLOTS:
         const double perPoint = height(QStringLiteral("Invoices")) / 9;
         QVERIFY(perPoint > 0);
         const auto sizeOf = [&](const QString& t) { return height(t) / perPoint; };
-        const auto printed = [](double points) { return std::floor(points + 0.5); };
+        const auto printed = [](double points) { return points; };
         const double tolerance = 0.15;
         QVERIFY2(std::abs(sizeOf(QStringLiteral("Customer")) - printed(size + 1)) < tolerance, qPrintable(QString::number(sizeOf("Customer"))));
         QVERIFY2(std::abs(sizeOf(QStringLiteral("Zed")) - printed(size)) < tolerance, qPrintable(QString::number(sizeOf("Zed"))));

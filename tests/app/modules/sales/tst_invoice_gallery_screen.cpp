@@ -374,11 +374,9 @@ private Q_SLOTS:
         QStringList lines;
         for (const escpos_test::PrintedLine& l : printout.lines)
             if (!l.isBlank()) lines << l.text().simplified();
-        // A caption and its value on one printed line.
+        // A caption and its value on one printed line: "Bill No: SA-0091".
         const auto printed = [&](const QString& caption, const QString& value) {
-            for (const QString& l : lines)
-                if (l.contains(caption) && QString(l).remove(caption).trimmed() == value) return true;
-            return false;
+            return lines.contains(caption + QStringLiteral(": ") + value);
         };
         QFETCH(QString, received);
         QVERIFY2(printed("Received", received), qPrintable(lines.join(" / ")));

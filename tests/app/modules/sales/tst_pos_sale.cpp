@@ -16,6 +16,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
@@ -637,6 +638,14 @@ private Q_SLOTS:
             QCOMPARE(cents(cell(i, "subTotal")), cents(shown.at(i).at(4)));
             QCOMPARE(cents(cell(i, "price") * cell(i, "qty")), cents(shown.at(i).at(4)));
         }
+
+        // The print, read back from the PDF: each line's total, the tax and the total shown.
+        const QStringList printed = test::printed::invoiceLines(SaleModel::fromJson(stored));
+        const QString all = printed.join(QStringLiteral(" / "));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(test::printed::hasRow(printed, QStringLiteral("Item p%1").arg(i + 1), shown.at(i).at(4)), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Tax: ") + QString::number(tax, 'f', 2)), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
 
         // The edit form.
         Registry::instance().remove<PosController>(true);

@@ -13,6 +13,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -575,6 +576,14 @@ private Q_SLOTS:
         }
         QCOMPARE(sale.finalTotal.value_or(-1), total);
         QCOMPARE(sale.taxValue.value_or(-1), tax);
+        // Read back from the PDF: each line's total, the tax and the total shown.
+        const QStringList printed = test::printed::invoiceLines(sale);
+        const QString all = printed.join(QStringLiteral(" / "));
+        const QStringList names{QStringLiteral("Fitting"), QStringLiteral("Labour")};
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(test::printed::hasRow(printed, names.at(i), shown.at(i).at(4).toDouble()), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Tax: ") + QString::number(tax, 'f', 2)), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
 
         // The edit form.
         AddQuotationController* e = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));

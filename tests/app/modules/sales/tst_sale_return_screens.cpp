@@ -239,9 +239,11 @@ private Q_SLOTS:
         save(window, "mobile_line_sheet");
         QTest::mouseClick(visibleChild<QPushButton>(window, "sheetSave"), Qt::LeftButton);
         QTRY_VERIFY(!visibleChild<QLineEdit>(window, "sheetQty"));
-        const double price = c->lineFields.value("unitPrice", 0).toDouble();
-        QCOMPARE(c->lineFields.value("subTotal", 0), QString::number(price * 3, 'f', 2));
-        // The tax follows the line form's rule (no GST switch here: an "LGST" line carries none).
+        // A line of the sale keeps the price it was sold at, tax included (120 "Exclusive" + 18 %).
+        const double sold = sale->itemLines->at(0).unitPriceIncTax.value_or(0);
+        QCOMPARE(c->lineFields.value("subTotal", 0), QString::number(sold * 3, 'f', 2));
+        QCOMPARE(c->lineFields.value("subTotal", 0), QStringLiteral("424.80"));
+        // The tax is the line's own, shared by quantity.
         QCOMPARE(c->lineFields.value("itemTax", 0), c->fixed(c->lineForm.lineFigures(0)->itemTax));
         QTRY_VERIFY(visibleChild<QLabel>(window, "mobileTotal")->text().contains(c->fixed(c->grandTotal())));
 

@@ -4,6 +4,7 @@
 // list's queries, reset and delete.
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
@@ -13,6 +14,7 @@
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -535,6 +537,113 @@ private Q_SLOTS:
             for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->lineFields.value(keys.at(k), i).toDouble(), shown.at(i).at(k));
         QCOMPARE(edit->grandTotal(), total);
         QCOMPARE(edit->totalTax(), tax);
+    }
+
+    // A return of a sale takes the sale's lines as they were sold (price type, unit prices, tax),
+    // whatever price type the form opens with; a part returned refunds its share, the bill discount
+    // shared by value; a local tax's halves add up to the tax.
+    void aReturnOfASaleRefundsWhatWasPaid_data() {
+        QTest::addColumn<QString>("formDefault");
+        QTest::addColumn<QJsonArray>("lines");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<QStringList>("returned");  // per line: the quantity, or "-" to take the line off
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<double>("taxable");
+        QTest::addColumn<double>("cgst");
+        QTest::addColumn<double>("sgst");
+        // name, quantity, price typed, discount, with tax, without tax, line tax, rate
+        const auto line = [](const QString& name, double q, double price, double discount, double inc, double exc, double tax,
+                             double rate) {
+            const QJsonObject scheme{{"_id", QString("t%1").arg(rate)}, {"value", rate}};
+            return QJsonObject{{"product", productOf(name, QJsonArray{batchOf(name + "-b", 100)}, {{"taxScheme", scheme}})},
+                               {"variation_id", batchOf(name + "-b", 100)}, {"quantity", q},
+                               {"unit_price_before_discount", price}, {"line_discount_amount", discount},
+                               {"unit_price", inc}, {"unit_price_inc_tax", inc}, {"unit_price_exc_tax", exc},
+                               {"item_tax", tax}, {"unitMrp", 130}};
+        };
+        const QJsonArray exclusiveOne{line("shirt", 1, 100, 0, 118, 100, 18, 18)};
+        QTest::newRow("1 x 100 Exclusive + 18 % - 10, all back, form Inclusive")
+            << "Inclusive" << exclusiveOne << 10.0 << QStringList{"1"} << 108.0 << 18.0 << 100.0 << 9.0 << 9.0;
+        QTest::newRow("1 x 100 Exclusive + 18 % - 10, all back, form Exclusive")
+            << "Exclusive" << exclusiveOne << 10.0 << QStringList{"1"} << 108.0 << 18.0 << 100.0 << 9.0 << 9.0;
+        QTest::newRow("2 x 100 Exclusive - 10, one back: half the discount")
+            << "Inclusive" << QJsonArray{line("shirt", 2, 100, 0, 118, 100, 36, 18)} << 10.0 << QStringList{"1"} << 113.0
+            << 18.0 << 100.0 << 9.0 << 9.0;
+        QTest::newRow("1 x 100 Inclusive at 18 %, form Exclusive: halves 7.63 + 7.62")
+            << "Exclusive" << QJsonArray{line("shirt", 1, 100, 0, 100, 84.75, 15.25, 18)} << 0.0 << QStringList{"1"}
+            << 100.0 << 15.25 << 84.75 << 7.63 << 7.62;
+        QTest::newRow("a line discount kept: 1 x (120 - 20) Exclusive")
+            << "Inclusive" << QJsonArray{line("shirt", 1, 120, 20, 118, 100, 18, 18)} << 0.0 << QStringList{"1"} << 118.0
+            << 18.0 << 100.0 << 9.0 << 9.0;
+        QTest::newRow("Exclusive and Inclusive lines, the Inclusive one back with its share")
+            << "Exclusive"
+            << QJsonArray{line("shirt", 1, 100, 0, 118, 100, 18, 18), line("tea", 1, 50, 0, 50, 47.62, 2.38, 5)} << 16.8
+            << QStringList{"-", "1"} << 45.0 << 2.38 << 47.62 << 1.19 << 1.19;
+    }
+    void aReturnOfASaleRefundsWhatWasPaid() {
+        QFETCH(QString, formDefault);
+        QFETCH(QJsonArray, lines);
+        QFETCH(double, discount);
+        QFETCH(QStringList, returned);
+        QFETCH(double, total);
+        QFETCH(double, tax);
+        QFETCH(double, taxable);
+        settings(true, false, false, formDefault);
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        test::ToastRecorder toasts;
+        const QJsonObject sale{{"_id", "s-50"}, {"invoiceNo", "INV-50"}, {"gstType", "LGST"}, {"discount", discount},
+                               {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}}, {"itemLines", lines}};
+        AddSalesReturnController* c = form(argumentsOf(false, sale));
+        QCOMPARE(c->lineFields.size(), int(lines.size()));
+        for (int i = int(returned.size()) - 1; i >= 0; --i) {
+            if (returned.at(i) == QLatin1String("-")) {
+                c->removeProduct(i);
+                continue;
+            }
+            c->lineFields.text("quantity", i).setText(returned.at(i));
+            QVERIFY(c->subTotalAmountHandler(false, i));
+        }
+        QCOMPARE(c->grandTotal(), total);
+        QCOMPARE(c->totalTax(), tax);
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = savedBody("POST");
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QCOMPARE(body.value("finalTotal").toDouble(), total);
+        QCOMPARE(body.value("taxValue").toDouble(), tax);
+        QCOMPARE(body.value("taxableValue").toDouble(), taxable);
+        const QJsonObject block = body.value("taxData").toObject();
+        QCOMPARE(block.value("totalTaxAmount").toDouble(), tax);
+        QMap<QString, double> parts;
+        for (const QJsonValue& v : block.value("taxLines").toArray())
+            parts[v.toObject().value("title").toString()] += v.toObject().value("amount").toDouble();
+        QTEST(parts.value("CGST"), "cgst");
+        QTEST(parts.value("SGST"), "sgst");
+        // The detail's tax summary: each row's central and state halves add up to its tax.
+        const sale_model::TaxData data = sale_model::TaxData::fromJson(block);
+        const sale_detail::TaxSummary summary = sale_detail::taxSummary(&data, true, 2);
+        QVERIFY(!summary.rows.isEmpty());
+        for (const QStringList& row : summary.rows + QList<QStringList>{summary.total})
+            QCOMPARE(qRound64(row.at(3).toDouble() * 100) + qRound64(row.at(5).toDouble() * 100), qRound64(row.at(6).toDouble() * 100));
+
+        // The detail and the print read back what was sent: the refund, its tax and each line's total.
+        QJsonObject stored = body;
+        stored.insert("_id", "sr-50");
+        stored.insert("invoiceNo", "SR-50");
+        server->on("sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+        auto* detail = Registry::instance().put<SaleDetailController>();
+        test::await(detail->getData("sr-50"));
+        QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
+        QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
+        const QStringList printed = test::printed::invoiceLines(detail->sale.value());
+        const QString all = printed.join(QStringLiteral(" / "));
+        for (int i = 0; i < c->lineFields.size(); ++i)
+            QVERIFY2(test::printed::hasRow(printed, c->lineFields.value("productName", i), c->lineFields.value("subTotal", i).toDouble()),
+                     qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Tax: ") + QString::number(tax, 'f', 2)), qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Discount: ") + QString::number(body.value("discount").toDouble(), 'f', 2)),
+                 qPrintable(all));
+        QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
     }
 
     // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void rowCapacity();
     void numbersStayWhole_data();
     void numbersStayWhole();
+    void amountShapesStayWhole_data();
+    void amountShapesStayWhole();
     void fullWidthColumnAlignsByEscA();
     void rowErrors_data();
     void rowErrors();
@@ -394,6 +396,65 @@ void TestEscposGenerator::numbersStayWhole() {
         for (const escpos_test::Segment& segment : line.segments)
             QVERIFY2(segment.x + 12 * segment.text.size() <= dots, qPrintable(segment.text));
     QCOMPARE(out.grid(dots / 12), grid);
+}
+
+// An amount with its sign, its currency and a suffix prints whole, as one word, in every column it
+// may stand in, on both papers; a minus of any kind prints as "-". Read back by the decoder.
+void TestEscposGenerator::amountShapesStayWhole_data() {
+    QTest::addColumn<PaperSize>("paper");
+    QTest::addColumn<QList<int>>("widths");  // the amount stands in the second column
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("printed");
+    const struct {
+        const char* name;
+        QString amount;
+        QString printed;
+    } shapes[] = {{"suffix /-", QStringLiteral("1,440.00/-"), QStringLiteral("1,440.00/-")},
+                  {"rupee, space, suffix /-", QStringLiteral("\u20B9 1,440/-"), QStringLiteral("Rs. 1,440/-")},
+                  {"rupee on it, suffix /-", QStringLiteral("\u20B91,440.00/-"), QStringLiteral("Rs.1,440.00/-")},
+                  {"sign before the rupee", QStringLiteral("-\u20B9 250.00"), QStringLiteral("-Rs. 250.00")},
+                  {"sign before the rupee on it", QStringLiteral("-\u20B9250.00"), QStringLiteral("-Rs.250.00")},
+                  {"suffix *", QStringLiteral("1,440.00*"), QStringLiteral("1,440.00*")},
+                  {"minus sign U+2212", QStringLiteral("\u2212250.00"), QStringLiteral("-250.00")},
+                  {"minus sign before the rupee", QStringLiteral("\u2212\u20B9 1,440.00/-"), QStringLiteral("-Rs. 1,440.00/-")},
+                  {"full-width minus", QStringLiteral("\uFF0D250.00"), QStringLiteral("-250.00")},
+                  {"bracketed", QStringLiteral("(1,440.00)"), QStringLiteral("(1,440.00)")}};
+    const struct {
+        const char* name;
+        QList<int> widths;
+    } layouts[] = {{"3 units, last", {9, 3}}, {"3 units, between", {6, 3, 3}}, {"2 units, between", {6, 2, 4}}, {"4 units", {8, 4}}};
+    for (const PaperSize paper : {PaperSize::mm58, PaperSize::mm80})
+        for (const auto& layout : layouts)
+            for (const auto& shape : shapes)
+                QTest::addRow("%s, %s, %s", paper == PaperSize::mm58 ? "58" : "80", layout.name, shape.name)
+                    << paper << layout.widths << shape.amount << shape.printed;
+}
+
+void TestEscposGenerator::amountShapesStayWhole() {
+    QFETCH(PaperSize, paper);
+    QFETCH(QList<int>, widths);
+    QFETCH(QString, amount);
+    QFETCH(QString, printed);
+    QList<PosColumn> columns;
+    const QStringList texts{QStringLiteral("Amount"), amount, QStringLiteral("2")};
+    for (int i = 0; i < widths.size(); ++i)
+        columns.append({widths[i], texts.value(i), style(i == 0 ? PosAlign::left : PosAlign::right, PosFontType::fontA)});
+    EscPosGenerator g = gen(paper);
+    const EscPosResult result = g.row(columns);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const escpos_test::Printout out = escpos_test::decode(result.bytes);
+    QVERIFY2(out.errors.isEmpty(), qPrintable(out.errors.join(u'\n')));
+    QStringList segments;
+    for (const escpos_test::PrintedLine& line : out.lines)
+        for (const escpos_test::Segment& segment : line.segments)
+            if (!segment.text.trimmed().isEmpty()) segments << segment.text.trimmed();
+    // The amount is one piece of one line, and nothing prints as "?".
+    QVERIFY2(segments.contains(printed), qPrintable(segments.join(QStringLiteral(" | "))));
+    QVERIFY2(!segments.join(QString()).contains(u'?'), qPrintable(segments.join(QStringLiteral(" | "))));
+    const int dots = paper == PaperSize::mm58 ? 384 : 576;
+    for (const escpos_test::PrintedLine& line : out.lines)
+        for (const escpos_test::Segment& segment : line.segments)
+            QVERIFY2(segment.x + 12 * segment.text.size() <= dots, qPrintable(segment.text));
 }
 
 void TestEscposGenerator::rowCapacity_data() {

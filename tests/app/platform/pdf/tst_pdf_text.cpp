@@ -43,8 +43,11 @@ ElementPtr inBox(ElementPtr child, double width) {
 // from the right).
 class ReferenceText final : public Element {
 public:
+    // A size that is not whole is set at 16 times itself on a painter scaled down as much, as the
+    // paragraph sets it (Qt sets fonts at whole pixels).
     ReferenceText(const QString& text, const TextStyle& st, TextAlign align, bool rtl)
-        : m_layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), FontRegistry::instance().font(st)),
+        : m_k(std::floor(st.size) == st.size ? 1.0 : 16.0),
+          m_layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), FontRegistry::instance().font(scaled(st, m_k))),
           m_color(st.color), m_align(align), m_rtl(rtl) {}
 
 protected:
@@ -64,28 +67,35 @@ protected:
                              (m_align == TextAlign::Right && m_rtl);
         const double w = c.constrainWidth(!atStart && c.hasBoundedWidth() ? c.maxWidth : natural);
         if (w != offered) setLines(w);
-        return c.constrain({w, m_layout.boundingRect().height()});
+        return c.constrain({w, m_layout.boundingRect().height() / m_k});
     }
     void doPaint(PaintContext& ctx, QPointF at) const override {
         ctx.painter->save();
         ctx.painter->setPen(m_color);
-        m_layout.draw(ctx.painter, at);
+        ctx.painter->scale(1 / m_k, 1 / m_k);
+        m_layout.draw(ctx.painter, at * m_k);
         ctx.painter->restore();
     }
 
 private:
+    static TextStyle scaled(TextStyle st, double k) {
+        st.size *= k;
+        st.letterSpacing *= k;
+        return st;
+    }
     double setLines(double width) {
         m_layout.beginLayout();
         double y = 0, natural = 0;
         for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-            line.setLineWidth(width);
+            line.setLineWidth(std::min(width * m_k, 1e7));
             line.setPosition(QPointF(0, y));
             y += line.height();
             natural = std::max(natural, line.naturalTextWidth());
         }
         m_layout.endLayout();
-        return natural;
+        return natural / m_k;
     }
+    double m_k;
     QTextLayout m_layout;
     QColor m_color;
     TextAlign m_align;

@@ -1,5 +1,6 @@
 #include "app/modules/design_studio/template_helper/pdf/pdf_helper.h"
 
+#include "app/data/models/money.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/document_values.h"
 #include "app/modules/design_studio/template_helper/image_helper.h"
@@ -317,9 +318,9 @@ ElementPtr getGstSummary(const Node& node, const sale_model::TaxData& taxData, c
     for (qsizetype i = 0; i < rates.size(); ++i) {
         if (treatment == QLatin1String("LGST")) {
             const QString half = template_values::shortestNumber(rates[i] / 2) + u'%' + titleSuffix;
-            const QString amount = template_values::fixed2(sums[i] / 2) + valueSuffix;
-            addRow(QStringLiteral("SGST @") + half, amount);
-            addRow(QStringLiteral("CGST @") + half, amount);
+            const money::Halves h = money::halves(sums[i], money::kDocumentPlaces);
+            addRow(QStringLiteral("SGST @") + half, template_values::fixed2(h.second) + valueSuffix);
+            addRow(QStringLiteral("CGST @") + half, template_values::fixed2(h.first) + valueSuffix);
         } else if (treatment == QLatin1String("IGST")) {
             addRow(QStringLiteral("IGST @") + template_values::shortestNumber(rates[i]) + u'%',
                    template_values::fixed2(sums[i]) + valueSuffix);
