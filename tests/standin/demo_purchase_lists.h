@@ -92,12 +92,12 @@ public:
                                                     {"taxLines", i % 2 ? QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}
                                                                        : QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
                                                                                     QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
-                            {"paymentLines", paid ? QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
-                                                                           {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", total},
-                                                                           {"from", QJsonObject{{"name", "Cash"}}},
-                                                                           {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
-                                                                           {"description", "Paid at delivery"}}}
-                                                  : QJsonArray{}}};
+                            // Paid at delivery, or half of it (the rest is its due).
+                            {"paymentLines", QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
+                                                                    {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", paid ? total : total / 2},
+                                                                    {"from", QJsonObject{{"name", "Cash"}}},
+                                                                    {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
+                                                                    {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
             if (isReturn) doc.insert("ogPurchaseId", "pl-1");
             store.seed("purchase", doc);
         }
