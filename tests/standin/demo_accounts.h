@@ -40,8 +40,8 @@ public:
         define(kGroup, "g-new-");
         define(kCategory, "k-new-", {{"isActive", "isActive"}});
         define(kCentre, "cc-new-", {{"parentCategory", "parentCategory"}});
-        // Every seeded balance was carried in from before the demo's own entries: it is the opening
-        // balance too, so a ledger's balance is its opening plus the entries it shows.
+        // Every seeded balance is today's: the books work out what each account opened with
+        // (demo_books.h), so a ledger's balance is its opening plus the entries it shows.
         for (const QJsonValue& v : demoPaymentAccountList(QStringLiteral("l-kochi"))) {
             QJsonObject a = v.toObject();
             a.insert("openingBalance", a.value("balance"));

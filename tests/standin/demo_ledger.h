@@ -1,6 +1,6 @@
-// What a saved document moves besides itself, as the server books it: stock (per product, location
-// and batch) with sales, sale returns, purchases and purchase returns; account balances with their
-// totals and payments; and the dashboard's figures, computed from what the store holds.
+// What a saved document moves besides itself, as the server books it: its journal lines on the
+// account balances and its stock per product, location and batch, each by the books' one rule for its
+// kind (demo_books.h); its dues; and the dashboard's figures, computed from what the store holds.
 #pragma once
 
 #include "demo_accounts.h"

@@ -1,11 +1,9 @@
-// The ledgers as the server books them, worked out from what the document store keeps: every
-// sale, sale return, purchase, purchase return and expense purchase, each payment line of them and
-// each line of a payment, receipt or journal voucher is an entry of the accounts it touches (a
-// document of its party, a payment of its "from" and "to" accounts, a journal line of its account). From these: an account's ledger ("ledger/<id>", entries with the balance after each,
-// newest first, from the account's opening balance), its all-in-one ledger ("ledger/aio/<id>", the
-// documents with their lines and the payments), the day book ("reports/v2/day-book"), the accounts
-// owing or owed ("accounts?payable=1|-1") and the bills still due ("reports/payable",
-// "reports/receivable"). So a sale saved in the demo shows in its customer's ledger. Header-only.
+// The ledgers as the server keeps them, read from the books (demo_books.h): an account's ledger
+// ("ledger/<id>", its entries with the balance after each, newest first, from its opening balance),
+// its all-in-one ledger ("ledger/aio/<id>", the documents with their lines and the payments), the
+// day book ("reports/v2/day-book"), the accounts owing or owed ("accounts?payable=1|-1") and the
+// bills still due ("reports/payable", "reports/receivable"). So a sale saved in the demo shows in its
+// customer's ledger, and the ledger closes at the account's balance. Header-only.
 #pragma once
 
 #include "demo_accounts.h"

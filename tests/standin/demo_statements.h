@@ -1,10 +1,8 @@
-// The account statements as the server works them out from what the demo keeps: every account's
-// balance is its balance in the chart, which the saved documents and payments move (demo_ledger.h),
-// and the documents' own totals (demo_ledgers.h) stand in the sales, purchase and expense accounts.
-// So a sale saved in the demo moves its customer's group and "Sales Accounts" in the trial balance
-// ("reports/v2/trial-balance") and the result in the balance sheet ("reports/v2/balance-sheet", the
-// documents of the asked locations); the profit and loss of a period ("reports/pl") from the kept
-// documents and vouchers. Header-only.
+// The account statements as the server works them out, read from the books (demo_books.h): the
+// trial balance ("reports/v2/trial-balance": every account's opening and what was posted to it, by
+// group), the balance sheet of the asked locations ("reports/v2/balance-sheet": what is owned and
+// owed, with the result of the income and expense accounts as "Profit & Loss A/c") and the profit and
+// loss of a period ("reports/pl": the same accounts, so its net profit is that line). Header-only.
 #pragma once
 
 #include "demo_accounts.h"
