@@ -32,7 +32,7 @@ public:
             c.kind = kind;
             c.idPrefix = prefix;
             c.newestFirst = false;  // the charts list in the order they were made
-            c.searchFields = {"name"};
+            c.searchFields = {"name", "phone"};
             c.queryFields = std::move(queryFields);
             m_store.define(c);
         };
@@ -58,6 +58,20 @@ public:
         for (const auto& [id, name, type, balance, phone] : more) {
             QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"balance", balance}, {"openingBalance", balance}, {"isFavourite", false},
                           {"locations", QJsonArray{"l-kochi"}}};
+            if (!phone.isEmpty()) a.insert("phone", phone);
+            m_store.seed(kAccount, a);
+        }
+        // The customers and suppliers the seeded sales and purchases name, and the staff's salary
+        // account: in the chart, so every search finds them. They open at nothing; their balance is
+        // what their documents post (demo_books.h).
+        const QList<std::tuple<QString, QString, QString, QString>> named = {
+            {"c-1", "Anil Kumar", "sundry-debtors", "9847000010"},      {"c-2", "Beena Joseph", "sundry-debtors", "9847000011"},
+            {"c-3", "Cyril Thomas", "sundry-debtors", "9847000012"},    {"c-4", "Divya Nair", "sundry-debtors", "9847000013"},
+            {"sup-1", "Malabar Traders", "sundry-creditors", "9895000010"}, {"sup-2", "Cochin Wholesale", "sundry-creditors", "9895000011"},
+            {"sup-3", "Kerala Agencies", "sundry-creditors", "9895000012"}, {"acc-salaries", "Salaries", "Indirect Expenses", ""},
+        };
+        for (const auto& [id, name, type, phone] : named) {
+            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"openingBalance", 0}, {"isFavourite", false}, {"locations", QJsonArray{"l-kochi"}}};
             if (!phone.isEmpty()) a.insert("phone", phone);
             m_store.seed(kAccount, a);
         }

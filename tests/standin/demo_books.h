@@ -220,6 +220,8 @@ public:
                     opening[id + QLatin1Char('@') + at] = seededByLocation.value(id).value(at) - booked.value(id + QLatin1Char('@') + at);
                 continue;
             }
+            // An account seeded without a balance opened at nothing.
+            if (!a.contains("balance")) continue;
             const QJsonArray own = a.value("locations").toArray();
             const QString home = own.isEmpty() ? locations.value(0) : own.first().toString();
             opening[id + QLatin1Char('@') + home] = a.value("balance").toDouble() - bookedTotal.value(id);

@@ -56,11 +56,13 @@ public:
                             {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}}};
             const QJsonArray lines{
                 QJsonObject{{"_id", QString(id + "-l1")},
-                            {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"},
+                            {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"}, {"isStockManaged", true},
+                                                    {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false},
                                                     {"variationLines", QJsonArray{QJsonObject{{"_id", "vl-1"}}}}}},
                             {"variations", batches}, {"qty", qty1}, {"unitMrp", 150}, {"unit_price_inc_tax", price1}, {"unit_price_exc_tax", 100},
                             {"unit_price", 100}},
-                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}}},
+                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}, {"isStockManaged", true},
+                                                                                  {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}}},
                             {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
                             {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"unit_price", 50}}};
             QJsonObject doc{{"_id", id},

@@ -587,15 +587,25 @@ private:
             if (i % 6 == 4) js.insert("deliveryDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
             // The repair report's columns: the invoice of an invoiced job sheet with its lines, the
             // customer's phone, the technician's comment and the check list answers.
-            if (i % 6 == 4)
+            if (i % 6 == 4) {
+                // A whole sale record, as the sale read back from the server is.
+                const auto line = [](const char* id, const char* name, double qty, double price) {
+                    return QJsonObject{{"product", QJsonObject{{"_id", id}, {"name", name}, {"isStockManaged", true}, {"isEnabled", true},
+                                                               {"isVariable", false}, {"isPriceFixed", false}}},
+                                       {"quantity", qty}, {"unit_price", price}, {"unit_price_before_discount", price}, {"unitMrp", price},
+                                       {"line_discount_type", "fixed"}, {"line_discount_amount", 0}, {"unit_price_inc_tax", price},
+                                       {"unit_price_exc_tax", price}, {"item_tax", 0}, {"sell_line_note", ""}};
+                };
+                const double total = 1750 + 250 * i;
                 js.insert("invoice", QJsonObject{{"_id", QStringLiteral("sale-js-%1").arg(i + 1)},
                                                  {"invoiceNo", QStringLiteral("INV-R%1").arg(i + 1)},
-                                                 {"finalTotal", 1750 + 250 * i},
+                                                 {"isSaleReturn", false}, {"status", "final"}, {"isQuotation", false}, {"paymentStatus", "paid"},
+                                                 {"isPaid", true}, {"saleType", "Sales"}, {"taxableValue", total}, {"taxValue", 0}, {"discount", 0},
+                                                 {"finalTotal", total}, {"dueAmount", 0}, {"roundOffAmount", 0}, {"location", "l-kochi"},
                                                  {"saleDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0'))},
-                                                 {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "prd-screen"}, {"name", "Display panel"}}},
-                                                                                      {"quantity", 1}, {"unit_price", 1500 + 250 * i}},
-                                                                          QJsonObject{{"product", QJsonObject{{"_id", "prd-glue"}, {"name", "Adhesive"}}},
-                                                                                      {"quantity", 2}, {"unit_price", 125}}}}});
+                                                 {"itemLines", QJsonArray{line("prd-screen", "Display panel", 1, 1500 + 250 * i),
+                                                                          line("prd-glue", "Adhesive", 2, 125)}}});
+            }
             QJsonObject customer = js.value("customer").toObject();
             customer.insert("phone", QStringLiteral("98470%1").arg(10000 + i % 4));
             js.insert("customer", customer);

@@ -8,6 +8,18 @@
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/booking_model.h"
+#include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/physical_stock_voucher.h"
+#include "app/data/models/quotation_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
+#include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/bill_of_material_model.h"
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/production_voucher_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/task_model.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
@@ -56,6 +68,7 @@ class TestDemoServer : public QObject {
     QString m_base;
     QString m_token;
     QNetworkAccessManager m_net;
+    QDateTime m_started = QDateTime::currentDateTimeUtc();
 
     // One call; the answer's body as JSON (an empty object when none came).
     QJsonObject call(const QString& path, const QJsonObject* body = nullptr) { return test::jsonCall(m_net, m_base, m_token, path, body); }
@@ -452,7 +465,16 @@ private Q_SLOTS:
         // Read back, as saved.
         const auto read = [&] { return readPath.isEmpty() ? listed().first : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject(); };
         QJsonObject back = read();
-        for (auto it = saved.begin(); it != saved.end(); ++it) QCOMPARE(back.value(it.key()), it.value());
+        // A reference sent comes back with what was sent, filled in as the server fills it (a
+        // return's sale, whole).
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            if (!it.value().isObject() || !back.value(it.key()).isObject()) {
+                QCOMPARE(back.value(it.key()), it.value());
+                continue;
+            }
+            const QJsonObject sent = it.value().toObject(), kept = back.value(it.key()).toObject();
+            for (auto field = sent.begin(); field != sent.end(); ++field) QCOMPARE(kept.value(field.key()), field.value());
+        }
         // Edited: the change is kept, the id and number stay.
         if (!editVerb.isEmpty()) {
             QJsonObject edited = back;
@@ -1035,6 +1057,84 @@ private Q_SLOTS:
         QVERIFY(cash > 0 && bank > 0);
         QCOMPARE(flow.value(QLatin1String("currentCashBalance")).toDouble(), cash);
         QCOMPARE(flow.value(QLatin1String("currentBankBalance")).toDouble(), bank);
+    }
+
+    // Every record a demo user's screens read from the demo is whole: no required value missing,
+    // nothing of the wrong kind (the job sheets with their invoices, the bills of materials with
+    // their units, the production vouchers, the documents, the chart of accounts).
+    void demoRecordsAreWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("job sheets") << "repair/jobsheet?pageNo=0&limit=100" << "jobSheet";
+        QTest::newRow("bills of materials") << "manufacturing/bom/get/all?pageNo=0&limit=50" << "bom";
+        QTest::newRow("production vouchers") << "manufacturing/voucher/get/all?pageNo=0&limit=50" << "production";
+        QTest::newRow("sales") << "sale?pageNo=0&limit=100" << "sale";
+        QTest::newRow("purchases") << "purchase/search?pageNo=0&limit=100" << "purchase";
+        QTest::newRow("expense purchases") << "expense-purchase/search?pageNo=0&limit=100" << "purchase";
+        QTest::newRow("accounts") << "accounts/search/v2?pageNo=0&limit=100" << "account";
+        QTest::newRow("bookings") << "booking/get/all?pageNo=0&limit=50" << "booking";
+        QTest::newRow("orders") << "order?pageNo=0&limit=50" << "order";
+        QTest::newRow("kitchen tickets") << "order/kot?pageNo=0&limit=50" << "kot";
+        QTest::newRow("stock transfers") << "stockTransfer" << "transfer";
+        QTest::newRow("stock journals") << "inventory/stock-journal/get/all?pageNo=0&limit=50" << "journal";
+        QTest::newRow("physical stock") << "inventory/physical-stock-voucher/get/all?pageNo=0&limit=50" << "count";
+        QTest::newRow("landed costs") << "landed-cost/get?pageNo=0&limit=50" << "landed";
+        QTest::newRow("quotations") << "quotation/get/all?pageNo=0&limit=50" << "quotation";
+    }
+    void demoRecordsAreWhole() {
+        QFETCH(QString, path);
+        QFETCH(QString, record);
+        const QJsonValue d = call(path).value(QLatin1String("data"));
+        const QJsonArray docs = d.isArray() ? d.toArray() : d.toObject().value(QLatin1String("docs")).toArray();
+        QVERIFY(!docs.isEmpty());
+        for (const QJsonValue& doc : docs) {
+            QList<RecordIssue> issues;
+            const QJsonObject o = doc.toObject();
+            // The demo's own, not what the other checks here saved.
+            if (QDateTime::fromString(o.value(QLatin1String("updatedAt")).toString(), Qt::ISODate) >= m_started) continue;
+            if (record == QLatin1String("jobSheet")) JobSheetModel::fromJson(o, &issues);
+            else if (record == QLatin1String("bom")) BillOfMaterialModel::fromJson(o, &issues);
+            else if (record == QLatin1String("production")) ProductionVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("sale")) SaleModel::fromJson(o, &issues);
+            else if (record == QLatin1String("purchase")) PurchaseModel::fromJson(o, &issues);
+            else if (record == QLatin1String("booking")) BookingModel::fromJson(o, &issues);
+            else if (record == QLatin1String("order")) OrderModel::fromJson(o, &issues);
+            else if (record == QLatin1String("kot")) KotModel::fromJson(o, &issues);
+            else if (record == QLatin1String("transfer")) StockTransferModel::fromJson(o, &issues);
+            else if (record == QLatin1String("journal")) StockJournalVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("count")) PhysicalStockVoucher::fromJson(o, &issues);
+            else if (record == QLatin1String("landed")) landed_cost_voucher_model::LandedCostVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("quotation")) QuotationModel::fromJson(o, &issues);
+            else AccountModel::fromJson(o, &issues);
+            QVERIFY2(issues.isEmpty(), qPrintable(o.value(QLatin1String("_id")).toString() + QLatin1Char(' ') + issues.value(0).path + QLatin1Char(' ') +
+                                                  issues.value(0).problem));
+        }
+    }
+
+    // A client search finds the clients the other screens show: the customers and suppliers of the
+    // seeded sales and purchases, by name or by phone; the staff form finds a salary account.
+    void clientSearchesFindTheClients_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("sale's customer by name") << "Beena" << "sundry-debtors,sundry-creditors" << "c-2";
+        QTest::newRow("sale's customer by phone") << "9847000013" << "sundry-debtors,sundry-creditors" << "c-4";
+        QTest::newRow("purchase's supplier") << "Malabar" << "sundry-creditors" << "sup-1";
+        QTest::newRow("chart customer by phone") << "9846012345" << "sundry-debtors" << "ac-asha";
+        QTest::newRow("salary account") << "Salar" << "Expenses (Direct/Mfg.),Expenses (Indirect/Admin.),Indirect Expenses,Direct Expenses,Misc. Expenses"
+                                        << "acc-salaries";
+    }
+    void clientSearchesFindTheClients() {
+        QFETCH(QString, search);
+        QFETCH(QString, type);
+        QFETCH(QString, found);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("search"), search);
+        query.addQueryItem(QStringLiteral("type"), type);
+        QStringList ids;
+        for (const QJsonValue& a : data(QStringLiteral("accounts/search/v2?") + query.toString(QUrl::FullyEncoded)).value(QLatin1String("docs")).toArray())
+            ids << a.toObject().value(QLatin1String("_id")).toString();
+        QVERIFY2(ids.contains(found), qPrintable(ids.join(QLatin1Char(','))));
     }
 
     // The sales list, once loaded, fills the dashboard's "Recent Sales" with the stand-in's rows.
