@@ -7,6 +7,7 @@
 #include "demo_books.h"
 #include "demo_catalogue.h"
 #include "demo_dashboard.h"
+#include "demo_expense_purchase.h"
 #include "demo_stock.h"
 #include "demo_vouchers.h"
 #include "document_store.h"
@@ -40,6 +41,22 @@ public:
                 payments.replace(i, p);
             }
             if (!payments.isEmpty()) d.insert("paymentLines", payments);
+            // A purchase is not a return unless it says so; its lines name their products whole, as
+            // the server fills in a product named by its id or SKU.
+            if (kind == "purchase" || kind == "expensePurchase") {
+                if (!d.contains("isPurchaseReturn")) d.insert("isPurchaseReturn", false);
+                QJsonArray lines = d.value("itemLines").toArray();
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    QJsonObject line = lines.at(i).toObject();
+                    const QJsonObject named = line.value("product").toObject();
+                    QJsonObject whole = productNamed(named.value("_id").toString(), named.value("sku").toString(), kind == "expensePurchase");
+                    if (whole.isEmpty()) continue;
+                    for (auto it = named.begin(); it != named.end(); ++it) whole.insert(it.key(), it.value());
+                    line.insert("product", whole);
+                    lines.replace(i, line);
+                }
+                if (!lines.isEmpty()) d.insert("itemLines", lines);
+            }
             // What it still owes, from what was paid with it and what settlements took off.
             if (kind == "sale" || kind == "purchase" || kind == "expensePurchase") {
                 const double due = m_books.dueOf(d, m_books.settledFor(d.value("_id").toString()));
@@ -213,6 +230,21 @@ private:
                 }
             }
         return f;
+    }
+
+    // A product of the catalogue (or an expense item) by its id, else by its SKU; empty when none.
+    QJsonObject productNamed(const QString& id, const QString& sku, bool expense) const {
+        if (id.isEmpty() && sku.isEmpty()) return {};
+        const QJsonArray all = expense ? DemoExpensePurchase::products() : m_catalogue.products();
+        for (const QJsonValue& v : all) {
+            const QJsonObject p = v.toObject();
+            if ((!id.isEmpty() && p.value("_id").toString() == id) || (id.isEmpty() && p.value("sku").toString() == sku)) {
+                QJsonObject whole = p;
+                whole.remove("variationLines");  // a line names its batches itself
+                return whole;
+            }
+        }
+        return {};
     }
 
     // What one of a product costs to buy: its line's (the batch sold) or else its first line's price.
