@@ -29,6 +29,15 @@ public:
     };
 
     explicit DemoRepairs(DocumentStore& store) : m_store(store) {
+        // A sale made of a job sheet ("jobSheetId") invoices it: the job sheet carries the sale and
+        // cannot be billed twice; deleting the sale takes that back.
+        store.onChange([this](const QString& kind, const QJsonObject* before, const QJsonObject* after) {
+            if (kind != QLatin1String("sale")) return;
+            const QString was = before ? before->value("jobSheetId").toString() : QString();
+            const QString now = after ? after->value("jobSheetId").toString() : QString();
+            if (!was.isEmpty() && was != now) invoice(was, nullptr);
+            if (!now.isEmpty()) invoice(now, after);
+        });
         const auto define = [this](const char* kind, const char* prefix) {
             Collection c;
             c.kind = kind;
@@ -155,7 +164,30 @@ public:
         return std::nullopt;
     }
 
+    // Whether a follow-up is a job sheet's: it says so ("refType" "JobSheet"), or it edits a log
+    // one holds. Those are the repairs' to keep, before the CRM's.
+    bool isJobSheetFollowUp(const QString& path, const QJsonObject& body) const {
+        if (!path.startsWith(QLatin1String("crm/followups/logs/"))) return false;
+        if (body.value("refType").toString() == QLatin1String("JobSheet")) return true;
+        if (!path.startsWith(QLatin1String("crm/followups/logs/update/"))) return false;
+        const QString logId = path.mid(26);
+        for (const QJsonObject& js : m_store.all(kJobSheet))
+            for (const QJsonValue& v : js.value("followUpLogs").toArray())
+                if (v.toObject().value("_id").toString() == logId) return true;
+        return false;
+    }
+
 private:
+    void invoice(const QString& jobSheet, const QJsonObject* sale) {
+        std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;
+        if (!js) return;
+        js->insert("isInvoiced", sale != nullptr);
+        if (sale) js->insert("invoice", *sale);
+        else js->remove("invoice");
+        js->remove("_id");
+        m_store.replace(kJobSheet, jobSheet, *js);
+    }
+
     // A call logged on a job sheet ("refType" "JobSheet") joins its "followUpLogs"; an edit replaces
     // the log of that id. Other follow-ups are not the repairs' (nothing answers them here).
     std::optional<Reply> followUps(const QString& method, const QString& path, const QJsonObject& body) {
@@ -236,6 +268,9 @@ private:
             for (const QJsonValue& v : m_lastArray) {
                 QJsonObject line = v.toObject();
                 line.insert("_id", QStringLiteral("sp-%1").arg(++m_made));
+                // A new spare starts the workflow ("Pending" has no next status).
+                if (line.value("currentStatus").toString().isEmpty() || line.value("currentStatus").toString() == "Pending")
+                    line.insert("currentStatus", "Requested");
                 line.insert("logs", QJsonArray{QJsonObject{{"action", line.value("currentStatus")}, {"timestamp", now},
                                                            {"quantity", line.value("qty")}, {"comments", ""}}});
                 spares.append(line);
@@ -401,7 +436,12 @@ private:
             if (!js) return notFound();
             change(*js);
             QJsonArray logs = js->value("logs").toArray();
-            logs.append(log);
+            // Dated and numbered, so "Job Sheet Logs" shows it in its day.
+            QJsonObject entry = log;
+            entry.insert("_id", QStringLiteral("lg-new-%1").arg(++m_made));
+            entry.insert("date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+            if (!entry.contains("title")) entry.insert("title", log.value("status").toString(log.value("type").toString()));
+            logs.append(entry);
             js->insert("logs", logs);
             js->remove("_id");
             return ok(*m_store.replace(kJobSheet, id, *js));

@@ -144,6 +144,9 @@ public:
         }
         if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
             return {reply->status, reply->body};
+        // A job sheet's call log is the repairs' (the CRM keeps the leads' own).
+        if (m_repairs.isJobSheetFollowUp(path, body))
+            if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_crm.handle(methodName(request.method()), path, request.query(), request.body())) return {reply->status, reply->body};
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};

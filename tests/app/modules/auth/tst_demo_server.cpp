@@ -1137,6 +1137,52 @@ private Q_SLOTS:
         QVERIFY2(ids.contains(found), qPrintable(ids.join(QLatin1Char(','))));
     }
 
+    // The repairs keep their workflow: a status change is logged with its day, a new spare starts
+    // at "Requested", a job sheet's call log is the job sheet's (not the CRM's), and a sale made of a
+    // job sheet invoices it until the sale goes.
+    void repairsKeepTheirWorkflow() {
+        const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-2")); };
+        QCOMPARE(send("PATCH", QStringLiteral("repair/jobsheet/status/update/js-2"), {{"status", "In Progress"}, {"comment", "Started"}}).first, 200);
+        const QJsonArray logs = sheet().value(QLatin1String("logs")).toArray();
+        QVERIFY(!logs.isEmpty());
+        const QJsonObject last = logs.last().toObject();
+        QCOMPARE(last.value(QLatin1String("status")).toString(), QStringLiteral("In Progress"));
+        QCOMPARE(QDateTime::fromString(last.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date(), QDate::currentDate());
+
+        // A spare asked for as the form sends it (an array of lines, its status still "Pending").
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/repair/jobsheet/spares/request/js-2")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        const QJsonArray spares{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}}}, {"qty", 1}, {"currentStatus", "Pending"}}};
+        QNetworkReply* reply = m_net.post(request, QJsonDocument(spares).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        reply->deleteLater();
+        const QJsonArray kept = sheet().value(QLatin1String("sparesUsed")).toArray();
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(kept.last().toObject().value(QLatin1String("currentStatus")).toString(), QStringLiteral("Requested"));
+
+        // The call log, kept on the job sheet.
+        const QJsonObject call{{"type", "call"}, {"refType", "JobSheet"}, {"refId", "js-2"}, {"description", "Told the customer"}};
+        const auto [logged, log] = send("POST", QStringLiteral("crm/followups/logs/create"), call);
+        QCOMPARE(logged, 200);
+        QStringList calls;
+        for (const QJsonValue& v : sheet().value(QLatin1String("followUpLogs")).toArray()) calls << v.toObject().value(QLatin1String("description")).toString();
+        QVERIFY2(calls.contains(QStringLiteral("Told the customer")), qPrintable(calls.join(',')));
+
+        // Invoiced by a sale made of it, and no more once the sale is deleted.
+        QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
+        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"}, {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
+                               {"jobSheetId", "js-2"}, {"finalTotal", 500},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 1}, {"unit_price", 500}}}}};
+        const QString saleId = send("POST", QStringLiteral("sale"), sale).second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        QVERIFY(!saleId.isEmpty());
+        QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
+        QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
+        QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleId}}).first, 200);
+        QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
+    }
+
     // The sales list, once loaded, fills the dashboard's "Recent Sales" with the stand-in's rows.
     void dashboardShowsTheRecentSales() {
         installation::setApiBaseUrl(m_base);
