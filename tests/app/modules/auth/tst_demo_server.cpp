@@ -75,6 +75,25 @@ class TestDemoServer : public QObject {
 
     QJsonObject data(const QString& path) { return call(path).value(QLatin1String("data")).toObject(); }
 
+    // Whether `kept` holds what was `sent`: the same value, or an object with at least the keys sent
+    // (each held), or an array of as many entries, each held.
+    static bool holds(const QJsonValue& sent, const QJsonValue& kept) {
+        if (sent.isObject() && kept.isObject()) {
+            const QJsonObject s = sent.toObject(), k = kept.toObject();
+            for (auto it = s.begin(); it != s.end(); ++it)
+                if (!holds(it.value(), k.value(it.key()))) return false;
+            return true;
+        }
+        if (sent.isArray() && kept.isArray()) {
+            const QJsonArray s = sent.toArray(), k = kept.toArray();
+            if (s.size() != k.size()) return false;
+            for (qsizetype i = 0; i < s.size(); ++i)
+                if (!holds(s.at(i), k.at(i))) return false;
+            return true;
+        }
+        return sent == kept;
+    }
+
     // One call with any verb; the HTTP status and the answer's body.
     std::pair<int, QJsonObject> send(const QByteArray& verb, const QString& path, const QJsonObject& body = {}) {
         QNetworkRequest request(QUrl(m_base + QLatin1Char('/') + path));
@@ -465,16 +484,10 @@ private Q_SLOTS:
         // Read back, as saved.
         const auto read = [&] { return readPath.isEmpty() ? listed().first : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject(); };
         QJsonObject back = read();
-        // A reference sent comes back with what was sent, filled in as the server fills it (a
-        // return's sale, whole).
-        for (auto it = saved.begin(); it != saved.end(); ++it) {
-            if (!it.value().isObject() || !back.value(it.key()).isObject()) {
-                QCOMPARE(back.value(it.key()), it.value());
-                continue;
-            }
-            const QJsonObject sent = it.value().toObject(), kept = back.value(it.key()).toObject();
-            for (auto field = sent.begin(); field != sent.end(); ++field) QCOMPARE(kept.value(field.key()), field.value());
-        }
+        // What was sent comes back, references filled in as the server fills them (a return's sale,
+        // a line's product, whole).
+        for (auto it = saved.begin(); it != saved.end(); ++it)
+            QVERIFY2(holds(it.value(), back.value(it.key())), qPrintable(it.key() + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(back).toJson())));
         // Edited: the change is kept, the id and number stay.
         if (!editVerb.isEmpty()) {
             QJsonObject edited = back;
@@ -986,7 +999,7 @@ private Q_SLOTS:
         const QJsonObject repair = settings().value(QLatin1String("repairModuleSettings")).toObject();
         QCOMPARE(repair.value(QLatin1String("formFieldLines")).toObject(), lines);
         QCOMPARE(repair.value(QLatin1String("features")), before.value(QLatin1String("repairModuleSettings")).toObject().value(QLatin1String("features")));
-        QCOMPARE(repair.value(QLatin1String("defaultStatus")).toString(), QStringLiteral("Received"));
+        QCOMPARE(repair.value(QLatin1String("defaultStatus")).toString(), QStringLiteral("New"));
 
         const QJsonObject made = send("POST", QStringLiteral("settings/voucherSeries/create"),
                                       QJsonObject{{"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})
@@ -1141,6 +1154,23 @@ private Q_SLOTS:
     // at "Requested", a job sheet's call log is the job sheet's (not the CRM's), and a sale made of a
     // job sheet invoices it until the sale goes.
     void repairsKeepTheirWorkflow() {
+        // Someone the job sheets' "Change Servicer" lists.
+        QStringList servicers;
+        for (const QJsonValue& u : call(QStringLiteral("user")).value(QLatin1String("data")).toArray())
+            if (u.toObject().value(QLatin1String("isServiceStaff")).toBool()) servicers << u.toObject().value(QLatin1String("name")).toString();
+        QCOMPARE(servicers, QStringList{QStringLiteral("Ravi Kumar")});
+        // A new job sheet's status is one of the status master's; every feature the screens read can
+        // be switched on.
+        const QJsonObject repair = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("businessSettings")).toObject()
+                                       .value(QLatin1String("repairModuleSettings")).toObject();
+        QStringList statuses;
+        for (const QJsonValue& v : call(QStringLiteral("repair/status/get/all")).value(QLatin1String("data")).toArray())
+            statuses << v.toObject().value(QLatin1String("name")).toString();
+        QVERIFY2(statuses.contains(repair.value(QLatin1String("defaultStatus")).toString()), qPrintable(statuses.join(',')));
+        QCOMPARE(repair.value(QLatin1String("spareParts")).toObject().value(QLatin1String("defaultStatus")).toString(), QStringLiteral("Requested"));
+        for (const char* key : {"conditionOfTheProduct", "advice", "technician", "advisor", "commentByTechnician", "remarks", "preRepairCheckList",
+                                "postRepairCheckList", "attachments", "qualityCheck", "password", "estimatedCost", "expectedDeliveryDate"})
+            QVERIFY2(repair.value(QLatin1String("features")).toObject().contains(QLatin1String(key)), key);
         const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-2")); };
         QCOMPARE(send("PATCH", QStringLiteral("repair/jobsheet/status/update/js-2"), {{"status", "In Progress"}, {"comment", "Started"}}).first, 200);
         const QJsonArray logs = sheet().value(QLatin1String("logs")).toArray();
