@@ -31,7 +31,7 @@
 // return takes out, a count moves by its difference, a stock journal takes out of its consumed
 // batches and puts into its generated ones, a transfer moves from one location's batch to the
 // other's, a production voucher takes out its consumed lines at the source and puts its generated
-// lines in at the target. Header-only.
+// lines in at the target, a job sheet's spare is out from its allotment until its return is received. Header-only.
 #pragma once
 
 #include "demo_accounts.h"
@@ -330,6 +330,30 @@ public:
                 target.insert("location", to);
                 move("Stock Transfer", to, line, target, qty, price, {}, "date", false);
             }
+        } else if (kind == "jobSheet") {
+            // A spare is out of the store from its allotment to the technician until its return is
+            // received; used, it stays out.
+            static const QStringList away{"Allotted", "Received By Technician", "Used", "Returned By Technician"};
+            const QString at = idOf(d.value("location")).isEmpty() ? QStringLiteral("l-kochi") : idOf(d.value("location"));
+            for (const QJsonValue& l : d.value("sparesUsed").toArray()) {
+                const QJsonObject line = l.toObject();
+                if (!away.contains(line.value("currentStatus").toString())) continue;
+                StockMove m;
+                m.storeKind = kind;
+                m.id = d.value("_id").toString();
+                m.number = d.value("jobSheetNo").toString();
+                m.voucherType = QStringLiteral("Spares");
+                m.date = dateOf(d, "updatedAt");
+                m.location = at;
+                m.product = idOf(line.value("item"));
+                m.productName = line.value("item").toObject().value("name").toString();
+                m.sku = line.value("item").toObject().value("sku").toString();
+                m.party = idOf(d.value("customer"));
+                m.partyName = d.value("customer").toObject().value("name").toString();
+                m.quantity = -line.value("qty").toDouble();
+                m.unitPrice = line.value("cost").toDouble();
+                if (!m.product.isEmpty() && m.quantity != 0) out.append(m);
+            }
         } else if (kind == "productionVoucher") {
             const QString source = idOf(d.value("sourceLocation")), target = idOf(d.value("targetLocation"));
             for (const QJsonValue& l : d.value("consumedLines").toArray()) {
@@ -354,13 +378,13 @@ public:
         return out;
     }
     static bool movesStock(const QString& kind) {
-        static const QStringList kinds{"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher"};
+        static const QStringList kinds{"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher", "jobSheet"};
         return kinds.contains(kind);
     }
     // Every stock move of what is kept, oldest first.
     QList<StockMove> stockMoves() const {
         QList<StockMove> out;
-        for (const char* kind : {"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher"})
+        for (const char* kind : {"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher", "jobSheet"})
             if (m_store.has(kind))
                 for (const QJsonObject& d : m_store.all(kind)) out += stockMovesOf(kind, d);
         std::stable_sort(out.begin(), out.end(), [](const StockMove& a, const StockMove& b) { return a.date < b.date; });

@@ -1,5 +1,5 @@
 // The demo keeps books like a server: a scripted business day through the stand-in's REST paths
-// (every kind of document it keeps, and a refusal), then the books must hold together: the trial
+// (every kind of document it keeps, spares for a repair, and a refusal), then the books must hold together: the trial
 // balance balances, the balance sheet balances at each location and for both, its profit and loss
 // line is the profit and loss report's net profit, every party's balance is its ledger's closing
 // balance, and every product's stock agrees across the product list, the stock report, the stock
@@ -341,6 +341,32 @@ private Q_SLOTS:
                                                                  {"variations", QJsonArray{QJsonObject{{"variation", kTeaBatch}, {"quantity", 4}}}}}}},
                         {"generatedLines", QJsonArray{QJsonObject{{"item", kJam}, {"quantity", 2}, {"variation", kJamBatch}}}}})
                      .isEmpty());
+        // Spares for a repair: two teas allotted and used, one allotted and given back.
+        {
+            QNetworkRequest request(QUrl(m_api + QStringLiteral("/repair/jobsheet/spares/request/js-1")));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+            request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+            const QJsonArray lines{QJsonObject{{"item", kTea}, {"qty", 2}, {"cost", 84}, {"currentStatus", "Requested"}},
+                                   QJsonObject{{"item", kTea}, {"qty", 1}, {"cost", 84}, {"currentStatus", "Requested"}}};
+            QNetworkReply* reply = m_net.post(request, QJsonDocument(lines).toJson());
+            QSignalSpy finished(reply, &QNetworkReply::finished);
+            QVERIFY(reply->isFinished() || finished.wait(10000));
+            reply->deleteLater();
+        }
+        const QJsonArray spares = data(QStringLiteral("repair/jobsheet/detail?_id=js-1")).toObject().value(QLatin1String("sparesUsed")).toArray();
+        QVERIFY(spares.size() >= 2);
+        const QString used = idOf(spares.at(spares.size() - 2)), back = idOf(spares.last());
+        const double beforeSpares = stockAt("p-tea", "l-kochi");
+        const auto move = [&](const QString& spare, const char* status) {
+            return send("POST", "repair/jobsheet/spares/approve/js-1", {{"_id", spare}, {"currentStatus", status}}).first;
+        };
+        QCOMPARE(move(used, "Allotted"), 200);
+        QCOMPARE(move(back, "Allotted"), 200);
+        QCOMPARE(stockAt("p-tea", "l-kochi"), beforeSpares - 3);
+        QCOMPARE(move(used, "Used"), 200);
+        QCOMPARE(move(back, "Returned By Technician"), 200);
+        QCOMPARE(move(back, "Return Received"), 200);
+        QCOMPARE(stockAt("p-tea", "l-kochi"), beforeSpares - 2);
         // The day's register opened with a float: a count, not a posting.
         QVERIFY(!saved("dayRegister/open", {{"location", "l-kochi"}, {"openingBalance", 500}}).isEmpty());
 
@@ -357,8 +383,8 @@ private Q_SLOTS:
                  units(profit + 300 - 150 - 720 + 120 - 60 - 1200));
         QVERIFY(totals(data(QStringLiteral("reports/v2/trial-balance")).toArray()) != tb);
         // Stock: -2 +1 sold and returned, +6 -1 bought and returned, -2 journal, -1 count, -3 sent,
-        // -4 produced from; the jam +1 journal, +2 produced; the branch got three.
-        QCOMPARE(stockAt("p-tea", "l-kochi"), teaKochi - 2 + 1 + 6 - 1 - 2 - 1 - 3 - 4);
+        // -4 produced from, -2 spares used; the jam +1 journal, +2 produced; the branch got three.
+        QCOMPARE(stockAt("p-tea", "l-kochi"), teaKochi - 2 + 1 + 6 - 1 - 2 - 1 - 3 - 4 - 2);
         QCOMPARE(stockAt("p-tea", "l-calicut"), teaCalicut + 3);
         QCOMPARE(stockAt("p-jam", "l-kochi"), jam + 1 + 2);
 
