@@ -32,7 +32,7 @@ public:
             c.kind = kind;
             c.idPrefix = prefix;
             c.newestFirst = false;  // the charts list in the order they were made
-            c.searchFields = {"name"};
+            c.searchFields = {"name", "phone"};
             c.queryFields = std::move(queryFields);
             m_store.define(c);
         };
@@ -40,8 +40,8 @@ public:
         define(kGroup, "g-new-");
         define(kCategory, "k-new-", {{"isActive", "isActive"}});
         define(kCentre, "cc-new-", {{"parentCategory", "parentCategory"}});
-        // Every seeded balance was carried in from before the demo's own entries: it is the opening
-        // balance too, so a ledger's balance is its opening plus the entries it shows.
+        // Every seeded balance is today's: the books work out what each account opened with
+        // (demo_books.h), so a ledger's balance is its opening plus the entries it shows.
         for (const QJsonValue& v : demoPaymentAccountList(QStringLiteral("l-kochi"))) {
             QJsonObject a = v.toObject();
             a.insert("openingBalance", a.value("balance"));
@@ -58,6 +58,20 @@ public:
         for (const auto& [id, name, type, balance, phone] : more) {
             QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"balance", balance}, {"openingBalance", balance}, {"isFavourite", false},
                           {"locations", QJsonArray{"l-kochi"}}};
+            if (!phone.isEmpty()) a.insert("phone", phone);
+            m_store.seed(kAccount, a);
+        }
+        // The customers and suppliers the seeded sales and purchases name, and the staff's salary
+        // account: in the chart, so every search finds them. They open at nothing; their balance is
+        // what their documents post (demo_books.h).
+        const QList<std::tuple<QString, QString, QString, QString>> named = {
+            {"c-1", "Anil Kumar", "sundry-debtors", "9847000010"},      {"c-2", "Beena Joseph", "sundry-debtors", "9847000011"},
+            {"c-3", "Cyril Thomas", "sundry-debtors", "9847000012"},    {"c-4", "Divya Nair", "sundry-debtors", "9847000013"},
+            {"sup-1", "Malabar Traders", "sundry-creditors", "9895000010"}, {"sup-2", "Cochin Wholesale", "sundry-creditors", "9895000011"},
+            {"sup-3", "Kerala Agencies", "sundry-creditors", "9895000012"}, {"acc-salaries", "Salaries", "Indirect Expenses", ""},
+        };
+        for (const auto& [id, name, type, phone] : named) {
+            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"openingBalance", 0}, {"isFavourite", false}, {"locations", QJsonArray{"l-kochi"}}};
             if (!phone.isEmpty()) a.insert("phone", phone);
             m_store.seed(kAccount, a);
         }
@@ -92,17 +106,33 @@ public:
             // An edit changes what it sends; the balance and the favourite mark stay.
             if (method == QLatin1String("PATCH") && !id.isEmpty()) {
                 if (std::optional<QJsonObject> old = m_store.find(kAccount, id)) {
+                    const double opened = old->value("openingBalance").toDouble();
                     for (auto it = a.begin(); it != a.end(); ++it) old->insert(it.key(), it.value());
+                    // A new opening balance moves the balance by the change (at the account's location).
+                    if (a.contains("openingBalance") && a.value("openingBalance").toDouble() != opened) {
+                        const double change = a.value("openingBalance").toDouble() - opened;
+                        const QJsonArray at = old->value("locations").toArray();
+                        const QString location = at.isEmpty() ? QStringLiteral("l-kochi") : idOf(at.first());
+                        setOpening(id, location, m_opening.value(id + QLatin1Char('@') + location) + change);
+                        old->insert("balance", old->value("balance").toDouble() + change);
+                    }
                     return ok(*m_store.replace(kAccount, id, *old));
                 }
             }
             a.remove("_id");
             a["balance"] = a.value("openingBalance").toDouble();
             a["isFavourite"] = false;
-            return ok(m_store.add(kAccount, a));
+            const QJsonObject kept = m_store.add(kAccount, a);
+            // Its opening balance is at its first location; the capital takes the other side.
+            const QJsonArray at = kept.value("locations").toArray();
+            setOpening(kept.value("_id").toString(), at.isEmpty() ? QStringLiteral("l-kochi") : idOf(at.first()), kept.value("openingBalance").toDouble());
+            return ok(kept);
         }
         if (path == QLatin1String("accounts") && method == QLatin1String("DELETE")) {
-            if (m_store.remove(kAccount, body.value("_id").toString())) return Reply{200, {{"success", true}}};
+            if (m_store.remove(kAccount, body.value("_id").toString())) {
+                dropOpenings(body.value("_id").toString());
+                return Reply{200, {{"success", true}}};
+            }
             return Reply{404, {{"success", false}, {"response", "No such account"}}};
         }
         if (path.startsWith(QLatin1String("accounts/favourite/"))) {
@@ -167,12 +197,54 @@ public:
         m_moved[accountId + QLatin1Char('@') + location] += amount;
     }
 
-    // The cash and bank accounts of a location with what was paid in and out there (a page).
+    // The capital account: the other side of every opening balance (the books' own ledger).
+    static constexpr const char* kCapital = "books-capital";
+
+    // The openings (debit positive) and what the kept documents booked, per "<account>@<location>":
+    // each account's balance is their sum from now on (demo_books.h works them out).
+    void open(const QHash<QString, double>& openings, const QHash<QString, double>& booked) {
+        m_opening = openings;
+        m_moved = booked;
+        for (const QJsonObject& a : QList<QJsonObject>(m_store.all(kAccount))) {
+            const QString id = a.value("_id").toString();
+            QJsonObject kept = a;
+            kept.insert("openingBalance", openingOf(id));
+            kept.insert("balance", openingOf(id) + sumOf(m_moved, id));
+            m_store.replace(kAccount, id, kept);
+        }
+    }
+    // An account's opening at a location (every location when empty), debit positive.
+    double openingOf(const QString& account, const QString& location = {}) const {
+        if (!location.isEmpty()) return m_opening.value(account + QLatin1Char('@') + location);
+        return sumOf(m_opening, account);
+    }
+    const QHash<QString, double>& openings() const { return m_opening; }
+    // An account's opening at a location; the capital takes the other side, so the openings balance.
+    void setOpening(const QString& account, const QString& location, double amount) {
+        const QString key = account + QLatin1Char('@') + location;
+        const double change = amount - m_opening.value(key);
+        m_opening[key] = amount;
+        m_opening[QString::fromLatin1(kCapital) + QLatin1Char('@') + location] -= change;
+    }
+    void dropOpenings(const QString& account) {
+        for (auto it = m_opening.begin(); it != m_opening.end();) {
+            if (it.key().section(QLatin1Char('@'), 0, 0) != account) {
+                ++it;
+                continue;
+            }
+            m_opening[QString::fromLatin1(kCapital) + QLatin1Char('@') + it.key().section(QLatin1Char('@'), 1)] += it.value();
+            it = m_opening.erase(it);
+        }
+    }
+
+    // The cash and bank accounts of a location with their balance there: the opening at that
+    // location and what was booked there (a page).
     QJsonObject paymentAccounts(const QString& location) const {
         QJsonArray docs;
         for (const QJsonValue& v : demoPaymentAccountList(location)) {
             QJsonObject a = v.toObject();
-            a["balance"] = a.value("balance").toDouble() + m_moved.value(a.value("_id").toString() + QLatin1Char('@') + location);
+            const QString key = a.value("_id").toString() + QLatin1Char('@') + location;
+            a["balance"] = m_opening.value(key) + m_moved.value(key);
             docs.append(a);
         }
         return QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
@@ -203,8 +275,17 @@ private:
         return m_store.add(kind, record);
     }
 
+    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static double sumOf(const QHash<QString, double>& byLocation, const QString& account) {
+        double sum = 0;
+        for (auto it = byLocation.cbegin(); it != byLocation.cend(); ++it)
+            if (it.key().section(QLatin1Char('@'), 0, 0) == account) sum += it.value();
+        return sum;
+    }
+
     DocumentStore& m_store;
-    QHash<QString, double> m_moved;  // "<account>@<location>" → amount
+    QHash<QString, double> m_opening;  // "<account>@<location>" → debit positive
+    QHash<QString, double> m_moved;    // "<account>@<location>" → what the kept documents booked
 };
 
 }  // namespace standin

@@ -80,6 +80,8 @@ private:
                            {"name", name},
                            {"isVariable", false},
                            {"isStockManaged", true},
+                           {"isEnabled", true},
+                           {"isPriceFixed", false},
                            {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-line")},
                                                                      {"location", "l-kochi"},
                                                                      {"inStock", 40},

@@ -173,12 +173,20 @@ QJsonObject DemoBusiness::settings() {
     const QJsonObject noFields{{"additional", QJsonArray{}}, {"general", QJsonArray{}}};
     const auto feature = [](bool enabled, bool required) { return QJsonObject{{"isEnabled", enabled}, {"isRequired", required}}; };
     return {{"repairModuleSettings",
-             QJsonObject{{"defaultStatus", "Received"},
+             // A new job sheet starts at a status of the status master; a new spare at the first step
+             // of the spares' workflow. Every feature the screens read is in the map, so each can be
+             // switched on in the form settings.
+             QJsonObject{{"defaultStatus", "New"},
                          {"formFieldLines", noFields},
-                         {"spareParts", QJsonObject{{"isApprovalRequired", false}, {"defaultStatus", "Pending"}}},
+                         {"spareParts", QJsonObject{{"isApprovalRequired", false}, {"defaultStatus", "Requested"}}},
                          {"features", QJsonObject{{"deviceModel", feature(true, false)}, {"serialNumber", feature(true, false)},
                                                   {"password", feature(false, false)}, {"estimatedCost", feature(true, true)},
-                                                  {"expectedDeliveryDate", feature(true, true)}}}}},
+                                                  {"expectedDeliveryDate", feature(true, true)}, {"conditionOfTheProduct", feature(false, false)},
+                                                  {"advice", feature(false, false)}, {"technician", feature(false, false)},
+                                                  {"advisor", feature(false, false)}, {"commentByTechnician", feature(false, false)},
+                                                  {"remarks", feature(false, false)}, {"preRepairCheckList", feature(false, false)},
+                                                  {"postRepairCheckList", feature(false, false)}, {"attachments", feature(false, false)},
+                                                  {"qualityCheck", feature(false, false)}}}}},
             {"crmModuleSettings", QJsonObject{{"contactFormLines", noFields}, {"companyFormLines", noFields},
                                               {"leadSources", QJsonArray{"Walk-in", "Phone", "Website", "Referral"}}}}};
 }

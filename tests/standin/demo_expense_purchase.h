@@ -197,12 +197,12 @@ private:
                                                                                             {"taxableAmount", taxable}, {"taxAmount", tax}}}},
                                                     {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
                                                                             QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
-                            {"paymentLines", seed.paid ? QJsonArray{QJsonObject{{"_id", QStringLiteral("%1-pay").arg(QString::fromLatin1(seed.id))},
-                                                                                {"date", when.toString(Qt::ISODate)},
-                                                                                {"transactionNo", QStringLiteral("PAY-%1").arg(seed.day + 500)},
-                                                                                {"amount", total}, {"name", "Cash"},
-                                                                                {"from", QJsonObject{{"name", "Cash"}}}}}
-                                                       : QJsonArray{}},
+                            // Paid in full, or all but its due.
+                            {"paymentLines", QJsonArray{QJsonObject{{"_id", QStringLiteral("%1-pay").arg(QString::fromLatin1(seed.id))},
+                                                                    {"date", when.toString(Qt::ISODate)},
+                                                                    {"transactionNo", QStringLiteral("PAY-%1").arg(seed.day + 500)},
+                                                                    {"amount", seed.paid ? total - (seed.day == 9 ? 25 : 0) : total - (seed.day == 9 ? 25 : 0) - total / 2},
+                                                                    {"name", "Cash"}, {"from", QJsonObject{{"name", "Cash"}}}}}},
                             {"projectLines", seed.day == 9 ? QJsonArray{QJsonObject{{"project", projects().at(0)}, {"amount", total - 25}}}
                                                            : QJsonArray{}}};
             if (*seed.supplier)
@@ -228,6 +228,9 @@ private:
         back.insert("taxValue", 0);
         back.insert("dueAmount", 0);
         back.insert("isPaid", true);
+        // Refunded in cash.
+        back.insert("paymentLines", QJsonArray{QJsonObject{{"_id", "ep-demo-r1-pay"}, {"date", back.value("purchaseDate")}, {"transactionNo", "REF-2001"},
+                                                           {"amount", 95.5}, {"name", "Cash"}, {"to", QJsonObject{{"name", "Cash"}}}}});
         m_store.seed(kKind, back);
     }
 

@@ -88,7 +88,7 @@ public:
         const QDate from = QDate::fromString(query.queryItemValue("from", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
         const QDate to = QDate::fromString(query.queryItemValue("to", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
         QJsonArray found;
-        for (const QJsonValue& v : vouchers()) {
+        for (const QJsonValue& v : expenseVouchers()) {
             const QDate day = QDateTime::fromString(v.toObject().value("date").toString(), Qt::ISODate).toLocalTime().date();
             if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
             found.append(v);
@@ -110,7 +110,9 @@ private:
         return v;
     }
 
-    static QJsonArray vouchers() {
+public:
+    // The expense vouchers, counted back from today (the books post them: demo_books.h).
+    static QJsonArray expenseVouchers() {
         static const char* const kNarrations[] = {"Office rent", "Electricity bill", "", "Staff tea", "Courier charges", "Generator diesel"};
         QJsonArray out;
         const QDate today = QDate::currentDate();
@@ -129,6 +131,7 @@ private:
         return out;
     }
 
+private:
     DocumentStore& m_store;
 };
 

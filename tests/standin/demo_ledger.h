@@ -1,11 +1,13 @@
-// What a saved document moves besides itself, as the server books it: stock (per product, location
-// and batch) with sales, sale returns, purchases and purchase returns; account balances with their
-// totals and payments; and the dashboard's figures, computed from what the store holds.
+// What a saved document moves besides itself, as the server books it: its journal lines on the
+// account balances and its stock per product, location and batch, each by the books' one rule for its
+// kind (demo_books.h); its dues; and the dashboard's figures, computed from what the store holds.
 #pragma once
 
 #include "demo_accounts.h"
+#include "demo_books.h"
 #include "demo_catalogue.h"
 #include "demo_dashboard.h"
+#include "demo_expense_purchase.h"
 #include "demo_stock.h"
 #include "demo_vouchers.h"
 #include "document_store.h"
@@ -24,8 +26,8 @@ namespace standin {
 
 class DemoLedger {
 public:
-    DemoLedger(DocumentStore& store, DemoCatalogue& catalogue, DemoAccounts& accounts)
-        : m_store(store), m_catalogue(catalogue), m_accounts(accounts) {
+    DemoLedger(DocumentStore& store, DemoCatalogue& catalogue, DemoAccounts& accounts, DemoBooks& books)
+        : m_store(store), m_catalogue(catalogue), m_accounts(accounts), m_books(books) {
         // A payment line names its accounts, as the server fills them in.
         store.onKeep([this](const QString& kind, QJsonObject& d) {
             QJsonArray payments = d.value("paymentLines").toArray();
@@ -39,6 +41,29 @@ public:
                 payments.replace(i, p);
             }
             if (!payments.isEmpty()) d.insert("paymentLines", payments);
+            // A purchase is not a return unless it says so; its lines name their products whole, as
+            // the server fills in a product named by its id or SKU.
+            if (kind == "purchase" || kind == "expensePurchase") {
+                if (!d.contains("isPurchaseReturn")) d.insert("isPurchaseReturn", false);
+                QJsonArray lines = d.value("itemLines").toArray();
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    QJsonObject line = lines.at(i).toObject();
+                    const QJsonObject named = line.value("product").toObject();
+                    QJsonObject whole = productNamed(named.value("_id").toString(), named.value("sku").toString(), kind == "expensePurchase");
+                    if (whole.isEmpty()) continue;
+                    for (auto it = named.begin(); it != named.end(); ++it) whole.insert(it.key(), it.value());
+                    line.insert("product", whole);
+                    lines.replace(i, line);
+                }
+                if (!lines.isEmpty()) d.insert("itemLines", lines);
+            }
+            // What it still owes, from what was paid with it and what settlements took off.
+            if (kind == "sale" || kind == "purchase" || kind == "expensePurchase") {
+                const double due = m_books.dueOf(d, m_books.settledFor(d.value("_id").toString()));
+                d.insert("dueAmount", due);
+                d.insert("isPaid", due <= 0);
+                d.insert("paymentStatus", due <= 0 ? "paid" : "due");
+            }
             // A purchased batch without an id is a new batch of its product: it gets one, so it can
             // be chosen from then on.
             if ((kind != "purchase" && kind != "expensePurchase") || !d.value("itemLines").isArray()) return;
@@ -207,6 +232,21 @@ private:
         return f;
     }
 
+    // A product of the catalogue (or an expense item) by its id, else by its SKU; empty when none.
+    QJsonObject productNamed(const QString& id, const QString& sku, bool expense) const {
+        if (id.isEmpty() && sku.isEmpty()) return {};
+        const QJsonArray all = expense ? DemoExpensePurchase::products() : m_catalogue.products();
+        for (const QJsonValue& v : all) {
+            const QJsonObject p = v.toObject();
+            if ((!id.isEmpty() && p.value("_id").toString() == id) || (id.isEmpty() && p.value("sku").toString() == sku)) {
+                QJsonObject whole = p;
+                whole.remove("variationLines");  // a line names its batches itself
+                return whole;
+            }
+        }
+        return {};
+    }
+
     // What one of a product costs to buy: its line's (the batch sold) or else its first line's price.
     double costOf(const QString& product, const QString& batch) const {
         for (const QJsonValue& v : m_catalogue.products()) {
@@ -231,106 +271,52 @@ private:
         return out;
     }
 
-    // Books a document in (`sign` +1) or out (-1, when it is edited or deleted).
+    // Books a document in (`sign` +1) or out (-1, when it is edited or deleted): its journal lines
+    // and its stock moves, by the books' one rule for its kind (demo_books.h).
     void book(const QString& kind, const QJsonObject& d, int sign) {
-        const QString location = idOf(d.value("location"));
-        if (kind == "sale") {
-            const int way = d.value("isSaleReturn").toBool() ? +1 : -1;  // stock out with a sale, back with a return
-            for (const QJsonValue& l : d.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                moveStock(idOf(line.value("product")), QJsonObject{{"_id", idOf(line.value("variation_id"))}}, location,
-                          sign * way * line.value("quantity").toDouble());
-            }
-            moveAccount(d.value("customer"), location, -sign * way * d.value("finalTotal").toDouble());
-        } else if (kind == "purchase" || kind == "expensePurchase") {
-            const int way = d.value("isPurchaseReturn").toBool() ? -1 : +1;
-            for (const QJsonValue& l : d.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                // Each batch its quantity; what the batches do not account for, the product alone.
-                double batched = 0;
-                for (const QJsonValue& b : line.value("variations").toArray()) {
-                    const double qty = b.toObject().value("purchaseQty").toDouble();
-                    batched += qty;
-                    moveStock(idOf(line.value("product")), b.toObject(), location, sign * way * qty);
-                }
-                if (quantityOf(line) > batched)
-                    moveStock(idOf(line.value("product")), {}, location, sign * way * (quantityOf(line) - batched));
-            }
-            moveAccount(d.value("supplier"), location, sign * way * d.value("finalTotal").toDouble());
-        } else if (kind == QLatin1String(DemoStock::kAdjustments)) {
-            // A count sets the batch to what was counted: it moves by the difference.
-            for (const QJsonValue& l : d.value("adjustmentLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                moveStock(idOf(line.value("product")), line.value("variation").toObject(), location, sign * line.value("diffQuantity").toDouble());
-            }
-            return;
-        } else if (kind == QLatin1String(DemoStock::kJournals)) {
-            for (const QJsonValue& l : d.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                const bool consumed = line.value("actionType").toString() == "Consumed";
-                const QString at = idOf(d.value(consumed ? "consumedLocation" : "generatedLocation"));
-                moveStock(idOf(line.value("product")), line.value("variation").toObject(), at, (consumed ? -1 : 1) * sign * line.value("quantity").toDouble());
-            }
-            return;
-        } else if (kind == QLatin1String(DemoStock::kTransfers)) {
-            // Out of the batch at From, into the receiving batch at To (made with the source's prices).
-            const QString to = idOf(d.value("toLocation"));
-            for (const QJsonValue& l : d.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                const QJsonObject source = line.value("variation_id").toObject();
-                const double qty = line.value("quantity").toDouble();
-                moveStock(idOf(line.value("product")), source, location, -sign * qty);
-                QJsonObject target = source;
-                target.insert("_id", line.value("toVariation_id").toString());
-                target.insert("location", to);
-                moveStock(idOf(line.value("product")), target, to, sign * qty);
-            }
-            return;
-        } else if (kind == QLatin1String(DemoVouchers::kKind)) {
-            DemoVouchers::book(d, sign, [this](const QJsonValue& account, const QString& at, double amount) { moveAccount(account, at, amount); });
-            return;
-        } else {
-            return;
-        }
-        // Every payment: into the account it was paid to, out of the one it came from.
-        for (const QJsonValue& p : d.value("paymentLines").toArray()) {
-            const double amount = p.toObject().value("amount").toDouble();
-            moveAccount(p.toObject().value("to"), location, sign * amount);
-            moveAccount(p.toObject().value("from"), location, -sign * amount);
-        }
+        for (const JournalEntry& e : m_books.entriesOf(kind, d))
+            for (const JournalLine& l : e.lines) moveAccount(l.account, e.location, sign * l.net());
+        for (const StockMove& m : DemoBooks::stockMovesOf(kind, d)) moveStock(m.product, m.batch, m.location, sign * m.quantity);
     }
 
     static double quantityOf(const QJsonObject& line) {
         return line.contains("qty") ? line.value("qty").toDouble() : line.value("quantity").toDouble();
     }
 
-    void moveAccount(const QJsonValue& account, const QString& location, double amount) {
-        const QString id = idOf(account);
+    void moveAccount(const QString& id, const QString& location, double amount) {
         if (!id.isEmpty() && amount != 0) m_accounts.move(id, location, amount);
     }
 
-    // The product's stock, and its line's (the batch) when the document names one; a batch the
-    // product does not have yet becomes a line of it, with the batch's prices.
+    // The product's stock and its line's (the batch) at the location: the batch named when it stands
+    // there, else the product's first line there. A batch the product does not have yet becomes a
+    // line of it (with the batch's prices); a location without a line of the product gets one (with
+    // the prices of the batch named, or of the product's first line), so the lines always sum to the
+    // product's stock.
     void moveStock(const QString& product, const QJsonObject& batch, const QString& location, double amount) {
         if (product.isEmpty() || amount == 0) return;
         m_moved[product + QLatin1Char('@') + location] += amount;
         const QString batchId = batch.value("_id").toString();
+        const auto at = [](const QJsonObject& line) { return line.value("location").toString(QStringLiteral("l-kochi")); };
         for (const QJsonValue& v : m_catalogue.products()) {
             QJsonObject p = v.toObject();
             if (p.value("_id").toString() != product) continue;
             p["inStock"] = p.value("inStock").toDouble() + amount;
             QJsonArray lines = p.value("variationLines").toArray();
-            bool found = false;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                QJsonObject line = lines.at(i).toObject();
-                if (batchId.isEmpty() || line.value("_id").toString() != batchId) continue;
+            qsizetype index = -1, named = -1;
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (!batchId.isEmpty() && lines.at(i).toObject().value("_id").toString() == batchId) named = i;
+            if (named >= 0 && at(lines.at(named).toObject()) == location) index = named;
+            for (qsizetype i = 0; i < lines.size() && index < 0; ++i)
+                if (at(lines.at(i).toObject()) == location && (batchId.isEmpty() || named >= 0)) index = i;
+            if (index >= 0) {
+                QJsonObject line = lines.at(index).toObject();
                 line["inStock"] = line.value("inStock").toDouble() + amount;
-                lines.replace(i, line);
-                found = true;
-            }
-            if (!found && !batchId.isEmpty() && amount > 0) {
-                QJsonObject line = batch;
+                lines.replace(index, line);
+            } else {
+                QJsonObject line = named >= 0 ? lines.at(named).toObject() : !batchId.isEmpty() || lines.isEmpty() ? batch : lines.first().toObject();
                 line.remove("purchaseQty");
+                if (named >= 0 || batchId.isEmpty()) line["_id"] = QStringLiteral("%1@%2").arg(line.value("_id").toString(product), location);
+                line["location"] = location;
                 line["inStock"] = amount;
                 lines.append(line);
             }
@@ -343,6 +329,7 @@ private:
     DocumentStore& m_store;
     DemoCatalogue& m_catalogue;
     DemoAccounts& m_accounts;
+    DemoBooks& m_books;
     QHash<QString, double> m_moved;  // "<product>@<location>" → stock moved this run
 };
 

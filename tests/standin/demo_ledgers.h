@@ -1,14 +1,13 @@
-// The ledgers as the server books them, worked out from what the document store keeps: every
-// sale, sale return, purchase, purchase return and expense purchase, each payment line of them and
-// each line of a payment, receipt or journal voucher is an entry of the accounts it touches (a
-// document of its party, a payment of its "from" and "to" accounts, a journal line of its account). From these: an account's ledger ("ledger/<id>", entries with the balance after each,
-// newest first, from the account's opening balance), its all-in-one ledger ("ledger/aio/<id>", the
-// documents with their lines and the payments), the day book ("reports/v2/day-book"), the accounts
-// owing or owed ("accounts?payable=1|-1") and the bills still due ("reports/payable",
-// "reports/receivable"). So a sale saved in the demo shows in its customer's ledger. Header-only.
+// The ledgers as the server keeps them, read from the books (demo_books.h): an account's ledger
+// ("ledger/<id>", its entries with the balance after each, newest first, from its opening balance),
+// its all-in-one ledger ("ledger/aio/<id>", the documents with their lines and the payments), the
+// day book ("reports/v2/day-book"), the accounts owing or owed ("accounts?payable=1|-1") and the
+// bills still due ("reports/payable", "reports/receivable"). So a sale saved in the demo shows in its
+// customer's ledger, and the ledger closes at the account's balance. Header-only.
 #pragma once
 
 #include "demo_accounts.h"
+#include "demo_books.h"
 #include "document_store.h"
 
 #include <QDate>
@@ -19,6 +18,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace standin {
@@ -30,7 +30,7 @@ public:
         QJsonObject body;
     };
 
-    DemoLedgers(DocumentStore& store, DemoAccounts& accounts) : m_store(store), m_accounts(accounts) {}
+    DemoLedgers(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books) : m_store(store), m_accounts(accounts), m_books(books) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
         if (method != QLatin1String("GET")) return std::nullopt;
@@ -44,157 +44,104 @@ public:
         return std::nullopt;
     }
 
-    // What the kept documents book: each account's movement (debit positive), and the documents'
-    // own totals by kind ("sale", "saleReturn", "purchase", "purchaseReturn", "expensePurchase"),
-    // the other side of each. Only documents of `locations` (all when empty) up to `to` (none: all).
-    struct Booked {
-        QHash<QString, double> accounts;
-        QHash<QString, double> kinds;
-    };
-    Booked booked(const QStringList& locations = {}, const QDate& to = {}) const {
-        Booked out;
-        for (const Posting& p : postings()) {
-            if (!locations.isEmpty() && !locations.contains(p.location)) continue;
-            if (to.isValid() && p.date.toLocalTime().date() > to) continue;
-            const double amount = p.entry.value("amount").toDouble();
-            for (const QString& account : p.accounts) out.accounts[account] += sideOf(p.entry, account) * amount;
-            if (!p.party.isEmpty()) out.kinds[p.entry.value("type").toString()] += amount;
-        }
-        return out;
-    }
-
 private:
-    // One booking: a document or a payment line, as a ledger entry and as a day-book row.
-    struct Posting {
-        QDateTime date;
-        QString location;
-        QJsonObject entry;  // TransactionModel: type, refType, refId, transactionNo, description, amount, from, to
-        QJsonObject aio;    // LedgerAioItemModel
-        QStringList accounts;
-        QString party;      // the document's party (empty for a payment)
-        QString dayBookType;  // the day book's type when it is not the entry's (a voucher's kind)
-    };
-
     static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
-    QJsonObject party(const QJsonValue& v) const {
-        const QJsonObject named = m_accounts.account(idOf(v));
-        const QJsonObject given = v.toObject();
-        return QJsonObject{{"_id", idOf(v)}, {"name", named.value("name").toString(given.value("name").toString())}};
+    QJsonObject named(const QString& id) const { return QJsonObject{{"_id", id}, {"name", m_books.ledger(id).name}}; }
+    static QDateTime dateOf(const QJsonObject& d, const char* field) { return DemoBooks::dateOf(d, field); }
+
+    // The kinds whose side the program reads from the entry's type alone (debit or credit).
+    static int fixedSide(const QString& type) {
+        if (QStringList{"sale", "purchaseReturn", "expensePurchaseReturn", "debit", "journalDebit"}.contains(type)) return 1;
+        if (QStringList{"purchase", "saleReturn", "expensePurchase", "credit", "journalCredit"}.contains(type)) return -1;
+        return 0;
     }
-    static QDateTime dateOf(const QJsonObject& d, const char* field) {
-        QDateTime t = QDateTime::fromString(d.value(field).toString(), Qt::ISODate);
-        if (!t.isValid()) t = QDateTime::fromString(d.value("createdAt").toString(), Qt::ISODate);
+    // What an entry moved on one account, debit positive.
+    static double netOf(const JournalEntry& e, const QString& account) {
+        double net = 0;
+        for (const JournalLine& l : e.lines)
+            if (l.account == account) net += l.net();
+        return net;
+    }
+    static bool touches(const JournalEntry& e, const QString& account) {
+        return std::any_of(e.lines.cbegin(), e.lines.cend(), [&](const JournalLine& l) { return l.account == account; });
+    }
+    // The accounts debited ("to") and credited ("from") by a two-sided entry.
+    static std::pair<QString, QString> sidesOf(const JournalEntry& e) {
+        QString to, from;
+        for (const JournalLine& l : e.lines) (l.net() > 0 ? to : from) = l.account;
+        return {to, from};
+    }
+    // The type an account's entry carries: the document's kind when it reads on the account's side,
+    // else plainly debit or credit (the document's own ledgers: Sales, Purchases, …).
+    static QString typeFor(const JournalEntry& e, double net) {
+        if (e.kind == "payment" || e.kind == "receipt") return e.kind;
+        if (e.kind == "journal") return net < 0 ? QStringLiteral("journalCredit") : QStringLiteral("journalDebit");
+        const int side = fixedSide(e.kind);
+        if (side != 0 && (side > 0) == (net > 0)) return e.kind;
+        return net > 0 ? QStringLiteral("debit") : QStringLiteral("credit");
+    }
+
+    // An account's ledger entry (TransactionModel) for one journal entry.
+    QJsonObject entryFor(const JournalEntry& e, const QString& account) const {
+        const double net = netOf(e, account);
+        const bool line = !e.lineId.isEmpty();
+        QJsonObject t{{"_id", line ? (e.storeKind == "voucher" ? e.lineId : QString(e.lineId + "-" + e.number)) : QString(e.id + "-t")},
+                      {"type", typeFor(e, net)},
+                      {"refType", line ? QStringLiteral("voucher") : e.kind},
+                      {"refId", line && e.storeKind != "voucher" ? e.lineId : e.id},
+                      {"transactionNo", e.number},
+                      {"description", e.description},
+                      {"amount", std::abs(net)},
+                      {"date", e.date.toString(Qt::ISODate)}};
+        if (e.kind == "payment" || e.kind == "receipt") {
+            const auto [to, from] = sidesOf(e);
+            t["to"] = named(to);
+            t["from"] = named(from);
+        } else if (e.kind == "journal") {
+            t["to"] = named(account);
+        }
         return t;
     }
 
-    QList<Posting> postings() const {
-        QList<Posting> out;
-        const auto document = [&](const QJsonObject& d, const QString& type, const QString& refType, const QString& aioType, const char* partyField,
-                                  const char* numberField, const char* dateField) {
-            Posting p;
-            p.date = dateOf(d, dateField);
-            p.location = idOf(d.value("location"));
-            const QJsonObject who = party(d.value(partyField));
-            p.party = who.value("_id").toString();
-            p.accounts = {p.party};
-            const QString number = d.value(numberField).toString();
-            const double total = d.value("finalTotal").toDouble();
-            p.entry = {{"_id", QString(d.value("_id").toString() + "-t")}, {"type", type}, {"refType", refType}, {"refId", d.value("_id")},
-                       {"transactionNo", number}, {"description", QStringLiteral("%1 %2 %3").arg(refType, number, who.value("name").toString())},
-                       {"amount", total}, {"date", p.date.toString(Qt::ISODate)}};
+    // The all-in-one ledger's row (LedgerAioItemModel) for one journal entry, seen from `account`
+    // (empty: from the document's party, as the day book shows it).
+    QJsonObject aioFor(const JournalEntry& e, const QString& account) const {
+        const QString who = account.isEmpty() ? e.party : account;
+        const double net = account.isEmpty() ? netOf(e, e.party) : netOf(e, account);
+        const QJsonObject business{{"_id", "business"}, {"name", "Demo Traders"}};
+        if (e.lineId.isEmpty() && e.storeKind != "voucher" && e.storeKind != "expense" && e.storeKind != "landedCostVoucher") {
+            const QJsonObject& d = e.doc;
             QJsonArray lines;
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
-                const double qty = line.contains("qty") ? line.value("qty").toDouble() : line.value("quantity").toDouble();
                 const double price = line.contains("unit_price_inc_tax") ? line.value("unit_price_inc_tax").toDouble() : line.value("price").toDouble();
                 lines.append(QJsonObject{{"sku", line.value("sku").toString(idOf(line.value("product")))},
                                          {"name", line.value("name").toString(line.value("product").toObject().value("name").toString())},
-                                         {"quantity", qty}, {"price", price}, {"tax", line.value("tax").toDouble()}});
+                                         {"quantity", DemoBooks::quantityOf(line)}, {"price", price}, {"tax", line.value("tax").toDouble()}});
             }
-            const QJsonObject business{{"_id", "business"}, {"name", "Demo Traders"}};
-            const bool outgoing = aioType == "sale";
-            p.aio = {{"_id", d.value("_id")}, {"type", aioType}, {"refType", refType}, {"voucherNo", number}, {"refNo", d.value("refNo")},
-                     {"date", p.date.toString(Qt::ISODate)}, {"from", outgoing ? business : who}, {"to", outgoing ? who : business},
-                     {"itemLines", lines}, {"amount", total}, {"voucherValue", total}, {"byDue", d.value("dueAmount").toDouble()},
-                     {outgoing ? "outward" : "inward", total}};
-            out.append(p);
-            // Its payments: into "to", out of "from".
-            for (const QJsonValue& v : d.value("paymentLines").toArray()) {
-                const QJsonObject pay = v.toObject();
-                Posting q;
-                q.date = QDateTime::fromString(pay.value("date").toString(), Qt::ISODate);
-                if (!q.date.isValid()) q.date = p.date;
-                q.location = p.location;
-                const QJsonObject from = party(pay.value("from")), to = party(pay.value("to"));
-                q.accounts = {from.value("_id").toString(), to.value("_id").toString()};
-                const QString kind = aioType == "sale" ? QStringLiteral("receipt") : QStringLiteral("payment");
-                const double amount = pay.value("amount").toDouble();
-                q.entry = {{"_id", QString(idOf(pay.value("_id")) + "-" + number)}, {"type", kind}, {"refType", "voucher"}, {"refId", pay.value("_id")},
-                           {"transactionNo", number}, {"description", QStringLiteral("%1 for %2").arg(kind, number)}, {"amount", amount},
-                           {"from", from}, {"to", to}, {"date", q.date.toString(Qt::ISODate)}};
-                const QString toType = m_accounts.account(to.value("_id").toString()).value("type").toString();
-                q.aio = {{"_id", pay.value("_id")}, {"type", "transaction"}, {"refType", kind}, {"voucherNo", number}, {"date", q.date.toString(Qt::ISODate)},
-                         {"from", from}, {"to", to}, {"description", q.entry.value("description")}, {"amount", amount}, {"voucherValue", amount},
-                         {toType == "Bank Accounts" ? "byBank" : "byCash", amount}};
-                out.append(q);
-            }
-        };
-        if (m_store.has("sale"))
-            for (const QJsonObject& s : m_store.all("sale")) {
-            const bool ret = s.value("isSaleReturn").toBool();
-            document(s, ret ? "saleReturn" : "sale", ret ? "saleReturn" : "sale", "sale", "customer", "invoiceNo", "saleDate");
+            const bool outgoing = e.storeKind == "sale";
+            const double total = d.value("finalTotal").toDouble();
+            const QJsonObject party = named(e.party);
+            return {{"_id", e.id}, {"type", e.storeKind}, {"refType", typeFor(e, net)}, {"voucherNo", e.number}, {"refNo", d.value("refNo")},
+                    {"date", e.date.toString(Qt::ISODate)}, {"from", outgoing ? business : party}, {"to", outgoing ? party : business},
+                    {"itemLines", lines}, {"amount", total}, {"voucherValue", total}, {"byDue", d.value("dueAmount").toDouble()},
+                    {outgoing ? "outward" : "inward", total}};
         }
-        if (m_store.has("purchase"))
-            for (const QJsonObject& d : m_store.all("purchase")) {
-            const bool ret = d.value("isPurchaseReturn").toBool();
-            document(d, ret ? "purchaseReturn" : "purchase", ret ? "purchaseReturn" : "purchase", "purchase", "supplier", "voucherNo", "purchaseDate");
+        const double amount = std::abs(net == 0 ? e.lines.value(0).net() : net);
+        QJsonObject row{{"_id", e.storeKind == "voucher" ? e.id : e.lineId.isEmpty() ? e.id : e.lineId}, {"type", "transaction"},
+                        {"refType", e.kind == "payment" || e.kind == "receipt" ? e.kind : typeFor(e, net)}, {"voucherNo", e.number},
+                        {"date", e.date.toString(Qt::ISODate)}, {"description", e.description}, {"amount", amount}, {"voucherValue", amount}};
+        if (e.kind == "journal") {
+            row["refType"] = QStringLiteral("journal");
+            row["to"] = named(who);
+        } else {
+            const auto [to, from] = sidesOf(e);
+            row["to"] = named(to);
+            row["from"] = named(from);
         }
-        if (m_store.has("expensePurchase"))
-            for (const QJsonObject& d : m_store.all("expensePurchase"))
-                document(d, "expensePurchase", "expensePurchase", "expensePurchase", "supplier", "voucherNo", "purchaseDate");
-        if (m_store.has("voucher"))
-            for (const QJsonObject& v : m_store.all("voucher")) voucherPostings(v, out);
-        std::stable_sort(out.begin(), out.end(), [](const Posting& a, const Posting& b) { return a.date < b.date; });
-        return out;
-    }
-
-    // A payment, receipt or journal voucher, line by line: a payment or receipt line is an entry of
-    // its "from" and "to" accounts, a journal line one of its own account, debited or credited. Each
-    // opens the voucher (its "refId", the day book row's "_id").
-    void voucherPostings(const QJsonObject& v, QList<Posting>& out) const {
-        const QString kind = v.value("type").toString();
-        const QString id = v.value("_id").toString();
-        const QString number = v.value("voucherNo").toString();
-        const QString narration = v.value("description").toString();
-        const QJsonArray lines = v.value("transactionLines").toArray();
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QJsonObject line = lines.at(i).toObject();
-            Posting p;
-            p.date = dateOf(v, "date");
-            p.location = idOf(v.value("location"));
-            p.dayBookType = kind;
-            const double amount = line.value("amount").toDouble();
-            const QJsonObject to = party(line.value("to"));
-            const QString description = narration.isEmpty() ? QStringLiteral("%1 %2").arg(kind, number) : narration;
-            p.entry = {{"_id", QStringLiteral("%1-%2").arg(id).arg(i + 1)}, {"refType", "voucher"}, {"refId", id}, {"transactionNo", number},
-                       {"description", description}, {"amount", amount}, {"to", to}, {"date", p.date.toString(Qt::ISODate)}};
-            p.aio = {{"_id", id}, {"type", "transaction"}, {"refType", kind}, {"voucherNo", number}, {"date", p.date.toString(Qt::ISODate)},
-                     {"to", to}, {"description", description}, {"amount", amount}, {"voucherValue", amount}};
-            if (kind == "journal") {
-                p.accounts = {to.value("_id").toString()};
-                p.entry["type"] = line.value("type").toString();
-            } else {
-                const QJsonObject from = party(line.value("from"));
-                p.accounts = {from.value("_id").toString(), to.value("_id").toString()};
-                p.entry["type"] = kind;
-                p.entry["from"] = from;
-                p.aio["from"] = from;
-                // Paid out of (a payment) or into (a receipt) the cash or the bank.
-                const QString money = m_accounts.account(idOf(line.value(kind == "receipt" ? "to" : "from"))).value("type").toString();
-                p.aio[money == "Bank Accounts" ? "byBank" : "byCash"] = amount;
-            }
-            out.append(p);
-        }
+        // Paid out of or into the cash or the bank.
+        if (!e.money.isEmpty()) row[m_accounts.account(e.money).value("type").toString() == "Bank Accounts" ? "byBank" : "byCash"] = amount;
+        return row;
     }
 
     static bool inPeriod(const QDateTime& at, const QUrlQuery& q) {
@@ -204,50 +151,37 @@ private:
         return (!from.isValid() || day >= from) && (!to.isValid() || day <= to);
     }
 
-    // +1 debit, -1 credit, 0 neither, by the entry's type (as the program puts them).
-    static int sideOf(const QJsonObject& e, const QString& account) {
-        const QString t = e.value("type").toString();
-        if (QStringList{"sale", "purchaseReturn", "expensePurchaseReturn", "debit", "journalDebit"}.contains(t)) return 1;
-        if (QStringList{"purchase", "saleReturn", "expensePurchase", "credit", "journalCredit"}.contains(t)) return -1;
-        if (t == "payment" || t == "receipt") {
-            if (idOf(e.value("to")) == account) return 1;
-            if (idOf(e.value("from")) == account) return -1;
-        }
-        return 0;
-    }
-
+    // The account's entries with the balance after each, newest first, from its opening balance
+    // (the location's when one is asked, with that location's entries only).
     QJsonArray ledger(const QString& account, const QUrlQuery& q) const {
-        const QJsonObject a = m_accounts.account(account);
-        double running = a.value("openingBalance").toDouble();
-        QJsonArray out;
         const QString location = q.queryItemValue("location");
-        for (const Posting& p : postings()) {
-            if (!p.accounts.contains(account)) continue;
-            running += sideOf(p.entry, account) * p.entry.value("amount").toDouble();
-            if (!inPeriod(p.date, q) || (!location.isEmpty() && !p.location.isEmpty() && p.location != location)) continue;
-            QJsonObject e = p.entry;
-            e["balance"] = running;
-            out.prepend(e);
+        double running = m_books.opening(account, location);
+        QJsonArray out;
+        for (const JournalEntry& e : m_books.entries()) {
+            if (!touches(e, account) || (!location.isEmpty() && e.location != location)) continue;
+            running += netOf(e, account);
+            if (!inPeriod(e.date, q)) continue;
+            QJsonObject t = entryFor(e, account);
+            t["balance"] = std::round(running * 10000) / 10000;
+            out.prepend(t);
         }
         return out;
     }
 
     QJsonArray aio(const QString& account, const QUrlQuery& q) const {
         QJsonArray out;
-        for (const Posting& p : postings())
-            if (p.accounts.contains(account) && inPeriod(p.date, q)) out.prepend(p.aio);
+        for (const JournalEntry& e : m_books.entries())
+            if (touches(e, account) && inPeriod(e.date, q)) out.prepend(aioFor(e, account));
         return out;
     }
 
     QJsonArray dayBook(const QUrlQuery& q) const {
         const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         QJsonArray out;
-        for (const Posting& p : postings()) {
-            if (!inPeriod(p.date, q) || (!locations.isEmpty() && !locations.contains(p.location))) continue;
-            QJsonObject row = p.aio;
-            row["type"] = !p.dayBookType.isEmpty()                                   ? p.dayBookType
-                          : p.entry.value("type").toString() == "expensePurchase" ? QStringLiteral("expensepurchase")
-                                                                                  : p.entry.value("type").toString();
+        for (const JournalEntry& e : m_books.entries()) {
+            if (!inPeriod(e.date, q) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            QJsonObject row = aioFor(e, {});
+            row["type"] = e.kind == "expensePurchase" && e.lineId.isEmpty() ? QStringLiteral("expensepurchase") : e.kind;
             row.remove("itemLines");
             out.append(row);
         }
@@ -266,26 +200,29 @@ private:
         return out;
     }
 
-    // The sales (receivable) or purchases (payable) with something still due.
+    // The sales (receivable), or the purchases and expense purchases (payable), with something still due.
     QJsonArray bills(bool receivable, const QUrlQuery& q) const {
         QJsonArray out;
         const QString customer = q.queryItemValue("customer");
-        if (!m_store.has(receivable ? "sale" : "purchase")) return out;
-        for (const QJsonObject& d : m_store.all(receivable ? "sale" : "purchase")) {
-            if (d.value("dueAmount").toDouble() <= 0 || d.value(receivable ? "isSaleReturn" : "isPurchaseReturn").toBool()) continue;
-            const QDateTime at = dateOf(d, receivable ? "saleDate" : "purchaseDate");
-            if (receivable && !inPeriod(at, q)) continue;
-            const QJsonObject who = party(d.value(receivable ? "customer" : "supplier"));
-            if (!customer.isEmpty() && who.value("_id").toString() != customer) continue;
-            out.append(QJsonObject{{"_id", d.value("_id")}, {"billNo", d.value(receivable ? "invoiceNo" : "voucherNo")}, {"date", at.toString(Qt::ISODate)},
-                                   {"customerId", who.value("_id")}, {"customerName", who.value("name")}, {"finalTotal", d.value("finalTotal")},
-                                   {"dueAmount", d.value("dueAmount")}, {"type", receivable ? "sale" : "purchase"}});
+        for (const char* kind : receivable ? QList<const char*>{"sale"} : QList<const char*>{"purchase", "expensePurchase"}) {
+            if (!m_store.has(kind)) continue;
+            for (const QJsonObject& d : m_store.all(kind)) {
+                if (d.value("dueAmount").toDouble() <= 0 || d.value(receivable ? "isSaleReturn" : "isPurchaseReturn").toBool()) continue;
+                const QDateTime at = dateOf(d, receivable ? "saleDate" : "purchaseDate");
+                if (receivable && !inPeriod(at, q)) continue;
+                const QString party = idOf(d.value(receivable ? "customer" : "supplier"));
+                if (!customer.isEmpty() && party != customer) continue;
+                out.append(QJsonObject{{"_id", d.value("_id")}, {"billNo", d.value(receivable ? "invoiceNo" : "voucherNo")}, {"date", at.toString(Qt::ISODate)},
+                                       {"customerId", party}, {"customerName", m_books.ledger(party).name.isEmpty() ? d.value(receivable ? "customer" : "supplier").toObject().value("name").toString() : m_books.ledger(party).name},
+                                       {"finalTotal", d.value("finalTotal")}, {"dueAmount", d.value("dueAmount")}, {"type", kind}});
+            }
         }
         return out;
     }
 
     DocumentStore& m_store;
     DemoAccounts& m_accounts;
+    DemoBooks& m_books;
 };
 
 }  // namespace standin

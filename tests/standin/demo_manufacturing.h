@@ -3,8 +3,8 @@
 // GET "manufacturing/bom/get/all" and "manufacturing/voucher/get/all" page them (from 0); POST
 // ".../create" keeps a new one (a bill gets a "uId" and, from its lines, a "totalCost"); PATCH
 // ".../update/<id>" replaces one; DELETE "manufacturing/voucher/delete/<id>" removes a voucher.
-// GET "product/variation/search?productId=<id>" lists a raw material's batches in stock (the demo's
-// own for its raw materials, else the catalogue product's variation lines). Header-only.
+// GET "product/variation/search?productId=<id>" lists a raw material's batches (the catalogue
+// product's variation lines; the raw materials are products of the catalogue). Header-only.
 #pragma once
 
 #include "document_store.h"
@@ -113,19 +113,8 @@ private:
         return cost + bom.value("expensesPerUnit").toDouble() * bom.value("outQty").toDouble();
     }
 
-    static QJsonObject batch(const char* id, const char* subSku, const char* batchId, double inStock, double purchase, double tax, double sale) {
-        return {{"_id", id}, {"subSku", subSku}, {"batchId", batchId}, {"inStock", inStock}, {"purchasePriceExc", purchase},
-                {"purchasePriceTax", tax}, {"salePriceInc", sale}};
-    }
-
+    // A product's batches: its lines in the catalogue, each with its stock.
     QJsonArray batchesOf(const QString& productId) const {
-        static const QHash<QString, QJsonArray> own{
-            {"p-loose-tea", {batch("b-lt-1", "SKU-2001-A", "LT-NOV", 6, 300, 15, 380), batch("b-lt-2", "SKU-2001-B", "LT-DEC", 40, 340, 17, 400)}},
-            {"p-pouch", {batch("b-po-1", "SKU-2002-A", "PO-01", 900, 2.5, 0.45, 4)}},
-            {"p-ribbon", {batch("b-ri-1", "SKU-2003-A", "RB-01", 120, 4, 0.72, 6)}},
-            {"p-mug", {batch("b-mu-1", "SKU-1005-A", "MG-01", 30, 110, 19.8, 150)}},
-            {"p-jam", {batch("b-ja-1", "SKU-1007-A", "JM-01", 12, 95, 4.75, 125), batch("b-ja-2", "SKU-1007-B", "JM-02", 25, 98, 4.9, 125)}}};
-        if (own.contains(productId)) return own.value(productId);
         QJsonArray out;
         if (const auto p = m_store.find(QStringLiteral("product"), productId))
             for (const QJsonValue& line : p->value("variationLines").toArray()) {
@@ -143,7 +132,51 @@ private:
     }
     static QJsonObject line(const QJsonObject& item, double quantity) { return {{"item", item}, {"quantity", quantity}, {"rate", QJsonValue()}}; }
 
+    // The raw materials, the gift box and the tea dust are products of the catalogue too, with their
+    // stock (one batch each at the main store), so the bills, the stock and the product list agree.
+    void seedMaterials() {
+        struct Material {
+            const char* id;
+            const char* sku;
+            const char* name;
+            const char* unit;
+            double stock, cost, sale;
+        };
+        // Of no category: the shop's four are for what it sells.
+        const Material materials[] = {{"p-loose-tea", "SKU-2001", "Loose Tea Leaves", "Kg", 46, 320, 400},
+                                      {"p-pouch", "SKU-2002", "Tea Pouch", "Pcs", 900, 2.5, 4},
+                                      {"p-ribbon", "SKU-2003", "Gift Ribbon", "Mtr", 120, 4, 6},
+                                      {"p-gift-box", "SKU-2004", "Gift Box", "Pcs", 0, 35, 499},
+                                      {"p-tea-dust", "SKU-2005", "Tea Dust", "Kg", 0, 40, 60}};
+        for (const Material& m : materials) {
+            if (m_store.find(QStringLiteral("product"), QString::fromLatin1(m.id))) continue;
+            m_store.seed(QStringLiteral("product"),
+                         {{"_id", m.id}, {"sku", m.sku}, {"name", m.name}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false},
+                          {"isStockManaged", true}, {"inStock", m.stock}, {"openingStock", m.stock},
+                          {"unit", QJsonObject{{"_id", QString::fromLatin1(m.unit).toLower()}, {"name", m.unit}, {"shortName", m.unit}}},
+                          {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(m.id) + "-line")}, {"purchasePriceExc", m.cost},
+                                                                    {"purchasePriceTax", m.cost * 0.05}, {"mrpInc", m.sale}, {"salePriceInc", m.sale}}}}});
+        }
+        // The loose tea came in two lots: November's six kilos, December's forty.
+        if (std::optional<QJsonObject> tea = m_store.find(QStringLiteral("product"), QStringLiteral("p-loose-tea"))) {
+            QJsonObject november = tea->value("variationLines").toArray().at(0).toObject();
+            november.insert("batchId", "LT-NOV");
+            november.insert("inStock", 6);
+            november.insert("purchasePriceExc", 300);
+            QJsonObject december = november;
+            december.insert("_id", "p-loose-tea-b2");
+            december.insert("batchId", "LT-DEC");
+            december.insert("inStock", 40);
+            december.insert("purchasePriceExc", 340);
+            december.insert("subSku", "SKU-2001-02");
+            tea->insert("variationLines", QJsonArray{november, december});
+            tea->insert("stockManagementMethod", "Batch");
+            m_store.replace(QStringLiteral("product"), QStringLiteral("p-loose-tea"), *tea);
+        }
+    }
+
     void seed() {
+        seedMaterials();
         const QJsonObject tea = product("p-tea", "SKU-1002", "Masala Tea 250g", "Pcs", 84);
         const QJsonObject mug = product("p-mug", "SKU-1005", "Steel Mug", "Pcs", 110);
         const QJsonObject jam = product("p-jam", "SKU-1007", "Mango Jam 500g", "Pcs", 95);

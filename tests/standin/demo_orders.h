@@ -64,9 +64,16 @@ public:
         for (int i = 0; i < 14; ++i) {
             const QString type = types.at(i % 3);
             QJsonArray lines;
-            for (int k = 0; k <= i % 3; ++k)
-                lines.append(QJsonObject{{"product", QJsonObject{{"_id", QString("p-%1").arg(k)}, {"name", dishes.at((i + k) % dishes.size())}}},
-                                         {"quantity", 1 + (i + k) % 3}});
+            // Whole sale lines, as an order's lines are read.
+            for (int k = 0; k <= i % 3; ++k) {
+                const double price = 60 + 20 * k;
+                lines.append(QJsonObject{{"product", QJsonObject{{"_id", QString("p-%1").arg(k)}, {"name", dishes.at((i + k) % dishes.size())},
+                                                                 {"isStockManaged", false}, {"isEnabled", true}, {"isVariable", false},
+                                                                 {"isPriceFixed", false}}},
+                                         {"quantity", 1 + (i + k) % 3}, {"unit_price", price}, {"unit_price_before_discount", price},
+                                         {"unitMrp", price}, {"line_discount_type", "fixed"}, {"line_discount_amount", 0},
+                                         {"unit_price_inc_tax", price}, {"unit_price_exc_tax", price}, {"item_tax", 0}, {"sell_line_note", ""}});
+            }
             QJsonObject order{{"_id", QString("o-%1").arg(101 + i)},
                               {"orderNo", QString("ORD-%1").arg(101 + i)},
                               {"orderType", type},
@@ -88,7 +95,9 @@ public:
                 if (i % 2 == 1) tables.append(QJsonObject{{"_id", "t-7"}, {"name", "T7"}});
                 order.insert("table", tables);
             }
-            if (i % 5 == 0) order.insert("invoiceId", QJsonObject{{"_id", QString("s-%1").arg(i + 1)}, {"invoiceNo", QString("INV-%1").arg(1012 - i)}, {"finalTotal", order.value("finalTotal")}});
+            // Its invoice: the demo's sale, whole.
+            if (i % 5 == 0)
+                if (const std::optional<QJsonObject> sale = store.find("sale", QString("s-%1").arg(i + 1))) order.insert("invoiceId", *sale);
             store.seed("order", order);
             QJsonArray items;
             for (const QJsonValue& l : lines)

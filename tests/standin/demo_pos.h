@@ -41,6 +41,8 @@ public:
                 if ((!id.isEmpty() && c.value("_id").toString() == id) || (digits && c.value("phone").toString().contains(search)))
                     docs.append(c);
             }
+            // A number none of them has is the chart's to find (demo_accounts.h).
+            if (docs.isEmpty() && id.isEmpty()) return std::nullopt;
             return ok(QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}});
         }
         return std::nullopt;

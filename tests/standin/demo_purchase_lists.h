@@ -57,11 +57,13 @@ public:
                             {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}}};
             const QJsonArray lines{
                 QJsonObject{{"_id", QString(id + "-l1")},
-                            {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"},
+                            {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"}, {"isStockManaged", true},
+                                                    {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false},
                                                     {"variationLines", QJsonArray{QJsonObject{{"_id", "vl-1"}}}}}},
                             {"variations", batches}, {"qty", qty1}, {"unitMrp", 150}, {"unit_price_inc_tax", price1}, {"unit_price_exc_tax", 100},
                             {"item_tax", price1 - 100}, {"unit_price", 140}},
-                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}}},
+                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}, {"isStockManaged", true},
+                                                                                  {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}}},
                             {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
                             {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"item_tax", price2 - 50},
                             {"unit_price", 75}}};
@@ -94,12 +96,12 @@ public:
                                                     {"taxLines", i % 2 ? QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}
                                                                        : QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
                                                                                     QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
-                            {"paymentLines", paid ? QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
-                                                                           {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", total},
-                                                                           {"from", QJsonObject{{"name", "Cash"}}},
-                                                                           {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
-                                                                           {"description", "Paid at delivery"}}}
-                                                  : QJsonArray{}}};
+                            // Paid at delivery, or half of it (the rest is its due).
+                            {"paymentLines", QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
+                                                                    {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", paid ? total : total / 2},
+                                                                    {"from", QJsonObject{{"name", "Cash"}}},
+                                                                    {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
+                                                                    {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
             if (isReturn) doc.insert("ogPurchaseId", "pl-1");
             store.seed("purchase", doc);
         }

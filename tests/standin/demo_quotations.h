@@ -41,7 +41,8 @@ public:
         const QJsonObject gst5{{"_id", "tax-5"}, {"name", "GST 5%"}, {"value", 5}};
         const QJsonObject anil{{"_id", "c-1"}, {"name", "Anil Kumar"}, {"type", "sundry-debtors"}};
         const QJsonObject beena{{"_id", "c-2"}, {"name", "Beena Joseph"}, {"type", "sundry-debtors"}};
-        const QJsonObject shirt{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"}, {"taxScheme", gst5}};
+        const QJsonObject shirt{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"}, {"taxScheme", gst5}, {"isStockManaged", true},
+                                {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}};
         auto line = [](const QJsonValue& product, const QString& name, double qty, double price, double tax, const QJsonValue& scheme,
                        const QString& note) {
             return QJsonObject{{"product", product},         {"product_Name", name},      {"quantity", qty},

@@ -29,6 +29,15 @@ public:
     };
 
     explicit DemoRepairs(DocumentStore& store) : m_store(store) {
+        // A sale made of a job sheet ("jobSheetId") invoices it: the job sheet carries the sale and
+        // cannot be billed twice; deleting the sale takes that back.
+        store.onChange([this](const QString& kind, const QJsonObject* before, const QJsonObject* after) {
+            if (kind != QLatin1String("sale")) return;
+            const QString was = before ? before->value("jobSheetId").toString() : QString();
+            const QString now = after ? after->value("jobSheetId").toString() : QString();
+            if (!was.isEmpty() && was != now) invoice(was, nullptr);
+            if (!now.isEmpty()) invoice(now, after);
+        });
         const auto define = [this](const char* kind, const char* prefix) {
             Collection c;
             c.kind = kind;
@@ -155,7 +164,30 @@ public:
         return std::nullopt;
     }
 
+    // Whether a follow-up is a job sheet's: it says so ("refType" "JobSheet"), or it edits a log
+    // one holds. Those are the repairs' to keep, before the CRM's.
+    bool isJobSheetFollowUp(const QString& path, const QJsonObject& body) const {
+        if (!path.startsWith(QLatin1String("crm/followups/logs/"))) return false;
+        if (body.value("refType").toString() == QLatin1String("JobSheet")) return true;
+        if (!path.startsWith(QLatin1String("crm/followups/logs/update/"))) return false;
+        const QString logId = path.mid(26);
+        for (const QJsonObject& js : m_store.all(kJobSheet))
+            for (const QJsonValue& v : js.value("followUpLogs").toArray())
+                if (v.toObject().value("_id").toString() == logId) return true;
+        return false;
+    }
+
 private:
+    void invoice(const QString& jobSheet, const QJsonObject* sale) {
+        std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;
+        if (!js) return;
+        js->insert("isInvoiced", sale != nullptr);
+        if (sale) js->insert("invoice", *sale);
+        else js->remove("invoice");
+        js->remove("_id");
+        m_store.replace(kJobSheet, jobSheet, *js);
+    }
+
     // A call logged on a job sheet ("refType" "JobSheet") joins its "followUpLogs"; an edit replaces
     // the log of that id. Other follow-ups are not the repairs' (nothing answers them here).
     std::optional<Reply> followUps(const QString& method, const QString& path, const QJsonObject& body) {
@@ -236,6 +268,9 @@ private:
             for (const QJsonValue& v : m_lastArray) {
                 QJsonObject line = v.toObject();
                 line.insert("_id", QStringLiteral("sp-%1").arg(++m_made));
+                // A new spare starts the workflow ("Pending" has no next status).
+                if (line.value("currentStatus").toString().isEmpty() || line.value("currentStatus").toString() == "Pending")
+                    line.insert("currentStatus", "Requested");
                 line.insert("logs", QJsonArray{QJsonObject{{"action", line.value("currentStatus")}, {"timestamp", now},
                                                            {"quantity", line.value("qty")}, {"comments", ""}}});
                 spares.append(line);
@@ -401,7 +436,12 @@ private:
             if (!js) return notFound();
             change(*js);
             QJsonArray logs = js->value("logs").toArray();
-            logs.append(log);
+            // Dated and numbered, so "Job Sheet Logs" shows it in its day.
+            QJsonObject entry = log;
+            entry.insert("_id", QStringLiteral("lg-new-%1").arg(++m_made));
+            entry.insert("date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+            if (!entry.contains("title")) entry.insert("title", log.value("status").toString(log.value("type").toString()));
+            logs.append(entry);
             js->insert("logs", logs);
             js->remove("_id");
             return ok(*m_store.replace(kJobSheet, id, *js));
@@ -587,15 +627,25 @@ private:
             if (i % 6 == 4) js.insert("deliveryDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
             // The repair report's columns: the invoice of an invoiced job sheet with its lines, the
             // customer's phone, the technician's comment and the check list answers.
-            if (i % 6 == 4)
+            if (i % 6 == 4) {
+                // A whole sale record, as the sale read back from the server is.
+                const auto line = [](const char* id, const char* name, double qty, double price) {
+                    return QJsonObject{{"product", QJsonObject{{"_id", id}, {"name", name}, {"isStockManaged", true}, {"isEnabled", true},
+                                                               {"isVariable", false}, {"isPriceFixed", false}}},
+                                       {"quantity", qty}, {"unit_price", price}, {"unit_price_before_discount", price}, {"unitMrp", price},
+                                       {"line_discount_type", "fixed"}, {"line_discount_amount", 0}, {"unit_price_inc_tax", price},
+                                       {"unit_price_exc_tax", price}, {"item_tax", 0}, {"sell_line_note", ""}};
+                };
+                const double total = 1750 + 250 * i;
                 js.insert("invoice", QJsonObject{{"_id", QStringLiteral("sale-js-%1").arg(i + 1)},
                                                  {"invoiceNo", QStringLiteral("INV-R%1").arg(i + 1)},
-                                                 {"finalTotal", 1750 + 250 * i},
+                                                 {"isSaleReturn", false}, {"status", "final"}, {"isQuotation", false}, {"paymentStatus", "paid"},
+                                                 {"isPaid", true}, {"saleType", "Sales"}, {"taxableValue", total}, {"taxValue", 0}, {"discount", 0},
+                                                 {"finalTotal", total}, {"dueAmount", 0}, {"roundOffAmount", 0}, {"location", "l-kochi"},
                                                  {"saleDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0'))},
-                                                 {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "prd-screen"}, {"name", "Display panel"}}},
-                                                                                      {"quantity", 1}, {"unit_price", 1500 + 250 * i}},
-                                                                          QJsonObject{{"product", QJsonObject{{"_id", "prd-glue"}, {"name", "Adhesive"}}},
-                                                                                      {"quantity", 2}, {"unit_price", 125}}}}});
+                                                 {"itemLines", QJsonArray{line("prd-screen", "Display panel", 1, 1500 + 250 * i),
+                                                                          line("prd-glue", "Adhesive", 2, 125)}}});
+            }
             QJsonObject customer = js.value("customer").toObject();
             customer.insert("phone", QStringLiteral("98470%1").arg(10000 + i % 4));
             js.insert("customer", customer);

@@ -5,9 +5,13 @@
 // "reports/sales" is answered by demo_sales_profit.h.
 #pragma once
 
+#include "demo_accounts.h"
+#include "demo_books.h"
 #include "document_store.h"
 
 #include <QDate>
+#include <QHash>
+#include <cmath>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,7 +30,7 @@ public:
         QJsonObject body;
     };
 
-    explicit DemoReports(DocumentStore& store) : m_store(store) {}
+    DemoReports(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books) : m_store(store), m_accounts(accounts), m_books(books) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
         if (method != "GET") return std::nullopt;
@@ -71,46 +75,52 @@ private:
         bool isCredit = false;
         double total = 0, due = 0, bankDr = 0, bankCr = 0, cashDr = 0, cashCr = 0;
     };
-    struct Account {
-        double debit = 0, credit = 0;
-    };
 
-    // A document's payments, by the payment account on either side of each (a cash or bank account;
-    // "Cash" when neither side names one): money in debits it, money out credits it.
-    static void addPayments(const QJsonObject& d, bool moneyIn, Line& line, QMap<QString, Account>& accounts, QStringList& order) {
-        for (const QJsonValue& v : d.value("paymentLines").toArray()) {
-            const QJsonObject pay = v.toObject();
-            const double amount = pay.value("amount").toDouble();
-            QString account = QStringLiteral("Cash");
-            for (const char* key : {"to", "from"}) {
-                const QString name = pay.value(key).toObject().value("name").toString();
-                if (name.contains("Cash", Qt::CaseInsensitive) || name.contains("Bank", Qt::CaseInsensitive)) account = name;
-            }
-            const bool bank = account.contains("Bank", Qt::CaseInsensitive);
-            if (moneyIn) (bank ? line.bankDr : line.cashDr) += amount;
-            else (bank ? line.bankCr : line.cashCr) += amount;
-            if (!accounts.contains(account)) order << account;
-            (moneyIn ? accounts[account].debit : accounts[account].credit) += amount;
-        }
-    }
-
+    // Per kind of document of the period and locations: its total and due, and what its payments
+    // took into (debit) or out of (credit) the cash and the bank; per cash and bank account its
+    // balance before the period (its opening and every entry before it), what went in and out in
+    // the period and its closing balance. All read from the books (demo_books.h).
     QJsonObject dsepReport(const QUrlQuery& q) const {
+        const QDate from = QDate::fromString(q.queryItemValue("from"), "dd-MM-yyyy");
+        const QDate to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
+        const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
+        const auto here = [&](const QString& location) { return locations.isEmpty() || locations.contains(location); };
         Line sales{"Sales", true}, saleReturns{"Sale Returns", false}, purchases{"Purchases", false}, purchaseReturns{"Purchase Returns", true};
-        QMap<QString, Account> accounts;
-        QStringList order;
-        for (const QJsonObject& s : inPeriod("sale", "saleDate", q)) {
-            const bool isReturn = s.value("isSaleReturn").toBool();
-            Line& line = isReturn ? saleReturns : sales;
-            line.total += s.value("finalTotal").toDouble();
-            line.due += s.value("dueAmount").toDouble();
-            addPayments(s, !isReturn, line, accounts, order);
-        }
-        for (const QJsonObject& p : inPeriod("purchase", "purchaseDate", q)) {
-            const bool isReturn = p.value("isPurchaseReturn").toBool();
-            Line& line = isReturn ? purchaseReturns : purchases;
-            line.total += p.value("finalTotal").toDouble();
-            line.due += p.value("dueAmount").toDouble();
-            addPayments(p, isReturn, line, accounts, order);
+        const auto lineOf = [&](const QString& kind) -> Line* {
+            if (kind == "sale") return &sales;
+            if (kind == "saleReturn") return &saleReturns;
+            if (kind == "purchase") return &purchases;
+            if (kind == "purchaseReturn") return &purchaseReturns;
+            return nullptr;
+        };
+        QHash<QString, Line*> byDocument;  // a document's id → its line
+        QHash<QString, double> before, debit, credit;
+        for (const JournalEntry& e : m_books.entries()) {
+            if (!here(e.location)) continue;
+            const QDate day = e.date.toLocalTime().date();
+            const bool early = from.isValid() && day < from, late = to.isValid() && day > to;
+            for (const JournalLine& l : e.lines) {
+                if (early) before[l.account] += l.net();
+                else if (!late) {
+                    debit[l.account] += l.debit;
+                    credit[l.account] += l.credit;
+                }
+            }
+            if (early || late) continue;
+            if (e.lineId.isEmpty()) {
+                if (Line* line = lineOf(e.kind)) {
+                    line->total += e.doc.value("finalTotal").toDouble();
+                    line->due += e.doc.value("dueAmount").toDouble();
+                    byDocument.insert(e.id, line);
+                }
+                continue;
+            }
+            Line* line = byDocument.value(e.id);
+            if (!line || e.money.isEmpty()) continue;
+            const bool bank = m_accounts.account(e.money).value("type").toString() == "Bank Accounts";
+            const double amount = e.lines.value(0).debit;
+            if (e.kind == "receipt") (bank ? line->bankDr : line->cashDr) += amount;
+            else (bank ? line->bankCr : line->cashCr) += amount;
         }
         QJsonArray primary;
         int n = 0;
@@ -120,15 +130,23 @@ private:
                                        {"cashDebit", l.cashDr}, {"actualAmount", l.total - l.due}, {"adjustment", 0.0}, {"advanceBalance", 0.0}});
         QJsonArray payment;
         n = 0;
-        for (const QString& name : order) {
-            const Account& a = accounts.value(name);
-            payment.append(QJsonObject{{"id", QString("pa-%1").arg(++n)}, {"name", name}, {"openingBalance", 0.0},
-                                       {"closingBalance", a.debit - a.credit}, {"totalCredit", a.credit}, {"totalDebit", a.debit}});
+        for (const QJsonObject& a : m_accounts.accounts()) {
+            const QString type = a.value("type").toString(), id = a.value("_id").toString();
+            if (type != "Cash-in-hand" && type != "Bank Accounts") continue;
+            double opening = before.value(id);
+            if (locations.isEmpty()) opening += m_accounts.openingOf(id);
+            else
+                for (const QString& at : locations) opening += m_accounts.openingOf(id, at);
+            const double dr = debit.value(id), cr = credit.value(id);
+            payment.append(QJsonObject{{"id", QString("pa-%1").arg(++n)}, {"name", a.value("name")}, {"openingBalance", std::round(opening * 100) / 100},
+                                       {"closingBalance", std::round((opening + dr - cr) * 100) / 100}, {"totalCredit", cr}, {"totalDebit", dr}});
         }
         return {{"primaryTable", primary}, {"paymentAccounts", payment}};
     }
 
     DocumentStore& m_store;
+    DemoAccounts& m_accounts;
+    DemoBooks& m_books;
 };
 
 }  // namespace standin

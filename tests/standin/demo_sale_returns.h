@@ -34,10 +34,9 @@ public:
             ret.insert("uId", QString("UR-%1").arg(100 + m_made));
             if (ret.value("invoiceNo").toString().isEmpty()) ret.insert("invoiceNo", QString("SR-%1").arg(300 + m_made));
             ret.insert("createdAt", QDateTime::currentDateTime().toString(Qt::ISODate));
-            // The list shows the sale taken back under "ogSaleId", as a stored return carries it.
+            // The list shows the sale taken back under "ogSaleId", whole, as a stored return carries it.
             const QString og = body.value("ogSaleId").toObject().value("_id").toString();
-            if (const auto sale = m_sales.saleById(og))
-                ret.insert("ogSaleId", QJsonObject{{"_id", og}, {"invoiceNo", sale->value("invoiceNo")}});
+            if (const auto sale = m_sales.saleById(og)) ret.insert("ogSaleId", *sale);
             m_sales.addSale(ret);
             return DemoSales::Reply{200, {{"success", true}, {"data", ret}}};
         }

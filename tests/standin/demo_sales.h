@@ -126,7 +126,7 @@ public:
             ret.insert("invoiceNo", QString("SR-%1").arg(201 + i));
             ret.insert("isSaleReturn", true);
             ret.insert("saleType", "Return");
-            ret.insert("ogSaleId", QJsonObject{{"_id", og.value("_id")}, {"invoiceNo", og.value("invoiceNo")}});
+            ret.insert("ogSaleId", og);  // the sale taken back, whole, as the server fills it in
             ret.insert("saleReturnTotal", 0);
             ret.remove("profitData");
             store.seed("sale", ret);

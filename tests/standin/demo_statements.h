@@ -1,18 +1,18 @@
-// The account statements as the server works them out from what the demo keeps: every account's
-// balance is its balance in the chart, which the saved documents and payments move (demo_ledger.h),
-// and the documents' own totals (demo_ledgers.h) stand in the sales, purchase and expense accounts.
-// So a sale saved in the demo moves its customer's group and "Sales Accounts" in the trial balance
-// ("reports/v2/trial-balance") and the result in the balance sheet ("reports/v2/balance-sheet", the
-// documents of the asked locations); the profit and loss of a period ("reports/pl") from the kept
-// documents and vouchers. Header-only.
+// The account statements as the server works them out, read from the books (demo_books.h): the
+// trial balance ("reports/v2/trial-balance": every account's opening and what was posted to it, by
+// group), the balance sheet of the asked locations ("reports/v2/balance-sheet": what is owned and
+// owed, with the result of the income and expense accounts as "Profit & Loss A/c") and the profit and
+// loss of a period ("reports/pl": the same accounts, so its net profit is that line). Header-only.
 #pragma once
 
 #include "demo_accounts.h"
-#include "demo_ledgers.h"
+#include "demo_books.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
+#include <cmath>
 #include <QUrlQuery>
 #include <optional>
 
@@ -25,7 +25,7 @@ public:
         QJsonObject body;
     };
 
-    DemoStatements(DocumentStore& store, DemoAccounts& accounts, DemoLedgers& ledgers) : m_store(store), m_accounts(accounts), m_ledgers(ledgers) {}
+    DemoStatements(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books) : m_store(store), m_accounts(accounts), m_books(books) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != QLatin1String("GET")) return std::nullopt;
@@ -47,10 +47,15 @@ public:
         QList<Account> accounts;
     };
 
-    // The chart's accounts by group, in the order the groups first appear, with the documents'
-    // counterparts last. Only the bookings of `locations` (all when empty).
+    // Every account by its group, in the order the groups first appear (the chart's first): its
+    // opening at `locations` (all when empty) and what the books posted to it there.
     QList<Group> groups(const QStringList& locations) const {
-        const DemoLedgers::Booked booked = m_ledgers.booked(locations);
+        const QList<JournalEntry> all = m_books.entries();
+        QHash<QString, double> net;
+        for (const JournalEntry& e : all) {
+            if (!locations.isEmpty() && !locations.contains(e.location)) continue;
+            for (const JournalLine& l : e.lines) net[l.account] += l.net();
+        }
         QList<Group> out;
         auto groupNamed = [&out](const QString& name) -> Group& {
             for (Group& g : out)
@@ -58,15 +63,22 @@ public:
             out.append(Group{name, {}});
             return out.last();
         };
-        for (const QJsonObject& a : m_accounts.accounts()) {
-            // The chart's balance already holds what the demo booked to the account (demo_ledger.h).
-            const double net = a.value("balance").toDouble();
-            groupNamed(groupTitle(a.value("type").toString())).accounts.append({a.value("name").toString(), net});
+        const QSet<QString> chart = [&] {
+            QSet<QString> ids;
+            for (const QJsonObject& a : m_accounts.accounts()) ids.insert(a.value("_id").toString());
+            return ids;
+        }();
+        for (const QString& id : m_books.accountIds(all)) {
+            double balance = net.value(id);
+            if (locations.isEmpty()) balance += m_books.opening(id);
+            else
+                for (const QString& at : locations) balance += m_books.opening(id, at);
+            balance = std::round(balance * 10000) / 10000;
+            // The chart's accounts always show; the books' own and outside parties when they hold something.
+            if (!chart.contains(id) && balance == 0) continue;
+            const DemoBooks::Ledger l = m_books.ledger(id);
+            groupNamed(l.group).accounts.append({l.name, balance});
         }
-        const auto kind = [&booked](const char* k) { return booked.kinds.value(QString::fromLatin1(k)); };
-        groupNamed("Sales Accounts").accounts.append({"Sales", -(kind("sale") - kind("saleReturn"))});
-        groupNamed("Purchase Accounts").accounts.append({"Purchases", kind("purchase") - kind("purchaseReturn")});
-        groupNamed("Indirect Expenses").accounts.append({"Expense Purchases", kind("expensePurchase")});
         return out;
     }
 
@@ -96,7 +108,7 @@ public:
         for (const Group& g : groups) {
             double net = 0;
             for (const Account& a : g.accounts) net += a.net;
-            if (isIncomeOrExpense(g.name)) {
+            if (DemoBooks::isNominal(g.name)) {
                 result -= net;
                 continue;
             }
@@ -111,66 +123,51 @@ public:
     }
 
     // The profit and loss of a period ("from", "to", "dd-MM-yyyy"; empty: open) and locations (all
-    // when none): the kept sales, purchases and expense purchases with their returns, and the
-    // payment vouchers by the account paid (expenses) and the receipt vouchers by the account
-    // received from, other than customers (indirect income).
+    // when none), read from the books: sales, purchases (with the landed costs) and expense purchases
+    // with their returns, every other expense account by what was posted to it (expenses) and every
+    // income account (indirect income). Its net profit is what the balance sheet carries as "Profit &
+    // Loss A/c" for the same locations over the same entries.
     QJsonObject profitLoss(const QUrlQuery& q) const {
         const QDate from = QDate::fromString(q.queryItemValue("from"), "dd-MM-yyyy"), to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
         const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
-        const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
-        const auto kept = [&](const QJsonObject& d, const char* dateField) {
-            QDateTime at = QDateTime::fromString(d.value(dateField).toString(), Qt::ISODate);
-            if (!at.isValid()) at = QDateTime::fromString(d.value("createdAt").toString(), Qt::ISODate);
-            const QDate day = at.toLocalTime().date();
-            return (!from.isValid() || day >= from) && (!to.isValid() || day <= to) && (locations.isEmpty() || locations.contains(idOf(d.value("location"))));
-        };
-        const auto sum = [&](const char* kind, const char* dateField, const char* returnFlag, bool returns) {
-            double total = 0;
-            if (!m_store.has(kind)) return total;
-            for (const QJsonObject& d : m_store.all(kind))
-                if (kept(d, dateField) && (returnFlag ? d.value(returnFlag).toBool() : false) == returns) total += d.value("finalTotal").toDouble();
-            return total;
-        };
-        const double sales = sum("sale", "saleDate", "isSaleReturn", false), saleReturns = sum("sale", "saleDate", "isSaleReturn", true);
-        const double purchases = sum("purchase", "purchaseDate", "isPurchaseReturn", false);
-        const double purchaseReturns = sum("purchase", "purchaseDate", "isPurchaseReturn", true);
-        const double expensePurchases = sum("expensePurchase", "purchaseDate", nullptr, false);
-        QMap<QString, QPair<QString, double>> paid, received;
-        QStringList paidOrder, receivedOrder;
-        if (m_store.has("voucher"))
-            for (const QJsonObject& v : m_store.all("voucher")) {
-                const QString type = v.value("type").toString();
-                if ((type != "payment" && type != "receipt") || !kept(v, "date")) continue;
-                for (const QJsonValue& l : v.value("transactionLines").toArray()) {
-                    const QJsonObject line = l.toObject();
-                    const QString account = idOf(line.value(type == "payment" ? "to" : "from"));
-                    const QJsonObject named = m_accounts.account(account);
-                    if (type == "receipt" && named.value("type").toString() == "sundry-debtors") continue;
-                    auto& into = type == "payment" ? paid : received;
-                    auto& order = type == "payment" ? paidOrder : receivedOrder;
-                    if (!into.contains(account)) order << account;
-                    into[account] = {named.value("name").toString(line.value(type == "payment" ? "to" : "from").toObject().value("name").toString()),
-                                     into.value(account).second + line.value("amount").toDouble()};
-                }
+        QHash<QString, double> net;
+        QStringList order;
+        for (const JournalEntry& e : m_books.entries()) {
+            const QDate day = e.date.toLocalTime().date();
+            if ((from.isValid() && day < from) || (to.isValid() && day > to) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            for (const JournalLine& l : e.lines) {
+                if (!net.contains(l.account)) order << l.account;
+                net[l.account] += l.net();
             }
+        }
+        const auto own = [&](const char* id) { return net.value(QString::fromLatin1(id)); };
+        const double sales = -own(DemoBooks::kSales), saleReturns = own(DemoBooks::kSalesReturns);
+        const double purchases = own(DemoBooks::kPurchases), purchaseReturns = -own(DemoBooks::kPurchaseReturns);
+        const double landed = own(DemoBooks::kLandedCosts), expensePurchases = own(DemoBooks::kExpensePurchases);
         double payments = 0, income = 0;
         QJsonArray paymentRows, incomeRows;
-        for (const QString& id : paidOrder) {
-            payments += paid[id].second;
-            paymentRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", paid[id].first}, {"totalPayments", paid[id].second}});
-        }
-        for (const QString& id : receivedOrder) {
-            income += received[id].second;
-            incomeRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", received[id].first}, {"totalReceipts", received[id].second}});
+        static const QStringList books{DemoBooks::kSales, DemoBooks::kSalesReturns, DemoBooks::kPurchases, DemoBooks::kPurchaseReturns,
+                                       DemoBooks::kLandedCosts, DemoBooks::kExpensePurchases};
+        for (const QString& id : order) {
+            const DemoBooks::Ledger l = m_books.ledger(id);
+            if (books.contains(id) || !DemoBooks::isNominal(l.group) || net.value(id) == 0) continue;
+            if (DemoBooks::isIncome(l.group)) {
+                income -= net.value(id);
+                incomeRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalReceipts", -net.value(id)}});
+            } else {
+                payments += net.value(id);
+                paymentRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalPayments", net.value(id)}});
+            }
         }
         // The purchases stand for the cost of what was sold: the demo keeps no stock valuation.
-        const double cost = purchases - purchaseReturns;
+        const double cost = purchases - purchaseReturns + landed;
         const double gross = sales - saleReturns - cost;
         const double expenses = payments + expensePurchases;
+        const auto round4 = [](double v) { return std::round(v * 10000) / 10000; };
         return QJsonObject{
             {"sales", QJsonObject{{"totalSales", sales}, {"totalSellReturn", saleReturns}, {"totalDiscounts", 0}, {"totalSellRoundOff", 0}, {"data", QJsonArray()}}},
             {"purchases", QJsonObject{{"totalPurchases", purchases}, {"totalPurchaseReturn", purchaseReturns}, {"totalPurchaseDiscounts", 0},
-                                      {"totalPurchaseRoundOff", 0}, {"totalFreightCharges", 0}, {"totalPurchaseCostFromSales", cost}, {"data", QJsonArray()}}},
+                                      {"totalPurchaseRoundOff", 0}, {"totalFreightCharges", landed}, {"totalPurchaseCostFromSales", cost}, {"data", QJsonArray()}}},
             {"expenses", QJsonObject{{"total", expenses},
                                      {"payments", QJsonObject{{"totalPayments", payments}, {"data", paymentRows}}},
                                      {"expensePurchases", QJsonObject{{"totalExpensePurchases", expensePurchases}, {"data", QJsonArray()}}}}},
@@ -178,23 +175,14 @@ public:
             {"cogs", cost},
             {"openingStockValue", 0},
             {"closingStockValue", 0},
-            {"grossProfit", gross},
-            {"netProfit", gross + income - expenses}};
+            {"grossProfit", round4(gross)},
+            {"netProfit", round4(gross + income - expenses)}};
     }
 
 private:
-    static bool isIncomeOrExpense(const QString& group) {
-        return group == QLatin1String("Sales Accounts") || group == QLatin1String("Purchase Accounts") || group == QLatin1String("Indirect Expenses");
-    }
-    static QString groupTitle(const QString& type) {
-        if (type == QLatin1String("sundry-debtors")) return QStringLiteral("Sundry Debtors");
-        if (type == QLatin1String("sundry-creditors")) return QStringLiteral("Sundry Creditors");
-        return type.isEmpty() ? QStringLiteral("Other Accounts") : type;
-    }
-
     DocumentStore& m_store;
     DemoAccounts& m_accounts;
-    DemoLedgers& m_ledgers;
+    DemoBooks& m_books;
 };
 
 }  // namespace standin

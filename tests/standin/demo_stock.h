@@ -14,6 +14,7 @@
 #include "demo_catalogue.h"
 #include "document_store.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -198,6 +199,8 @@ private:
                 p.insert("stockManagementMethod", "Batch");
             }
             p.insert("variationLines", lines);
+            // Counted in pieces unless it says otherwise (a bill of materials keeps its product's unit).
+            if (!p.contains("unit")) p.insert("unit", QJsonObject{{"_id", "pcs"}, {"name", "Pcs"}, {"shortName", "Pcs"}});
             m_catalogue.replaceProduct(p.value("_id").toString(), p);
         }
     }
@@ -230,7 +233,11 @@ private:
                                                                       {"quantity", 2}, {"unitPrice", 88.2}, {"subTotal", 176.4}},
                                                           QJsonObject{{"actionType", "Generated"}, {"product", socks}, {"variation", batch("p-socks", "p-socks-line")},
                                                                       {"quantity", 2}, {"unitPrice", 200}, {"subTotal", 400}}}}});
-        const QJsonObject kochi{{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}, calicut{{"_id", "l-calicut"}, {"name", "Calicut Branch"}};
+        // The locations whole, with their financial year, as a stored transfer names them.
+        const QJsonObject year{{"startDate", QStringLiteral("01-04-%1").arg(QDate::currentDate().month() >= 4 ? QDate::currentDate().year() : QDate::currentDate().year() - 1)},
+                               {"endDate", QStringLiteral("31-03-%1").arg(QDate::currentDate().month() >= 4 ? QDate::currentDate().year() + 1 : QDate::currentDate().year())}};
+        const QJsonObject kochi{{"_id", "l-kochi"}, {"name", "Kochi Main Store"}, {"financialYear", year}},
+            calicut{{"_id", "l-calicut"}, {"name", "Calicut Branch"}, {"financialYear", year}};
         m_store.seed(kTransfers, {{"_id", "st-1"}, {"voucherNo", "ST-0001"}, {"business", "b-demo-traders"}, {"location", kochi}, {"toLocation", calicut},
                                   {"date", "2026-12-17T04:30:00.000Z"}, {"staffNote", "Weekend stock for the branch"},
                                   {"taxableValue", 300}, {"taxValue", 15}, {"finalTotal", 315}, {"sundryLines", QJsonArray{}},

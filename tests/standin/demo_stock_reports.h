@@ -8,6 +8,7 @@
 // demo_sales_profit.h.
 #pragma once
 
+#include "demo_books.h"
 #include "demo_catalogue.h"
 #include "document_store.h"
 
@@ -32,7 +33,7 @@ public:
         QJsonObject body;
     };
 
-    DemoStockReports(DocumentStore& store, DemoCatalogue& catalogue) : m_store(store), m_catalogue(catalogue) {}
+    DemoStockReports(DocumentStore& store, DemoCatalogue& catalogue, DemoBooks& books) : m_store(store), m_catalogue(catalogue), m_books(books) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != "GET") return std::nullopt;
@@ -44,19 +45,6 @@ public:
     }
 
 private:
-    // One document line's move of one product's batch.
-    struct Move {
-        QJsonObject doc;
-        QString kind;  // "sale" or "purchase"
-        bool isReturn = false;
-        QString location, product, batch;
-        QJsonObject batchRecord;  // a purchased batch as bought
-        QJsonObject line;
-        QDate day;
-        double quantity = 0;  // signed: + in, - out
-        double unitPrice = 0;
-    };
-
     static Reply ok(const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; }
     static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
     static QDate dayOf(const QJsonObject& d, const char* field) {
@@ -64,74 +52,51 @@ private:
     }
     static QDate asked(const QUrlQuery& q, const char* key) { return QDate::fromString(q.queryItemValue(key), "dd-MM-yyyy"); }
 
-    // Every move of the kept sales and purchases, oldest first.
-    QList<Move> moves() const {
-        QList<Move> out;
-        for (const QJsonObject& s : m_store.all("sale")) {
-            const bool ret = s.value("isSaleReturn").toBool();
-            for (const QJsonValue& l : s.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                out.append(Move{s, "sale", ret, idOf(s.value("location")), idOf(line.value("product")), idOf(line.value("variation_id")), {},
-                                line, dayOf(s, "saleDate"), (ret ? 1 : -1) * line.value("quantity").toDouble(),
-                                line.value("unit_price").toDouble()});
-            }
-        }
-        for (const QJsonObject& p : m_store.all("purchase")) {
-            const bool ret = p.value("isPurchaseReturn").toBool();
-            for (const QJsonValue& l : p.value("itemLines").toArray()) {
-                const QJsonObject line = l.toObject();
-                const double qty = line.contains("qty") ? line.value("qty").toDouble() : line.value("quantity").toDouble();
-                double batched = 0;
-                for (const QJsonValue& b : line.value("variations").toArray()) {
-                    const QJsonObject batch = b.toObject();
-                    batched += batch.value("purchaseQty").toDouble();
-                    out.append(Move{p, "purchase", ret, idOf(p.value("location")), idOf(line.value("product")), idOf(batch), batch, line,
-                                    dayOf(p, "purchaseDate"), (ret ? -1 : 1) * batch.value("purchaseQty").toDouble(),
-                                    line.value("unit_price_exc_tax").toDouble()});
-                }
-                if (qty > batched)
-                    out.append(Move{p, "purchase", ret, idOf(p.value("location")), idOf(line.value("product")), {}, {}, line,
-                                    dayOf(p, "purchaseDate"), (ret ? -1 : 1) * (qty - batched), line.value("unit_price_exc_tax").toDouble()});
-            }
-        }
-        std::stable_sort(out.begin(), out.end(), [](const Move& a, const Move& b) { return a.day < b.day; });
-        return out;
+    // What a product holds at a location now: its lines standing there (a line that names no
+    // location stands at the main store).
+    static double currentAt(const QJsonObject& product, const QString& location) {
+        double sum = 0;
+        for (const QJsonValue& l : product.value("variationLines").toArray())
+            if (l.toObject().value("location").toString(QStringLiteral("l-kochi")) == location) sum += l.toObject().value("inStock").toDouble();
+        return sum;
     }
 
+    // Per product at the location: its stock before every kept document (what it holds now less what
+    // the documents moved), then a period's moves by kind, so the summary closes at what the product
+    // list and the stock report show.
     QJsonArray stockSummary(const QUrlQuery& q) const {
         const QString location = q.queryItemValue("location"), product = q.queryItemValue("product");
         const QDate from = asked(q, "from"), to = asked(q, "to");
-        const QList<Move> all = moves();
+        const QList<StockMove> all = m_books.stockMoves();
         QJsonArray out;
         for (const QJsonValue& v : m_catalogue.products()) {
             const QJsonObject p = v.toObject();
             const QString id = p.value("_id").toString();
             if (!product.isEmpty() && id != product) continue;
-            double opening = p.value("openingStock").toDouble(), current = opening;
-            double purchaseIn = 0, purchaseOut = 0, saleIn = 0, saleOut = 0;
-            for (const Move& m : all) {
+            const double current = currentAt(p, location);
+            double opening = current;
+            for (const StockMove& m : all)
+                if (m.product == id && m.location == location) opening -= m.quantity;
+            double purchaseIn = 0, purchaseOut = 0, saleIn = 0, saleOut = 0, journalIn = 0, journalOut = 0;
+            for (const StockMove& m : all) {
                 if (m.product != id || m.location != location) continue;
-                current += m.quantity;
-                if (from.isValid() && m.day < from) {
+                const QDate day = m.date.toLocalTime().date();
+                if (from.isValid() && day < from) {
                     opening += m.quantity;
                     continue;
                 }
-                if (to.isValid() && m.day > to) continue;
-                double& into = m.kind == "sale" ? (m.isReturn ? saleIn : saleOut) : (m.isReturn ? purchaseOut : purchaseIn);
+                if (to.isValid() && day > to) continue;
+                const bool in = m.quantity > 0;
+                double& into = m.storeKind == "sale" ? (in ? saleIn : saleOut) : m.storeKind == "purchase" ? (in ? purchaseIn : purchaseOut) : (in ? journalIn : journalOut);
                 into += std::abs(m.quantity);
             }
-            const double in = purchaseIn + saleIn, outQty = purchaseOut + saleOut;
+            const double in = purchaseIn + saleIn + journalIn, outQty = purchaseOut + saleOut + journalOut;
             out.append(QJsonObject{{"_id", id}, {"name", p.value("name")}, {"sku", p.value("sku")}, {"openingStock", opening},
                                    {"quantityIn", in}, {"quantityOut", outQty}, {"closingStock", opening + in - outQty},
                                    {"currentStock", current}, {"purchaseIn", purchaseIn}, {"purchaseOut", purchaseOut},
-                                   {"saleIn", saleIn}, {"saleOut", saleOut}, {"journalIn", 0}, {"journalOut", 0}});
+                                   {"saleIn", saleIn}, {"saleOut", saleOut}, {"journalIn", journalIn}, {"journalOut", journalOut}});
         }
         return out;
-    }
-
-    static QString voucherType(const Move& m) {
-        if (m.kind == "sale") return m.isReturn ? "Sales Return" : "Sales";
-        return m.isReturn ? "Purchase Return" : "Purchase";
     }
 
     QJsonArray movements(const QUrlQuery& q) const {
@@ -139,21 +104,19 @@ private:
         const QString product = q.queryItemValue("product");
         const QDate from = asked(q, "from"), to = asked(q, "to");
         QJsonArray out;
-        for (const Move& m : moves()) {
+        for (const StockMove& m : m_books.stockMoves()) {
             if (!locations.contains(m.location) || (!product.isEmpty() && m.product != product)) continue;
-            if ((from.isValid() && m.day < from) || (to.isValid() && m.day > to)) continue;
-            const bool sale = m.kind == "sale";
-            const QJsonObject party = m.doc.value(sale ? "customer" : "supplier").toObject();
-            const QJsonObject item = m.line.value("product").toObject();
-            out.append(QJsonObject{{"date", m.doc.value(sale ? "saleDate" : "purchaseDate")},
-                                   {"product", item.value("name")},
-                                   {"sku", item.value("sku")},
+            const QDate day = m.date.toLocalTime().date();
+            if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
+            out.append(QJsonObject{{"date", m.date.toString(Qt::ISODate)},
+                                   {"product", m.productName},
+                                   {"sku", m.sku},
                                    {"productId", m.product},
-                                   {"voucherNo", m.doc.value(sale ? "invoiceNo" : "voucherNo")},
-                                   {"voucherId", m.doc.value("_id")},
-                                   {"voucherType", voucherType(m)},
-                                   {"accountName", party.value("name")},
-                                   {"accountId", party.value("_id")},
+                                   {"voucherNo", m.number},
+                                   {"voucherId", m.id},
+                                   {"voucherType", m.voucherType},
+                                   {"accountName", m.partyName},
+                                   {"accountId", m.party},
                                    {"debitQuantity", m.quantity > 0 ? m.quantity : 0},
                                    {"creditQuantity", m.quantity < 0 ? -m.quantity : 0},
                                    {"unitPrice", m.unitPrice},
@@ -231,6 +194,7 @@ private:
 
     DocumentStore& m_store;
     DemoCatalogue& m_catalogue;
+    DemoBooks& m_books;
 };
 
 }  // namespace standin

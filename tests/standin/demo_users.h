@@ -53,8 +53,12 @@ public:
         for (const QJsonObject& u : {user("u-admin", "Asha (Admin)", "9000000001", "asha@demotraders.in", true, {}),
                                      user("u-manager", "Manu (Manager)", "9000000002", "manu@demotraders.in", true, manager),
                                      user("u-cashier", "Chitra (Cashier)", "9000000003", "", true, cashier),
-                                     user("u-ravi", "Ravi Kumar", "9847012345", "ravi@demotraders.in", false, servicer)})
-            m_store.seed(kUser, u);
+                                     user("u-ravi", "Ravi Kumar", "9847012345", "ravi@demotraders.in", false, servicer)}) {
+            QJsonObject kept = u;
+            // Ravi repairs: the job sheets' "Change Servicer" lists him.
+            kept.insert("isServiceStaff", kept.value("_id").toString() == "u-ravi");
+            m_store.seed(kUser, kept);
+        }
         for (const QJsonObject& f : {
                  QJsonObject{{"_id", "cf-budget"}, {"title", "Budget"}, {"type", "number"}, {"ref", "crmPipeline"}, {"isRequired", true}},
                  QJsonObject{{"_id", "cf-source"}, {"title", "Lead Source"}, {"type", "select"}, {"ref", "crmPipeline"}, {"template", "Lead Sources"}},

@@ -27,6 +27,7 @@ public:
     };
 
     static constexpr const char* kKind = "voucher";
+    static constexpr const char* kSettlement = "settlement";  // bill-by-bill settlements
 
     explicit DemoVouchers(DocumentStore& store) : m_store(store) {
         Collection vouchers;
@@ -41,6 +42,13 @@ public:
         vouchers.sortFields = {{"date", "date"}, {"totalAmount", "finalTotal"}};
         vouchers.firstNumber = 2;  // after the one below
         store.define(vouchers);
+        Collection settlements;
+        settlements.kind = kSettlement;
+        settlements.idPrefix = "bbm-";
+        settlements.numberField = "voucherNo";
+        settlements.numberPattern = "BBM-%1";
+        settlements.numberWidth = 4;
+        store.define(settlements);
         // One payment of the demo business: December's shop rent paid in cash at the Kochi store. Like
         // the seeded sales it is already in the seeded balances; deleting or editing it books the change.
         const QString paid = QStringLiteral("2026-12-16T05:30:00.000Z");
@@ -63,10 +71,28 @@ public:
         // A bill-by-bill settlement: an account's open sales or purchases, and the voucher kept.
         if (path.startsWith("accounts/bbm/get-vouchers/") && method == "GET")
             return Reply{200, {{"success", true}, {"data", openDocuments(path.mid(26), query.queryItemValue("type", QUrl::FullyDecoded))}}};
+        // A settlement marks the documents it names settled: each one's due drops by the amount
+        // named (to nothing at most); it moves no money, the payments did (demo_books.h).
         if (path == "accounts/bbm/create-voucher" && method == "POST") {
-            if (body.value("voucherLines").toArray().isEmpty()) return Reply{400, {{"success", false}, {"response", "No vouchers selected"}}};
-            settlements.append(body);
-            return Reply{201, {{"success", true}, {"data", body}}};
+            const QJsonArray lines = body.value("voucherLines").toArray();
+            if (lines.isEmpty()) return Reply{400, {{"success", false}, {"response", "No vouchers selected"}}};
+            QList<std::pair<QString, QJsonObject>> settled;
+            for (const QJsonValue& l : lines) {
+                const QString id = l.toObject().value("voucherId").toString();
+                std::optional<QJsonObject> d;
+                QString kind;
+                for (const char* k : {"sale", "purchase", "expensePurchase"})
+                    if (!d && m_store.has(k) && (d = m_store.find(k, id))) kind = k;
+                if (!d) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+                settled.append({kind, *d});
+            }
+            QJsonObject kept = body;
+            for (auto it = kept.begin(); it != kept.end();)
+                it = it.value().isNull() ? kept.erase(it) : it + 1;
+            kept = m_store.add(kSettlement, kept);
+            // Kept again, so the store completes each one's due with the settlement.
+            for (const auto& [kind, d] : settled) m_store.replace(kind, d.value("_id").toString(), d);
+            return Reply{201, {{"success", true}, {"data", kept}}};
         }
         if (path != "payment" && path != "receipt" && path != "journal") return std::nullopt;
         // DELETE "receipt" removes a payment or a receipt, DELETE "journal" a journal, by "_id".
@@ -103,23 +129,6 @@ public:
         const std::optional<QJsonObject> old = m_store.find(kKind, voucher.value("_id").toString());
         if (!old || old->value("type").toString() != path) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         return Reply{200, {{"success", true}, {"data", *m_store.replace(kKind, voucher.value("_id").toString(), voucher)}}};
-    }
-
-    // What a voucher moves: a payment or receipt line into its "to" account and out of its "from"
-    // account; a journal line debits (+) or credits (-) its own account. By location.
-    template <class Move>
-    static void book(const QJsonObject& voucher, int sign, Move move) {
-        const QString location = voucher.value("location").toString();
-        for (const QJsonValue& v : voucher.value("transactionLines").toArray()) {
-            const QJsonObject line = v.toObject();
-            const double amount = line.value("amount").toDouble();
-            if (voucher.value("type").toString() == "journal") {
-                move(line.value("to"), location, sign * (line.value("type").toString() == "journalCredit" ? -amount : amount));
-                continue;
-            }
-            move(line.value("to"), location, sign * amount);
-            move(line.value("from"), location, -sign * amount);
-        }
     }
 
 private:
@@ -176,10 +185,6 @@ private:
         return out;
     }
 
-public:
-    QList<QJsonObject> settlements;  // the settlement vouchers kept, as sent
-
-private:
     DocumentStore& m_store;
 };
 

@@ -32,6 +32,7 @@
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
 #include "demo_expenses.h"
+#include "demo_books.h"
 #include "demo_ledger.h"
 #include "demo_reports.h"
 #include "demo_sales_profit.h"
@@ -82,11 +83,37 @@ QString methodName(QHttpServerRequest::Method method) {
 
 class StandinServer {
 public:
+    StandinServer() {
+        // The expense report's vouchers are paid out of the main store's cash.
+        m_books.addSource([] {
+            QList<JournalEntry> out;
+            for (const QJsonValue& v : DemoExpenses::expenseVouchers()) {
+                const QJsonObject x = v.toObject();
+                JournalEntry e;
+                e.kind = e.storeKind = QStringLiteral("expense");
+                e.id = x.value("_id").toString();
+                e.number = x.value("voucherNo").toString();
+                e.lineId = e.id + QStringLiteral("-1");
+                e.date = QDateTime::fromString(x.value("date").toString(), Qt::ISODate);
+                e.location = QStringLiteral("l-kochi");
+                e.description = x.value("description").toString(QStringLiteral("expense ") + e.number);
+                e.party = QString::fromLatin1(DemoBooks::kExpenses);
+                e.money = QString::fromLatin1(DemoBooks::kCash);
+                const double amount = x.value("finalTotal").toDouble();
+                e.lines = {{e.party, amount, 0}, {e.money, 0, amount}};
+                out.append(e);
+            }
+            return out;
+        });
+        openBooks();
+    }
+
     void addCopies(int count) {
         if (count <= 0) return;
         m_purchaseLists.addCopies(count);
         m_sales.addCopies(count);
         m_catalogue.addCopies(count);
+        openBooks();  // the copies are in the seeded balances like the documents they copy
     }
 
     Answer handle(const QHttpServerRequest& request) {
@@ -117,6 +144,9 @@ public:
         }
         if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
             return {reply->status, reply->body};
+        // A job sheet's call log is the repairs' (the CRM keeps the leads' own).
+        if (m_repairs.isJobSheetFollowUp(path, body))
+            if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_crm.handle(methodName(request.method()), path, request.query(), request.body())) return {reply->status, reply->body};
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -190,6 +220,18 @@ public:
     }
 
 private:
+    // The seeded balances are today's; the books work out what they opened with (demo_books.h).
+    void openBooks() {
+        QStringList locations;
+        QHash<QString, QHash<QString, double>> payment;
+        for (const QJsonValue& l : m_demo.locations(QStringLiteral("b-demo-traders"))) {
+            const QString at = l.toObject().value("_id").toString();
+            locations << at;
+            for (const QJsonValue& a : demoPaymentAccountList(at)) payment[a.toObject().value("_id").toString()][at] = a.toObject().value("balance").toDouble();
+        }
+        m_books.open(locations, payment);
+    }
+
     // ---- masters: brands, variation types, price groups, and the global search ----------------
     // Kept in memory for the run, so what a screen saves comes back on its next load.
     std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
@@ -402,12 +444,13 @@ private:
     DemoTasks m_tasks;
     DemoManufacturing m_manufacturing{m_store};
     DemoStock m_stock{m_store, m_catalogue};
-    DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
+    DemoBooks m_books{m_store, m_accounts};
+    DemoLedger m_ledger{m_store, m_catalogue, m_accounts, m_books};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
-    DemoReports m_reports{m_store};
-    DemoStockReports m_stockReports{m_store, m_catalogue};
-    DemoLedgers m_ledgers{m_store, m_accounts};
-    DemoStatements m_statements{m_store, m_accounts, m_ledgers};
+    DemoReports m_reports{m_store, m_accounts, m_books};
+    DemoStockReports m_stockReports{m_store, m_catalogue, m_books};
+    DemoLedgers m_ledgers{m_store, m_accounts, m_books};
+    DemoStatements m_statements{m_store, m_accounts, m_books};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -43,6 +43,7 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
 #include "tests/support/coro.h"
+#include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -1730,6 +1731,7 @@ private Q_SLOTS:
         AuthFixture f;  // in-memory secure store, the session state
         f.nav.reset();
         installation::setApiBaseUrl(m_base);
+        RecordWarnings records;  // every answer of the demo satisfies the records the pages read
         MyApp app;
         m_app = &app;
         m_fixture = &f;
@@ -1762,6 +1764,7 @@ private Q_SLOTS:
             QCOMPARE(nav()->depth(), 1);
             QVERIFY(shows(window(), "accountMenu"));
             save(QStringLiteral("device-page"));
+            QVERIFY2(records.seen().isEmpty(), qPrintable(records.seen().value(0)));
             return;
         }
         m_prefix = QStringLiteral("walk_") + kind;
@@ -1813,6 +1816,7 @@ private Q_SLOTS:
             QVERIFY2(t.type != AlertType::error, qPrintable(QStringLiteral("signing out showed: ") + t.message));
         QVERIFY2(m_unlisted.isEmpty(), qPrintable(QStringLiteral("built doors that open the placeholder:\n  ") +
                                                  m_unlisted.join(QStringLiteral("\n  "))));
+        QVERIFY2(records.seen().isEmpty(), qPrintable(QStringLiteral("record warnings:\n  ") + records.seen().mid(0, 20).join(QStringLiteral("\n  "))));
     }
 
     // The list of unbuilt routes only shrinks: each entry names its family, and a route whose screen

@@ -4,6 +4,7 @@
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/auth_widgets.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/buttons.h"
@@ -13,9 +14,12 @@
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kemora::auth {
@@ -107,6 +111,32 @@ QWidget* termsLine() {
     return authText(QStringLiteral("By Continuing, you agree to our Terms & Privacy Policy."), 12, 400, Qt::AlignLeft,
                     QColor(0x80, 0x80, 0x88));
 }
+
+}  // namespace
+
+QString demoSignInText() {
+    // The demo (scripts/run --demo) tells its number and code as "demoSignIn" ("<number> <code>",
+    // KEMORA_DEMO_SIGN_IN): shown only while the server is on this computer, never for a real one.
+    const QStringList parts = installation::contactValue(QStringLiteral("demoSignIn")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,15}$"));
+    if (parts.size() != 2 || !digits.match(parts.at(0)).hasMatch() || !digits.match(parts.at(1)).hasMatch()) return {};
+    const QUrl base(installation::apiBaseUrl());
+    const QString host = base.host().toLower();
+    if (!base.isValid() || (host != QLatin1String("localhost") && !QHostAddress(host).isLoopback())) return {};
+    return QStringLiteral("Demo business on this computer: sign in with %1 and the code %2").arg(parts.at(0), parts.at(1));
+}
+
+namespace {
+// The demo's line under the form, when there is one (an empty widget otherwise).
+QWidget* demoLine(Qt::Alignment align) {
+    const QString text = demoSignInText();
+    auto* line = static_cast<QLabel*>(authText(text, 13, 600, align, QColor(0x2E, 0x7D, 0x32)));
+    line->setObjectName(QStringLiteral("demoSignInLine"));
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setVisible(!text.isEmpty());
+    return line;
+}
 }  // namespace
 
 LoginView::LoginView(QWidget* parent) : QWidget(parent) {
@@ -125,6 +155,7 @@ LoginLargeScreen::LoginLargeScreen(AuthController* c, QWidget* parent) : QWidget
     column->addWidget(termsLine());
     column->addSpacing(6);
     column->addWidget(new ContinueButton(c->isLoading, [c] { c->getOtp(); }));
+    column->addWidget(demoLine(Qt::AlignLeft));
     column->addStretch();
 
     QWidget* back = backButton();
@@ -161,6 +192,7 @@ LoginMobileView::LoginMobileView(AuthController* c, QWidget* parent) : QWidget(p
     auto* terms = static_cast<QLabel*>(termsLine());
     terms->setAlignment(Qt::AlignCenter);
     layout->addWidget(terms);
+    layout->addWidget(demoLine(Qt::AlignCenter));
     layout->addStretch();
     layout->addWidget(new ContinueButton(c->isLoading, [c] { c->getOtp(); }));
 }

@@ -53,5 +53,9 @@ inline constexpr int kMobileNumberDigits = 15;
 QString mobileNumberDigits(const QString& text, const QString& diallingCode);
 // The back arrow at the top left of the large pages.
 QWidget* backButton();
+// The demo's sign-in line ("Demo business on this computer: sign in with <number> and the code
+// <code>"), from the installation's "demoSignIn" ("<number> <code>", KEMORA_DEMO_SIGN_IN, which
+// scripts/run --demo sets); empty unless both are digits and the server is on this computer.
+QString demoSignInText();
 
 }  // namespace kemora::auth

@@ -7,6 +7,8 @@
 #include "app/modules/auth/views/no_internet_dialog.h"
 #include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
+#include "app/modules/auth/views/login_view.h"
+#include "app/platform/installation_settings.h"
 #include "app/modules/auth/views/business_switch_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/routes/my_app.h"
@@ -128,6 +130,60 @@ private Q_SLOTS:
         if (size.width() >= 768) QVERIFY(phoneRect.left() > size.width() / 2);
         const QImage shot = shoot(w, QStringLiteral("auth_login_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(shot.size(), size);
+    }
+
+    // The demo's sign-in line shows under the form only when the demo says its number and code and
+    // the server is on this computer; never for a real server, nor for anything but digits.
+    void demoSignInLine_data() {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("shown");  // empty: no line
+        const QString line = QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456");
+        QTest::newRow("demo on loopback") << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << line;
+        QTest::newRow("demo on localhost") << QByteArray(" 9000000001  123456 ") << "http://localhost:8765/api/v1" << line;
+        QTest::newRow("real server") << QByteArray("9000000001 123456") << "https://api.kemora.example/api/v1" << QString();
+        QTest::newRow("server of another machine") << QByteArray("9000000001 123456") << "http://192.168.1.20:8765/api/v1" << QString();
+        QTest::newRow("not the demo") << QByteArray() << "http://127.0.0.1:8765/api/v1" << QString();
+        QTest::newRow("not digits") << QByteArray("<b>9000000001</b> 123456") << "http://127.0.0.1:8765/api/v1" << QString();
+        QTest::newRow("a code alone") << QByteArray("123456") << "http://127.0.0.1:8765/api/v1" << QString();
+    }
+    void demoSignInLine() {
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        const QByteArray before = qgetenv("KEMORA_DEMO_SIGN_IN");
+        auto restore = qScopeGuard([before] {
+            if (before.isEmpty()) qunsetenv("KEMORA_DEMO_SIGN_IN");
+            else qputenv("KEMORA_DEMO_SIGN_IN", before);
+            installation::reset();
+        });
+        if (setting.isEmpty()) qunsetenv("KEMORA_DEMO_SIGN_IN");
+        else qputenv("KEMORA_DEMO_SIGN_IN", setting);
+        for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
+            AuthFixture f(size);
+            installation::setApiBaseUrl(server);  // after the fixture, which points at its own server
+            QCOMPARE(auth::demoSignInText(), shown);
+            f.window->show();
+            f.nav->push([] { return createLoginView(); });
+            QWidget* w = f.window.get();
+            QTRY_VERIFY(visibleChild(w, "continueButton"));
+            QLabel* line = nullptr;
+            for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("demoSignInLine")))
+                if (l->parentWidget()->isVisible()) line = l;
+            QVERIFY(line);
+            QCOMPARE(line->isVisibleTo(w), !shown.isEmpty());
+            if (shown.isEmpty()) continue;
+            QCOMPARE(line->text(), shown);
+            // Under the number, inside the window.
+            QWidget* number = nullptr;
+            for (QWidget* b : w->findChildren<QWidget*>(QStringLiteral("phoneField")))
+                if (b->isVisible()) number = b;
+            QVERIFY(number);
+            QTRY_VERIFY(line->mapTo(w, QPoint()).y() > number->mapTo(w, QPoint()).y() + number->height());
+            QVERIFY(w->rect().contains(QRect(line->mapTo(w, QPoint()), line->size())));
+            if (QByteArray(QTest::currentDataTag()) == "demo on loopback")
+                shoot(w, QStringLiteral("auth_login_demo_%1x%2").arg(size.width()).arg(size.height()));
+        }
     }
 
     void windowSizeForTheScreen_data() {

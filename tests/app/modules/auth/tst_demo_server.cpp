@@ -8,6 +8,18 @@
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/booking_model.h"
+#include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/physical_stock_voucher.h"
+#include "app/data/models/quotation_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
+#include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/bill_of_material_model.h"
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/production_voucher_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/task_model.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
@@ -56,11 +68,31 @@ class TestDemoServer : public QObject {
     QString m_base;
     QString m_token;
     QNetworkAccessManager m_net;
+    QDateTime m_started = QDateTime::currentDateTimeUtc();
 
     // One call; the answer's body as JSON (an empty object when none came).
     QJsonObject call(const QString& path, const QJsonObject* body = nullptr) { return test::jsonCall(m_net, m_base, m_token, path, body); }
 
     QJsonObject data(const QString& path) { return call(path).value(QLatin1String("data")).toObject(); }
+
+    // Whether `kept` holds what was `sent`: the same value, or an object with at least the keys sent
+    // (each held), or an array of as many entries, each held.
+    static bool holds(const QJsonValue& sent, const QJsonValue& kept) {
+        if (sent.isObject() && kept.isObject()) {
+            const QJsonObject s = sent.toObject(), k = kept.toObject();
+            for (auto it = s.begin(); it != s.end(); ++it)
+                if (!holds(it.value(), k.value(it.key()))) return false;
+            return true;
+        }
+        if (sent.isArray() && kept.isArray()) {
+            const QJsonArray s = sent.toArray(), k = kept.toArray();
+            if (s.size() != k.size()) return false;
+            for (qsizetype i = 0; i < s.size(); ++i)
+                if (!holds(s.at(i), k.at(i))) return false;
+            return true;
+        }
+        return sent == kept;
+    }
 
     // One call with any verb; the HTTP status and the answer's body.
     std::pair<int, QJsonObject> send(const QByteArray& verb, const QString& path, const QJsonObject& body = {}) {
@@ -452,7 +484,10 @@ private Q_SLOTS:
         // Read back, as saved.
         const auto read = [&] { return readPath.isEmpty() ? listed().first : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject(); };
         QJsonObject back = read();
-        for (auto it = saved.begin(); it != saved.end(); ++it) QCOMPARE(back.value(it.key()), it.value());
+        // What was sent comes back, references filled in as the server fills them (a return's sale,
+        // a line's product, whole).
+        for (auto it = saved.begin(); it != saved.end(); ++it)
+            QVERIFY2(holds(it.value(), back.value(it.key())), qPrintable(it.key() + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(back).toJson())));
         // Edited: the change is kept, the id and number stay.
         if (!editVerb.isEmpty()) {
             QJsonObject edited = back;
@@ -964,7 +999,7 @@ private Q_SLOTS:
         const QJsonObject repair = settings().value(QLatin1String("repairModuleSettings")).toObject();
         QCOMPARE(repair.value(QLatin1String("formFieldLines")).toObject(), lines);
         QCOMPARE(repair.value(QLatin1String("features")), before.value(QLatin1String("repairModuleSettings")).toObject().value(QLatin1String("features")));
-        QCOMPARE(repair.value(QLatin1String("defaultStatus")).toString(), QStringLiteral("Received"));
+        QCOMPARE(repair.value(QLatin1String("defaultStatus")).toString(), QStringLiteral("New"));
 
         const QJsonObject made = send("POST", QStringLiteral("settings/voucherSeries/create"),
                                       QJsonObject{{"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})
@@ -1035,6 +1070,147 @@ private Q_SLOTS:
         QVERIFY(cash > 0 && bank > 0);
         QCOMPARE(flow.value(QLatin1String("currentCashBalance")).toDouble(), cash);
         QCOMPARE(flow.value(QLatin1String("currentBankBalance")).toDouble(), bank);
+    }
+
+    // Every record a demo user's screens read from the demo is whole: no required value missing,
+    // nothing of the wrong kind (the job sheets with their invoices, the bills of materials with
+    // their units, the production vouchers, the documents, the chart of accounts).
+    void demoRecordsAreWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("job sheets") << "repair/jobsheet?pageNo=0&limit=100" << "jobSheet";
+        QTest::newRow("bills of materials") << "manufacturing/bom/get/all?pageNo=0&limit=50" << "bom";
+        QTest::newRow("production vouchers") << "manufacturing/voucher/get/all?pageNo=0&limit=50" << "production";
+        QTest::newRow("sales") << "sale?pageNo=0&limit=100" << "sale";
+        QTest::newRow("purchases") << "purchase/search?pageNo=0&limit=100" << "purchase";
+        QTest::newRow("expense purchases") << "expense-purchase/search?pageNo=0&limit=100" << "purchase";
+        QTest::newRow("accounts") << "accounts/search/v2?pageNo=0&limit=100" << "account";
+        QTest::newRow("bookings") << "booking/get/all?pageNo=0&limit=50" << "booking";
+        QTest::newRow("orders") << "order?pageNo=0&limit=50" << "order";
+        QTest::newRow("kitchen tickets") << "order/kot?pageNo=0&limit=50" << "kot";
+        QTest::newRow("stock transfers") << "stockTransfer" << "transfer";
+        QTest::newRow("stock journals") << "inventory/stock-journal/get/all?pageNo=0&limit=50" << "journal";
+        QTest::newRow("physical stock") << "inventory/physical-stock-voucher/get/all?pageNo=0&limit=50" << "count";
+        QTest::newRow("landed costs") << "landed-cost/get?pageNo=0&limit=50" << "landed";
+        QTest::newRow("quotations") << "quotation/get/all?pageNo=0&limit=50" << "quotation";
+    }
+    void demoRecordsAreWhole() {
+        QFETCH(QString, path);
+        QFETCH(QString, record);
+        const QJsonValue d = call(path).value(QLatin1String("data"));
+        const QJsonArray docs = d.isArray() ? d.toArray() : d.toObject().value(QLatin1String("docs")).toArray();
+        QVERIFY(!docs.isEmpty());
+        for (const QJsonValue& doc : docs) {
+            QList<RecordIssue> issues;
+            const QJsonObject o = doc.toObject();
+            // The demo's own, not what the other checks here saved.
+            if (QDateTime::fromString(o.value(QLatin1String("updatedAt")).toString(), Qt::ISODate) >= m_started) continue;
+            if (record == QLatin1String("jobSheet")) JobSheetModel::fromJson(o, &issues);
+            else if (record == QLatin1String("bom")) BillOfMaterialModel::fromJson(o, &issues);
+            else if (record == QLatin1String("production")) ProductionVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("sale")) SaleModel::fromJson(o, &issues);
+            else if (record == QLatin1String("purchase")) PurchaseModel::fromJson(o, &issues);
+            else if (record == QLatin1String("booking")) BookingModel::fromJson(o, &issues);
+            else if (record == QLatin1String("order")) OrderModel::fromJson(o, &issues);
+            else if (record == QLatin1String("kot")) KotModel::fromJson(o, &issues);
+            else if (record == QLatin1String("transfer")) StockTransferModel::fromJson(o, &issues);
+            else if (record == QLatin1String("journal")) StockJournalVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("count")) PhysicalStockVoucher::fromJson(o, &issues);
+            else if (record == QLatin1String("landed")) landed_cost_voucher_model::LandedCostVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("quotation")) QuotationModel::fromJson(o, &issues);
+            else AccountModel::fromJson(o, &issues);
+            QVERIFY2(issues.isEmpty(), qPrintable(o.value(QLatin1String("_id")).toString() + QLatin1Char(' ') + issues.value(0).path + QLatin1Char(' ') +
+                                                  issues.value(0).problem));
+        }
+    }
+
+    // A client search finds the clients the other screens show: the customers and suppliers of the
+    // seeded sales and purchases, by name or by phone; the staff form finds a salary account.
+    void clientSearchesFindTheClients_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("sale's customer by name") << "Beena" << "sundry-debtors,sundry-creditors" << "c-2";
+        QTest::newRow("sale's customer by phone") << "9847000013" << "sundry-debtors,sundry-creditors" << "c-4";
+        QTest::newRow("purchase's supplier") << "Malabar" << "sundry-creditors" << "sup-1";
+        QTest::newRow("chart customer by phone") << "9846012345" << "sundry-debtors" << "ac-asha";
+        QTest::newRow("salary account") << "Salar" << "Expenses (Direct/Mfg.),Expenses (Indirect/Admin.),Indirect Expenses,Direct Expenses,Misc. Expenses"
+                                        << "acc-salaries";
+    }
+    void clientSearchesFindTheClients() {
+        QFETCH(QString, search);
+        QFETCH(QString, type);
+        QFETCH(QString, found);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("search"), search);
+        query.addQueryItem(QStringLiteral("type"), type);
+        QStringList ids;
+        for (const QJsonValue& a : data(QStringLiteral("accounts/search/v2?") + query.toString(QUrl::FullyEncoded)).value(QLatin1String("docs")).toArray())
+            ids << a.toObject().value(QLatin1String("_id")).toString();
+        QVERIFY2(ids.contains(found), qPrintable(ids.join(QLatin1Char(','))));
+    }
+
+    // The repairs keep their workflow: a status change is logged with its day, a new spare starts
+    // at "Requested", a job sheet's call log is the job sheet's (not the CRM's), and a sale made of a
+    // job sheet invoices it until the sale goes.
+    void repairsKeepTheirWorkflow() {
+        // Someone the job sheets' "Change Servicer" lists.
+        QStringList servicers;
+        for (const QJsonValue& u : call(QStringLiteral("user")).value(QLatin1String("data")).toArray())
+            if (u.toObject().value(QLatin1String("isServiceStaff")).toBool()) servicers << u.toObject().value(QLatin1String("name")).toString();
+        QCOMPARE(servicers, QStringList{QStringLiteral("Ravi Kumar")});
+        // A new job sheet's status is one of the status master's; every feature the screens read can
+        // be switched on.
+        const QJsonObject repair = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("businessSettings")).toObject()
+                                       .value(QLatin1String("repairModuleSettings")).toObject();
+        QStringList statuses;
+        for (const QJsonValue& v : call(QStringLiteral("repair/status/get/all")).value(QLatin1String("data")).toArray())
+            statuses << v.toObject().value(QLatin1String("name")).toString();
+        QVERIFY2(statuses.contains(repair.value(QLatin1String("defaultStatus")).toString()), qPrintable(statuses.join(',')));
+        QCOMPARE(repair.value(QLatin1String("spareParts")).toObject().value(QLatin1String("defaultStatus")).toString(), QStringLiteral("Requested"));
+        for (const char* key : {"conditionOfTheProduct", "advice", "technician", "advisor", "commentByTechnician", "remarks", "preRepairCheckList",
+                                "postRepairCheckList", "attachments", "qualityCheck", "password", "estimatedCost", "expectedDeliveryDate"})
+            QVERIFY2(repair.value(QLatin1String("features")).toObject().contains(QLatin1String(key)), key);
+        const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-2")); };
+        QCOMPARE(send("PATCH", QStringLiteral("repair/jobsheet/status/update/js-2"), {{"status", "In Progress"}, {"comment", "Started"}}).first, 200);
+        const QJsonArray logs = sheet().value(QLatin1String("logs")).toArray();
+        QVERIFY(!logs.isEmpty());
+        const QJsonObject last = logs.last().toObject();
+        QCOMPARE(last.value(QLatin1String("status")).toString(), QStringLiteral("In Progress"));
+        QCOMPARE(QDateTime::fromString(last.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date(), QDate::currentDate());
+
+        // A spare asked for as the form sends it (an array of lines, its status still "Pending").
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/repair/jobsheet/spares/request/js-2")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        const QJsonArray spares{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}}}, {"qty", 1}, {"currentStatus", "Pending"}}};
+        QNetworkReply* reply = m_net.post(request, QJsonDocument(spares).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        reply->deleteLater();
+        const QJsonArray kept = sheet().value(QLatin1String("sparesUsed")).toArray();
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(kept.last().toObject().value(QLatin1String("currentStatus")).toString(), QStringLiteral("Requested"));
+
+        // The call log, kept on the job sheet.
+        const QJsonObject call{{"type", "call"}, {"refType", "JobSheet"}, {"refId", "js-2"}, {"description", "Told the customer"}};
+        const auto [logged, log] = send("POST", QStringLiteral("crm/followups/logs/create"), call);
+        QCOMPARE(logged, 200);
+        QStringList calls;
+        for (const QJsonValue& v : sheet().value(QLatin1String("followUpLogs")).toArray()) calls << v.toObject().value(QLatin1String("description")).toString();
+        QVERIFY2(calls.contains(QStringLiteral("Told the customer")), qPrintable(calls.join(',')));
+
+        // Invoiced by a sale made of it, and no more once the sale is deleted.
+        QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
+        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"}, {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
+                               {"jobSheetId", "js-2"}, {"finalTotal", 500},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 1}, {"unit_price", 500}}}}};
+        const QString saleId = send("POST", QStringLiteral("sale"), sale).second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        QVERIFY(!saleId.isEmpty());
+        QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
+        QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
+        QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleId}}).first, 200);
+        QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
     }
 
     // The sales list, once loaded, fills the dashboard's "Recent Sales" with the stand-in's rows.

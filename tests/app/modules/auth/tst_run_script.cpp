@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ namespace {
 // The environment of a newcomer's shell: a home of its own, no server address anywhere.
 QProcessEnvironment freshEnvironment(const QTemporaryDir& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"KEMORA_API_BASE_URL", "KEMORA_API_KEY", "KEMORA_SOCKET_URL", "KEMORA_CONFIG_DIR",
+    for (const char* name : {"KEMORA_API_BASE_URL", "KEMORA_API_KEY", "KEMORA_SOCKET_URL", "KEMORA_CONFIG_DIR", "KEMORA_DEMO_SIGN_IN",
                              "KEMORA_STANDIN_PORT", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home.path());
@@ -83,7 +84,7 @@ private Q_SLOTS:
         // The program's environment is the caller's: no address put in, no demo preferences.
         const QStringList lines = out.split(QLatin1Char('\n'));
         QCOMPARE(lines.contains(QStringLiteral("KEMORA_API_BASE_URL=") + server), !byFile);
-        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY)="))).isEmpty());
+        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY|DEMO_SIGN_IN)="))).isEmpty());
     }
 
     // No server set: the script starts the stand-in and says so, and the program it starts (this
@@ -143,6 +144,14 @@ private Q_SLOTS:
         }, 30000));
         QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return find("phoneField") && find("phoneField")->isVisible(); }, 30000));
+        // The window says it is the demo, and how to sign in.
+        QLabel* demo = nullptr;
+        QVERIFY(waitUntil([&] {
+            for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("demoSignInLine")))
+                if (l->isVisible()) demo = l;
+            return demo != nullptr;
+        }, 30000));
+        QCOMPARE(demo->text(), QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456"));
         QVERIFY(w->grab().save(screenshotDir() + QStringLiteral("/run_demo_sign_in.png")));
         auto* number = find("phoneField")->findChild<QLineEdit*>();
         number->setFocus();

@@ -567,12 +567,12 @@ private Q_SLOTS:
         auto* inventory = Registry::instance().find<InventryController>();
         QTRY_COMPARE(inventory->categories.size(), 4);
         shell->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY(visible<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 7 && !inventory->isLoading());
+        QTRY_VERIFY(visible<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
 
         QTest::mouseClick(visible<QWidget>(window, "newProductButton"), Qt::LeftButton);
         QWidget* form = nullptr;
         QTRY_VERIFY((form = visible<QWidget>(window, "AddProductLargeScreenView")) != nullptr);
-        QTRY_COMPARE(editOf(form, "skuField")->text(), QStringLiteral("1008"));
+        QTRY_COMPARE(editOf(form, "skuField")->text(), QStringLiteral("1013"));  // after the twelve
         QTRY_VERIFY(!visible<QWidget>(form, "loadingOverlay"));
         QTRY_VERIFY(focusIn(form, "nameField"));
         QTest::keyClicks(QApplication::focusWidget(), "Green Tea 100g");
@@ -601,7 +601,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!visible<QWidget>(window, "AddProductLargeScreenView"));
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             for (const ProductModel& p : inventory->productList.value())
-                if (p.name == QStringLiteral("Green Tea 100g")) return inventory->productList.size() == 8;
+                if (p.name == QStringLiteral("Green Tea 100g")) return inventory->productList.size() == 13;
             return false;
         }(), 10000);
         const QImage list = grabSettled(window);

@@ -98,7 +98,8 @@ private Q_SLOTS:
         shell->navigator()->push(QStringLiteral("/inventry"));
         InventryLargescreenView* large = nullptr;
         QTRY_VERIFY((large = visible<InventryLargescreenView>(window)) != nullptr);
-        QTRY_VERIFY(large->grid() && large->grid()->shown()->shownCount() == 7 && !inventory->isLoading());
+        // The seven the shop sells and the five its bills of materials make and use.
+        QTRY_VERIFY(large->grid() && large->grid()->shown()->shownCount() == 12 && !inventory->isLoading());
         QVERIFY(shownNames(large->grid()).contains(QStringLiteral("Masala Tea 250g")));
         // The columns fit the pane: "Sale Price" and the row actions are on screen without scrolling.
         const auto onScreen = [&](const QString& key) {

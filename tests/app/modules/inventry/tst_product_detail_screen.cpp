@@ -329,7 +329,7 @@ private Q_SLOTS:
         auto* shell = window->findChild<layout::LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         shell->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY(shownChild<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 7 && !inventory->isLoading());
+        QTRY_VERIFY(shownChild<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
 
         // The list's row of "Masala Tea 250g" opens its detail.
         DataGrid* list = nullptr;

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QWidget* page = nav->currentWidget();
         auto* c = Registry::instance().find<AddJobSheetController>();
         QVERIFY(c);
-        QCOMPARE(c->statusController.text.value(), QStringLiteral("Received"));  // the business's default status
+        QCOMPARE(c->statusController.text.value(), QStringLiteral("New"));  // the business's default status, of the status master
         QTRY_VERIFY(shown(page, QStringLiteral("intakeFormLarge")));
         QVERIFY(shown(page, QStringLiteral("intakeCost")));        // the demo's features: cost and delivery date on,
         QVERIFY(shown(page, QStringLiteral("intakeDeliveryDate")));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
 
-        // ---- the desk's list shows it ("Received" is in no tab's type: the "All" tab) ----
+        // ---- the desk's list shows it ----
         auto* desk = Registry::instance().find<RepairsController>();
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
         desk->globalSearchController.setText(QStringLiteral("IMEI-42"));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(stored.device->name.value_or(QString()), QStringLiteral("Smartphone"));
         QCOMPARE(stored.deviceModel->name.value_or(QString()), QStringLiteral("iPhone 13"));
         QCOMPARE(stored.estimatedCost.value_or(0), 1500.0);
-        QCOMPARE(stored.status.value_or(QString()), QStringLiteral("Received"));
+        QCOMPARE(stored.status.value_or(QString()), QStringLiteral("New"));
         QCOMPARE(stored.accessories->size(), 1);
         QCOMPARE(stored.checkList->size(), 3);  // the model's check list, rc-1
 

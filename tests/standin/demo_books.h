@@ -1,0 +1,536 @@
+// The demo business's books: one posting rule per kind of kept document, written as journal lines
+// (account, debit, credit), and one rule for the stock each moves. Balances (demo_ledger.h), the
+// ledgers, the all-in-one ledger, the day book, payables and receivables (demo_ledgers.h), the
+// statements (demo_statements.h), the DSEP report (demo_reports.h) and the stock reports
+// (demo_stock_reports.h) all read these, so they agree with each other by construction.
+//
+// The rules (T = the document's "finalTotal"; the party is its customer or supplier, or "Cash
+// Customer" / "Cash Supplier" when it names none):
+//   sale                    Dr party T, Cr Sales T;  each payment: Dr the cash or bank account, Cr party
+//   sales return            Dr Sales Returns T, Cr party T;  each refund: Dr party, Cr cash or bank
+//   purchase                Dr Purchases T, Cr party T;  each payment: Dr party, Cr cash or bank
+//   purchase return         Dr party T, Cr Purchase Returns T;  each refund: Dr cash or bank, Cr party
+//   expense purchase        Dr Expense Purchases T, Cr party T;  payments as a purchase's
+//   expense purchase return Dr party T, Cr Expense Purchases T;  refunds as a purchase return's
+//   expense (the expense report's vouchers)  Dr Expenses, Cr Cash
+//   payment, receipt        each line: Dr its "to", Cr its "from"
+//   journal                 each line: Dr (journalDebit) or Cr (journalCredit) its account
+//   landed cost             each charge: Dr Landed Costs, Cr the charge's account
+//   quotation, bill-by-bill settlement (it settles dues only), stock journal, physical stock,
+//   stock transfer, production, day register: no lines.
+// A payment line's money side is whichever of its "to" and "from" is not the party (by id, else by
+// name in the chart; Cash when neither names one), so a refund booked either way round goes the
+// right way.
+//
+// Opening balances: every seeded balance is what the account holds today, after the seeded
+// documents; its opening is that less what those documents book (per location for the cash and bank
+// accounts, at the account's own location otherwise). Income and expense accounts open at nothing.
+// "Capital Account" opens each location with the other side of its openings, so the openings balance.
+//
+// Stock: a sale takes out, a sales return puts back, a purchase puts in (batch by batch), a purchase
+// return takes out, a count moves by its difference, a stock journal takes out of its consumed
+// batches and puts into its generated ones, a transfer moves from one location's batch to the
+// other's, a production voucher takes out its consumed lines at the source and puts its generated
+// lines in at the target, a job sheet's spare is out from its allotment until its return is received. Header-only.
+#pragma once
+
+#include "demo_accounts.h"
+#include "document_store.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace standin {
+
+// One line of a journal entry: an account debited or credited.
+struct JournalLine {
+    QString account;
+    double debit = 0, credit = 0;
+    double net() const { return debit - credit; }
+};
+
+// One journal entry: a document, one payment line of a document, or one line of a voucher.
+struct JournalEntry {
+    QString kind;       // what the ledgers call it: "sale", "saleReturn", "purchase", "purchaseReturn",
+                        // "expensePurchase", "expensePurchaseReturn", "payment", "receipt", "journal",
+                        // "expense", "landedCost"
+    QString storeKind;  // the document's collection
+    QString id, number;  // the document's
+    QString lineId;      // the payment or voucher line's own id (empty for the document itself)
+    QDateTime date;
+    QString location;
+    QString description;
+    QString party;       // a document's party; a payment's party side
+    QString money;       // a payment's cash or bank side
+    QJsonObject doc;
+    QList<JournalLine> lines;
+};
+
+// One move of a product's stock at a location, by a document line.
+struct StockMove {
+    QString storeKind, id, number;
+    QString voucherType;  // as the movement report names it: "Sales", "Purchase", "Stock Journal", …
+    QDateTime date;
+    QString location, product, productName, sku;
+    QJsonObject batch;  // the batch named ("_id" empty when none), with what the document says of it
+    QString party, partyName;
+    double quantity = 0;  // + in, - out
+    double unitPrice = 0;
+    bool isReturn = false;
+};
+
+class DemoBooks {
+public:
+    // The business's own ledgers the documents post to (not in the chart).
+    static constexpr const char* kSales = "books-sales";
+    static constexpr const char* kSalesReturns = "books-sales-returns";
+    static constexpr const char* kPurchases = "books-purchases";
+    static constexpr const char* kPurchaseReturns = "books-purchase-returns";
+    static constexpr const char* kExpensePurchases = "books-expense-purchases";
+    static constexpr const char* kExpenses = "books-expenses";
+    static constexpr const char* kLandedCosts = "books-landed-costs";
+    static constexpr const char* kCapital = "books-capital";
+    static constexpr const char* kCashCustomer = "books-cash-customer";
+    static constexpr const char* kCashSupplier = "books-cash-supplier";
+    static constexpr const char* kCash = "a-cash";
+
+    using ExtraEntries = std::function<QList<JournalEntry>()>;
+
+    DemoBooks(DocumentStore& store, DemoAccounts& accounts) : m_store(store), m_accounts(accounts) {}
+
+    // Entries that live outside the store (the expense report's vouchers).
+    void addSource(ExtraEntries source) { m_sources.append(std::move(source)); }
+
+    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+
+    // Name and statement group of any account the books post to.
+    struct Ledger {
+        QString name, group;
+    };
+    Ledger ledger(const QString& id) const {
+        static const QHash<QString, Ledger> own{
+            {kSales, {"Sales", "Sales Accounts"}},
+            {kSalesReturns, {"Sales Returns", "Sales Accounts"}},
+            {kPurchases, {"Purchases", "Purchase Accounts"}},
+            {kPurchaseReturns, {"Purchase Returns", "Purchase Accounts"}},
+            {kLandedCosts, {"Landed Costs", "Purchase Accounts"}},
+            {kExpensePurchases, {"Expense Purchases", "Indirect Expenses"}},
+            {kExpenses, {"Expenses", "Indirect Expenses"}},
+            {kCapital, {"Capital Account", "Capital Accounts"}},
+            {kCashCustomer, {"Cash Customer", "Sundry Debtors"}},
+            {kCashSupplier, {"Cash Supplier", "Sundry Creditors"}},
+        };
+        if (own.contains(id)) return own.value(id);
+        const QJsonObject a = m_accounts.account(id);
+        if (!a.isEmpty()) return {a.value("name").toString(), groupTitle(a.value("type").toString())};
+        const auto named = m_names.constFind(id);
+        return {named == m_names.cend() ? id : named.value().first, named == m_names.cend() ? QStringLiteral("Other Accounts") : named.value().second};
+    }
+    static QString groupTitle(const QString& type) {
+        if (type == QLatin1String("sundry-debtors")) return QStringLiteral("Sundry Debtors");
+        if (type == QLatin1String("sundry-creditors")) return QStringLiteral("Sundry Creditors");
+        return type.isEmpty() ? QStringLiteral("Other Accounts") : type;
+    }
+    // Income and expense groups: the profit and loss, not the balance sheet.
+    static bool isNominal(const QString& group) {
+        static const QStringList nominal{"Sales Accounts", "Purchase Accounts", "Direct Expenses", "Indirect Expenses", "Direct Income",
+                                         "Indirect Income", "Expenses (Direct/Mfg.)", "Expenses (Indirect/Admin.)", "Misc. Expenses"};
+        return nominal.contains(group);
+    }
+    static bool isIncome(const QString& group) { return group == QLatin1String("Direct Income") || group == QLatin1String("Indirect Income"); }
+
+    // The entries one document posts.
+    QList<JournalEntry> entriesOf(const QString& kind, const QJsonObject& d) const {
+        if (kind == "sale") {
+            const bool ret = d.value("isSaleReturn").toBool();
+            return document(kind, d, ret ? "saleReturn" : "sale", "customer", kCashCustomer, "invoiceNo", "saleDate", ret ? kSalesReturns : kSales,
+                            /*partyDebited=*/!ret);
+        }
+        if (kind == "purchase") {
+            const bool ret = d.value("isPurchaseReturn").toBool();
+            return document(kind, d, ret ? "purchaseReturn" : "purchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
+                            ret ? kPurchaseReturns : kPurchases, ret);
+        }
+        if (kind == "expensePurchase") {
+            const bool ret = d.value("isPurchaseReturn").toBool();
+            return document(kind, d, ret ? "expensePurchaseReturn" : "expensePurchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
+                            kExpensePurchases, ret);
+        }
+        if (kind == "voucher") return voucher(d);
+        if (kind == "landedCostVoucher") return landedCost(d);
+        return {};
+    }
+
+    // Every entry of what is kept, oldest first.
+    QList<JournalEntry> entries() const {
+        QList<JournalEntry> out;
+        for (const char* kind : {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher"})
+            if (m_store.has(kind))
+                for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
+        for (const ExtraEntries& source : m_sources) out += source();
+        std::stable_sort(out.begin(), out.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+        return out;
+    }
+
+    // The opening balance of an account at a location (every location when empty), debit positive.
+    double opening(const QString& account, const QString& location = {}) const { return m_accounts.openingOf(account, location); }
+    // Every account with an opening balance or a line, in the order first met: the chart's first.
+    QStringList accountIds(const QList<JournalEntry>& all) const {
+        QStringList ids;
+        QSet<QString> seen;
+        const auto add = [&](const QString& id) {
+            if (!id.isEmpty() && !seen.contains(id)) {
+                seen.insert(id);
+                ids << id;
+            }
+        };
+        for (const QJsonObject& a : m_accounts.accounts()) add(a.value("_id").toString());
+        for (auto it = m_accounts.openings().cbegin(); it != m_accounts.openings().cend(); ++it) add(it.key().section(QLatin1Char('@'), 0, 0));
+        for (const JournalEntry& e : all)
+            for (const JournalLine& l : e.lines) add(l.account);
+        return ids;
+    }
+
+    // Works out the openings from the seeded balances and what the seeded documents book, and gives
+    // the chart its balances (see the header). `locations`: the business's; `seededByLocation`: the
+    // accounts whose seeded balance is per location (cash and bank).
+    void open(const QStringList& locations, const QHash<QString, QHash<QString, double>>& seededByLocation) {
+        QHash<QString, double> booked;  // "<account>@<location>"
+        QHash<QString, double> bookedTotal;
+        for (const JournalEntry& e : entries())
+            for (const JournalLine& l : e.lines) {
+                booked[l.account + QLatin1Char('@') + e.location] += l.net();
+                bookedTotal[l.account] += l.net();
+            }
+        QHash<QString, double> opening;
+        for (const QJsonObject& a : m_accounts.accounts()) {
+            const QString id = a.value("_id").toString();
+            if (isNominal(groupTitle(a.value("type").toString()))) continue;
+            if (seededByLocation.contains(id)) {
+                for (const QString& at : locations)
+                    opening[id + QLatin1Char('@') + at] = seededByLocation.value(id).value(at) - booked.value(id + QLatin1Char('@') + at);
+                continue;
+            }
+            // An account seeded without a balance opened at nothing.
+            if (!a.contains("balance")) continue;
+            const QJsonArray own = a.value("locations").toArray();
+            const QString home = own.isEmpty() ? locations.value(0) : own.first().toString();
+            opening[id + QLatin1Char('@') + home] = a.value("balance").toDouble() - bookedTotal.value(id);
+        }
+        for (const QString& at : locations) {
+            double sum = 0;
+            for (auto it = opening.cbegin(); it != opening.cend(); ++it)
+                if (it.key().section(QLatin1Char('@'), 1) == at) sum += it.value();
+            opening[QString::fromLatin1(kCapital) + QLatin1Char('@') + at] = -sum;
+        }
+        m_accounts.open(opening, booked);
+    }
+
+    // What a document still owes: its total less what was paid with it and what settlements took off.
+    double dueOf(const QJsonObject& d, double settled) const {
+        double paid = 0;
+        for (const QJsonValue& p : d.value("paymentLines").toArray()) paid += p.toObject().value("amount").toDouble();
+        const double due = d.value("finalTotal").toDouble() - paid - settled;
+        return due > 0.004 ? std::round(due * 10000) / 10000 : 0.0;
+    }
+
+    // What the kept bill-by-bill settlements took off a document.
+    double settledFor(const QString& id) const {
+        double settled = 0;
+        if (id.isEmpty() || !m_store.has(kSettlement)) return settled;
+        for (const QJsonObject& s : m_store.all(kSettlement))
+            for (const QJsonValue& l : s.value("voucherLines").toArray())
+                if (l.toObject().value("voucherId").toString() == id) settled += l.toObject().value("amount").toDouble();
+        return settled;
+    }
+    static constexpr const char* kSettlement = "settlement";
+
+    // The stock one document moves.
+    static QList<StockMove> stockMovesOf(const QString& kind, const QJsonObject& d) {
+        QList<StockMove> out;
+        const auto move = [&](const QString& type, const QString& location, const QJsonObject& line, const QJsonObject& batch, double qty, double price,
+                              const QJsonValue& party, const char* dateField, bool isReturn) {
+            if (qty == 0) return;
+            const QJsonObject product = line.value("product").isObject() ? line.value("product").toObject() : line.value("item").toObject();
+            StockMove m;
+            m.storeKind = kind;
+            m.id = d.value("_id").toString();
+            m.number = d.value(kind == "sale" ? "invoiceNo" : "voucherNo").toString();
+            m.voucherType = type;
+            m.date = dateOf(d, dateField);
+            m.location = location;
+            m.product = idOf(line.value("product").isUndefined() ? line.value("item") : line.value("product"));
+            m.productName = product.value("name").toString();
+            m.sku = product.value("sku").toString();
+            m.batch = batch;
+            m.party = idOf(party);
+            m.partyName = party.toObject().value("name").toString();
+            m.quantity = qty;
+            m.unitPrice = price;
+            m.isReturn = isReturn;
+            if (!m.product.isEmpty()) out.append(m);
+        };
+        const QString location = idOf(d.value("location"));
+        if (kind == "sale") {
+            const bool ret = d.value("isSaleReturn").toBool();
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const QJsonValue batch = line.value("variation_id");
+                move(ret ? "Sales Return" : "Sales", location, line, batch.isObject() ? batch.toObject() : QJsonObject{{"_id", batch.toString()}},
+                     (ret ? 1 : -1) * line.value("quantity").toDouble(), line.value("unit_price").toDouble(), d.value("customer"), "saleDate", ret);
+            }
+        } else if (kind == "purchase") {
+            const bool ret = d.value("isPurchaseReturn").toBool();
+            const int way = ret ? -1 : 1;
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const double qty = quantityOf(line), price = line.value("unit_price_exc_tax").toDouble();
+                // Each batch its quantity; what the batches do not account for, the product alone.
+                double batched = 0;
+                for (const QJsonValue& b : line.value("variations").toArray()) {
+                    batched += b.toObject().value("purchaseQty").toDouble();
+                    move(ret ? "Purchase Return" : "Purchase", location, line, b.toObject(), way * b.toObject().value("purchaseQty").toDouble(), price,
+                         d.value("supplier"), "purchaseDate", ret);
+                }
+                if (qty > batched)
+                    move(ret ? "Purchase Return" : "Purchase", location, line, {}, way * (qty - batched), price, d.value("supplier"), "purchaseDate", ret);
+            }
+        } else if (kind == "physicalStockVoucher") {
+            for (const QJsonValue& l : d.value("adjustmentLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                move("Physical Stock", location, line, line.value("variation").toObject(), line.value("diffQuantity").toDouble(),
+                     line.value("unitPurchaseCostExc").toDouble(), {}, "date", false);
+            }
+        } else if (kind == "stockJournal") {
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const bool consumed = line.value("actionType").toString() == "Consumed";
+                move("Stock Journal", idOf(d.value(consumed ? "consumedLocation" : "generatedLocation")), line, line.value("variation").toObject(),
+                     (consumed ? -1 : 1) * line.value("quantity").toDouble(), line.value("unitPrice").toDouble(), {}, "date", false);
+            }
+        } else if (kind == "stockTransfer") {
+            // Out of the batch at From, into the receiving batch at To (made with the source's prices).
+            const QString to = idOf(d.value("toLocation"));
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const QJsonObject source = line.value("variation_id").toObject();
+                const double qty = line.value("quantity").toDouble(), price = line.value("unit_price_exc_tax").toDouble();
+                move("Stock Transfer", location, line, source, -qty, price, {}, "date", false);
+                QJsonObject target = source;
+                target.insert("_id", line.value("toVariation_id").toString());
+                target.insert("location", to);
+                move("Stock Transfer", to, line, target, qty, price, {}, "date", false);
+            }
+        } else if (kind == "jobSheet") {
+            // A spare is out of the store from its allotment to the technician until its return is
+            // received; used, it stays out.
+            static const QStringList away{"Allotted", "Received By Technician", "Used", "Returned By Technician"};
+            const QString at = idOf(d.value("location")).isEmpty() ? QStringLiteral("l-kochi") : idOf(d.value("location"));
+            for (const QJsonValue& l : d.value("sparesUsed").toArray()) {
+                const QJsonObject line = l.toObject();
+                if (!away.contains(line.value("currentStatus").toString())) continue;
+                StockMove m;
+                m.storeKind = kind;
+                m.id = d.value("_id").toString();
+                m.number = d.value("jobSheetNo").toString();
+                m.voucherType = QStringLiteral("Spares");
+                m.date = dateOf(d, "updatedAt");
+                m.location = at;
+                m.product = idOf(line.value("item"));
+                m.productName = line.value("item").toObject().value("name").toString();
+                m.sku = line.value("item").toObject().value("sku").toString();
+                m.party = idOf(d.value("customer"));
+                m.partyName = d.value("customer").toObject().value("name").toString();
+                m.quantity = -line.value("qty").toDouble();
+                m.unitPrice = line.value("cost").toDouble();
+                if (!m.product.isEmpty() && m.quantity != 0) out.append(m);
+            }
+        } else if (kind == "productionVoucher") {
+            const QString source = idOf(d.value("sourceLocation")), target = idOf(d.value("targetLocation"));
+            for (const QJsonValue& l : d.value("consumedLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                double batched = 0;
+                for (const QJsonValue& v : line.value("variations").toArray()) {
+                    const QJsonObject taken = v.toObject();
+                    batched += taken.value("quantity").toDouble();
+                    move("Production", source, line, taken.value("variation").toObject(), -taken.value("quantity").toDouble(),
+                         line.value("rate").toDouble(), {}, "endDate", false);
+                }
+                const double qty = line.value("quantity").toDouble() + line.value("wastage").toDouble();
+                if (qty > batched) move("Production", source, line, line.value("variation").toObject(), -(qty - batched), line.value("rate").toDouble(), {},
+                                        "endDate", false);
+            }
+            for (const QJsonValue& l : d.value("generatedLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                move("Production", target, line, line.value("variation").toObject(), line.value("quantity").toDouble(), line.value("rate").toDouble(), {},
+                     "endDate", false);
+            }
+        }
+        return out;
+    }
+    static bool movesStock(const QString& kind) {
+        static const QStringList kinds{"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher", "jobSheet"};
+        return kinds.contains(kind);
+    }
+    // Every stock move of what is kept, oldest first.
+    QList<StockMove> stockMoves() const {
+        QList<StockMove> out;
+        for (const char* kind : {"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher", "jobSheet"})
+            if (m_store.has(kind))
+                for (const QJsonObject& d : m_store.all(kind)) out += stockMovesOf(kind, d);
+        std::stable_sort(out.begin(), out.end(), [](const StockMove& a, const StockMove& b) { return a.date < b.date; });
+        return out;
+    }
+
+    static double quantityOf(const QJsonObject& line) {
+        return line.contains("qty") ? line.value("qty").toDouble() : line.value("quantity").toDouble();
+    }
+    static QDateTime dateOf(const QJsonObject& d, const char* field) {
+        QDateTime t = QDateTime::fromString(d.value(field).toString(), Qt::ISODate);
+        if (!t.isValid()) t = QDateTime::fromString(d.value("date").toString(), Qt::ISODate);
+        if (!t.isValid()) t = QDateTime::fromString(d.value("createdAt").toString(), Qt::ISODate);
+        return t;
+    }
+
+    // A party named by a document but not in the chart keeps its name and group for the statements.
+    void remember(const QString& id, const QString& name, const QString& group) const {
+        if (!id.isEmpty() && m_accounts.account(id).isEmpty() && !m_names.contains(id)) m_names.insert(id, {name, group});
+    }
+
+private:
+    // The account a payment line's side names: by id, else by name in the chart; empty when neither.
+    QString named(const QJsonValue& side) const {
+        const QString id = idOf(side);
+        if (!id.isEmpty()) return id;
+        const QString name = side.toObject().value("name").toString();
+        if (name.isEmpty()) return {};
+        for (const QJsonObject& a : m_accounts.accounts())
+            if (a.value("name").toString().compare(name, Qt::CaseInsensitive) == 0) return a.value("_id").toString();
+        return {};
+    }
+
+    QList<JournalEntry> document(const QString& storeKind, const QJsonObject& d, const QString& type, const char* partyField, const char* walkIn,
+                                 const char* numberField, const char* dateField, const char* own, bool partyDebited) const {
+        QList<JournalEntry> out;
+        JournalEntry e;
+        e.kind = type;
+        e.storeKind = storeKind;
+        e.id = d.value("_id").toString();
+        e.number = d.value(numberField).toString();
+        e.date = dateOf(d, dateField);
+        e.location = idOf(d.value("location"));
+        e.doc = d;
+        e.party = idOf(d.value(partyField));
+        if (e.party.isEmpty()) e.party = QString::fromLatin1(walkIn);
+        remember(e.party, d.value(partyField).toObject().value("name").toString(),
+                                               QLatin1String(partyField) == QLatin1String("customer") ? "Sundry Debtors" : "Sundry Creditors");
+        const double total = d.value("finalTotal").toDouble();
+        e.description = QStringLiteral("%1 %2 %3").arg(type, e.number, ledger(e.party).name);
+        if (partyDebited) e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total}};
+        else e.lines = {{QString::fromLatin1(own), total, 0}, {e.party, 0, total}};
+        out.append(e);
+        // Its payments: money in when the party was debited (it owes), out when it was credited.
+        const QJsonArray payments = d.value("paymentLines").toArray();
+        for (qsizetype i = 0; i < payments.size(); ++i) {
+            const QJsonObject pay = payments.at(i).toObject();
+            const double amount = pay.value("amount").toDouble();
+            if (amount == 0) continue;
+            QString money;
+            for (const char* side : {"to", "from"}) {
+                const QString a = named(pay.value(side));
+                if (!a.isEmpty() && a != e.party && money.isEmpty()) money = a;
+            }
+            if (money.isEmpty()) money = QString::fromLatin1(kCash);
+            JournalEntry p;
+            p.kind = partyDebited ? QStringLiteral("receipt") : QStringLiteral("payment");
+            p.storeKind = storeKind;
+            p.id = e.id;
+            p.number = e.number;
+            p.lineId = idOf(pay.value("_id"));
+            if (p.lineId.isEmpty()) p.lineId = QStringLiteral("%1-pay%2").arg(e.id).arg(i + 1);
+            p.date = QDateTime::fromString(pay.value("date").toString(), Qt::ISODate);
+            if (!p.date.isValid()) p.date = e.date;
+            p.location = e.location;
+            p.party = e.party;
+            p.money = money;
+            p.doc = d;
+            p.description = QStringLiteral("%1 for %2").arg(p.kind, e.number);
+            if (partyDebited) p.lines = {{money, amount, 0}, {e.party, 0, amount}};
+            else p.lines = {{e.party, amount, 0}, {money, 0, amount}};
+            out.append(p);
+        }
+        return out;
+    }
+
+    QList<JournalEntry> voucher(const QJsonObject& v) const {
+        QList<JournalEntry> out;
+        const QString kind = v.value("type").toString();
+        const QJsonArray lines = v.value("transactionLines").toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject line = lines.at(i).toObject();
+            JournalEntry e;
+            e.kind = kind;
+            e.storeKind = "voucher";
+            e.id = v.value("_id").toString();
+            e.number = v.value("voucherNo").toString();
+            e.lineId = QStringLiteral("%1-%2").arg(e.id).arg(i + 1);
+            e.date = dateOf(v, "date");
+            e.location = idOf(v.value("location"));
+            e.doc = v;
+            const QString narration = v.value("description").toString();
+            e.description = narration.isEmpty() ? QStringLiteral("%1 %2").arg(kind, e.number) : narration;
+            const double amount = line.value("amount").toDouble();
+            const QString to = idOf(line.value("to"));
+            if (kind == "journal") {
+                e.party = to;
+                if (line.value("type").toString() == "journalCredit") e.lines = {{to, 0, amount}};
+                else e.lines = {{to, amount, 0}};
+            } else {
+                const QString from = idOf(line.value("from"));
+                e.party = kind == "receipt" ? from : to;
+                e.money = kind == "receipt" ? to : from;
+                e.lines = {{to, amount, 0}, {from, 0, amount}};
+            }
+            out.append(e);
+        }
+        return out;
+    }
+
+    QList<JournalEntry> landedCost(const QJsonObject& v) const {
+        JournalEntry e;
+        e.kind = "landedCost";
+        e.storeKind = "landedCostVoucher";
+        e.id = v.value("_id").toString();
+        e.number = v.value("voucherNo").toString();
+        e.date = dateOf(v, "date");
+        e.location = idOf(v.value("location"));
+        e.doc = v;
+        e.description = v.value("narration").toString(QStringLiteral("landed cost %1").arg(e.number));
+        for (const QJsonValue& l : v.value("sundryLines").toArray()) {
+            const QJsonObject charge = l.toObject();
+            const double amount = charge.value("amount").toDouble();
+            QString account = named(charge.value("to"));
+            if (account.isEmpty()) account = named(charge.value("from"));
+            if (account.isEmpty()) account = QString::fromLatin1(kCash);
+            e.lines += {{QString::fromLatin1(kLandedCosts), amount, 0}, {account, 0, amount}};
+        }
+        if (e.lines.isEmpty()) return {};
+        return {e};
+    }
+
+    DocumentStore& m_store;
+    DemoAccounts& m_accounts;
+    QList<ExtraEntries> m_sources;
+    mutable QHash<QString, std::pair<QString, QString>> m_names;  // parties outside the chart: name, group
+};
+
+}  // namespace standin
