@@ -6,6 +6,7 @@
 // answer acts on its form (closes it, prints) only while that form is still the page shown.
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
@@ -321,6 +322,20 @@ SaveCase formCase(const QString& form) {
         c->statusController.setText(QStringLiteral("Received"));
         return {[c] { return c->addJobSheetHandler(); }, &c->isSaving};
     }
+    if (form == "bill of materials") {
+        // Masala tea packed from 10 of loose tea.
+        auto* c = r.put<AddBomController>();
+        const auto product = [](const char* id, const char* name) {
+            return ProductModel::fromJson({{"_id", id}, {"name", name}, {"sku", id}, {"isStockManaged", true},
+                                           {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}});
+        };
+        c->nameController.setText(QStringLiteral("Tea Packing"));
+        c->selectOutProduct(product("p9", "Masala Tea"));
+        c->selectProductHandler(AddBomController::rawMaterials, product("p1", "Loose Tea"));
+        c->staticRawMaterial.quantityController.setText(QStringLiteral("10"));
+        if (!c->confirmAddProductHandler(AddBomController::rawMaterials)) return {};
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
+    }
     if (form == "project stage") {
         auto* c = r.put<AddProjectStageController>();
         c->name.setText(QStringLiteral("Design"));
@@ -364,6 +379,7 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-project-stage"), QStringLiteral("project stage")},
     {QStringLiteral("/add-new-project-group"), QStringLiteral("project group")},
     {QStringLiteral("/add-hrm-department"), QStringLiteral("department")},
+    {QStringLiteral("/add-bom"), QStringLiteral("bill of materials")},
 };
 const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/pos-v2")};
 
@@ -376,7 +392,6 @@ const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
     {QStringLiteral("/add-bbm-settlement"), kNoCaseYet},
-    {QStringLiteral("/add-bom"), kNoCaseYet},
     {QStringLiteral("/add-category"), kNoCaseYet},
     {QStringLiteral("/add-expense-category"), kNoCaseYet},
     {QStringLiteral("/add-expense-purchase-return"), kNoCaseYet},
