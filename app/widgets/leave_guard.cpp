@@ -44,6 +44,11 @@ void askBeforeLeaving(QWidget* page, std::function<bool()> holdsData) {
     });
 }
 
+QWidget* askingBeforeLeaving(QWidget* page) {
+    askBeforeLeaving(page);
+    return page;
+}
+
 void guardedBack() {
     if (Navigator* nav = Navigator::instance()) nav->goBack();
 }

@@ -13,6 +13,8 @@ namespace kemora {
 // "Access Denied" has nothing to lose and leaves at once, as does one whose `holdsData` (when given)
 // says it holds nothing yet.
 void askBeforeLeaving(QWidget* page, std::function<bool()> holdsData = {});
+// `page` with the question installed: what a form's route hands the navigator.
+QWidget* askingBeforeLeaving(QWidget* page);
 // Asks the question now, leaving the top page when the user agrees.
 void askToLeavePage();
 // What a guarded page's own back arrow runs: the navigator's back gesture, so the guard asks first.

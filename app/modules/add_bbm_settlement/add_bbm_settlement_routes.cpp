@@ -4,6 +4,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::add_bbm_settlement {
 
@@ -13,7 +14,7 @@ void registerRoutes(ScreenRoutes& routes) {
     };
     routes.addPage(QStringLiteral("/add-bbm-settlement"),
                    {.bind = &AddBbmSettlementBinding::dependencies,
-                    .page = [] { return addBbmSettlementView(Registry::instance().find<AddBbmSettlementController>()); }});
+                    .page = [] { return askingBeforeLeaving(addBbmSettlementView(Registry::instance().find<AddBbmSettlementController>())); }});
 }
 
 }  // namespace kemora::add_bbm_settlement

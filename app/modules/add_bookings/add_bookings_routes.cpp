@@ -3,6 +3,7 @@
 #include "app/modules/add_bookings/views/add_bookings_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::add_bookings {
 
@@ -11,7 +12,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
     routes.addPage(QStringLiteral("/add-bookings"),
-                   {.bind = &AddBookingsBinding::dependencies, .page = [] { return new AddBookingsView; }});
+                   {.bind = &AddBookingsBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddBookingsView); }});
 }
 
 }  // namespace kemora::add_bookings

@@ -2,12 +2,13 @@
 #include "app/modules/add_category/bindings/add_category_binding.h"
 #include "app/modules/add_category/views/add_category_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::add_category {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/add-category"),
-                   {.bind = &AddCategoryBinding::dependencies, .page = [] { return new AddCategoryView; }});
+                   {.bind = &AddCategoryBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddCategoryView); }});
 }
 
 }  // namespace kemora::add_category

@@ -3,6 +3,7 @@
 #include "app/modules/add_cost_category/views/add_cost_category_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 #include <QJsonObject>
 
@@ -13,7 +14,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved));
     };
     routes.addPage(QStringLiteral("/add-cost-category"),
-                   {.bind = &AddCostCategoryBinding::dependencies, .page = [] { return addCostCategoryView(); }});
+                   {.bind = &AddCostCategoryBinding::dependencies, .page = [] { return askingBeforeLeaving(addCostCategoryView()); }});
 }
 
 }  // namespace kemora::add_cost_category

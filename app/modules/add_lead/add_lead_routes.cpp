@@ -2,11 +2,12 @@
 #include "app/modules/add_lead/bindings/add_lead_binding.h"
 #include "app/modules/add_lead/views/add_lead_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::add_lead {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-lead"), {.bind = &AddLeadBinding::dependencies, .page = [] { return new AddLeadView; }});
+    routes.addPage(QStringLiteral("/add-lead"), {.bind = &AddLeadBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddLeadView); }});
 }
 
 }  // namespace kemora::add_lead

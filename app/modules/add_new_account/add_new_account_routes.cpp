@@ -4,6 +4,7 @@
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ namespace {
 QWidget* editorPage() {
     PageScaffold frame = makePageScaffold(QString());
     frame.body->addWidget(new AddNewAccountView, 1);
-    return frame.page;
+    return askingBeforeLeaving(frame.page);
 }
 
 }  // namespace

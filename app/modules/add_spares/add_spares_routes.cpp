@@ -7,6 +7,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/select_variation.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ void registerRoutes(ScreenRoutes& routes) {
                        frame.page->setObjectName(QStringLiteral("addSparesPage"));
                        frame.body->setContentsMargins(0, 0, 0, 0);
                        frame.body->addWidget(addSparesView(), 1);
-                       return frame.page;
+                       return askingBeforeLeaving(frame.page);
                    }});
 }
 

@@ -3,6 +3,7 @@
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::add_table {
 
@@ -10,7 +11,7 @@ void registerRoutes(ScreenRoutes& routes) {
     AddTableController::close = [] {
         if (Navigator* nav = Navigator::instance()) nav->back(true);
     };
-    routes.addPage(QStringLiteral("/add-table"), {.bind = &AddTableBinding::dependencies, .page = [] { return new AddTableView; }});
+    routes.addPage(QStringLiteral("/add-table"), {.bind = &AddTableBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddTableView); }});
 }
 
 }  // namespace kemora::add_table

@@ -4,6 +4,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::add_voucher_series {
 
@@ -13,7 +14,7 @@ void registerRoutes(ScreenRoutes& routes) {
     };
     routes.addPage(QStringLiteral("/add-voucher-series"),
                    {.bind = &AddVoucherSeriesBinding::dependencies,
-                    .page = [] { return addVoucherSeriesView(Registry::instance().find<AddVoucherSeriesController>()); }});
+                    .page = [] { return askingBeforeLeaving(addVoucherSeriesView(Registry::instance().find<AddVoucherSeriesController>())); }});
 }
 
 }  // namespace kemora::add_voucher_series

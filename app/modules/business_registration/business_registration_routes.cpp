@@ -2,12 +2,13 @@
 #include "app/modules/business_registration/bindings/business_registration_binding.h"
 #include "app/modules/business_registration/views/business_registration_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::business_registration {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/business-registration"),
-                   {.bind = &BusinessRegistrationBinding::dependencies, .page = [] { return new BusinessRegistrationView; }});
+                   {.bind = &BusinessRegistrationBinding::dependencies, .page = [] { return askingBeforeLeaving(new BusinessRegistrationView); }});
 }
 
 }  // namespace kemora::business_registration

@@ -4,6 +4,7 @@
 #include "app/modules/edit_contact/views/edit_contact_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::edit_contact {
 
@@ -11,7 +12,7 @@ void registerRoutes(ScreenRoutes& routes) {
     EditContactController::close = [](const AccountModel& saved) {
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved.toJson()));
     };
-    routes.addPage(QStringLiteral("/edit-contact"), {.bind = &EditContactBinding::dependencies, .page = [] { return new EditContactView; }});
+    routes.addPage(QStringLiteral("/edit-contact"), {.bind = &EditContactBinding::dependencies, .page = [] { return askingBeforeLeaving(new EditContactView); }});
 }
 
 }  // namespace kemora::edit_contact

@@ -5,6 +5,7 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/select_variation.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::import_sales_from_excel {
 
@@ -14,7 +15,7 @@ void registerRoutes(ScreenRoutes& routes) {
         return selectVariationHandlerView(std::move(product), std::move(lines));
     };
     routes.addPage(QStringLiteral("/import-sales-from-excel"),
-                   {.bind = &ImportSalesFromExcelBinding::dependencies, .page = [] { return new ImportSalesFromExcelView; }});
+                   {.bind = &ImportSalesFromExcelBinding::dependencies, .page = [] { return askingBeforeLeaving(new ImportSalesFromExcelView); }});
 }
 
 }  // namespace kemora::import_sales_from_excel

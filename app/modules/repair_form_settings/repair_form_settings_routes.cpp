@@ -6,6 +6,7 @@
 #include "app/modules/repair_form_settings/views/repair_form_settings_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/leave_guard.h"
 
 namespace kemora::repair_form_settings {
 
@@ -20,7 +21,7 @@ void registerRoutes(ScreenRoutes& routes) {
             if (Navigator* nav = Navigator::instance()) nav->back();
         };
     routes.addPage(QStringLiteral("/repair-form-settings"),
-                   {.bind = &RepairFormSettingsBinding::dependencies, .page = [] { return repairFormSettingsView(); }});
+                   {.bind = &RepairFormSettingsBinding::dependencies, .page = [] { return askingBeforeLeaving(repairFormSettingsView()); }});
 }
 
 }  // namespace kemora::repair_form_settings

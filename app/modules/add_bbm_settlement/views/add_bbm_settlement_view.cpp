@@ -8,6 +8,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -192,7 +193,7 @@ QWidget* largeView(AddBbmSettlementController* controller) {
     column->addLayout(narrationRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { navigatorBack(); }, QStringLiteral("Cancel"), {.width = 160, .height = 42});
+    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 160, .height = 42});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [c] { if (c) fire(c->saveHandler()); }, {.width = 160, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));

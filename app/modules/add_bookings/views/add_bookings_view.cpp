@@ -10,6 +10,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -173,7 +174,7 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { navigatorBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
+    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) fire(guard->saveHandler()); }, {.width = 140, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));

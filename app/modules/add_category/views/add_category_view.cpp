@@ -8,6 +8,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
@@ -76,7 +77,7 @@ AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, navigatorBack, this);
+    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, guardedBack, this);
     back->setObjectName(QStringLiteral("backButton"));
     bar->addWidget(back);
     auto* title = new CustomText(m_c->isEdit() ? QStringLiteral("Edit Category") : QStringLiteral("Add New Category"),
@@ -166,7 +167,7 @@ void AddCategoryFormView::showBody() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton(navigatorBack);
+    auto* cancel = new CancelButton(guardedBack);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel);
     auto* save = new SaveButton(QStringLiteral("Save"), [c] {

@@ -5,6 +5,7 @@
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -41,10 +42,11 @@ QCoro::Task<> AddCostCategoryController::saveButtonHandler() {
     const QJsonObject body = copy.toJson();
     const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = edit ? co_await CostCentreServices::updateCostCategory(json) : co_await CostCentreServices::createCostCategory(json);
-    if (!self || !saved) co_return;
-    costCategory.set(copy);
-    if (close) close(body);
+    if (!saved) co_return;
+    if (self) costCategory.set(copy);
+    if (self && page.stillShown() && close) close(body);
     snackbarV2(AlertType::success, edit ? QStringLiteral("Cost Category Updated") : QStringLiteral("Cost Category Added"));
 }
 

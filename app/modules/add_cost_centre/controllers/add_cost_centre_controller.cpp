@@ -5,6 +5,7 @@
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -49,10 +50,11 @@ QCoro::Task<> AddCostCentreController::saveButtonHandler() {
     const QJsonObject body = copy.toJson();
     const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = edit ? co_await CostCentreServices::updateCostCentre(json) : co_await CostCentreServices::createCostCentre(json);
-    if (!self || !saved) co_return;
-    costCentre.set(copy);
-    if (close) close(body);
+    if (!saved) co_return;
+    if (self) costCentre.set(copy);
+    if (self && page.stillShown() && close) close(body);
     snackbarV2(AlertType::success, edit ? QStringLiteral("Cost Centre Updated") : QStringLiteral("Cost Centre Added"));
 }
 

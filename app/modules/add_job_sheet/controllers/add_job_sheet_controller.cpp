@@ -416,17 +416,18 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
         markSaved();
         if (closePage) closePage();  // the route goes, and the opener's callback runs
     }
-    add_job_sheet::afterSaveSteps(copy, !edit);
+    add_job_sheet::afterSaveSteps(copy, !edit, onPage);
 }
 
-void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added) {
+void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added, bool onItsPage) {
     snackbarV2(AlertType::success, added ? QStringLiteral("Added") : QStringLiteral("Updated"));
     if (added) {
         QString phone = saved.customer.has_value() ? saved.customer->phone.value_or(QString()) : QString();
         phone.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         if (phone.size() > 7) fire(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(saved));
     }
-    if (AddJobSheetController::openPrintDialog) AddJobSheetController::openPrintDialog(saved);
+    // Over another page (the user left the form, or opened one over it) nothing opens.
+    if (onItsPage && AddJobSheetController::openPrintDialog) AddJobSheetController::openPrintDialog(saved);
 }
 
 // ---- pictures ----------------------------------------------------------------------------------

@@ -144,8 +144,9 @@ private:
 };
 
 // The steps after a save, on a copy of the saved job sheet: the page and its controller may be gone.
+// The job card's print dialog opens only while the form was still the page shown (`onItsPage`).
 namespace add_job_sheet {
-void afterSaveSteps(const JobSheetModel& saved, bool added);
+void afterSaveSteps(const JobSheetModel& saved, bool added, bool onItsPage);
 }
 
 }  // namespace kemora

@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
@@ -93,7 +94,7 @@ QVBoxLayout* pageFrame(QWidget* page, C* c, bool small) {
     column->setContentsMargins(small ? 8 : 16, 10, small ? 8 : 16, small ? 0 : 10);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, navigatorBack, page);
+    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, guardedBack, page);
     back->setObjectName(QStringLiteral("backButton"));
     bar->addWidget(back);
     auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit location") : QStringLiteral("Add Location"),
@@ -159,7 +160,7 @@ AddLocationsLargeView::AddLocationsLargeView(QWidget* parent) : QWidget(parent) 
     QPointer<C> self(c);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton(navigatorBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
+    auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel);
     auto* save = new SaveButton(QStringLiteral("Save"), [self] {

@@ -7,6 +7,7 @@
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QJsonDocument>
@@ -152,12 +153,12 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
     isLoading.set(true);
     const QString json = QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the page shown
     std::optional<AccountModel> saved = edit ? co_await MasterServices::updateAccount(json) : co_await MasterServices::createAccount(json);
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (!saved) co_return;
     if (AddNewAccountController::saved) AddNewAccountController::saved();
-    if (close) close(*saved);
+    if (self && page.stillShown() && close) close(*saved);
     snackbarV2(AlertType::success, edit ? QStringLiteral("Account Updated successfully") : QStringLiteral("Account created successfully"));
 }
 

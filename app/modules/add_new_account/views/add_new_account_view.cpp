@@ -13,6 +13,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
@@ -166,13 +167,13 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
         if (self) fire(self->saveHandler());
     };
     if (compact) {
-        auto* bar = new ActionButtonsSmallScreen(save, [] { navigatorBack(); });
+        auto* bar = new ActionButtonsSmallScreen(save, [] { guardedBack(); });
         if (auto* barSave = bar->findChild<QWidget*>(QStringLiteral("save"))) disableWhile(barSave, c->isLoading);
         outer->addWidget(bar);
     } else {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
-        auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), {.width = 200, .height = 45});
+        auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
         cancel->setObjectName(QStringLiteral("cancelButton"));
         auto* saveButton = new SaveButton(QStringLiteral("Save"), save, {.width = 200, .height = 45});
         saveButton->setObjectName(QStringLiteral("saveButton"));

@@ -4,6 +4,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
@@ -72,7 +73,7 @@ QWidget* layoutFor(AddNewBrandController* c, bool small) {
     bindLineEdit(description, &c->descriptionController, &c->descriptionFocusNode);
     QObject::connect(name, &QLineEdit::returnPressed, description, [description] { description->setFocus(); });
     auto* cancel = new IconButtonV2({.bgColor = QColor(0xFFB93A32), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .onTap = [] { if (Navigator::instance()) Navigator::instance()->back(); },
+                                     .onTap = [] { guardedBack(); },
                                      .title = QStringLiteral("Cancel"), .icon = IconKind::close, .gap = 6,
                                      .focusNode = &c->cancelFocusNode},
                                     panel);

@@ -10,6 +10,7 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -80,7 +81,7 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     column->setSpacing(10);
 
     auto* bar = new QHBoxLayout;
-    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, navigatorBack, this);
+    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, guardedBack, this);
     back->setObjectName(QStringLiteral("backButton"));
     bar->addWidget(back);
     auto* title = new CustomText((c->isEdit() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" New Role"),
@@ -158,7 +159,7 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     auto* buttons = new QHBoxLayout;
     if (!isCompact) buttons->addStretch(1);
     const ActionButtonSize size{.width = 200, .height = 45, .expand = isCompact};
-    auto* cancel = new CancelButton(navigatorBack, QStringLiteral("Cancel"), size);
+    auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), size);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel, isCompact ? 1 : 0);
     auto* save = new SaveButton(QStringLiteral("Save"), [self] {

@@ -589,7 +589,7 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton(navigatorBack);
+    auto* cancel = new CancelButton(guardedBack);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel);
     auto* save = new SaveButton(QStringLiteral("Save"), [self] { if (self) fire(self->saveHandler()); });

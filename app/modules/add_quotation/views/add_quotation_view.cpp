@@ -159,7 +159,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     m_totals->setObjectName(QStringLiteral("totalsText"));
     m_totals->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
     footer->addWidget(m_totals, 1);
-    auto* cancel = new CancelButton([] { navigatorBack(); });
+    auto* cancel = new CancelButton([] { guardedBack(); });
     cancel->setObjectName(QStringLiteral("cancelButton"));
     footer->addWidget(cancel);
     QPointer<AddQuotationController> c(m_c);

@@ -11,6 +11,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -245,6 +246,14 @@ void closeForm(AddSparesController* c, bool saved) {
     if (Navigator* nav = Navigator::instance()) nav->back(saved);
 }
 
+// Cancel: on the form's own page the back gesture, which asks before the entries go; over a job
+// sheet (a dialog of its own) it empties the form and closes it.
+void cancelForm(AddSparesController* c) {
+    Navigator* nav = Navigator::instance();
+    if (nav && !nav->isDialogOnTop()) guardedBack();
+    else closeForm(c, false);
+}
+
 QWidget* largeLayout(AddSparesController* c) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("AddSparesLargeView"));
@@ -275,7 +284,7 @@ QWidget* largeLayout(AddSparesController* c) {
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([guard] { closeForm(guard, false); }, QStringLiteral("Cancel"), {200, 45});
+    auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) guard->saveHandler(); }, {200, 45});
     save->setObjectName(QStringLiteral("saveButton"));
@@ -324,7 +333,7 @@ QWidget* smallLayout(AddSparesController* c) {
     scroll->setWidget(linesList(c));
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new CancelButton([guard] { closeForm(guard, false); }, QStringLiteral("Cancel"), {200, 45, true});
+    auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45, true});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) guard->saveHandler(); }, {200, 45, true});
     save->setObjectName(QStringLiteral("saveButton"));

@@ -7,6 +7,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -125,7 +126,7 @@ QWidget* formLayout(AddTableController* c, bool small) {
     column->addSpacing(12);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), {.width = 200, .height = 45});
+    auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
     cancel->setObjectName(QStringLiteral("cancelTable"));
     auto* save = new SaveButton(QStringLiteral("Save"), [controller] {
         if (controller) fire(controller->saveHandler());

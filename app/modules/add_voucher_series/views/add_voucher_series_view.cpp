@@ -7,6 +7,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -94,7 +95,7 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { navigatorBack(); }, QStringLiteral("Cancel"), {.width = 160, .height = 42});
+    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 160, .height = 42});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [c] { if (c) fire(c->saveVoucherSeriesHandler()); }, {.width = 160, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));

@@ -11,6 +11,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -219,11 +220,11 @@ QWidget* costFormView(CostFormOptions o) {
         auto* v = new QVBoxLayout(outer);
         v->addWidget(new ContainerWrapper(box, {.title = o.cardTitle, .subtitle = o.cardSubtitle}));
         v->addStretch(1);
-        if (compact) v->addWidget(new ActionButtonsSmallScreen(o.onSave, [] { navigatorBack(); }));
+        if (compact) v->addWidget(new ActionButtonsSmallScreen(o.onSave, [] { guardedBack(); }));
         else {
             auto* buttons = new QHBoxLayout;
             buttons->addStretch(1);
-            auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), {.width = 200, .height = 45});
+            auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
             cancel->setObjectName(QStringLiteral("cancelButton"));
             auto* save = new SaveButton(QStringLiteral("Save"), o.onSave, {.width = 200, .height = 45});
             save->setObjectName(QStringLiteral("saveButton"));

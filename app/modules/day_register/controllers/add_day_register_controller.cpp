@@ -5,6 +5,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,9 +84,10 @@ QCoro::Task<bool> AddDayRegisterController::saveHandler() {
                            {"closingBalance", closing},
                            {"addedBy", QJsonValue()}};
     auto call = PosServices::updateDayRegister(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = co_await std::move(call);
     if (!saved) co_return false;
-    if (leave) leave();
+    if (self && page.stillShown() && leave) leave();
     snackbarV2(AlertType::success, QStringLiteral("Sucessfully updated"));
     co_return true;
 }

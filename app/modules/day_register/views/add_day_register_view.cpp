@@ -79,9 +79,7 @@ RegisterFields registerFields(AddDayRegisterController* c) {
     f.closingBalance = new FormChildWithTitle(QStringLiteral("Closing Balance"),
                                               registerBalanceField(&c->closingBalanceController, &c->closingBalanceFocusNode,
                                                                    QStringLiteral("Enter Closing Balance"), "closingBalanceField"));
-    f.cancel = new CancelButton([] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    });
+    f.cancel = new CancelButton(guardedBack);
     auto button = std::make_shared<QPointer<QWidget>>();
     f.save = new SaveButton(QStringLiteral("Save"), [alive, button] {
         if (!alive || !*button) return;

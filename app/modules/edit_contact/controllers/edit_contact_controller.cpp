@@ -4,6 +4,7 @@
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QJsonDocument>
@@ -68,9 +69,10 @@ QCoro::Task<> EditContactController::updateCustomerHandler() {
     QJsonObject body = QJsonDocument::fromJson(accountModelToJson(a)).object();
     body[QStringLiteral("phone")] = double(phone);
     QPointer<EditContactController> self(this);
+    const PageWatch page;  // the form closes only while it is still the page shown
     const std::optional<AccountModel> saved = co_await CustomerServices::patchCustomer(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
-    if (!self || !saved) co_return;
-    if (close) close(*saved);
+    if (!saved) co_return;
+    if (self && page.stillShown() && close) close(*saved);
     snackbarV2(AlertType::success, QStringLiteral("Customer Updated Successfully"));
 }
 

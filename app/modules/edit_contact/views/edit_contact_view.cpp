@@ -7,6 +7,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -54,7 +55,7 @@ QWidget* form(QPointer<EditContactController> c, bool compact) {
         else grid->addWidget(cell, large[i].first, large[i].second, 1, i == 2 ? 2 : 1);
     }
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new CancelButton({}, QStringLiteral("Cancel"));
+    auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* update = new SaveButton(QStringLiteral("Update"), [c] { if (c) fire(c->updateCustomerHandler()); });
     update->setObjectName(QStringLiteral("updateButton"));

@@ -11,6 +11,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
@@ -281,9 +282,7 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("importCancel"));
     cancel->setFixedSize(200, 45);
-    connect(cancel, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    });
+    connect(cancel, &QPushButton::clicked, this, [] { guardedBack(); });
     auto* save = new QPushButton(QStringLiteral("Save"));
     save->setObjectName(QStringLiteral("importSave"));
     save->setFixedSize(200, 45);

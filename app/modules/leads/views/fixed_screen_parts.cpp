@@ -5,6 +5,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -51,7 +52,7 @@ QWidget* fixedFormButtons(bool small, QWidget* parent) {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("fixedFormButtons"));
     auto* row = new QHBoxLayout(box);
-    const auto back = [] { if (Navigator* nav = Navigator::instance()) nav->back(); };
+    const auto back = [] { guardedBack(); };
     if (small) {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);

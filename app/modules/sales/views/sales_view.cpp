@@ -17,6 +17,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -57,7 +58,7 @@ QWidget* barTitle(const QString& text, QWidget* parent) { return new CustomText(
 }  // namespace
 
 QWidget* backControl(QWidget* parent) {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); }, {}, parent);
+    auto* back = new FormIconButton(IconKind::chevronLeft, [] { guardedBack(); }, {}, parent);
     back->setObjectName(QStringLiteral("backButton"));
     return back;
 }

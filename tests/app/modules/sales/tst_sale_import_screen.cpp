@@ -192,6 +192,15 @@ private Q_SLOTS:
 
         // Cancel leaves the screen.
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importCancel")), Qt::LeftButton);
+        // The form asks before it goes; "Yes" leaves.
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        {
+            QAbstractButton* yes = nullptr;
+            for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+            QVERIFY(yes);
+            QTest::mouseClick(yes, Qt::LeftButton);
+        }
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         ImportSalesFromExcelController::postPauseMs = pause;
     }

@@ -6,12 +6,19 @@
 // answer acts on its form (closes it, prints) only while that form is still the page shown.
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_new_project_group/controllers/add_new_project_group_controller.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_hrm_department/controllers/add_hrm_department_controller.h"
+#include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/add_product/controllers/add_product_controller.h"
+#include "app/modules/add_project_stage/controllers/add_project_stage_controller.h"
+#include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
@@ -30,6 +37,8 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/route_table.h"
+#include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -252,8 +261,161 @@ SaveCase formCase(const QString& form) {
         c->businessName.setText(QStringLiteral("Kochi Traders"));
         return {[c] { return c->saveBusinessData(); }, &c->isSaving};
     }
+    if (form == "landed cost") {
+        // A purchase of 2 of a kettle at 80, its items, and a freight charge of 100 spread on them.
+        auto* c = r.put<AddLandedCostVoucherController>([] {
+            auto* made = new AddLandedCostVoucherController;
+            made->openingArguments = QVariantList{QStringLiteral("/add-landed-cost-voucher"), false, QVariant()};
+            return made;
+        });
+        c->selectedPurchase.set(PurchaseModel::fromJson(
+            {{"_id", "pu-1"}, {"voucherNo", "PV-0007"}, {"finalTotal", 160}, {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
+             {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}}},
+                                                  {"qty", 2}, {"unit_price_exc_tax", 80}, {"variations", QJsonArray{QJsonObject{{"_id", "b-18"}}}}}}}}));
+        c->addPurchaseLineHandler();
+        c->generateItemsListHandler();
+        AccountModel freight = documentParty();
+        freight.id = QStringLiteral("ac-freight");
+        c->crAccount.set(freight);
+        AccountModel stock = documentParty();
+        stock.id = QStringLiteral("ac-stock");
+        c->drAccount.set(stock);
+        c->amountController.setText(QStringLiteral("100"));
+        c->addExpenseLineHandler();
+        c->calculateLandedCostHandler();
+        return {[c] { return c->saveHandler(); }, &c->isLoading};
+    }
+    if (form == "production voucher") {
+        // Two loaves of bread from 3 of flour, out of one store into the other.
+        auto* c = r.put<AddProductionVoucherController>();
+        const auto product = [](const char* id, const char* name) {
+            return QJsonObject{{"_id", id}, {"name", name}, {"sku", id}, {"isStockManaged", true}, {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}};
+        };
+        c->selectBom(BillOfMaterialModel::fromJson({{"_id", "b1"}, {"name", "Bread"}, {"outQty", 2}, {"outProduct", product("p-out", "Bread Loaf")},
+                                                    {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}},
+                                                    {"rawMaterials", QJsonArray{QJsonObject{{"item", product("r1", "Flour")}, {"quantity", 3}}}}}));
+        c->selectSourceLocation(LocationModel::fromJson({{"_id", "l1"}, {"name", "Store 1"}}));
+        c->selectTargetLocation(LocationModel::fromJson({{"_id", "l2"}, {"name", "Store 2"}}));
+        c->outQtyController.setText(QStringLiteral("2"));
+        c->startDateController.setText(QStringLiteral("01-12-2026"));
+        c->endDateController.setText(QStringLiteral("03-12-2026"));
+        if (!c->generateButtonHandler()) return {};
+        c->voucher.update([](ProductionVoucherModel& v) { v.consumedLines[0].rate = 3.0; });
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
+    }
+    if (form == "job sheet") {
+        auto* c = r.put<AddJobSheetController>();
+        c->phoneController.setText(QStringLiteral("9847012345"));
+        c->nameController.setText(QStringLiteral("Asha"));
+        RepairDeviceModel d;
+        d.id = QStringLiteral("rd-1");
+        d.name = QStringLiteral("Smartphone");
+        c->deviceController.setText(QStringLiteral("Smartphone"));
+        c->onDeviceSelected(d);
+        RepairDeviceModelModel m;
+        m.id = QStringLiteral("rm-1");
+        m.name = QStringLiteral("iPhone 13");
+        c->modelController.setText(QStringLiteral("iPhone 13"));
+        c->onModelSelected(m);
+        c->serialNumberController.setText(QStringLiteral("SN1"));
+        c->complaintsController.setText(QStringLiteral("No sound"));
+        c->statusController.setText(QStringLiteral("Received"));
+        return {[c] { return c->addJobSheetHandler(); }, &c->isSaving};
+    }
+    if (form == "bill of materials") {
+        // Masala tea packed from 10 of loose tea.
+        auto* c = r.put<AddBomController>();
+        const auto product = [](const char* id, const char* name) {
+            return ProductModel::fromJson({{"_id", id}, {"name", name}, {"sku", id}, {"isStockManaged", true},
+                                           {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}});
+        };
+        c->nameController.setText(QStringLiteral("Tea Packing"));
+        c->selectOutProduct(product("p9", "Masala Tea"));
+        c->selectProductHandler(AddBomController::rawMaterials, product("p1", "Loose Tea"));
+        c->staticRawMaterial.quantityController.setText(QStringLiteral("10"));
+        if (!c->confirmAddProductHandler(AddBomController::rawMaterials)) return {};
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
+    }
+    if (form == "project stage") {
+        auto* c = r.put<AddProjectStageController>();
+        c->name.setText(QStringLiteral("Design"));
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    if (form == "project group") {
+        auto* c = r.put<AddNewProjectGroupController>();
+        c->name.setText(QStringLiteral("Retail fit-outs"));
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    if (form == "department") {
+        auto* c = r.put<AddHrmDepartmentController>();
+        c->nameController.setText(QStringLiteral("Service"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
     return {};
 }
+
+// The forms with a save, by route, and the case of each above. Every built page of the route table
+// named "/add-…" or "/edit-…" is a form (the rule of TestLeaveGuards, which also finds every page
+// with typed fields); the other forms with a save are named here.
+const QHash<QString, QString> kFormCases{
+    {QStringLiteral("/pos"), QStringLiteral("pos")},
+    {QStringLiteral("/pos-v2"), QStringLiteral("pos-v2")},
+    {QStringLiteral("/add-quotation"), QStringLiteral("quotation")},
+    {QStringLiteral("/add-sales-return"), QStringLiteral("sales return")},
+    {QStringLiteral("/add-purchase"), QStringLiteral("purchase")},
+    {QStringLiteral("/add-purchase-return"), QStringLiteral("purchase return")},
+    {QStringLiteral("/add-expense-purchase"), QStringLiteral("expense purchase")},
+    {QStringLiteral("/add-table"), QStringLiteral("table")},
+    {QStringLiteral("/add-bookings"), QStringLiteral("booking")},
+    {QStringLiteral("/add-product"), QStringLiteral("product")},
+    {QStringLiteral("/add-landed-cost-voucher"), QStringLiteral("landed cost")},
+    {QStringLiteral("/add-production-voucher"), QStringLiteral("production voucher")},
+    {QStringLiteral("/add-job-sheet"), QStringLiteral("job sheet")},
+    {QStringLiteral("/add-cost-category"), QStringLiteral("cost category")},
+    {QStringLiteral("/add-cost-centre"), QStringLiteral("cost centre")},
+    {QStringLiteral("/add-day-register"), QStringLiteral("day register")},
+    {QStringLiteral("/add-new-account"), QStringLiteral("account")},
+    {QStringLiteral("/edit-contact"), QStringLiteral("contact")},
+    {QStringLiteral("/add-project-stage"), QStringLiteral("project stage")},
+    {QStringLiteral("/add-new-project-group"), QStringLiteral("project group")},
+    {QStringLiteral("/add-hrm-department"), QStringLiteral("department")},
+    {QStringLiteral("/add-bom"), QStringLiteral("bill of materials")},
+};
+const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/pos-v2")};
+
+// Form routes without a row here, and why. The forms of kNoCaseYet are still to be given a ready
+// save here: until then this table does not see whether they act only on their page.
+const QString kNoCaseYet = QStringLiteral("no ready-to-save case yet");
+const QHash<QString, QString> kNoLateCase{
+    {QStringLiteral("/edit-product"), QStringLiteral("an empty page: no save (a product is edited on \"/add-product\")")},
+    {QStringLiteral("/add-hrm-team"), QStringLiteral("a placeholder page: no save")},
+    {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: no save")},
+    {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
+    {QStringLiteral("/add-bbm-settlement"), kNoCaseYet},
+    {QStringLiteral("/add-category"), kNoCaseYet},
+    {QStringLiteral("/add-expense-category"), kNoCaseYet},
+    {QStringLiteral("/add-expense-purchase-return"), kNoCaseYet},
+    {QStringLiteral("/add-hrm-shift"), kNoCaseYet},
+    {QStringLiteral("/add-jobsheet-bundle"), kNoCaseYet},
+    {QStringLiteral("/add-journal"), kNoCaseYet},
+    {QStringLiteral("/add-lead"), kNoCaseYet},
+    {QStringLiteral("/add-location"), kNoCaseYet},
+    {QStringLiteral("/add-new-brand"), kNoCaseYet},
+    {QStringLiteral("/add-new-client"), kNoCaseYet},
+    {QStringLiteral("/add-new-client-log-activity"), kNoCaseYet},
+    {QStringLiteral("/add-new-lead-group"), kNoCaseYet},
+    {QStringLiteral("/add-new-role"), kNoCaseYet},
+    {QStringLiteral("/add-new-team"), kNoCaseYet},
+    {QStringLiteral("/add-new-user-group"), kNoCaseYet},
+    {QStringLiteral("/add-payment-voucher"), kNoCaseYet},
+    {QStringLiteral("/add-project"), kNoCaseYet},
+    {QStringLiteral("/add-project-stage-group"), kNoCaseYet},
+    {QStringLiteral("/add-receipt-voucher"), kNoCaseYet},
+    {QStringLiteral("/add-spares"), kNoCaseYet},
+    {QStringLiteral("/add-stock-adjustment"), kNoCaseYet},
+    {QStringLiteral("/add-stock-journal"), kNoCaseYet},
+    {QStringLiteral("/add-voucher-series"), kNoCaseYet},
+};
 
 int writes(const test::TestServer& server) {
     int n = 0;
@@ -297,6 +459,13 @@ private Q_SLOTS:
         AddExpensePurchaseController::closeTop = {};
         AddExpensePurchaseController::closeForm = {};
         CartController::askYesNo = {};
+        AddJobSheetController::openPrintDialog = {};
+        AddPurchaseController::closeTop = {};
+        AddPurchaseController::closeForm = {};
+        PosController::goBack = {};
+        PosController::openPrintDialog = {};
+        PosController::closeTopDialog = {};
+        AddLandedCostVoucherController::closeForm = {};
         server->releaseHeld();
         Registry::instance().reset();
         installation::reset();
@@ -341,43 +510,50 @@ private Q_SLOTS:
 
     // The user leaves the form (or opens a page over it) while the server holds the save's answer:
     // the late answer only tells its result and leaves the page now shown as it is; on the form it
-    // closes it (or prints the sale).
+    // closes it (or prints). Rows: every form route of the table (kFormCases).
     void lateAnswerActsOnlyOnItsPage_data() {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("meanwhile");
-        QTest::addColumn<QString>("told");
-        const QList<std::pair<const char*, const char*>> forms{{"pos-v2", "Sale has been saved successfully"},
-                                                                {"sales return", "Sale return has been saved successfully"},
-                                                                {"purchase return", "Purchase Return added successfully"},
-                                                                {"expense purchase", "Purchase added successfully"}};
-        for (const auto& [form, told] : forms) {
+        for (const RouteEntry& e : AppPages::routes()) {
+            const bool form = e.name.startsWith(QLatin1String("/add-")) || e.name.startsWith(QLatin1String("/edit-")) ||
+                              kOtherFormsWithASave.contains(e.name);
+            if (!e.built || !form) continue;
             for (const char* meanwhile : {"left", "covered", "stayed"})
-                QTest::addRow("%s: %s", form, meanwhile) << QString(form) << QString(meanwhile) << QString(told);
+                QTest::addRow("%s: %s", qPrintable(e.name), meanwhile) << e.name << QString(meanwhile);
         }
     }
     void lateAnswerActsOnlyOnItsPage() {
-        QFETCH(QString, form);
+        QFETCH(QString, route);
         QFETCH(QString, meanwhile);
-        QFETCH(QString, told);
+        if (kNoLateCase.contains(route)) QSKIP(qPrintable(kNoLateCase.value(route)));
+        QVERIFY2(kFormCases.contains(route), "a form route with no late-answer case: add one, or list it with why");
         const bool away = meanwhile != QLatin1String("stayed");
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Home")));
         auto guard = qScopeGuard([&] { host.close(); });
-        auto pushed = host.nav()->push([form] { return new QLabel(form); });
+        auto pushed = host.nav()->push([route] { return new QLabel(route); });
         QTRY_COMPARE(host.nav()->depth(), 2);
-        const SaveCase f = formCase(form);
-        QVERIFY(f.save);
+        // A save may close a sheet over its form before it sends.
+        AddPurchaseController::closeTop = [] {};
+        PosController::closeTopDialog = [] {};
+        const SaveCase f = formCase(kFormCases.value(route));
+        QVERIFY2(f.save, "the form could not be made ready to save");
         test::ToastRecorder toasts;
         auto save = f.save();
-        QVERIFY(test::waitUntil([&] { return writes(*server) == 1; }));
-        // What the answer may do to the screen, counted from here (a save may close a sheet before it sends).
+        QVERIFY2(test::waitUntil([&] { return writes(*server) == 1; }), qPrintable(toasts.messages().join(" | ")));
+        // What the answer may do to the screen besides the navigator's back, counted from here (a
+        // save may close a sheet before it sends).
         QStringList acted;
         PosV2Controller::printSale = [&acted](const SaleModel&) { acted << "print"; };
         PosV2Controller::closeTopRoute = [&acted] { acted << "close top"; };
-        for (auto* hook : {&AddPurchaseReturnController::closeTop, &AddExpensePurchaseController::closeTop})
+        for (auto* hook : {&AddPurchaseController::closeTop, &AddPurchaseReturnController::closeTop, &AddExpensePurchaseController::closeTop})
             *hook = [&acted] { acted << "close top"; };
-        for (auto* hook : {&AddPurchaseReturnController::closeForm, &AddExpensePurchaseController::closeForm})
+        for (auto* hook : {&AddPurchaseController::closeForm, &AddPurchaseReturnController::closeForm, &AddExpensePurchaseController::closeForm})
             *hook = [&acted] { acted << "close form"; };
+        PosController::goBack = [&acted] { acted << "back"; };
+        AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
+        PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
+        AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
         if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
         if (away) {
             const int depth = host.nav()->depth();
@@ -390,13 +566,16 @@ private Q_SLOTS:
             server->releaseHeld();
             return save.isReady();
         }));
-        QVERIFY2(toasts.messages().contains(told), qPrintable(toasts.messages().join(" | ")));
         if (away) {
+            // Away from its form the result is told (on it, a sale may tell it by its print instead).
+            bool told = false;
+            for (const Toast& t : toasts.toasts) told = told || t.type == AlertType::success;
+            QVERIFY2(told, qPrintable(toasts.messages().join(" | ")));
             QCOMPARE(acted, QStringList{});
             QCOMPARE(host.nav()->topId(), shown);
             QCOMPARE(host.nav()->depth(), depth);
         } else {
-            // The form went (through its hook, or the navigator's back for the sales return), or printed.
+            // The form went (through its hook, or the navigator's back), or printed.
             QVERIFY2(!acted.isEmpty() || host.nav()->depth() < depth, "the answer left its form as it was");
         }
         QCOMPARE(writes(*server), 1);

@@ -24,6 +24,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -498,6 +499,15 @@ private Q_SLOTS:
                     window->findChild<QWidget*>(QStringLiteral("AddTableSmallScreenView"))->isVisible());
         save(window, QStringLiteral("table_form"));
         QVERIFY(f->nav->goBack());
+        // The form asks before it goes; "Yes" leaves.
+        QTRY_VERIFY(f->nav->isDialogOnTop());
+        {
+            QAbstractButton* yes = nullptr;
+            for (QAbstractButton* b : f->nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+            QVERIFY(yes);
+            QTest::mouseClick(yes, Qt::LeftButton);
+        }
         QTRY_COMPARE(f->nav->currentName(), QStringLiteral("/table-management"));
 
         // Small: one add button, which follows the tab ("Groups" here: the group form).

@@ -135,6 +135,16 @@ class TestCrmLeadDetail : public QObject {
         return c;
     }
 
+    // A form asks before it goes: "Yes" leaves.
+    void answerLeaveQuestion() {
+        QTRY_VERIFY(m_window.nav()->isDialogOnTop());
+        QAbstractButton* yes = nullptr;
+        for (QAbstractButton* b : m_window.nav()->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
+    }
+
 private Q_SLOTS:
     void init() {
         timing::setScale(0.05);
@@ -598,6 +608,7 @@ private Q_SLOTS:
         QVERIFY(test::queuedEventsHandled());
         QCOMPARE(m_window.nav()->currentName(), QString("/add-lead"));
         click(shown(host(), "fixedCancel"));
+        answerLeaveQuestion();
         QTRY_COMPARE(m_window.nav()->currentName(), QString("/leads"));
         // The small list: "+" opens the form; the filter sheet's "Reset" closes the sheet.
         host()->resize(400, 800);
@@ -611,6 +622,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_window.nav()->currentName(), QString("/add-lead"));
         QTRY_VERIFY(shown(host(), "AddLeadMobileView"));
         click(shown(host(), "fixedCancel"));
+        answerLeaveQuestion();
         QTRY_COMPARE(m_window.nav()->currentName(), QString("/leads"));
         host()->resize(1366, 768);
         auto g = m_window.nav()->pushNamed(QStringLiteral("/lead-groups"));
