@@ -31,9 +31,9 @@ QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QStri
     co_return modelFromData<AccountModel>(answer);
 }
 
-QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json) {
+QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json, FailText fail) {
     const ApiAnswer answer = co_await ApiReq::post("accounts", json);
-    co_return modelFromData<AccountModel>(answer);
+    co_return modelFromData<AccountModel>(answer, fail);
 }
 
 QCoro::Task<std::optional<AccountModel>> MasterServices::updateAccount(QString json) {

@@ -13,6 +13,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/fail_text.h"
 #include "app/data/models/record.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
@@ -28,16 +29,6 @@
 #include <optional>
 
 namespace kemora {
-
-// An operation's own failure text: none, shown on every failure, or only when no answer came.
-struct FailText {
-    QString text;
-    bool onNoAnswerOnly = false;
-
-    static FailText none() { return {}; }
-    static FailText always(const QString& text) { return {text, false}; }
-    static FailText onNoAnswer(const QString& text) { return {text, true}; }
-};
 
 namespace services {
 
