@@ -344,7 +344,7 @@ private Q_SLOTS:
             if (!rowNames.contains(name)) gaps << QStringLiteral("no row for the write ") + name;
         for (const QString& name : rowNames)
             if (!inSources.contains(name)) gaps << QStringLiteral("a row for no write: ") + name;
-        QCOMPARE(gaps, QStringList{});
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
     }
 
     void refusalIsNotSaved_data() {
