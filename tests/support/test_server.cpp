@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSignalBlocker>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -81,8 +84,8 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_un
         ScriptedAnswer answer = m_fallback;
         QString key = rec.path;
         if (key.startsWith(QLatin1Char('/'))) key.remove(0, 1);
+        bool matched = false;
         for (const QString& candidate : {rec.path, key}) {
-            bool matched = false;
             for (const Route& route : m_routes.value(candidate)) {
                 if (!route.method.isEmpty() && route.method != rec.method) continue;
                 answer = route.handler(rec);
@@ -94,6 +97,27 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_un
         Q_EMIT requestArrived();
 
         auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
+        if (!matched && m_forwardTo.isValid()) {
+            QUrl target = m_forwardTo;
+            target.setPath(rec.path);
+            target.setQuery(QString::fromUtf8(rec.rawQuery), QUrl::StrictMode);
+            QNetworkRequest out(target);
+            for (auto it = rec.headers.cbegin(); it != rec.headers.cend(); ++it) {
+                static const QList<QByteArray> hopByHop{"host", "content-length", "connection", "accept-encoding"};
+                if (!hopByHop.contains(it.key())) out.setRawHeader(it.key(), it.value());
+            }
+            QNetworkReply* reply = m_forwarder->sendCustomRequest(out, rec.method, rec.body);
+            connect(reply, &QNetworkReply::finished, this, [reply, shared] {
+                reply->deleteLater();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                const QByteArray body = reply->readAll();
+                shared->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status > 0 ? status : 502));
+                shared->writeHeader("Content-Type", reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+                shared->writeHeader("Content-Length", QByteArray::number(body.size()));
+                shared->writeBody(body);
+            });
+            return;
+        }
         if (answer.never) {
             // Keep the responder alive with the server so the connection stays open.
             m_held.push_back(shared);
@@ -168,6 +192,11 @@ TestServer::~TestServer() {
             if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(1000);
         }
     }
+}
+
+void TestServer::forwardUnscriptedTo(const QUrl& origin) {
+    m_forwardTo = origin;
+    if (!m_forwarder) m_forwarder = new QNetworkAccessManager(this);
 }
 
 QUrl TestServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }

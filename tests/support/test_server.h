@@ -16,6 +16,7 @@
 
 class QHttpServer;
 class QHttpServerResponder;
+class QNetworkAccessManager;
 
 namespace kemora::test {
 
@@ -64,6 +65,10 @@ public:
             const QByteArray& method = {});
     // What unscripted paths get (default 404 with {"response":"not scripted"}).
     void setFallback(ScriptedAnswer answer) { m_fallback = std::move(answer); }
+    // Unscripted requests are passed on to `origin` (scheme, host and port; the request's own path,
+    // query, headers and body) and its answer is given back as it came: a test scripts a few paths
+    // of a real server (the stand-in) and leaves the rest to it. An empty URL ends the forwarding.
+    void forwardUnscriptedTo(const QUrl& origin);
     void clear();
     // Sends every held answer now, in the order the requests came; the number sent.
     int releaseHeld();
@@ -84,6 +89,8 @@ private:
     quint16 m_port = 0;
     QHash<QString, QList<Route>> m_routes;
     ScriptedAnswer m_fallback;
+    QUrl m_forwardTo;
+    QNetworkAccessManager* m_forwarder = nullptr;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_held;  // answers that never come
     std::vector<std::function<void()>> m_heldSends;             // answers waiting for releaseHeld
 };

@@ -1,4 +1,5 @@
-// Records every toast and sound in call order, in place of the overlay.
+// Records every toast and sound in call order, in place of the overlay (or, passed on, before it: the
+// window still draws them, for a test that grabs a toast).
 #pragma once
 
 #include "app/platform/toasts.h"
@@ -9,11 +10,17 @@ namespace kemora::test {
 
 class ToastRecorder : public ToastSink {
 public:
-    ToastRecorder() : m_previous(toastSink()) { setToastSink(this); }
+    explicit ToastRecorder(bool passOn = false) : m_previous(toastSink()), m_passOn(passOn) { setToastSink(this); }
     ~ToastRecorder() override { setToastSink(m_previous); }
 
-    void showToast(const Toast& toast) override { toasts.append(toast); }
-    void playSound() override { ++sounds; }
+    void showToast(const Toast& toast) override {
+        toasts.append(toast);
+        if (m_passOn && m_previous) m_previous->showToast(toast);
+    }
+    void playSound() override {
+        ++sounds;
+        if (m_passOn && m_previous) m_previous->playSound();
+    }
 
     QStringList messages() const {
         QStringList out;
@@ -30,6 +37,7 @@ public:
 
 private:
     ToastSink* m_previous;
+    bool m_passOn;
 };
 
 }  // namespace kemora::test

@@ -15,11 +15,14 @@ public:
 
     static constexpr const char* kHrmUserType = "kemora_hrm_user";
 
-    // GET "auth/otp/get/<number>" (HRM: "auth/hrm/otp/get/<number>"); true when an answer came.
+    // GET "auth/otp/get/<number>" (HRM: "auth/hrm/otp/get/<number>"); true when an answer came
+    // and was not refused ("success" false: its reason is told).
     static QCoro::Task<bool> loginGetOtp(QString number, QString userType);
-    // POST {"password": code} to "auth/otp/get/<number>" (HRM: "auth/hrm/otp/verify/<number>").
+    // POST {"password": code} to "auth/otp/get/<number>" (HRM: "auth/hrm/otp/verify/<number>"):
+    // the answer, or nothing (a refusal's reason told).
     static QCoro::Task<ApiAnswer> loginSubmitOtp(QString body, QString number, QString userType);
-    // POST the device description to "app/verifyLogin?businessId=<id>".
+    // POST the device description to "app/verifyLogin?businessId=<id>". The answer as it came:
+    // a refusal carries the device's state, which the caller reads and tells.
     static QCoro::Task<ApiAnswer> verifyLogin(QString businessId, QString deviceJson);
 };
 

@@ -1,6 +1,5 @@
 #include "app/data/api/services/category_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -30,7 +29,7 @@ QCoro::Task<bool> CategoryServices::updateCategory(QString json) {
 
 QCoro::Task<bool> CategoryServices::deleteCategory(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("category", json);
-    co_return flagUnlessRefused(answer, FailText::always("Category Deletef Failed"));
+    co_return flagAnswer(answer, FailText::always("Category Deletef Failed"));
 }
 
 QCoro::Task<std::optional<MediaModel>> CategoryServices::categoryImageUpload(QString data, QString filePath) {

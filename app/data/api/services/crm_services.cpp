@@ -1,16 +1,13 @@
 #include "app/data/api/services/crm_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
-using services::answerSuccess;
 using services::Condition;
 using services::flagAnswer;
 using services::flagNotRefused;
 using services::flagSuccess;
-using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 
@@ -68,24 +65,24 @@ QCoro::Task<std::optional<StageItemModel>> CrmServices::getStageItemData(QString
 
 QCoro::Task<bool> CrmServices::createCrmLeadNote(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("crm/lead/notes/create", json);
-    co_return answerSuccess(answer);
+    co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CrmServices::upateCrmLeadNote(QString json, QString noteId) {
     if (noteId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), json);
-    co_return answerSuccess(answer);
+    co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CrmServices::createFollowUpLog(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("crm/followups/logs/create", json);
-    co_return answerSuccess(answer);
+    co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> CrmServices::updateFollowUpLog(QString json, QString logId) {
     if (logId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), json);
-    co_return answerSuccess(answer);
+    co_return flagSuccess(answer);
 }
 
 QCoro::Task<std::optional<PaginationModel>> CrmServices::getCrmContacts(QueryParams query) {
@@ -146,7 +143,7 @@ QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, QString json) 
 QCoro::Task<bool> CrmServices::deleteReminder(QString reminderId) {
     if (reminderId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("crm/reminder/delete").segment(reminderId), QString());
-    co_return flagUnlessRefused(answer);
+    co_return flagAnswer(answer);
 }
 
 QCoro::Task<std::optional<CrmSettingsModel>> CrmServices::getCrmSettingsData() {

@@ -29,27 +29,27 @@ QCoro::Task<std::optional<QList<TemplateModel>>> DesignStudioServices::getAllTem
     co_return co_await designs("0", query);
 }
 
-QCoro::Task<bool> DesignStudioServices::addTemplate(QString json) {
+QCoro::Task<bool> DesignStudioServices::addTemplate(QString json, FailText fail) {
     const ApiAnswer answer = co_await ApiReq::post("design-studio/template/create", json);
-    co_return flagSuccess(answer);
+    co_return flagSuccess(answer, fail);
 }
 
-QCoro::Task<bool> DesignStudioServices::saveTemplate(QString json) {
+QCoro::Task<bool> DesignStudioServices::saveTemplate(QString json, FailText fail) {
     const ApiAnswer answer = co_await ApiReq::patch("design-studio/template/update", json);
-    co_return flagSuccess(answer);
+    co_return flagSuccess(answer, fail);
 }
 
-QCoro::Task<bool> DesignStudioServices::deleteTemplate(QString templateId, QString templateType) {
+QCoro::Task<bool> DesignStudioServices::deleteTemplate(QString templateId, QString templateType, FailText fail) {
     if (templateId.isEmpty()) co_return false;
     const QString body =
         QString::fromUtf8(QJsonDocument(QJsonObject{{"type", templateType}}).toJson(QJsonDocument::Compact));
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("design-studio/template").segment(templateId), body);
-    co_return flagSuccess(answer);
+    co_return flagSuccess(answer, fail);
 }
 
-QCoro::Task<bool> DesignStudioServices::applyDefault(QString json) {
+QCoro::Task<bool> DesignStudioServices::applyDefault(QString json, FailText fail) {
     const ApiAnswer answer = co_await ApiReq::post("design-studio/template/default", json);
-    co_return flagSuccess(answer);
+    co_return flagSuccess(answer, fail);
 }
 
 }  // namespace kemora

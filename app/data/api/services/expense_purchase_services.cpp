@@ -1,6 +1,5 @@
 #include "app/data/api/services/expense_purchase_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -8,7 +7,6 @@ namespace kemora {
 
 using services::Condition;
 using services::flagAnswer;
-using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
@@ -43,7 +41,7 @@ QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId, bo
         co_return false;
     }
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("expense-purchase").segment(purchaseId), QString());
-    co_return flagUnlessRefused(answer);
+    co_return flagAnswer(answer);
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::postPurchaseReturn(QString json) {
@@ -58,7 +56,7 @@ QCoro::Task<bool> ExpensePurchaseServices::editPurchaseReturn(QString json) {
 
 QCoro::Task<bool> ExpensePurchaseServices::deletePurchaseReturn(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", json);
-    co_return flagUnlessRefused(answer, FailText::always("Purchase Return Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
 }
 
 }  // namespace kemora

@@ -73,27 +73,15 @@ QCoro::Task<std::optional<PaginationModel>> HrmServices::getAllAttendance(QueryP
     co_return pageFromData<PaginationModel>(answer, FailText::always("User Attendance Fetching Failed"));
 }
 
-namespace {
-
-// An attendance save the server refuses says why: its "response" is shown.
-bool attendanceSaved(const ApiAnswer& answer, const char* failText) {
-    if (flagSuccess(answer, FailText::onNoAnswer(QString::fromLatin1(failText)))) return true;
-    const QString response = answer ? services::responseText(answer).trimmed() : QString();
-    if (!response.isEmpty()) snackbarV2(AlertType::error, response);
-    return false;
-}
-
-}  // namespace
-
 QCoro::Task<bool> HrmServices::addMannualAttendence(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("hrm/attendance/create/mannual", json);
-    co_return attendanceSaved(answer, "User Attendance Adding Failed");
+    co_return flagSuccess(answer, FailText::onNoAnswer("User Attendance Adding Failed"));
 }
 
 QCoro::Task<bool> HrmServices::updateAttendence(QString json, QString attendanceId) {
     if (attendanceId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/attendance/update").segment(attendanceId), json);
-    co_return attendanceSaved(answer, "User Attendance Update Failed");
+    co_return flagSuccess(answer, FailText::onNoAnswer("User Attendance Update Failed"));
 }
 
 QCoro::Task<bool> HrmServices::deleteAttendence(QString attendanceId) {

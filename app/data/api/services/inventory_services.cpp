@@ -1,6 +1,5 @@
 #include "app/data/api/services/inventory_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -37,7 +36,7 @@ QCoro::Task<bool> InventoryServices::deletePriceGroup(QString priceGroupId) {
     if (priceGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::del(ApiPath("inventory/price-groups/delete").segment(priceGroupId), QString());
-    co_return flagUnlessRefused(answer, FailText::always("Price Group Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Price Group Delete Failed"));
 }
 
 QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockAdjustmentVouchers(QString pageSize,

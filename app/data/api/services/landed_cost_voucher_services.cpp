@@ -1,12 +1,10 @@
 #include "app/data/api/services/landed_cost_voucher_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
 using services::flagAnswer;
-using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
@@ -36,7 +34,7 @@ QCoro::Task<bool> LandedCostVoucherServices::patchtVoucher(QString json, QString
 QCoro::Task<bool> LandedCostVoucherServices::deleteVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("landed-cost/delete").segment(voucherId), QString());
-    co_return flagUnlessRefused(answer, FailText::always("Voucher Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Voucher Delete Failed"));
 }
 
 }  // namespace kemora

@@ -31,9 +31,9 @@ QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QStri
     co_return modelFromData<AccountModel>(answer);
 }
 
-QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json) {
+QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json, FailText fail) {
     const ApiAnswer answer = co_await ApiReq::post("accounts", json);
-    co_return modelFromData<AccountModel>(answer);
+    co_return modelFromData<AccountModel>(answer, fail);
 }
 
 QCoro::Task<std::optional<AccountModel>> MasterServices::updateAccount(QString json) {
@@ -69,13 +69,15 @@ QCoro::Task<std::optional<QList<AccountGroupModel>>> MasterServices::getAccountG
 
 QCoro::Task<std::optional<bool>> MasterServices::createAccountGroup(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("accounts/group", json);
-    if (!answer) co_return std::nullopt;
+    // Nothing unless kept: a refusal is no saved group, told once.
+    if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
 }
 
 QCoro::Task<std::optional<bool>> MasterServices::updateAccountGroup(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("accounts/group", json);
-    if (!answer) co_return std::nullopt;
+    // Nothing unless kept: a refusal is no saved group, told once.
+    if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
 }
 

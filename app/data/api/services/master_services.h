@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/api/services/fail_text.h"
 #include "app/data/models/account_group_model.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
@@ -26,7 +27,8 @@ public:
     static QCoro::Task<std::optional<PaginationModel>> searchAccounts(QString locationIds, QueryParams query);
     static QCoro::Task<std::optional<QList<AccountModel>>> getAccounts(QueryParams query);
     static QCoro::Task<std::optional<AccountModel>> getAccountDetails(QString accountId);
-    static QCoro::Task<std::optional<AccountModel>> createAccount(QString json);
+    // `fail`: the screen's own text for a failure the server does not explain.
+    static QCoro::Task<std::optional<AccountModel>> createAccount(QString json, FailText fail = {});
     static QCoro::Task<std::optional<AccountModel>> updateAccount(QString json);
     // `json` is {"_id": account id}.
     static QCoro::Task<bool> deleteAccount(QString json);

@@ -1,6 +1,5 @@
 #include "app/data/api/services/pos_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -50,7 +49,7 @@ QCoro::Task<bool> PosServices::deleteSale(QString json) {
 
 QCoro::Task<bool> PosServices::deleteSaleDraft(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("draft/sale", json);
-    co_return flagUnlessRefused(answer);
+    co_return flagAnswer(answer);
 }
 
 // A refused return tells the server's reason; the caller's form stays as it was.

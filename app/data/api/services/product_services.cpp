@@ -35,12 +35,6 @@ QCoro::Task<std::optional<QJsonValue>> ProductServices::getSku(QString locationI
     if (locationId.isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/sku").query("id", locationId));
     // A refusal is no code at all, not an empty one: the server's reason is shown.
-    if (answer && answer->isObject() && !services::flagNotRefused(answer)) {
-        const QString reason = services::responseText(answer).trimmed();
-        if (!ApiReq::answerAbandoned())
-            snackbarV2(AlertType::error, reason.isEmpty() ? QStringLiteral("Sku Fetching Failed") : reason);
-        co_return std::nullopt;
-    }
     co_return rawData(answer, FailText::always("Sku Fetching Failed"));
 }
 
@@ -100,14 +94,15 @@ QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
 QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId, QString json) {
     if (variationId.isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product/variation/update").segment(variationId), json);
-    if (!answer) co_return std::nullopt;
+    // Nothing unless kept: a refusal is no saved price, told once.
+    if (!flagAnswer(answer)) co_return std::nullopt;
     co_return true;
 }
 
 QCoro::Task<std::optional<MediaModel>> ProductServices::productImageUpload(QString data, QString filePath) {
     const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
-    // No answer: the REST client has spoken. Only a refusal by "success" earns the own text; an
-    // answer without a stored file is a silent nothing.
+    // No answer: the REST client has spoken. A refusal tells the server's reason ("Update Failed"
+    // when it gives none); an answer without a stored file is a silent nothing.
     if (!answer) co_return std::nullopt;
     if (!flagNotRefused(answer, FailText::always("Update Failed"))) co_return std::nullopt;
     if (!judge(answer, Condition::dataNotNull, FailText::none())) co_return std::nullopt;

@@ -1,6 +1,5 @@
 #include "app/data/api/services/purchase_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -8,7 +7,6 @@ namespace kemora {
 
 using services::Condition;
 using services::flagAnswer;
-using services::flagUnlessRefused;
 using services::flagSuccess;
 using services::modelFromData;
 using services::pageFromData;
@@ -68,7 +66,7 @@ QCoro::Task<bool> PurchaseServices::editPurchaseReturn(QString json) {
 
 QCoro::Task<bool> PurchaseServices::deletePurchaseReturn(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("purchase/return", json);
-    co_return flagUnlessRefused(answer, FailText::always("Purchase Return Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
 }
 
 }  // namespace kemora

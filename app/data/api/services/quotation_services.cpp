@@ -1,6 +1,5 @@
 #include "app/data/api/services/quotation_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -27,7 +26,7 @@ QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QS
 QCoro::Task<bool> QuotationServices::deleteQuotation(QString quotationId) {
     if (quotationId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("quotation/delete").segment(quotationId), QString());
-    co_return flagUnlessRefused(answer);
+    co_return flagAnswer(answer);
 }
 
 }  // namespace kemora

@@ -1,16 +1,13 @@
 #include "app/data/api/services/repair_services.h"
 
-#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
 
 using services::announceSuccess;
-using services::answerSuccess;
 using services::Condition;
 using services::flagAnswer;
 using services::flagSuccess;
-using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
@@ -75,13 +72,13 @@ QCoro::Task<bool> RepairServices::technicianAssign(QString jobSheetId, QString j
 
 QCoro::Task<bool> RepairServices::createJobSheetNote(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("repair/jobsheet/notes/create", json);
-    co_return answerSuccess(answer);
+    co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> RepairServices::updateJobSheetNote(QString json, QString noteId) {
     if (noteId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), json);
-    co_return answerSuccess(answer);
+    co_return flagSuccess(answer);
 }
 
 QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QString json) {
@@ -201,7 +198,7 @@ QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
     if (accessoryId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
-    co_return flagUnlessRefused(answer, FailText::always("Accessories Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Accessories Delete Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairCheckListModel>>> RepairServices::getCheckList() {
@@ -224,7 +221,7 @@ QCoro::Task<bool> RepairServices::updateCheckList(QString checkListId, QString j
 QCoro::Task<bool> RepairServices::deleteCheckList(QString checkListId) {
     if (checkListId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/checklist/delete").segment(checkListId), QString());
-    co_return flagUnlessRefused(answer, FailText::always("CheckList Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("CheckList Delete Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairSuggestionModel>>> RepairServices::getRepairSuggestion(QString kind) {
@@ -249,7 +246,7 @@ QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
     if (suggestionId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
-    co_return flagUnlessRefused(answer, FailText::always("Repair Suggestion Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Repair Suggestion Delete Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairStatusModel>>> RepairServices::getRepairStatus() {
@@ -272,7 +269,7 @@ QCoro::Task<bool> RepairServices::updateRepairStatus(QString statusId, QString j
 QCoro::Task<bool> RepairServices::deleteRepairStatus(QString statusId) {
     if (statusId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/status/delete").segment(statusId), QString());
-    co_return flagUnlessRefused(answer, FailText::always("Repair Status Delete Failed"));
+    co_return flagAnswer(answer, FailText::always("Repair Status Delete Failed"));
 }
 
 }  // namespace kemora

@@ -39,9 +39,30 @@ bool meets(const QJsonValue& answer, Condition condition) {
 
 }  // namespace
 
+bool refusedBySuccess(const QJsonValue& answer) {
+    if (!answer.isObject()) return false;
+    const QJsonValue success = answer.toObject().value(QStringLiteral("success"));
+    return success.isBool() && !success.toBool();
+}
+
+void showRefusal(const ApiAnswer& answer, const FailText& fail) {
+    if (ApiReq::answerAbandoned()) return;
+    // The server's reason first: the operation's own text is for when it gives none.
+    QString message = responseText(answer).trimmed();
+    if (message.isEmpty() && !fail.onNoAnswerOnly) message = fail.text;
+    if (message.isEmpty()) message = ApiReq::somethingWrongText();
+    snackbarV2(AlertType::error, message);
+}
+
 bool judge(const ApiAnswer& answer, Condition condition, const FailText& fail) {
     if (!answer) {
         showFailure(false, fail);
+        return false;
+    }
+    // A false "success" is a refusal whatever else the answer holds and whatever the operation
+    // asks of it: nothing was kept, and the user is told why, once.
+    if (refusedBySuccess(*answer)) {
+        showRefusal(answer, fail);
         return false;
     }
     const bool ok = meets(*answer, condition);
@@ -57,21 +78,21 @@ std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition conditio
     }
     const QJsonValue data = dataOf(answer);
     const bool shaped = shape == DataShape::array ? data.isArray() : data.isObject();
-    // A false "success" is a refusal whatever else the answer holds: a refused sale that carries the
-    // record it would have made must not look saved.
-    const QJsonValue success = answer->toObject().value(QStringLiteral("success"));
-    const bool refused = answer->isObject() && success.isBool() && !success.toBool();
-    if (shaped && !refused && meets(*answer, condition)) return data;
+    // A refused answer that carries the record it would have made must not look saved.
+    if (refusedBySuccess(*answer)) {
+        showRefusal(answer, fail);
+        return std::nullopt;
+    }
+    if (shaped && meets(*answer, condition)) return data;
 
     const bool misshapen = !answer->isObject() || (!data.isUndefined() && !data.isNull() && !shaped);
-    if (!refused && !misshapen) {
+    if (!misshapen) {
         showFailure(true, fail);
         return std::nullopt;
     }
+    // An answer of the wrong shape is never silent.
     if (ApiReq::answerAbandoned()) return std::nullopt;
-    // The user learns why nothing happened: the server's reason first.
-    QString message = refused ? responseText(answer).trimmed() : QString();
-    if (message.isEmpty() && !fail.onNoAnswerOnly) message = fail.text;
+    QString message = fail.onNoAnswerOnly ? QString() : fail.text;
     if (message.isEmpty()) message = ApiReq::somethingWrongText();
     snackbarV2(AlertType::error, message);
     return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/fail_text.h"
 #include "app/data/models/record.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
@@ -29,16 +30,6 @@
 
 namespace kemora {
 
-// An operation's own failure text: none, shown on every failure, or only when no answer came.
-struct FailText {
-    QString text;
-    bool onNoAnswerOnly = false;
-
-    static FailText none() { return {}; }
-    static FailText always(const QString& text) { return {text, false}; }
-    static FailText onNoAnswer(const QString& text) { return {text, true}; }
-};
-
 namespace services {
 
 // The condition a result puts on an answer besides having come at all.
@@ -49,20 +40,35 @@ enum class Condition {
     dataNotNull,      // and its "data" is present and not null
 };
 
-// True when the answer came and meets `condition`. On failure shows `fail` as its rules say.
+// The one rule of every answer: an answer whose "success" is the boolean false is a refusal
+// whatever else it holds (a "data", a record, a condition it would meet); the result is "not
+// saved" (false, no record, nothing) and one error toast tells why (`showRefusal`). An answer
+// without "success" is judged by the result's condition as it always was.
+
+// True when the answer came, was not refused and meets `condition`. On failure shows `fail` as
+// its rules say; a refusal shows the server's reason instead (`showRefusal`).
 bool judge(const ApiAnswer& answer, Condition condition, const FailText& fail);
 // Shows the operation's own text for a failure of the given kind (no answer or failed condition).
 void showFailure(bool answered, const FailText& fail);
+// True when `answer` is an object whose "success" is the boolean false.
+bool refusedBySuccess(const QJsonValue& answer);
+// The one toast of a refusal: the server's "response" ("message" without one), else the
+// operation's own text (unless it is for a missing answer only), else "Something is wrong".
+// Nothing when the request's owner went away.
+void showRefusal(const ApiAnswer& answer, const FailText& fail = {});
 
 // The answer's "data" (undefined when the answer is not an object or has no "data").
 QJsonValue dataOf(const ApiAnswer& answer);
 // The answer's "success" as the server sent it; false when absent or not a boolean.
 bool answerSuccess(const ApiAnswer& answer);
 
+// Done on any answer that was not refused.
 bool flagAnswer(const ApiAnswer& answer, const FailText& fail = {});
+// Done only when "success" is true.
 bool flagSuccess(const ApiAnswer& answer, const FailText& fail = {});
+// Done unless refused (the same as flagAnswer; kept for the operations that name the rule).
 bool flagNotRefused(const ApiAnswer& answer, const FailText& fail = {});
-// The "data" value itself (null when the answer has none).
+// The "data" value itself (null when the answer has none); nothing when refused.
 std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail = {},
                                   Condition condition = Condition::answered);
 
@@ -88,10 +94,9 @@ enum class DataShape { object, array };
 
 // The "data" that records are read from (a record, a page, a list): present when the answer came,
 // was not refused ("success" false, whatever "data" it carries), meets `condition` and holds "data"
-// of `shape`. An answer that came but gives nothing is never
-// silent when it was refused ("success" false) or has the wrong shape (not an object, or a "data"
-// of another kind): one error toast with the server's "response" when it refused with one, else
-// the operation's own text, else "Something is wrong". A "data" null or missing, or another unmet
+// of `shape`. An answer that came but gives nothing is never silent when it was refused (as
+// `showRefusal` says) or has the wrong shape (not an object, or a "data" of another kind: the
+// operation's own text, else "Something is wrong"). A "data" null or missing, or another unmet
 // condition, shows the operation's own text as its rules say.
 std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition condition, const FailText& fail,
                                      DataShape shape);

@@ -3,6 +3,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -135,6 +136,9 @@ QJsonObject AddBbmSettlementController::body() const {
 }
 
 QCoro::Task<> AddBbmSettlementController::saveHandler() {
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    const SaveInFlight saving(this, m_saveRunning);
+    if (!saving) co_return;
     QPointer<AddBbmSettlementController> self(this);
     if (settlement.value().voucherLines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("No vouchers selected"));

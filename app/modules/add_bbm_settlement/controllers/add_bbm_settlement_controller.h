@@ -53,6 +53,7 @@ private:
     // The selection changed: the settlement follows, and the document's row is told.
     void selectionChanged(const QString& id);
     quint64 m_load = 0;
+    bool m_saveRunning = false;  // up while a save runs (`SaveInFlight`)
 };
 
 }  // namespace kemora

@@ -273,10 +273,8 @@ QCoro::Task<bool> AddHrmShiftController::saveHandler() {
         snackbarV2(AlertType::error, checked.error);
         co_return false;
     }
-    if (isLoading()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return false;
-    }
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    if (isLoading()) co_return false;
     if (!checked.shift) {
         snackbarV2(AlertType::error, checked.error);
         co_return false;

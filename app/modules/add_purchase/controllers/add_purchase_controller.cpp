@@ -10,6 +10,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
+#include "app/platform/save_in_flight.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -740,6 +741,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
 }
 
 QCoro::Task<> AddPurchaseController::saveSaleHandler() {
+    const SaveInFlight saving(this, m_saveRunning);
+    if (!saving) co_return;  // this form's save is on its way
     QPointer<AddPurchaseController> self(this);
     if (closeTop) closeTop();
     const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildPurchase(error); });

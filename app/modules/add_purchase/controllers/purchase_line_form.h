@@ -143,6 +143,9 @@ protected:
 
     // The purchase form counts a quantity of zero or less as one unit when working out a line.
     bool m_quantityBelowOneIsOne = false;
+    // Up while a save runs (`SaveInFlight`): a second press of Save then does nothing, so that a
+    // double click sends one document and a refusal is told once.
+    bool m_saveRunning = false;
 
 private:
     TaxSwitches m_switches;  // the switches the lines were last worked out under

@@ -5,6 +5,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
@@ -384,6 +385,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
 }
 
 QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
+    const SaveInFlight saving(this, m_saveRunning);
+    if (!saving) co_return;  // this form's save is on its way
     QPointer<AddPurchaseReturnController> self(this);
     const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildReturn(error); });
     if (!doc) co_return;

@@ -10,6 +10,7 @@
 #include "app/modules/quotations/controllers/quotations_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -527,6 +528,9 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
 }
 
 QCoro::Task<> AddQuotationController::saveSaleHandler() {
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    const SaveInFlight saving(this, m_saveRunning);
+    if (!saving) co_return;
     QPointer<AddQuotationController> self(this);
     if (itemLines.size() == 0) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));

@@ -131,6 +131,7 @@ public:
     QCoro::Task<> saveSaleHandler();
 
 private:
+    bool m_saveRunning = false;  // up while a save runs (`SaveInFlight`)
     QString fixed(double v) const;
     void loadQuotation(const QuotationModel& q);
 };

@@ -8,6 +8,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
@@ -656,6 +657,9 @@ void AddSalesReturnController::closeForm() {
 }
 
 QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    const SaveInFlight saving(this, m_saveRunning);
+    if (!saving) co_return;
     QPointer<AddSalesReturnController> self(this);
     if (itemLines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));

@@ -153,6 +153,7 @@ public:
     int lineOfProduct(const QString& productId) const;
 
 private:
+    bool m_saveRunning = false;  // up while a save runs (`SaveInFlight`)
     void loadSale(const SaleModel& handed);
     // Per variation of the sale returned: sold, returned before and the bill discount's share of a unit.
     struct SoldVariation {

@@ -427,13 +427,11 @@ QCoro::Task<> CartController::saveCartHandler() {
     account.insert(QStringLiteral("type"), QStringLiteral("sundry-debtors"));
     isLoading.set(true);
     const std::optional<AccountModel> created =
-        co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(account).toJson(QJsonDocument::Compact)));
+        co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(account).toJson(QJsonDocument::Compact)),
+                                               FailText::always(QStringLiteral("Customer creation failed")));
     if (!self) co_return;
     isLoading.set(false);
-    if (!created) {
-        snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
-        co_return;
-    }
+    if (!created) co_return;  // told once: the server's reason, else the text above
     snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
     customer.set(*created);
     if (openPaymentPage) openPaymentPage();

@@ -139,11 +139,10 @@ QCoro::Task<bool> PipelineStagesController::save() {
                 const QString json = QString::fromUtf8(QJsonDocument(stagesBody()).toJson(QJsonDocument::Compact));
                 auto call = CrmServices::addStages(json);
                 done = co_await std::move(call);
+                // A failure has been told by the services (the server's reason, else their text).
                 if (self && done) {
                     if (closeDialog && dialog.stillShown()) closeDialog();
                     snackbarV2(AlertType::success, QStringLiteral("Stages Updating Success"));
-                } else if (!done) {
-                    snackbarV2(AlertType::error, QStringLiteral("Stages Updating Failed"));
                 }
             }
         }

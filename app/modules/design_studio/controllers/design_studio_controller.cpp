@@ -390,17 +390,16 @@ QCoro::Task<> DesignStudioController::saveButtonHandler() {
     const bool edit = isEdit.value();
     const QString json = QString::fromUtf8(
         QJsonDocument(template_model::templateSaveBody(design, template_model::DesignerGeneration::Second)).toJson(QJsonDocument::Compact));
-    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(json) : co_await DesignStudioServices::addTemplate(json);
+    // A failure is told once, by the services: the server's reason for a refusal, else the text here.
+    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(json, FailText::always(QStringLiteral("Saved Failed")))
+                         : co_await DesignStudioServices::addTemplate(json, FailText::always(QStringLiteral("Created Failed")));
     if (!self || self->isClosed()) co_return;
     if (edit) {
         if (ok) m_dirty = false;
-        snackbarV2(ok ? AlertType::success : AlertType::error, ok ? QStringLiteral("Saved Successfully") : QStringLiteral("Saved Failed"));
+        if (ok) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully"));
         co_return;
     }
-    if (!ok) {
-        snackbarV2(AlertType::error, QStringLiteral("Created Failed"));
-        co_return;
-    }
+    if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Created Successfully"));
     m_dirty = false;
     closePage();
@@ -408,12 +407,10 @@ QCoro::Task<> DesignStudioController::saveButtonHandler() {
 
 QCoro::Task<> DesignStudioController::templateDeleteHandler(QString id) {
     QPointer<DesignStudioController> self(this);
-    const bool ok = co_await DesignStudioServices::deleteTemplate(id, design.type.value_or(QString()));
+    const bool ok = co_await DesignStudioServices::deleteTemplate(id, design.type.value_or(QString()),
+                                                                  FailText::always(QStringLiteral("Delete Failed")));
     if (!self || self->isClosed()) co_return;
-    if (!ok) {
-        snackbarV2(AlertType::error, QStringLiteral("Delete Failed"));
-        co_return;
-    }
+    if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Delete Successfully"));
     m_dirty = false;
     closePage();

@@ -86,6 +86,8 @@ QCoro::Task<> ExpensePurchaseDetailController::getData(QString id) {
     auto call = ExpensePurchaseServices::getPurchaseData(query);
     std::optional<PurchaseModel> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
+    // An expense purchase the server does not give is said so, never drawn from the blank record.
+    loadFailure.set(answer ? QString() : QStringLiteral("Expense purchase not found"));
     if (answer) {
         purchase.set(std::move(*answer));
         purchase.refresh();

@@ -33,6 +33,8 @@ public:
     Rx<bool> isLoading{false};
     Rx<int> itemViewMode{0};  // small layout: 0 the item cards, 1 the item grid
     Rx<PurchaseModel> purchase;
+    // Set when the expense purchase could not be loaded: the screen says so and shows no record.
+    Rx<QString> loadFailure;
     int decimalPoints = 2;
     ListGridState gridStateManager;  // the item grid: columns and the live grid once one is built
     RxList<PurchaseItemEntry> items;  // the item grid's records: the shown document's lines

@@ -149,6 +149,7 @@ ExpensePurchaseDetailLargeView::ExpensePurchaseDetailLargeView(QWidget* parent) 
     m_body->setContentsMargins(16, 12, 16, 12);
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
     m_c->purchase.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -159,6 +160,12 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     QPointer<ExpensePurchaseDetailController> c(m_c);
 
     auto* bar = detailPageBar(expenseTitle(p));
+    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
+        // No record: nothing to export, print or edit.
+        column->addLayout(bar);
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
     sale_detail::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
                                   [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
     bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
@@ -266,6 +273,7 @@ ExpensePurchaseDetailMobileView::ExpensePurchaseDetailMobileView(QWidget* parent
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
     m_c->purchase.subscribe(this, [this] { rebuild(); });
     m_c->itemViewMode.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -289,6 +297,10 @@ void ExpensePurchaseDetailMobileView::rebuild() {
 
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!m_c->loadFailure().isEmpty()) {
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* inner = new QWidget;

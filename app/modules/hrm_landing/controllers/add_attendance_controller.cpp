@@ -197,10 +197,8 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Staff / HRM User"));
         co_return false;
     }
-    if (isLoading()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return false;
-    }
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    if (isLoading()) co_return false;
     // A typed date must be a whole day: never a guessed one.
     std::optional<QDate> typed;
     if (!dateText.text().trimmed().isEmpty()) {

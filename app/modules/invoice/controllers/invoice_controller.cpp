@@ -384,19 +384,16 @@ QCoro::Task<> InvoiceController::saveButtonHandler() {
     const QJsonObject body = template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First);
     const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     if (edit) {
-        const bool ok = co_await DesignStudioServices::saveTemplate(json);
+        // A failure is told once: the server's reason for a refusal, else "Saved Failed".
+        const bool ok = co_await DesignStudioServices::saveTemplate(json, FailText::always(QStringLiteral("Saved Failed")));
         if (ok && self) m_saved = body == template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First)
                                       ? templ.value().toJson()
                                       : m_saved;  // edits made while the save was on its way stay unsaved
-        snackbarV2(ok ? AlertType::success : AlertType::error,
-                   ok ? QStringLiteral("Saved Successfully") : QStringLiteral("Saved Failed"));
+        if (ok) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully"));
         co_return;
     }
-    const bool ok = co_await DesignStudioServices::addTemplate(json);
-    if (!ok) {
-        snackbarV2(AlertType::error, QStringLiteral("Created Failed"));
-        co_return;
-    }
+    const bool ok = co_await DesignStudioServices::addTemplate(json, FailText::always(QStringLiteral("Created Failed")));
+    if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Created Successfully"));
     if (!self || !page.stillShown()) co_return;
     if (Navigator* nav = Navigator::instance()) nav->back();
@@ -405,11 +402,8 @@ QCoro::Task<> InvoiceController::saveButtonHandler() {
 QCoro::Task<> InvoiceController::templateDeleteHandler(QString id) {
     QPointer<InvoiceController> self(this);
     const PageWatch page;
-    const bool ok = co_await DesignStudioServices::deleteTemplate(id, templateType());
-    if (!ok) {
-        snackbarV2(AlertType::error, QStringLiteral("Delete Failed"));
-        co_return;
-    }
+    const bool ok = co_await DesignStudioServices::deleteTemplate(id, templateType(), FailText::always(QStringLiteral("Delete Failed")));
+    if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Delete Successfully"));
     if (!self || !page.stillShown()) co_return;
     if (Navigator* nav = Navigator::instance()) nav->back();

@@ -221,12 +221,9 @@ QCoro::Task<> InvoiceGalleryController::templateDefaultHandler(TemplateModel t) 
     QPointer<InvoiceGalleryController> self(this);
     const QString body = QString::fromUtf8(
         QJsonDocument(QJsonObject{{QStringLiteral("_id"), t.id.value_or(QString())}}).toJson(QJsonDocument::Compact));
-    const bool ok = co_await DesignStudioServices::applyDefault(body);
+    const bool ok = co_await DesignStudioServices::applyDefault(body, FailText::always(QStringLiteral("failed")));
     if (!self) co_return;
-    if (ok)
-        snackbarV2(AlertType::success, QStringLiteral("Default applied successfully"));
-    else
-        snackbarV2(AlertType::error, QStringLiteral("failed"));
+    if (ok) snackbarV2(AlertType::success, QStringLiteral("Default applied successfully"));
     co_await getData();
     if (!self) co_return;
     auto sync = syncHandler();
@@ -246,12 +243,10 @@ QCoro::Task<> InvoiceGalleryController::templateImportHandler(TemplateModel t) {
     const SaveInFlight saving(this, isImporting);
     if (!saving) co_return;
     QPointer<InvoiceGalleryController> self(this);
-    const bool ok = co_await DesignStudioServices::addTemplate(QString::fromUtf8(templateImportBody(t)));
+    const bool ok = co_await DesignStudioServices::addTemplate(QString::fromUtf8(templateImportBody(t)),
+                                                               FailText::always(QStringLiteral("Importing Failed")));
     if (!self) co_return;
-    if (ok)
-        snackbarV2(AlertType::success, QStringLiteral("Importing Success"));
-    else
-        snackbarV2(AlertType::error, QStringLiteral("Importing Failed"));
+    if (ok) snackbarV2(AlertType::success, QStringLiteral("Importing Success"));
     co_await getData();
 }
 

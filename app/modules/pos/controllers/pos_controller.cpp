@@ -793,14 +793,11 @@ QCoro::Task<> PosController::saveStep2Handler() {
                 account.type = QStringLiteral("sundry-debtors");
                 account.locations = QStringList{posLocationId()};
                 isLoading.set(true);
-                auto call = MasterServices::createAccount(QString::fromUtf8(accountModelToJson(account)));
+                auto call = MasterServices::createAccount(QString::fromUtf8(accountModelToJson(account)), FailText::always(QStringLiteral("Customer creation failed")));
                 const std::optional<AccountModel> made = co_await std::move(call);
                 if (!self) co_return;
                 isLoading.set(false);
-                if (!made) {
-                    snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
-                    co_return;
-                }
+                if (!made) co_return;  // told once: the server's reason, else the text above
                 snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
                 selectedCustomer.set(*made);
             } else if (hasDefault) {

@@ -792,13 +792,11 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
                 }
                 isLoading.set(true);
                 const std::optional<AccountModel> created =
-                    co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)));
+                    co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)),
+                                                           FailText::always(QStringLiteral("Customer creation failed")));
                 if (!self) co_return;
                 isLoading.set(false);
-                if (!created) {
-                    snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
-                    co_return;
-                }
+                if (!created) co_return;  // told once: the server's reason, else the text above
                 snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
                 handleCustomerSelecion(*created);
             } else if (hasDefault) {
@@ -1462,12 +1460,12 @@ QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
         }
         if (fromAddBox) isLoading.set(true);
         const std::optional<AccountModel> created =
-            co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)));
+            co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)),
+                                                   FailText::always(QStringLiteral("Customer creation failed")));
         if (!self) co_return;
         // Whatever the answer, the page is not left covered.
         if (fromAddBox) isLoading.set(false);
         if (created) handleCustomerSelecion(*created);
-        else snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
         co_return;
     }
     if (!v2IdOf(defaultCustomer.value()).isEmpty()) {

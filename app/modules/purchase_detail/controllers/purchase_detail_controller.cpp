@@ -199,6 +199,9 @@ QCoro::Task<> PurchaseDetailController::getData(QString id) {
     auto call = PurchaseServices::getPurchaseData(query);
     std::optional<PurchaseModel> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
+    // A purchase the server does not give is said so, never drawn from the blank record the
+    // screen starts with; the server's reason has been toasted.
+    loadFailure.set(answer ? QString() : QStringLiteral("Purchase not found"));
     if (answer) {
         purchaseData.set(std::move(*answer));
         purchaseData.refresh();

@@ -53,6 +53,9 @@ public:
     Rx<bool> showVariationsInfo{true};
     Rx<bool> showItemsAsTable{false};
     Rx<PurchaseModel> purchaseData;
+    // Set when the purchase could not be loaded ("Purchase not found"): the screen says so and
+    // shows no record; empty while a purchase is shown or loading.
+    Rx<QString> loadFailure;
     Rx<PurchaseModel> ogPurchaseData;
     int decimals = 2;
     ListGridState stateManager;  // the item grid: columns and the live grid once one is built

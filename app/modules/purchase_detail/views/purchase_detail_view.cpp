@@ -163,6 +163,7 @@ PurchaseDetailLargeView::PurchaseDetailLargeView(QWidget* parent) : QWidget(pare
     connect(refresh, &QShortcut::activated, this, [c] { reload(c); });
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
     m_c->purchaseData.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
     rebuild();
     setFocus();
 }
@@ -175,6 +176,12 @@ void PurchaseDetailLargeView::rebuild() {
     QPointer<PurchaseDetailController> c(m_c);
 
     auto* bar = detailPageBar(titleOf(p));
+    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
+        // No record: nothing to export, print or edit.
+        column->addLayout(bar);
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
     auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
                                                 {.label = QStringLiteral("Show Variations Info:")});
     variations->setObjectName(QStringLiteral("variationsSwitch"));
@@ -272,6 +279,7 @@ PurchaseDetailMobileView::PurchaseDetailMobileView(QWidget* parent) : QWidget(pa
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
     m_c->purchaseData.subscribe(this, [this] { rebuild(); });
     m_c->showItemsAsTable.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -299,6 +307,10 @@ void PurchaseDetailMobileView::rebuild() {
 
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!m_c->loadFailure().isEmpty()) {
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* inner = new QWidget;

@@ -128,6 +128,9 @@ QCoro::Task<> SaleDetailController::getData(QString id) {
     auto call = PosServices::getSaleData(query);
     std::optional<SaleModel> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
+    // A sale the server does not give (gone, never made, refused) is said so, never drawn from the
+    // blank record the screen starts with; the server's reason has been toasted.
+    loadFailure.set(answer ? QString() : QStringLiteral("Sale not found"));
     if (answer) sale.set(std::move(*answer));
     getTableRows();
     isLoading.set(false);

@@ -40,6 +40,9 @@ public:
     int decimals = 2;
     ListGridState stateManager;  // the item grid: columns and the live grid once one is built
     Rx<SaleModel> sale;
+    // Set when the sale could not be loaded ("Sale not found"): the screen says so and shows no
+    // record; empty while a sale is shown or loading.
+    Rx<QString> loadFailure;
     RxList<sale_model::ItemLine> itemLines;  // the shown sale's lines: the item grid's records
     Rx<bool> isDeleted{false};   // the shown record was deleted: the screen closes
 

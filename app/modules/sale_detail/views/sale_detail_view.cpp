@@ -199,6 +199,7 @@ SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c
     m_body->setContentsMargins(16, 12, 16, 12);
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
     m_c->sale.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -210,6 +211,12 @@ void SaleDetailLargeView::rebuild() {
     QPointer<SaleDetailController> c(m_c);
 
     auto* bar = detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
+    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
+        // No sale: nothing to share, print or edit.
+        column->addLayout(bar);
+        column->addWidget(detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
     auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
@@ -343,6 +350,7 @@ SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
     m_c->sale.subscribe(this, [this] { rebuild(); });
     m_c->viewMode.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -363,6 +371,12 @@ void SaleDetailMobileView::rebuild() {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
         return;
     }
+    if (!m_c->loadFailure().isEmpty()) {
+        column->addWidget(detailNotFound(m_c->loadFailure()), 1);
+        if (m_bottomBar) m_bottomBar->hide();
+        return;
+    }
+    if (m_bottomBar) m_bottomBar->show();
     auto* inner = new QWidget;
     auto* flow = new QVBoxLayout(inner);
     flow->setContentsMargins(0, 0, 4, 0);

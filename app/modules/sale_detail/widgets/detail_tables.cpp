@@ -155,6 +155,18 @@ QScrollArea* detailScroller(QWidget* inner) {
     return scroll;
 }
 
+QWidget* detailNotFound(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("detailNotFound"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont f = label->font();
+    f.setPointSize(f.pointSize() + 2);
+    f.setWeight(QFont::DemiBold);
+    label->setFont(f);
+    return label;
+}
+
 QString textOrNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
 
 QString addedByName(const std::optional<QString>& userId) {

@@ -76,6 +76,10 @@ IconKind detailSheetIcon(const QString& label);
 // whenever their record or its loading changes.
 QVBoxLayout* detailFreshPage(QVBoxLayout* body, QPointer<QWidget>& content, int spacing);
 
+// What a detail screen shows in place of a record it could not load ("detailNotFound"): `text`,
+// centred. No record is made up for it.
+QWidget* detailNotFound(const QString& text);
+
 // The frameless, resizable scroll area that carries a screen's content under its page bar.
 QScrollArea* detailScroller(QWidget* inner);
 

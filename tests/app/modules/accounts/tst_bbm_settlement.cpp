@@ -208,9 +208,11 @@ private Q_SLOTS:
         toasts.clear();
         fire(c->saveHandler());
         test::await(c->saveHandler());
-        QCOMPARE(toasts.messages().value(0), QStringLiteral("Please wait while we save the voucher"));
+        QCOMPARE(toasts.messages(), QStringList{});  // the second press does nothing
         QVERIFY(test::waitUntil([&] { return !c->isLoading(); }));
         QCOMPARE(server->requestsTo("/accounts/bbm/create-voucher").size(), 1);
+        // The refusal, told once.
+        QTRY_COMPARE(toasts.messages(), QStringList{"Refused"});
         QCOMPARE(closed, 0);
         QCOMPARE(c->settlement.value().voucherLines.size(), 1);
     }

@@ -445,8 +445,9 @@ private Q_SLOTS:
         c.bonusText.setText(QStringLiteral("50"));
         auto first = c.saveHandler();
         QVERIFY(c.isLoading());
+        const qsizetype toastsBefore = m_toasts->messages().size();
         QVERIFY(!test::await(c.saveHandler()));
-        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please wait while loading"));
+        QCOMPARE(m_toasts->messages().size(), toastsBefore);  // silently: the first save's answer is what is told
         QTRY_COMPARE(m_server->requestsTo(kCreate).size(), qsizetype(1));
         m_server->releaseHeld();
         QVERIFY(test::await(std::move(first)));

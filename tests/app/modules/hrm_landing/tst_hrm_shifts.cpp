@@ -294,8 +294,9 @@ private Q_SLOTS:
         auto first = c.saveHandler();
         QVERIFY(c.isLoading());
         // A second save while the first runs is refused in the controller.
+        const qsizetype toastsBefore = m_toasts->messages().size();
         QVERIFY(!test::await(c.saveHandler()));
-        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please wait while loading"));
+        QCOMPARE(m_toasts->messages().size(), toastsBefore);  // silently: the first save's answer is what is told
         QTRY_COMPARE(m_server->requestsTo(kCreate).size(), qsizetype(1));
         const qsizetype loadsBefore = m_server->requestsTo(kShifts).size();
         m_server->releaseHeld();

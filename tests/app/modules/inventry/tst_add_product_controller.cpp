@@ -546,7 +546,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("images");
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("stored") << true << true << QStringList{"https://files.invalid/p/1.jpg"} << QStringList{};
-        QTest::newRow("success false") << false << true << QStringList{} << QStringList{"Update Failed"};
+        // Refused: the server's reason, not the operation's own text beside it.
+        QTest::newRow("success false") << false << true << QStringList{} << QStringList{"Too big"};
         QTest::newRow("not confirmed") << true << false << QStringList{} << QStringList{};
     }
     void imageUpload() {

@@ -295,7 +295,9 @@ private Q_SLOTS:
         QTest::newRow("no right") << QStringList{"View All Products"} << true << true << 0 << 0 << QStringList{"You Are Not Authorized For This"} << false;
         QTest::newRow("yes") << QStringList{"Inventory Management"} << true << true << 1 << 1 << QStringList{"Product Has Been Deleted Successfully"} << true;
         QTest::newRow("no") << QStringList{"Inventory Management"} << false << true << 1 << 0 << QStringList{} << false;
-        QTest::newRow("refused by the server") << QStringList{"Inventory Management"} << true << false << 1 << 1 << QStringList{} << false;
+        // A refusal is told, never silent: without a reason of the server's, the generic text.
+        QTest::newRow("refused by the server") << QStringList{"Inventory Management"} << true << false << 1 << 1
+                                               << QStringList{"Something is wrong"} << false;
     }
     void deleteProduct() {
         QFETCH(QStringList, permissions);

@@ -810,7 +810,7 @@ private Q_SLOTS:
         toasts.clear();
         test::await(c->saveSaleHandler());
         QCOMPARE(toasts.messages(), QStringList{"Please select a customer"});
-        // A second press while the first waits.
+        // A second press while the first waits does nothing: no second document, no second toast.
         server->on("/quotation/create", ScriptedAnswer::silence());
         c->selectedCustomer.set(customer());
         toasts.clear();
@@ -818,8 +818,15 @@ private Q_SLOTS:
         Q_UNUSED(first);
         QVERIFY(c->isLoading.value());
         test::await(c->saveSaleHandler());
-        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
+        QCOMPARE(toasts.messages(), QStringList{});
         QCOMPARE(server->requestsTo("/quotation/create").size() <= 1, true);
+        // Another load running (not a save) still says why the save waits.
+        AddQuotationController* other = form();
+        typeLine(other, "Fitting", "1", "100");
+        other->selectedCustomer.set(customer());
+        other->isLoading.set(true);
+        test::await(other->saveSaleHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
     }
 
     void anEditWithoutId() {

@@ -248,8 +248,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::newRow("new") << QString() << true << QByteArray("POST") << "Successfully added";
         QTest::newRow("rename") << "g1" << true << QByteArray("PATCH") << "Successfully updated";
-        QTest::newRow("new, refused") << QString() << false << QByteArray("POST") << QString();
-        QTest::newRow("rename, refused") << "g1" << false << QByteArray("PATCH") << QString();
+        // A refusal is told, never silent (the generic text: the server gave no reason).
+        QTest::newRow("new, refused") << QString() << false << QByteArray("POST") << "Something is wrong";
+        QTest::newRow("rename, refused") << "g1" << false << QByteArray("PATCH") << "Something is wrong";
     }
     void groupSave() {
         QFETCH(QString, id);

@@ -316,7 +316,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("refused") << 400 << QJsonObject{{"success", false}, {"response", "Role name taken"}}
                                  << QStringList{"Role name taken", "User Role Creation Failed"};
-        QTest::newRow("success false") << 200 << QJsonObject{{"success", false}} << QStringList{};
+        // Refused without a reason: told all the same, by the generic text.
+        QTest::newRow("success false") << 200 << QJsonObject{{"success", false}} << QStringList{"Something is wrong"};
+        QTest::newRow("success false, with a reason") << 200 << QJsonObject{{"success", false}, {"response", "Role name taken"}}
+                                                      << QStringList{"Role name taken"};
     }
     // A refused save keeps everything as typed and lets the user try again.
     void roleFailure() {

@@ -208,11 +208,13 @@ private Q_SLOTS:
         c->callOutcome.set(QStringLiteral("Busy"));
         auto first = c->saveHandler();
         QTRY_COMPARE(requestsTo("crm/followups/logs/create").size(), 1);
+        toasts.clear();
         QVERIFY(!test::await(c->saveHandler()));
-        QCOMPARE(toasts.messages().last(), QString("Please wait while we save data"));
+        QCOMPARE(toasts.messages(), QStringList{});  // the second press does nothing
         m_server->releaseHeld();
         QVERIFY(!test::await(std::move(first)));
         QCOMPARE(requestsTo("crm/followups/logs/create").size(), 1);
+        QCOMPARE(toasts.messages(), QStringList{"No"});  // the refusal, told once
         QVERIFY(Registry::instance().isRegistered<CrmCallLogController>());
         QCOMPARE(c->callOutcome.value(), QString("Busy"));
         QVERIFY(!c->isLoading.value());
@@ -466,8 +468,8 @@ private Q_SLOTS:
         auto first = c->saveHandler();
         QTRY_COMPARE(requestsTo("crm/reminder/create").size(), 1);
         QVERIFY(!test::await(c->saveHandler()));
-        QCOMPARE(toasts.messages(), (QStringList{"Please Enter Required Fields", "Please Select Reminder Type", "Please Enter Required Fields",
-                                                 "Please wait while we save data"}));
+        // The second press while the save runs does nothing.
+        QCOMPARE(toasts.messages(), (QStringList{"Please Enter Required Fields", "Please Select Reminder Type", "Please Enter Required Fields"}));
         m_server->releaseHeld();
         QVERIFY(test::await(std::move(first)));
         const QJsonObject body = requestsTo("crm/reminder/create").first().json().toObject();

@@ -675,7 +675,9 @@ private Q_SLOTS:
         m_server->releaseHeld();
         QTRY_VERIFY(!s->isSaving.value());
         QTRY_COMPARE(saved, 2);
-        QVERIFY(toasts.messages().contains("Stages Updating Failed"));
+        // Told by the REST client and the operation's own text; the dialog adds no third toast.
+        QVERIFY(toasts.messages().contains("STAGES Adding Failed"));
+        QVERIFY(!toasts.messages().contains("Stages Updating Failed"));
         QVERIFY(shown(m_window.host(), "stageManagerDialog"));
         // "Cancel" closes it and drops the controller: the next opening starts afresh.
         QTest::mouseClick(shown(m_window.host(), "stageManagerDialog")->findChild<QWidget*>("buttonBar")->findChildren<QAbstractButton*>().first(),

@@ -173,7 +173,9 @@ private Q_SLOTS:
         QStringList kept;
         for (const LeadSourceModel& s : c->crmSettings.value().leadSources) kept << s.id.value_or(QString());
         QCOMPARE(kept, (QStringList{"ls-a", "ls-x", "ls-b", "ls-c"}));
-        QVERIFY(toasts.messages().contains("Settings Field Update Failed"));
+        // The server's reason, not the operation's own text beside it.
+        QVERIFY(toasts.messages().contains("Not allowed"));
+        QVERIFY(!toasts.messages().contains("Settings Field Update Failed"));
     }
 
     // The page from the CRM home's "Lead Source" tile; a click on a row's switch turns it.

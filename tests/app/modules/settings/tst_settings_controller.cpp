@@ -352,7 +352,7 @@ private Q_SLOTS:
         test::TestServer server;
         installation::setApiBaseUrl(server.baseUrl().toString());
         server.on(QStringLiteral("/business/self-update"),
-                  ScriptedAnswer::json(QJsonObject{{"success", success}, {"message", "done"}}), "PATCH");
+                  ScriptedAnswer::json(QJsonObject{{"success", success}, {"message", success ? "done" : "Logo too large"}}), "PATCH");
         TextController* texts[] = {&f.c->businessName, &f.c->businessEmail, &f.c->businessPhone,
                                    &f.c->businessPhone2, &f.c->businessWebsite, &f.c->businessGstin};
         for (int i = 0; i < 6; ++i) texts[i]->setText(fields.at(i));
@@ -377,7 +377,8 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(data).object(), QJsonDocument::fromJson(expectedData.toUtf8()).object());
         QCOMPARE(file, withLogo);
         if (!success) {
-            QVERIFY(f.toasts.messages().contains("Update Failed"));
+            // A refusal tells the server's reason ("message" when it has no "response"), once.
+            QCOMPARE(f.toasts.messages(), QStringList{"Logo too large"});
             QVERIFY(!f.toasts.messages().contains("Updated, Please restart the app"));
             return;
         }

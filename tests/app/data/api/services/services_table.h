@@ -6,10 +6,11 @@
 //   none     the server answers something that is no answer at all (502, plain text): the REST
 //            client shows "Failed, Please try again";
 //   refused  a refused status with the server's text: the REST client shows it;
-//   failed   200 with {"success":false,"response":"Not done"};
+//   failed   200 with {"success":false,"response":"Not done"}: a refusal whatever the result kind,
+//            "Not done" shown once and nothing kept;
 //   ok       200 with {"success":true,"data":<the row's data>}.
 //
-// Rows of the deletes that are done unless refused (Result::flagUnlessRefused) also get
+// Rows done on any answer that was not refused (Result::flagAnswer) also get
 //
 //   bare     200 with {"data":<the row's data>} and no "success": done, as any answer was before.
 //
@@ -95,7 +96,7 @@ QCoro::Task<QString> text(QCoro::Task<T> task) {
 // ---- rows -----------------------------------------------------------------------------------
 
 enum class Answer { none, refused, failed, ok, bare };
-enum class Result { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefused, flagUnlessRefused };
+enum class Result { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefused };
 
 struct Outcome {
     QString result;
@@ -146,8 +147,7 @@ inline QString okResultOf(const Op& op) {
     case Result::raw: return compact(op.data);
     case Result::flagAnswer:
     case Result::flagSuccess:
-    case Result::flagNotRefused:
-    case Result::flagUnlessRefused: return QStringLiteral("true");
+    case Result::flagNotRefused: return QStringLiteral("true");
     }
     return {};
 }
@@ -155,28 +155,16 @@ inline QString okResultOf(const Op& op) {
 // What the services rules make of `answer` for this row.
 inline Outcome expected(const Op& op, Answer answer) {
     if (op.overrides.contains(answer)) return op.overrides.value(answer);
-    const bool isFlag = op.result == Result::flagAnswer || op.result == Result::flagSuccess ||
-                        op.result == Result::flagNotRefused || op.result == Result::flagUnlessRefused;
+    const bool isFlag =
+        op.result == Result::flagAnswer || op.result == Result::flagSuccess || op.result == Result::flagNotRefused;
     const QString failValue = isFlag ? QStringLiteral("false") : QStringLiteral("-");
     QStringList own;
     if (!op.fail.text.isEmpty()) own << err(op.fail.text);
-    const QStringList ownOnFailedAnswer = op.fail.onNoAnswerOnly ? QStringList{} : own;
     switch (answer) {
     case Answer::none: return {failValue, QStringList{err(kClientFailed)} + own};
     case Answer::refused: return {failValue, QStringList{err(kServerRefused)} + own};
-    case Answer::failed:
-        switch (op.result) {
-        case Result::raw: return {QStringLiteral("null"), {}};
-        case Result::flagAnswer: return {QStringLiteral("true"), {}};
-        // Refused: the server's reason, never the operation's success.
-        case Result::flagUnlessRefused: return {QStringLiteral("false"), {err(kNotDone)}};
-        // Records refused: the server's reason instead of the operation's own text, never silence.
-        case Result::model:
-        case Result::list:
-        case Result::page: return {failValue, {err(kNotDone)}};
-        default: return {failValue, ownOnFailedAnswer};
-        }
-        return {};
+    // Refused: the server's reason, once, and nothing kept, whatever the result kind.
+    case Answer::failed: return {failValue, {err(kNotDone)}};
     case Answer::ok:
     case Answer::bare: return {okResultOf(op), {}};
     }
@@ -351,14 +339,14 @@ inline void check(Fixture& fx, const Op& op, Answer answer) {
 }
 
 // Adds the rows of `ops` × the four answers to the current data table (columns "op", "answer"),
-// and the answer without "success" to the rows that are done unless refused.
+// and the answer without "success" to the rows that are done on any answer not refused.
 inline void addRows(const QList<Op>& ops) {
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("answer");
     for (int i = 0; i < ops.size(); ++i) {
         for (Answer a : {Answer::none, Answer::refused, Answer::failed, Answer::ok})
             QTest::addRow("%s / %s", qPrintable(ops[i].name), answerName(a)) << i << int(a);
-        if (ops[i].result == Result::flagUnlessRefused)
+        if (ops[i].result == Result::flagAnswer)
             QTest::addRow("%s / %s", qPrintable(ops[i].name), answerName(Answer::bare)) << i << int(Answer::bare);
     }
 }

@@ -68,6 +68,7 @@ QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "
 
 // A delete that tells its own success: only "success" true is done, anything else is the server's text.
 Op announcedDelete(Op op) {
+    op.result = Result::flagSuccess;
     return op.on(Answer::failed, {"false", {err(kNotDone)}}).on(Answer::ok, {"true", {ok("Voucher Has Been Deleted")}});
 }
 
@@ -76,9 +77,11 @@ QList<Op> operations() {
     using C = CostCentreServices;
     using L = LandedCostVoucherServices;
     const FailText none = FailText::none();
-    // The account-group writes: true on any answer, nothing (not false) without one.
+    // The account-group writes: true on any answer not refused, nothing (not false) otherwise.
     auto groupWrite = [](Op op) {
-        return op.on(Answer::none, {"-", {err(kClientFailed)}}).on(Answer::refused, {"-", {err(kServerRefused)}});
+        return op.on(Answer::none, {"-", {err(kClientFailed)}})
+            .on(Answer::refused, {"-", {err(kServerRefused)}})
+            .on(Answer::failed, {"-", {err(kNotDone)}});
     };
     return {
         {"MasterServices.searchAccounts",
@@ -185,7 +188,7 @@ QList<Op> operations() {
         {"LandedCostVoucherServices.patchtVoucher", [] { return text(L::patchtVoucher(kVoucher, "lc1")); }, "PATCH",
          "landed-cost/update/lc1", "", kVoucher, Result::flagAnswer, none, {}},
         {"LandedCostVoucherServices.deleteVoucher", [] { return text(L::deleteVoucher("lc1")); }, "DELETE",
-         "landed-cost/delete/lc1", "", "", Result::flagUnlessRefused, FailText::always("Voucher Delete Failed"), {}},
+         "landed-cost/delete/lc1", "", "", Result::flagAnswer, FailText::always("Voucher Delete Failed"), {}},
     };
 }
 

@@ -96,7 +96,7 @@ QList<Op> operations() {
         {"CrmServices.updateReminder", [] { return text(C::updateReminder("rm1", kReminder)); }, "PATCH",
          "crm/reminder/update/rm1", "", kReminder, Result::flagAnswer, none, {}},
         {"CrmServices.deleteReminder", [] { return text(C::deleteReminder("rm1")); }, "DELETE",
-         "crm/reminder/delete/rm1", "", "", Result::flagUnlessRefused, none, {}},
+         "crm/reminder/delete/rm1", "", "", Result::flagAnswer, none, {}},
 
         // {"success":false} carries no "data": nothing, silently.
         {"CrmServices.getCrmSettingsData", [] { return text(C::getCrmSettingsData()); }, "GET", "crm/settings/get",

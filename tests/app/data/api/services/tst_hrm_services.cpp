@@ -91,8 +91,7 @@ QList<Op> operations() {
             .on(Answer::ok, {"true", {ok("User Attendance Deleted Successfully")}}),
         Op{"HrmServices.getAttendanceQr", [] { return text(H::getAttendanceQr("loc 1")); }, "GET",
            "hrm/attendance/create/qrcode", "location=loc%201", "", Result::raw, onNoAnswer("QR Fetching Failed"),
-           QJsonValue("KEM-QR-123")}
-            .on(Answer::failed, {"-", {}}),
+           QJsonValue("KEM-QR-123")},
         {"HrmServices.getAllPunchings",
          [] { return text(H::getAllPunchings(QueryParams().add("location", "l1,l2").add("pageNo", "1").add("limit", "10"))); },
          "GET", "hrm/punchings/get/all", "location=l1%2Cl2&pageNo=1&limit=10", "", Result::page, none, kPage},
@@ -103,8 +102,10 @@ QList<Op> operations() {
          [] { return text(P::getAllAttendance(QueryParams().add("pageNo", "1").add("limit", "31"))); }, "GET",
          "hrm/app/attendance/get/all", "pageNo=1&limit=31", "", Result::page, none, kPage},
         // The outcome is checked below; no toast of its own (the portal shows a dialog).
-        {"MyPortalServices.postPunchTransaction", [] { return punchText(); }, "POST",
-         "hrm/attendance/verify/qrcode", "", kPunch, Result::flagSuccess, none, {}},
+        // The portal tells a refused punch in its own dialog, from the outcome's text: no toast here.
+        Op{"MyPortalServices.postPunchTransaction", [] { return punchText(); }, "POST",
+           "hrm/attendance/verify/qrcode", "", kPunch, Result::flagSuccess, none, {}}
+            .on(Answer::failed, {"false", {}}),
     };
 }
 

@@ -114,12 +114,12 @@ QList<Op> operations() {
         Op{"ProductServices.updateVariationItem", [] { return text(P::updateVariationItem("pv1", kVariationItem)); },
            "PATCH", "product/variation/update/pv1", "", kVariationItem, Result::flagAnswer, none, {}}
             .on(Answer::none, {"-", {err(kClientFailed)}})
-            .on(Answer::refused, {"-", {err(kServerRefused)}}),
+            .on(Answer::refused, {"-", {err(kServerRefused)}})
+            .on(Answer::failed, {"-", {err(kNotDone)}}),
         Op{"ProductServices.productImageUpload",
            [] { return text(P::productImageUpload(R"({"folder":"products"})", sample())); }, "POST", "files", "", "",
            Result::model, none, kMedia}
-            .uploads("theFile", R"({"folder":"products"})")
-            .on(Answer::failed, {"-", {err("Update Failed")}}),
+            .uploads("theFile", R"({"folder":"products"})"),
         Op{"ProductServices.importProducts", [] { return text(P::importProducts(sample())); }, "POST",
            "product/import", "", "", Result::flagSuccess, none, {}}
             .uploads("theCsv", R"({"locations":["loc 1"]})"),
@@ -136,7 +136,7 @@ QList<Op> operations() {
         {"CategoryServices.updateCategory", [] { return text(C::updateCategory(kCategory)); }, "PATCH", "category",
          "", kCategory, Result::flagAnswer, FailText::always("Category Update Failed"), {}},
         {"CategoryServices.deleteCategory", [] { return text(C::deleteCategory(kCategoryDelete)); }, "DELETE",
-         "category", "", kCategoryDelete, Result::flagUnlessRefused, FailText::always("Category Deletef Failed"), {}},
+         "category", "", kCategoryDelete, Result::flagAnswer, FailText::always("Category Deletef Failed"), {}},
         Op{"CategoryServices.categoryImageUpload",
            [] { return text(C::categoryImageUpload(R"({"folder":"product_category"})", sample())); }, "POST", "files",
            "", "", Result::model, FailText::always("Update Failed"), kMedia}
@@ -154,7 +154,7 @@ QList<Op> operations() {
         {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", kPriceGroup)); }, "PATCH",
          "inventory/price-groups/update/g1", "", kPriceGroup, Result::flagAnswer, none, {}},
         {"InventoryServices.deletePriceGroup", [] { return text(I::deletePriceGroup("g1")); }, "DELETE",
-         "inventory/price-groups/delete/g1", "", "", Result::flagUnlessRefused,
+         "inventory/price-groups/delete/g1", "", "", Result::flagAnswer,
          FailText::always("Price Group Delete Failed"), {}},
         {"InventoryServices.getStockAdjustmentVouchers", [] { return text(I::getStockAdjustmentVouchers("10", "l1", "0")); },
          "GET", "inventory/physical-stock-voucher/get/all", "pageNo=0&limit=10&location=l1", "", Result::page, none,

@@ -158,7 +158,7 @@ QList<Op> operations() {
         {"RepairServices.updateAccessories", [] { return text(R::updateAccessories("x1", kMaster)); }, "PATCH",
          "repair/accessories/update/x1", "", kMaster, Result::flagAnswer, always("Accessories Update Failed"), {}},
         {"RepairServices.deleteAccessories", [] { return text(R::deleteAccessories("x1")); }, "DELETE",
-         "repair/accessories/delete/x1", "", "", Result::flagUnlessRefused, always("Accessories Delete Failed"), {}},
+         "repair/accessories/delete/x1", "", "", Result::flagAnswer, always("Accessories Delete Failed"), {}},
         {"RepairServices.getCheckList", [] { return text(R::getCheckList()); }, "GET", "repair/checklist/get/all", "",
          "", Result::list, always("CheckList fetching Failed"), kTwo},
         {"RepairServices.addCheckList", [] { return text(R::addCheckList(kMaster)); }, "POST",
@@ -166,7 +166,7 @@ QList<Op> operations() {
         {"RepairServices.updateCheckList", [] { return text(R::updateCheckList("x1", kMaster)); }, "PATCH",
          "repair/checklist/update/x1", "", kMaster, Result::flagAnswer, always("CheckList Update Failed"), {}},
         {"RepairServices.deleteCheckList", [] { return text(R::deleteCheckList("x1")); }, "DELETE",
-         "repair/checklist/delete/x1", "", "", Result::flagUnlessRefused, always("CheckList Delete Failed"), {}},
+         "repair/checklist/delete/x1", "", "", Result::flagAnswer, always("CheckList Delete Failed"), {}},
         {"RepairServices.getRepairSuggestion", [] { return text(R::getRepairSuggestion("complaints")); }, "GET",
          "repair/suggestion/get/all", "type=complaints", "", Result::list, always("Repair Suggestion fetching Failed"),
          kTwo},
@@ -176,7 +176,7 @@ QList<Op> operations() {
          "PATCH", "repair/suggestion/update/x1", "", kMaster, Result::flagAnswer,
          always("Repair Suggestion Update Failed"), {}},
         {"RepairServices.deleteRepairSuggestion", [] { return text(R::deleteRepairSuggestion("x1")); }, "DELETE",
-         "repair/suggestion/delete/x1", "", "", Result::flagUnlessRefused, always("Repair Suggestion Delete Failed"), {}},
+         "repair/suggestion/delete/x1", "", "", Result::flagAnswer, always("Repair Suggestion Delete Failed"), {}},
         {"RepairServices.getRepairStatus", [] { return text(R::getRepairStatus()); }, "GET", "repair/status/get/all",
          "", "", Result::list, always("Repair Status fetching Failed"), kTwo},
         {"RepairServices.addRepairStatus", [] { return text(R::addRepairStatus(kMaster)); }, "POST",
@@ -184,7 +184,7 @@ QList<Op> operations() {
         {"RepairServices.updateRepairStatus", [] { return text(R::updateRepairStatus("x1", kMaster)); }, "PATCH",
          "repair/status/update/x1", "", kMaster, Result::flagAnswer, always("Repair Status Update Failed"), {}},
         {"RepairServices.deleteRepairStatus", [] { return text(R::deleteRepairStatus("x1")); }, "DELETE",
-         "repair/status/delete/x1", "", "", Result::flagUnlessRefused, always("Repair Status Delete Failed"), {}},
+         "repair/status/delete/x1", "", "", Result::flagAnswer, always("Repair Status Delete Failed"), {}},
     };
 }
 

@@ -86,7 +86,7 @@ QList<Op> operations() {
            Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         {"PosServices.deleteSaleDraft", [] { return text(P::deleteSaleDraft(kIdBody)); }, "DELETE", "draft/sale", "",
-         kIdBody, Result::flagUnlessRefused, none, {}},
+         kIdBody, Result::flagAnswer, none, {}},
         // A refused return tells the server's reason.
         Op{"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(kSale)); }, "POST", "sale/return", "",
            kSale, Result::flagSuccess, none, {}}
@@ -150,7 +150,7 @@ QList<Op> operations() {
         {"QuotationServices.updateQuotation", [] { return text(Q::updateQuotation("q1", kQuotation)); }, "PATCH",
          "quotation/update/q1", "", kQuotation, Result::model, none, kOne},
         {"QuotationServices.deleteQuotation", [] { return text(Q::deleteQuotation("q1")); }, "DELETE",
-         "quotation/delete/q1", "", "", Result::flagUnlessRefused, none, {}},
+         "quotation/delete/q1", "", "", Result::flagAnswer, none, {}},
 
         {"CustomerServices.patchCustomer", [] { return text(CustomerServices::patchCustomer(kCustomer)); }, "PATCH",
          "customer", "", kCustomer, Result::model, none, kOne},

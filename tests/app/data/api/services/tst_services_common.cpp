@@ -117,7 +117,9 @@ private Q_SLOTS:
         const QString none = "none", empty = "{}", refused = R"({"success":false})", ok = R"({"success":true})",
                       nullData = R"({"success":true,"data":null})", obj = R"({"data":{"_id":"a1"}})",
                       arr = R"({"success":true,"data":[{"_id":"a1"},{"_id":"b2"}]})",
-                      emptyArr = R"({"data":[]})", refusedObj = R"({"success":false,"data":{"_id":"z9"}})";
+                      emptyArr = R"({"data":[]})", refusedObj = R"({"success":false,"data":{"_id":"z9"}})",
+                      refusedWhy = R"({"success":false,"response":"Stock is locked","data":{"_id":"z9"}})",
+                      refusedMessage = R"({"success":false,"message":"Day is closed"})";
         const QStringList client{"Server said no", "Op Failed"};
         const QStringList own{"Op Failed"};
         const QStringList quiet;
@@ -142,12 +144,20 @@ private Q_SLOTS:
             {Kind::list, "list", R"({"data":[{"_id":"a"},7]})", "array with a number", "[a]", quiet},
             {Kind::raw, "raw", none, "none", "-", client},
             {Kind::raw, "raw", empty, "{}", "null", quiet},
-            {Kind::raw, "raw", refused, "success false", "null", quiet},
+            {Kind::raw, "raw", refused, "success false", "-", own},
+            {Kind::raw, "raw", refusedWhy, "refused with a reason", "-", {"Stock is locked"}},
             {Kind::raw, "raw", nullData, "data null", "null", quiet},
             {Kind::raw, "raw", R"({"data":"QR-123"})", "data text", "QR-123", quiet},
             {Kind::flagAnswer, "flag (answer)", none, "none", "false", client},
             {Kind::flagAnswer, "flag (answer)", empty, "{}", "true", quiet},
-            {Kind::flagAnswer, "flag (answer)", refused, "success false", "true", quiet},
+            // A refusal is never saved, whichever flag the operation reads: the server's reason once,
+            // else the operation's own text.
+            {Kind::flagAnswer, "flag (answer)", refused, "success false", "false", own},
+            {Kind::flagAnswer, "flag (answer)", refusedWhy, "refused with a reason", "false", {"Stock is locked"}},
+            {Kind::flagAnswer, "flag (answer)", refusedMessage, "refused with a message", "false", {"Day is closed"}},
+            {Kind::flagSuccess, "flag (success)", refusedWhy, "refused with a reason", "false", {"Stock is locked"}},
+            {Kind::flagNotRefused, "flag (not refused)", refusedWhy, "refused with a reason", "false", {"Stock is locked"}},
+            {Kind::model, "model", refusedWhy, "refused with a reason", "-", {"Stock is locked"}},
             {Kind::flagAnswer, "flag (answer)", ok, "success true", "true", quiet},
             {Kind::flagAnswer, "flag (answer)", nullData, "data null", "true", quiet},
             {Kind::flagSuccess, "flag (success)", none, "none", "false", client},
@@ -188,8 +198,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("silent");
         QTest::newRow("no answer") << "none" << QStringList{"Server said no", "Op Failed"}
                                    << QStringList{"Server said no", "Op Failed"} << QStringList{"Server said no"};
-        QTest::newRow("failing answer") << R"({"success":false})" << QStringList{"Op Failed"} << QStringList{}
-                                        << QStringList{};
+        // A refusal is never silent: the server's reason, else the operation's own text, else the
+        // generic one when the text is for a missing answer only (or there is none).
+        QTest::newRow("failing answer") << R"({"success":false})" << QStringList{"Op Failed"}
+                                        << QStringList{"Something is wrong"} << QStringList{"Something is wrong"};
+        QTest::newRow("failing answer with a reason") << R"({"success":false,"response":"Locked"})" << QStringList{"Locked"}
+                                                      << QStringList{"Locked"} << QStringList{"Locked"};
+        QTest::newRow("answer without success") << R"({"data":1})" << QStringList{"Op Failed"} << QStringList{}
+                                                << QStringList{};
     }
     void failTextModes() {
         QFETCH(QString, answer);

@@ -1,0 +1,19 @@
+// An operation's own failure text, apart from the rest of the services' conventions so that an
+// operation's declaration can take one from its caller.
+#pragma once
+
+#include <QString>
+
+namespace kemora {
+
+// An operation's own failure text: none, shown on every failure, or only when no answer came.
+struct FailText {
+    QString text;
+    bool onNoAnswerOnly = false;
+
+    static FailText none() { return {}; }
+    static FailText always(const QString& text) { return {text, false}; }
+    static FailText onNoAnswer(const QString& text) { return {text, true}; }
+};
+
+}  // namespace kemora

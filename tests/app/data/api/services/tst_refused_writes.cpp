@@ -1,0 +1,377 @@
+// Every write of the services refused by the server ({"success":false,"response":…} with HTTP 200,
+// carrying a record as well): each gives "not saved" (false or nothing) and shows the server's
+// reason once, as one error toast, never the operation's own text beside it.
+//
+// Which operations are writes is read from the services' sources, not typed by hand: every
+// definition `QCoro::Task<…> Class::name(…)` in app/data/api/services/*.cpp whose body sends a
+// POST, PATCH, DELETE or upload, or whose result is a flag (bool or optional bool: "was it done",
+// which a GET can ask too, as the favourite toggle). `everyWriteHasARow` fails for a write without
+// a row here and for a row that names no write, so a new write cannot be added without being played
+// a refusal. Reading the sources was chosen over a registry kept by the services: it asks nothing
+// of the program, and it finds a write whatever its author used to judge the answer. A write
+// defined in a header would escape the reading, so a header that sends fails the test as well.
+#include "app/data/api/base_api.h"
+#include "app/data/api/services/activity_log_services.h"
+#include "app/data/api/services/admin_services.h"
+#include "app/data/api/services/auth_services.h"
+#include "app/data/api/services/booking_services.h"
+#include "app/data/api/services/business_services.h"
+#include "app/data/api/services/business_switch_services.h"
+#include "app/data/api/services/category_services.h"
+#include "app/data/api/services/cost_centre_services.h"
+#include "app/data/api/services/crm_services.h"
+#include "app/data/api/services/customer_services.h"
+#include "app/data/api/services/design_studio_service.h"
+#include "app/data/api/services/expense_purchase_services.h"
+#include "app/data/api/services/expense_services.h"
+#include "app/data/api/services/hrm_services.h"
+#include "app/data/api/services/inventory_services.h"
+#include "app/data/api/services/landed_cost_voucher_services.h"
+#include "app/data/api/services/manufacturing_services.h"
+#include "app/data/api/services/master_services.h"
+#include "app/data/api/services/media_file_services.h"
+#include "app/data/api/services/my_portal_services.h"
+#include "app/data/api/services/order_services.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/product_services.h"
+#include "app/data/api/services/project_services.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/data/api/services/quotation_services.h"
+#include "app/data/api/services/repair_services.h"
+#include "app/data/api/services/reports_services.h"
+#include "app/data/api/services/search_services.h"
+#include "app/data/api/services/settings_services.h"
+#include "app/data/api/services/table_services.h"
+#include "app/data/api/services/task_services.h"
+#include "app/data/api/services/tax_services.h"
+#include "tests/app/data/api/services/services_table.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_refused_writes {
+using namespace kemora;
+using namespace kemora::test::services_table;
+using kemora::test::ScriptedAnswer;
+
+namespace {
+
+const QString kId = QStringLiteral("x1");
+const QString kBody = QStringLiteral(R"({"_id":"x1"})");
+
+// How a write tells its refusal: by one error toast (all but two), or by what it hands back, which
+// its caller shows.
+enum class Told { byToast, byOutcome };
+
+struct Write {
+    QString name;  // "PurchaseServices.postPurchase", as the sources name it
+    std::function<QCoro::Task<QString>(const QString& file)> call;
+    Told told = Told::byToast;
+};
+
+template <class T>
+QCoro::Task<QString> said(QCoro::Task<T> task) {
+    co_return co_await text(std::move(task));
+}
+
+QCoro::Task<QString> contactSaid() {
+    const CrmServices::CreatedContact made = co_await CrmServices::createContactRecord(kBody);
+    co_return made.saved || made.record ? QStringLiteral("saved") : QStringLiteral("false");
+}
+
+// byOutcome: the text the caller will show, when the outcome is a refusal.
+QCoro::Task<QString> punchSaid() {
+    const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction(kBody);
+    co_return outcome.kind == MyPortalServices::PunchOutcome::Kind::refused ? outcome.message : QStringLiteral("done");
+}
+
+QCoro::Task<QString> verifySaid() {
+    const ApiAnswer answer = co_await Services::verifyLogin(kId, kBody);
+    if (!answer || answer->toObject().value(QStringLiteral("success")) != QJsonValue(false))
+        co_return QStringLiteral("not a refusal");
+    co_return services::responseText(answer);
+}
+
+QList<Write> writes() {
+    return {
+        {"AdminServices.postUser", [](const QString&) { return said(AdminServices::postUser(kBody)); }},
+        {"AdminServices.updateUser", [](const QString&) { return said(AdminServices::updateUser(kBody)); }},
+        {"AdminServices.createUserRole", [](const QString&) { return said(AdminServices::createUserRole(kBody)); }},
+        {"AdminServices.updateUserRole", [](const QString&) { return said(AdminServices::updateUserRole(kBody)); }},
+        {"AdminServices.deleteUserRole", [](const QString&) { return said(AdminServices::deleteUserRole(kId)); }},
+        {"Services.loginGetOtp", [](const QString&) { return said(Services::loginGetOtp(kId, kId)); }},
+        {"Services.loginSubmitOtp", [](const QString&) { return said(Services::loginSubmitOtp(kBody, kId, kId)); }},
+        // The sign-in check hands back the refusal as it came: the caller reads the device's state in
+        // it and tells the server's reason (AuthController).
+        {"Services.verifyLogin", [](const QString&) { return verifySaid(); }, Told::byOutcome},
+        {"BookingServices.createBoooking", [](const QString&) { return said(BookingServices::createBoooking(kBody)); }},
+        {"BookingServices.updateBoooking", [](const QString&) { return said(BookingServices::updateBoooking(kBody, kId)); }},
+        {"BuisinessServices.updateLocation", [](const QString&) { return said(BuisinessServices::updateLocation(kBody)); }},
+        {"BuisinessServices.registerBusiness", [](const QString&) { return said(BuisinessServices::registerBusiness(kBody)); }},
+        {"BuisinessServices.updateBusinessData", [](const QString& file) { return said(BuisinessServices::updateBusinessData(kBody, file)); }},
+        {"CategoryServices.postNewCategory", [](const QString&) { return said(CategoryServices::postNewCategory(kBody)); }},
+        {"CategoryServices.updateCategory", [](const QString&) { return said(CategoryServices::updateCategory(kBody)); }},
+        {"CategoryServices.deleteCategory", [](const QString&) { return said(CategoryServices::deleteCategory(kBody)); }},
+        {"CategoryServices.categoryImageUpload", [](const QString& file) { return said(CategoryServices::categoryImageUpload(kBody, file)); }},
+        {"CategoryServices.importCategory", [](const QString& file) { return said(CategoryServices::importCategory(file)); }},
+        {"CostCentreServices.createCostCategory", [](const QString&) { return said(CostCentreServices::createCostCategory(kBody)); }},
+        {"CostCentreServices.updateCostCategory", [](const QString&) { return said(CostCentreServices::updateCostCategory(kBody)); }},
+        {"CostCentreServices.createCostCentre", [](const QString&) { return said(CostCentreServices::createCostCentre(kBody)); }},
+        {"CostCentreServices.updateCostCentre", [](const QString&) { return said(CostCentreServices::updateCostCentre(kBody)); }},
+        {"CrmServices.addPipeLine", [](const QString&) { return said(CrmServices::addPipeLine(kBody)); }},
+        {"CrmServices.updatePipeLine", [](const QString&) { return said(CrmServices::updatePipeLine(kBody)); }},
+        {"CrmServices.addStages", [](const QString&) { return said(CrmServices::addStages(kBody)); }},
+        {"CrmServices.updateFormField", [](const QString&) { return said(CrmServices::updateFormField(kBody)); }},
+        {"CrmServices.addLEAD", [](const QString&) { return said(CrmServices::addLEAD(kBody)); }},
+        {"CrmServices.updateLEAD", [](const QString&) { return said(CrmServices::updateLEAD(kBody)); }},
+        {"CrmServices.createCrmLeadNote", [](const QString&) { return said(CrmServices::createCrmLeadNote(kBody)); }},
+        {"CrmServices.upateCrmLeadNote", [](const QString&) { return said(CrmServices::upateCrmLeadNote(kBody, kId)); }},
+        {"CrmServices.createFollowUpLog", [](const QString&) { return said(CrmServices::createFollowUpLog(kBody)); }},
+        {"CrmServices.updateFollowUpLog", [](const QString&) { return said(CrmServices::updateFollowUpLog(kBody, kId)); }},
+        {"CrmServices.createContact", [](const QString&) { return said(CrmServices::createContact(kBody)); }},
+        {"CrmServices.createContactRecord", [](const QString&) { return contactSaid(); }},
+        {"CrmServices.updateContact", [](const QString&) { return said(CrmServices::updateContact(kBody)); }},
+        {"CrmServices.addMeeting", [](const QString&) { return said(CrmServices::addMeeting(kBody)); }},
+        {"CrmServices.updateMeeting", [](const QString&) { return said(CrmServices::updateMeeting(kId, kBody)); }},
+        {"CrmServices.addReminder", [](const QString&) { return said(CrmServices::addReminder(kBody)); }},
+        {"CrmServices.updateReminder", [](const QString&) { return said(CrmServices::updateReminder(kId, kBody)); }},
+        {"CrmServices.deleteReminder", [](const QString&) { return said(CrmServices::deleteReminder(kId)); }},
+        {"CrmServices.updateSettingsFormField", [](const QString&) { return said(CrmServices::updateSettingsFormField(kBody)); }},
+        {"CustomerServices.patchCustomer", [](const QString&) { return said(CustomerServices::patchCustomer(kBody)); }},
+        {"DesignStudioServices.addTemplate", [](const QString&) { return said(DesignStudioServices::addTemplate(kBody)); }},
+        {"DesignStudioServices.saveTemplate", [](const QString&) { return said(DesignStudioServices::saveTemplate(kBody)); }},
+        {"DesignStudioServices.deleteTemplate", [](const QString&) { return said(DesignStudioServices::deleteTemplate(kId, kId)); }},
+        {"DesignStudioServices.applyDefault", [](const QString&) { return said(DesignStudioServices::applyDefault(kBody)); }},
+        {"ExpensePurchaseServices.postPurchase", [](const QString&) { return said(ExpensePurchaseServices::postPurchase(kBody)); }},
+        {"ExpensePurchaseServices.editPurchase", [](const QString&) { return said(ExpensePurchaseServices::editPurchase(kBody)); }},
+        {"ExpensePurchaseServices.deletePurchase", [](const QString&) { return said(ExpensePurchaseServices::deletePurchase(kId, false)); }},
+        {"ExpensePurchaseServices.postPurchaseReturn", [](const QString&) { return said(ExpensePurchaseServices::postPurchaseReturn(kBody)); }},
+        {"ExpensePurchaseServices.editPurchaseReturn", [](const QString&) { return said(ExpensePurchaseServices::editPurchaseReturn(kBody)); }},
+        {"ExpensePurchaseServices.deletePurchaseReturn", [](const QString&) { return said(ExpensePurchaseServices::deletePurchaseReturn(kBody)); }},
+        {"ExpenseService.createExpenseCategory", [](const QString&) { return said(ExpenseService::createExpenseCategory(kBody)); }},
+        {"HrmServices.createUser", [](const QString&) { return said(HrmServices::createUser(kBody)); }},
+        {"HrmServices.updateUser", [](const QString&) { return said(HrmServices::updateUser(kBody, kId)); }},
+        {"HrmServices.createDepartrment", [](const QString&) { return said(HrmServices::createDepartrment(kBody)); }},
+        {"HrmServices.updateDepartrment", [](const QString&) { return said(HrmServices::updateDepartrment(kBody, kId)); }},
+        {"HrmServices.createShift", [](const QString&) { return said(HrmServices::createShift(kBody)); }},
+        {"HrmServices.upateShift", [](const QString&) { return said(HrmServices::upateShift(kBody, kId)); }},
+        {"HrmServices.addMannualAttendence", [](const QString&) { return said(HrmServices::addMannualAttendence(kBody)); }},
+        {"HrmServices.updateAttendence", [](const QString&) { return said(HrmServices::updateAttendence(kBody, kId)); }},
+        {"HrmServices.deleteAttendence", [](const QString&) { return said(HrmServices::deleteAttendence(kId)); }},
+        {"InventoryServices.addPriceGroup", [](const QString&) { return said(InventoryServices::addPriceGroup(kBody)); }},
+        {"InventoryServices.updatePriceGroup", [](const QString&) { return said(InventoryServices::updatePriceGroup(kId, kBody)); }},
+        {"InventoryServices.deletePriceGroup", [](const QString&) { return said(InventoryServices::deletePriceGroup(kId)); }},
+        {"InventoryServices.postStockAdjustmentVoucher", [](const QString&) { return said(InventoryServices::postStockAdjustmentVoucher(kBody)); }},
+        {"InventoryServices.patchStockAdjustmentVoucher", [](const QString&) { return said(InventoryServices::patchStockAdjustmentVoucher(kBody, kId)); }},
+        {"InventoryServices.deleteStockAdjustmentVoucher", [](const QString&) { return said(InventoryServices::deleteStockAdjustmentVoucher(kId)); }},
+        {"InventoryServices.postStockJournalVoucher", [](const QString&) { return said(InventoryServices::postStockJournalVoucher(kBody)); }},
+        {"InventoryServices.patchStockJournalVoucher", [](const QString&) { return said(InventoryServices::patchStockJournalVoucher(kBody, kId)); }},
+        {"InventoryServices.deleteStockJournalVoucher", [](const QString&) { return said(InventoryServices::deleteStockJournalVoucher(kId)); }},
+        {"LandedCostVoucherServices.postVoucher", [](const QString&) { return said(LandedCostVoucherServices::postVoucher(kBody)); }},
+        {"LandedCostVoucherServices.patchtVoucher", [](const QString&) { return said(LandedCostVoucherServices::patchtVoucher(kBody, kId)); }},
+        {"LandedCostVoucherServices.deleteVoucher", [](const QString&) { return said(LandedCostVoucherServices::deleteVoucher(kId)); }},
+        {"ManufacturingServices.createBom", [](const QString&) { return said(ManufacturingServices::createBom(kBody)); }},
+        {"ManufacturingServices.updateBom", [](const QString&) { return said(ManufacturingServices::updateBom(kBody, kId)); }},
+        {"ManufacturingServices.createVoucher", [](const QString&) { return said(ManufacturingServices::createVoucher(kBody)); }},
+        {"ManufacturingServices.updateVoucher", [](const QString&) { return said(ManufacturingServices::updateVoucher(kBody, kId)); }},
+        {"ManufacturingServices.deleteVoucher", [](const QString&) { return said(ManufacturingServices::deleteVoucher(kId)); }},
+        {"MasterServices.createAccount", [](const QString&) { return said(MasterServices::createAccount(kBody)); }},
+        {"MasterServices.updateAccount", [](const QString&) { return said(MasterServices::updateAccount(kBody)); }},
+        {"MasterServices.deleteAccount", [](const QString&) { return said(MasterServices::deleteAccount(kBody)); }},
+        {"MasterServices.favouriteAccount", [](const QString&) { return said(MasterServices::favouriteAccount(kId)); }},
+        {"MasterServices.accountBatchUpdate", [](const QString&) { return said(MasterServices::accountBatchUpdate(kBody)); }},
+        {"MasterServices.importAccounts", [](const QString& file) { return said(MasterServices::importAccounts(file)); }},
+        {"MasterServices.createAccountGroup", [](const QString&) { return said(MasterServices::createAccountGroup(kBody)); }},
+        {"MasterServices.updateAccountGroup", [](const QString&) { return said(MasterServices::updateAccountGroup(kBody)); }},
+        {"MasterServices.postPaymentVoucher", [](const QString&) { return said(MasterServices::postPaymentVoucher(kBody)); }},
+        {"MasterServices.patchPaymentVoucher", [](const QString&) { return said(MasterServices::patchPaymentVoucher(kBody)); }},
+        {"MasterServices.postReceiptVoucher", [](const QString&) { return said(MasterServices::postReceiptVoucher(kBody)); }},
+        {"MasterServices.patchReceiptVoucher", [](const QString&) { return said(MasterServices::patchReceiptVoucher(kBody)); }},
+        {"MasterServices.postJournalVoucher", [](const QString&) { return said(MasterServices::postJournalVoucher(kBody)); }},
+        {"MasterServices.updateJournalVoucher", [](const QString&) { return said(MasterServices::updateJournalVoucher(kBody)); }},
+        {"MasterServices.deleteJournalVoucher", [](const QString&) { return said(MasterServices::deleteJournalVoucher(kBody)); }},
+        {"MasterServices.deleteReceiptVoucher", [](const QString&) { return said(MasterServices::deleteReceiptVoucher(kBody)); }},
+        {"MasterServices.postBbmSettlementVoucher", [](const QString&) { return said(MasterServices::postBbmSettlementVoucher(kBody)); }},
+        {"MasterServices.newStockTransfer", [](const QString&) { return said(MasterServices::newStockTransfer(kBody)); }},
+        {"MasterServices.updateStockTransfer", [](const QString&) { return said(MasterServices::updateStockTransfer(kBody)); }},
+        {"MasterServices.deleteStockTransfer", [](const QString&) { return said(MasterServices::deleteStockTransfer(kBody)); }},
+        {"MediaFilervices.imageUpload", [](const QString& file) { return said(MediaFilervices::imageUpload(kBody, file)); }},
+        // The portal tells a refused punch in its own dialog, with the outcome's text.
+        {"MyPortalServices.postPunchTransaction", [](const QString&) { return punchSaid(); }, Told::byOutcome},
+        {"OrderServices.createOrder", [](const QString&) { return said(OrderServices::createOrder(kBody)); }},
+        {"OrderServices.updateOrder", [](const QString&) { return said(OrderServices::updateOrder(kBody)); }},
+        {"OrderServices.orderStatusUpdate", [](const QString&) { return said(OrderServices::orderStatusUpdate(kBody)); }},
+        {"OrderServices.kotStatusUpdate", [](const QString&) { return said(OrderServices::kotStatusUpdate(kBody)); }},
+        {"PosServices.postSale", [](const QString&) { return said(PosServices::postSale(kBody)); }},
+        {"PosServices.editSale", [](const QString&) { return said(PosServices::editSale(kBody)); }},
+        {"PosServices.draftSale", [](const QString&) { return said(PosServices::draftSale(kBody)); }},
+        {"PosServices.deleteSale", [](const QString&) { return said(PosServices::deleteSale(kBody)); }},
+        {"PosServices.deleteSaleDraft", [](const QString&) { return said(PosServices::deleteSaleDraft(kBody)); }},
+        {"PosServices.postSaleReturn", [](const QString&) { return said(PosServices::postSaleReturn(kBody)); }},
+        {"PosServices.editSaleReturn", [](const QString&) { return said(PosServices::editSaleReturn(kBody)); }},
+        {"PosServices.deleteSaleReturn", [](const QString&) { return said(PosServices::deleteSaleReturn(kBody)); }},
+        {"PosServices.openDayRegister", [](const QString&) { return said(PosServices::openDayRegister(kBody)); }},
+        {"PosServices.closeDayRegister", [](const QString&) { return said(PosServices::closeDayRegister(kBody)); }},
+        {"PosServices.updateDayRegister", [](const QString&) { return said(PosServices::updateDayRegister(kBody)); }},
+        {"ProductServices.postBrand", [](const QString&) { return said(ProductServices::postBrand(kBody)); }},
+        {"ProductServices.editBrand", [](const QString&) { return said(ProductServices::editBrand(kBody)); }},
+        {"ProductServices.postVariation", [](const QString&) { return said(ProductServices::postVariation(kBody)); }},
+        {"ProductServices.updateVariation", [](const QString&) { return said(ProductServices::updateVariation(kBody)); }},
+        {"ProductServices.postNewProduct", [](const QString&) { return said(ProductServices::postNewProduct(kBody)); }},
+        {"ProductServices.patchProduct", [](const QString&) { return said(ProductServices::patchProduct(kBody, kId)); }},
+        {"ProductServices.deleteProduct", [](const QString&) { return said(ProductServices::deleteProduct(kId)); }},
+        {"ProductServices.updateVariationItem", [](const QString&) { return said(ProductServices::updateVariationItem(kId, kBody)); }},
+        {"ProductServices.productImageUpload", [](const QString& file) { return said(ProductServices::productImageUpload(kBody, file)); }},
+        {"ProductServices.importProducts", [](const QString& file) { return said(ProductServices::importProducts(file, kBody)); }},
+        {"ProjectServices.createProject", [](const QString&) { return said(ProjectServices::createProject(kBody)); }},
+        {"ProjectServices.updateProjects", [](const QString&) { return said(ProjectServices::updateProjects(kBody)); }},
+        {"ProjectServices.deleteProject", [](const QString&) { return said(ProjectServices::deleteProject(kId)); }},
+        {"ProjectServices.createProjectGroups", [](const QString&) { return said(ProjectServices::createProjectGroups(kBody)); }},
+        {"ProjectServices.editProjectGroups", [](const QString&) { return said(ProjectServices::editProjectGroups(kBody)); }},
+        {"ProjectServices.createStage", [](const QString&) { return said(ProjectServices::createStage(kBody)); }},
+        {"ProjectServices.updateStage", [](const QString&) { return said(ProjectServices::updateStage(kId, kBody)); }},
+        {"ProjectServices.createStageGroup", [](const QString&) { return said(ProjectServices::createStageGroup(kBody)); }},
+        {"ProjectServices.updateStageGroup", [](const QString&) { return said(ProjectServices::updateStageGroup(kId, kBody)); }},
+        {"PurchaseServices.postPurchase", [](const QString&) { return said(PurchaseServices::postPurchase(kBody)); }},
+        {"PurchaseServices.editPurchase", [](const QString&) { return said(PurchaseServices::editPurchase(kBody)); }},
+        {"PurchaseServices.deletePurchase", [](const QString&) { return said(PurchaseServices::deletePurchase(kId)); }},
+        {"PurchaseServices.postPurchaseReturn", [](const QString&) { return said(PurchaseServices::postPurchaseReturn(kBody)); }},
+        {"PurchaseServices.editPurchaseReturn", [](const QString&) { return said(PurchaseServices::editPurchaseReturn(kBody)); }},
+        {"PurchaseServices.deletePurchaseReturn", [](const QString&) { return said(PurchaseServices::deletePurchaseReturn(kBody)); }},
+        {"QuotationServices.createQuotation", [](const QString&) { return said(QuotationServices::createQuotation(kBody)); }},
+        {"QuotationServices.updateQuotation", [](const QString&) { return said(QuotationServices::updateQuotation(kId, kBody)); }},
+        {"QuotationServices.deleteQuotation", [](const QString&) { return said(QuotationServices::deleteQuotation(kId)); }},
+        {"RepairServices.addJobSheet", [](const QString&) { return said(RepairServices::addJobSheet(kBody)); }},
+        {"RepairServices.editJobSheet", [](const QString&) { return said(RepairServices::editJobSheet(kBody)); }},
+        {"RepairServices.deletJobSheet", [](const QString&) { return said(RepairServices::deletJobSheet(kId)); }},
+        {"RepairServices.repairImageUpload", [](const QString& file) { return said(RepairServices::repairImageUpload(kBody, file)); }},
+        {"RepairServices.changeStatus", [](const QString&) { return said(RepairServices::changeStatus(kId, kBody)); }},
+        {"RepairServices.technicianAssign", [](const QString&) { return said(RepairServices::technicianAssign(kId, kBody)); }},
+        {"RepairServices.createJobSheetNote", [](const QString&) { return said(RepairServices::createJobSheetNote(kBody)); }},
+        {"RepairServices.updateJobSheetNote", [](const QString&) { return said(RepairServices::updateJobSheetNote(kBody, kId)); }},
+        {"RepairServices.updateQualityCheckList", [](const QString&) { return said(RepairServices::updateQualityCheckList(kId, kBody)); }},
+        {"RepairServices.requestSparesParts", [](const QString&) { return said(RepairServices::requestSparesParts(kId, kBody)); }},
+        {"RepairServices.sparesPartsApprove", [](const QString&) { return said(RepairServices::sparesPartsApprove(kId, kBody)); }},
+        {"RepairServices.sparesPartsVerify", [](const QString&) { return said(RepairServices::sparesPartsVerify(kId, kBody)); }},
+        {"RepairServices.addDevice", [](const QString&) { return said(RepairServices::addDevice(kBody)); }},
+        {"RepairServices.editDevice", [](const QString&) { return said(RepairServices::editDevice(kBody)); }},
+        {"RepairServices.addModel", [](const QString&) { return said(RepairServices::addModel(kBody)); }},
+        {"RepairServices.editModel", [](const QString&) { return said(RepairServices::editModel(kBody)); }},
+        {"RepairServices.modelBatchUpdate", [](const QString&) { return said(RepairServices::modelBatchUpdate(kBody)); }},
+        {"RepairServices.bulkImportDeviceModel", [](const QString&) { return said(RepairServices::bulkImportDeviceModel(kBody)); }},
+        {"RepairServices.addAccessories", [](const QString&) { return said(RepairServices::addAccessories(kBody)); }},
+        {"RepairServices.updateAccessories", [](const QString&) { return said(RepairServices::updateAccessories(kId, kBody)); }},
+        {"RepairServices.deleteAccessories", [](const QString&) { return said(RepairServices::deleteAccessories(kId)); }},
+        {"RepairServices.addCheckList", [](const QString&) { return said(RepairServices::addCheckList(kBody)); }},
+        {"RepairServices.updateCheckList", [](const QString&) { return said(RepairServices::updateCheckList(kId, kBody)); }},
+        {"RepairServices.deleteCheckList", [](const QString&) { return said(RepairServices::deleteCheckList(kId)); }},
+        {"RepairServices.addRepairSuggestion", [](const QString&) { return said(RepairServices::addRepairSuggestion(kBody)); }},
+        {"RepairServices.updateRepairSuggestion", [](const QString&) { return said(RepairServices::updateRepairSuggestion(kId, kBody)); }},
+        {"RepairServices.deleteRepairSuggestion", [](const QString&) { return said(RepairServices::deleteRepairSuggestion(kId)); }},
+        {"RepairServices.addRepairStatus", [](const QString&) { return said(RepairServices::addRepairStatus(kBody)); }},
+        {"RepairServices.updateRepairStatus", [](const QString&) { return said(RepairServices::updateRepairStatus(kId, kBody)); }},
+        {"RepairServices.deleteRepairStatus", [](const QString&) { return said(RepairServices::deleteRepairStatus(kId)); }},
+        {"SearchServices.getSearchResult", [](const QString&) { return said(SearchServices::getSearchResult(kBody)); }},
+        {"SettingsServices.addCustomField", [](const QString&) { return said(SettingsServices::addCustomField(kId, kBody)); }},
+        {"SettingsServices.updateCustomField", [](const QString&) { return said(SettingsServices::updateCustomField(kId, kBody)); }},
+        {"SettingsServices.deleteCustomField", [](const QString&) { return said(SettingsServices::deleteCustomField(kId)); }},
+        {"SettingsServices.updateBusinessSettings", [](const QString&) { return said(SettingsServices::updateBusinessSettings(kBody)); }},
+        {"SettingsServices.createVoucherSeries", [](const QString&) { return said(SettingsServices::createVoucherSeries(kBody)); }},
+        {"SettingsServices.updateVoucherSeries", [](const QString&) { return said(SettingsServices::updateVoucherSeries(kBody, kId)); }},
+        {"SettingsServices.applyDefualtVoucherSeries", [](const QString&) { return said(SettingsServices::applyDefualtVoucherSeries(kId)); }},
+        {"TableServices.createTable", [](const QString&) { return said(TableServices::createTable(kBody)); }},
+        {"TableServices.updateTable", [](const QString&) { return said(TableServices::updateTable(kBody)); }},
+        {"TableServices.createTableGroup", [](const QString&) { return said(TableServices::createTableGroup(kBody)); }},
+        {"TableServices.updateTableGroup", [](const QString&) { return said(TableServices::updateTableGroup(kBody)); }},
+        {"TaskServices.addTask", [](const QString&) { return said(TaskServices::addTask(kBody)); }},
+        {"TaskServices.updateTask", [](const QString&) { return said(TaskServices::updateTask(kBody)); }},
+        {"TaskServices.addStages", [](const QString&) { return said(TaskServices::addStages(kBody)); }},
+    };
+}
+
+// The writes the services' sources define, as "Class.name".
+QStringList writesInSources(QStringList* problems) {
+    const QString folder = qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/app/data/api/services");
+    const QDir dir(folder);
+    const QRegularExpression definition(QStringLiteral(R"(^QCoro::Task<(.+?)>\s+(\w+)::(\w+)\()"),
+                                        QRegularExpression::MultilineOption);
+    const QRegularExpression sends(QStringLiteral(R"(ApiReq::(post|patch|del|postFormData)\()"));
+    const QRegularExpression flag(QStringLiteral(R"(^(bool|std::optional<bool>)$)"));
+    QStringList found;
+    for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *problems << QStringLiteral("cannot read ") + name;
+            continue;
+        }
+        const QString source = QString::fromUtf8(file.readAll());
+        if (name.endsWith(QLatin1String(".h"))) {
+            if (sends.match(source).hasMatch() && name != QLatin1String("services_common.h"))
+                *problems << name + QStringLiteral(": a header sends; define its writes in the .cpp");
+            continue;
+        }
+        QList<QRegularExpressionMatch> defs;
+        for (auto it = definition.globalMatch(source); it.hasNext();) defs << it.next();
+        for (qsizetype i = 0; i < defs.size(); ++i) {
+            const qsizetype end = i + 1 < defs.size() ? defs[i + 1].capturedStart() : source.size();
+            const QString body = source.mid(defs[i].capturedEnd(), end - defs[i].capturedEnd());
+            if (sends.match(body).hasMatch() || flag.match(defs[i].captured(1)).hasMatch())
+                found << defs[i].captured(2) + QLatin1Char('.') + defs[i].captured(3);
+        }
+    }
+    if (found.isEmpty()) *problems << QStringLiteral("no write found under ") + folder;
+    return found;
+}
+
+}  // namespace
+
+class TestRefusedWrites : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWriteHasARow() {
+        QStringList gaps;
+        const QStringList inSources = writesInSources(&gaps);
+        QStringList rowNames;
+        for (const Write& w : writes()) {
+            if (rowNames.contains(w.name)) gaps << QStringLiteral("two rows for ") + w.name;
+            rowNames << w.name;
+        }
+        for (const QString& name : inSources)
+            if (!rowNames.contains(name)) gaps << QStringLiteral("no row for the write ") + name;
+        for (const QString& name : rowNames)
+            if (!inSources.contains(name)) gaps << QStringLiteral("a row for no write: ") + name;
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
+    }
+
+    void refusalIsNotSaved_data() {
+        QTest::addColumn<int>("row");
+        const QList<Write> all = writes();
+        for (int i = 0; i < all.size(); ++i) QTest::addRow("%s", qPrintable(all[i].name)) << i;
+    }
+    void refusalIsNotSaved() {
+        QFETCH(int, row);
+        const Write write = writes().at(row);
+        Fixture fx;
+        // A text of this row alone, so that the toast shown is known to be the server's.
+        const QString why = write.name + QStringLiteral(" is refused by the server");
+        fx.server.setFallback(ScriptedAnswer::json(
+            QJsonObject{{"success", false}, {"response", why}, {"data", QJsonObject{{"_id", "z9"}, {"name", "Kept?"}}}}));
+        const QString got = test::await(write.call(fx.sampleFile()));
+        QCOMPARE(fx.server.requests.size(), 1);
+        if (write.told == Told::byOutcome) {
+            QCOMPARE(got, why);
+            QCOMPARE(toastTexts(fx.toasts), QStringList{});
+            return;
+        }
+        QVERIFY2(got == QLatin1String("false") || got == QLatin1String("-"), qPrintable(QStringLiteral("kept as ") + got));
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err(why)});
+    }
+};
+
+KEMORA_TEST_MAIN(TestRefusedWrites)
+}  // namespace tst_refused_writes
+#include "tst_refused_writes.moc"
