@@ -208,6 +208,8 @@ QString AddProjectController::requiredFieldsProblem() const {
     if (p.status.value_or(QString()).isEmpty() || p.priority.value_or(QString()).isEmpty()) return required;
     if (!decimalValue(agreedAmountText.text.value())) return required;
     if (!localMidnight(startDateText.text.value()) || !localMidnight(endDateText.text.value())) return required;
+    if (*localMidnight(startDateText.text.value()) > *localMidnight(endDateText.text.value()))
+        return QStringLiteral("The start date is after the end date");
     return {};
 }
 
