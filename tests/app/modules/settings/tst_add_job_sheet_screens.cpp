@@ -13,6 +13,7 @@
 #include "app/modules/repairs/widgets/check_line_widget.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/custom_switch.h"
+#include "app/widgets/form_fields.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
@@ -599,6 +600,41 @@ private Q_SLOTS:
         tapAndSave(1, false);  // a tap takes it back
         if (QTest::currentTestFailed()) return;
         tapAndSave(2, false);  // two taps leave it as it was
+    }
+
+    // The intake's required Serial and Problem fields carry their "*"; the red line a refused save
+    // puts under them goes once each is filled.
+    void intakeRequiredMarksAndMessages() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        showAndSignIn(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+        fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(shown(page, QStringLiteral("intakeFormLarge")));
+        for (const char* name : {"intakeSerial", "intakeComplaints"}) {
+            auto* field = shown<CustomInputFormField>(page, QString::fromLatin1(name));
+            QVERIFY2(field, name);
+            // The titled row around the field holds the mark.
+            QWidget* row = field->parentWidget();
+            while (row && !qobject_cast<FormChildWithTitle*>(row)) row = row->parentWidget();
+            QVERIFY2(row && row->findChild<QWidget*>(QStringLiteral("requiredMark")), name);
+        }
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("intakeSave")), Qt::LeftButton);
+        auto* serial = shown<CustomInputFormField>(page, QStringLiteral("intakeSerial"));
+        auto* problem = shown<CustomInputFormField>(page, QStringLiteral("intakeComplaints"));
+        QTRY_COMPARE(serial->errorText(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(problem->errorText(), QStringLiteral("This field can't be empty"));
+        QTest::keyClicks(serial->lineEdit(), QStringLiteral("IMEI-4471"));
+        QTest::keyClicks(problem->lineEdit(), QStringLiteral("Screen cracked"));
+        QCOMPARE(serial->errorText(), QString());
+        QCOMPARE(problem->errorText(), QString());
+        saveSettled(window, QStringLiteral("add_job_sheet_required_filled"));
     }
 };
 
