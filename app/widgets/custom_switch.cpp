@@ -19,8 +19,14 @@ CustomSwitch::CustomSwitch(bool value, std::function<void(bool)> onChanged, QWid
         m_knob = v.toDouble();
         update();
     });
+    // A tap moves the knob to the value it reports; an owner that keeps another value (a refused
+    // change, a reload) sets it back with setValue. Without an owner the switch only shows a value.
+    if (!m_onChanged) setCursor(Qt::ArrowCursor);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (m_onChanged) m_onChanged(!m_value);
+        if (!m_onChanged) return;
+        const bool next = !m_value;
+        setValue(next);
+        m_onChanged(next);
     });
 }
 

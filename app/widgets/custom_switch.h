@@ -1,6 +1,7 @@
-// A small on/off pill that shows its owner's value: green with the knob right when on, red with the
-// knob left when off. A tap asks the owner for the opposite value; the switch itself keeps none, so
-// it moves only when the owner gives it a new value (the knob slides over 200 ms then).
+// A small on/off pill: green with the knob right when on, red with the knob left when off. A tap
+// moves it to the opposite value and reports that value to its owner, so what it shows is what the
+// owner was told; an owner that keeps another value (a refusal, a reload) gives it back with
+// setValue (the knob slides over 200 ms). A switch made without an owner only shows its value.
 #pragma once
 
 #include <QAbstractButton>

@@ -129,6 +129,7 @@ CustomDropDownList::CustomDropDownList(const QString& hintText, QList<DropDownIt
         if (index < 0 || index >= m_items.size()) return;
         if (m_onChanged) m_onChanged(m_items.at(index).value, m_options.nextFocus);
     });
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { recheckShownError(); });
 }
 
 QString CustomDropDownList::value() const {

@@ -274,6 +274,10 @@ QString FormFieldBase::validate() {
     return error;
 }
 
+void FormFieldBase::recheckShownError() {
+    if (!m_error->isHidden()) validate();
+}
+
 QString FormFieldBase::errorText() const { return m_error->isVisibleTo(this) ? m_error->text() : QString(); }
 
 void FormFieldBase::clearError() {
@@ -427,7 +431,10 @@ void CustomInputFormField::build() {
         // Every edit reaches the screen, also the one that empties the field.
         if (m_options.onChanged) m_options.onChanged(t);
     });
-    m_controller->text.subscribe(this, [this] { updateFloatingLabel(); });
+    m_controller->text.subscribe(this, [this] {
+        updateFloatingLabel();
+        recheckShownError();
+    });
     connect(m_edit, &QLineEdit::returnPressed, this, &CustomInputFormField::submit);
     updateFloatingLabel();
     if (m_options.autofocus) QTimer::singleShot(0, m_edit, [e = m_edit] { e->setFocus(Qt::OtherFocusReason); });

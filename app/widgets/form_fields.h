@@ -175,6 +175,8 @@ protected:
     virtual void showErrorState(bool error) = 0;
     // The field's body above the message line.
     void setBody(QWidget* body);
+    // A message shown is checked again when the value changes, so it goes once the field is filled.
+    void recheckShownError();
 
 private:
     QLabel* m_error;

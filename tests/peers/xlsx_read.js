@@ -1,5 +1,6 @@
 // Reads an xlsx file with exceljs and prints its sheets as JSON: for each sheet its name and rows,
-// each row a list of cells {type, value} by column from 1 (null for an empty cell).
+// each row a list of cells {type, value} by column from 1 (null for an empty cell); a date cell
+// also has date: true and its number format (numFmt).
 const ExcelJS = require('exceljs');
 (async () => {
   const book = new ExcelJS.Workbook();
@@ -14,7 +15,9 @@ const ExcelJS = require('exceljs');
         const cell = row.getCell(c);
         if (cell.value === null || cell.value === undefined) { cells.push(null); continue; }
         const type = typeof cell.value;
-        cells.push({ type, value: type === 'object' ? JSON.stringify(cell.value) : cell.value });
+        const shown = { type, value: type === 'object' ? JSON.stringify(cell.value) : cell.value };
+        if (cell.value instanceof Date) { shown.date = true; shown.numFmt = cell.numFmt; }
+        cells.push(shown);
       }
       while (cells.length && cells[cells.length - 1] === null) cells.pop();
       rows.push(cells);

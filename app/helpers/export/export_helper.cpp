@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -95,6 +96,49 @@ bool isNumber(const QVariant& v) {
     }
 }
 
+// A Qt date pattern ("dd-MM-yyyy", "dd MMM yyyy hh:mm AP") as a spreadsheet number format, so that a
+// date cell reads as the grid shows it: months "M" are "m" there, hours "H" are "h", "AP" is "AM/PM";
+// quoted and other letters are kept as literal text.
+QString spreadsheetDateFormat(const QString& pattern) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern.at(i);
+        if (ch == QLatin1Char('\'')) {
+            const qsizetype end = pattern.indexOf(QLatin1Char('\''), i + 1);
+            const QString literal = pattern.mid(i + 1, end < 0 ? -1 : end - i - 1);
+            if (!literal.isEmpty()) out += QLatin1Char('"') + QString(literal).remove(QLatin1Char('"')) + QLatin1Char('"');
+            if (end < 0) break;
+            i = end;
+            continue;
+        }
+        if (ch == QLatin1Char('A') || ch == QLatin1Char('a')) {
+            if (i + 1 < pattern.size() && (pattern.at(i + 1) == QLatin1Char('P') || pattern.at(i + 1) == QLatin1Char('p'))) ++i;
+            out += QStringLiteral("AM/PM");
+            continue;
+        }
+        switch (ch.unicode()) {
+        case u'M': out += QLatin1Char('m'); break;
+        case u'H': out += QLatin1Char('h'); break;
+        case u'd':
+        case u'y':
+        case u'h':
+        case u'm':
+        case u's': out += ch; break;
+        default:
+            if (ch.isLetter()) out += QLatin1Char('\\');
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// A date or a moment as the spreadsheet counts it: days since 30 December 1899, the time of day as
+// the fraction (the clock time the grid shows, whatever its zone).
+double spreadsheetDay(const QDate& date, const QTime& time) {
+    const double days = double(QDate(1899, 12, 30).daysTo(date));
+    return days + (time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0.0);
+}
+
 }  // namespace
 
 void setExportFileOpener(ExportFileOpener o) { opener() = std::move(o); }
@@ -112,8 +156,12 @@ bool openExportedFile(const QString& path) {
         folder = QStringLiteral("~") + folder.mid(home.size());
     snackbar(true, QStringLiteral("Saved in %1").arg(folder));
     const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
-    if (!opened) fail(QStringLiteral("Could not launch ") + url.toString());
-    return opened;
+    // The export itself is done: a desktop with no program for the file is told apart, mildly.
+    if (!opened) {
+        qInfo().noquote() << "No program opened" << url.toString();
+        snackbarV2(AlertType::info, QStringLiteral("No program could open %1; it stays in %2").arg(QFileInfo(path).fileName(), folder));
+    }
+    return true;
 }
 
 // ---- Excel ---------------------------------------------------------------------------------
@@ -189,6 +237,21 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         return lxw->writeString(sheet, row, lxw_col_t(c), utf8.constData(), nullptr);
     };
 
+    // Dates are written as dates, in the pattern of their column (one format for each pattern).
+    QHash<QString, lxw_format*> dateFormats;
+    auto dateFormat = [&](const GridColumn& column, bool withTime) -> lxw_format* {
+        QString pattern = column.kind == GridColumnKind::date && !column.format.isEmpty() ? column.format : QStringLiteral("dd-MM-yyyy");
+        if (withTime && column.kind != GridColumnKind::date) pattern += QStringLiteral(" hh:mm");
+        const QString excel = spreadsheetDateFormat(pattern);
+        if (lxw_format* known = dateFormats.value(excel)) return known;
+        lxw_format* format = lxw->addFormat(book);
+        if (!format) return nullptr;
+        const QByteArray utf8 = excel.toUtf8();
+        lxw->setNumFormat(format, utf8.constData());
+        dateFormats.insert(excel, format);
+        return format;
+    };
+
     for (qsizetype c = 0; c < columns.size(); ++c)
         if (const auto why = cellProblem(writeText(0, c, columns[c].column.title), -1, c)) return refuse(*why);
     for (qsizetype r = 0; r < grid.rows.size(); ++r) {
@@ -196,10 +259,28 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QVariant v = grid.value(row, columns[c]);
             lxw_error written = LXW_NO_ERROR;
+            const bool moment = v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid();
+            if (!v.isValid() || v.isNull())
+                continue;  // nothing shown, nothing written
             if (v.typeId() == QMetaType::QString)
                 written = writeText(lxw_row_t(r + 1), c, v.toString());
             else if (isNumber(v))
                 written = lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
+            else if ((v.typeId() == QMetaType::QDate && v.toDate().isValid()) || moment) {
+                // A formatter's text is what the grid shows in place of the date: that text goes.
+                if (columns[c].column.formatter) {
+                    written = writeText(lxw_row_t(r + 1), c, grid.displayText(row, columns[c]));
+                } else {
+                    const QDate day = moment ? v.toDateTime().date() : v.toDate();
+                    const QTime time = moment ? v.toDateTime().time() : QTime();
+                    lxw_format* format = dateFormat(columns[c].column, moment);
+                    written = format ? lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c), spreadsheetDay(day, time), format)
+                                     : LXW_ERROR_MEMORY_MALLOC_FAILED;
+                }
+            } else {
+                // Any other value (a flag, a time) as the text the grid shows for it.
+                written = writeText(lxw_row_t(r + 1), c, grid.displayText(row, columns[c]));
+            }
             if (const auto why = cellProblem(written, r, c)) return refuse(*why);
         }
     }

@@ -33,8 +33,9 @@ QString exportFileName(const QString& businessName, const QString& title, const 
 // How an exported file is handed to the desktop (the application that opens its kind). Tests replace it.
 using ExportFileOpener = std::function<bool(const QUrl& file)>;
 void setExportFileOpener(ExportFileOpener opener);  // nullptr: the desktop's
-// Says where the file was saved ("Saved in <folder>", the home folder as "~"), then opens it; false
-// (and an error toast) when it cannot be opened.
+// Says where the file was saved ("Saved in <folder>", the home folder as "~"), then opens it; when
+// no program opens it, a milder line says so (the file is saved all the same). False (and an error
+// toast) only when there is no such file.
 bool openExportedFile(const QString& path);
 
 // ---- Excel ---------------------------------------------------------------------------------

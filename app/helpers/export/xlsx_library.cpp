@@ -46,6 +46,7 @@ std::unique_ptr<const Functions> open(const QString& fileName) {
                      resolve(library, "worksheet_set_column", f->setColumn) &&
                      resolve(library, "format_set_border", f->setBorder) &&
                      resolve(library, "format_set_bold", f->setBold) &&
+                     resolve(library, "format_set_num_format", f->setNumFormat) &&
                      resolve(library, "lxw_strerror", f->strerror);
     return all ? std::move(f) : nullptr;
 }

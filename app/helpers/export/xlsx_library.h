@@ -19,6 +19,7 @@ struct Functions {
     decltype(&::worksheet_set_column) setColumn = nullptr;
     decltype(&::format_set_border) setBorder = nullptr;
     decltype(&::format_set_bold) setBold = nullptr;
+    decltype(&::format_set_num_format) setNumFormat = nullptr;
     decltype(&::lxw_strerror) strerror = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "app/modules/task/views/task_dialogs.h"
 #include "app/modules/task/views/task_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/platform/toasts.h"
 #include "app/widgets/date_fields.h"
 
 namespace kemora::task {
@@ -22,7 +23,11 @@ void registerRoutes(ScreenRoutes& routes) {
         const std::optional<QDate> day = co_await pickDate(QDate::currentDate());
         if (!day) co_return std::nullopt;
         const std::optional<QTime> time = co_await pickTime(QTime::currentTime());
-        if (!time) co_return std::nullopt;
+        if (!time) {
+            // The date alone makes no deadline: say so rather than drop the picked day in silence.
+            snackbarV2(AlertType::error, QStringLiteral("Deadline not set: pick a time after the date"));
+            co_return std::nullopt;
+        }
         co_return QDateTime(*day, QTime(time->hour(), time->minute()));
     };
     routes.addPage(QStringLiteral("/task"), {.bind = &TaskBinding::dependencies, .page = [] { return new TaskView; }});

@@ -137,6 +137,7 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     connect(m_edit, &QLineEdit::textEdited, this, &PickerCore::userEdited);
     m_controller->text.subscribe(this, [this] {
         if (m_edit->hasFocus() && !isServer() && !m_choosing) refreshPopup();
+        recheckShownError();
     });
 
     m_debounce = new QTimer(this);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QWheelEvent>
+#include <QTest>
 #include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -113,6 +114,48 @@ private Q_SLOTS:
             if (!small && !message.isEmpty())
                 QCOMPARE(static_cast<CustomInputFormField*>(field)->box()->currentOutline().rgba(), palette::kAccent);
         }
+    }
+
+    // A "This field can't be empty" (or "field required") line shown by a save goes as soon as the
+    // field is filled, typed or chosen (it used to stay until the next save).
+    void shownMessageGoesWhenFilled_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text field") << "input";
+        QTest::newRow("small text field") << "small";
+        QTest::newRow("drop-down") << "list";
+    }
+    void shownMessageGoesWhenFilled() {
+        QFETCH(QString, kind);
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        TextController text;
+        FormFieldBase* field = nullptr;
+        CustomDropDownList* list = nullptr;
+        if (kind == QLatin1String("list")) {
+            field = list = new CustomDropDownList(QStringLiteral("Mode"), dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card")}),
+                                                  [](const QString&, FocusNode*) {}, {.isRequired = true});
+        } else {
+            InputFieldOptions o{.controller = &text};
+            field = kind == QLatin1String("small") ? new CustomInputFormFieldMobile(o) : new CustomInputFormField(o);
+        }
+        l->addWidget(field);
+        window.show();
+        QVERIFY(!validateForm(&window));
+        QVERIFY(!field->errorText().isEmpty());
+        if (list) {
+            list->comboBox()->setCurrentIndex(1);
+            QCOMPARE(field->errorText(), QString());
+            return;
+        }
+        QLineEdit* edit = field->findChild<QLineEdit*>();
+        QTest::keyClicks(edit, QStringLiteral("SN-1"));
+        QCOMPARE(field->errorText(), QString());
+        // Emptied again: no message while typing; the next save shows it again.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(field->errorText(), QString());
+        QVERIFY(!validateForm(&window));
+        QCOMPARE(field->errorText(), QStringLiteral("This field can't be empty"));
     }
 
     void enterMovesFocusToNextNode() {

@@ -484,7 +484,8 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     QWidget* modelRow = titled(r->getDeviceModelLabel(), besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), &openAddModel),
                                true);
     QWidget* serialRow = titled(r->getSerialNumberLabel(), input(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("Unique Id"),
-                                                                 "intakeSerial", true, InputKind::text, &c->fallbackFocus, small));
+                                                                 "intakeSerial", true, InputKind::text, &c->fallbackFocus, small),
+                                true);
     QWidget* complaintRow =
         titled(r->getProblemReportedByCustomerLabel(),
                besideButton(input(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "intakeComplaints", true, InputKind::text,
@@ -492,7 +493,8 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
                             IconKind::search, "intakeComplaintSuggestions", QStringLiteral("Complaint suggestions"),
                             [guard, scroll] {
                                 if (guard) showRepairSuggestion(guard, QStringLiteral("complaints"), scroll);
-                            }));
+                            }),
+               true);
     if (small) {
         for (QWidget* w : {phoneRow, nameRow, typeRow, deviceRow, modelRow, serialRow, complaintRow}) s1c->addWidget(w);
     } else {

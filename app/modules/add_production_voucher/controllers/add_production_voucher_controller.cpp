@@ -415,6 +415,10 @@ QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
                                             : QStringLiteral("End Date must be a day as dd-MM-yyyy"));
         co_return false;
     }
+    if (*end < *start) {
+        snackbarV2(AlertType::error, QStringLiteral("End Date must not be before Start Date"));
+        co_return false;
+    }
     ProductionVoucherModel record = current;
     record.totalCost = totalCost();
     record.addExpenses = addExpenses();

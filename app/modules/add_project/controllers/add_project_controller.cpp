@@ -4,6 +4,8 @@
 #include "app/data/models/project_report_model.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/add_project_stage_group/controllers/add_project_task_line_controller.h"
+#include "app/modules/projects_view/controllers/projects_view_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -206,6 +208,8 @@ QString AddProjectController::requiredFieldsProblem() const {
     if (p.status.value_or(QString()).isEmpty() || p.priority.value_or(QString()).isEmpty()) return required;
     if (!decimalValue(agreedAmountText.text.value())) return required;
     if (!localMidnight(startDateText.text.value()) || !localMidnight(endDateText.text.value())) return required;
+    if (*localMidnight(startDateText.text.value()) > *localMidnight(endDateText.text.value()))
+        return QStringLiteral("The start date is after the end date");
     return {};
 }
 
@@ -251,6 +255,11 @@ QCoro::Task<bool> AddProjectController::saveHandler() {
     const std::optional<ProjectModel> saved = edit ? co_await ProjectServices::updateProjects(json) : co_await ProjectServices::createProject(json);
     if (!saved) co_return false;
     if (self) m_saved = saveBody();
+    // The projects list, when open, shows the saved project (read again, its filters kept).
+    if (auto* list = Registry::instance().findIfRegistered<ProjectsViewController>()) {
+        auto reload = list->filterHandler();
+        Q_UNUSED(reload);
+    }
     if (self && page.stillShown() && closeForm) closeForm();
     snackbarV2(AlertType::success, edit ? QStringLiteral("Project Updated successfully") : QStringLiteral("Project Created successfully"));
     co_return true;

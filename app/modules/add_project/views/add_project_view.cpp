@@ -72,12 +72,6 @@ QList<DropDownItem> groupItems() {
     return items;
 }
 
-QString digitsOnly(const QString&, const QString& newText) {
-    QString out;
-    for (const QChar ch : newText)
-        if (ch.isDigit()) out += ch;
-    return out;
-}
 QString leadingShare(const QString&, const QString& newText) {
     static const QRegularExpression leading(QStringLiteral("^\\d*\\.?\\d*"));
     return leading.match(newText).captured(0);
@@ -342,7 +336,7 @@ QWidget* largeLayout(AddProjectController* controller) {
                                                             }, .tooltip = QStringLiteral("Add Client")});
     addClient->setObjectName(QStringLiteral("addClientButton"));
     clientRow->addWidget(addClient);
-    grid->addWidget(titled(QStringLiteral("Client"), clientCell), 0, 1);
+    grid->addWidget(titled(QStringLiteral("Client"), clientCell, true), 0, 1);
     grid->addWidget(titled(QStringLiteral("Project Group"), groupDropDown(controller, false), true), 0, 2);
     grid->addWidget(titled(QStringLiteral("Description"), new MultiLineField(&controller->descriptionText, QStringLiteral("...."), true), true), 1, 0, 1, 3);
     grid->addWidget(titled(QStringLiteral("ID"), textField(&controller->projectIdText, QStringLiteral("(auto)"), "projectIdField", {.required = false})), 2, 0);
@@ -352,7 +346,7 @@ QWidget* largeLayout(AddProjectController* controller) {
     grid->addWidget(titled(QStringLiteral("Priority"), priorityDropDown(controller, false), true), 3, 1);
     grid->addWidget(titled(QStringLiteral("Agreed/Quoted Amount"),
                            textField(&controller->agreedAmountText, QStringLiteral("Enter Agreed Fee/Quote Amount For The Project"), "projectAgreedFee",
-                                     {.keyboardType = InputKind::number, .inputformatter = {&digitsOnly}}),
+                                     {.keyboardType = InputKind::decimal, .inputformatter = {&decimalOnlyInput}}),
                            true),
                     3, 2);
     grid->addWidget(titled(QStringLiteral("Start Date"), dateField(&controller->startDateText, QStringLiteral("Select Start Date"), "projectStartDate"), true),
@@ -436,7 +430,7 @@ QWidget* smallLayout(AddProjectController* controller) {
     column->addWidget(statusDropDown(controller, true));
     column->addWidget(priorityDropDown(controller, true));
     column->addWidget(mobile(&controller->agreedAmountText, QStringLiteral("Agreed Fee For The Task"), "projectAgreedFee",
-                             {.keyboardType = InputKind::number, .inputformatter = {&digitsOnly}}));
+                             {.keyboardType = InputKind::decimal, .inputformatter = {&decimalOnlyInput}}));
     column->addWidget(titled(QStringLiteral("Start Date"), dateField(&controller->startDateText, QStringLiteral("Select Start Date"), "projectStartDate"), true));
     column->addWidget(titled(QStringLiteral("End Date"), dateField(&controller->endDateText, QStringLiteral("Select End Date"), "projectEndDate"), true));
     auto* active = new CustomCheckboxMobile(QStringLiteral("Active"), controller->project.value().isActive.value_or(false),

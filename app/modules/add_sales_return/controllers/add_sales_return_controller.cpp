@@ -7,7 +7,9 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -700,6 +702,8 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     if (self) isLoading.set(false);
     // A refusal (its reason told by the service) leaves the sheet and the form as they were.
     if (!ok) co_return;
+    // The returns list, when open, shows the saved return (its page and filters read again).
+    if (auto* list = Registry::instance().findIfRegistered<SaleReturnsController>()) list->searchHandler();
     if (self && page.stillShown()) {
         if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
         closeForm();

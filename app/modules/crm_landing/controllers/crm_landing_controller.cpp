@@ -158,6 +158,13 @@ QCoro::Task<> CrmLandingController::onDragStageItemHandler(int stageIndex, int o
     const QString leadId = stage.stageItemLines.at(oldIndex).id.value_or(QString());
     stage.stageItemLines.move(oldIndex, to);
     stages.replace(stageIndex, stage);
+    const auto leadIds = [](const StageModel& s) {
+        QStringList ids;
+        for (const StageItemModel& l : s.stageItemLines) ids << l.id.value_or(QString());
+        return ids;
+    };
+    const QString stageId = stage.id.value_or(QString());
+    const QStringList wanted = leadIds(stage);
     QPointer<CrmLandingController> self(this);
     const QJsonObject payload{{QStringLiteral("id"), leadId}, {QStringLiteral("oldIndex"), oldIndex},
                               {QStringLiteral("newIndex"), newIndex}};
@@ -168,6 +175,11 @@ QCoro::Task<> CrmLandingController::onDragStageItemHandler(int stageIndex, int o
     });
     if (!self) co_return;
     co_await getPipelines();
+    if (!self) co_return;
+    // The board shows the order the server holds: a reorder it did not keep is told, not just undone.
+    for (const StageModel& now : self->stages.value())
+        if (now.id.value_or(QString()) == stageId && leadIds(now) != wanted)
+            snackbarV2(AlertType::error, QStringLiteral("The new order of the leads was not saved"));
 }
 
 QCoro::Task<> CrmLandingController::onDragStageItemToStageHandler(QString sourceStageId, int index,

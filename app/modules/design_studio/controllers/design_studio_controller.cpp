@@ -330,8 +330,10 @@ void DesignStudioController::pasteWidget(const QString& parentId) {
     if (!parent) return;
     TemplateWidgetModelV2 node = TemplateWidgetModelV2::fromJson(copied.node);
     assignNewId(node);
-    if (parent->children) parent->children->append(std::move(node));
+    if (!parent->children) parent->children.emplace();  // an empty one-child kind may hold no list yet
+    parent->children->append(std::move(node));
     notifyTemplate();
+    fire(getData());  // the pages show the pasted node, as they do an added one
     snackbarV2(AlertType::success, QStringLiteral("Pasted"));
 }
 

@@ -85,6 +85,10 @@ struct Host {
     std::function<void()> removeElement;  // the header's close icon (asks first)
     std::function<void(const QString&)> onTitle;
     std::function<bool()> alive;  // the element is still in the template
+    // The node of that id as the template holds it now (null: gone). A panel stays in place while
+    // one of its fields is typed in, and the template's lists may have been copied (and moved)
+    // since it was built, so a write looks its node up instead of keeping its address.
+    std::function<N*(const QString& id)> find;
     // A table's columns: "Add New Heading", a column's "Remove" (both ask first), a move to a gap.
     std::function<void(const QString& tableId)> addHead;
     std::function<void(const QString& columnId)> removeColumn;
@@ -112,6 +116,27 @@ QList<T>* listOf(std::optional<QList<T>>& list) {
 template <class T>
 QList<T>* listOf(QList<T>& list) {
     return &list;
+}
+
+// The node of `id` anywhere in `list`: children, footer cells and style nodes.
+template <class N>
+N* findDeep(QList<N>* list, const QString& id) {
+    if (!list || id.isEmpty()) return nullptr;
+    for (N& n : *list) {
+        if (n.id && *n.id == id) return &n;
+        for (QList<N>* inner : {listOf(n.children), listOf(n.tableFooter), listOf(n.tableStyles)})
+            if (N* found = findDeep(inner, id)) return found;
+    }
+    return nullptr;
+}
+
+// The node a control writes, looked up when it writes (see Host::find); a node without an id, or a
+// host that cannot look up, keeps the address the panel was built with.
+template <class N>
+std::function<N*()> liveNode(Host<N>& host, N* built) {
+    const QString id = built && built->id ? *built->id : QString();
+    if (id.isEmpty() || !host.find) return [built] { return built; };
+    return [find = host.find, id] { return find(id); };
 }
 
 // The first style node of `type` in the node's `tableStyles`, or null.
@@ -199,6 +224,7 @@ template <class N>
 QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent) {
     N* t = targetOf(node, row);
     const QString name = controlName(row);
+    const std::function<N*()> live = liveNode(host, node);
     auto after = [&host, r = row.refresh] {
         if (host.refresh && r != Store) host.refresh(r);
     };
@@ -220,8 +246,8 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
         box->setToolTip(row.label);
         box->setChecked(flagOf(t, row.key).value_or(row.unset == QLatin1String("on")));
         Row<N> r = row;
-        QObject::connect(box, &QCheckBox::clicked, box, [r, node, after](bool on) {
-            N* target = targetOf(node, r);
+        QObject::connect(box, &QCheckBox::clicked, box, [r, live, after](bool on) {
+            N* target = targetOf(live(), r);
             setFlag(target, r.key, on);
             if (target && r.alsoOnCheck) r.alsoOnCheck(*target, on);
             after();
@@ -231,8 +257,8 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
     case Control::DropDown: {
         const QString current = textOf(t, row.key).value_or(row.unset);
         Row<N> r = row;
-        QWidget* w = customDropDown(row.label, row.options, [r, node, after](const QString& picked) {
-            if (N* target = targetOf(node, r); target)
+        QWidget* w = customDropDown(row.label, row.options, [r, live, after](const QString& picked) {
+            if (N* target = targetOf(live(), r); target)
                 if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = picked;
             after();
         }, current, parent);
@@ -262,17 +288,17 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
         swatch->setStyleSheet(QStringLiteral("border-radius: 10px; border: 1px solid #B0B0B0; background: %1;").arg(colour.name(QColor::HexArgb)));
         h->addWidget(swatch);
         Row<N> r = row;
-        QObject::connect(swatch, &QPushButton::clicked, swatch, [r, node, &host, stored] {
+        QObject::connect(swatch, &QPushButton::clicked, swatch, [r, live, &host, stored] {
             if (!host.pickColour) return;
             auto refresh = host.refresh;
-            fire([](Row<N> r, N* node, std::function<void(int)> refresh, std::function<bool()> alive,
+            fire([](Row<N> r, std::function<N*()> live, std::function<void(int)> refresh, std::function<bool()> alive,
                     QCoro::Task<QString> picking) -> QCoro::Task<> {
                 const QString picked = co_await std::move(picking);
                 if (alive && !alive()) co_return;  // the element went while the picker was open
-                if (N* target = targetOf(node, r); target)
+                if (N* target = targetOf(live(), r); target)
                     if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = picked;
                 if (refresh) refresh(r.refresh | Previews | Node);
-            }(r, node, refresh, host.alive, host.pickColour(stored)));
+            }(r, live, refresh, host.alive, host.pickColour(stored)));
         });
         return line;
     }
@@ -286,8 +312,8 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
         v->addLayout(h);
         const QList<TemplateValueModel> entries = row.values ? row.values() : host.values;
         Row<N> r = row;
-        auto* search = new ValueDropDownSearch(entries, [r, node](const TemplateValueModel& e) {
-            if (N* target = targetOf(node, r); target)
+        auto* search = new ValueDropDownSearch(entries, [r, live](const TemplateValueModel& e) {
+            if (N* target = targetOf(live(), r); target)
                 if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = e.value;
         }, nullptr, nullptr, line);
         search->setObjectName(QStringLiteral("search"));
@@ -302,8 +328,8 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
         auto* clear = new QPushButton(QStringLiteral("⟳"), line);
         clear->setObjectName(QStringLiteral("clear"));
         clear->setFixedWidth(30);
-        QObject::connect(clear, &QPushButton::clicked, clear, [r, node, &host] {
-            if (N* target = targetOf(node, r); target)
+        QObject::connect(clear, &QPushButton::clicked, clear, [r, live, &host] {
+            if (N* target = targetOf(live(), r); target)
                 if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = QString();
             if (host.refresh) host.refresh(Node);
         });
@@ -345,16 +371,18 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
             pendingFocus = name;
             pendingCursor = edit->cursorPosition();
             if (host.onTitle) host.onTitle(text);
+            if (edit->hasFocus()) pendingFocus.clear();  // the panel stayed in place
         });
         return box;
     }
-    QObject::connect(edit, &QLineEdit::textEdited, box, [r, node, after, message, edit, name](const QString& text) {
-        const bool stored = storeText(targetOf(node, r), r, text);
+    QObject::connect(edit, &QLineEdit::textEdited, box, [r, live, after, message, edit, name](const QString& text) {
+        const bool stored = storeText(targetOf(live(), r), r, text);
         if (message) message->setVisible(!stored && r.accepts && !r.accepts(text));
         if (stored && r.refresh != Store) {
             pendingFocus = name;
             pendingCursor = edit->cursorPosition();
             after();
+            if (edit->hasFocus()) pendingFocus.clear();  // the panel stayed in place
         }
     });
     return box;
@@ -524,11 +552,14 @@ Row<N> rowPartsSection(const QString& titleLabel) {
         box->setObjectName(QStringLiteral("rowV2"));
         auto* v = new QVBoxLayout(box);
         v->setContentsMargins(0, 0, 0, 0);
-        auto addPart = [node, &host](std::optional<QString> N::*key) {
-            const QString text = (node->*key).value_or(QString());
+        const std::function<N*()> live = liveNode(host, node);
+        auto addPart = [live, &host](std::optional<QString> N::*key) {
+            N* now = live();
+            if (!now) return;
+            const QString text = (now->*key).value_or(QString());
             if (text.isEmpty()) return;
-            node->valuesList.append(text);
-            node->*key = QString();
+            now->valuesList.append(text);
+            now->*key = QString();
             if (host.refresh) host.refresh(Template);
         };
         auto* titleLine = new QHBoxLayout;
@@ -553,8 +584,8 @@ Row<N> rowPartsSection(const QString& titleLabel) {
         for (int i = 0; i < node->valuesList.size(); ++i) {
             auto* chip = new QPushButton(node->valuesList.at(i) + QStringLiteral("  ✕"), box);
             chip->setObjectName(QStringLiteral("chip%1").arg(i));
-            QObject::connect(chip, &QPushButton::clicked, chip, [node, &host, i] {
-                if (i < node->valuesList.size()) node->valuesList.removeAt(i);
+            QObject::connect(chip, &QPushButton::clicked, chip, [live, &host, i] {
+                if (N* now = live(); now && i < now->valuesList.size()) now->valuesList.removeAt(i);
                 if (host.refresh) host.refresh(Template);
             });
             chips->addWidget(chip);

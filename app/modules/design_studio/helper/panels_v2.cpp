@@ -476,7 +476,8 @@ QWidget* editorFor(const Table& table, const QString& paneName, DesignStudioCont
     host.onTitle = [onTitle = std::move(onTitle)](const QString& text) {
         if (onTitle) onTitle(text);
     };
-    host.alive = [self, id, node] { return self && self->findNode(id) == node; };
+    host.alive = [self, id] { return self && self->findNode(id); };
+    host.find = [self](const QString& nodeId) { return self ? findDeep(&self->design.widgetLinesV2, nodeId) : nullptr; };
     host.values = c->valueList;
     host.addHead = [self](const QString& tableId) {
         if (self) fire(self->addTableHead(tableId));

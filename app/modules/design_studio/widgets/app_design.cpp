@@ -5,7 +5,9 @@
 #include "app/modules/design_studio/widgets/studio_controls.h"
 #include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace kemora::design_studio {
@@ -44,6 +46,13 @@ AppDesign::AppDesign(DesignStudioController* c, QWidget* parent) : QWidget(paren
 }
 
 void AppDesign::rebuild() {
+    const bool busy = m_c->isRefreshing.value() || m_c->isLoading.value();
+    // While a field of the panel is typed in, the panel stays as it is: the field shows what it
+    // wrote, and a new panel would take the field (its focus, caret and the keys still coming) away.
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!busy && m_editor && typing && m_editor->isAncestorOf(typing) && m_kind != QLatin1String("skeleton") &&
+        m_nodeId == m_c->selectedWidgetId.value())
+        return;
     if (m_editor) m_editor->deleteLater();
     if (m_c->isRefreshing.value() || m_c->isLoading.value()) {
         m_kind = QStringLiteral("skeleton");
@@ -57,6 +66,7 @@ void AppDesign::rebuild() {
         };
         const ElementEditor& editor = receipt ? receiptEditor : pageEditor;
         template_widget_model_v2::TemplateWidgetModelV2* node = m_c->selectedNode();
+        m_nodeId = node ? node->id.value_or(QString()) : QString();
         m_editor = editor ? editor(m_c, node, std::move(onTitle), this)
                           : captionPane(node, receipt ? QStringLiteral("receiptElementEditor") : QStringLiteral("pageElementEditor"), this);
     }

@@ -42,6 +42,7 @@ private:
     QVBoxLayout* m_column;
     QPointer<QWidget> m_editor;
     QString m_kind;
+    QString m_nodeId;  // whose panel m_editor is
 };
 
 }  // namespace kemora::design_studio

@@ -163,6 +163,7 @@ QWidget* filterPanel(HrmAttendanceController* c, QWidget* parent) {
     toDate->setObjectName(QStringLiteral("attendanceTo"));
     auto* current = new CustomSwitch(c->useCurrentData(), [self](bool on) { if (self) self->useCurrentData = on; });
     current->setObjectName(QStringLiteral("attendanceCurrentData"));
+    c->useCurrentData.subscribe(current, [current, self] { if (self) current->setValue(self->useCurrentData()); });
     auto* reset = new IconButtonV2({.bgColor = QColor(Qt::white), .titleColor = kOrange,
                                     .onTap = [self] { if (self) { auto t = self->filterHandler(true); Q_UNUSED(t); } },
                                     .title = QStringLiteral("Reset"), .showBorder = true, .borderColor = kOrange});

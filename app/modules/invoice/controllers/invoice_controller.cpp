@@ -217,6 +217,8 @@ bool InvoiceController::pasteInto(const QString& targetId) {
     assignNewId(node);
     target->children.append(std::move(node));
     templ.refresh();
+    auto task = getData();  // the pages show the pasted node, as they do an added one
+    Q_UNUSED(task);
     snackbarV2(AlertType::success, QStringLiteral("Pasted"));
     return true;
 }

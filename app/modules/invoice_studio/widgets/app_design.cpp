@@ -7,6 +7,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,6 +30,13 @@ AppDesign::AppDesign(QWidget* parent) : QWidget(parent) {
 }
 
 void AppDesign::rebuild() {
+    // While a field of the panel is typed in, the panel stays as it is: the field shows what it
+    // wrote, and a new panel would take the field (its focus, caret and the keys still coming) away.
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!m_c->isRefreshing.value() && m_panel && typing && m_panel->isAncestorOf(typing) && m_nodeId == m_c->selectedId.value())
+        return;
+    m_panel = nullptr;
+    m_nodeId.clear();
     retirePaneContent(m_layout);
     m_placeholder = m_c->isRefreshing.value();
     if (m_placeholder) {
@@ -48,7 +56,9 @@ void AppDesign::rebuild() {
         c->templ.refresh();
         c->selectedId.refresh();
     };
-    m_layout->addWidget(elementEditorV1(m_c, node, onTitle, this));
+    m_panel = elementEditorV1(m_c, node, onTitle, this);
+    m_nodeId = id;
+    m_layout->addWidget(m_panel);
 }
 
 }  // namespace kemora::invoice_studio

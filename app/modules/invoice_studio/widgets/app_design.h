@@ -2,6 +2,7 @@
 // panel (for now its title, editable).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -23,6 +24,8 @@ private:
     InvoiceController* m_c = nullptr;
     QVBoxLayout* m_layout = nullptr;
     bool m_placeholder = false;
+    QPointer<QWidget> m_panel;  // the shown node panel
+    QString m_nodeId;            // whose panel it is
 };
 
 }  // namespace kemora::invoice_studio

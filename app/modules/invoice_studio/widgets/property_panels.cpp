@@ -410,7 +410,8 @@ QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(
         if (self) fire(self->confirmRemove(id));
     };
     host.onTitle = std::move(onTitle);
-    host.alive = [self, id, node] { return self && self->findNode(id) == node; };
+    host.alive = [self, id] { return self && self->findNode(id); };
+    host.find = [self](const QString& nodeId) { return self ? design_studio::panel::findDeep(&self->templ.edit().widgetLines, nodeId) : nullptr; };
     if (c->valueList) host.values = *c->valueList;
     host.addHead = [self](const QString& tableId) {
         if (self) fire(self->addTableHead(tableId));

@@ -91,6 +91,20 @@ QCoro::Task<bool> CrmNoteController::saveHandler() {
     if (!saving) co_return false;  // a save is on its way
     QPointer<CrmNoteController> self(this);
     const PageWatch dialog;
+    // A file picked but not yet uploaded goes with the note: it is uploaded first, and a note whose
+    // file did not reach the server is not saved (the dialog stays, the file still chosen).
+    if (!selectedFilePath.value().isEmpty()) {
+        if (isUploading.value()) {
+            snackbarV2(AlertType::error, QStringLiteral("Please wait until the file is uploaded"));
+            co_return false;
+        }
+        co_await uploadImage();
+        if (!self) co_return false;
+        if (!selectedFilePath.value().isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("The picked file could not be uploaded; the note is not saved"));
+            co_return false;
+        }
+    }
     const bool edit = isEdit.value();
     CrmNoteModel n = noteData.value();
     n.title = titleController.text.value();

@@ -1,6 +1,7 @@
 // The note side dialog of a lead: title, description (required), attachments and the private
 // switch. Files are picked (any type) and uploaded one at a time into the lead's own folder
-// ("crm_note_" and the lead's id) before the note is saved; the note then lists them. A new note is
+// ("crm_note_" and the lead's id) before the note is saved; the note then lists them (a file picked
+// but not uploaded is uploaded by the save, which stops if that fails). A new note is
 // dated at the moment of its save. "Cancel" and a successful save remove the controller; a save
 // runs the opener's callback (the lead detail reloads the lead).
 #pragma once

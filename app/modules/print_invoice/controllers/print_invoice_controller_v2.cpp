@@ -153,12 +153,16 @@ QString PrintInvoiceControllerV2::jobName(const QString& title) const {
     return business + QLatin1Char(' ') + title;
 }
 
-QCoro::Task<PrintInvoiceControllerV2::ConnectResults> PrintInvoiceControllerV2::connectPrinters() {
+QCoro::Task<PrintInvoiceControllerV2::ConnectResults> PrintInvoiceControllerV2::connectPrinters(std::optional<PrintJobRoles> roles) {
     ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+    const bool pos = posSwitch();
+    const bool pdf = pdfSwitch();
     // Every printer's connect starts at once (tasks run eagerly), so each answers within one time-out.
     std::vector<std::pair<QString, QCoro::Task<TransportResult>>> pending;
     QHash<QString, bool> started;
     for (const PrinterModel& p : printerList()) {
+        // Only the bytes go over the connection: a printer the job gives no bytes is not connected.
+        if (roles && printing::planFor(p, *roles, pos, pdf).kind != ServeKind::escpos) continue;
         const std::optional<PrinterEndpoint> endpoint =
             printing::endpointOf(p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
         if (!endpoint || started.contains(endpoint->key())) continue;
@@ -230,9 +234,16 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escpos
         }
         pending.push_back(servePrinter(outcome, p, escposBytes, pdfBytes, name, connectResult));
     }
+    if (pending.empty() && !roles.cashDrawer) snackbarV2(AlertType::warning, nothingPrintedMessage(pos, pdf));
     DispatchReport report;
     for (auto& task : pending) report.outcomes.append(co_await std::move(task));
     co_return report;
+}
+
+QString PrintInvoiceControllerV2::nothingPrintedMessage(bool posSwitchOn, bool pdfSwitchOn) {
+    if (!posSwitchOn && !pdfSwitchOn)
+        return QStringLiteral("Nothing was printed: \"Printer V1\" and \"Printer V2\" are both off in the printer settings");
+    return QStringLiteral("Nothing was printed: no printer is set up for this print");
 }
 
 QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getInvoiceTemplate(QString design, bool isPdf, SaleModel sale,
@@ -293,7 +304,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printInvoice(SaleModel sal
             pdfBytes = document.bytes;
         }
     }
-    const ConnectResults connected = co_await connectPrinters();
+    const ConnectResults connected = co_await connectPrinters(PrintJobRoles{.invoice = true});
     if (!self) co_return DispatchReport{};
     const QString title = sale.invoiceNo.value_or(QString());
     DispatchReport report =
@@ -371,7 +382,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printKotHandler(KotModel k
             pdfBytes = document.bytes;
         }
     }
-    const ConnectResults connected = co_await connectPrinters();
+    const ConnectResults connected = co_await connectPrinters(PrintJobRoles{.kot = true});
     if (!self) co_return DispatchReport{};
     const QString title = QStringLiteral("KOT ") + kot.kotNo.value_or(QString());
     co_return co_await dispatch(escposBytes, pdfBytes, title, PrintJobRoles{.kot = true}, &connected, pdfFailed);
@@ -379,7 +390,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printKotHandler(KotModel k
 
 QCoro::Task<bool> PrintInvoiceControllerV2::openCashDrawer() {
     QPointer<PrintInvoiceControllerV2> self(this);
-    const ConnectResults connected = co_await connectPrinters();
+    const ConnectResults connected = co_await connectPrinters(PrintJobRoles{.invoice = true, .cashDrawer = true});
     if (!self) co_return false;
     std::optional<escpos::CapabilityProfile> profile = escpos::CapabilityProfile::load(QStringLiteral("default"));
     if (!profile) co_return false;
@@ -393,7 +404,7 @@ QCoro::Task<bool> PrintInvoiceControllerV2::openCashDrawer() {
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printReports(QByteArray escposBytes, QByteArray pdfBytes,
                                                                    Callback callback) {
     QPointer<PrintInvoiceControllerV2> self(this);
-    const ConnectResults connected = co_await connectPrinters();
+    const ConnectResults connected = co_await connectPrinters(PrintJobRoles{.report = true});
     if (!self) co_return DispatchReport{};
     const QString title = QStringLiteral("Reports");
     DispatchReport report = co_await dispatch(escposBytes, pdfBytes, title, PrintJobRoles{.report = true}, &connected);
@@ -407,7 +418,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printForInvoiceDesignStudi
         co_return DispatchReport{};
     }
     QPointer<PrintInvoiceControllerV2> self(this);
-    const ConnectResults connected = co_await connectPrinters();
+    const ConnectResults connected = co_await connectPrinters(PrintJobRoles{.invoice = true});
     if (!self) co_return DispatchReport{};
     const QString title = QStringLiteral("0");
     co_return co_await dispatch({}, pdfBytes, title, PrintJobRoles{.invoice = true}, &connected);
@@ -415,7 +426,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printForInvoiceDesignStudi
 
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printForPosDesignStudio(QByteArray escposBytes) {
     QPointer<PrintInvoiceControllerV2> self(this);
-    const ConnectResults connected = co_await connectPrinters();
+    const ConnectResults connected = co_await connectPrinters(PrintJobRoles{.invoice = true});
     if (!self) co_return DispatchReport{};
     co_return co_await dispatch(escposBytes, {}, {}, PrintJobRoles{.invoice = true}, &connected, true);
 }

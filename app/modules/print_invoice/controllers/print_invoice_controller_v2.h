@@ -11,6 +11,7 @@
 #include "app/helpers/print_dispatch.h"
 
 #include <QCoro/QCoroTask>
+#include <optional>
 #include <QHash>
 #include <functional>
 
@@ -89,6 +90,8 @@ public:
 
     // "Printer ‹name› not reachable".
     static QString notReachableMessage(const QString& label);
+    // Why a print reached no printer: both switches off, or no printer set up for its kind.
+    static QString nothingPrintedMessage(bool posSwitchOn, bool pdfSwitchOn);
     // "Printer ‹name›: sent, not confirmed. …": the printer took every byte and never confirmed.
     static QString sentUnconfirmedMessage(const QString& label);
 
@@ -99,7 +102,9 @@ private:
     bool pdfSwitch() const;
     QString jobName(const QString& title) const;
     using ConnectResults = QHash<QString, printing::TransportResult>;
-    QCoro::Task<ConnectResults> connectPrinters();
+    // Connects the printers a job of `roles` sends bytes to (every printer when null): a print that
+    // sends nothing to a printer holds no connection to it.
+    QCoro::Task<ConnectResults> connectPrinters(std::optional<printing::PrintJobRoles> roles = std::nullopt);
     QCoro::Task<DispatchReport> dispatch(QByteArray escposBytes, QByteArray pdfBytes, QString title,
                                          printing::PrintJobRoles roles, const ConnectResults* connected,
                                          bool escposOnly = false);

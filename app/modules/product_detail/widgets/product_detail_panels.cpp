@@ -310,7 +310,7 @@ QWidget* additionalInfoWidget(ProductDetailController* c) {
         // buildDetailItem: the label, and the flag on a switch whose taps change nothing.
         auto* item = new QHBoxLayout;
         item->addWidget(panelText(flags.at(i).first, 12), 1);
-        auto* toggle = new CustomSwitch(flags.at(i).second.value_or(false), [](bool) {});
+        auto* toggle = new CustomSwitch(flags.at(i).second.value_or(false), nullptr);
         toggle->setObjectName(QStringLiteral("flag:") + flags.at(i).first);
         item->addWidget(toggle);
         grid->addLayout(item, i / 2, i % 2);

@@ -5,6 +5,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "app/platform/registry.h"
+
 #include <QPointer>
 
 namespace kemora {
@@ -93,6 +95,11 @@ QCoro::Task<bool> AddDevicesController::deviceAddHandler() {
     if (saved) {
         snackbarV2(AlertType::success, editing ? QStringLiteral("Successfully Updated") : QStringLiteral("Successfully added"));
         resetData();
+        // The devices page, when open, shows the record as the server now holds it.
+        if (auto* list = Registry::instance().findIfRegistered<RepairDevicesController>()) {
+            auto reload = list->getDevicesHandler();
+            Q_UNUSED(reload);
+        }
     }
     co_return saved;
 }

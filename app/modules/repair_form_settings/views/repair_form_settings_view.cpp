@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora::repair_form_settings {
 
@@ -57,14 +58,24 @@ QWidget* form(QPointer<Ctl> c, bool small) {
         const QString key = QString::fromLatin1(keyText), caption = QString::fromLatin1(captionText);
         const bool on = c->isFeatureEnabledChecker(key);
         CustomInputFormField* label = labelField(c, key, small);
-        auto* toggle = new CustomSwitch(on, [c, key, label, small](bool value) {
-            if (!c) return;
-            c->statusChangeHandler(key, value);
+        // The switch and its caption field follow the settings the save sends, also when a feature
+        // the settings lack keeps the tap from changing anything.
+        auto self = std::make_shared<QPointer<CustomSwitch>>();
+        const auto follow = [c, key, label, self, small] {
+            if (!c || !*self) return;
             const bool now = c->isFeatureEnabledChecker(key);
+            (*self)->setValue(now);
             if (small) label->setVisible(now);
             else label->setEnabled(now);
+        };
+        auto* toggle = new CustomSwitch(on, [c, key, follow](bool value) {
+            if (!c) return;
+            c->statusChangeHandler(key, value);
+            follow();
         });
+        *self = toggle;
         toggle->setObjectName(QStringLiteral("feature_") + key);
+        c->settings.subscribe(toggle, follow);
         toggle->setAccessibleName(caption);
         if (small) {
             auto* card = new QFrame;
@@ -123,11 +134,17 @@ QWidget* form(QPointer<Ctl> c, bool small) {
     auto* sh = new QHBoxLayout(spares);
     sh->setContentsMargins(0, 0, 0, 0);
     sh->addWidget(new CustomText(QStringLiteral("Approval Required"), {.size = 14}), 1);
-    const auto& sp = c->settings.value().spareParts;
-    auto* approval = new CustomSwitch(sp.has_value() && sp->isApprovalRequired.value_or(false), [c](bool value) {
-        if (c) c->setApprovalRequired(value);
+    const auto approvalOn = [](const RepairModuleSettings& s) { return s.spareParts.has_value() && s.spareParts->isApprovalRequired.value_or(false); };
+    auto approvalSelf = std::make_shared<QPointer<CustomSwitch>>();
+    const auto followApproval = [c, approvalSelf, approvalOn] { if (c && *approvalSelf) (*approvalSelf)->setValue(approvalOn(c->settings.value())); };
+    auto* approval = new CustomSwitch(approvalOn(c->settings.value()), [c, followApproval](bool value) {
+        if (!c) return;
+        c->setApprovalRequired(value);
+        followApproval();
     });
+    *approvalSelf = approval;
     approval->setObjectName(QStringLiteral("approvalRequired"));
+    c->settings.subscribe(approval, followApproval);
     sh->addWidget(approval);
     v->addWidget(new ContainerWrapper(spares, {.title = QStringLiteral("Spare Parts"), .subtitle = QStringLiteral("Additional Options"), .subtitleAsBadge = true}));
 

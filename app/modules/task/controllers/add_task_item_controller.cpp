@@ -174,6 +174,10 @@ QCoro::Task<bool> AddTaskItemController::saveTaskHandler() {
     const bool valid = isValid();
     showErrors.set(!valid);
     if (!valid) co_return false;
+    if (const std::optional<double> p = task.value().percentage; p && (*p < 0 || *p > 100)) {
+        snackbarV2(AlertType::error, QStringLiteral("Percentage must be between 0 and 100"));
+        co_return false;
+    }
     const PageWatch dialog;
     const bool edit = isEdit.value();
     const QString json = QString::fromUtf8(QJsonDocument(body()).toJson(QJsonDocument::Compact));

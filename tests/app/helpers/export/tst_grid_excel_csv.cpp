@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrl>
@@ -88,11 +89,75 @@ private Q_SLOTS:
             QCOMPARE(sheet.at(1).toArray().at(1).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("number"));
             QCOMPARE(cell(sheet, 1, 1).toDouble(), 1234.5);  // the raw value, not the formatter's text
             QCOMPARE(cell(sheet, 1, 2).toDouble(), 3.0);
-            QVERIFY(cell(sheet, 1, 3).isNull());  // a flag leaves the cell empty
-            QVERIFY(cell(sheet, 1, 4).isNull());  // so does a date
+            QCOMPARE(cell(sheet, 1, 3).toString(), QStringLiteral("true"));  // a flag as the grid shows it
+            // A date as a date, in the grid's pattern (it used to leave the cell empty).
+            const QJsonObject date = sheet.at(1).toArray().at(4).toObject();
+            QVERIFY2(date.value(QStringLiteral("date")).toBool(), qPrintable(QJsonDocument(date).toJson()));
+            QCOMPARE(date.value(QStringLiteral("value")).toString(), QStringLiteral("\"2024-03-01T00:00:00.000Z\""));
+            QCOMPARE(date.value(QStringLiteral("numFmt")).toString(), QStringLiteral("dd-mm-yyyy"));
             QVERIFY(cell(sheet, 3, 1).isNull());  // no value
             QCOMPARE(cell(sheet, 3, 0).toString(), QStringLiteral("ബിജു"));
         }
+    }
+
+    // Dates go as dates in the pattern the grid shows them with, read back by the second reader.
+    void excelDates_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("numFmt");
+        QTest::newRow("date, the standard pattern") << QString() << QVariant(QDate(2025, 3, 31)) << "2025-03-31T00:00:00.000Z" << "dd-mm-yyyy";
+        QTest::newRow("date, month by name") << "dd MMM yyyy" << QVariant(QDate(1999, 12, 1)) << "1999-12-01T00:00:00.000Z" << "dd mmm yyyy";
+        QTest::newRow("moment with the clock") << "dd-MM-yyyy hh:mm AP" << QVariant(QDateTime(QDate(2025, 1, 2), QTime(15, 45)))
+                                               << "2025-01-02T15:45:00.000Z" << "dd-mm-yyyy hh:mm AM/PM";
+    }
+    void excelDates() {
+        QFETCH(QString, pattern);
+        QFETCH(QVariant, value);
+        QFETCH(QString, read);
+        QFETCH(QString, numFmt);
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QList<GridColumn> cols{{.key = QStringLiteral("day"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .format = pattern}};
+        GridSnapshot grid;
+        grid.columns.append({cols[0], 0, 100, false});
+        grid.rows.append(makeRow(cols, QStringLiteral("1"), {{QStringLiteral("day"), value}}));
+        const QString path = env.filePath(QStringLiteral("dates.xlsx"));
+        QCOMPARE(writeGridXlsx(grid, {}, path), std::nullopt);
+        const QJsonObject date = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray().at(1).toArray().at(0).toObject();
+        QVERIFY2(date.value(QStringLiteral("date")).toBool(), qPrintable(QJsonDocument(date).toJson()));
+        QCOMPARE(date.value(QStringLiteral("value")).toString(), QLatin1Char('"') + read + QLatin1Char('"'));
+        QCOMPARE(date.value(QStringLiteral("numFmt")).toString(), numFmt);
+    }
+
+    // A file written but opened by no program: "Saved in …" as a success, then a milder line that
+    // names the file and where it is; never "Export failed" or an error toast (the CSV export
+    // still hands back its path).
+    void savedFileNoViewer_data() {
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("Excel") << false;
+        QTest::newRow("CSV") << true;
+    }
+    void savedFileNoViewer() {
+        QFETCH(bool, csv);
+        test::TempEnv env;
+        test::ToastRecorder toasts;
+        setExportFileOpener([](const QUrl&) { return false; });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        ExportHelper helper;
+        QString path;
+        if (csv) path = test::await(helper.plutoToCsv(QStringLiteral("Sales"), test::shown(), QStringLiteral("Shop")));
+        else test::await(helper.plutoToExcel(QStringLiteral("Sales"), test::shown(), {}, QStringLiteral("Shop")));
+        const QStringList files = QDir(exportFolder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        if (csv) QCOMPARE(QFileInfo(path).fileName(), files.first());
+        QCOMPARE(toasts.toasts.size(), 2);
+        QCOMPARE(toasts.toasts.at(0).type, AlertType::success);
+        QVERIFY(toasts.toasts.at(0).message.startsWith(QStringLiteral("Saved in ")));
+        QCOMPARE(toasts.toasts.at(1).type, AlertType::info);
+        QVERIFY2(toasts.toasts.at(1).message.startsWith(QStringLiteral("No program could open ") + files.first() + QStringLiteral("; it stays in ")),
+                 qPrintable(toasts.toasts.at(1).message));
     }
 
     void excelWithoutTotalsOrRows() {

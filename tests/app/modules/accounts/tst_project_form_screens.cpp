@@ -138,8 +138,9 @@ private Q_SLOTS:
         QTest::keyClicks(visibleOne<QPlainTextEdit>(window, QStringLiteral("projectDescription")), QStringLiteral("New glass front and door"));
         chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectStatus")), QStringLiteral("Pending"));
         chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectPriority")), QStringLiteral("High"));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(), QStringLiteral("25x000"));
-        QCOMPARE(form->agreedAmountText.text.value(), QStringLiteral("25000"));  // digits only
+        // The amount as typed, its decimals kept (a point used to be dropped: "500.75" became 50075).
+        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(), QStringLiteral("25x000.7.5"));
+        QCOMPARE(form->agreedAmountText.text.value(), QStringLiteral("25000.75"));  // digits and one point
         form->startDateText.setText(QStringLiteral("01-01-2027"));
         form->endDateText.setText(QStringLiteral("31-03-2027"));
 
@@ -178,6 +179,13 @@ private Q_SLOTS:
         bothSizes(window, "form", QStringLiteral("AddProjectMobileView"));
         QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
 
+        // A start after the end is refused with a message, the form kept.
+        form->startDateText.setText(QStringLiteral("01-04-2027"));
+        click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("The start date is after the end date")));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Project Created successfully")));
+        form->startDateText.setText(QStringLiteral("01-01-2027"));
         click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Created successfully")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/projects-view"));
@@ -200,6 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!detail->isLoading.value());
         QCOMPARE(detail->project.value().stages.size(), 4);
         QCOMPARE(detail->project.value().group->name, std::optional<QString>("Interiors"));
+        QCOMPARE(detail->project.value().agreedFee.value_or(0), 25000.75);  // what was typed is what was kept
         QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("stageEntry")).size() >= 4, true);
         save(window, "detail_new");

@@ -8,6 +8,7 @@
 #include "app/modules/add_project_stage_group/controllers/add_project_task_line_controller.h"
 #include "app/modules/add_project_stage_group/widgets/project_task_widget.h"
 #include "app/modules/project_detail/controllers/project_detail_controller.h"
+#include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -352,6 +353,29 @@ private Q_SLOTS:
         QCOMPARE(closedForms, 1);
         QCOMPARE(toasts->messages(), QStringList{"Project Created successfully"});
         QCOMPARE(c->isSaving.value(), false);
+    }
+
+    // A new project saved while the projects list is open: the list reads its page again and shows
+    // the project (it used to keep the page it had).
+    void newProjectShowsInTheList() {
+        bool saved = false;
+        server->on("/project", [&saved](const test::RecordedRequest&) {
+            QJsonArray docs;
+            if (saved) docs.append(QJsonObject{{"_id", "pr-new"}, {"name", "Shop Front"}});
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}}}});
+        }, "GET");
+        server->on("/project", [&saved](const test::RecordedRequest& r) {
+            saved = true;
+            return savedProject(r);
+        }, "POST");
+        auto* list = Registry::instance().put<ProjectsViewController>();
+        QTRY_VERIFY(server->requestsTo("/project").size() == 1 && !list->loading.value());
+        QVERIFY(list->projects.isEmpty());
+        auto* c = Registry::instance().put<AddProjectController>();
+        fillProject(c);
+        QVERIFY(test::await(c->saveHandler()));
+        QTRY_COMPARE(list->projects.size(), 1);
+        QCOMPARE(list->projects.at(0).name.value_or(QString()), QStringLiteral("Shop Front"));
     }
 
     // Saved, read back by the detail, opened in the edit form: the edit form sends what was saved.

@@ -29,6 +29,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -566,6 +567,52 @@ private Q_SLOTS:
         e->cancel();
         QTRY_VERIFY(!shown(host(), "taskEditor"));
         QVERIFY(!Registry::instance().isRegistered<AddTaskItemController>());
+    }
+
+    // What a user would call wrong is told, not saved: a date picked in the calendar whose time step
+    // is dismissed sets no deadline and says so (the date used to vanish in silence); a task at more
+    // than 100 % is refused with a message and nothing is sent.
+    void editorRefusesWhatWouldBeWrong() {
+        test::ToastRecorder toasts;
+        TaskController* c = openBoard();
+        QVERIFY(c);
+        click(shown(page(), "addTaskButton"));
+        AddTaskItemController* e = nullptr;
+        QTRY_VERIFY((e = Registry::instance().findIfRegistered<AddTaskItemController>()) != nullptr);
+        QTRY_VERIFY(shown(host(), "taskEditor"));
+        e->setTitle("Ship the order");
+        // The program's own pickers: the calendar, then the time.
+        QVERIFY(AddTaskItemController::pickDateAndTime);
+        QLineEdit* deadline = shown(host(), "taskDeadline")->findChild<QLineEdit*>();
+        click(deadline);
+        QCalendarWidget* calendar = nullptr;
+        QTRY_VERIFY((calendar = shown<QCalendarWidget>(host(), QStringLiteral("datePicker"))) != nullptr);
+        calendar->setSelectedDate(QDate(2025, 3, 5));
+        QAbstractButton* ok = nullptr;
+        for (QAbstractButton* b : shownAll<QAbstractButton>(host()))
+            if (b->text() == QStringLiteral("OK")) ok = b;
+        QVERIFY(ok);
+        click(ok);
+        QTRY_VERIFY(shown<QWidget>(host(), QStringLiteral("timePicker")));
+        CancelButton* dismiss = nullptr;
+        for (CancelButton* b : shownAll<CancelButton>(host())) dismiss = b;
+        QVERIFY(dismiss);
+        click(dismiss);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Deadline not set: pick a time after the date")));
+        QVERIFY(!e->task.value().deadline.has_value());
+        QVERIFY(deadline->text().isEmpty());
+        // 150 %: refused on save, the editor kept.
+        QLineEdit* percent = shown(host(), "taskPercentage")->findChild<QLineEdit*>();
+        percent->setFocus();
+        QTest::keyClicks(percent, QStringLiteral("150"));
+        QVERIFY(!test::await(e->saveTaskHandler()));
+        QVERIFY(toasts.messages().contains(QStringLiteral("Percentage must be between 0 and 100")));
+        QCOMPARE(requestsTo("task/create"), 0);
+        QVERIFY(shown(host(), "taskEditor"));
+        percent->clear();
+        QTest::keyClicks(percent, QStringLiteral("100"));
+        QVERIFY(test::await(e->saveTaskHandler()));
+        QCOMPARE(requestsTo("task/create"), 1);
     }
 
     void editorFromColumnsAndCards() {

@@ -12,6 +12,7 @@
 #include "app/modules/staff_details/controllers/staff_details_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
@@ -174,7 +175,18 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
         auto* form = Registry::instance().find<AddStaffController>();
         QVERIFY(form);
+        // Saved empty: the red lines under the required fields; each goes once its field is filled.
+        SaveButton* emptySave = nullptr;
+        for (SaveButton* b : dialog->findChildren<SaveButton*>())
+            if (b->isVisible()) emptySave = b;
+        QVERIFY(emptySave);
+        click(emptySave);
+        auto* firstName = visibleNamed<FormFieldBase>(dialog, "staffFirstName");
+        QVERIFY(firstName);
+        QTRY_COMPARE(firstName->errorText(), QStringLiteral("This field can't be empty"));
+        QVERIFY(visibleNamed(window, "addStaffDialog"));
         QTest::keyClicks(lineOf(dialog, "staffFirstName"), QStringLiteral("Deepa"));
+        QCOMPARE(firstName->errorText(), QString());
         QTest::keyClicks(lineOf(dialog, "staffLastName"), QStringLiteral("Menon"));
         QTest::keyClicks(lineOf(dialog, "staffPhone"), QStringLiteral("98x47001122"));
         QCOMPARE(form->phoneController.text(), QStringLiteral("9847001122"));  // the letter was refused

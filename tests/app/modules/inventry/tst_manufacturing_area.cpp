@@ -916,6 +916,8 @@ private Q_SLOTS:
         QTest::newRow("quantity 0 after generating") << true << "0" << "01-12-2026" << "Atleast One Unit Should be Generated";
         QTest::newRow("a day half typed") << true << "4" << "01-12-20" << "Start Date must be a day as dd-MM-yyyy";
         QTest::newRow("no such day") << true << "4" << "31-02-2026" << "Start Date must be a day as dd-MM-yyyy";
+        // The end (02-12-2026) before the start: refused, not saved (it used to be).
+        QTest::newRow("ending before it starts") << true << "4" << "03-12-2026" << "End Date must not be before Start Date";
     }
     void voucherSave() {
         QFETCH(bool, generate);

@@ -6,10 +6,13 @@
 #include "app/data/models/template_widget_model_v2.h"
 #include "app/modules/design_studio/widgets/studio_controls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <functional>
 #include <QTest>
 
 namespace kemora::test::panels {
@@ -48,6 +51,45 @@ inline QJsonObject json(const TemplateWidgetModelV2& n) {
 }
 inline QJsonObject json(const TemplateWidgetModel& n) {
     return QJsonDocument::fromJson(templateWidgetModelToJson(n)).object();
+}
+
+// Types a sentence key by key into every text field of the panel `panel()` gives (the number fields
+// carry a validator), as a user types: each key goes to whichever widget has the focus, and the
+// event loop runs between keys. Each field keeps the focus and every key; `stored()` (the template
+// as text) holds the sentence unless the field takes no text at all (a number kept in a text field).
+inline void typeIntoEveryTextField(QScrollArea& area, const std::function<QWidget*()>& panel, const std::function<QString()>& stored) {
+    const auto textFields = [&panel] {
+        QList<QLineEdit*> out;
+        if (QWidget* p = panel())
+            for (QLineEdit* e : p->findChildren<QLineEdit*>(QStringLiteral("field")))
+                if (!e->validator() && e->isVisible()) out << e;
+        return out;
+    };
+    const int count = int(textFields().size());
+    if (count == 0) QSKIP("no text field on this panel");
+    for (int i = 0; i < count; ++i) {
+        QLineEdit* field = nullptr;
+        QTRY_VERIFY((field = textFields().value(i)) != nullptr);
+        area.ensureWidgetVisible(field);  // a click lands on what is under it
+        QTRY_VERIFY(!field->visibleRegion().isEmpty());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        const QString before = stored();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        const QString sentence = QStringLiteral("Walk B was here %1").arg(i);
+        for (const QChar ch : sentence) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(qobject_cast<QLineEdit*>(focused), qPrintable(QStringLiteral("field %1 lost the focus").arg(i)));
+            QTest::keyClick(focused, ch.toLatin1());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(typed, qPrintable(QStringLiteral("field %1 lost the focus").arg(i)));
+        QCOMPARE(typed->text(), sentence);
+        if (stored() != before)
+            QVERIFY2(stored().contains(sentence), qPrintable(QStringLiteral("field %1 (%2) not stored").arg(i).arg(typed->parentWidget()->objectName())));
+    }
 }
 
 }  // namespace kemora::test::panels

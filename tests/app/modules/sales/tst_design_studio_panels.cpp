@@ -16,6 +16,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -661,6 +662,40 @@ private Q_SLOTS:
                                  QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
         }
+        AppDesign::pageEditor = nullptr;
+        AppDesign::receiptEditor = nullptr;
+    }
+
+    // A sentence typed key by key into every text field of a panel, as a user types it: each key goes
+    // to whichever widget has the focus. Every write redraws the designer; the field being typed in
+    // keeps the focus and every key (it used to keep the first key only), and the template holds the
+    // sentence.
+    void typingKeepsEveryKey_data() { screenshots_data(); }
+    void typingKeepsEveryKey() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        Node n = kind == QLatin1String("table") ? tableWithColumns({"S.No", "Item", "Qty"}, templateType) : libraryNode(templateType, kind);
+        if (kind == QLatin1String("text")) n.valueType = QStringLiteral("General");
+        DesignStudioController* c = studioWith(templateType, {n});
+        installPanels();
+        QTRY_VERIFY(!c->isLoading.value());
+        QScrollArea area;
+        auto* host = new AppDesign(c);
+        area.setWidget(host);
+        area.setWidgetResizable(true);
+        area.resize(420, 768);
+        area.show();
+        area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));
+        QTRY_COMPARE(host->shownKind(), receiptType(templateType) ? QStringLiteral("receipt") : QStringLiteral("page"));
+        QTRY_VERIFY(host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")) &&
+                    host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading"))->isVisible());  // shown with its fields
+        typeIntoEveryTextField(area, [host] { return host->editor(); }, [c] {
+            QString out;
+            for (const Node& node : c->design.widgetLinesV2) out += QString::fromUtf8(templateWidgetModelV2ToJson(node));
+            return out;
+        });
         AppDesign::pageEditor = nullptr;
         AppDesign::receiptEditor = nullptr;
     }

@@ -320,6 +320,46 @@ private Q_SLOTS:
         QTRY_COMPARE(page->hoveredTag(), QStringLiteral("outer-box"));
     }
 
+    // A text copied and pasted into an empty container through the tree's menu is drawn inside
+    // the container on the pages that follow the paste (no "Preview" press in between).
+    void pastedIntoContainerDrawnInside() {
+        // The container as the element library makes it.
+        TemplateModel library;
+        library.type = QStringLiteral("Invoice");
+        Node outer;
+        for (int k = 0; k < 30 && outer.type != std::optional<QString>(QStringLiteral("container")); ++k) outer = getWidget(k, library);
+        QCOMPARE(outer.type, std::optional<QString>(QStringLiteral("container")));
+        outer.id = QStringLiteral("outer-box");
+        Node source = text(QStringLiteral("Pasted words"));
+        source.id = QStringLiteral("source-text");
+        const TemplateModel t = templ(QStringLiteral("Invoice"), QStringLiteral("A5"), {source, outer});
+        DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(1)));
+        int answer = 1;
+        DesignStudioController::contextMenu = [&answer](QPoint, bool) -> QCoro::Task<int> { co_return answer; };
+        test::await(c->onPointerDown(true, {}, QStringLiteral("source-text")));  // "Copy"
+        answer = 2;
+        auto before = c->previewTree.value();
+        test::await(c->onPointerDown(true, {}, QStringLiteral("outer-box")));  // "Paste"
+        DesignStudioController::contextMenu = nullptr;
+        const QList<Node>& inside = *c->findNode(QStringLiteral("outer-box"))->children;
+        QCOMPARE(inside.size(), 1);
+        const QString pasted = inside.first().id.value_or(QString());
+        QTRY_VERIFY_WITH_TIMEOUT(c->previewTree.value() != before && !c->isLoading.value(), 10000);
+        StudioPreviewPane pane;
+        pane.resize(700, 900);
+        pane.setDocument(c->previewTree.value());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        StudioPage* page = pane.page(0);
+        page->grab();
+        const QList<QRectF> rects = page->rectsOf(pasted);
+        QVERIFY2(!rects.isEmpty(), "the pasted text is not drawn");
+        QVERIFY(!page->rectsOf(QStringLiteral("outer-box")).isEmpty());
+        const QRectF boxRect = page->rectsOf(QStringLiteral("outer-box")).first();
+        QVERIFY2(boxRect.contains(rects.first()), qPrintable(QStringLiteral("text at %1,%2 outside the box at %3,%4")
+                                                                 .arg(rects.first().x()).arg(rects.first().y()).arg(boxRect.x()).arg(boxRect.y())));
+    }
+
     // A failed build keeps the pages on screen.
     void failedBuildKeepsPreview() {
         DesignStudioController* c = openWith(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {text(QStringLiteral("Hello"))}),

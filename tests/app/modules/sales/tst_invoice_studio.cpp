@@ -204,7 +204,8 @@ private Q_SLOTS:
         TemplateWidgetModel target = withKids("column", QStringLiteral("target"));
         TemplateWidgetModel box = withKids("container", QStringLiteral("box"), {withKids("text", QStringLiteral("inBox"))});
         TemplateModel t = engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {column, target, box});
-        InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant()});
+        InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant::fromValue(engine::saleWithLines(1))});
+        QTRY_VERIFY(c->previewPages.value());
         QVERIFY(!c->isCopied.value());
         QVERIFY(!c->pasteOptionActive(*c->findNode("target")));  // nothing copied yet: "Copy" only
 
@@ -216,7 +217,9 @@ private Q_SLOTS:
         QVERIFY(c->pasteOptionActive(*c->findNode("target")));
         QVERIFY(!c->pasteOptionActive(*c->findNode("box")));    // a container that has its child
         QVERIFY(!c->pasteOptionActive(*c->findNode("inBox")));  // a text holds no children
+        const auto pagesBefore = c->previewPages.value();
         QVERIFY(c->pasteInto(QStringLiteral("target")));
+        QTRY_VERIFY(c->previewPages.value() != pagesBefore);  // the pages are laid out again with the paste
         QVERIFY(c->pasteInto(QStringLiteral("target")));
         QCOMPARE(toasts.messages(), (QStringList{"Copied", "Pasted", "Pasted"}));
 

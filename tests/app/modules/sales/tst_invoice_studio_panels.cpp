@@ -381,6 +381,40 @@ private Q_SLOTS:
         QVERIFY(m_c->templ.value().widgetLines.isEmpty());
     }
 
+    // A sentence typed key by key into every text field of a panel in the properties pane: every
+    // write redraws the studio, and the field being typed in keeps the focus and every key (it used
+    // to keep the first key only); the template holds the sentence.
+    void typingKeepsEveryKey_data() { screenshots_data(); }
+    void typingKeepsEveryKey() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        Node expand(QStringLiteral("ex"));
+        expand.type = QStringLiteral("expand");
+        Node inner(QStringLiteral("inner"));
+        inner.type = QStringLiteral("text");
+        expand.children = {inner};
+        Node* n = kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"S.No", "Item", "Qty"}))
+                  : kind == QLatin1String("expand") ? open(templateType, kind, expand)
+                                                    : open(templateType, kind);
+        const QString id = n->id.value_or(QString());
+        QScrollArea area;
+        auto* host = new AppDesign;
+        area.setWidget(host);
+        area.setWidgetResizable(true);
+        area.resize(420, 768);
+        area.show();
+        area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        m_c->selectNode(id);
+        QLabel* heading = nullptr;
+        QTRY_VERIFY(!host->showsPlaceholder() && (heading = host->findChild<QLabel*>(QStringLiteral("elementHeading"))) && heading->isVisible());
+        typeIntoEveryTextField(area, [host] { return host->findChild<QWidget*>(QStringLiteral("elementPanel")); }, [this] {
+            QString out;
+            for (const Node& node : m_c->templ.value().widgetLines) out += QString::fromUtf8(templateWidgetModelToJson(node));
+            return out;
+        });
+    }
+
     void screenshots_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");

@@ -648,6 +648,35 @@ private Q_SLOTS:
 
     // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout
     // sheet and the form as they were; a taken one closes both.
+    // A return saved while the returns list is open: the list reads its page again and shows it.
+    void savedReturnShowsInTheList() {
+        settings(true, false, false, "Exclusive");
+        bool saved = false;
+        server->on("sale", [&saved](const test::RecordedRequest&) {
+            return ScriptedAnswer::json(pageOfReturns(saved ? QJsonArray{returnJson("r1"), returnJson("sr-new")} : QJsonArray{returnJson("r1")}));
+        }, "GET");
+        server->on("sale/return", [&saved](const test::RecordedRequest&) {
+            saved = true;
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+        }, "POST");
+        auto* list = Registry::instance().put<SaleReturnsController>();
+        QVERIFY(test::waitUntil([&] { return list->sales.size() == 1 && !list->isLoading.value(); }));
+        AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
+        test::await(c->selectProductHandler(productModel(productOf("tea", QJsonArray{batchOf("tea-b", 100)}))));
+        c->entryLine.set("unitPrice", "45");
+        c->entryLine.set("quantity", "1");
+        QVERIFY(c->subTotalAmountHandler(true));
+        QVERIFY(c->confirmAddProductHandler());
+        AccountModel customer;
+        customer.id = QStringLiteral("c-1");
+        customer.name = QStringLiteral("Anil Kumar");
+        c->handleCustomerSelecion(customer);
+        test::await(c->saveSaleHandler());
+        QVERIFY(saved);
+        QVERIFY(test::waitUntil([&] { return list->sales.size() == 2; }));
+        QCOMPARE(list->sales.at(1).id.value_or(QString()), QStringLiteral("sr-new"));
+    }
+
     void refusedSaveKeepsSheetAndForm_data() {
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QJsonObject>("answer");

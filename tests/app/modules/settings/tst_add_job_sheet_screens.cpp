@@ -12,6 +12,8 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/widgets/check_line_widget.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/custom_switch.h"
+#include "app/widgets/form_fields.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
@@ -597,6 +599,88 @@ private Q_SLOTS:
             if (auto* scroll = shown<QScrollArea>(page, QStringLiteral("intakeFormSmall"))) scroll->ensureWidgetVisible(holder);
             save(window, QStringLiteral("small_check_list"));
         }
+    }
+
+    // "Features & Options": a switch tapped shows the value the save sends, and a second tap takes it
+    // back (the tap used to report the opposite of a value the switch never changed, so the feature
+    // was saved on whichever way it was tapped). "Approval Required" the same.
+    void switchesShowWhatIsSaved() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        showAndSignIn(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+        const auto saved = [&f] { return *f.state->businessSettings.value().repairModuleSettings; };
+        const auto passwordSaved = [&] { return (*saved().features)[QStringLiteral("password")].isEnabled.value_or(false); };
+        const auto approvalSaved = [&] { return saved().spareParts->isApprovalRequired.value_or(false); };
+        // Opens the page, taps the two switches `taps` times each, checks what they show and saves.
+        const auto tapAndSave = [&](int taps, bool expected) {
+            fire(nav->pushNamed(QStringLiteral("/repair-form-settings")));
+            QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
+            QWidget* page = nav->currentWidget();
+            CustomSwitch* password = nullptr;
+            QTRY_VERIFY((password = shown<CustomSwitch>(page, QStringLiteral("feature_password"))) != nullptr);
+            auto* approval = shown<CustomSwitch>(page, QStringLiteral("approvalRequired"));
+            QVERIFY(approval);
+            QCOMPARE(password->value(), taps % 2 == 1 ? !expected : expected);  // what was saved before
+            for (int i = 0; i < taps; ++i) {
+                QTest::mouseClick(password, Qt::LeftButton);
+                QTest::mouseClick(approval, Qt::LeftButton);
+            }
+            QCOMPARE(password->value(), expected);
+            QCOMPARE(approval->value(), expected);
+            QTRY_COMPARE(password->knobPosition(), expected ? 1.0 : 0.0);  // drawn at its side
+            QCOMPARE(shown<QWidget>(page, QStringLiteral("label_password"))->isEnabled(), expected);
+            QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("formSettingsSave")), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(nav->currentName() != QStringLiteral("/repair-form-settings"), 10000);
+            QCOMPARE(passwordSaved(), expected);
+            QCOMPARE(approvalSaved(), expected);
+        };
+        QVERIFY(!passwordSaved());  // the demo's
+        QVERIFY(!approvalSaved());
+        tapAndSave(1, true);
+        if (QTest::currentTestFailed()) return;
+        tapAndSave(1, false);  // a tap takes it back
+        if (QTest::currentTestFailed()) return;
+        tapAndSave(2, false);  // two taps leave it as it was
+    }
+
+    // The intake's required Serial and Problem fields carry their "*"; the red line a refused save
+    // puts under them goes once each is filled.
+    void intakeRequiredMarksAndMessages() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        showAndSignIn(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+        fire(nav->pushNamed(QStringLiteral("/add-job-sheet")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(shown(page, QStringLiteral("intakeFormLarge")));
+        for (const char* name : {"intakeSerial", "intakeComplaints"}) {
+            auto* field = shown<CustomInputFormField>(page, QString::fromLatin1(name));
+            QVERIFY2(field, name);
+            // The titled row around the field holds the mark.
+            QWidget* row = field->parentWidget();
+            while (row && !qobject_cast<FormChildWithTitle*>(row)) row = row->parentWidget();
+            QVERIFY2(row && row->findChild<QWidget*>(QStringLiteral("requiredMark")), name);
+        }
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("intakeSave")), Qt::LeftButton);
+        auto* serial = shown<CustomInputFormField>(page, QStringLiteral("intakeSerial"));
+        auto* problem = shown<CustomInputFormField>(page, QStringLiteral("intakeComplaints"));
+        QTRY_COMPARE(serial->errorText(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(problem->errorText(), QStringLiteral("This field can't be empty"));
+        QTest::keyClicks(serial->lineEdit(), QStringLiteral("IMEI-4471"));
+        QTest::keyClicks(problem->lineEdit(), QStringLiteral("Screen cracked"));
+        QCOMPARE(serial->errorText(), QString());
+        QCOMPARE(problem->errorText(), QString());
+        saveSettled(window, QStringLiteral("add_job_sheet_required_filled"));
     }
 };
 

@@ -263,6 +263,44 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages().last(), QString("Success"));
     }
 
+    // A file picked but not "Upload"-ed goes with the note: the save uploads it first and the note
+    // lists it; when that upload fails nothing is saved, the reason is told and the dialog keeps the
+    // file chosen (the note used to be saved with no attachment, in silence).
+    void notePickedFileGoesWithTheSave_data() {
+        QTest::addColumn<bool>("uploadFails");
+        QTest::newRow("uploaded by the save") << false;
+        QTest::newRow("upload refused: not saved") << true;
+    }
+    void notePickedFileGoesWithTheSave() {
+        QFETCH(bool, uploadFails);
+        if (uploadFails)
+            m_server->on(kApi + "files", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413), "POST");
+        test::ToastRecorder toasts;
+        CrmNoteModel note;
+        note.parent = QStringLiteral("l-7");
+        CrmNoteController* c = CrmNoteController::fresh();
+        c->setData(false, {}, note);
+        c->descriptionController.setText(QStringLiteral("Brochure left"));
+        m_picker.paths = {file("brochure.pdf")};
+        test::await(c->pickImage());
+        QVERIFY(!c->selectedFilePath.value().isEmpty());
+        const bool saved = test::await(c->saveHandler());
+        QCOMPARE(requestsTo("files").size(), 1);
+        if (uploadFails) {
+            QVERIFY(!saved);
+            QVERIFY(requestsTo("crm/lead/notes/create").isEmpty());
+            QCOMPARE(toasts.messages().last(), QString("The picked file could not be uploaded; the note is not saved"));
+            QVERIFY(Registry::instance().isRegistered<CrmNoteController>());
+            QVERIFY(!c->selectedFilePath.value().isEmpty());
+            return;
+        }
+        QVERIFY(saved);
+        const QJsonArray files = requestsTo("crm/lead/notes/create").first().json().toObject().value("attachments").toArray();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(!files.at(0).toObject().value("_id").toString().isEmpty());
+        QCOMPARE(toasts.messages().last(), QString("Success"));
+    }
+
     // One upload at a time; a failed one keeps the file chosen and says no success.
     void uploadOneAtATimeAndFailure() {
         m_server->on(kApi + "files", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413)),

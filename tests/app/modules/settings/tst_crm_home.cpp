@@ -403,6 +403,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, gap);
         QFETCH(QString, id);
+        test::ToastRecorder toasts;
         CrmLandingController* c = openBoard();
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
@@ -424,9 +425,12 @@ private Q_SLOTS:
         QVERIFY2(line.contains(" ack "), qPrintable(line));
         const QJsonObject payload = QJsonDocument::fromJson(line.section(" ack ", 1).toUtf8()).array().at(0).toObject();
         QCOMPARE(payload, (QJsonObject{{"id", id}, {"oldIndex", from}, {"newIndex", gap}}));
-        // No acknowledgement from this server: the board reloads after the wait.
+        // No acknowledgement from this server: the board reloads after the wait, in the order the
+        // server holds, and says the new order was not kept (it used to snap back in silence).
         QTRY_COMPARE(requestsTo("crm/pipeline/get"), pipelineLoads + 1);
         QTRY_COMPARE(c->stages.size(), 3);
+        QTRY_COMPARE(toasts.messages().count(QStringLiteral("The new order of the leads was not saved")), 1);
+        QCOMPARE(c->stages.at(0).stageItemLines.first().id.value_or(QString()), QStringLiteral("l-1"));
         QCOMPARE(requestsTo("crm/lead/update"), 0);
     }
 

@@ -493,11 +493,26 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         server().on(kApi + "repair/device", ScriptedAnswer::json(ok(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}})), "POST");
         server().on(kApi + "repair/device", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}, 400), "PATCH");
+        // The devices page open behind the form: after the save it shows the new device.
+        bool added = false;
+        server().on(kApi + "repair/device", [&added](const test::RecordedRequest&) {
+            QJsonArray devices{QJsonObject{{"_id", "rd-1"}, {"name", "Phone"}}};
+            if (added) devices.append(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}});
+            return ScriptedAnswer::json(ok(devices));
+        }, "GET");
+        auto* page = Registry::instance().put<RepairDevicesController>();
+        QTRY_COMPARE(page->items.size(), 1);
         auto* c = Registry::instance().put<AddDevicesController>();
         QCOMPARE(c->typeController.text(), QStringLiteral("Mobile"));  // a fresh instance only
         c->nameController.setText("Watch");
+        added = true;
         QVERIFY(test::await(c->deviceAddHandler()));
-        QCOMPARE(requestsTo("repair/device").last().json().toObject(),
+        QTRY_COMPARE(page->items.size(), 2);
+        QCOMPARE(page->items.at(1).name.value_or(QString()), QStringLiteral("Watch"));
+        QJsonObject posted;
+        for (const test::RecordedRequest& r : requestsTo("repair/device"))
+            if (r.method == "POST") posted = r.json().toObject();
+        QCOMPARE(posted,
                  (QJsonObject{{"name", "Watch"}, {"description", ""}, {"type", "Mobile"}, {"_id", ""}}));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Successfully added"));
         QVERIFY(c->typeController.text().isEmpty());  // reset: later openings start empty

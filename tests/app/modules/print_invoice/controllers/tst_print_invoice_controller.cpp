@@ -401,6 +401,46 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return printedLines(office.received) == QStringList{"Day total"}; }));
     }
 
+    // "Print 80MM" (a report) and the other prints with both "Printer V1" and "Printer V2" off, or
+    // with no printer for the kind: the printer is not connected (it used to be, sent 0 bytes and was
+    // held), and the user is told why nothing printed.
+    void nothingToPrintIsToldAndConnectsNothing_data() {
+        QTest::addColumn<bool>("pos");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("message");
+        const QString off = QStringLiteral("Nothing was printed: \"Printer V1\" and \"Printer V2\" are both off in the printer settings");
+        const QString none = QStringLiteral("Nothing was printed: no printer is set up for this print");
+        QTest::newRow("report, both switches off") << false << false << "R" << off;
+        QTest::newRow("report, no report printer") << true << false << "K" << none;
+        QTest::newRow("kitchen ticket, both switches off") << false << false << "K" << off;
+    }
+    void nothingToPrintIsToldAndConnectsNothing() {
+        QFETCH(bool, pos);
+        QFETCH(bool, pdf);
+        QFETCH(QString, role);
+        QFETCH(QString, message);
+        test::LoopbackPrinter office(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), office.port()}};
+        setPrinters({printer("Office", "network", role, 0, "127.0.0.1")}, pos, pdf);
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        const bool ticket = QTest::currentDataTag() == QLatin1String("kitchen ticket, both switches off");
+        DispatchReport report;
+        if (ticket) {
+            KotModel kot;
+            kot.kotNo = QStringLiteral("12");
+            report = test::await(dispatch.printKotHandler(kot));
+        } else {
+            report = test::await(dispatch.printReports(receiptSaying("Day total"), "%PDF-report"));
+        }
+        QVERIFY(report.outcomes.isEmpty());
+        // Anything the print did on the wire has arrived once the loop has run what was queued.
+        test::queuedEventsHandled();
+        QCOMPARE(office.connections, 0);
+        QCOMPARE(toasts.messages(), QStringList{message});
+    }
+
     // An invoice: the PDF to the system printer under "‹business› ‹number›", the receipt to the thermal
     // printer; each side independent of the other's failure.
     void invoicePdfAndReceipt() {
