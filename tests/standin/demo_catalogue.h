@@ -169,8 +169,10 @@ private:
     // Category, brand and search narrow the list; pages count from 0.
     QJsonObject productPage(const QUrlQuery& q) const { return m_store.page(kProduct, q); }
 
-    // A picker's search: every match, no page.
+    // A picker's search: every match; asked with "limit", one page of them ("pageNo" from 0), still
+    // as a plain list.
     QJsonArray searchProducts(const QUrlQuery& q) const {
+        if (q.hasQueryItem("limit")) return m_store.page(kProduct, q).value("docs").toArray();
         QJsonArray out;
         for (const QJsonObject& p : m_store.matching(kProduct, q)) out.append(p);
         return out;
