@@ -29,7 +29,6 @@
 #include "tests/support/bench.h"
 #include "tests/support/cut_texts.h"
 #include "app/widgets/search_picker/search_picker.h"
-#include "app/widgets/staggered_grid.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -170,19 +169,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isLoading.value() && !c->isCategoryLoading.value(), 20000);
         QScrollArea* scroll = visibleChild<QScrollArea>(window, layout == 1 ? "productGrid" : "productScroll");
         QVERIFY(scroll);
-        auto* grid = qobject_cast<StaggeredGrid*>(scroll->widget());
-        QVERIFY(grid);
         save(window, QStringLiteral("big_catalogue_layout%1").arg(layout));
 
-        // One page read, a screenful built: rows of the view and half a view either side.
-        QCOMPARE(c->products.size(), qsizetype(PosV2Controller::kProductPageSize));
-        QVERIFY(c->hasMoreProducts());
-        const int tileHeight = grid->builtTile(0)->height();
-        QVERIFY(tileHeight > 0);
-        const int bound = grid->columns() * (2 * scroll->viewport()->height() / tileHeight + 3);
+        // A screenful built: the rows of the view and half a view either side (the columns and the
+        // cards' height read off the cards), and one page of products read.
         auto cardsBuilt = [window] { return int(window->findChildren<QWidget*>(QStringLiteral("productCard")).size()); };
+        QSet<int> columns;
+        int tileHeight = 0;
+        for (QWidget* card : window->findChildren<QWidget*>(QStringLiteral("productCard"))) {
+            columns.insert(card->x());
+            tileHeight = std::max(tileHeight, card->height());
+        }
+        QVERIFY(tileHeight > 0);
+        const int bound = int(columns.size()) * (2 * scroll->viewport()->height() / tileHeight + 3);
         QVERIFY2(cardsBuilt() > 0 && cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         QVERIFY2(window->findChildren<QWidget*>().size() < 3000, qPrintable(QString::number(window->findChildren<QWidget*>().size())));
+        QCOMPARE(c->products.size(), qsizetype(PosV2Controller::kProductPageSize));
+        QVERIFY(c->hasMoreProducts());
 
         // Scrolling to the end reads the next pages; the cards built stay a screenful.
         QScrollBar* bar = scroll->verticalScrollBar();
