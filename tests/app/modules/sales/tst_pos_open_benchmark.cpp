@@ -108,7 +108,7 @@ private Q_SLOTS:
     }
 
     void openingOverALongCatalogue() {
-        const int rounds = test::benchRounds(5);
+        const int rounds = test::benchRounds(9);
         std::map<int, Cost> shortCatalogue, longCatalogue;
         {
             StandinProcess standin;
