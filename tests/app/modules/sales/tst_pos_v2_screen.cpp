@@ -191,9 +191,12 @@ private Q_SLOTS:
         QScrollBar* bar = scroll->verticalScrollBar();
         for (int round = 0; c->hasMoreProducts() && round < 200; ++round) {
             const qsizetype held = c->products.size();
-            bar->setValue(bar->maximum());
-            QTRY_VERIFY_WITH_TIMEOUT(c->products.size() > held || !c->hasMoreProducts(), 20000);
-            QVERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+            // The user keeps scrolling to the end, which moves as the grid takes its new height.
+            QTRY_VERIFY_WITH_TIMEOUT([&] {
+                bar->setValue(bar->maximum());
+                return c->products.size() > held || !c->hasMoreProducts();
+            }(), 20000);
+            QTRY_VERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         }
         QVERIFY(!c->hasMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(12007));

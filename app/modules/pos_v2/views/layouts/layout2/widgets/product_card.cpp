@@ -170,10 +170,13 @@ QScrollArea* posScrollArea(QWidget* content, const char* name) {
 void posReadPagesAsScrolled(PosV2Controller* c, QScrollArea* scroll) {
     QPointer<QScrollArea> area(scroll);
     auto check = [c, area] {
-        if (!area || !area->isVisible() || !c->hasMoreProducts()) return;
-        const QScrollBar* bar = area->verticalScrollBar();
-        // Within a screenful of the end: the page is on its way before the user reaches it.
-        if (bar->maximum() - bar->value() > std::max(1, area->viewport()->height())) return;
+        if (!area || !area->isVisible() || !area->widget() || !c->hasMoreProducts()) return;
+        // Within a screenful of the end: the page is on its way before the user reaches it. The
+        // content's own height counts (its hint too, before the area has laid it out: a scroll range
+        // of 0 then says nothing of how long the list is).
+        const int view = std::max(1, area->viewport()->height());
+        const int content = std::max(area->widget()->height(), area->widget()->sizeHint().height());
+        if (content - (area->verticalScrollBar()->value() + view) > view) return;
         auto task = c->loadMoreProducts();
         Q_UNUSED(task);
     };
