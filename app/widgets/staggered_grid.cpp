@@ -32,6 +32,29 @@ void StaggeredGrid::setTileFactory(int count, TileFactory factory, TileHeight he
     arrangeMade(width(), true);
 }
 
+void StaggeredGrid::setTileCount(int count) {
+    if (!m_factory) return;
+    m_count = std::max(0, count);
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (it.key() < m_count) {
+            ++it;
+            continue;
+        }
+        it.value()->deleteLater();
+        it = m_built.erase(it);
+    }
+    updateGeometry();
+    arrangeMade(width(), true);
+}
+
+void StaggeredGrid::setColumns(int columns) {
+    columns = std::max(1, columns);
+    if (columns == m_columns) return;
+    m_columns = columns;
+    updateGeometry();
+    arrange(width(), true);
+}
+
 int StaggeredGrid::builtTileCount() const { return m_factory ? int(m_built.size()) : int(m_tiles.size()); }
 
 int StaggeredGrid::arrange(int width, bool apply) const {

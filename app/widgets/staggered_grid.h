@@ -20,6 +20,12 @@ public:
     void addTile(QWidget* tile);
     // `count` tiles made by `factory`, tile i being `height(i)` high; replaces every tile there was.
     void setTileFactory(int count, TileFactory factory, TileHeight height);
+    // More (or fewer) tiles of the same factory: the tiles built stay (a page appended to the list).
+    void setTileCount(int count);
+    // Another number of columns: every tile is placed again (and those coming into view built).
+    void setColumns(int columns);
+    int columns() const { return m_columns; }
+    int tileCount() const { return m_factory ? m_count : int(m_tiles.size()); }
     // The tiles built now (all of them without a factory).
     int builtTileCount() const;
     QWidget* builtTile(int index) const { return m_built.value(index); }

@@ -169,14 +169,31 @@ private:
     // Category, brand and search narrow the list; pages count from 0.
     QJsonObject productPage(const QUrlQuery& q) const { return m_store.page(kProduct, q); }
 
-    // A picker's search: every match, no page.
+    // A picker's search: every match; asked with "limit", one page of them ("pageNo" from 0), still
+    // as a plain list.
     QJsonArray searchProducts(const QUrlQuery& q) const {
+        if (q.hasQueryItem("limit")) {
+            // A page of the whole catalogue is a slice of it, as an indexed server reads it: the
+            // first page of 12,000 products costs what the first of 400 does.
+            const bool narrowed = std::any_of(std::begin(kNarrowing), std::end(kNarrowing), [&q](const char* key) {
+                return !q.queryItemValue(key, QUrl::FullyDecoded).trimmed().isEmpty();
+            });
+            if (narrowed) return m_store.page(kProduct, q).value("docs").toArray();
+            const QList<QJsonObject>& all = m_store.all(kProduct);
+            const qsizetype limit = std::max(1, q.queryItemValue("limit").toInt());
+            const qsizetype first = qsizetype(std::max(0, q.queryItemValue("pageNo").toInt())) * limit;
+            QJsonArray out;
+            for (qsizetype i = first; i < all.size() && i < first + limit; ++i) out.append(all.at(i));
+            return out;
+        }
         QJsonArray out;
         for (const QJsonObject& p : m_store.matching(kProduct, q)) out.append(p);
         return out;
     }
 
     static constexpr const char* kProduct = "product";
+    // The keys that narrow or order a product search.
+    static constexpr const char* kNarrowing[] = {"search", "sku", "category", "brand", "filter", "sort", "from", "to"};
     DocumentStore& m_store;
 };
 

@@ -108,6 +108,10 @@ public:
         openBooks();
     }
 
+    // `count` more products alone (a long catalogue for the point of sale's product grids).
+    void addProducts(int count) {
+        if (count > 0) m_catalogue.addCopies(count);
+    }
     void addCopies(int count) {
         if (count <= 0) return;
         m_purchaseLists.addCopies(count);
@@ -479,10 +483,13 @@ int main(int argc, char** argv) {
     parser.addOption(portOption);
     QCommandLineOption bulkOption("bulk", "Adds N purchases, N sales and N products made from the demo's (long lists).", "N", "0");
     parser.addOption(bulkOption);
+    QCommandLineOption productsOption("products", "Adds N products made from the demo's (a long catalogue).", "N", "0");
+    parser.addOption(productsOption);
     parser.process(app);
 
     StandinServer standin;
     standin.addCopies(parser.value(bulkOption).toInt());
+    standin.addProducts(parser.value(productsOption).toInt());
     QHttpServer server;
     server.setMissingHandler([&standin](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         const Answer answer = standin.handle(request);

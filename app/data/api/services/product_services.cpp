@@ -15,6 +15,14 @@ QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
+QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProductsPage(QString search, QString category,
+                                                                                   int pageNo, int limit) {
+    ApiPath path("product/search");
+    path.query("search", search.trimmed()).queryIfSet("category", category).query("pageNo", QString::number(pageNo)).query("limit", QString::number(limit));
+    ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
+    co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
+}
+
 QCoro::Task<std::optional<PaginationModel>> ProductServices::searchProductsV2(QueryParams query) {
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/search/v2").query(query));
     co_return pageFromData<PaginationModel>(answer);

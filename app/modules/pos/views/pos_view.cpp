@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QStyle>
@@ -326,6 +328,20 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_lines->setObjectName("posLines");
     scroll->setWidget(m_lines);
     root->addWidget(scroll, 1);
+    m_scroll = scroll;
+    // The cursor's row stays on screen: Enter and the adds move the focus by code, which a scroll
+    // area follows only for Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_lines->isAncestorOf(now)) showRow(now);
+    });
+    // A grid that grew or a window resized keeps the cursor's row (after an add, the entry row) in view.
+    connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_lines->count() == 0) return;
+        QWidget* focus = QApplication::focusWidget();
+        if (m_entryPending) showRow(m_lines->at(m_lines->count() - 1));
+        else if (focus && m_lines->isAncestorOf(focus)) showRow(focus);
+        m_entryPending = false;
+    });
     // Lines added at the end (the cashier's every add) and a changed line build their own row only;
     // a removal or a move builds the grid again.
     const RxNotifier* lines = m_c->itemLines.notifier();
@@ -497,6 +513,25 @@ void PosLargeScreenView::linesAdded(int first, int count) {
     for (int i = first; i < first + count; ++i) m_lines->insert(1 + i, buildRow(i, false));
     m_shownLines = first + count;
     m_rowsBuilt += count;
+    showEntryRowSoon();
+}
+
+void PosLargeScreenView::showRow(QWidget* w) {
+    // The row of the column that holds `w`.
+    while (w && w->parentWidget() != m_lines) w = w->parentWidget();
+    if (w && m_scroll) m_scroll->ensureWidgetVisible(w, 0, 12);
+}
+
+void PosLargeScreenView::showEntryRowSoon() {
+    // The column has placed the new rows; the scroll area takes its new height at its next layout
+    // (then its range changes), and a call queued now runs after that.
+    m_entryPending = true;
+    QPointer<PosLargeScreenView> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        if (!self || !self->m_entryPending || self->m_lines->count() == 0) return;
+        self->m_entryPending = false;
+        self->showRow(self->m_lines->at(self->m_lines->count() - 1));
+    }, Qt::QueuedConnection);
 }
 
 // A changed line keeps its row: its fields follow their texts already, so only what the row draws

@@ -8,6 +8,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QLineEdit;
 class QComboBox;
+class QScrollArea;
 class QPushButton;
 
 namespace kemora {
@@ -46,6 +47,10 @@ private:
     void rebuildLines();
     void linesAdded(int first, int count);
     void lineReplaced(int index);
+    // Scrolls the grid so that `row` (a row of the column, or a widget in one) is on screen whole.
+    void showRow(QWidget* row);
+    // After an add: the entry row, where the cursor waits for the next line, once the grid is placed.
+    void showEntryRowSoon();
     static void showHidden(QPushButton* eye, bool hidden);
     // The row of line `i` (or the entry row): its own widget, laid out by the columns' shares.
     QWidget* buildRow(int i, bool entry);
@@ -57,6 +62,8 @@ private:
                         const QString& focusKey, const QString& placeholder, bool editable);
     PosController* m_c;
     LineColumn* m_lines = nullptr;  // the heading, a row a line, the entry row
+    QScrollArea* m_scroll = nullptr;
+    bool m_entryPending = false;  // the entry row is to be shown once the grid has its new height
     QComboBox* m_series = nullptr;
     QComboBox* m_tax = nullptr;
     PickerCore* m_customer = nullptr;

@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <stdexcept>
 
@@ -623,19 +624,58 @@ void PosV2Controller::removeProduct(int index) {
     announceCart();
 }
 
-QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) {
+QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) { co_await loadFirstProductPage(std::move(query), QString(), isLoading); }
+
+QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString category, Rx<bool>& busy) {
     QPointer<PosV2Controller> self(this);
     // Searches overlap while the cashier types: an older answer never replaces a newer one.
     const int number = ++m_productQuery;
-    isLoading.set(true);
-    const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProducts(query);
+    // No further page of the list shown is asked for until the new list's first page is in.
+    m_productsMore = false;
+    m_loadingMore = false;
+    busy.set(true);
+    const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProductsPage(query, category, 0, kProductPageSize);
     if (!self || number != m_productQuery) co_return;
-    isLoading.set(false);
+    busy.set(false);
     if (!found) {
         snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
         co_return;
     }
+    m_productText = query;
+    m_productCategory = category;
+    m_productPageNo = 0;
+    // A short page is the last; a longer one is every match at once (a server that pages nothing).
+    m_productsMore = found->size() == kProductPageSize;
     products.assign(*found);
+}
+
+QCoro::Task<> PosV2Controller::loadMoreProducts() {
+    if (!m_productsMore || m_loadingMore) co_return;
+    QPointer<PosV2Controller> self(this);
+    const int number = m_productQuery;
+    const int pageNo = m_productPageNo + 1;
+    m_loadingMore = true;
+    const std::optional<QList<ProductModel>> found =
+        co_await ProductServices::searchProductsPage(m_productText, m_productCategory, pageNo, kProductPageSize);
+    // A new search or category meanwhile: its first page stands, this one is of another list.
+    if (!self || number != m_productQuery) co_return;
+    m_loadingMore = false;
+    if (!found) {
+        // Asked again at the next scroll towards the end.
+        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
+        co_return;
+    }
+    m_productPageNo = pageNo;
+    // Products already shown are not shown twice (a catalogue that changed between the pages, or a
+    // server that answers every page with the same list): a page bringing nothing new is the end.
+    QSet<QString> held;
+    held.reserve(products.size());
+    for (const ProductModel& p : products) held.insert(p.id.value_or(QString()));
+    QList<ProductModel> fresh;
+    for (const ProductModel& p : *found)
+        if (!held.contains(p.id.value_or(QString()))) fresh << p;
+    m_productsMore = found->size() == kProductPageSize && !fresh.isEmpty();
+    products.appendAll(std::move(fresh));
 }
 
 // ---- discounts ----
@@ -1429,21 +1469,10 @@ RxList<CategoryModel>* PosV2Controller::categoryList() const {
 QList<CategoryModel> PosV2Controller::categories() const { return categoryList()->value(); }
 
 QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
-    QPointer<PosV2Controller> self(this);
     const QList<CategoryModel> list = categories();
     if (index < 0 || index >= list.size()) co_return;
     selectedCategoryIndex.set(index);
-    const int number = ++m_productQuery;
-    isCategoryLoading.set(true);
-    const std::optional<QList<ProductModel>> found =
-        co_await ProductServices::searchProducts(QString(), list.at(index).id.value_or(QString()));
-    if (!self || number != m_productQuery) co_return;
-    isCategoryLoading.set(false);
-    if (!found) {
-        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
-        co_return;
-    }
-    products.assign(*found);
+    co_await loadFirstProductPage(QString(), list.at(index).id.value_or(QString()), isCategoryLoading);
 }
 
 QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {

@@ -178,7 +178,15 @@ public:
     void increment(int index);
     void decrement(int index);
     void removeProduct(int index);
+    // The first page of the search's products fills `products`; the grids ask for the next pages as
+    // the user scrolls towards their end (`loadMoreProducts`), so a catalogue of thousands is read
+    // a page at a time.
     QCoro::Task<> searchProductsHandler(QString query = {});
+    // The next page of the last search or category, appended to `products`; nothing while one is on
+    // its way or once the last page came.
+    QCoro::Task<> loadMoreProducts();
+    bool hasMoreProducts() const { return m_productsMore; }
+    static constexpr int kProductPageSize = 100;
     void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost.value()); }
 
     // The editors of line `index`; setting one changes only that text (a recomputation is asked apart).
@@ -287,8 +295,15 @@ private:
     // The sum of one editor text of every line, left to right.
     double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;
     mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
-    int m_productQuery = 0;
-    double m_tenderedChange = 0;  // what the last payment held beyond the total  // numbers each product search or category load: only the latest is shown
+    // The first page of a search (`query`) or a category's products.
+    QCoro::Task<> loadFirstProductPage(QString query, QString category, Rx<bool>& busy);
+    int m_productQuery = 0;  // numbers each product search or category load: only the latest is shown
+    QString m_productText;   // what the pages shown were asked for
+    QString m_productCategory;
+    int m_productPageNo = 0;  // the last page read
+    bool m_productsMore = false;
+    bool m_loadingMore = false;
+    double m_tenderedChange = 0;  // what the last payment held beyond the total
 };
 
 }  // namespace kemora

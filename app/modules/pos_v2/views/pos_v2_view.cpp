@@ -15,11 +15,12 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/staggered_grid.h"
+#include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,6 +171,11 @@ void v2StartCheckout(PosV2Controller* c) {
 
 }  // namespace
 
+namespace {
+// A product card of layout 1's grid: two lines of text and room around them.
+constexpr int kProductCardHeight = 84;
+}  // namespace
+
 int productGridColumns(double windowWidth) { return windowWidth >= ResponsiveWidget::largeFrom ? 4 : 3; }
 
 PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
@@ -247,11 +253,12 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     auto* productScroll = new QScrollArea;
     productScroll->setObjectName(QStringLiteral("productGrid"));
     productScroll->setWidgetResizable(true);
-    m_gridHost = new QWidget;
-    m_grid = new QGridLayout(m_gridHost);
-    m_grid->setSpacing(8);
-    productScroll->setWidget(m_gridHost);
+    m_columns = productGridColumns(ResponsiveWidget::largeFrom);
+    m_grid = new StaggeredGrid(m_columns, 8, 8);
+    m_grid->setObjectName(QStringLiteral("productTiles"));
+    productScroll->setWidget(m_grid);
     body->addWidget(productScroll, 5);
+    posReadPagesAsScrolled(c, productScroll);
 
     auto* cart = new QVBoxLayout;
     cart->addLayout(v2CartHeader(c, this));
@@ -306,40 +313,51 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     c->discountType.subscribe(this, refreshTotals);
     c->cartRefreshTrigger.subscribe(this, [this] { rebuildCart(); });
     c->showPurchaseCost.subscribe(this, [this] { rebuildCart(); });
-    c->products.subscribe(this, [this] { rebuildProducts(); });
+    // A page added at the end of the products keeps the cards built; anything else builds the grid again.
+    connect(c->products.notifier(), &RxNotifier::inserted, this, [this](qsizetype first, qsizetype) {
+        m_productsAppended = first == m_grid->tileCount();
+    });
+    c->products.subscribe(this, [this] {
+        if (m_productsAppended) m_grid->setTileCount(int(m_c->products.size()));
+        else rebuildProducts();
+        m_productsAppended = false;
+    });
+    rebuildProducts();
     refreshTotals();
     rebuildCart();
 }
 
 void PosLayout1LargeView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int columns = productGridColumns(window() ? window()->width() : width());
-    if (columns != m_columns) rebuildProducts();
+    m_columns = productGridColumns(window() ? window()->width() : width());
+    m_grid->setColumns(m_columns);
 }
 
+QPushButton* PosLayout1LargeView::productCard(int index) {
+    const ProductModel& p = m_c->products.at(index);
+    const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
+    const double price = lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0);
+    auto* card = new QPushButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', m_c->decimalPlaces));
+    card->setObjectName(QStringLiteral("productCard"));
+    card->setProperty("productId", p.id.value_or(QString()));
+    card->setFocusPolicy(Qt::NoFocus);
+    card->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
+    // The product of the card, looked up at the tap: the list may have grown since it was built.
+    const QString id = p.id.value_or(QString());
+    connect(card, &QPushButton::clicked, this, [this, index, id] {
+        if (index < m_c->products.size() && m_c->products.at(index).id.value_or(QString()) == id)
+            m_c->selectProductHandler(m_c->products.at(index), true);
+    });
+    return card;
+}
+
+// Only the cards in view (and half a view either side) are built, placed by the grid itself: a
+// catalogue of thousands costs a screenful of buttons and no layout of thousands of rows.
 void PosLayout1LargeView::rebuildProducts() {
-    m_columns = productGridColumns(window() ? window()->width() : width());
-    v2ClearBox(m_grid);
-    const QList<ProductModel> list = m_c->products.value();
-    const int decimals = m_c->decimalPlaces;
-    for (int i = 0; i < list.size(); ++i) {
-        const ProductModel& p = list[i];
-        const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
-        const double price = lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0);
-        auto* card = new QPushButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', decimals));
-        card->setObjectName(QStringLiteral("productCard"));
-        card->setProperty("productId", p.id.value_or(QString()));
-        card->setFocusPolicy(Qt::NoFocus);
-        card->setMinimumHeight(84);
-        card->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
-        connect(card, &QPushButton::clicked, this, [this, p] {
-            const int before = static_cast<int>(m_c->cartLines.size());
-            m_c->selectProductHandler(p, true);
-            Q_UNUSED(before);
-        });
-        m_grid->addWidget(card, i / m_columns, i % m_columns);
-    }
-    m_grid->setRowStretch(m_grid->rowCount(), 1);
+    m_productsAppended = false;
+    QPointer<PosLayout1LargeView> self(this);
+    m_grid->setTileFactory(int(m_c->products.size()), [self](int i) -> QWidget* { return self ? self->productCard(i) : new QWidget; },
+                           [](int) { return kProductCardHeight; });
 }
 
 // The cart's tiles follow its lines: a tile is built only for a line that is new or shows other

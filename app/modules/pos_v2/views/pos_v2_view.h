@@ -5,12 +5,13 @@
 #include <QWidget>
 #include <memory>
 
-class QGridLayout;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
 namespace kemora {
+class StaggeredGrid;
 class TileSync;
 }
 
@@ -49,15 +50,18 @@ protected:
 private:
     void rebuildProducts();
     void rebuildCart();
+    QPushButton* productCard(int index);
 
 public:
+    // The product grid: only the cards in view are built.
+    StaggeredGrid* productGrid() const { return m_grid; }
     // Cart tiles built since the view was made (an added line builds its own tile only).
     int cartTilesBuilt() const;
 
 private:
     PosV2Controller* m_c;
-    QGridLayout* m_grid = nullptr;
-    QWidget* m_gridHost = nullptr;
+    StaggeredGrid* m_grid = nullptr;
+    bool m_productsAppended = false;  // the last change of the products added a page at their end
     QVBoxLayout* m_cartList = nullptr;
     std::shared_ptr<TileSync> m_cartTiles;
     QScrollArea* m_cartScroll = nullptr;

@@ -39,6 +39,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace tst_pos_screen {
 
@@ -428,6 +430,53 @@ private Q_SLOTS:
     }
 
     // The classic sale opened in a 600-wide window from the start: "Quick Sale" keeps the window 600 wide.
+    // A sale of 205 lines: the cashier rings up one more by the keys, and the entry row, where the
+    // cursor waits for the next, stays on screen (the grid scrolls to it).
+    void entryRowStaysInViewOfALongSale() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(open);
+        PosController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        for (int i = 0; i < 205; ++i) {
+            ProductModel p;
+            p.id = QStringLiteral("p-long-%1").arg(i);
+            p.name = QStringLiteral("Item %1").arg(i);
+            ProductVariationModel batch;
+            batch.id = QStringLiteral("v-long-%1").arg(i);
+            batch.salePriceInc = 100 + i;
+            batch.mrpInc = 120 + i;
+            p.variationLines = QList<ProductVariationModel>{batch};
+            c->addProductHandler(p, batch);
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        QCOMPARE(c->itemLines.value().size(), qsizetype(205));
+        auto* lines = shown<QWidget>(window, "posLines");
+        QVERIFY(lines);
+        auto* scroll = qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        auto inView = [scroll](QWidget* w) {
+            return w && w->isVisible() && scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+        };
+        // The cursor where the last add leaves it, then one more line by the keys.
+        c->entryLine.focus("skuFocusNode").requestFocus();
+        ringUp(window, c, QStringLiteral("SKU-1002"));
+        QCOMPARE(c->itemLines.value().size(), qsizetype(206));
+        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "entry_skuController"));
+        QWidget* entryRow = shown<QLineEdit>(window, "entry_skuController")->parentWidget();
+        QTRY_VERIFY(inView(entryRow));
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        saveBoth(window, QStringLiteral("long_sale"));
+        QTRY_VERIFY(inView(shown<QLineEdit>(window, "entry_skuController")->parentWidget()));
+    }
+
     void quickSaleInASmallWindow() {
         AuthFixture f;
         f.nav.reset();

@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -94,6 +95,7 @@ class TestPosV2Screen : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
+    test::StandinProcess m_catalogue;  // 12,000 more products, started by the first test that needs them
 
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/pos_v2_") + name + QStringLiteral("_") + QString::number(w->width()) +
@@ -106,8 +108,9 @@ class TestPosV2Screen : public QObject {
     }
 
     // Signs in on the stand-in and waits for the day register.
-    void signIn(MyApp& app, AuthFixture& f) {
-        installation::setApiBaseUrl(m_standin.base());
+    void signIn(MyApp& app, AuthFixture& f) { signInAt(app, f, m_standin.base()); }
+    void signInAt(MyApp& app, AuthFixture& f, const QString& base) {
+        installation::setApiBaseUrl(base);
         QWidget* window = app.window();
         window->resize(1366, 768);
         window->show();
@@ -130,12 +133,97 @@ class TestPosV2Screen : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
+    void cleanupTestCase() {
+        m_standin.stop();
+        m_catalogue.stop();
+    }
+
+    // A catalogue of 12,007 products on each layout's wide screen: the first page alone is read, the
+    // grid builds only the cards on screen (and half a screen either side), and scrolling to the end
+    // reads the pages one by one until the last product shows, and can be added to the cart.
+    void bigCatalogueShowsWhatIsOnScreen_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("layout 1") << 1;
+        QTest::newRow("layout 2") << 2;
+        QTest::newRow("layout 3") << 3;
+    }
+    void bigCatalogueShowsWhatIsOnScreen() {
+        QFETCH(int, layout);
+        if (m_catalogue.base().isEmpty()) QVERIFY(m_catalogue.start({QStringLiteral("--products"), QStringLiteral("12000")}));
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signInAt(app, f, m_catalogue.base());
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        SettingsModel settings = f.state->settingsModel.value();
+        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+        pos.posLayout = layout;
+        settings.posSettings = pos;
+        f.state->settingsModel.set(settings);
+        resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        QPointer<PosV2Controller> c;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosV2Controller>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isLoading.value() && !c->isCategoryLoading.value(), 20000);
+        QScrollArea* scroll = visibleChild<QScrollArea>(window, layout == 1 ? "productGrid" : "productScroll");
+        QVERIFY(scroll);
+        save(window, QStringLiteral("big_catalogue_layout%1").arg(layout));
+
+        // A screenful built: the rows of the view and half a view either side (the columns and the
+        // cards' height read off the cards), and one page of products read.
+        auto cardsBuilt = [window] { return int(window->findChildren<QWidget*>(QStringLiteral("productCard")).size()); };
+        QSet<int> columns;
+        int tileHeight = 0;
+        for (QWidget* card : window->findChildren<QWidget*>(QStringLiteral("productCard"))) {
+            columns.insert(card->x());
+            tileHeight = std::max(tileHeight, card->height());
+        }
+        QVERIFY(tileHeight > 0);
+        const int bound = int(columns.size()) * (2 * scroll->viewport()->height() / tileHeight + 3);
+        QVERIFY2(cardsBuilt() > 0 && cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+        QVERIFY2(window->findChildren<QWidget*>().size() < 3000, qPrintable(QString::number(window->findChildren<QWidget*>().size())));
+        QCOMPARE(c->products.size(), qsizetype(PosV2Controller::kProductPageSize));
+        QVERIFY(c->hasMoreProducts());
+
+        // Scrolling to the end reads the next pages; the cards built stay a screenful.
+        QScrollBar* bar = scroll->verticalScrollBar();
+        for (int round = 0; c->hasMoreProducts() && round < 200; ++round) {
+            const qsizetype held = c->products.size();
+            // The user keeps scrolling to the end, which moves as the grid takes its new height.
+            QTRY_VERIFY_WITH_TIMEOUT([&] {
+                bar->setValue(bar->maximum());
+                return c->products.size() > held || !c->hasMoreProducts();
+            }(), 20000);
+            QTRY_VERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+        }
+        QVERIFY(!c->hasMoreProducts());
+        QCOMPARE(c->products.size(), qsizetype(12007));
+        QSet<QString> ids;
+        for (const ProductModel& p : c->products) ids.insert(p.id.value_or(QString()));
+        QCOMPARE(ids.size(), qsizetype(12007));
+        QCOMPARE(c->products.value().last().id, std::optional<QString>(QStringLiteral("p-bulk-11999")));
+        QWidget* last = nullptr;
+        // The scroll range follows the grid's height once the window has laid it out.
+        QTRY_VERIFY([&] {
+            bar->setValue(bar->maximum());
+            last = nullptr;
+            for (QWidget* card : window->findChildren<QWidget*>(QStringLiteral("productCard")))
+                if (card->isVisible() && card->property("productId") == QStringLiteral("p-bulk-11999")) last = card;
+            return last && scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size()));
+        }());
+        QTRY_VERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+        save(window, QStringLiteral("big_catalogue_end_layout%1").arg(layout));
+        QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() / 2, last->height() / 2));
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QVERIFY(c->cartLines.at(0).line.product);
+        QCOMPARE(c->cartLines.at(0).line.product->id, std::optional<QString>(QStringLiteral("p-bulk-11999")));
+    }
 
     // Checkout with "Bill To" on: the camera adds a product, Pay opens the dialog, the phone finds the
     // customer on the stand-in, the state picker writes its code, Save leads to the payment screen;
-    // "Multi Pay" keys a payment line, "Extra" shows its pickers and takes a picked date. Then 5,000
-    // products fill the grid in one reset.
+    // "Multi Pay" keys a payment line, "Extra" shows its pickers and takes a picked date.
     void billToAndPaymentTabs() {
         AuthFixture f;
         f.nav.reset();
@@ -251,23 +339,6 @@ private Q_SLOTS:
         QTRY_COMPARE(direct, 1);
         QVERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
 
-        // 5,000 products: one reset of the list fills the grid.
-        resizeTo(window, {1366, 768});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
-        QList<ProductModel> many;
-        many.reserve(5000);
-        for (int i = 0; i < 5000; ++i) {
-            ProductModel p;
-            p.id = QStringLiteral("p-many-%1").arg(i);
-            p.name = QStringLiteral("Product %1").arg(i);
-            many << p;
-        }
-        QElapsedTimer t;
-        t.start();
-        c->products.assign(many);
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("productCard")).size(), 5000);
-        KEMORA_BENCH_ROW("touch sale: 5,000 products into the grid in one reset", ms, 3000, "ms");
     }
 
     // The touch sale opened in a 600-wide window from the start: Pay pushes the payment page, on each

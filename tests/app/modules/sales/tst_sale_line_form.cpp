@@ -644,11 +644,15 @@ private Q_SLOTS:
         const int gap = entry->y() - last->geometry().bottom() - 1;
         QVERIFY(gap >= 0);
         const int heightBefore = column->height();
-        // The rows on show, painted once more from here on if anything asks.
+        // The cashier's view: the grid at its end, the entry row on screen (an add keeps it there).
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        // The line rows on show, painted once more from here on if anything asks (the entry row moves
+        // down by a row, and is painted there).
         test::PaintCounter onShow;
         int watched = 0;
         for (QWidget* row : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (row->isVisible() && scroll->viewport()->rect().intersects(QRect(row->mapTo(scroll->viewport(), QPoint()), row->size()))) {
+            if (row != entry && row->isVisible() && scroll->viewport()->rect().intersects(QRect(row->mapTo(scroll->viewport(), QPoint()), row->size()))) {
                 for (QWidget* w : row->findChildren<QWidget*>()) onShow.watch(w);
                 onShow.watch(row);
                 ++watched;
@@ -673,7 +677,7 @@ private Q_SLOTS:
         view.repaint();
         QCOMPARE(onShow.paints, 0);
         // A row on show that asks is painted, and counted.
-        rowOf("posLine_0")->findChild<QLineEdit*>("0_quantity")->update();
+        rowOf("posLine_199")->findChild<QLineEdit*>("199_quantity")->update();
         QTRY_VERIFY(onShow.paints > 0);
 
         // The new line's fields: the cursor goes where it is asked and Tab walks the row.

@@ -236,12 +236,20 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
     root->addWidget(bodyHost, 1);
     posLoadingOverlay(c, bodyHost);
 
-    auto products = [this, empty] {
+    // A page added at the end of the products keeps the cards built; anything else builds the grid again.
+    auto appended = std::make_shared<bool>(false);
+    connect(c->products.notifier(), &RxNotifier::inserted, this, [this, appended](qsizetype first, qsizetype) {
+        *appended = !m_c->isCategoryLoading.value() && first == m_grid->tileCount();
+    });
+    auto products = [this, empty, appended] {
         const bool none = !m_c->isCategoryLoading.value() && m_c->products.isEmpty();
         empty->setVisible(none);
         m_productScroll->setVisible(!none);
-        rebuildProducts();
+        if (*appended) m_grid->setTileCount(int(m_c->products.size()));
+        else rebuildProducts();
+        *appended = false;
     };
+    posReadPagesAsScrolled(c, m_productScroll);
     c->products.subscribe(this, products);
     c->isCategoryLoading.subscribe(this, products);
     products();
@@ -254,11 +262,12 @@ void PosLayout2LargeScreenView::rebuildProducts() {
         return;
     }
     // Only the cards in view are built: a long catalogue costs a screenful.
-    const QList<ProductModel> list = c->products.value();
     const bool pictures = posShowsPictures();
     QPointer<PosLayout2LargeScreenView> self(this);
-    m_grid->setTileFactory(int(list.size()), [self, list, pictures](int i) -> QWidget* {
-        auto* card = new ProductCard(list.at(i), pictures);
+    // A card reads its product when it comes into view: pages read later add to the list.
+    m_grid->setTileFactory(int(c->products.size()), [self, c, pictures](int i) -> QWidget* {
+        if (!self || i >= c->products.size()) return new QWidget;
+        auto* card = new ProductCard(c->products.at(i), pictures);
         QObject::connect(card, &ProductCard::tapped, card, [self, i] {
             if (self) self->addFromGrid(i);
         });
@@ -602,6 +611,7 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     header();
     col->addWidget(posProductList(c, PosProductRow::Form::layout2, true, this));
     auto* scroll = posScrollArea(content, "pageScroll");
+    posReadPagesAsScrolled(c, scroll);
     root->addWidget(scroll, 1);
     posLoadingOverlay(c, scroll);
 

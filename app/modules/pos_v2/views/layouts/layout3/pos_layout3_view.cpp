@@ -440,7 +440,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     posFillCategoryList(c, cats, catHost, [c](int i, const CategoryModel& category, bool selected) {
         return posCategoryBubble(c, i, category, selected);
     });
-    columns->addWidget(posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll"), 2);
+    QScrollArea* productScroll = posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll");
+    posReadPagesAsScrolled(c, productScroll);
+    columns->addWidget(productScroll, 2);
     root->addWidget(body, 1);
     posLoadingOverlay(c, body);
     // Always shown: quantity and total, and "Continue" back to the bill.
@@ -484,6 +486,7 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(QWidget* parent) : QWidget(pa
     bar->addWidget(scan);
     root->addLayout(bar);
     auto* scroll = posScrollArea(posProductList(c, PosProductRow::Form::layout3, false, this), "productScroll");
+    posReadPagesAsScrolled(c, scroll);
     root->addWidget(scroll, 1);
     posLoadingOverlay(c, scroll);
     auto* bottom = posPageBottomBar(c);

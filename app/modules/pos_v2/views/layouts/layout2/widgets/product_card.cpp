@@ -10,6 +10,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/tile_sync.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -19,9 +20,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace kemora::pos_v2 {
@@ -161,6 +165,25 @@ QScrollArea* posScrollArea(QWidget* content, const char* name) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     return scroll;
+}
+
+void posReadPagesAsScrolled(PosV2Controller* c, QScrollArea* scroll) {
+    QPointer<QScrollArea> area(scroll);
+    auto check = [c, area] {
+        if (!area || !area->isVisible() || !area->widget() || !c->hasMoreProducts()) return;
+        // Within a screenful of the end: the page is on its way before the user reaches it. The
+        // content's own height counts (its hint too, before the area has laid it out: a scroll range
+        // of 0 then says nothing of how long the list is).
+        const int view = std::max(1, area->viewport()->height());
+        const int content = std::max(area->widget()->height(), area->widget()->sizeHint().height());
+        if (content - (area->verticalScrollBar()->value() + view) > view) return;
+        auto task = c->loadMoreProducts();
+        Q_UNUSED(task);
+    };
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, scroll, check);
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, scroll, check);
+    // After a page the grid may still end within the view (the scroll bar stays where it was).
+    c->products.subscribe(scroll, [scroll, check] { QMetaObject::invokeMethod(scroll, check, Qt::QueuedConnection); });
 }
 
 QFrame* posRowDivider() {
@@ -574,42 +597,75 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
 }
 
 QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool placeholders, QWidget* owner) {
+    Q_UNUSED(owner);
     auto* host = new QWidget;
     host->setObjectName(QStringLiteral("productList"));
-    auto* list = new QVBoxLayout(host);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(form == PosProductRow::Form::layout2 ? 10 : 5);
-    auto rebuild = [c, form, placeholders, list] {
-        posClearLayout(list);
-        if (placeholders && c->isCategoryLoading.value()) {
-            for (int i = 0; i < 10; ++i) list->addWidget(new Skelton(80, 0));
-        } else if (c->products.isEmpty()) {
-            auto* empty = new QWidget;
-            empty->setObjectName(QStringLiteral("noProducts"));
-            auto* col = new QVBoxLayout(empty);
-            col->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignCenter);
-            auto* words = new QLabel(QStringLiteral("No Products Found"));
-            words->setStyleSheet(QStringLiteral("color: grey;"));
-            col->addWidget(words, 0, Qt::AlignCenter);
-            list->addWidget(empty);
-        } else {
-            const QList<ProductModel> products = c->products.value();
-            for (int i = 0; i < products.size(); ++i) {
-                if (i > 0 && form == PosProductRow::Form::layout3) {
-                    auto* divider = new QFrame;
-                    divider->setFrameShape(QFrame::HLine);
-                    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-                    list->addWidget(divider);
-                }
-                list->addWidget(new PosProductRow(c, products.at(i), form));
-            }
-        }
-        list->addStretch(1);
+    auto* col = new QVBoxLayout(host);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* skeletons = new QWidget;
+    auto* skeletonCol = new QVBoxLayout(skeletons);
+    skeletonCol->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 10; ++i) skeletonCol->addWidget(new Skelton(80, 0));
+    col->addWidget(skeletons);
+    auto* empty = new QWidget;
+    empty->setObjectName(QStringLiteral("noProducts"));
+    auto* emptyCol = new QVBoxLayout(empty);
+    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignCenter);
+    auto* words = new QLabel(QStringLiteral("No Products Found"));
+    words->setStyleSheet(QStringLiteral("color: grey;"));
+    emptyCol->addWidget(words, 0, Qt::AlignCenter);
+    col->addWidget(empty);
+    // The rows: inside a scroll area only those in view are built (`TileSync`), so a catalogue of
+    // thousands costs a screenful of rows; a change of the cart builds again only the rows on show
+    // whose product's line changed.
+    auto* rowsHost = new QWidget;
+    rowsHost->setObjectName(QStringLiteral("productRows"));
+    auto* rows = new QVBoxLayout(rowsHost);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(form == PosProductRow::Form::layout2 ? 10 : 5);
+    col->addWidget(rowsHost);
+    col->addStretch(1);
+    auto* tiles = new TileSync(rows);
+    tiles->setParent(rowsHost);
+    auto signature = [c](int i) -> QString {
+        if (i >= c->products.size()) return {};
+        const QString id = c->products.at(i).id.value_or(QString());
+        const int line = PosProductRow::cartLineOf(c, id);
+        return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
+               (line >= 0 ? c->lineInput(line, QStringLiteral("quantity")) : QString());
     };
-    c->products.subscribe(owner, rebuild);
-    c->cartRefreshTrigger.subscribe(owner, rebuild);
-    c->isCategoryLoading.subscribe(owner, rebuild);
-    rebuild();
+    auto make = [c, form](int i) -> QWidget* {
+        if (i >= c->products.size()) return new QWidget;
+        auto* row = new PosProductRow(c, c->products.at(i), form);
+        if (i == 0 || form != PosProductRow::Form::layout3) return row;
+        // Layout 3's rows stand under a thin rule.
+        auto* box = new QWidget;
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(5);
+        auto* divider = new QFrame;
+        divider->setFrameShape(QFrame::HLine);
+        divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+        v->addWidget(divider);
+        v->addWidget(row);
+        return box;
+    };
+    auto rebuild = [c, placeholders, skeletons, empty, rowsHost, tiles, signature, make] {
+        const bool loading = placeholders && c->isCategoryLoading.value();
+        const bool none = !loading && c->products.isEmpty();
+        skeletons->setVisible(loading);
+        empty->setVisible(none);
+        rowsHost->setVisible(!loading && !none);
+        tiles->sync(loading || none ? 0 : int(c->products.size()), signature, make);
+    };
+    c->products.subscribe(host, rebuild);
+    c->cartRefreshTrigger.subscribe(host, rebuild);
+    c->isCategoryLoading.subscribe(host, rebuild);
+    // The first rows once the list stands in its page (and scroll area), which builds only those in view.
+    skeletons->setVisible(placeholders && c->isCategoryLoading.value());
+    empty->hide();
+    QMetaObject::invokeMethod(host, rebuild, Qt::QueuedConnection);
     return host;
 }
 

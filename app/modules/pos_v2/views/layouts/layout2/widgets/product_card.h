@@ -191,6 +191,10 @@ void posClearLayout(QLayout* layout);
 // A frameless scroll area named `name` around `content`, which it resizes.
 QScrollArea* posScrollArea(QWidget* content, const char* name);
 
+// The next page of the products is asked for whenever `scroll` (a grid or list of the products)
+// shows its last screenful, so a long catalogue is read as the user scrolls towards its end.
+void posReadPagesAsScrolled(PosV2Controller* controller, QScrollArea* scroll);
+
 // The thin grey rule between two rows of layout 3's lists.
 QFrame* posRowDivider();
 
