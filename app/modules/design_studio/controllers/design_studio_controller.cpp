@@ -291,6 +291,21 @@ QCoro::Task<> DesignStudioController::addTableHead(QString tableId) {
     notifyTemplate();
 }
 
+QCoro::Task<> DesignStudioController::addGroupHeading(QString groupId) {
+    selectedWidgetIndex.set(0);
+    TemplateWidgetModelV2 node = getWidget();
+    QPointer<DesignStudioController> self(this);
+    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new heading")) : std::nullopt;
+    if (!self || !title || self->isClosed()) co_return;
+    TemplateWidgetModelV2* group = findNode(groupId);
+    if (!group) co_return;
+    node.title = *title;
+    if (group->children) group->children->append(std::move(node));
+    notifySelected();
+    notifyTemplate();
+    selectedWidgetIndex.set(0);
+}
+
 QCoro::Task<> DesignStudioController::confirmRemoveColumn(QString id) {
     QPointer<DesignStudioController> self(this);
     const bool yes = confirm ? co_await confirm(QStringLiteral("Do you really want to delete?")) : false;

@@ -296,6 +296,7 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(QStringLiteral("InvoicePos"), {row});
         c->valueList = {{QStringLiteral("$totalAmount"), QStringLiteral("Total Amount"), {}}};
         Node* n = &c->design.widgetLinesV2[0];
+        c->selectWidget(QStringLiteral("r"));  // the title goes through the designer's title handler, to the selected node
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
         QVERIFY(n->valuesList.isEmpty());

@@ -11,10 +11,13 @@
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/sales/studio_panel_probe.h"
+#include "app/widgets/collapsible_section.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -354,11 +357,16 @@ private Q_SLOTS:
     // "Remove" takes the node and its child without a question.
     void expanded_data() {
         QTest::addColumn<QString>("templateType");
-        QTest::newRow("page") << "Invoice";
-        QTest::newRow("receipt") << "InvoicePos";
+        QTest::addColumn<bool>("dismissed");  // the "Add new item" dialog closed without "Add" first
+        QTest::newRow("page") << "Invoice" << false;
+        QTest::newRow("receipt") << "InvoicePos" << false;
+        QTest::newRow("page dismissed first") << "Invoice" << true;
     }
     void expanded() {
         QFETCH(QString, templateType);
+        QFETCH(bool, dismissed);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("Home")));
         Node e(QStringLiteral("ex"));
         e.type = QStringLiteral("expand");
         Node* n = open(templateType, {}, e);
@@ -367,7 +375,30 @@ private Q_SLOTS:
             co_return true;
         };
         std::unique_ptr<QWidget> panel(panelOf(n));
-        panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
+        // The group starts closed.
+        auto* group = panel->findChild<CollapsibleSection*>(QStringLiteral("Expanded"));
+        QVERIFY(group && !group->isOpen());
+        // "ADD NEW" opens "Add new item" with a lone "Add" (no tiles).
+        auto openDialog = [&]() -> QWidget* {
+            panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
+            QWidget* dialog = nullptr;
+            [&] { QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("addItemDialog"))) && dialog->isVisible()); }();
+            return dialog;
+        };
+        QWidget* dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChildren<QLabel*>().size() >= 1);
+        QCOMPARE(dialog->findChildren<QLabel*>().first()->text(), QStringLiteral("Add new item"));
+        QCOMPARE(dialog->findChildren<QAbstractButton*>().size(), 1);
+        if (dismissed) {
+            QVERIFY(window.nav()->back());
+            QTRY_VERIFY(!window.nav()->isDialogOnTop());
+            QCOMPARE(m_c->findNode(QStringLiteral("ex"))->children.size(), 0);
+            dialog = openDialog();
+            QVERIFY(dialog);
+        }
+        dialog->findChild<QAbstractButton*>(QStringLiteral("addItemButton"))->click();
+        QTRY_VERIFY(!window.nav()->isDialogOnTop());
         n = m_c->findNode(QStringLiteral("ex"));
         QCOMPARE(n->children.size(), 1);
         QCOMPARE(n->children[0].type, std::optional<QString>(QStringLiteral("text")));
