@@ -6,6 +6,7 @@
 
 #include "app/data/pdf_studio.h"
 #include "app/data/theme/color_helper.h"
+#include "app/modules/design_studio/helper/open_groups.h"
 #include "app/modules/design_studio/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/collapsible_section.h"
@@ -113,13 +114,6 @@ struct Host {
     QString scope;
 };
 
-// The opened groups of each place, for the element it shows, so that a rebuild of the same
-// element (after a tick or a choice) keeps them open while another element starts closed.
-struct OpenGroups {
-    QString nodeId;
-    QSet<QString> open;  // "<node id>\n<group path>"
-};
-inline QHash<QString, OpenGroups> openGroups;
 inline int panelDepth = 0;  // > 0 while a panel is built inside another (an embedded child)
 
 // The field that was being typed in when its write rebuilt the panel: the rebuilt panel gives it
