@@ -946,6 +946,13 @@ private Q_SLOTS:
             const QString file = test::screenshotDir() + QStringLiteral("/design_studio_panel_") + (receiptType(templateType) ? "receipt_" : "page_") + kind +
                                  QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
+            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with a group opened
+                for (const char* g : {"Heading", "Table Style", "Header Style"})
+                    host->editor()->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
+                QString opened = file;
+                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
+                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
+            }
         }
         AppDesign::pageEditor = nullptr;
         AppDesign::receiptEditor = nullptr;
