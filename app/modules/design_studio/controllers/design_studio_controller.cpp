@@ -3,6 +3,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/helpers/template_helper/template_nodes.h"
+#include "app/modules/design_studio/helper/open_groups.h"
 #include "app/modules/design_studio/helper/settings_fields.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
@@ -91,7 +92,9 @@ TemplateWidgetModelV2* findIn(QList<TemplateWidgetModelV2>& list, const QString&
 
 }  // namespace
 
-DesignStudioController::DesignStudioController() : design(newTemplate()) {}
+DesignStudioController::DesignStudioController() : design(newTemplate()) {
+    design_studio::panel::forgetAllOpenGroups();
+}
 DesignStudioController::~DesignStudioController() = default;
 
 bool DesignStudioController::isReceipt() const { return design_studio::isReceiptType(design.type); }
@@ -197,6 +200,7 @@ QList<TemplateWidgetModelV2>* DesignStudioController::childList(const QString& p
 }
 
 void DesignStudioController::selectWidget(const QString& id) {
+    design_studio::panel::forgetOpenGroups();
     selectedWidgetId.set(id);
     notifySelected();
     fire(getRefresh());
@@ -289,6 +293,21 @@ QCoro::Task<> DesignStudioController::addTableHead(QString tableId) {
     appendTableColumn(*table, std::move(head));
     notifySelected();
     notifyTemplate();
+}
+
+QCoro::Task<> DesignStudioController::addGroupHeading(QString groupId) {
+    selectedWidgetIndex.set(0);
+    TemplateWidgetModelV2 node = getWidget();
+    QPointer<DesignStudioController> self(this);
+    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new heading")) : std::nullopt;
+    if (!self || !title || self->isClosed()) co_return;
+    TemplateWidgetModelV2* group = findNode(groupId);
+    if (!group) co_return;
+    node.title = *title;
+    if (group->children) group->children->append(std::move(node));
+    notifySelected();
+    notifyTemplate();
+    selectedWidgetIndex.set(0);
 }
 
 QCoro::Task<> DesignStudioController::confirmRemoveColumn(QString id) {

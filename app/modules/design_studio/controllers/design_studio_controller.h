@@ -104,6 +104,9 @@ public:
     // "Add New Heading": a "tbHead" of width 1 titled through the head dialog; the library selection
     // is 0 again however the dialog closes.
     QCoro::Task<> addTableHead(QString tableId);
+    // A heading group's (a stored receipt's "tablerow") "Add New Heading": a node of the library's
+    // kind 0 titled through the head dialog "Add new heading", appended to the group's list.
+    QCoro::Task<> addGroupHeading(QString groupId);
     // A column editor's "Remove": asks, then removes the column and its footer cell.
     QCoro::Task<> confirmRemoveColumn(QString id);
     bool pasteOptionActive(const TemplateWidgetModelV2& node) const;

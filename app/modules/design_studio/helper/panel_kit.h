@@ -6,8 +6,11 @@
 
 #include "app/data/pdf_studio.h"
 #include "app/data/theme/color_helper.h"
+#include "app/modules/design_studio/helper/open_groups.h"
 #include "app/modules/design_studio/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/collapsible_section.h"
+#include "app/widgets/flow_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <optional>
@@ -40,6 +45,7 @@ enum class Control {
     ValuePicker,  // the searchable placeholder picker with its clear button
     Heading,      // a caption, writes nothing
     Custom,       // built by the row's own `build`
+    Group,        // a collapsible section holding `rows` (closed at first unless `open`)
 };
 
 // What a write redraws (combined with |). Store alone redraws nothing.
@@ -68,13 +74,24 @@ struct Row {
     QString message;
     std::function<QList<TemplateValueModel>()> values;    // a value picker's entries (else the host's)
     std::function<QWidget*(N*, Host<N>&, QWidget*)> build;  // Control::Custom
+    QString hint;            // a drop-down's text while nothing is chosen
+    int decimals = -1;       // a number field shows this many decimals (else its shortest form)
+    QList<Row<N>> rows;      // Control::Group: the rows inside
+    bool open = false;       // Control::Group: starts opened
 };
+
+// A collapsible group of rows.
+template <class N>
+Row<N> group(const QString& label, QList<Row<N>> rows, bool open = false) {
+    return Row<N>{.label = label, .control = Control::Group, .rows = std::move(rows), .open = open};
+}
 
 template <class N>
 struct Panel {
     QString caption;
     QColor accent;
     QList<Row<N>> rows;
+    QColor closeColour = QColor(0xFFE53935);  // the header's close icon
 };
 
 // What a panel needs of its designer.
@@ -93,8 +110,15 @@ struct Host {
     std::function<void(const QString& tableId)> addHead;
     std::function<void(const QString& columnId)> removeColumn;
     std::function<void(const QString& tableId, int from, int gap)> moveColumn;
+    // A heading group's "Add New Heading" (receipt tables of stored templates).
+    std::function<void(const QString& groupId)> addGroupHead;
     QList<TemplateValueModel> values;
+    // Where the panel is shown: the opened groups are remembered per place, and forgotten when that
+    // place shows another element ("" the properties pane).
+    QString scope;
 };
+
+inline int panelDepth = 0;  // > 0 while a panel is built inside another (an embedded child)
 
 // The field that was being typed in when its write rebuilt the panel: the rebuilt panel gives it
 // the focus back, so typing goes on.
@@ -170,6 +194,15 @@ std::optional<QString> textOf(N* n, const Key<N>& key) {
     if (auto* k = std::get_if<std::optional<qint64> N::*>(&key))
         return (n->**k) ? std::optional<QString>(QString::number(*(n->**k))) : std::nullopt;
     return std::nullopt;
+}
+
+// The text a field shows for the row's key: a number with the row's decimals when it has them.
+template <class N>
+std::optional<QString> shownText(N* n, const Row<N>& row) {
+    if (row.decimals >= 0 && n)
+        if (auto* k = std::get_if<std::optional<double> N::*>(&row.key))
+            return (n->**k) ? std::optional<QString>(QString::number(*(n->**k), 'f', row.decimals)) : std::nullopt;
+    return textOf(n, row.key);
 }
 
 template <class N>
@@ -266,6 +299,7 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
         if (QComboBox* box = dropDownOf(w)) {  // narrow panes: the list, not the pane, gives way
             box->setMinimumContentsLength(3);
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            if (!row.hint.isEmpty()) box->setPlaceholderText(row.hint);
         }
         return w;
     }
@@ -339,7 +373,7 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
     default: break;
     }
     // The text and number fields.
-    const std::optional<QString> stored = textOf(t, row.key);
+    const std::optional<QString> stored = shownText(t, row);
     auto* box = new QWidget(parent);
     box->setObjectName(name);
     auto* v = new QVBoxLayout(box);
@@ -388,9 +422,57 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
     return box;
 }
 
+// Lays `rows` out in `column`, a row marked `sameRow` beside the one before it; a group becomes a
+// collapsible section whose rows are laid out inside it. `path` names the enclosing groups.
+template <class N>
+void addRows(const QList<Row<N>>& rows, N* node, Host<N>& host, QWidget* parent, QVBoxLayout* column, const QString& path) {
+    QHBoxLayout* pair = nullptr;
+    const QString nodeId = node && node->id ? *node->id : QString();
+    for (const Row<N>& row : rows) {
+        if (row.control == Control::Group) {
+            const QString key = nodeId + QLatin1Char('\n') + path + QLatin1Char('/') + row.label;
+            const QString scope = host.scope;
+            const bool open = row.open || openGroups[scope].open.contains(key);
+            auto* section = new CollapsibleSection(row.label, open, parent);
+            section->setObjectName(controlName(row));
+            QObject::connect(section, &CollapsibleSection::toggled, section, [scope, key](bool on) {
+                if (on) openGroups[scope].open.insert(key);
+                else openGroups[scope].open.remove(key);
+            });
+            addRows(row.rows, node, host, section->bodyWidget(), section->body(), path + QLatin1Char('/') + row.label);
+            column->addWidget(section);
+            pair = nullptr;
+            continue;
+        }
+        if (row.shown && !(targetOf(node, row) && row.shown(*targetOf(node, row)))) continue;
+        QWidget* w = buildControl(row, node, host, parent);
+        if (row.sameRow && pair) {
+            pair->addWidget(w, 1);
+            continue;
+        }
+        pair = new QHBoxLayout;
+        pair->setSpacing(10);
+        pair->addWidget(w, 1);
+        column->addLayout(pair);
+    }
+}
+
 // The card: the element header (caption, close icon), then the rows, pairs side by side.
 template <class N>
 QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* parent) {
+    // A place that now shows another element starts with every group closed.
+    const QString nodeId = node && node->id ? *node->id : QString();
+    if (panelDepth == 0) {
+        OpenGroups& groups = openGroups[hostIn.scope];
+        if (groups.nodeId != nodeId) {
+            groups.nodeId = nodeId;
+            groups.open.clear();
+        }
+    }
+    struct Depth {
+        Depth() { ++panelDepth; }
+        ~Depth() { --panelDepth; }
+    } depth;
     auto* card = new QWidget(parent);
     card->setObjectName(QStringLiteral("elementPanel"));
     auto* hostStore = new QObject(card);  // the host lives as long as the card
@@ -415,25 +497,13 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     auto* close = new QPushButton(QStringLiteral("✕"), card);
     close->setObjectName(QStringLiteral("removeElement"));
     close->setFixedSize(26, 26);
-    close->setStyleSheet(QStringLiteral("color: #E53935; border: none; font-weight: bold;"));
+    close->setStyleSheet(QStringLiteral("color: %1; border: none; font-weight: bold;").arg(panel.closeColour.name(QColor::HexArgb)));
     QObject::connect(close, &QPushButton::clicked, close, [host] {
         if (host->removeElement) host->removeElement();
     });
     header->addWidget(close);
     column->addLayout(header);
-    QHBoxLayout* pair = nullptr;
-    for (const Row<N>& row : panel.rows) {
-        if (row.shown && !(targetOf(node, row) && row.shown(*targetOf(node, row)))) continue;
-        QWidget* w = buildControl(row, node, *host, card);
-        if (row.sameRow && pair) {
-            pair->addWidget(w, 1);
-            continue;
-        }
-        pair = new QHBoxLayout;
-        pair->setSpacing(10);
-        pair->addWidget(w, 1);
-        column->addLayout(pair);
-    }
+    addRows(panel.rows, node, *host, card, column, QString());
     column->addStretch(1);
     if (!pendingFocus.isEmpty()) {
         if (auto* box = card->findChild<QWidget*>(pendingFocus))
@@ -446,12 +516,145 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     return card;
 }
 
-// The "Heading" section of a table: a card per column of the rows `headRows` gives for the table
-// (written once per generation), with its move and remove buttons, then "Add New Heading".
+// One column's card: the rows `rows` gives for a head, then its tools: the ◀ / ▶ moves (`tableId`
+// and `index` name its place), "Remove" and, when `handle`, the grip it is dragged by.
 template <class N>
-Row<N> headingSection(std::function<QList<Row<N>>(N* table)> headRows) {
+QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QString& tableId, int index, bool moves, DragHandle** handle,
+                   QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("head%1").arg(index));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto* cv = new QVBoxLayout(card);
+    addRows(rows, head, host, card, cv, QStringLiteral("head%1").arg(index));
+    auto* tools = new QHBoxLayout;
+    tools->addStretch(1);
+    if (moves && host.moveColumn) {
+        auto* left = new QPushButton(QStringLiteral("◀"), card);
+        left->setObjectName(QStringLiteral("moveLeft"));
+        auto* right = new QPushButton(QStringLiteral("▶"), card);
+        right->setObjectName(QStringLiteral("moveRight"));
+        for (QPushButton* b : {left, right}) {
+            b->setFixedWidth(32);
+            tools->addWidget(b);
+        }
+        QObject::connect(left, &QPushButton::clicked, card, [&host, tableId, index] { host.moveColumn(tableId, index, index - 1); });
+        QObject::connect(right, &QPushButton::clicked, card, [&host, tableId, index] { host.moveColumn(tableId, index, index + 2); });
+    }
+    auto* remove = new QPushButton(QStringLiteral("✕ Remove"), card);
+    remove->setObjectName(QStringLiteral("removeColumn"));
+    remove->setStyleSheet(QStringLiteral("color: #E53935;"));
+    const QString id = head->id.value_or(QString());
+    QObject::connect(remove, &QPushButton::clicked, card, [&host, id] {
+        if (host.removeColumn) host.removeColumn(id);
+    });
+    tools->addWidget(remove);
+    if (handle) {
+        *handle = new DragHandle(card);
+        tools->addWidget(*handle);
+    }
+    cv->addLayout(tools);
+    return card;
+}
+
+// A reorderable list of head cards: a card is dragged by its grip only; while it moves a line
+// marks the gap it would land in, and the drop moves the head (with its footer cell) there.
+class HeadCardList : public QWidget {
+public:
+    explicit HeadCardList(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("headCards"));
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_marker = new QFrame(this);
+        m_marker->setObjectName(QStringLiteral("dropMarker"));
+        m_marker->setFixedHeight(3);
+        m_marker->setStyleSheet(QStringLiteral("background: #1565C0;"));
+        m_marker->hide();
+    }
+    QVBoxLayout* cards() const { return m_layout; }
+    // `position`: the head's place in the table's list (cards of other nodes count there too).
+    void addCard(QWidget* card, int position, DragHandle* handle, std::function<void(int from, int gap)> drop) {
+        m_layout->addWidget(card);
+        m_places.append({card, position});
+        if (!handle) return;
+        handle->onStart = [this, card](QPoint global) {
+            card->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(21, 101, 192, 0.12); }").arg(card->objectName()));
+            showMarker(global);
+        };
+        handle->onMove = [this](QPoint global) { showMarker(global); };
+        handle->onDrop = [this, card, position, drop](QPoint global) {
+            m_marker->hide();
+            card->setStyleSheet(QString());
+            const int gap = gapAt(mapFromGlobal(global).y());
+            // The move rebuilds the panel, this list and the grip included: leave the handler first.
+            QTimer::singleShot(0, [drop, position, gap] { drop(position, gap); });
+        };
+    }
+    // The gap a drop at `y` falls into, counted in the table's list: before the first card whose
+    // middle is below `y`, else after the last.
+    int gapAt(int y) const {
+        for (const Place& p : m_places)
+            if (p.card->geometry().center().y() > y) return p.position;
+        return m_places.isEmpty() ? 0 : m_places.last().position + 1;
+    }
+
+private:
+    void showMarker(QPoint global) {
+        const int y = mapFromGlobal(global).y();
+        int at = 0;
+        for (const Place& p : m_places) {
+            if (p.card->geometry().center().y() > y) break;
+            at = p.card->geometry().bottom() + m_layout->spacing() / 2;
+        }
+        m_marker->setGeometry(0, qMax(0, at - 1), width(), 3);
+        m_marker->show();
+        m_marker->raise();
+    }
+    struct Place {
+        QWidget* card;
+        int position;
+    };
+    QVBoxLayout* m_layout;
+    QFrame* m_marker;
+    QList<Place> m_places;
+};
+
+// The editor of one node of a table's head list: a column ("tbHead") gets its card; a group of
+// columns ("tablerow", found in stored receipts) gets a "Table Heading" section with the editors of
+// its own nodes and an "Add New Heading"; any other node gets nothing.
+template <class N>
+QWidget* headEditor(N* head, const QList<Row<N>>& rows, Host<N>& host, int index, QWidget* parent) {
+    const QString type = head->type.value_or(QString());
+    if (type == QLatin1String("tbHead")) return columnCard(head, rows, host, QString(), index, false, nullptr, parent);
+    if (type != QLatin1String("tablerow")) return nullptr;
+    const QString groupId = head->id.value_or(QString());
+    const QString key = groupId + QStringLiteral("\nTable Heading");
+    const QString scope = host.scope;
+    auto* section = new CollapsibleSection(QStringLiteral("Table Heading"), openGroups[scope].open.contains(key), parent);
+    section->setObjectName(QStringLiteral("group%1").arg(index));
+    QObject::connect(section, &CollapsibleSection::toggled, section, [scope, key](bool on) {
+        if (on) openGroups[scope].open.insert(key);
+        else openGroups[scope].open.remove(key);
+    });
+    QList<N>* children = listOf(head->children);
+    for (int i = 0; children && i < children->size(); ++i)
+        if (QWidget* w = headEditor(&(*children)[i], rows, host, i, section->bodyWidget())) section->body()->addWidget(w);
+    auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), section->bodyWidget());
+    add->setObjectName(QStringLiteral("addGroupHeading"));
+    add->setStyleSheet(QStringLiteral("color: #1565C0;"));
+    QObject::connect(add, &QPushButton::clicked, add, [&host, groupId] {
+        if (host.addGroupHead) host.addGroupHead(groupId);
+    });
+    section->body()->addWidget(add, 0, Qt::AlignRight);
+    return section;
+}
+
+// The "Heading" section of a table: an editor per node of its head list, of the rows `headRows`
+// gives for the table (written once per generation), then "Add New Heading". With `draggable` the
+// columns are reordered by the grip on their cards.
+template <class N>
+Row<N> headingSection(std::function<QList<Row<N>>(N* table)> headRows, bool draggable = false) {
     Row<N> row{.label = QStringLiteral("Heading"), .control = Control::Custom};
-    row.build = [headRows](N* table, Host<N>& host, QWidget* parent) -> QWidget* {
+    row.build = [headRows, draggable](N* table, Host<N>& host, QWidget* parent) -> QWidget* {
         auto* box = new QWidget(parent);
         box->setObjectName(QStringLiteral("heading"));
         auto* v = new QVBoxLayout(box);
@@ -460,49 +663,21 @@ Row<N> headingSection(std::function<QList<Row<N>>(N* table)> headRows) {
         QList<N>* columns = listOf(table->children);
         const int n = columns ? int(columns->size()) : 0;
         const QString tableId = table->id.value_or(QString());
+        auto* list = new HeadCardList(box);
         for (int i = 0; i < n; ++i) {
             N* head = &(*columns)[i];
-            if (head->type.value_or(QString()) != QLatin1String("tbHead")) continue;
-            auto* card = new QFrame(box);
-            card->setObjectName(QStringLiteral("head%1").arg(i));
-            card->setFrameShape(QFrame::StyledPanel);
-            auto* cv = new QVBoxLayout(card);
-            QHBoxLayout* pair = nullptr;
-            for (const Row<N>& r : rows) {
-                QWidget* w = buildControl(r, head, host, card);
-                if (r.sameRow && pair) {
-                    pair->addWidget(w, 1);
-                    continue;
-                }
-                pair = new QHBoxLayout;
-                pair->addWidget(w, 1);
-                cv->addLayout(pair);
+            if (head->type.value_or(QString()) != QLatin1String("tbHead")) {
+                if (QWidget* w = headEditor(head, rows, host, i, list)) list->addCard(w, i, nullptr, {});
+                continue;
             }
-            auto* tools = new QHBoxLayout;
-            tools->addStretch(1);
-            if (host.moveColumn) {
-                auto* left = new QPushButton(QStringLiteral("◀"), card);
-                left->setObjectName(QStringLiteral("moveLeft"));
-                auto* right = new QPushButton(QStringLiteral("▶"), card);
-                right->setObjectName(QStringLiteral("moveRight"));
-                for (QPushButton* b : {left, right}) {
-                    b->setFixedWidth(32);
-                    tools->addWidget(b);
-                }
-                QObject::connect(left, &QPushButton::clicked, card, [&host, tableId, i] { host.moveColumn(tableId, i, i - 1); });
-                QObject::connect(right, &QPushButton::clicked, card, [&host, tableId, i] { host.moveColumn(tableId, i, i + 2); });
-            }
-            auto* remove = new QPushButton(QStringLiteral("✕ Remove"), card);
-            remove->setObjectName(QStringLiteral("removeColumn"));
-            remove->setStyleSheet(QStringLiteral("color: #E53935;"));
-            const QString id = head->id.value_or(QString());
-            QObject::connect(remove, &QPushButton::clicked, card, [&host, id] {
-                if (host.removeColumn) host.removeColumn(id);
+            DragHandle* handle = nullptr;
+            QFrame* card = columnCard(head, rows, host, tableId, i, true, draggable ? &handle : nullptr, list);
+            auto move = host.moveColumn;
+            list->addCard(card, i, handle, [move, tableId](int from, int gap) {
+                if (move) move(tableId, from, gap);
             });
-            tools->addWidget(remove);
-            cv->addLayout(tools);
-            v->addWidget(card);
         }
+        v->addWidget(list);
         auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), box);
         add->setObjectName(QStringLiteral("addHeading"));
         QObject::connect(add, &QPushButton::clicked, add, [&host, tableId] {
@@ -563,7 +738,8 @@ Row<N> rowPartsSection(const QString& titleLabel) {
             if (host.refresh) host.refresh(Template);
         };
         auto* titleLine = new QHBoxLayout;
-        titleLine->addWidget(buildControl(Row<N>{.label = titleLabel, .control = Control::Text, .key = &N::title}, node, host, box), 1);
+        // The title goes through the host's title handler, as every element's title does.
+        titleLine->addWidget(buildControl(Row<N>{.label = titleLabel, .control = Control::Title}, node, host, box), 1);
         auto* addTitle = new QPushButton(QStringLiteral("+"), box);
         addTitle->setObjectName(QStringLiteral("addTitle"));
         addTitle->setFixedWidth(32);
@@ -580,18 +756,30 @@ Row<N> rowPartsSection(const QString& titleLabel) {
         QObject::connect(addValue, &QPushButton::clicked, addValue, [addPart] { addPart(&N::value); });
         valueLine->addWidget(addValue);
         v->addLayout(valueLine);
-        auto* chips = new QHBoxLayout;
+        // The parts as chips, wrapping onto further lines; a chip's red cross removes its part.
+        auto* chipArea = new QWidget(box);
+        chipArea->setObjectName(QStringLiteral("chips"));
+        auto* chips = new FlowLayout(chipArea, 6);
         for (int i = 0; i < node->valuesList.size(); ++i) {
-            auto* chip = new QPushButton(node->valuesList.at(i) + QStringLiteral("  ✕"), box);
-            chip->setObjectName(QStringLiteral("chip%1").arg(i));
-            QObject::connect(chip, &QPushButton::clicked, chip, [live, &host, i] {
+            auto* chip = new QFrame(chipArea);
+            chip->setObjectName(QStringLiteral("chipBox%1").arg(i));
+            chip->setStyleSheet(QStringLiteral("QFrame#chipBox%1 { background: rgba(21, 101, 192, 0.2); border-radius: 12px; }").arg(i));
+            auto* h = new QHBoxLayout(chip);
+            h->setContentsMargins(10, 2, 4, 2);
+            h->setSpacing(4);
+            h->addWidget(new QLabel(node->valuesList.at(i), chip));
+            auto* cancel = new QPushButton(QStringLiteral("✕"), chip);
+            cancel->setObjectName(QStringLiteral("chip%1").arg(i));
+            cancel->setFixedSize(20, 20);
+            cancel->setStyleSheet(QStringLiteral("color: #E53935; border: none; font-weight: bold;"));
+            QObject::connect(cancel, &QPushButton::clicked, cancel, [live, &host, i] {
                 if (N* now = live(); now && i < now->valuesList.size()) now->valuesList.removeAt(i);
                 if (host.refresh) host.refresh(Template);
             });
+            h->addWidget(cancel);
             chips->addWidget(chip);
         }
-        chips->addStretch(1);
-        v->addLayout(chips);
+        v->addWidget(chipArea);
         return box;
     };
     return row;

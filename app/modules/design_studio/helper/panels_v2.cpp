@@ -136,24 +136,25 @@ R customFieldRow(bool receipt) {
 
 QList<R> valueTypeBlock(const QString& pickerTitle, bool receipt) {
     return {
-        {.label = "Value Type", .control = Control::DropDown, .key = &N::valueType, .refresh = Node, .options = {"General", "Custom Field"}},
+        {.label = "Value Type", .control = Control::DropDown, .key = &N::valueType, .refresh = Node, .options = {"General", "Custom Field"}, .hint = "Select Value Type"},
         {.label = pickerTitle, .control = Control::ValuePicker, .key = &N::value, .shown = [](const N& n) { return valueTypeIs(n, "General"); }},
         customFieldRow(receipt),
     };
 }
 
-// The style of a table sub-section: colours, widths, paddings, bold, Arabic, sides.
-QList<R> tableStyleSection(const QString& target, const QString& heading, const QString& bgKeyLabel, QList<R> colours,
-                           const QString& paddingCaption, QList<R> flags) {
-    Q_UNUSED(bgKeyLabel);
-    QList<R> rows{{.label = heading, .control = Control::Heading}};
-    rows += colours;
+// A table style as a collapsible group: colours, widths, the flags before the padding, the padding
+// under its caption, the flags after it, then the four sides.
+R tableStyleGroup(const QString& target, const QString& heading, QList<R> colours, QList<R> beforePadding, const QString& paddingCaption,
+                  QList<R> afterPadding) {
+    QList<R> rows = colours;
     rows << R{.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .target = target, .refresh = Node}
          << R{.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .refresh = Node, .sameRow = true};
-    rows += flags;
+    rows += beforePadding;
     rows << R{.label = paddingCaption, .control = Control::Heading};
     rows += paddingBlock(target);
-    return rows;
+    rows += afterPadding;
+    rows += borderSides(target);
+    return group<N>(heading, rows);
 }
 
 const QString kHeader = QStringLiteral("headerStyle");
@@ -164,19 +165,18 @@ bool notAllRow(const N& n) {
     return n.tableItemColorMode.value_or(QStringLiteral("All Row")) != QLatin1String("All Row");
 }
 
-QList<R> headerStyleRows(bool withArabic) {
+R headerStyleGroup(bool withArabic) {
     QList<R> flags{{.label = "Header Bold", .control = Control::Check, .key = &N::tableHeaderIsBold, .target = kHeader, .refresh = Both}};
     if (withArabic)
         flags << R{.label = "Enable Arabic", .control = Control::Check, .key = &N::isArabic, .target = kHeader, .refresh = Both, .sameRow = true};
-    return tableStyleSection(kHeader, "Header Style", {},
-                             {{.label = "Background Color", .control = Control::Colour, .key = &N::tableHeaderBgColor, .target = kHeader, .unset = "0x00ffffff"},
-                              {.label = "Border Color", .control = Control::Colour, .key = &N::tableHeaderBorderColor, .target = kHeader},
-                              {.label = "Header Color", .control = Control::Colour, .key = &N::tableHeaderTextColor, .target = kHeader}},
-                             "Header Title Padding", flags)
-           + borderSides(kHeader);
+    return tableStyleGroup(kHeader, "Header Style",
+                           {{.label = "Background Color", .control = Control::Colour, .key = &N::tableHeaderBgColor, .target = kHeader, .unset = "0x00ffffff"},
+                            {.label = "Border Color", .control = Control::Colour, .key = &N::tableHeaderBorderColor, .target = kHeader},
+                            {.label = "Header Color", .control = Control::Colour, .key = &N::tableHeaderTextColor, .target = kHeader}},
+                           {}, "Header Title Padding", flags);
 }
 
-QList<R> itemStyleRows(const QString& heading, const QString& textColourLabel, const QString& paddingCaption, bool table) {
+R itemStyleGroup(const QString& heading, const QString& textColourLabel, const QString& paddingCaption, bool table) {
     QList<R> flags;
     if (table)
         flags << R{.label = "Item Name Separate by line", .control = Control::Check, .key = &N::tableItemNameIsSeparate, .target = kItem, .refresh = Both}
@@ -185,25 +185,34 @@ QList<R> itemStyleRows(const QString& heading, const QString& textColourLabel, c
                .options = {"All Row", "Odd Row", "Even Row"}, .unset = "All Row"};
     QList<R> tail{{.label = "Item Bold", .control = Control::Check, .key = &N::tableItemIsBold, .target = kItem, .refresh = Both}};
     if (table) tail << R{.label = "Enable Arabic", .control = Control::Check, .key = &N::isArabic, .target = kItem, .refresh = Both, .sameRow = true};
-    return tableStyleSection(kItem, heading, {},
-                             {{.label = "Background Color", .control = Control::Colour, .key = &N::tableItemBgColor, .target = kItem, .refresh = Template, .unset = "0x00ffffff"},
-                              {.label = "Background Color 2", .control = Control::Colour, .key = &N::tableItemBgColor2, .target = kItem, .refresh = Template,
-                               .unset = "0x00ffffff", .shown = notAllRow},
-                              {.label = "Border Color", .control = Control::Colour, .key = &N::tableItemBorderColor, .target = kItem},
-                              {.label = textColourLabel, .control = Control::Colour, .key = &N::tableItemTextColor, .target = kItem}},
-                             paddingCaption, flags)
-           + tail + borderSides(kItem);
+    return tableStyleGroup(kItem, heading,
+                           {{.label = "Background Color", .control = Control::Colour, .key = &N::tableItemBgColor, .target = kItem, .refresh = Template, .unset = "0x00ffffff"},
+                            {.label = "Background Color 2", .control = Control::Colour, .key = &N::tableItemBgColor2, .target = kItem, .refresh = Template,
+                             .unset = "0x00ffffff", .shown = notAllRow},
+                            {.label = "Border Color", .control = Control::Colour, .key = &N::tableItemBorderColor, .target = kItem},
+                            {.label = textColourLabel, .control = Control::Colour, .key = &N::tableItemTextColor, .target = kItem}},
+                           flags, paddingCaption, tail);
 }
 
-QList<R> footerStyleRows() {
-    return tableStyleSection(kFooter, "Footer Style", {},
-                             {{.label = "Background Color", .control = Control::Colour, .key = &N::tableFooterBgColor, .target = kFooter, .unset = "0x00ffffff"},
-                              {.label = "Border Color", .control = Control::Colour, .key = &N::tableFooterBorderColor, .target = kFooter},
-                              {.label = "Footer Color", .control = Control::Colour, .key = &N::tableFooterTextColor, .target = kFooter}},
-                             "Footer Text Padding",
-                             {{.label = "Enable Arabic", .control = Control::Check, .key = &N::isArabic, .target = kFooter, .refresh = Both},
-                              {.label = "Footer Bold", .control = Control::Check, .key = &N::tableFooterIsBold, .target = kFooter, .refresh = Both}})
-           + borderSides(kFooter);
+R footerStyleGroup() {
+    return tableStyleGroup(kFooter, "Footer Style",
+                           {{.label = "Background Color", .control = Control::Colour, .key = &N::tableFooterBgColor, .target = kFooter, .unset = "0x00ffffff"},
+                            {.label = "Border Color", .control = Control::Colour, .key = &N::tableFooterBorderColor, .target = kFooter},
+                            {.label = "Footer Color", .control = Control::Colour, .key = &N::tableFooterTextColor, .target = kFooter}},
+                           {}, "Footer Text Padding",
+                           {{.label = "Enable Arabic", .control = Control::Check, .key = &N::isArabic, .target = kFooter, .refresh = Both},
+                            {.label = "Footer Bold", .control = Control::Check, .key = &N::tableFooterIsBold, .target = kFooter, .refresh = Both}});
+}
+
+R divider() {
+    R row{.label = "", .control = Control::Custom};
+    row.build = [](N*, Host<N>&, QWidget* parent) -> QWidget* {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    };
+    return row;
 }
 
 // ---- columns ------------------------------------------------------------------------------------
@@ -235,13 +244,14 @@ QList<R> receiptHeadRows(bool arabic, const QString& templateType) {
 }
 
 R headingSection(bool receipt) {
+    // Page heads are reordered by the grips on their cards.
     return panel::headingSection<N>([receipt](N* table) {
         DesignStudioController* c = studio();
         const QString type = c ? c->design.type.value_or(QString()) : QString();
         const N* header = styleNode(table, kHeader);
         const bool arabic = header && header->isArabic.value_or(false);
         return receipt ? receiptHeadRows(arabic, type) : pageHeadRows(arabic, type);
-    });
+    }, !receipt);
 }
 
 R footerSection() {
@@ -319,22 +329,25 @@ Table buildPageTable() {
     t["flexible"] = {"Flexible", QColor(0xFF93C236),
                      QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow(true)} + lastTaxRows()};
     t["table"] = {"Table", QColor(0xFFC13434),
-                  QList<R>{{.label = "Heading", .control = Control::Heading}, headingSection(false), {.label = "Table Style", .control = Control::Heading},
-                           {.label = "Show Border", .control = Control::Check, .key = &N::showTableBorder, .refresh = Both},
-                           {.label = "Show Table Footer", .control = Control::Check, .key = &N::showTableFooter, .refresh = Both, .sameRow = true},
-                           {.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .refresh = Node},
-                           {.label = "Show Tax", .control = Control::Check, .key = &N::showTax, .refresh = Both, .sameRow = true},
-                           {.label = "Border Color", .control = Control::Colour, .key = &N::borderColor}}
-                      + headerStyleRows(true) + itemStyleRows("Item style ", "Item Color", "Item Text Padding", true) + footerStyleRows()
-                      + QList<R>{{.label = "Footer", .control = Control::Heading}, footerSection()}};
-    t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), headerStyleRows(false) + itemStyleRows("Value style ", "Value Color", "Value Text Padding", false)};
+                  {group<N>("Heading", {headingSection(false)}),
+                   group<N>("Table Style",
+                         {{.label = "Show Border", .control = Control::Check, .key = &N::showTableBorder, .refresh = Both},
+                          {.label = "Show Table Footer", .control = Control::Check, .key = &N::showTableFooter, .refresh = Both, .sameRow = true},
+                          {.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .refresh = Node},
+                          {.label = "Show Tax", .control = Control::Check, .key = &N::showTax, .refresh = Both, .sameRow = true},
+                          {.label = "Border Color", .control = Control::Colour, .key = &N::borderColor},
+                          divider(), headerStyleGroup(true), divider(), itemStyleGroup("Item style ", "Item Color", "Item Text Padding", true), divider(),
+                          footerStyleGroup()}),
+                   group<N>("Footer", {footerSection()})}};
+    t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {headerStyleGroup(false), itemStyleGroup("Value style ", "Value Color", "Value Text Padding", false)}};
     const R heightW{.label = "Height", .control = Control::Unsigned, .key = &N::height};
     const R widthW{.label = "Width", .control = Control::Unsigned, .key = &N::width, .sameRow = true};
     t["qrcode"] = {"QR Code", QColor(0xBA43423A),
                    {{.label = "URL", .control = Control::Title}, {.label = "Value", .control = Control::ValuePicker, .key = &N::value}, heightW, widthW}};
     auto typeIs = [](const char* type) { return [type](const N& n) { return valueTypeIs(n, type); }; };
     t["image"] = {"Image", QColor(0xAB802974),
-                  {{.label = "Value Type", .control = Control::DropDown, .key = &N::valueType, .refresh = Node, .options = {"Logo", "General", "External Url", "Preset"}},
+                  {{.label = "Value Type", .control = Control::DropDown, .key = &N::valueType, .refresh = Node, .options = {"Logo", "General", "External Url", "Preset"},
+                    .hint = "Select Value Type"},
                    {.label = "Paste URL Here", .control = Control::Text, .key = &N::value, .shown = typeIs("External Url")},
                    {.label = "Preset Name", .control = Control::Text, .key = &N::value, .shown = typeIs("Preset")},
                    heightW, widthW}};
@@ -359,7 +372,7 @@ Table buildPageTable() {
                         {.label = "Right", .control = Control::Signed, .key = &N::positionedRight, .refresh = Template, .sameRow = true},
                         {.label = "Top", .control = Control::Signed, .key = &N::positionedTop, .refresh = Template},
                         {.label = "Bottom", .control = Control::Signed, .key = &N::positionedBottom, .refresh = Template, .sameRow = true}}};
-    t["opacity"] = {"Opacity", QColor(0xFF0473FF), {opacityRow()}};
+    t["opacity"] = {"Opacity", QColor(0xFF0473FF), {opacityRow()}, QColor(0xFFEB6363)};
     const QString title = QStringLiteral("titleStyle");
     const QString value = QStringLiteral("valueStyle");
     auto gstStyle = [](const QString& target) {
@@ -381,8 +394,7 @@ Table buildPageTable() {
                                           {.label = "Line Item Alignment", .control = Control::Heading},
                                           {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .target = value, .refresh = Template, .options = kRowMain},
                                           {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .target = value, .refresh = Template, .options = kRowCross},
-                                          {.label = "Head Text Style", .control = Control::Heading}}
-                                     + gstStyle(title) + QList<R>{{.label = "Value Text Style", .control = Control::Heading}} + gstStyle(value)};
+                                          group<N>("Head Text Style", gstStyle(title)), group<N>("Value Text Style", gstStyle(value))}};
     return t;
 }
 
@@ -397,16 +409,17 @@ Table buildReceiptTable() {
                 {{.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kRowMain},
                  {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = kRowCross}}};
     t["table"] = {"Table", QColor(0xFFC13434),
-                  QList<R>{{.label = "Heading", .control = Control::Heading}, headingSection(true), {.label = "Table Style", .control = Control::Heading},
-                           {.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
-                           {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
-                           {.label = "Header Style", .control = Control::Heading}, arabicRow(kHeader)}
-                      + receiptStyle(kHeader)
-                      + QList<R>{{.label = "Item style ", .control = Control::Heading}, arabicRow(kItem),
-                                 {.label = "Item Name Separated By Row", .control = Control::Check, .key = &N::tableItemNameIsSeparate, .target = kItem, .refresh = Both, .sameRow = true}}
-                      + receiptStyle(kItem) + QList<R>{{.label = "Footer Style", .control = Control::Heading}, arabicRow(kFooter)}
-                      + receiptStyle(kFooter, &N::fullWidth, &N::leftBorder, &N::rightBorder)
-                      + QList<R>{{.label = "Footer", .control = Control::Heading}, footerSection()}};
+                  {group<N>("Heading", {headingSection(true)}),
+                   group<N>("Table Style",
+                         {{.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
+                          {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
+                          group<N>("Header Style", QList<R>{arabicRow(kHeader)} + receiptStyle(kHeader)),
+                          group<N>("Item style ", QList<R>{arabicRow(kItem),
+                                                        {.label = "Item Name Separated By Row", .control = Control::Check, .key = &N::tableItemNameIsSeparate,
+                                                         .target = kItem, .refresh = Both, .sameRow = true}}
+                                                   + receiptStyle(kItem)),
+                          group<N>("Footer Style", QList<R>{arabicRow(kFooter)} + receiptStyle(kFooter, &N::fullWidth, &N::leftBorder, &N::rightBorder))}),
+                   group<N>("Footer", {footerSection()})}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["taxSummary"] = {"Tax Summary", QColor(0xFF690A53), {}};
     const R align{.label = "Alignment", .control = Control::DropDown, .key = &N::textAlign, .refresh = Template, .options = PdfConfig::posTextAlignList(), .unset = "Left"};
@@ -416,8 +429,8 @@ Table buildReceiptTable() {
                     {.label = "Type", .control = Control::DropDown, .key = &N::posTextWidth, .refresh = Template, .options = PdfConfig::posQrCodeType(), .unset = "QRCorrection H"},
                     align}};
     t["image"] = {"Image", QColor(0xAB802974),
-                  {align, {.label = "Height", .control = Control::Unsigned, .key = &N::height, .unset = "0.0"},
-                   {.label = "Width", .control = Control::Unsigned, .key = &N::width, .unset = "0.0", .sameRow = true}}};
+                  {align, {.label = "Height", .control = Control::Unsigned, .key = &N::height, .unset = "0.0", .decimals = 2},
+                   {.label = "Width", .control = Control::Unsigned, .key = &N::width, .unset = "0.0", .sameRow = true, .decimals = 2}}};
     t["barcode"] = {"Barcode", QColor(0xFFD89B00),
                     {{.label = "Value", .control = Control::Title}, {.label = "Data", .control = Control::ValuePicker, .key = &N::value},
                      {.label = "Font", .control = Control::DropDown, .key = &N::textFont, .options = PdfConfig::posBarcodeFontList(), .unset = "FontA"},
@@ -487,6 +500,9 @@ QWidget* editorFor(const Table& table, const QString& paneName, DesignStudioCont
     };
     host.moveColumn = [self](const QString& tableId, int from, int gap) {
         if (N* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
+    };
+    host.addGroupHead = [self](const QString& groupId) {
+        if (self) fire(self->addGroupHeading(groupId));
     };
     QWidget* card = buildPanel(*it, node, std::move(host), parent);
     card->setProperty("paneName", paneName);

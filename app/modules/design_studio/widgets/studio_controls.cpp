@@ -10,6 +10,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -206,6 +207,39 @@ QWidget* customDropDown(const QString& title, const QStringList& items, TextChan
 
 QComboBox* dropDownOf(QWidget* customDropDown) {
     return customDropDown ? customDropDown->findChild<QComboBox*>(QStringLiteral("studioDropDown")) : nullptr;
+}
+
+DragHandle::DragHandle(QWidget* parent) : QLabel(QStringLiteral("⠿"), parent) {
+    setObjectName(QStringLiteral("dragHandle"));
+    setAlignment(Qt::AlignCenter);
+    setFixedSize(24, 28);
+    setCursor(Qt::OpenHandCursor);
+    setToolTip(QStringLiteral("Drag to reorder"));
+    QColor grey(Qt::gray);
+    grey.setAlphaF(0.5);
+    setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(grey.name(QColor::HexArgb)));
+}
+
+void DragHandle::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+    m_dragging = true;
+    setCursor(Qt::ClosedHandCursor);
+    if (onStart) onStart(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void DragHandle::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) return QLabel::mouseMoveEvent(event);
+    if (onMove) onMove(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void DragHandle::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragging || event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
+    m_dragging = false;
+    setCursor(Qt::OpenHandCursor);
+    event->accept();
+    if (onDrop) onDrop(event->globalPosition().toPoint());
 }
 
 QWidget* SkeltonContainer(QWidget* parent) {

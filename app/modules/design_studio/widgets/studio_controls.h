@@ -6,6 +6,7 @@
 
 #include "app/data/pdf_studio.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -100,6 +101,27 @@ QWidget* customDropDown(const QString& title, const QStringList& items, TextChan
                         const QString& current, QWidget* parent = nullptr);
 // The drop-down inside a customDropDown.
 QComboBox* dropDownOf(QWidget* customDropDown);
+
+// The grip a card is dragged by: a press on it starts the drag at once, every move with the button
+// held reports the pointer, the release ends it (all in global coordinates). A drag can start only
+// here: the card around it takes no part.
+class DragHandle : public QLabel {
+    Q_OBJECT
+public:
+    explicit DragHandle(QWidget* parent = nullptr);
+    std::function<void(QPoint global)> onStart;
+    std::function<void(QPoint global)> onMove;
+    std::function<void(QPoint global)> onDrop;
+    bool isDragging() const { return m_dragging; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_dragging = false;
+};
 
 // The placeholder a property pane shows while it is being rebuilt.
 QWidget* SkeltonContainer(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/modules/invoice/controllers/invoice_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
+#include "app/modules/design_studio/helper/open_groups.h"
 #include "app/modules/design_studio/helper/settings_fields.h"
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
@@ -66,7 +67,10 @@ bool findStudioNode(QList<TemplateWidgetModel>& list, const QString& id, NodePla
 
 }  // namespace
 
-InvoiceController::InvoiceController(QObject* parent) : Controller(parent) { templ.set(newStudioTemplate()); }
+InvoiceController::InvoiceController(QObject* parent) : Controller(parent) {
+    templ.set(newStudioTemplate());
+    design_studio::panel::forgetAllOpenGroups();
+}
 
 void InvoiceController::onInit() {
     if (Navigator* nav = Navigator::instance()) {
@@ -166,6 +170,7 @@ TemplateWidgetModel* InvoiceController::selectedNode() {
 }
 
 void InvoiceController::selectNode(const QString& id) {
+    design_studio::panel::forgetOpenGroups();
     // Announced once, also when it held that node already.
     if (selectedId.value() == id) selectedId.refresh();
     else selectedId.set(id);

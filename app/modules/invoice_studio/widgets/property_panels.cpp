@@ -3,6 +3,7 @@
 #include "app/modules/design_studio/helper/panels_v2.h"
 #include "app/modules/design_studio/utils/pdf_config.h"
 #include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"
 
 #include <QFrame>
@@ -108,7 +109,10 @@ QList<R> textBlock() {
     };
 }
 
-QList<R> containerRows(const QStringList& paddingLabels) {
+// `borderFirst`: the page card lists "Boarder Color" before "Fill Color", the receipt card after.
+QList<R> containerRows(const QStringList& paddingLabels, bool borderFirst) {
+    const R fill{.label = "Fill Color", .control = Control::Colour, .key = &N::fillColor};
+    const R border{.label = "Boarder Color", .control = Control::Colour, .key = &N::color};
     return QList<R>{{.label = "Height", .control = Control::Unsigned, .key = &N::height, .refresh = Node},
                     {.label = "Full Height", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .sameRow = true},
                     {.label = "Width", .control = Control::Unsigned, .key = &N::width, .refresh = Node},
@@ -129,8 +133,7 @@ QList<R> containerRows(const QStringList& paddingLabels) {
                       {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .refresh = Both, .sameRow = true},
                       {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
                       {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .refresh = Both, .sameRow = true},
-                      {.label = "Fill Color", .control = Control::Colour, .key = &N::fillColor},
-                      {.label = "Boarder Color", .control = Control::Colour, .key = &N::color}};
+                      borderFirst ? border : fill, borderFirst ? fill : border};
 }
 
 QStringList iconNames() {
@@ -140,10 +143,9 @@ QStringList iconNames() {
 }
 
 // The page table's style groups: one record layout, three captions.
-QList<R> pageStyleGroup(const QString& target, const QString& heading, const QStringList& labels, bool item) {
-    // labels: background, text colour, padding, bold
-    QList<R> rows{{.label = heading, .control = Control::Heading},
-                  {.label = "Background Color", .control = Control::Colour, .key = &N::fillColor, .target = target, .refresh = item ? Template : Store,
+R pageStyleGroup(const QString& target, const QString& heading, const QStringList& labels, bool item) {
+    // labels: text colour, padding, bold
+    QList<R> rows{{.label = "Background Color", .control = Control::Colour, .key = &N::fillColor, .target = target, .refresh = item ? Template : Store,
                    .unset = target == kHeader ? "0x00ffffff" : ""}};
     if (item)
         rows << R{.label = "Background Color 2", .control = Control::Colour, .key = &N::xAlignment, .target = target, .refresh = Template,
@@ -163,7 +165,7 @@ QList<R> pageStyleGroup(const QString& target, const QString& heading, const QSt
          << R{.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true}
          << R{.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both}
          << R{.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true};
-    return rows;
+    return group<N>(heading, rows);
 }
 
 R divider() {
@@ -206,9 +208,8 @@ QList<R> gstAlignment() {
     };
 }
 
-QList<R> gstStyle(const QString& target, const QString& heading) {
-    return {
-        {.label = heading, .control = Control::Heading},
+R gstStyle(const QString& target, const QString& heading) {
+    return group<N>(heading, {
         {.label = "", .control = Control::Text, .key = &N::value, .target = target},
         {.label = "Font size", .control = Control::Unsigned, .key = &N::size, .target = target, .unset = "0.0"},
         {.label = "Font Bold", .control = Control::Check, .key = &N::fullWidth, .target = target, .refresh = Both, .sameRow = true},
@@ -217,26 +218,27 @@ QList<R> gstStyle(const QString& target, const QString& heading) {
         {.label = "Text TextDirection", .control = Control::DropDown, .key = &N::boarderColor, .target = target, .refresh = Template, .options = {"LTR", "RTL"}, .unset = "LTR"},
         {.label = "Letter Spacing", .control = Control::Unsigned, .key = &N::topMargin, .target = target, .unset = "0.0"},
         {.label = "Font Color", .control = Control::Colour, .key = &N::color, .target = target, .refresh = Template, .unset = "0xFF000000"},
-    };
+    });
 }
 
-// "expand": its flex, then its first child's own panel, or "ADD NEW" while it has none, and
-// "Remove", which deletes the node with its child at once.
-R expandedRow() {
-    R row{.label = "Expanded", .control = Control::Custom};
-    row.build = [](N* node, Host<N>& host, QWidget* parent) -> QWidget* {
+// "expand": the group "Expanded", closed at first: its flex, then its first child's own panel, or
+// "ADD NEW" while it has none (the dialog "Add new item" and its lone "Add": the library's kind, a
+// text unless another was chosen), and "Remove", which deletes the node with its child at once.
+R expandedGroup() {
+    R child{.label = "", .control = Control::Custom};
+    child.build = [](N* node, Host<N>&, QWidget* parent) -> QWidget* {
         auto* box = new QWidget(parent);
         box->setObjectName(QStringLiteral("expanded"));
         auto* v = new QVBoxLayout(box);
         v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(buildControl(R{.label = "Flex", .control = Control::WholeFree, .key = &N::flex, .unset = "1"}, node, host, box));
         const QString id = node->id.value_or(QString());
         InvoiceController* c = invoice();
         if (node->children.isEmpty()) {
             auto* add = new QPushButton(QStringLiteral("+ ADD NEW"), box);
             add->setObjectName(QStringLiteral("addChild"));
+            add->setStyleSheet(QStringLiteral("QPushButton{color:#1565C0;font-weight:600;background:#EEEEEE;border:none;border-radius:4px;padding:4px 10px;}"));
             QObject::connect(add, &QPushButton::clicked, add, [id] {
-                if (InvoiceController* c = invoice()) c->addChildNode(id);
+                if (InvoiceController* c = invoice()) WindowAppBar::openAddItemDialog(c, id);
             });
             v->addWidget(add, 0, Qt::AlignRight);
         } else if (c) {
@@ -246,16 +248,20 @@ R expandedRow() {
                     if (N* child = c->findNode(childId)) child->title = text;
             }, box));
         }
-        auto* remove = new QPushButton(QStringLiteral("✕ Remove"), box);
-        remove->setObjectName(QStringLiteral("removeExpanded"));
-        remove->setStyleSheet(QStringLiteral("color: #E53935;"));
-        QObject::connect(remove, &QPushButton::clicked, remove, [id] {
-            if (InvoiceController* c = invoice()) c->deleteWidget(id);
-        });
-        v->addWidget(remove, 0, Qt::AlignLeft);
         return box;
     };
-    return row;
+    R remove{.label = "", .control = Control::Custom};
+    remove.build = [](N* node, Host<N>&, QWidget* parent) -> QWidget* {
+        auto* button = new QPushButton(QStringLiteral("✕ Remove"), parent);
+        button->setObjectName(QStringLiteral("removeExpanded"));
+        button->setStyleSheet(QStringLiteral("color: #E53935;"));
+        const QString id = node->id.value_or(QString());
+        QObject::connect(button, &QPushButton::clicked, button, [id] {
+            if (InvoiceController* c = invoice()) c->deleteWidget(id);
+        });
+        return button;
+    };
+    return group<N>(QStringLiteral("Expanded"), {R{.label = "Flex", .control = Control::WholeFree, .key = &N::flex, .unset = "1"}, child, remove});
 }
 
 using Table = QHash<QString, Panel<N>>;
@@ -282,19 +288,21 @@ Table buildReceipt() {
                     {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kCross}}};
     t["verticalSpace"] = {"Vertical Space", QColor(0xFF08B3CC), {{.label = "", .control = Control::Unsigned, .key = &N::height, .unset = "0"}}};
     t["horizontalSpace"] = {"Horizontal Space", QColor(0xFFC23E9C), {{.label = "", .control = Control::Unsigned, .key = &N::width, .unset = "0"}}};
-    t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"})};
+    t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"}, false)};
     t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow()} + pageRuleRows()};
-    t["expand"] = {"Expanded", QColor(0x80808080), {expandedRow()}};
+    t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}};
     t["table"] = {"Table", QColor(0xFFC13434),
-                  QList<R>{{.label = "Heading", .control = Control::Heading}, heading(true), {.label = "Table Style", .control = Control::Heading},
-                           {.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
-                           {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
-                           {.label = "Header Style", .control = Control::Heading}, arabic(kHeader)}
-                      + receiptStyle(kHeader)
-                      + QList<R>{{.label = "Item style ", .control = Control::Heading}, arabic(kItem),
-                                 {.label = "Item Name Separated By Row", .control = Control::Check, .key = &N::topBorder, .target = kItem, .refresh = Both, .sameRow = true}}
-                      + receiptStyle(kItem) + QList<R>{{.label = "Footer Style", .control = Control::Heading}, arabic(kFooter)} + receiptStyle(kFooter)
-                      + QList<R>{{.label = "Footer", .control = Control::Heading}, panel::footerSection<N>()}};
+                  {group<N>("Heading", {heading(true)}),
+                   group<N>("Table Style",
+                         {{.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
+                          {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
+                          divider(), group<N>("Header Style", QList<R>{arabic(kHeader)} + receiptStyle(kHeader)), divider(),
+                          group<N>("Item style ", QList<R>{arabic(kItem),
+                                                        {.label = "Item Name Separated By Row", .control = Control::Check, .key = &N::topBorder, .target = kItem,
+                                                         .refresh = Both, .sameRow = true}}
+                                                   + receiptStyle(kItem)),
+                          divider(), group<N>("Footer Style", QList<R>{arabic(kFooter)} + receiptStyle(kFooter))}),
+                   group<N>("Footer", {panel::footerSection<N>()})}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["taxSummary"] = {"Tax Summary", QColor(0xFF690A53), {}};
     t["qrcode"] = {"  QR Code", QColor(0xBA43423A),
@@ -302,7 +310,9 @@ Table buildReceipt() {
                     {.label = "Size", .control = Control::DropDown, .key = &N::textHeight, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1"},
                     {.label = "Type", .control = Control::DropDown, .key = &N::textWidth, .refresh = Template, .options = PdfConfig::posQrCodeType(), .unset = "QRCorrection H", .sameRow = true},
                     align}};
-    t["image"] = {"  Image", QColor(0xAB802974), {align, height, width}};
+    t["image"] = {"  Image", QColor(0xAB802974),
+                  {align, {.label = "Height", .control = Control::Unsigned, .key = &N::height, .unset = "0.0", .decimals = 2},
+                   {.label = "Width", .control = Control::Unsigned, .key = &N::width, .unset = "0.0", .sameRow = true, .decimals = 2}}};
     t["icon"] = {"  Icon", QColor(0xFFD8006F),
                  {height, width, {.label = "Icon", .control = Control::DropDown, .key = &N::value, .refresh = Template | Previews, .options = iconNames(), .unset = iconNames().value(0)}}};
     // "Font" and "Alignment" share `color`: the one chosen last is what the receipt builder reads.
@@ -335,9 +345,9 @@ Table buildPage() {
     t["column"] = {"   Column", QColor(0xFFCC5E2F),
                    {{.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = kMain},
                     {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kCross}}};
-    t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"})};
+    t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"}, true)};
     t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow()} + pageRuleRows()};
-    t["expand"] = {"Expanded", QColor(0x80808080), {expandedRow()}};
+    t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["qrcode"] = {"  QR Code", QColor(0xBA43423A), {{.label = "URL", .control = Control::Title}, value, height, width}};
     t["image"] = {"  Image", QColor(0xAB802974), {height, width}};
@@ -346,21 +356,24 @@ Table buildPage() {
     t["barcode"] = {"  Barcode", QColor(0xFFD89B00),
                     {{.label = "Value", .control = Control::Title}, {.label = "Data", .control = Control::ValuePicker, .key = &N::value},
                      {.label = "Type", .control = Control::DropDown, .key = &N::color, .options = {"Code39", "Code128", "GS128", "DataMatrix"}, .unset = "Code128"},
-                     height, width}};
+                     height, width,
+                     // The first generation keeps "prints its text" in `topBorder`, as the engine reads it.
+                     {.label = "Show Text", .control = Control::Check, .key = &N::topBorder, .refresh = Both}}};
     t["horizontalLine"] = {"  Horizontal Dash Line", QColor(0xFFD89B00), {height, width, {.label = "Color", .control = Control::Colour, .key = &N::color}}};
     t["table"] = {"Table", QColor(0xFFC13434),
-                  QList<R>{{.label = "Heading", .control = Control::Heading}, heading(false), {.label = "Table Style", .control = Control::Heading},
-                           {.label = "Show Border", .control = Control::Check, .key = &N::fullWidth, .refresh = Both},
-                           {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
-                           {.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .refresh = Node},
-                           {.label = "Show Tax", .control = Control::Check, .key = &N::bottomBorder, .refresh = Both, .sameRow = true},
-                           {.label = "Border Color", .control = Control::Colour, .key = &N::boarderColor}}
-                      + pageStyleGroup(kHeader, "Header Style", {"Header Color", "Header Padding", "Header Bold"}, false)
-                      + pageStyleGroup(kItem, "Item style ", {"Item Color", "Item Padding", "Item Bold"}, true)
-                      + pageStyleGroup(kFooter, "Footer Style", {"Footer Color", "Footer Padding", "Footer Bold"}, false)
-                      + QList<R>{{.label = "Footer", .control = Control::Heading}, panel::footerSection<N>()}};
-    t["gstPercentageBreakup"] = {"GST Breakup (%)", QColor(0xFFFF3C4B),
-                                 gstAlignment() + gstStyle(QStringLiteral("titleStyle"), "Head Text Style") + gstStyle(QStringLiteral("valueStyle"), "Value Text Style")};
+                  {group<N>("Heading", {heading(false)}),
+                   group<N>("Table Style",
+                         {{.label = "Show Border", .control = Control::Check, .key = &N::fullWidth, .refresh = Both},
+                          {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
+                          {.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .refresh = Node},
+                          {.label = "Show Tax", .control = Control::Check, .key = &N::bottomBorder, .refresh = Both, .sameRow = true},
+                          {.label = "Border Color", .control = Control::Colour, .key = &N::boarderColor},
+                          pageStyleGroup(kHeader, "Header Style", {"Header Color", "Header Padding", "Header Bold"}, false),
+                          pageStyleGroup(kItem, "Item style ", {"Item Color", "Item Padding", "Item Bold"}, true),
+                          pageStyleGroup(kFooter, "Footer Style", {"Footer Color", "Footer Padding", "Footer Bold"}, false)}),
+                   group<N>("Footer", {panel::footerSection<N>()})}};
+    t["gstPercentageBreakup"] = {"GST Breakup (%)", QColor(0xFF004DBE),
+                                 gstAlignment() + QList<R>{gstStyle(QStringLiteral("titleStyle"), "Head Text Style"), gstStyle(QStringLiteral("valueStyle"), "Value Text Style")}};
     return t;
 }
 
@@ -386,7 +399,10 @@ const design_studio::panel::Panel<NodeV1>* receiptPanelV1(const QString& type) {
 }
 
 QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(const QString&)> onTitle, QWidget* parent) {
-    const bool receipt = c && c->isReceipt();
+    return editorV1(c, node, c && c->isReceipt(), std::move(onTitle), QString(), parent);
+}
+
+QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::function<void(const QString&)> onTitle, const QString& scope, QWidget* parent) {
     const design_studio::panel::Panel<NodeV1>* spec = node ? (receipt ? receiptPanelV1(node->type.value_or(QString())) : pagePanelV1(node->type.value_or(QString()))) : nullptr;
     if (!spec || !c) {
         auto* empty = new QWidget(parent);
@@ -422,6 +438,7 @@ QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(
     host.moveColumn = [self](const QString& tableId, int from, int gap) {
         if (NodeV1* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
     };
+    host.scope = scope;
     return design_studio::panel::buildPanel(*spec, node, std::move(host), parent);
 }
 

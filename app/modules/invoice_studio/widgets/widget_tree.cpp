@@ -2,10 +2,12 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/invoice/controllers/invoice_controller.h"
+#include "app/modules/invoice_studio/widgets/property_panels.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/collapsible_section.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
 #include "app/widgets/retire_widget.h"
@@ -174,46 +176,14 @@ QPushButton* smallButton(const QString& text, const QColor& color, QWidget* pare
     return b;
 }
 
-// The section under a parent's line: a title that opens or closes it, and its content.
-class Section : public QWidget {
-public:
-    Section(const QString& title, QColor rule, bool open, std::function<void(bool)> onToggle, QWidget* parent)
-        : QWidget(parent), m_rule(rule) {
-        auto* v = new QVBoxLayout(this);
-        v->setContentsMargins(0, 2, 0, 2);
-        v->setSpacing(4);
-        m_header = new QPushButton((open ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + title, this);
-        m_header->setFlat(true);
-        m_header->setStyleSheet(QStringLiteral("QPushButton{text-align:left;border:none;padding:2px 4px;}"));
-        v->addWidget(m_header);
-        m_body = new QWidget(this);
-        m_bodyLayout = new QVBoxLayout(m_body);
-        m_bodyLayout->setContentsMargins(8, 0, 0, 0);
-        m_body->setVisible(open);
-        v->addWidget(m_body);
-        connect(m_header, &QPushButton::clicked, this, [this, title, onToggle] {
-            const bool now = !m_body->isVisible();
-            m_body->setVisible(now);
-            m_header->setText((now ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + title);
-            onToggle(now);
-        });
-    }
-    QVBoxLayout* body() const { return m_bodyLayout; }
-    QPushButton* header() const { return m_header; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(m_rule);
-        p.drawLine(0, m_header->geometry().bottom() + 1, width(), m_header->geometry().bottom() + 1);
-    }
-
-private:
-    QColor m_rule;
-    QPushButton* m_header;
-    QWidget* m_body;
-    QVBoxLayout* m_bodyLayout;
-};
+// The section under a parent's line, its rules in the kind's colour; its state is kept by node id.
+CollapsibleSection* treeSection(const QString& title, const QColor& rule, bool open, std::function<void(bool)> onToggle, QWidget* parent) {
+    auto* s = new CollapsibleSection(title, open, parent);
+    s->setRuleColor(rule);
+    s->setTitleWeight(400);
+    QObject::connect(s, &CollapsibleSection::toggled, s, [onToggle = std::move(onToggle)](bool on) { onToggle(on); });
+    return s;
+}
 
 // A block with rules in the kind's colour on the given sides.
 class RuledBlock : public QWidget {
@@ -472,7 +442,7 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
         block->setObjectName(QStringLiteral("node_") + id);
         block->onTap = select;
         block->layout()->addWidget(makeLine(block));
-        auto* section = new Section(QStringLiteral("Childrens"), colour, m_open.contains(id), [this, id](bool open) {
+        auto* section = treeSection(QStringLiteral("Childrens"), colour, m_open.contains(id), [this, id](bool open) {
             if (open) m_open.insert(id);
             else m_open.remove(id);
         }, block);
@@ -501,12 +471,12 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
     auto* block = new RuledBlock(rule, false, m_holder);
     block->setObjectName(QStringLiteral("node_") + id);
     block->onMenu = menu;  // the block's menu is the "expand" node's own
-    auto* section = new Section(QStringLiteral("Expanded"), rule, m_open.contains(id), [this, id](bool open) {
+    auto* section = treeSection(QStringLiteral("Expanded"), rule, m_open.contains(id), [this, id](bool open) {
         if (open) m_open.insert(id);
         else m_open.remove(id);
     }, block);
     section->header()->setObjectName(QStringLiteral("section_") + id);
-    auto* flexLabel = new QLabel(QStringLiteral("Flex:"), section);
+    auto* flexLabel = new QLabel(QStringLiteral("Flex"), section);
     auto* flex = new QLineEdit(QString::number(node.flex.value_or(1)), section);
     flex->setObjectName(QStringLiteral("flex_") + id);
     connect(flex, &QLineEdit::textEdited, this, [c, id](const QString& text) {
@@ -517,16 +487,49 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
     });
     section->body()->addWidget(flexLabel);
     section->body()->addWidget(flex);
-    if (!node.children.isEmpty()) {
-        auto* title = new QLabel(entryKindOf(node.children.first().type.value_or(QString())).label, section);
-        title->setObjectName(QStringLiteral("expandPanel_") + id);
-        section->body()->addWidget(title);
+    TemplateWidgetModel* child = node.children.isEmpty() ? nullptr : c->findNode(node.children.first().id.value_or(QString()));
+    if (child) {
+        // The first child's own panel: a receipt's only for "InvoicePos" templates; its title is
+        // stored without a redraw.
+        const QString childId = child->id.value_or(QString());
+        const bool receipt = m_c->templ.value().type.value_or(QString()) == QLatin1String("InvoicePos");
+        QWidget* panel = editorV1(m_c, child, receipt, [c, childId](const QString& text) {
+            if (TemplateWidgetModel* n = c ? c->findNode(childId) : nullptr) n->title = text;
+        }, QStringLiteral("tree/") + id, section->bodyWidget());
+        panel->setObjectName(QStringLiteral("expandPanel_") + id);
+        section->body()->addWidget(panel);
     } else {
         section->body()->addWidget(buttonsRow(section, {addButton(section)}));
     }
     section->body()->addWidget(buttonsRow(section, {removeButton(section)}));
     block->layout()->addWidget(section);
     return block;
+}
+
+void WindowAppBar::openAddItemDialog(InvoiceController* controller, const QString& parentId) {
+    QPointer<InvoiceController> c(controller);
+    if (!c) return;
+    CustomDialogue::showDialogue(
+        nullptr,
+        [c, parentId]() -> QWidget* {
+            auto* content = new QWidget;
+            content->setObjectName(QStringLiteral("addItemDialog"));
+            auto* v = new QVBoxLayout(content);
+            v->setContentsMargins(20, 20, 20, 20);
+            auto* caption = new QLabel(QStringLiteral("Add new item"), content);
+            QFont f = caption->font();
+            f.setBold(true);
+            caption->setFont(f);
+            v->addWidget(caption);
+            auto* add = new SaveButton(QStringLiteral("Add"), [c, parentId] {
+                if (c) c->addChildNode(parentId);
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            }, {}, nullptr, {}, content);
+            add->setObjectName(QStringLiteral("addItemButton"));
+            v->addWidget(add, 0, Qt::AlignRight);
+            return content;
+        },
+        {}, 360, 160);
 }
 
 void WindowAppBar::openAddDialog(InvoiceController* controller, const QString& parentId) {

@@ -41,6 +41,9 @@ public:
 
     // The add dialog of the top level (parentId empty) or of a node's children.
     static void openAddDialog(InvoiceController* c, const QString& parentId);
+    // The property panel's "ADD NEW" of an "expand" node: "Add new item" with a lone "Add", which
+    // appends a node of the library's current kind.
+    static void openAddItemDialog(InvoiceController* c, const QString& parentId);
 
 private:
     void rebuild();

@@ -15,6 +15,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
+#include "app/widgets/collapsible_section.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,6 +103,36 @@ QStringList footers(const Node& table) {
     QStringList out;
     for (const Node& f : table.tableFooter.value_or(QList<Node>{})) out << f.title.value_or(QString());
     return out;
+}
+
+// The named controls a layout holds, in the order it lays them out (pairs left to right).
+QStringList layoutOrder(QLayout* layout) {
+    QStringList out;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget()) {
+            if (!w->objectName().isEmpty()) out << w->objectName();
+        } else if (item->layout()) {
+            out += layoutOrder(item->layout());
+        }
+    }
+    return out;
+}
+
+// Every group of a panel, by name, and whether it is open.
+QMap<QString, bool> groupsOf(QWidget* panel) {
+    QMap<QString, bool> out;
+    for (CollapsibleSection* s : panel->findChildren<CollapsibleSection*>()) out.insert(s->objectName(), s->isOpen());
+    return out;
+}
+
+bool nearColour(const QImage& image, const QColor& want) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - want.red()) < 16 && qAbs(c.green() - want.green()) < 16 && qAbs(c.blue() - want.blue()) < 16) return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -258,6 +289,260 @@ private Q_SLOTS:
         QVERIFY(nothing->findChildren<QWidget*>().isEmpty());
     }
 
+
+    // A panel's groups start closed; one opened stays open while its element is rebuilt, and the
+    // groups of an element selected afterwards start closed again.
+    void groupsStartClosed_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("groups");
+        const QStringList table{"Heading", "Table Style", "Header Style", "Item style ", "Footer Style", "Footer"};
+        QTest::newRow("page table") << "Invoice" << "table" << table;
+        QTest::newRow("receipt table") << "InvoicePos" << "table" << table;
+        QTest::newRow("tax table") << "Invoice" << "taxTable" << QStringList{"Header Style", "Value style "};
+        QTest::newRow("gst breakup") << "Invoice" << "gstPercentageBreakup" << QStringList{"Head Text Style", "Value Text Style"};
+    }
+    void groupsStartClosed() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, groups);
+        Node other = libraryNode(templateType, QStringLiteral("text"));
+        DesignStudioController* c = studioWith(templateType, {libraryNode(templateType, kind), other});
+        Node* n = &c->design.widgetLinesV2[0];
+        std::unique_ptr<QWidget> panel(panelOf(c, n));
+        const QMap<QString, bool> shown = groupsOf(panel.get());
+        QStringList names = shown.keys();
+        QStringList expected = groups;
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) QVERIFY2(!it.value(), qPrintable(it.key()));
+        // Opened, kept over a rebuild of the same element (a tick inside it rebuilds the panel).
+        auto* last = panel->findChild<CollapsibleSection*>(groups.last());
+        QVERIFY(!last->bodyWidget()->isVisibleTo(panel.get()));
+        last->header()->click();
+        QVERIFY(last->isOpen());
+        panel.reset(panelOf(c, n));
+        QVERIFY(panel->findChild<CollapsibleSection*>(groups.last())->isOpen());
+        QVERIFY(!panel->findChild<CollapsibleSection*>(groups.first())->isOpen() || groups.size() == 1);
+        // Another element, then this one again: closed.
+        panel.reset(panelOf(c, &c->design.widgetLinesV2[1]));
+        panel.reset(panelOf(c, n));
+        QVERIFY(!panel->findChild<CollapsibleSection*>(groups.last())->isOpen());
+    }
+
+    // A page head is dragged by the grip on its card (press, move, release); its footer cell moves
+    // with it. A drag begun elsewhere on the card moves nothing.
+    void headDrag_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("overCard");  // the card whose lower (1) or upper (-1) edge the pointer ends at
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<bool>("onHandle");
+        QTest::addColumn<QStringList>("heads");
+        QTest::newRow("first below the last") << 0 << 2 << 1 << true << QStringList{"B", "C", "A"};
+        QTest::newRow("last above the first") << 2 << 0 << -1 << true << QStringList{"C", "A", "B"};
+        QTest::newRow("onto its own place") << 1 << 1 << -1 << true << QStringList{"A", "B", "C"};
+        QTest::newRow("begun outside the grip") << 0 << 2 << 1 << false << QStringList{"A", "B", "C"};
+    }
+    void headDrag() {
+        QFETCH(int, from);
+        QFETCH(int, overCard);
+        QFETCH(int, edge);
+        QFETCH(bool, onHandle);
+        QFETCH(QStringList, heads);
+        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {tableWithColumns({"A", "B", "C"})});
+        Node* n = &c->design.widgetLinesV2[0];
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.resize(410, 768);
+        area.setWidget(panelOf(c, n));
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QWidget* panel = area.widget();
+        QTest::mouseClick(panel->findChild<CollapsibleSection*>(QStringLiteral("Heading"))->header(), Qt::LeftButton);
+        QWidget* cards = panel->findChild<QWidget*>(QStringLiteral("headCards"));
+        QWidget* source = cards->findChild<QWidget*>(QStringLiteral("head%1").arg(from));
+        QWidget* target = cards->findChild<QWidget*>(QStringLiteral("head%1").arg(overCard));
+        QVERIFY(source && target);
+        QWidget* grip = onHandle ? source->findChild<QWidget*>(QStringLiteral("dragHandle")) : source;
+        QVERIFY(grip && grip->isVisible());
+        const QPoint start = onHandle ? grip->rect().center() : QPoint(10, 10);
+        const QRect to = target->geometry();
+        const QPoint end = grip->mapFrom(cards, QPoint(to.center().x(), edge > 0 ? to.bottom() - 2 : to.top() + 2));
+        QTest::mousePress(grip, Qt::LeftButton, {}, start);
+        QTest::mouseMove(grip, (start + end) / 2);
+        QTest::mouseMove(grip, end);
+        if (onHandle) QVERIFY(cards->findChild<QWidget*>(QStringLiteral("dropMarker"))->isVisible());
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, end);
+        QStringList feet;
+        for (const QString& h : heads) feet << QStringLiteral("foot ") + h;
+        QTRY_COMPARE(::tst_design_studio_panels::heads(c->design.widgetLinesV2[0]), heads);
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(::tst_design_studio_panels::heads(c->design.widgetLinesV2[0]), heads);
+        QCOMPARE(footers(c->design.widgetLinesV2[0]), feet);
+    }
+
+    // A stored receipt's "tablerow" group: a "Table Heading" section with the editors of its
+    // columns, and "Add New Heading", which asks "Add new heading" and appends a text node.
+    void tableRowGroup_data() {
+        QTest::addColumn<bool>("added");
+        QTest::newRow("added") << true;
+        QTest::newRow("dismissed") << false;
+    }
+    void tableRowGroup() {
+        QFETCH(bool, added);
+        const QString pos = QStringLiteral("InvoicePos");
+        Node table = tableWithColumns({"A", "B"}, pos);
+        Node group(QStringLiteral("grp"));
+        group.type = QStringLiteral("tablerow");
+        group.children = QList<Node>{};
+        for (const char* t : {"X", "Y"}) {
+            Node h(QString::fromLatin1(t));
+            h.type = QStringLiteral("tbHead");
+            h.title = QString::fromLatin1(t);
+            group.children->append(h);
+        }
+        table.children->insert(1, group);
+        DesignStudioController* c = studioWith(pos, {table});
+        c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));
+        QString asked;
+        DesignStudioController::headDialog = [&asked, added](QString caption) -> QCoro::Task<std::optional<QString>> {
+            asked = caption;
+            co_return added ? std::optional<QString>(QStringLiteral("Z")) : std::nullopt;
+        };
+        std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
+        auto* section = panel->findChild<CollapsibleSection*>(QStringLiteral("group1"));
+        QVERIFY(section);
+        QCOMPARE(section->title(), QStringLiteral("Table Heading"));
+        QVERIFY(panel->findChild<QWidget*>(QStringLiteral("head0")));  // "A" beside the group
+        QLineEdit* y = field(section->bodyWidget()->findChild<QWidget*>(QStringLiteral("head1")), QStringLiteral("Title "));
+        QVERIFY(y);
+        QCOMPARE(y->text(), QStringLiteral("Y"));
+        paste(y, QStringLiteral("Y2"));
+        Node* g = c->findNode(QStringLiteral("grp"));
+        QCOMPARE(g->children->at(1).title, std::optional<QString>(QStringLiteral("Y2")));
+        QVERIFY(section->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QWidget*>(QStringLiteral("Text Align")));
+        section->findChild<QPushButton*>(QStringLiteral("addGroupHeading"))->click();
+        QTRY_COMPARE(asked, QStringLiteral("Add new heading"));
+        QVERIFY(test::queuedEventsHandled());
+        g = c->findNode(QStringLiteral("grp"));
+        QCOMPARE(int(g->children->size()), added ? 3 : 2);
+        if (added) {
+            QCOMPARE(g->children->last().type, std::optional<QString>(QStringLiteral("text")));
+            QCOMPARE(g->children->last().title, std::optional<QString>(QStringLiteral("Z")));
+        }
+        QCOMPARE(c->selectedWidgetIndex.value(), 0);
+        QCOMPARE(heads(c->design.widgetLinesV2[0]).size(), 3);  // the table's own list untouched
+    }
+
+    // The smaller points: the value-type hint, two decimals on receipt pictures, the opacity
+    // panel's close colour, the tax table's order and the page table's style orders.
+    void valueTypeHint_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("page text") << "Invoice" << "text";
+        QTest::newRow("receipt text") << "InvoicePos" << "text";
+        QTest::newRow("page image") << "Invoice" << "image";
+    }
+    void valueTypeHint() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        Node n = libraryNode(templateType, kind);
+        n.valueType.reset();
+        DesignStudioController* c = studioWith(templateType, {n});
+        std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
+        QComboBox* box = combo(panel.get(), QStringLiteral("Value Type"));
+        QVERIFY(box);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->placeholderText(), QStringLiteral("Select Value Type"));
+    }
+
+    void receiptImageDecimals() {
+        Node image = libraryNode(QStringLiteral("InvoicePos"), QStringLiteral("image"));
+        image.height = 50;
+        image.width.reset();
+        DesignStudioController* c = studioWith(QStringLiteral("InvoicePos"), {image});
+        std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
+        QCOMPARE(field(panel.get(), QStringLiteral("Height"))->text(), QStringLiteral("50.00"));
+        QCOMPARE(field(panel.get(), QStringLiteral("Width"))->text(), QStringLiteral("0.0"));
+    }
+
+    void opacityCloseColour() {
+        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("opacity"))});
+        QWidget holder;
+        auto* panel = panelOf(c, &c->design.widgetLinesV2[0]);
+        panel->setParent(&holder);
+        holder.resize(400, 300);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        const QImage close = panel->findChild<QPushButton*>(QStringLiteral("removeElement"))->grab().toImage();
+        QVERIFY(nearColour(close, QColor::fromRgba(0xFFEB6363)));
+        QVERIFY(!nearColour(close, QColor::fromRgba(0xFFE53935)));
+    }
+
+    void styleOrder_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("order");
+        const auto styled = [](const QString& t, const QStringList& labels) {
+            QStringList out;
+            for (const QString& l : labels) out << (l.endsWith(QLatin1String("Padding")) ? l : t + QLatin1Char('/') + l);
+            return out;
+        };
+        const QStringList pads{"Padding Left", "Padding Right", "Padding Top", "Padding Bottom"};
+        const QStringList sides{"Left Border", "Right Border", "Top Border", "Bottom Border"};
+        QTest::newRow("tax table header") << "taxTable" << "Header Style"
+                                          << styled("headerStyle", QStringList{"Background Color", "Border Color", "Header Color", "Border Width", "Font Size",
+                                                                               "Header Title Padding"} + pads + QStringList{"Header Bold"} + sides);
+        QTest::newRow("tax table value") << "taxTable" << "Value style "
+                                         << styled("itemStyle", QStringList{"Background Color", "Border Color", "Value Color", "Border Width", "Font Size",
+                                                                            "Color Pattern", "Value Text Padding"} + pads + QStringList{"Item Bold"} + sides);
+        QTest::newRow("page table header") << "table" << "Header Style"
+                                           << styled("headerStyle", QStringList{"Background Color", "Border Color", "Header Color", "Border Width", "Font Size",
+                                                                                "Header Title Padding"} + pads + QStringList{"Header Bold", "Enable Arabic"} + sides);
+        QTest::newRow("page table footer") << "table" << "Footer Style"
+                                           << styled("footerStyle", QStringList{"Background Color", "Border Color", "Footer Color", "Border Width", "Font Size",
+                                                                                "Footer Text Padding"} + pads + QStringList{"Enable Arabic", "Footer Bold"} + sides);
+    }
+    void styleOrder() {
+        QFETCH(QString, kind);
+        QFETCH(QString, group);
+        QFETCH(QStringList, order);
+        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), kind)});
+        std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
+        auto* section = panel->findChild<CollapsibleSection*>(group);
+        QVERIFY(section);
+        QCOMPARE(layoutOrder(section->body()), order);
+    }
+
+    // Row V2: the title goes through the title handler; many parts wrap onto further lines.
+    void rowV2TitleAndChips() {
+        Node row(QStringLiteral("r"));
+        row.type = QStringLiteral("rowV2");
+        for (int i = 0; i < 8; ++i) row.valuesList << QStringLiteral("$a rather long part %1").arg(i);
+        DesignStudioController* c = studioWith(QStringLiteral("InvoicePos"), {row});
+        QStringList titles;
+        TitleChanged onTitle = [&titles](const std::optional<QString>& t) { titles << t.value_or(QString()); };
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.resize(410, 768);
+        area.setWidget(receiptElementEditor(c, &c->design.widgetLinesV2[0], onTitle, nullptr));
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QWidget* panel = area.widget();
+        paste(field(panel, QStringLiteral("Title")), QStringLiteral("Total"));
+        QCOMPARE(titles.last(), QStringLiteral("Total"));
+        QWidget* chips = panel->findChild<QWidget*>(QStringLiteral("chips"));
+        QSet<int> lines;
+        for (int i = 0; i < 8; ++i) {
+            QWidget* chip = chips->findChild<QWidget*>(QStringLiteral("chipBox%1").arg(i));
+            QVERIFY(chip && chip->isVisible());
+            QVERIFY2(chip->geometry().right() <= chips->width(), qPrintable(chip->objectName()));
+            lines.insert(chip->geometry().top());
+        }
+        QVERIFY(lines.size() > 1);
+    }
+
     void pageRule_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("container") << "container";
@@ -297,6 +582,7 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(QStringLiteral("InvoicePos"), {row});
         c->valueList = {{QStringLiteral("$totalAmount"), QStringLiteral("Total Amount"), {}}};
         Node* n = &c->design.widgetLinesV2[0];
+        c->selectWidget(QStringLiteral("r"));  // the title goes through the designer's title handler, to the selected node
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
         QVERIFY(n->valuesList.isEmpty());
@@ -661,6 +947,13 @@ private Q_SLOTS:
             const QString file = test::screenshotDir() + QStringLiteral("/design_studio_panel_") + (receiptType(templateType) ? "receipt_" : "page_") + kind +
                                  QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
+            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with a group opened
+                for (const char* g : {"Heading", "Table Style", "Header Style"})
+                    host->editor()->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
+                QString opened = file;
+                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
+                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
+            }
         }
         AppDesign::pageEditor = nullptr;
         AppDesign::receiptEditor = nullptr;

@@ -20,6 +20,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/collapsible_section.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -300,7 +301,16 @@ private Q_SLOTS:
         QTRY_VERIFY((header = view->tree()->headerOf(tableId)) != nullptr);
         QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
         QTRY_VERIFY(view->properties()->shownKind() == QLatin1String("page") && view->properties()->editor()->findChild<QWidget*>(QStringLiteral("head1")));
+        QTRY_VERIFY(view->properties()->editor()->isVisible());
         QWidget* pane = view->properties()->editor();
+        // The table's groups start closed: the heads and the footers are opened as a user would.
+        for (const char* group : {"Heading", "Footer"}) {
+            auto* section = pane->findChild<CollapsibleSection*>(QString::fromLatin1(group));
+            QVERIFY2(section && !section->isOpen(), group);
+            QVERIFY2(section->header()->isVisible(), group);
+            QTest::mouseClick(section->header(), Qt::LeftButton);
+            QVERIFY2(section->isOpen() && section->bodyWidget()->isVisible(), group);
+        }
         for (int i = 0; i < columns; ++i) {
             QLineEdit* foot = pane->findChild<QWidget*>(QStringLiteral("footer%1").arg(i))->findChild<QLineEdit*>(QStringLiteral("field"));
             foot->clear();

@@ -11,10 +11,13 @@
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/sales/studio_panel_probe.h"
+#include "app/widgets/collapsible_section.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -46,6 +49,20 @@ Node* styleOf(Node* n, const QString& target) {
 QStringList titlesOf(const QList<Node>& list) {
     QStringList out;
     for (const Node& n : list) out << n.title.value_or(QString());
+    return out;
+}
+
+// The named controls a layout holds, in the order it lays them out.
+QStringList layoutOrder(QLayout* layout) {
+    QStringList out;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget()) {
+            if (!w->objectName().isEmpty()) out << w->objectName();
+        } else if (item->layout()) {
+            out += layoutOrder(item->layout());
+        }
+    }
     return out;
 }
 
@@ -139,6 +156,7 @@ private Q_SLOTS:
         QTest::newRow("price code bold") << page << "priceCode" << "" << "Font Bold" << "fullWidth";
         QTest::newRow("gst value bold") << page << "gstPercentageBreakup" << "valueStyle" << "Font Bold" << "fullWidth";
         QTest::newRow("container fixed") << page << "container" << "" << "Fixed" << "fixed";
+        QTest::newRow("page barcode text") << page << "barcode" << "" << "Show Text" << "topBorder";
     }
     void checkKeys() {
         QFETCH(QString, templateType);
@@ -155,6 +173,92 @@ private Q_SLOTS:
         if (label == QLatin1String("Show Table Footer")) QVERIFY(was);  // ticked while unset
         box->click();
         QCOMPARE(json(*styleOf(n, target)).value(key), QJsonValue(!was));
+    }
+
+
+    // The groups of the first generation's cards start closed.
+    void groupsStartClosed_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("groups");
+        const QStringList table{"Heading", "Table Style", "Header Style", "Item style ", "Footer Style", "Footer"};
+        QTest::newRow("page table") << "Invoice" << "table" << table;
+        QTest::newRow("receipt table") << "InvoicePos" << "table" << table;
+        QTest::newRow("gst breakup") << "Invoice" << "gstPercentageBreakup" << QStringList{"Head Text Style", "Value Text Style"};
+        QTest::newRow("page expand") << "Invoice" << "expand" << QStringList{"Expanded"};
+        QTest::newRow("receipt expand") << "InvoicePos" << "expand" << QStringList{"Expanded"};
+    }
+    void groupsStartClosed() {
+        QFETCH(QString, templateType);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, groups);
+        Node expand(QStringLiteral("ex"));
+        expand.type = QStringLiteral("expand");
+        Node* n = kind == QLatin1String("table")    ? open(templateType, kind, tableOf({"A", "B"}))
+                  : kind == QLatin1String("expand") ? open(templateType, kind, expand)
+                                                    : open(templateType, kind);
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        QStringList names;
+        for (CollapsibleSection* s : panel->findChildren<CollapsibleSection*>()) {
+            names << s->objectName();
+            QVERIFY2(!s->isOpen(), qPrintable(s->objectName()));
+        }
+        names.sort();
+        QStringList expected = groups;
+        expected.sort();
+        QCOMPARE(names, expected);
+        panel->findChild<CollapsibleSection*>(groups.first())->header()->click();
+        panel.reset(panelOf(n));  // the same node rebuilt keeps it open
+        QVERIFY(panel->findChild<CollapsibleSection*>(groups.first())->isOpen());
+    }
+
+    // The smaller points of the first generation: the GST card's stripe, the page container's
+    // colour rows, two decimals on receipt pictures.
+    void gstStripe() {
+        Node* n = open(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"));
+        QWidget holder;
+        QWidget* panel = panelOf(n);
+        panel->setParent(&holder);
+        holder.resize(400, 700);
+        panel->resize(400, 700);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        const QImage image = panel->grab().toImage();
+        QCOMPARE(image.pixelColor(1, image.height() / 2), QColor::fromRgba(0xFF004DBE));
+    }
+
+    void containerColourOrder_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<QStringList>("colours");
+        QTest::newRow("page") << "Invoice" << QStringList{"Boarder Color", "Fill Color"};
+        QTest::newRow("receipt") << "InvoicePos" << QStringList{"Fill Color", "Boarder Color"};
+    }
+    void containerColourOrder() {
+        QFETCH(QString, templateType);
+        QFETCH(QStringList, colours);
+        std::unique_ptr<QWidget> panel(panelOf(open(templateType, QStringLiteral("container"))));
+        QStringList shown;
+        for (const QString& name : layoutOrder(panel->layout()))
+            if (name.endsWith(QLatin1String(" Color"))) shown << name;
+        QCOMPARE(shown, colours);
+    }
+
+    void receiptImageDecimals() {
+        Node* n = open(QStringLiteral("InvoicePos"), QStringLiteral("image"));
+        n->height = 50;
+        n->width.reset();
+        std::unique_ptr<QWidget> panel(panelOf(n));
+        QCOMPARE(field(panel.get(), QStringLiteral("Height"))->text(), QStringLiteral("50.00"));
+        QCOMPARE(field(panel.get(), QStringLiteral("Width"))->text(), QStringLiteral("0.0"));
+    }
+
+    // Row V2's "Text" goes through the title action like every element's title.
+    void rowV2Title() {
+        Node* n = open(QStringLiteral("InvoicePos"), QStringLiteral("rowV2"));
+        QStringList titles;
+        std::unique_ptr<QWidget> panel(elementEditorV1(m_c, n, [&titles](const QString& t) { titles << t; }, nullptr));
+        paste(field(panel.get(), QStringLiteral("Text")), QStringLiteral("Total"));
+        QCOMPARE(titles, QStringList{QStringLiteral("Total")});
     }
 
     void dropDownKeys_data() {
@@ -354,11 +458,16 @@ private Q_SLOTS:
     // "Remove" takes the node and its child without a question.
     void expanded_data() {
         QTest::addColumn<QString>("templateType");
-        QTest::newRow("page") << "Invoice";
-        QTest::newRow("receipt") << "InvoicePos";
+        QTest::addColumn<bool>("dismissed");  // the "Add new item" dialog closed without "Add" first
+        QTest::newRow("page") << "Invoice" << false;
+        QTest::newRow("receipt") << "InvoicePos" << false;
+        QTest::newRow("page dismissed first") << "Invoice" << true;
     }
     void expanded() {
         QFETCH(QString, templateType);
+        QFETCH(bool, dismissed);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("Home")));
         Node e(QStringLiteral("ex"));
         e.type = QStringLiteral("expand");
         Node* n = open(templateType, {}, e);
@@ -367,7 +476,30 @@ private Q_SLOTS:
             co_return true;
         };
         std::unique_ptr<QWidget> panel(panelOf(n));
-        panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
+        // The group starts closed.
+        auto* group = panel->findChild<CollapsibleSection*>(QStringLiteral("Expanded"));
+        QVERIFY(group && !group->isOpen());
+        // "ADD NEW" opens "Add new item" with a lone "Add" (no tiles).
+        auto openDialog = [&]() -> QWidget* {
+            panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
+            QWidget* dialog = nullptr;
+            [&] { QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("addItemDialog"))) && dialog->isVisible()); }();
+            return dialog;
+        };
+        QWidget* dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChildren<QLabel*>().size() >= 1);
+        QCOMPARE(dialog->findChildren<QLabel*>().first()->text(), QStringLiteral("Add new item"));
+        QCOMPARE(dialog->findChildren<QAbstractButton*>().size(), 1);
+        if (dismissed) {
+            QVERIFY(window.nav()->back());
+            QTRY_VERIFY(!window.nav()->isDialogOnTop());
+            QCOMPARE(m_c->findNode(QStringLiteral("ex"))->children.size(), 0);
+            dialog = openDialog();
+            QVERIFY(dialog);
+        }
+        dialog->findChild<QAbstractButton*>(QStringLiteral("addItemButton"))->click();
+        QTRY_VERIFY(!window.nav()->isDialogOnTop());
         n = m_c->findNode(QStringLiteral("ex"));
         QCOMPARE(n->children.size(), 1);
         QCOMPARE(n->children[0].type, std::optional<QString>(QStringLiteral("text")));
@@ -449,6 +581,13 @@ private Q_SLOTS:
             const QString file = test::screenshotDir() + QStringLiteral("/invoice_studio_panel_") + (receiptType(templateType) ? "receipt_" : "page_") + kind +
                                  QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
+            if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with groups opened
+                for (const char* g : {"Heading", "Table Style", "Item style "})
+                    host->findChild<CollapsibleSection*>(QString::fromLatin1(g))->header()->click();
+                QString opened = file;
+                opened.replace(QStringLiteral("_table_"), QStringLiteral("_table_opened_"));
+                QVERIFY2(test::grabSettled(&area).save(opened), qPrintable(opened));
+            }
         }
     }
 };

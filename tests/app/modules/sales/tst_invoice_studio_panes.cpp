@@ -96,6 +96,42 @@ private Q_SLOTS:
         timing::setScale(1);
     }
 
+    // An opened "Expanded" entry embeds its first child's own panel (a receipt's only on "InvoicePos"
+    // templates); the panel's title field stores the child's title.
+    void expandEmbedsPanel_data() {
+        QTest::addColumn<QString>("templateType");
+        QTest::addColumn<bool>("receiptPanel");
+        QTest::newRow("invoice") << "Invoice" << false;
+        QTest::newRow("receipt") << "InvoicePos" << true;
+        QTest::newRow("kitchen receipt") << "KotPos" << false;
+    }
+    void expandEmbedsPanel() {
+        QFETCH(QString, templateType);
+        QFETCH(bool, receiptPanel);
+        TemplateModel t = engine::templ(templateType, receiptPanel || templateType == QLatin1String("KotPos") ? "Roll80" : "A4",
+                                        {node("expand", "exp", {node("text", "inside")})});
+        edit(t);
+        auto* tree = new WindowAppBar({});
+        show(tree);
+        QAbstractButton* section = nullptr;
+        QTRY_VERIFY((section = shown<QAbstractButton>(tree, "section_exp")));
+        QTest::mouseClick(section, Qt::LeftButton);
+        QWidget* embedded = nullptr;
+        QTRY_VERIFY((embedded = shown<QWidget>(tree, "expandPanel_exp")));
+        auto* heading = embedded->findChild<QLabel*>(QStringLiteral("elementHeading"));
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), QStringLiteral("   Text"));
+        // A receipt text has the printer's sizes; a page text its font size.
+        QCOMPARE(embedded->findChild<QWidget*>(QStringLiteral("Height")) != nullptr, receiptPanel);
+        QCOMPARE(embedded->findChild<QWidget*>(QStringLiteral("Font size")) != nullptr, !receiptPanel);
+        QLineEdit* title = embedded->findChild<QWidget*>(QStringLiteral("title"))->findChild<QLineEdit*>(QStringLiteral("field"));
+        QTest::keyClicks(title, QStringLiteral("Hi"));
+        QCOMPARE(m_c->findNode("inside")->title, std::optional<QString>(QStringLiteral("Hi")));
+        QWidget* shot = tree->window();
+        shot->resize(410, 768);
+        QVERIFY(test::grabSettled(shot).save(test::screenshotDir() + QStringLiteral("/invoice_studio_tree_expand_") + templateType + QStringLiteral(".png")));
+    }
+
     // Entry lines by kind: parents hold their children, a container only its first; "expand" has no
     // line of its own; an unknown kind takes its place without showing; a tax table is not highlighted.
     void entriesByKind() {
