@@ -1,7 +1,7 @@
 // The body shared by the spreadsheet fuzzer and its corpus replay test. A user picks the workbooks
 // the sales, purchase-line and device-model imports read, so every byte of one is outside input.
-// The bytes are read as an xlsx package in memory, and, from a scratch file, as a CSV text and as an
-// xls workbook; every workbook read is then made into the importers' rows (ExcelToJson). Beyond not
+// The bytes are read as an xlsx package in memory, and, from a scratch file, as an xls workbook when
+// they start as one, else (unless they are a package) as a CSV text; every workbook read is then made into the importers' rows (ExcelToJson). Beyond not
 // crashing: a workbook read whole stays within every cap, and a refused one carries no sheet; the
 // rows are one a data row, keyed by header texts only; a column's letters read back to its index.
 #pragma once
@@ -73,11 +73,15 @@ inline void feedSpreadsheet(const QByteArray& data) {
     limits.maxCells = 50'000;
     checkWorkbook(readXlsxBytes(data, limits), limits);
 
-    // The CSV and xls readers take a file: the same bytes under both names.
+    // The CSV and xls readers take a file. An xls workbook starts with the compound file's signature
+    // (the reader refuses anything else at once); bytes of a package or a workbook read as CSV are
+    // thousands of cells of nothing, a quarter of a run: those go to the xlsx reader alone.
     static QTemporaryDir scratch;
     if (!scratch.isValid()) spreadsheetFail("no scratch folder");
-    for (const char* name : {"picked.csv", "picked.xls"}) {
-        const QString path = scratch.filePath(QLatin1String(name));
+    static const QByteArray xlsSignature = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    const bool xls = data.startsWith(xlsSignature);
+    if (!data.startsWith("PK\x03\x04")) {
+        const QString path = scratch.filePath(QLatin1String(xls ? "picked.xls" : "picked.csv"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
             spreadsheetFail("scratch file not written");
