@@ -199,10 +199,12 @@ private Q_SLOTS:
             QTRY_VERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         }
         QVERIFY(!c->hasMoreProducts());
-        QCOMPARE(c->products.size(), qsizetype(12007));
+        // The 12,000 added to the demo catalogue's own twelve (tests/standin/demo_catalogue.h).
+        constexpr qsizetype kWholeCatalogue = 12000 + 12;
+        QCOMPARE(c->products.size(), kWholeCatalogue);
         QSet<QString> ids;
         for (const ProductModel& p : c->products) ids.insert(p.id.value_or(QString()));
-        QCOMPARE(ids.size(), qsizetype(12007));
+        QCOMPARE(ids.size(), kWholeCatalogue);
         QCOMPARE(c->products.value().last().id, std::optional<QString>(QStringLiteral("p-bulk-11999")));
         QWidget* last = nullptr;
         // The scroll range follows the grid's height once the window has laid it out.
