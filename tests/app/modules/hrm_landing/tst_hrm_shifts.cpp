@@ -128,20 +128,23 @@ private Q_SLOTS:
     void pickedTimes_data() {
         QTest::addColumn<QTime>("picked");
         QTest::addColumn<QString>("text");
-        QTest::newRow("five past nine") << QTime(9, 5) << "9:5";
-        QTest::newRow("midnight") << QTime(0, 0) << "0:0";
-        QTest::newRow("half past two") << QTime(14, 30) << "14:30";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("five past nine") << QTime(9, 5) << "9:5" << "09:05";
+        QTest::newRow("midnight") << QTime(0, 0) << "0:0" << "00:00";
+        QTest::newRow("half past two") << QTime(14, 30) << "14:30" << "14:30";
     }
     void pickedTimes() {
         QFETCH(QTime, picked);
         QFETCH(QString, text);
+        QFETCH(QString, shown);
         AddHrmShiftController c;
         c.setTime(true, picked);
         c.setTime(false, picked);
+        // Kept in the service's form, shown with leading zeros.
         QCOMPARE(c.shift().inTime.value_or(QString()), text);
-        QCOMPARE(c.inTimeController.text(), text);
+        QCOMPARE(c.inTimeController.text(), shown);
         QCOMPARE(c.shift().outTime.value_or(QString()), text);
-        QCOMPARE(c.outTimeController.text(), text);
+        QCOMPARE(c.outTimeController.text(), shown);
     }
 
     void pickerStart_data() {
@@ -366,6 +369,14 @@ private Q_SLOTS:
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("sn"))).toLongLong(), 2);
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("locations"))).toString(), QStringLiteral("Kochi, N/A"));
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("14:30"));
+        // The service's "9:5" shows as "09:05"; a stored text that is no time shows as it came.
+        s.inTime = QStringLiteral("9:5");
+        s.outTime = QStringLiteral("0:0");
+        const GridRow early = hrmShiftRow(columns, s, 0);
+        QCOMPARE(early.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("09:05"));
+        QCOMPARE(early.cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(), QStringLiteral("00:00"));
+        s.outTime = QStringLiteral("9");
+        QCOMPARE(hrmShiftRow(columns, s, 0).cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(), QStringLiteral("9"));
         s.locations.clear();
         QCOMPARE(shiftLocationNames(s), QStringLiteral("N/A"));
     }
@@ -414,7 +425,8 @@ private Q_SLOTS:
         picker->setTime(QTime(22, 5));
         for (SaveButton* b : window->findChildren<SaveButton*>())
             if (b->isVisible() && b->text() == QLatin1String("OK")) b->click();
-        QTRY_COMPARE(editor->inTimeController.text(), QStringLiteral("22:5"));
+        QTRY_COMPARE(editor->inTimeController.text(), QStringLiteral("22:05"));
+        QCOMPARE(lineOf(window, "shiftInTime")->text(), QStringLiteral("22:05"));
         editor->setTime(false, QTime(6, 0));
         QTest::keyClicks(lineOf(window, "shiftLateTime"), QStringLiteral("1a5"));
         QCOMPARE(editor->lateMinutesController.text(), QStringLiteral("15"));
