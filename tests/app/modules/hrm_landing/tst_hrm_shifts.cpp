@@ -18,6 +18,7 @@
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/multi_location_helper.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -145,6 +146,34 @@ private Q_SLOTS:
         QCOMPARE(c.inTimeController.text(), shown);
         QCOMPARE(c.shift().outTime.value_or(QString()), text);
         QCOMPARE(c.outTimeController.text(), shown);
+    }
+
+    // The locations button reads what is ticked: its own names, the session's name of an id loaded
+    // with a stored shift, two names at most.
+    void locationsButtonShowsThePicks_data() {
+        QTest::addColumn<QList<MultiSelectItem>>("ticked");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("none") << QList<MultiSelectItem>{} << "Locations";
+        QTest::newRow("one ticked") << QList<MultiSelectItem>{{"Kochi", "l-1"}} << "Kochi";
+        QTest::newRow("stored ids") << QList<MultiSelectItem>{{QString(), "l-1"}, {QString(), "l-2"}} << "Kochi, Calicut";
+        QTest::newRow("three") << QList<MultiSelectItem>{{"Kochi", "l-1"}, {"Calicut", "l-2"}, {QString(), "l-gone"}} << "Kochi, Calicut +1";
+    }
+    void locationsButtonShowsThePicks() {
+        QFETCH(QList<MultiSelectItem>, ticked);
+        QFETCH(QString, title);
+        LocationModel kochi, calicut;
+        kochi.id = QStringLiteral("l-1");
+        kochi.name = QStringLiteral("Kochi");
+        calicut.id = QStringLiteral("l-2");
+        calicut.name = QStringLiteral("Calicut");
+        m_session->allLocations.assign({kochi, calicut});
+        AddHrmShiftController c;
+        std::unique_ptr<IconButtonV2> button(locationPickerButton(&c, &c.selectedLocations, "shiftLocations"));
+        QCOMPARE(button->text(), QStringLiteral("Locations"));
+        c.selectedLocations.assign(ticked);
+        QCOMPARE(button->text(), title);
+        c.selectedLocations.assign({});
+        QCOMPARE(button->text(), QStringLiteral("Locations"));
     }
 
     void pickerStart_data() {
@@ -437,6 +466,8 @@ private Q_SLOTS:
         QTRY_VERIFY((tick = visibleNamed<QCheckBox>(window, "tickBox")) != nullptr);
         click(tick);
         QTRY_COMPARE(editor->selectedLocations.size(), qsizetype(1));
+        QCOMPARE(visibleNamed<IconButtonV2>(window, "shiftLocations")->text(), editor->selectedLocations.value().first().key.toString());
+        QVERIFY(!editor->selectedLocations.value().first().key.toString().isEmpty());
         if (QWidget* submit = visibleNamed(window, "tickSubmit")) click(submit);
         QTRY_VERIFY(!visibleNamed(window, "tickBox"));
         QVERIFY(!visibleNamed(window, "overtimeSection"));
