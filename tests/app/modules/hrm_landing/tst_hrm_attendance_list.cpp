@@ -309,10 +309,10 @@ private Q_SLOTS:
             const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
             QCOMPARE(sheet.at(4 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         }
-        window->resize(560, 800);
-        QTRY_COMPARE(window->size(), QSize(560, 800));
+        window->resize(400, 800);
+        QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 4);
-        save(window, QStringLiteral("attendance_560x800"));
+        save(window, QStringLiteral("attendance_400x800"));
 
         // The small layout's filter sheet: a shift narrows the list at "Filter"; "Reset" clears the
         // choices and the dates, loading nothing; each closes the sheet.
@@ -329,7 +329,7 @@ private Q_SLOTS:
         auto* shift = qobject_cast<CustomDropDownList*>(openSheet());
         QVERIFY(shift);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("attendanceSheetDate")));
-        save(window, QStringLiteral("attendance_filter_sheet_560x800"));
+        save(window, QStringLiteral("attendance_filter_sheet_400x800"));
         const int day = shift->comboBox()->findText(QStringLiteral("Day Shift"));
         QVERIFY(day >= 0);
         shift->comboBox()->setCurrentIndex(day);
