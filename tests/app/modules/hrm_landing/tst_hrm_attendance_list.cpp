@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -313,6 +314,30 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 4);
         save(window, QStringLiteral("attendance_400x800"));
+        // A card shows the staff member and the day; a tap on it opens the figures, as the service
+        // sent them, and a second tap closes them.
+        {
+            QWidget* card = window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).first();
+            QWidget* details = card->findChild<QWidget*>(QStringLiteral("attendanceCardDetails"));
+            QWidget* head = card->findChild<QWidget*>(QStringLiteral("attendanceCardHead"));
+            QVERIFY(details && head);
+            QVERIFY(!details->isVisible());
+            QVERIFY(card->findChild<QWidget*>(QStringLiteral("attendanceCardInitials")) || card->findChild<QWidget*>(QStringLiteral("attendanceCardPhoto")));
+            QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(head->width() / 2, head->height() / 2));
+            QTRY_VERIFY(details->isVisible());
+            QStringList texts;
+            for (QLabel* l : card->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) texts << l->text();
+            const HrmAttendanceModel& day = c->attendanceList.at(0);
+            const auto received = [](const std::optional<double>& v) { return v ? QString::number(*v, 'f', QLocale::FloatingPointShortest) : QStringLiteral("N/A"); };
+            for (const QString& text : {QStringLiteral("Bonus Amount : "), QStringLiteral("Deduction Amount : "), QStringLiteral("Project :  N/A"),
+                                        QStringLiteral("Total Salary : "), QStringLiteral("Absent : "), QStringLiteral("Completed : "),
+                                        received(day.bonusAmount), received(day.deductionAmount), received(day.totalSalary)})
+                QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(QStringLiteral(" | "))));
+            save(window, QStringLiteral("attendance_card_open_400x800"));
+            QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(head->width() / 2, head->height() / 2));
+            QTRY_VERIFY(!details->isVisible());
+        }
 
         // The small layout's filter sheet: a shift narrows the list at "Filter"; "Reset" clears the
         // choices and the dates, loading nothing; each closes the sheet.
