@@ -35,7 +35,7 @@ const FieldList<CrmNoteModel>& noteFields() {
         field("description", &M::description),
         field("addedBy", &M::addedBy),
         field("attachments", &M::attachments),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
     };
     return list;
 }
@@ -50,7 +50,7 @@ const FieldList<CrmFollowUpLogModel>& followUpFields() {
         field("refType", &M::refType),
         field("refId", &M::refId),
         field("type", &M::type),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("outcome", &M::outcome),
         field("direction", &M::direction),
         field("description", &M::description),
@@ -76,7 +76,7 @@ const FieldList<MeetingModel>& meetingFields() {
         field("business", &M::business),
         field("refType", &M::refType),
         field("refId", &M::refId),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("addedBy", &M::addedBy),
         field("meetingType", &M::meetingType),
         field("tags", &M::tags),
@@ -85,8 +85,8 @@ const FieldList<MeetingModel>& meetingFields() {
         field("meetingLink", &M::meetingLink),
         field("meetingId", &M::meetingId),
         field("meetingPassword", &M::meetingPassword),
-        field("meetingStartTime", &M::meetingStartTime),
-        field("meetingEndTime", &M::meetingEndTime),
+        field("meetingStartTime", &M::meetingStartTime).localTime(),
+        field("meetingEndTime", &M::meetingEndTime).localTime(),
         field("meetingDuration", &M::meetingDuration),
         field("meetingStatus", &M::meetingStatus),
         field("organizer", &M::organizer),

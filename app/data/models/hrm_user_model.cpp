@@ -173,6 +173,11 @@ QString shiftTimeFromDisplay(const QString& displayText) {
     return shiftTimeText(parseShiftTime(displayText));
 }
 
+QString shownShiftTime(const std::optional<QString>& serverText) {
+    const QString shown = shiftTimeForDisplay(serverText.value_or(QString()));
+    return shown.isEmpty() ? serverText.value_or(QString()) : shown;
+}
+
 QString overtimeLineText(const OverTimeTariff& tariff, int n) {
     if (n < 1 || n > tariff.rates.size()) return {};
     const qint64 minutes = tariff.cycle.value_or(0) * n;

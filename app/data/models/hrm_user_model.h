@@ -119,6 +119,8 @@ QTime parseShiftTime(const QString& text);
 QString shiftTimeText(const QTime& time);                  // "9:5"; empty for an invalid time
 QString shiftTimeForDisplay(const QString& serverText);    // "9:5" → "09:05"; empty when not a time
 QString shiftTimeFromDisplay(const QString& displayText);  // "09:05" → "9:5"; empty when not a time
+// A stored shift time as the screens show it ("09:05"); a text that is no time as it came, none as "".
+QString shownShiftTime(const std::optional<QString>& serverText);
 
 // The overtime line N (1-based) of a tariff as the shift form lists it: "After " N × cycle,
 // " Minutes - ", N × the N-th rate.

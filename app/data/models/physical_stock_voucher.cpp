@@ -29,7 +29,7 @@ const FieldList<PhysicalStockVoucher>& voucherFields() {
         field("business", &M::business),
         field("voucherNo", &M::voucherNo),
         field("location", &M::location),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("narration", &M::narration),
         field("finalTotal", &M::finalTotal),
         field("adjustmentLines", &M::adjustmentLines),

@@ -245,10 +245,12 @@ QDate parseIsoDate(QStringView text) {
     return parseIsoDateTime(text).isValid() ? date : QDate();
 }
 
-QString formatIsoDateTimeUtc(const QDateTime& value) {
-    const QDateTime utc = value.toUTC();
-    const QDate d = utc.date();
-    const QTime t = utc.time();
+namespace {
+
+// "YYYY-MM-DDTHH:MM:SS.mmm" of the wall-clock fields as given, then `suffix`.
+QString formatIsoFields(const QDateTime& value, QLatin1StringView suffix) {
+    const QDate d = value.date();
+    const QTime t = value.time();
     QString year;
     if (d.year() >= 0 && d.year() <= 9999) {
         year = QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
@@ -256,14 +258,21 @@ QString formatIsoDateTimeUtc(const QDateTime& value) {
         year = (d.year() < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
                QStringLiteral("%1").arg(std::abs(d.year()), 6, 10, QLatin1Char('0'));
     }
-    return year + QStringLiteral("-%1-%2T%3:%4:%5.%6Z")
+    return year + QStringLiteral("-%1-%2T%3:%4:%5.%6")
                       .arg(d.month(), 2, 10, QLatin1Char('0'))
                       .arg(d.day(), 2, 10, QLatin1Char('0'))
                       .arg(t.hour(), 2, 10, QLatin1Char('0'))
                       .arg(t.minute(), 2, 10, QLatin1Char('0'))
                       .arg(t.second(), 2, 10, QLatin1Char('0'))
-                      .arg(t.msec(), 3, 10, QLatin1Char('0'));
+                      .arg(t.msec(), 3, 10, QLatin1Char('0')) +
+           suffix;
 }
+
+}  // namespace
+
+QString formatIsoDateTimeUtc(const QDateTime& value) { return formatIsoFields(value.toUTC(), QLatin1StringView("Z")); }
+
+QString formatIsoDateTimeLocal(const QDateTime& value) { return formatIsoFields(value.toLocalTime(), QLatin1StringView()); }
 
 std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {
     if (value.isDouble()) {

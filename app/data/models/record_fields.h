@@ -51,6 +51,7 @@ enum FieldFlag : quint32 {
     kNumericText = 1u << 7,         // a number that may come as text ("12.5"), accepted silently
     kDropIdText = 1u << 8,          // a nested record whose id text is not modelled (kept raw in extras)
     kPhone = 1u << 9,               // a phone: number or text, a text kept as it came
+    kLocalTime = 1u << 10,          // a date-time written as local wall-clock text, without zone
 };
 
 // What a codec needs to know of the field at hand.
@@ -78,6 +79,8 @@ void wrongKind(const RecordContext& ctx, const char* expected, const QJsonValue&
 QDateTime parseIsoDateTime(QStringView text);
 // "YYYY-MM-DDTHH:MM:SS.mmmZ" of the instant, always UTC.
 QString formatIsoDateTimeUtc(const QDateTime& value);
+// "YYYY-MM-DDTHH:MM:SS.mmm" of the local wall-clock time, without a zone designator.
+QString formatIsoDateTimeLocal(const QDateTime& value);
 // "yyyy-MM-dd", or the date part of any form above (as written, no zone change).
 QDate parseIsoDate(QStringView text);
 
@@ -283,13 +286,13 @@ struct JsonCodec<std::optional<QDateTime>> {
         if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
         return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDateTime(text); });
     }
-    static QJsonValue write(const std::optional<QDateTime>& m, const FieldSpec&, const WriteContext& ctx) {
+    static QJsonValue write(const std::optional<QDateTime>& m, const FieldSpec& spec, const WriteContext& ctx) {
         if (!m) return QJsonValue::Null;
         if (!m->isValid()) {
             ctx.issue(QStringLiteral("invalid date written as null"));
             return QJsonValue::Null;
         }
-        return records::formatIsoDateTimeUtc(*m);
+        return spec.has(kLocalTime) ? records::formatIsoDateTimeLocal(*m) : records::formatIsoDateTimeUtc(*m);
     }
     static bool isEmpty(const std::optional<QDateTime>& m) { return !m; }
 };
@@ -755,6 +758,8 @@ public:
     Field&& numericText() && { return flag(kNumericText); }
     Field&& dropIdText() && { return flag(kDropIdText); }
     Field&& phone() && { return flag(kPhone); }
+    // Written as the local wall-clock time without zone, as the service keeps these dates.
+    Field&& localTime() && { return flag(kLocalTime); }
     // Absent, null or the wrong kind: `setter` fills the member instead of a JSON default. For a
     // default that the member's own reader cannot give (a section whose fields differ from what
     // reading `{}` would give).

@@ -11,7 +11,7 @@ const FieldList<Recurrence>& recurrenceFields() {
     static const FieldList<M> list{
         field("frequency", &M::frequency),
         field("interval", &M::interval),
-        field("endDate", &M::endDate),
+        field("endDate", &M::endDate).localTime(),
     };
     return list;
 }
@@ -25,7 +25,7 @@ const FieldList<ReminderModel>& reminderFields() {
         field("description", &M::description),
         field("refId", &M::refId),
         field("refType", &M::refType),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("notifyBefore", &M::notifyBefore),
         field("isRecurring", &M::isRecurring),
         field("recurrence", &M::recurrence),

@@ -32,7 +32,7 @@ const FieldList<StockJournalVoucherModel>& voucherFields() {
         field("voucherNo", &M::voucherNo),
         field("consumedLocation", &M::consumedLocation),
         field("generatedLocation", &M::generatedLocation),
-        field("date", &M::date),
+        field("date", &M::date).localTime(),
         field("voucherSeries", &M::voucherSeries),
         field("narration", &M::narration),
         field("totalConsumedQuantity", &M::totalConsumedQuantity),

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSizePolicy>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -229,6 +230,23 @@ void Navigator::showTop() {
         }
     }
     if (topPage >= 0) m_pages->setCurrentWidget(m_stack.at(topPage).widget);
+    // A stacked layout is as wide as its widest page, shown or not: the pages below the top one give
+    // up their size, so that the window shrinks to what the shown page needs (a small layout at 400 px).
+    static const char* const kKeptPolicy = "kemoraKeptSizePolicy";
+    for (qsizetype i = 0; i < m_stack.size(); ++i) {
+        const Entry& e = m_stack.at(i);
+        if (e.dialog || !e.widget) continue;
+        const QVariant kept = e.widget->property(kKeptPolicy);
+        if (i == topPage) {
+            if (kept.isValid()) {
+                e.widget->setSizePolicy(kept.value<QSizePolicy>());
+                e.widget->setProperty(kKeptPolicy, QVariant());
+            }
+        } else if (!kept.isValid()) {
+            e.widget->setProperty(kKeptPolicy, QVariant::fromValue(e.widget->sizePolicy()));
+            e.widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        }
+    }
     // A dialog stays on screen only while no page was opened above it: a page opened from a dialog
     // covers it until that page is closed.
     for (qsizetype i = 0; i < m_stack.size(); ++i) {

@@ -30,6 +30,12 @@ QString textOf(const std::optional<double>& value) {
     return value ? AddHrmShiftController::decimalText(*value) : QString();
 }
 
+// The fields show "09:00" of the stored "9:0"; a text that is no such time is kept as it came.
+QString storedTime(const QString& shown) {
+    const QString stored = hrm_user_model::shiftTimeFromDisplay(shown);
+    return stored.isEmpty() ? shown : stored;
+}
+
 }  // namespace
 
 HrmShiftModel AddHrmShiftController::newShift() {
@@ -79,8 +85,8 @@ void AddHrmShiftController::setArguments(const QVariant& arguments) {
             for (const QString& id : s.locations) locations.append(MultiSelectItem{QString(), id});
             selectedLocations.assign(locations);
             nameController.setText(s.name.value_or(QString()));
-            inTimeController.setText(s.inTime.value_or(QString()));
-            outTimeController.setText(s.outTime.value_or(QString()));
+            inTimeController.setText(hrm_user_model::shownShiftTime(s.inTime));
+            outTimeController.setText(hrm_user_model::shownShiftTime(s.outTime));
             lateMinutesController.setText(textOf(s.lateMinutesAllowed));
             breakMinutesController.setText(textOf(s.breakMinutesAllowed));
             minWorkingHoursController.setText(textOf(s.minWorkingHours));
@@ -113,7 +119,7 @@ void AddHrmShiftController::setTime(bool inTime, const QTime& time) {
     HrmShiftModel s = shift();
     (inTime ? s.inTime : s.outTime) = text;
     shift.set(s);
-    (inTime ? inTimeController : outTimeController).setText(text);
+    (inTime ? inTimeController : outTimeController).setText(hrm_user_model::shiftTimeForDisplay(text));
 }
 
 QCoro::Task<> AddHrmShiftController::selectTime(bool inTime) {
@@ -196,8 +202,8 @@ AddHrmShiftController::Checked AddHrmShiftController::checkedShift() const {
     QStringList locations;
     for (const MultiSelectItem& item : selectedLocations) locations << item.value.toString();
     s.locations = locations;
-    s.inTime = inTimeController.text();
-    s.outTime = outTimeController.text();
+    s.inTime = storedTime(inTimeController.text());
+    s.outTime = storedTime(outTimeController.text());
     const std::optional<double> late = numberIn(lateMinutesController.text());
     const std::optional<double> breaks = numberIn(breakMinutesController.text());
     const std::optional<double> minimum = numberIn(minWorkingHoursController.text());

@@ -136,11 +136,7 @@ QWidget* form(Ctl* c, bool large) {
     // Shift Information
     auto* info = new QWidget(body);
     auto* name = field(&c->nameController, QStringLiteral("Shift Name"), "shiftName", {.autofocus = true});
-    auto* locations = new IconButtonV2({.bgColor = Qt::transparent,
-                                        .onTap = [self] { if (self) showMultiLocationFilter(&self->selectedLocations, {}); },
-                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6, .showBorder = true});
-    locations->setMinimumHeight(40);
-    locations->setObjectName(QStringLiteral("shiftLocations"));
+    auto* locations = locationPickerButton(c, &c->selectedLocations, "shiftLocations");
     const auto timeField = [self](TextController* controller, const QString& hint, const char* objectName, bool in) {
         return field(controller, hint, objectName, {.isStatic = true, .ontap = [self, in] {
             if (self) { auto t = self->selectTime(in); Q_UNUSED(t); }

@@ -11,6 +11,7 @@
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_switch.h"
@@ -24,6 +25,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/image_viewer.h"
+#include "app/widgets/network_image.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -33,10 +35,13 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTransform>
 #include <QVBoxLayout>
 
 namespace kemora::hrm_attendance {
@@ -209,6 +214,28 @@ QWidget* largeView(HrmAttendanceController* c) {
     return view;
 }
 
+// The top of a day card: a tap on it opens or closes the figures below.
+class CardHead : public QWidget {
+public:
+    CardHead(std::function<void()> onTap, QWidget* parent) : QWidget(parent), m_onTap(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) m_onTap();
+        QWidget::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+// A figure as the service sent it: 250 stays "250", 12.5 "12.5".
+QString asReceived(const std::optional<double>& v, const QString& missing) {
+    return v ? QString::number(*v, 'f', QLocale::FloatingPointShortest) : missing;
+}
+
 QWidget* dayCard(const HrmAttendanceModel& d, QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("AttendanceMobileCard"));
@@ -220,24 +247,71 @@ QWidget* dayCard(const HrmAttendanceModel& d, QWidget* parent) {
     const GridRow row = hrmAttendanceRow(hrmAttendanceColumns(), d, 0);
     const QList<GridColumn> columns = hrmAttendanceColumns();
     const auto cell = [&](const char* key) { return row.cells.at(columnIndex(columns, QLatin1String(key))); };
-    const QString uid = d.user ? d.user->uId.value_or(QString()) : QString();
-    column->addWidget(new CustomText(cell("name").toString() + (uid.isEmpty() ? QString() : QStringLiteral("  ID: ") + uid),
-                                     {.size = 14, .weight = 600, .maxLines = 2}, card));
-    const auto line = [&](const QString& title, const QString& value, std::optional<QColor> colour = std::nullopt) {
-        auto* r = new QHBoxLayout;
-        r->addWidget(new CustomText(title, {.size = 12, .color = QColor(Qt::gray)}, card));
-        r->addWidget(new CustomText(value, {.size = 12, .color = colour, .weight = 500}, card), 1);
-        column->addLayout(r);
+    auto* body = new QWidget(card);
+    body->setObjectName(QStringLiteral("attendanceCardDetails"));
+    body->hide();
+    auto* arrow = new QLabel(card);
+    const auto paintArrow = [arrow](bool open) {
+        const QPixmap down = iconPixmap(IconKind::chevronDown, inkColor(), 18, arrow->devicePixelRatioF());
+        arrow->setPixmap(open ? down.transformed(QTransform().rotate(180)) : down);
     };
-    const auto money = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); };
-    line(QStringLiteral("Date : "), cell("date").toString());
-    line(QStringLiteral("Shift : "), cell("shift").toString());
-    line(QStringLiteral("Total Salary : "), d.totalSalary ? money(cell("salary")) : QStringLiteral("N/A"));
-    line(QStringLiteral("Late Time : "), money(cell("late")));
-    line(QStringLiteral("Over Time : "), money(cell("over")));
+    paintArrow(false);
+    QPointer<QWidget> details(body);
+    auto* head = new CardHead([details, paintArrow] {
+        if (!details) return;
+        details->setVisible(!details->isVisible());
+        paintArrow(details->isVisible());
+    }, card);
+    head->setObjectName(QStringLiteral("attendanceCardHead"));
+    auto* top = new QVBoxLayout(head);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* who = new QHBoxLayout;
+    const HrmUserModel user = d.user ? *d.user : HrmUserModel();
+    const QString name = staffFullName(user);
+    const QString image = user.image.value_or(QString());
+    if (image.startsWith(QLatin1String("https://"))) {
+        auto* photo = new NetworkImage(image, QSize(40, 40), &paintImagePlaceholder, head);
+        photo->setRadius(20);
+        photo->setObjectName(QStringLiteral("attendanceCardPhoto"));
+        who->addWidget(photo);
+    } else {
+        auto* initials = getAvatharCustomSize(name, 40, 14, head);
+        initials->setObjectName(QStringLiteral("attendanceCardInitials"));
+        who->addWidget(initials);
+    }
+    auto* names = new QVBoxLayout;
+    auto* title = new CustomText(name, {.size = 14, .weight = 600, .maxLines = 2}, head);
+    title->setWordWrap(true);
+    names->addWidget(title);
+    names->addWidget(new CustomText(user.uId.value_or(QString()), {.size = 11, .color = QColor(Qt::gray)}, head));
+    who->addLayout(names, 1);
+    who->addWidget(arrow);
+    top->addLayout(who);
+    top->addWidget(dividerLine());
+    const auto pair = [](QWidget* owner, QVBoxLayout* into, const QString& leftTitle, const QString& leftValue, std::optional<QColor> leftColour,
+                         const QString& rightTitle, const QString& rightValue, std::optional<QColor> rightColour) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(new CustomText(leftTitle, {.size = 12, .color = QColor(Qt::gray)}, owner));
+        r->addWidget(new CustomText(leftValue, {.size = 12, .color = leftColour, .weight = 500}, owner));
+        r->addStretch(1);
+        r->addWidget(new CustomText(rightTitle, {.size = 12, .color = QColor(Qt::gray)}, owner));
+        if (!rightValue.isNull()) r->addWidget(new CustomText(rightValue, {.size = 12, .color = rightColour, .weight = 500}, owner));
+        into->addLayout(r);
+    };
+    pair(head, top, QStringLiteral("Date : "), cell("date").toString(), std::nullopt, QStringLiteral("Shift : "), cell("shift").toString(), std::nullopt);
+    column->addWidget(head);
+    auto* figures = new QVBoxLayout(body);
+    figures->setContentsMargins(0, 6, 0, 0);
     const bool absent = d.isAbsent.value_or(false), completed = d.isCompleted.value_or(false);
-    line(QStringLiteral("Absent : "), absent ? QStringLiteral("Yes") : QStringLiteral("No"), absent ? kRed : kGreen);
-    line(QStringLiteral("Completed : "), completed ? QStringLiteral("Yes") : QStringLiteral("No"), completed ? kGreen : kRed);
+    pair(body, figures, QStringLiteral("Total Salary : "), asReceived(d.totalSalary, QStringLiteral("N/A")), std::nullopt,
+         QStringLiteral("Late Time : "), asReceived(d.lateMinutes, QString(QLatin1String(""))), std::nullopt);
+    pair(body, figures, QStringLiteral("Bonus Amount : "), asReceived(d.bonusAmount, QStringLiteral("N/A")), std::nullopt,
+         QStringLiteral("Over Time : "), asReceived(d.overTimeMinutes, QString(QLatin1String(""))), std::nullopt);
+    pair(body, figures, QStringLiteral("Deduction Amount : "), asReceived(d.deductionAmount, QStringLiteral("N/A")), std::nullopt,
+         QStringLiteral("Project :  N/A"), QString(), std::nullopt);
+    pair(body, figures, QStringLiteral("Absent : "), absent ? QStringLiteral("Yes") : QStringLiteral("No"), absent ? kRed : kGreen,
+         QStringLiteral("Completed : "), completed ? QStringLiteral("Yes") : QStringLiteral("No"), completed ? kGreen : kRed);
+    column->addWidget(body);
     return card;
 }
 

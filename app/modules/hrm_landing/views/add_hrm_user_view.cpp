@@ -209,11 +209,7 @@ QWidget* formBody(AddStaffController* c) {
     auto* salary = input(&c->salaryController, QStringLiteral("Salary Amount"), "staffSalary", {.keyboardType = InputKind::decimal});
     auto* salaryType = choice(QStringLiteral("Select Slary Type"), AddStaffController::salaryTypes, s.salaryType,
                               [self](const QString& v) { if (self) self->setSalaryType(v); }, true, "staffSalaryType");
-    auto* locations = new IconButtonV2({.bgColor = Qt::transparent,
-                                        .onTap = [self] { if (self) showMultiLocationFilter(&self->selectedLocations, {}); },
-                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6, .showBorder = true});
-    locations->setMinimumHeight(40);
-    locations->setObjectName(QStringLiteral("staffLocations"));
+    auto* locations = locationPickerButton(c, &c->selectedLocations, "staffLocations");
     auto* active = new CustomToggleButtonV2(s.isActive.value_or(false), [self](bool on) { if (self) self->setActive(on); },
                                             {.label = QStringLiteral("Active:")});
     active->setObjectName(QStringLiteral("staffActive"));

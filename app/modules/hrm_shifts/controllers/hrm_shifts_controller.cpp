@@ -1,6 +1,7 @@
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/session/session_state.h"
 
@@ -60,8 +61,8 @@ GridRow hrmShiftRow(const QList<GridColumn>& columns, const HrmShiftModel& s, qs
                     {QStringLiteral("sn"), qint64(index + 1)},
                     {QStringLiteral("name"), s.name.value_or(QString())},
                     {QStringLiteral("locations"), s.locations.isEmpty() ? QString() : shiftLocationNames(s)},
-                    {QStringLiteral("inTime"), s.inTime.value_or(QString())},
-                    {QStringLiteral("outTime"), s.outTime.value_or(QString())},
+                    {QStringLiteral("inTime"), hrm_user_model::shownShiftTime(s.inTime)},
+                    {QStringLiteral("outTime"), hrm_user_model::shownShiftTime(s.outTime)},
                     {QStringLiteral("action"), QString()}});
 }
 

@@ -2,6 +2,7 @@
 // round edit button a row) on wide windows, one card per shift on small ones.
 #include "app/modules/hrm_shifts/views/hrm_shifts_view.h"
 
+#include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
@@ -132,8 +133,8 @@ QWidget* shiftCard(const HrmShiftModel& s, QWidget* parent) {
         column->addLayout(row);
     };
     line(QStringLiteral("Location : "), shiftLocationNames(s), std::nullopt);
-    line(QStringLiteral("In Time : "), s.inTime.value_or(QString()), kGreen);
-    line(QStringLiteral("Out Time : "), s.outTime.value_or(QString()), kRed);
+    line(QStringLiteral("In Time : "), hrm_user_model::shownShiftTime(s.inTime), kGreen);
+    line(QStringLiteral("Out Time : "), hrm_user_model::shownShiftTime(s.outTime), kRed);
     return card;
 }
 

@@ -2,6 +2,7 @@
 // of the unique id, and the documents; a large and a small layout over the page's controller.
 #include "app/modules/staff_details/views/staff_details_view.h"
 
+#include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/views/hrm_landing_views.h"
@@ -131,8 +132,8 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     column->addLayout(head);
     column->addWidget(dividerLine());
     if (large) {
-        const QString in = s.shift ? s.shift->inTime.value_or(QString()) : QString();
-        const QString out = s.shift ? s.shift->outTime.value_or(QString()) : QString();
+        const QString in = s.shift ? hrm_user_model::shownShiftTime(s.shift->inTime) : QString();
+        const QString out = s.shift ? hrm_user_model::shownShiftTime(s.shift->outTime) : QString();
         column->addWidget(row(QStringLiteral("Location : "), c->locationsText(), frame, "staffLocations"));
         column->addWidget(row(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame));
         column->addWidget(row(QStringLiteral("Blood Group : "), QStringLiteral("N/A"), frame));

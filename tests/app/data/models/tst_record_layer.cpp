@@ -1,8 +1,13 @@
 // The record layer on a sample record that has one field of every kind and tag: how each is read,
 // written, defaulted and reported, dates under two time zones, the reference ways, the list null
 // rules, kept raw values, depth and the file-level functions.
+#include "app/data/models/crm_contact_model.h"
 #include "app/data/models/pagination_model.h"
+#include "app/data/models/physical_stock_voucher.h"
+#include "app/data/models/project_model.h"
 #include "app/data/models/record_fields.h"
+#include "app/data/models/reminder_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
 #include "tests/support/test_main.h"
 
 #include <QJsonDocument>
@@ -161,6 +166,8 @@ private Q_SLOTS:
     void kinds();
     void dates_data();
     void dates();
+    void bodiesSendLocalTimeWithoutZone_data();
+    void bodiesSendLocalTimeWithoutZone();
     void numbersHoldDoubles();
     void numericTextReadsAsTextToNumber_data();
     void numericTextReadsAsTextToNumber();
@@ -390,6 +397,78 @@ void TestRecordLayer::numbersHoldDoubles() {
 
 // Numbers sent as text are read to the very same double as Qt's own text-to-number reading gives
 // (sign of zero included), and what it refuses stays empty with an issue.
+// The records whose service keeps wall-clock time: each sends the local date and time as typed, without
+// zone, in a zone east of UTC (where the UTC day differs before 05:30) and one west of it.
+void TestRecordLayer::bodiesSendLocalTimeWithoutZone_data() {
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("sent");
+    const QList<std::pair<const char*, const char*>> bodies{
+        {"reminder", "date"},  {"reminder", "recurrence.endDate"}, {"note", "date"},
+        {"callLog", "date"},   {"meeting", "date"},                {"meeting", "meetingStartTime"},
+        {"meeting", "meetingEndTime"}, {"project", "startDate"},  {"project", "endDate"},
+        {"physicalStock", "date"},     {"stockJournal", "date"},
+    };
+    for (const char* tz : {"Asia/Kolkata", "America/New_York"}) {
+        for (const auto& [body, key] : bodies) {
+            QTest::addRow("%s %s %s", tz, body, key) << QByteArray(tz) << QString(body) << QString(key) << QTime(0, 15)
+                                                     << QStringLiteral("2025-03-05T00:15:00.000");
+        }
+        QTest::addRow("%s project midnight", tz) << QByteArray(tz) << "project" << "startDate" << QTime(0, 0)
+                                                 << QStringLiteral("2025-03-05T00:00:00.000");
+        QTest::addRow("%s note with seconds", tz) << QByteArray(tz) << "note" << "date" << QTime(14, 30, 5, 120)
+                                                  << QStringLiteral("2025-03-05T14:30:05.120");
+    }
+}
+
+void TestRecordLayer::bodiesSendLocalTimeWithoutZone() {
+    QFETCH(QByteArray, tz);
+    QFETCH(QString, body);
+    QFETCH(QString, key);
+    QFETCH(QTime, time);
+    QFETCH(QString, sent);
+    TimeZoneScope zone(tz);
+    const QDateTime when(QDate(2025, 3, 5), time, Qt::LocalTime);
+    QJsonObject json;
+    if (body == "reminder") {
+        ReminderModel r;
+        r.date = when;
+        reminder_model::Recurrence every;
+        every.endDate = when;
+        r.recurrence = every;
+        json = r.toJson();
+    } else if (body == "note") {
+        CrmNoteModel n;
+        n.date = when;
+        json = n.toJson();
+    } else if (body == "callLog") {
+        CrmFollowUpLogModel l;
+        l.date = when;
+        json = l.toJson();
+    } else if (body == "meeting") {
+        MeetingModel m;
+        m.date = m.meetingStartTime = m.meetingEndTime = when;
+        json = m.toJson();
+    } else if (body == "project") {
+        ProjectModel p;
+        p.startDate = p.endDate = when;
+        json = p.toJson();
+    } else if (body == "physicalStock") {
+        PhysicalStockVoucher v;
+        v.date = when;
+        json = v.toJson();
+    } else if (body == "stockJournal") {
+        StockJournalVoucherModel j;
+        j.date = when;
+        json = j.toJson();
+    }
+    QJsonValue value = json;
+    for (const QString& part : key.split(QLatin1Char('.'))) value = value.toObject().value(part);
+    QCOMPARE(value.toString(), sent);
+}
+
 void TestRecordLayer::numericTextReadsAsTextToNumber_data() {
     QTest::addColumn<QString>("text");
     const char* texts[] = {"12.5", "-3.25", "+7", " 8.5 ", "0.1", "-0", "0", "00012.50", "3.14159265358979323846",

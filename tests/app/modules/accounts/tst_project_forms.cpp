@@ -345,11 +345,9 @@ private Q_SLOTS:
         QCOMPARE(body.value("agreedFee").toDouble(), 1500.0);
         QCOMPARE(body.value("isActive").toBool(), true);
         QCOMPARE(body.value("stages").toArray(), QJsonArray());
-        for (const auto& [key, day] : {std::pair{"startDate", QDate(2027, 1, 5)}, std::pair{"endDate", QDate(2027, 2, 28)}}) {
-            const QDateTime at = QDateTime::fromString(body.value(key).toString(), Qt::ISODateWithMs);
-            QVERIFY2(at.isValid(), key);
-            QCOMPARE(at.toLocalTime(), QDateTime(day, QTime(0, 0), Qt::LocalTime));
-        }
+        // Local midnight of the day, without a zone designator.
+        QCOMPARE(body.value("startDate").toString(), QString("2027-01-05T00:00:00.000"));
+        QCOMPARE(body.value("endDate").toString(), QString("2027-02-28T00:00:00.000"));
         QCOMPARE(closedForms, 1);
         QCOMPARE(toasts->messages(), QStringList{"Project Created successfully"});
         QCOMPARE(c->isSaving.value(), false);

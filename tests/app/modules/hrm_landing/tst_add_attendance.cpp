@@ -751,15 +751,15 @@ private Q_SLOTS:
         }
 
         // The small window: the form takes the whole width.
-        window->resize(560, 800);
-        QTRY_COMPARE(window->size(), QSize(560, 800));
+        window->resize(400, 800);
+        QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 5);
         QWidget* plus = nullptr;
         QTRY_VERIFY((plus = window->findChild<QWidget*>(QStringLiteral("hrmAddButton"))) != nullptr && plus->isVisible());
         click(plus);
         QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
-        QTRY_VERIFY(dialog->width() >= 540);
-        save(window, QStringLiteral("attendance_form_560x800"));
+        QTRY_VERIFY(dialog->width() >= window->width() - 20);
+        save(window, QStringLiteral("attendance_form_400x800"));
         form->cancelButton();
     }
 };

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -309,10 +310,34 @@ private Q_SLOTS:
             const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
             QCOMPARE(sheet.at(4 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         }
-        window->resize(560, 800);
-        QTRY_COMPARE(window->size(), QSize(560, 800));
+        window->resize(400, 800);
+        QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 4);
-        save(window, QStringLiteral("attendance_560x800"));
+        save(window, QStringLiteral("attendance_400x800"));
+        // A card shows the staff member and the day; a tap on it opens the figures, as the service
+        // sent them, and a second tap closes them.
+        {
+            QWidget* card = window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).first();
+            QWidget* details = card->findChild<QWidget*>(QStringLiteral("attendanceCardDetails"));
+            QWidget* head = card->findChild<QWidget*>(QStringLiteral("attendanceCardHead"));
+            QVERIFY(details && head);
+            QVERIFY(!details->isVisible());
+            QVERIFY(card->findChild<QWidget*>(QStringLiteral("attendanceCardInitials")) || card->findChild<QWidget*>(QStringLiteral("attendanceCardPhoto")));
+            QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(head->width() / 2, head->height() / 2));
+            QTRY_VERIFY(details->isVisible());
+            QStringList texts;
+            for (QLabel* l : card->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) texts << l->text();
+            const HrmAttendanceModel& day = c->attendanceList.at(0);
+            const auto received = [](const std::optional<double>& v) { return v ? QString::number(*v, 'f', QLocale::FloatingPointShortest) : QStringLiteral("N/A"); };
+            for (const QString& text : {QStringLiteral("Bonus Amount : "), QStringLiteral("Deduction Amount : "), QStringLiteral("Project :  N/A"),
+                                        QStringLiteral("Total Salary : "), QStringLiteral("Absent : "), QStringLiteral("Completed : "),
+                                        received(day.bonusAmount), received(day.deductionAmount), received(day.totalSalary)})
+                QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(QStringLiteral(" | "))));
+            save(window, QStringLiteral("attendance_card_open_400x800"));
+            QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(head->width() / 2, head->height() / 2));
+            QTRY_VERIFY(!details->isVisible());
+        }
 
         // The small layout's filter sheet: a shift narrows the list at "Filter"; "Reset" clears the
         // choices and the dates, loading nothing; each closes the sheet.
@@ -329,7 +354,7 @@ private Q_SLOTS:
         auto* shift = qobject_cast<CustomDropDownList*>(openSheet());
         QVERIFY(shift);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("attendanceSheetDate")));
-        save(window, QStringLiteral("attendance_filter_sheet_560x800"));
+        save(window, QStringLiteral("attendance_filter_sheet_400x800"));
         const int day = shift->comboBox()->findText(QStringLiteral("Day Shift"));
         QVERIFY(day >= 0);
         shift->comboBox()->setCurrentIndex(day);

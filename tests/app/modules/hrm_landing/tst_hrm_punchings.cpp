@@ -267,11 +267,11 @@ private Q_SLOTS:
         QCOMPARE(c->selectedLocations.size(), locations);
 
         // A small window asks for the desktop layout.
-        window->resize(560, 800);
-        QTRY_COMPARE(window->size(), QSize(560, 800));
+        window->resize(400, 800);
+        QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("HrmPunchingsSmallScreenView")) &&
                     window->findChild<QWidget*>(QStringLiteral("HrmPunchingsSmallScreenView"))->isVisible());
-        save(window, QStringLiteral("punch_log_560x800"));
+        save(window, QStringLiteral("punch_log_400x800"));
     }
 };
 

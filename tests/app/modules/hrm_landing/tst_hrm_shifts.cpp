@@ -18,6 +18,7 @@
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/multi_location_helper.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -128,20 +129,51 @@ private Q_SLOTS:
     void pickedTimes_data() {
         QTest::addColumn<QTime>("picked");
         QTest::addColumn<QString>("text");
-        QTest::newRow("five past nine") << QTime(9, 5) << "9:5";
-        QTest::newRow("midnight") << QTime(0, 0) << "0:0";
-        QTest::newRow("half past two") << QTime(14, 30) << "14:30";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("five past nine") << QTime(9, 5) << "9:5" << "09:05";
+        QTest::newRow("midnight") << QTime(0, 0) << "0:0" << "00:00";
+        QTest::newRow("half past two") << QTime(14, 30) << "14:30" << "14:30";
     }
     void pickedTimes() {
         QFETCH(QTime, picked);
         QFETCH(QString, text);
+        QFETCH(QString, shown);
         AddHrmShiftController c;
         c.setTime(true, picked);
         c.setTime(false, picked);
+        // Kept in the service's form, shown with leading zeros.
         QCOMPARE(c.shift().inTime.value_or(QString()), text);
-        QCOMPARE(c.inTimeController.text(), text);
+        QCOMPARE(c.inTimeController.text(), shown);
         QCOMPARE(c.shift().outTime.value_or(QString()), text);
-        QCOMPARE(c.outTimeController.text(), text);
+        QCOMPARE(c.outTimeController.text(), shown);
+    }
+
+    // The locations button reads what is ticked: its own names, the session's name of an id loaded
+    // with a stored shift, two names at most.
+    void locationsButtonShowsThePicks_data() {
+        QTest::addColumn<QList<MultiSelectItem>>("ticked");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("none") << QList<MultiSelectItem>{} << "Locations";
+        QTest::newRow("one ticked") << QList<MultiSelectItem>{{"Kochi", "l-1"}} << "Kochi";
+        QTest::newRow("stored ids") << QList<MultiSelectItem>{{QString(), "l-1"}, {QString(), "l-2"}} << "Kochi, Calicut";
+        QTest::newRow("three") << QList<MultiSelectItem>{{"Kochi", "l-1"}, {"Calicut", "l-2"}, {QString(), "l-gone"}} << "Kochi, Calicut +1";
+    }
+    void locationsButtonShowsThePicks() {
+        QFETCH(QList<MultiSelectItem>, ticked);
+        QFETCH(QString, title);
+        LocationModel kochi, calicut;
+        kochi.id = QStringLiteral("l-1");
+        kochi.name = QStringLiteral("Kochi");
+        calicut.id = QStringLiteral("l-2");
+        calicut.name = QStringLiteral("Calicut");
+        m_session->allLocations.assign({kochi, calicut});
+        AddHrmShiftController c;
+        std::unique_ptr<IconButtonV2> button(locationPickerButton(&c, &c.selectedLocations, "shiftLocations"));
+        QCOMPARE(button->text(), QStringLiteral("Locations"));
+        c.selectedLocations.assign(ticked);
+        QCOMPARE(button->text(), title);
+        c.selectedLocations.assign({});
+        QCOMPARE(button->text(), QStringLiteral("Locations"));
     }
 
     void pickerStart_data() {
@@ -367,6 +399,14 @@ private Q_SLOTS:
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("sn"))).toLongLong(), 2);
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("locations"))).toString(), QStringLiteral("Kochi, N/A"));
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("14:30"));
+        // The service's "9:5" shows as "09:05"; a stored text that is no time shows as it came.
+        s.inTime = QStringLiteral("9:5");
+        s.outTime = QStringLiteral("0:0");
+        const GridRow early = hrmShiftRow(columns, s, 0);
+        QCOMPARE(early.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("09:05"));
+        QCOMPARE(early.cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(), QStringLiteral("00:00"));
+        s.outTime = QStringLiteral("9");
+        QCOMPARE(hrmShiftRow(columns, s, 0).cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(), QStringLiteral("9"));
         s.locations.clear();
         QCOMPARE(shiftLocationNames(s), QStringLiteral("N/A"));
     }
@@ -415,7 +455,8 @@ private Q_SLOTS:
         picker->setTime(QTime(22, 5));
         for (SaveButton* b : window->findChildren<SaveButton*>())
             if (b->isVisible() && b->text() == QLatin1String("OK")) b->click();
-        QTRY_COMPARE(editor->inTimeController.text(), QStringLiteral("22:5"));
+        QTRY_COMPARE(editor->inTimeController.text(), QStringLiteral("22:05"));
+        QCOMPARE(lineOf(window, "shiftInTime")->text(), QStringLiteral("22:05"));
         editor->setTime(false, QTime(6, 0));
         QTest::keyClicks(lineOf(window, "shiftLateTime"), QStringLiteral("1a5"));
         QCOMPARE(editor->lateMinutesController.text(), QStringLiteral("15"));
@@ -426,6 +467,8 @@ private Q_SLOTS:
         QTRY_VERIFY((tick = visibleNamed<QCheckBox>(window, "tickBox")) != nullptr);
         click(tick);
         QTRY_COMPARE(editor->selectedLocations.size(), qsizetype(1));
+        QCOMPARE(visibleNamed<IconButtonV2>(window, "shiftLocations")->text(), editor->selectedLocations.value().first().key.toString());
+        QVERIFY(!editor->selectedLocations.value().first().key.toString().isEmpty());
         if (QWidget* submit = visibleNamed(window, "tickSubmit")) click(submit);
         QTRY_VERIFY(!visibleNamed(window, "tickBox"));
         QVERIFY(!visibleNamed(window, "overtimeSection"));

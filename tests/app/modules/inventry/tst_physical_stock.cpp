@@ -190,13 +190,17 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages(), QStringList{"Something went wrong"});
         QVERIFY(sent.isEmpty());
         c->dateController.setText("05-03-2024");
+        // 23:40 in Kolkata is 18:10 UTC: the text sent keeps the local hour and minute.
+        timing::setNowOverride([] { return QDateTime(QDate(2026, 1, 9), QTime(23, 40, 17)); });
         test::await(c->saveButtonHandler());
+        timing::setNowOverride({});
         QTRY_VERIFY(!sent.isEmpty());
         QCOMPARE(sent.value("finalTotal").toDouble(), -34.0);
         QCOMPARE(sent.value("location").toString(), QString("l-kochi"));
         QCOMPARE(sent.value("narration").toString(), QString("Year end"));
         QCOMPARE(sent.value("voucherSeries").toString(), QString());
-        QCOMPARE(QDateTime::fromString(sent.value("date").toString(), Qt::ISODate).toLocalTime().date(), QDate(2024, 3, 5));
+        // The chosen day at the hour and minute of saving, local, without zone.
+        QCOMPARE(sent.value("date").toString(), QString("2024-03-05T23:40:00.000"));
         const QJsonArray lines = sent.value("adjustmentLines").toArray();
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(1).toObject().value("physicalQuantity").toDouble(), 7.0);

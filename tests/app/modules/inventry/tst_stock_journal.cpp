@@ -224,8 +224,13 @@ private Q_SLOTS:
         c->subTotalHandler(false, 1);
         QCOMPARE(line(c, "subTotalInputController", 1), QString("12.00"));
         QCOMPARE(c->totalConsumedValue(), 12.0);
+        c->dateController.setText("05-03-2024");
+        // 00:15 in Kolkata is still the day before in UTC: the local day and time are what is sent.
+        timing::setNowOverride([] { return QDateTime(QDate(2026, 1, 9), QTime(0, 15, 42)); });
         test::await(c->saveButtonHandler());
+        timing::setNowOverride({});
         QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(sent.value("date").toString(), QString("2024-03-05T00:15:00.000"));
         const QJsonArray lines = sent.value("itemLines").toArray();
         QCOMPARE(lines.at(0).toObject().value("quantity").toDouble(), 1.26);
         QCOMPARE(lines.at(0).toObject().value("subTotal").toDouble(), 12.6);

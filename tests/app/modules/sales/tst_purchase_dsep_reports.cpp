@@ -11,6 +11,8 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_parts.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -200,6 +202,26 @@ private Q_SLOTS:
         QCOMPARE(paintedColour(totalColumn, purchaseTotal).rgb(), QColor(0x3B, 0xCF, 0x88).rgb());
         QCOMPARE(paintedColour(totalColumn, returnTotal).rgb(), QColor(0xEB, 0x63, 0x63).rgb());
         QVERIFY(totalColumn.signedFooter);
+        // The footer as the grid shows it: the signed sum "800.00", in green.
+        {
+            DataGrid grid(columns);
+            grid.setRows(documents);
+            for (const GridColumn& col : columns)
+                if (col.key != QLatin1String("totalAmount")) grid.setColumnHidden(col.key, true);
+            grid.resize(600, 300);
+            grid.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&grid));
+            QCOMPARE(grid.footerText(QStringLiteral("totalAmount")), QStringLiteral("800.00"));
+            QColor best;
+            for (GridFooterStrip* strip : grid.findChildren<GridFooterStrip*>()) {
+                if (!strip->isVisible()) continue;
+                const QImage image = strip->grab().toImage();
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (const QColor c(image.pixel(x, y)); !best.isValid() || c.saturation() > best.saturation()) best = c;
+            }
+            QCOMPARE(best.rgb(), QColor(0x3B, 0xCF, 0x88).rgb());
+        }
         // The other sums add returns as they are.
         const int taxable = columnIndex(columns, QStringLiteral("taxableAmount"));
         QCOMPARE(documents.at(1).cells.at(taxable).toDouble(), 180.0);

@@ -146,8 +146,8 @@ private Q_SLOTS:
             return;
         }
         const QJsonObject body = requestsTo("crm/followups/logs/create").first().json().toObject();
-        QDateTime when = QDateTime::fromString(body.value("date").toString(), Qt::ISODateWithMs).toLocalTime();
-        QCOMPARE(when.toString("yyyy-MM-ddTHH:mm"), sent);
+        // Local wall-clock time without zone, as the service keeps it.
+        QCOMPARE(body.value("date").toString(), sent + QStringLiteral(":00.000"));
     }
 
     void callLogBodies_data() {
@@ -259,7 +259,7 @@ private Q_SLOTS:
         const QJsonArray files = body.value("attachments").toArray();
         QCOMPARE(files.size(), 1);
         QCOMPARE(files.at(0).toObject().value("_id").toString(), QString("f-2"));
-        QCOMPARE(QDateTime::fromString(body.value("date").toString(), Qt::ISODateWithMs).toLocalTime(), QDateTime(QDate(2025, 3, 3), QTime(10, 40)));
+        QCOMPARE(body.value("date").toString(), QString("2025-03-03T10:40:00.000"));
         QCOMPARE(toasts.messages().last(), QString("Success"));
     }
 
@@ -348,8 +348,7 @@ private Q_SLOTS:
         if (!id.isEmpty()) {
             QCOMPARE(toasts.messages().last(), QString("Update Success"));
             // An edited note keeps its stored date.
-            QCOMPARE(QDateTime::fromString(requestsTo(path).first().json().toObject().value("date").toString(), Qt::ISODateWithMs).toLocalTime(),
-                     QDateTime(QDate(2025, 1, 5), QTime(11, 0)));
+            QCOMPARE(requestsTo(path).first().json().toObject().value("date").toString(), QString("2025-01-05T11:00:00.000"));
         }
     }
 
@@ -445,10 +444,9 @@ private Q_SLOTS:
         QVERIFY(requestsTo("files").first().body.contains("{\"folder\":\"crm_meet\"}"));
         QVERIFY(test::await(c->saveHandler()));
         const QJsonObject body = requestsTo("crm/meeting/create").first().json().toObject();
-        const QDateTime startAt = QDateTime::fromString(body.value("meetingStartTime").toString(), Qt::ISODateWithMs).toLocalTime();
-        const QDateTime endAt = QDateTime::fromString(body.value("meetingEndTime").toString(), Qt::ISODateWithMs).toLocalTime();
-        QCOMPARE(startAt, QDateTime(QDate(2025, 3, 5), QTime(23, 30)));
-        QCOMPARE(endAt, QDateTime(QDate(2025, 3, 6), QTime(0, 30)));
+        QCOMPARE(body.value("meetingStartTime").toString(), QString("2025-03-05T23:30:00.000"));
+        QCOMPARE(body.value("meetingEndTime").toString(), QString("2025-03-06T00:30:00.000"));
+        QCOMPARE(body.value("date").toString(), QString("2025-03-05T23:30:00.000"));
         QCOMPARE(body.value("meetingDuration").toDouble(), 60.0);
         QStringList types;
         for (const QJsonValue& p : body.value("participants").toArray()) types << p.toObject().value("type").toString();
@@ -512,6 +510,7 @@ private Q_SLOTS:
         QVERIFY(test::await(std::move(first)));
         const QJsonObject body = requestsTo("crm/reminder/create").first().json().toObject();
         QCOMPARE(body.value("notifyBefore").toDouble(-1), 0.0);  // an empty field is sent as 0
+        QCOMPARE(body.value("date").toString(), QString("2025-03-05T14:30:00.000"));
         QCOMPARE(toasts.messages().last(), QString("Reminder Added"));
     }
 
@@ -537,6 +536,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("_id").toString(), QString("r-1"));
         QCOMPARE(body.value("refId").toString(), QString("l-1"));
         QCOMPARE(body.value("notifyBefore").toDouble(), 15.0);
+        QCOMPARE(body.value("date").toString(), QString("2025-03-05T14:30:00.000"));
         for (const char* key : {"isRecurring", "recurrence", "status", "addedBy"}) QVERIFY2(body.value(key).isNull(), key);
     }
 

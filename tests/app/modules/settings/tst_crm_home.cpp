@@ -434,6 +434,41 @@ private Q_SLOTS:
         QCOMPARE(requestsTo("crm/lead/update"), 0);
     }
 
+    // A server that keeps the new order and then acknowledges: the board reloads on the
+    // acknowledgement, not after the wait (stretched here far past the test's patience).
+    void reorderReloadsOnTheAcknowledgement() {
+        test::PeerServer acking{{QStringLiteral("--forward=") + m_server->baseUrl().toString() + QStringLiteral("/ack/")}};
+        if (!acking.start()) QFAIL(qPrintable(acking.error()));
+        SocketService::closeSocket();
+        installation::setSocketUrl(acking.url().toString());
+        SocketService::initializeSocket(QStringLiteral("tok-crm"));
+        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        m_server->on("/ack/onStageItemIndexUpdated", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})), "POST");
+        CrmLandingController* c = openBoard();
+        QVERIFY(c);
+        QTRY_COMPARE(columns().size(), 3);
+        BoardColumn* col = columns().first();
+        QTRY_VERIFY(cardRect(col, 2).isValid());
+        auto* delegate = static_cast<BoardCardDelegate*>(col->delegate());
+        const QPoint handle = delegate->handleRect(cardRect(col, 0)).center();
+        const QPoint end(20, (cardRect(col, 1).center().y() + cardRect(col, 2).center().y()) / 2);
+        timing::setScale(100);
+        const int pipelineLoads = requestsTo("crm/pipeline/get");
+        dragCard(col, handle, col, end);
+        // The event reached the server, which has not answered yet: nothing is reloaded.
+        QTRY_COMPARE(m_server->requestsTo("/ack/onStageItemIndexUpdated").size(), qsizetype(1));
+        QCOMPARE(m_server->requestsTo("/ack/onStageItemIndexUpdated").first().json().toObject(),
+                 (QJsonObject{{"id", "l-1"}, {"oldIndex", 0}, {"newIndex", 2}}));
+        QCOMPARE(requestsTo("crm/pipeline/get"), pipelineLoads);
+        m_server->releaseHeld();
+        QVERIFY(acking.waitFor("FORWARDED onStageItemIndexUpdated 200", 1));
+        QTRY_COMPARE(requestsTo("crm/pipeline/get"), pipelineLoads + 1);
+        timing::setScale(0.05);
+        QTRY_COMPARE(c->stages.size(), 3);
+        SocketService::closeSocket();
+        acking.stop();
+    }
+
     void moveToAnotherStage() {
         test::ToastRecorder toasts;
         CrmLandingController* c = openBoard();
