@@ -15,14 +15,19 @@
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_hrm_department/controllers/add_hrm_department_controller.h"
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
+#include "app/modules/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/add_product/controllers/add_product_controller.h"
 #include "app/modules/add_project_stage/controllers/add_project_stage_controller.h"
 #include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
+#include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/cart/controllers/cart_controller.h"
@@ -157,8 +162,76 @@ SaveCase documentCase(const QString& form) {
     return {};
 }
 
+AccountModel ledger(const char* id, const char* type) {
+    AccountModel a;
+    a.id = QString::fromLatin1(id);
+    a.name = QString::fromLatin1(id);
+    a.type = QString::fromLatin1(type);
+    return a;
+}
+
+// The voucher forms: a payment or receipt of 100 on a loan account by cash, a journal of 100 from the
+// bank to rent; a count of 7 where the book has 5; a journal of 3 of a product consumed.
+SaveCase voucherCase(const QString& form) {
+    Registry& r = Registry::instance();
+    if (form == "payment voucher" || form == "receipt voucher") {
+        // A new line asks for its project split in a dialog: none here.
+        PartyVoucherController::openProjectSplit = {};
+        PartyVoucherController* c = form == "payment voucher" ? static_cast<PartyVoucherController*>(r.put<AddPaymentVoucherController>())
+                                                              : r.put<AddReceiptVoucherController>();
+        c->choosePaymentAccount(ledger("cash", "Cash-in-hand"));
+        c->setEntryAccount(ledger("loan", "Loans"));
+        c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
+        if (!c->addNewLinetHandler()) return {};
+        c->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    if (form == "journal") {
+        auto* c = r.put<AddJournalController>();
+        const auto add = [c](const QString& type, const AccountModel& a) {
+            c->setLineType(-1, type);
+            c->setEntryAccount(a);
+            c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
+            c->addNewLinetHandler();
+        };
+        add(AddJournalController::kDebit, ledger("rent", "Indirect Expenses"));
+        add(AddJournalController::kCredit, ledger("bank", "Bank Accounts"));
+        c->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    const auto stocked = [](const char* id) {
+        return ProductModel::fromJson(QJsonObject{
+            {"_id", id}, {"name", id}, {"sku", id}, {"stockManagementMethod", "Normal"},
+            {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + QStringLiteral("-b"))}, {"location", "l-kochi"}, {"inStock", 5},
+                                                      {"purchasePriceExc", 10}, {"purchasePriceTax", 0}, {"subSku", id},
+                                                      {"mrpInc", 99}, {"salePriceInc", 80}}}}});
+    };
+    if (form == "stock adjustment") {
+        auto* c = r.put<AddStockAdjustmentController>();
+        test::await(c->selectProductHandler(stocked("p1")));
+        c->entryLine.set("physicalQuantityController", "7");
+        c->changeQuantityHandler(true);
+        if (!c->confirmAddProductHandler()) return {};
+        c->dateController.setText(QStringLiteral("05-03-2026"));
+        return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
+    }
+    if (form == "stock journal") {
+        auto* c = r.put<AddStockJournalController>();
+        c->consumedLocation.set(QStringLiteral("l-kochi"));
+        c->generatedLocation.set(QStringLiteral("l-kochi"));
+        c->entryType.set(QString(stock_journal_voucher_model::kConsumed));
+        test::await(c->selectProductHandler(stocked("p1")));
+        c->entryLine.set("quantityInputController", "3");
+        if (!c->addNewLinetHandler()) return {};
+        c->dateController.setText(QStringLiteral("05-03-2026"));
+        return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
+    }
+    return {};
+}
+
 SaveCase formCase(const QString& form) {
     if (SaveCase document = documentCase(form); document.save) return document;
+    if (SaveCase voucher = voucherCase(form); voucher.save) return voucher;
     Registry& r = Registry::instance();
     if (form == "table") {
         auto* c = r.put<AddTableController>();
@@ -380,6 +453,11 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-new-project-group"), QStringLiteral("project group")},
     {QStringLiteral("/add-hrm-department"), QStringLiteral("department")},
     {QStringLiteral("/add-bom"), QStringLiteral("bill of materials")},
+    {QStringLiteral("/add-payment-voucher"), QStringLiteral("payment voucher")},
+    {QStringLiteral("/add-receipt-voucher"), QStringLiteral("receipt voucher")},
+    {QStringLiteral("/add-journal"), QStringLiteral("journal")},
+    {QStringLiteral("/add-stock-adjustment"), QStringLiteral("stock adjustment")},
+    {QStringLiteral("/add-stock-journal"), QStringLiteral("stock journal")},
 };
 const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/pos-v2")};
 
@@ -397,7 +475,6 @@ const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/add-expense-purchase-return"), kNoCaseYet},
     {QStringLiteral("/add-hrm-shift"), kNoCaseYet},
     {QStringLiteral("/add-jobsheet-bundle"), kNoCaseYet},
-    {QStringLiteral("/add-journal"), kNoCaseYet},
     {QStringLiteral("/add-lead"), kNoCaseYet},
     {QStringLiteral("/add-location"), kNoCaseYet},
     {QStringLiteral("/add-new-brand"), kNoCaseYet},
@@ -407,13 +484,9 @@ const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/add-new-role"), kNoCaseYet},
     {QStringLiteral("/add-new-team"), kNoCaseYet},
     {QStringLiteral("/add-new-user-group"), kNoCaseYet},
-    {QStringLiteral("/add-payment-voucher"), kNoCaseYet},
     {QStringLiteral("/add-project"), kNoCaseYet},
     {QStringLiteral("/add-project-stage-group"), kNoCaseYet},
-    {QStringLiteral("/add-receipt-voucher"), kNoCaseYet},
     {QStringLiteral("/add-spares"), kNoCaseYet},
-    {QStringLiteral("/add-stock-adjustment"), kNoCaseYet},
-    {QStringLiteral("/add-stock-journal"), kNoCaseYet},
     {QStringLiteral("/add-voucher-series"), kNoCaseYet},
 };
 
@@ -466,6 +539,8 @@ private Q_SLOTS:
         PosController::openPrintDialog = {};
         PosController::closeTopDialog = {};
         AddLandedCostVoucherController::closeForm = {};
+        VoucherForm::closeForm = {};
+        PartyVoucherController::openProjectSplit = {};
         server->releaseHeld();
         Registry::instance().reset();
         installation::reset();
@@ -536,7 +611,11 @@ private Q_SLOTS:
         // A save may close a sheet over its form before it sends.
         AddPurchaseController::closeTop = [] {};
         PosController::closeTopDialog = [] {};
-        const SaveCase f = formCase(kFormCases.value(route));
+        // The form's controllers belong to its page, as its route's binding makes them.
+        const SaveCase f = [&] {
+            const Registry::BindingScope binding(host.nav()->topId());
+            return formCase(kFormCases.value(route));
+        }();
         QVERIFY2(f.save, "the form could not be made ready to save");
         test::ToastRecorder toasts;
         auto save = f.save();
@@ -552,9 +631,14 @@ private Q_SLOTS:
             *hook = [&acted] { acted << "close form"; };
         PosController::goBack = [&acted] { acted << "back"; };
         AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
+        VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
         AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
-        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (meanwhile == QLatin1String("left")) {
+            QVERIFY(host.nav()->back());
+            // The page's controllers go with it, as the program's event loop deletes them.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
         if (away) {
             const int depth = host.nav()->depth();
             auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
