@@ -7,6 +7,16 @@
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/add_bom/controllers/add_bom_controller.h"
+#include "app/modules/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
+#include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
+#include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
+#include "app/modules/add_location/controllers/add_location_controller.h"
+#include "app/modules/add_new_brand/controllers/add_new_brand_controller.h"
+#include "app/modules/add_new_role/controllers/add_new_role_controller.h"
+#include "app/modules/add_project/controllers/add_project_controller.h"
+#include "app/modules/add_project_stage_group/controllers/add_project_stage_group_controller.h"
+#include "app/modules/add_voucher_series/controllers/add_voucher_series_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
@@ -229,8 +239,92 @@ SaveCase voucherCase(const QString& form) {
     return {};
 }
 
+// The masters: a category, a brand, a store, a role, a voucher series, a shift, a stage group, a
+// project, an expense category and a bill-by-bill settlement, each with what its save requires.
+SaveCase masterCase(const QString& form) {
+    Registry& r = Registry::instance();
+    if (form == "category") {
+        auto* c = r.put<AddCategoryController>();
+        c->nameController.setText(QStringLiteral("Kitchen"));
+        c->descriptionController.setText(QStringLiteral("Pots and pans"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "brand") {
+        auto* c = r.put<AddNewBrandController>();
+        c->nameController.setText(QStringLiteral("Prestige"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "location") {
+        auto* c = r.put<AddLocationController>();
+        c->text(AddLocationController::name).setText(QStringLiteral("Kochi Main Store"));
+        for (int f = AddLocationController::skuSeq; f <= AddLocationController::jobSheetSeq; ++f) c->fields[f].setText(QStringLiteral("1"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "role") {
+        auto* c = r.put<AddNewRoleController>();
+        c->nameController.setText(QStringLiteral("Cashier"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "voucher series") {
+        auto* c = r.put<AddVoucherSeriesController>();
+        c->nameController.setText(QStringLiteral("Counter sales"));
+        c->startingNumberController.setText(QStringLiteral("1"));
+        c->minimumLengthController.setText(QStringLiteral("4"));
+        c->separatorController.setText(QStringLiteral("-"));
+        return {[c] { return c->saveVoucherSeriesHandler(); }, &c->isSaving};
+    }
+    if (form == "shift") {
+        auto* c = r.put<AddHrmShiftController>();
+        c->nameController.setText(QStringLiteral("Morning"));
+        c->inTimeController.setText(QStringLiteral("09:00"));
+        c->outTimeController.setText(QStringLiteral("17:00"));
+        c->lateMinutesController.setText(QStringLiteral("10"));
+        c->breakMinutesController.setText(QStringLiteral("30"));
+        c->minWorkingHoursController.setText(QStringLiteral("8"));
+        c->cycleController.setText(QStringLiteral("60"));
+        media_model::MultiSelectItem kochi;
+        kochi.key = QStringLiteral("Kochi");
+        kochi.value = QStringLiteral("l-kochi");
+        c->selectedLocations.append(kochi);
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
+    }
+    if (form == "stage group") {
+        auto* c = r.put<AddProjectStageGroupController>();
+        c->nameText.setText(QStringLiteral("Fit-out stages"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "project") {
+        auto* c = r.put<AddProjectController>();
+        c->groupRequired = false;
+        c->nameText.setText(QStringLiteral("Cafe fit-out"));
+        c->descriptionText.setText(QStringLiteral("Counter and shelves"));
+        c->agreedAmountText.setText(QStringLiteral("50000"));
+        c->startDateText.setText(QStringLiteral("01-01-2027"));
+        c->endDateText.setText(QStringLiteral("31-01-2027"));
+        c->selectStatus(QStringLiteral("Active"));
+        c->selectPriority(QStringLiteral("High"));
+        c->selectClient(documentParty());
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "expense category") {
+        auto* c = r.put<AddExpenseCategoryController>();
+        c->nameController.setText(QStringLiteral("Travel"));
+        c->descriptionController.setText(QStringLiteral("Bus and train"));
+        c->parentAccount.set(ledger("ac-exp", "Indirect Expenses"));
+        return {[c] { return c->onSaveHandler(); }, &c->isSaving};
+    }
+    if (form == "settlement") {
+        auto* c = r.put<AddBbmSettlementController>();
+        c->account.set(documentParty());
+        c->settlement.update([](BbmSettlementModel& s) { s.voucherLines.append(voucher_model::VoucherLine{}); });
+        return {[c] { return c->saveHandler(); }, &c->isLoading};
+    }
+    return {};
+}
+
 SaveCase formCase(const QString& form) {
     if (SaveCase document = documentCase(form); document.save) return document;
+    if (SaveCase master = masterCase(form); master.save) return master;
     if (SaveCase voucher = voucherCase(form); voucher.save) return voucher;
     Registry& r = Registry::instance();
     if (form == "table") {
@@ -458,6 +552,16 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-journal"), QStringLiteral("journal")},
     {QStringLiteral("/add-stock-adjustment"), QStringLiteral("stock adjustment")},
     {QStringLiteral("/add-stock-journal"), QStringLiteral("stock journal")},
+    {QStringLiteral("/add-category"), QStringLiteral("category")},
+    {QStringLiteral("/add-new-brand"), QStringLiteral("brand")},
+    {QStringLiteral("/add-location"), QStringLiteral("location")},
+    {QStringLiteral("/add-new-role"), QStringLiteral("role")},
+    {QStringLiteral("/add-voucher-series"), QStringLiteral("voucher series")},
+    {QStringLiteral("/add-hrm-shift"), QStringLiteral("shift")},
+    {QStringLiteral("/add-project-stage-group"), QStringLiteral("stage group")},
+    {QStringLiteral("/add-project"), QStringLiteral("project")},
+    {QStringLiteral("/add-expense-category"), QStringLiteral("expense category")},
+    {QStringLiteral("/add-bbm-settlement"), QStringLiteral("settlement")},
 };
 const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/pos-v2")};
 
@@ -469,25 +573,15 @@ const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/add-hrm-team"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
-    {QStringLiteral("/add-bbm-settlement"), kNoCaseYet},
-    {QStringLiteral("/add-category"), kNoCaseYet},
-    {QStringLiteral("/add-expense-category"), kNoCaseYet},
     {QStringLiteral("/add-expense-purchase-return"), kNoCaseYet},
-    {QStringLiteral("/add-hrm-shift"), kNoCaseYet},
-    {QStringLiteral("/add-jobsheet-bundle"), kNoCaseYet},
-    {QStringLiteral("/add-lead"), kNoCaseYet},
-    {QStringLiteral("/add-location"), kNoCaseYet},
-    {QStringLiteral("/add-new-brand"), kNoCaseYet},
-    {QStringLiteral("/add-new-client"), kNoCaseYet},
-    {QStringLiteral("/add-new-client-log-activity"), kNoCaseYet},
-    {QStringLiteral("/add-new-lead-group"), kNoCaseYet},
-    {QStringLiteral("/add-new-role"), kNoCaseYet},
-    {QStringLiteral("/add-new-team"), kNoCaseYet},
-    {QStringLiteral("/add-new-user-group"), kNoCaseYet},
-    {QStringLiteral("/add-project"), kNoCaseYet},
-    {QStringLiteral("/add-project-stage-group"), kNoCaseYet},
+    {QStringLiteral("/add-jobsheet-bundle"), QStringLiteral("no save request exists: its Save only says so, nothing is sent or awaited")},
+    {QStringLiteral("/add-lead"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-client"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-client-log-activity"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-lead-group"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-team"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
+    {QStringLiteral("/add-new-user-group"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
     {QStringLiteral("/add-spares"), kNoCaseYet},
-    {QStringLiteral("/add-voucher-series"), kNoCaseYet},
 };
 
 int writes(const test::TestServer& server) {
@@ -540,6 +634,11 @@ private Q_SLOTS:
         PosController::closeTopDialog = {};
         AddLandedCostVoucherController::closeForm = {};
         VoucherForm::closeForm = {};
+        AddExpenseCategoryController::close = {};
+        AddVoucherSeriesController::closeEditor = {};
+        AddBbmSettlementController::closePage = {};
+        AddProjectStageGroupController::closeForm = {};
+        AddProjectController::closeForm = {};
         PartyVoucherController::openProjectSplit = {};
         server->releaseHeld();
         Registry::instance().reset();
@@ -632,6 +731,9 @@ private Q_SLOTS:
         PosController::goBack = [&acted] { acted << "back"; };
         AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
         VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
+        for (auto* hook : {&AddExpenseCategoryController::close, &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
+                           &AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
+            *hook = [&acted] { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
         AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
         if (meanwhile == QLatin1String("left")) {
