@@ -23,6 +23,7 @@
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_project_group/controllers/add_new_project_group_controller.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/add_hrm_department/controllers/add_hrm_department_controller.h"
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
@@ -36,6 +37,7 @@
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
@@ -168,6 +170,18 @@ SaveCase documentCase(const QString& form) {
         c->addProductHandlerForEdit(p, {bought}, 0, 0, 80, 1, 0);
         c->selectedSupplier.set(documentParty());
         return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "expense purchase return") {
+        // The return of an expense purchase of 2 kettles at 80, opened on that purchase.
+        const QJsonObject kettle{{"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"},
+                                 {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"purchasePriceExc", 80},
+                                                                           {"mrpInc", 120}, {"salePriceInc", 100}, {"inStock", 5}}}}};
+        const QJsonObject bought{{"_id", "ep-7"}, {"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
+                                 {"purchaseDate", "2026-12-05T09:07:00.000Z"}, {"type", "Purchase"},
+                                 {"itemLines", QJsonArray{QJsonObject{{"product", kettle}, {"qty", 2}, {"unit_price_exc_tax", 80}, {"unitMrp", 120},
+                                                                      {"unit_price", 100}, {"variations", kettle.value("variationLines")}}}}};
+        auto* c = openForm<AddExpensePurchaseReturnController>(QVariantList{false, bought});
+        return {[c] { return c->saveSaleHandler(); }, &c->isSaving};
     }
     return {};
 }
@@ -312,6 +326,16 @@ SaveCase masterCase(const QString& form) {
         c->descriptionController.setText(QStringLiteral("Bus and train"));
         c->parentAccount.set(ledger("ac-exp", "Indirect Expenses"));
         return {[c] { return c->onSaveHandler(); }, &c->isSaving};
+    }
+    if (form == "spares") {
+        // A spare asked for a job sheet; the form closes itself as its view makes it.
+        auto* c = r.put<AddSparesController>();
+        c->jobSheet.update([](JobSheetModel& j) { j.id = QStringLiteral("js-1"); });
+        c->itemLines.append(SparesUsedModel::fromJson({{"product", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"quantity", 1}}));
+        c->closeSaved = [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        };
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
     }
     if (form == "settlement") {
         auto* c = r.put<AddBbmSettlementController>();
@@ -532,6 +556,7 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-purchase"), QStringLiteral("purchase")},
     {QStringLiteral("/add-purchase-return"), QStringLiteral("purchase return")},
     {QStringLiteral("/add-expense-purchase"), QStringLiteral("expense purchase")},
+    {QStringLiteral("/add-expense-purchase-return"), QStringLiteral("expense purchase return")},
     {QStringLiteral("/add-table"), QStringLiteral("table")},
     {QStringLiteral("/add-bookings"), QStringLiteral("booking")},
     {QStringLiteral("/add-product"), QStringLiteral("product")},
@@ -562,18 +587,16 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-project"), QStringLiteral("project")},
     {QStringLiteral("/add-expense-category"), QStringLiteral("expense category")},
     {QStringLiteral("/add-bbm-settlement"), QStringLiteral("settlement")},
+    {QStringLiteral("/add-spares"), QStringLiteral("spares")},
 };
 const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/pos-v2")};
 
-// Form routes without a row here, and why. The forms of kNoCaseYet are still to be given a ready
-// save here: until then this table does not see whether they act only on their page.
-const QString kNoCaseYet = QStringLiteral("no ready-to-save case yet");
+// Form routes without a row here, and why: none has a save that sends and awaits.
 const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/edit-product"), QStringLiteral("an empty page: no save (a product is edited on \"/add-product\")")},
     {QStringLiteral("/add-hrm-team"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
-    {QStringLiteral("/add-expense-purchase-return"), kNoCaseYet},
     {QStringLiteral("/add-jobsheet-bundle"), QStringLiteral("no save request exists: its Save only says so, nothing is sent or awaited")},
     {QStringLiteral("/add-lead"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
     {QStringLiteral("/add-new-client"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
@@ -581,7 +604,6 @@ const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/add-new-lead-group"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
     {QStringLiteral("/add-new-team"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
     {QStringLiteral("/add-new-user-group"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
-    {QStringLiteral("/add-spares"), kNoCaseYet},
 };
 
 int writes(const test::TestServer& server) {
@@ -635,6 +657,7 @@ private Q_SLOTS:
         AddLandedCostVoucherController::closeForm = {};
         VoucherForm::closeForm = {};
         AddExpenseCategoryController::close = {};
+        AddExpensePurchaseReturnController::closeForm = {};
         AddVoucherSeriesController::closeEditor = {};
         AddBbmSettlementController::closePage = {};
         AddProjectStageGroupController::closeForm = {};
@@ -731,7 +754,7 @@ private Q_SLOTS:
         PosController::goBack = [&acted] { acted << "back"; };
         AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
         VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
-        for (auto* hook : {&AddExpenseCategoryController::close, &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
+        for (auto* hook : {&AddExpensePurchaseReturnController::closeForm, &AddExpenseCategoryController::close, &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
                            &AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
             *hook = [&acted] { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
