@@ -7,6 +7,7 @@
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -150,11 +151,11 @@ QCoro::Task<> AddBbmSettlementController::saveHandler() {
     }
     isLoading.set(true);
     const QJsonObject sent = body();
+    const PageWatch page;  // the page closes only while it is still the one shown
     const bool saved = co_await MasterServices::postBbmSettlementVoucher(QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)));
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (!saved) co_return;  // the selection and narration stay for another try
-    if (closePage) closePage();
+    if (self && page.stillShown() && closePage) closePage();
     snackbarV2(AlertType::success, QStringLiteral("BBM Settlement Voucher Created"));
 }
 

@@ -8,6 +8,7 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,11 +152,12 @@ QCoro::Task<bool> AddCategoryController::saveHandler() {
     if (isEdit.value() && (!c.id || c.id->isEmpty())) co_return false;
     isLoading.set(true);
     const QString json = QString::fromUtf8(categoryModelToJson(c));
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = isEdit.value() ? co_await CategoryServices::updateCategory(json) : co_await CategoryServices::postNewCategory(json);
-    if (!self) co_return saved;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (!saved) co_return false;
-    if (Navigator* nav = Navigator::instance()) nav->back();
+    if (self && page.stillShown())
+        if (Navigator* nav = Navigator::instance()) nav->back();
     snackbarV2(AlertType::success, QStringLiteral("Category Updated successfully"));
     co_return true;
 }

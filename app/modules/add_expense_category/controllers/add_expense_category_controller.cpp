@@ -3,6 +3,7 @@
 #include "app/data/api/services/expense_services.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QPointer>
 
@@ -50,14 +51,19 @@ QCoro::Task<> AddExpenseCategoryController::onSaveHandler() {
     }
     if (isEdit.value()) co_return;
     QPointer<AddExpenseCategoryController> self(this);
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = co_await ExpenseService::createExpenseCategory(QString::fromUtf8(expenseCategoryModelToJson(categoryToSave())));
-    if (!self || !saved) co_return;
-    // The taken category leaves nothing unsaved behind: the form closes without asking.
-    nameController.clear();
-    descriptionController.clear();
-    parentAccount.set(AccountModel{});
-    parentCategory.set(ExpenseCategoryModel{});
-    if (close) close();
+    if (!saved) co_return;
+    if (self) {
+        // The taken category leaves nothing unsaved behind: the form closes without asking.
+        nameController.clear();
+        descriptionController.clear();
+        parentAccount.set(AccountModel{});
+        parentCategory.set(ExpenseCategoryModel{});
+        if (page.stillShown() && close) close();
+    }
+    // Told also when the form has been left meanwhile.
+    snackbarV2(AlertType::success, QStringLiteral("Expense Category Created Successfully"));
 }
 
 }  // namespace kemora

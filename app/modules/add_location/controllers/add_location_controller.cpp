@@ -3,6 +3,7 @@
 #include "app/data/api/services/business_services.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QPointer>
 #include <array>
@@ -168,12 +169,13 @@ QCoro::Task<bool> AddLocationController::saveHandler() {
     }
     QPointer<AddLocationController> self(this);
     isSaving.set(true);
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = co_await BuisinessServices::updateLocation(QString::fromUtf8(locationModelToJson(*checked.record)));
-    if (!self) co_return saved;
-    isSaving.set(false);
+    if (self) isSaving.set(false);
     if (!saved) co_return false;
-    location.set(*checked.record);
-    if (Navigator* nav = Navigator::instance()) nav->back();
+    if (self) location.set(*checked.record);
+    if (self && page.stillShown())
+        if (Navigator* nav = Navigator::instance()) nav->back();
     snackbarV2(AlertType::success, QStringLiteral("Updated succesfully"));
     co_return true;
 }

@@ -4,6 +4,8 @@
 #include "app/modules/brands/controllers/brands_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,12 +18,14 @@ QCoro::Task<bool> AddNewBrandController::saveHandler() {
     QPointer<AddNewBrandController> self(this);
     isSaving.set(true);
     const QJsonObject body{{QStringLiteral("name"), nameController.text.value()}};
+    const PageWatch page;  // the form closes only while it is still the one shown
     auto call = ProductServices::postBrand(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
     const auto saved = co_await std::move(call);
-    if (!self) co_return false;
-    isSaving.set(false);
+    if (self) isSaving.set(false);
     if (!saved) co_return false;
     if (auto* brands = Registry::instance().findIfRegistered<BrandsController>()) brands->addBrand(*saved);
+    if (self && page.stillShown())
+        if (Navigator* nav = Navigator::instance()) nav->back(true);
     snackbarV2(AlertType::success, QStringLiteral("Successfully added"));
     co_return true;
 }

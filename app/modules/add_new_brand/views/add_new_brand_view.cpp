@@ -24,8 +24,8 @@ namespace {
 void save(QPointer<AddNewBrandController> c) {
     if (!c) return;
     auto run = [](QPointer<AddNewBrandController> c) -> QCoro::Task<> {
-        const bool saved = co_await c->saveHandler();
-        if (saved && Navigator::instance()) Navigator::instance()->back(true);
+        // The form closes itself after a save, while it is still the one shown.
+        co_await c->saveHandler();
     };
     auto t = run(c);
     Q_UNUSED(t);

@@ -3,6 +3,7 @@
 #include "app/data/api/services/admin_services.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,11 +126,12 @@ QCoro::Task<bool> AddNewRoleController::saveHandler() {
     const bool edit = isEdit.value();
     QPointer<AddNewRoleController> self(this);
     isSaving.set(true);
+    const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = edit ? co_await AdminServices::updateUserRole(json) : co_await AdminServices::createUserRole(json);
-    if (!self) co_return saved;
-    isSaving.set(false);
+    if (self) isSaving.set(false);
     if (!saved) co_return false;
-    if (Navigator* nav = Navigator::instance()) nav->back();
+    if (self && page.stillShown())
+        if (Navigator* nav = Navigator::instance()) nav->back();
     snackbarV2(AlertType::success, edit ? QStringLiteral("User Role Has Been Updated") : QStringLiteral("User Role Has Been Added"));
     co_return true;
 }

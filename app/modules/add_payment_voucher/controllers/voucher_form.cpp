@@ -311,15 +311,17 @@ QCoro::Task<> VoucherForm::saveHandler() {
         co_return;
     }
     const bool edit = isEdit.value();
+    // Told even when the form has gone with its page before the answer came.
+    const QString saved = savedMessage(edit);
     const PageWatch page;
     QPointer<VoucherForm> self(this);
     const bool ok = co_await send(QString::fromUtf8(voucherModelToJson(*built)), edit);
+    if (!ok) co_return;
     // The saved voucher moved the balances the payment pickers show.
-    if (ok) AccountsController::reloadPaymentAccounts();
-    if (!self || !ok) co_return;
+    AccountsController::reloadPaymentAccounts();
     // The page first, then the message; a form the user has left meanwhile stays as it is.
-    if (page.stillShown() && closeForm) closeForm(this);
-    snackbarV2(AlertType::success, savedMessage(edit));
+    if (self && page.stillShown() && closeForm) closeForm(self);
+    snackbarV2(AlertType::success, saved);
 }
 
 QCoro::Task<bool> VoucherForm::send(QString json, bool edit) {

@@ -4,6 +4,7 @@
 #include "app/data/models/spare_part_model.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QJsonArray>
@@ -185,10 +186,13 @@ QCoro::Task<bool> AddSparesController::saveHandler() {
     for (const SparesUsedModel& line : itemLines.value()) lines.append(line.toJson());
     const QString json = QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact));
     QPointer<AddSparesController> self(this);
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool ok = co_await RepairServices::requestSparesParts(jobSheet.value().id.value_or(QString()), json);
-    if (!self) co_return false;
-    if (ok && closeSaved) closeSaved();
-    co_return ok;
+    if (!ok) co_return false;  // the service has told why
+    if (self && page.stillShown() && closeSaved) closeSaved();
+    // Told also when the form has been left meanwhile.
+    snackbarV2(AlertType::success, QStringLiteral("Spares Requested Successfully"));
+    co_return true;
 }
 
 double AddSparesController::totalQty() const {

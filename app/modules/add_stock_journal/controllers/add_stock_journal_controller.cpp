@@ -339,10 +339,10 @@ QCoro::Task<> AddStockJournalController::saveButtonHandler() {
     const PageWatch page;  // the form closes only while it is still the one shown
     const bool ok = editing ? co_await InventoryServices::patchStockJournalVoucher(json, voucher.id.value_or(QString()))
                             : co_await InventoryServices::postStockJournalVoucher(json);
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (!ok) co_return;
-    if (page.stillShown()) closeForm();
+    // The result is told even when the form has gone with its page meanwhile.
+    if (self && page.stillShown()) closeForm();
     snackbarV2(AlertType::success, editing ? QStringLiteral("Stock Journal Voucher Updated Successfully")
                                            : QStringLiteral("Stock Journal Voucher Saved Successfully"));
 }

@@ -5,6 +5,7 @@
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -118,12 +119,13 @@ QCoro::Task<> AddVoucherSeriesController::saveVoucherSeriesHandler() {
     }
     isSaving.set(true);
     const QString json = QString::fromUtf8(QJsonDocument(s.toJson()).toJson(QJsonDocument::Compact));
+    const PageWatch page;  // the editor closes only while it is still the page shown
     const bool saved = isEdit.value() ? co_await SettingsServices::updateVoucherSeries(json, s.id.value_or(QString()))
                                       : co_await SettingsServices::createVoucherSeries(json);
-    if (!self) co_return;
+    if (!self) co_return;  // the service has told the answer
     isSaving.set(false);
     // Only a "success" answer closes the editor; otherwise every input stays.
-    if (saved && closeEditor) closeEditor();
+    if (saved && page.stillShown() && closeEditor) closeEditor();
 }
 
 }  // namespace kemora

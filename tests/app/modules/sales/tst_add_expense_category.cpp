@@ -76,13 +76,13 @@ private Q_SLOTS:
         QTest::newRow("empty name") << QString() << true << 0 << QStringList{} << QJsonObject{};
         QTest::newRow("no parent account") << "Travel" << false << 0 << QStringList{"Please select parent account"} << QJsonObject{};
         QTest::newRow("parent without a category") << "Travel" << true << 1 << QStringList{"Please select parent category"} << QJsonObject{};
-        QTest::newRow("parent off") << "Travel" << true << 0 << QStringList{}
+        QTest::newRow("parent off") << "Travel" << true << 0 << QStringList{"Expense Category Created Successfully"}
                                     << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"}, {"description", "Trips"}, {"isChild", true},
                                                    {"parentAccount", account}, {"parentCategory", QJsonValue::Null}};
-        QTest::newRow("parent on") << "Travel" << true << 2 << QStringList{}
+        QTest::newRow("parent on") << "Travel" << true << 2 << QStringList{"Expense Category Created Successfully"}
                                    << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"}, {"description", "Trips"}, {"isChild", false},
                                                   {"parentAccount", account}, {"parentCategory", category("cat-1", "Overheads").toJson()}};
-        QTest::newRow("parent on, then off") << "Travel" << true << 3 << QStringList{}
+        QTest::newRow("parent on, then off") << "Travel" << true << 3 << QStringList{"Expense Category Created Successfully"}
                                              << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"}, {"description", "Trips"},
                                                             {"isChild", true}, {"parentAccount", account}, {"parentCategory", QJsonValue::Null}};
     }

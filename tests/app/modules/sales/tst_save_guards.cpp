@@ -7,22 +7,39 @@
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/add_bom/controllers/add_bom_controller.h"
+#include "app/modules/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
+#include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
+#include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
+#include "app/modules/add_location/controllers/add_location_controller.h"
+#include "app/modules/add_new_brand/controllers/add_new_brand_controller.h"
+#include "app/modules/add_new_role/controllers/add_new_role_controller.h"
+#include "app/modules/add_project/controllers/add_project_controller.h"
+#include "app/modules/add_project_stage_group/controllers/add_project_stage_group_controller.h"
+#include "app/modules/add_voucher_series/controllers/add_voucher_series_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_project_group/controllers/add_new_project_group_controller.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/add_hrm_department/controllers/add_hrm_department_controller.h"
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
+#include "app/modules/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/add_product/controllers/add_product_controller.h"
 #include "app/modules/add_project_stage/controllers/add_project_stage_controller.h"
 #include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
+#include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/cart/controllers/cart_controller.h"
@@ -154,11 +171,185 @@ SaveCase documentCase(const QString& form) {
         c->selectedSupplier.set(documentParty());
         return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
     }
+    if (form == "expense purchase return") {
+        // The return of an expense purchase of 2 kettles at 80, opened on that purchase.
+        const QJsonObject kettle{{"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"},
+                                 {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"purchasePriceExc", 80},
+                                                                           {"mrpInc", 120}, {"salePriceInc", 100}, {"inStock", 5}}}}};
+        const QJsonObject bought{{"_id", "ep-7"}, {"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
+                                 {"purchaseDate", "2026-12-05T09:07:00.000Z"}, {"type", "Purchase"},
+                                 {"itemLines", QJsonArray{QJsonObject{{"product", kettle}, {"qty", 2}, {"unit_price_exc_tax", 80}, {"unitMrp", 120},
+                                                                      {"unit_price", 100}, {"variations", kettle.value("variationLines")}}}}};
+        auto* c = openForm<AddExpensePurchaseReturnController>(QVariantList{false, bought});
+        return {[c] { return c->saveSaleHandler(); }, &c->isSaving};
+    }
+    return {};
+}
+
+AccountModel ledger(const char* id, const char* type) {
+    AccountModel a;
+    a.id = QString::fromLatin1(id);
+    a.name = QString::fromLatin1(id);
+    a.type = QString::fromLatin1(type);
+    return a;
+}
+
+// The voucher forms: a payment or receipt of 100 on a loan account by cash, a journal of 100 from the
+// bank to rent; a count of 7 where the book has 5; a journal of 3 of a product consumed.
+SaveCase voucherCase(const QString& form) {
+    Registry& r = Registry::instance();
+    if (form == "payment voucher" || form == "receipt voucher") {
+        // A new line asks for its project split in a dialog: none here.
+        PartyVoucherController::openProjectSplit = {};
+        PartyVoucherController* c = form == "payment voucher" ? static_cast<PartyVoucherController*>(r.put<AddPaymentVoucherController>())
+                                                              : r.put<AddReceiptVoucherController>();
+        c->choosePaymentAccount(ledger("cash", "Cash-in-hand"));
+        c->setEntryAccount(ledger("loan", "Loans"));
+        c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
+        if (!c->addNewLinetHandler()) return {};
+        c->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    if (form == "journal") {
+        auto* c = r.put<AddJournalController>();
+        const auto add = [c](const QString& type, const AccountModel& a) {
+            c->setLineType(-1, type);
+            c->setEntryAccount(a);
+            c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
+            c->addNewLinetHandler();
+        };
+        add(AddJournalController::kDebit, ledger("rent", "Indirect Expenses"));
+        add(AddJournalController::kCredit, ledger("bank", "Bank Accounts"));
+        c->dateController.setText(QStringLiteral("15-12-2026 10:30"));
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    const auto stocked = [](const char* id) {
+        return ProductModel::fromJson(QJsonObject{
+            {"_id", id}, {"name", id}, {"sku", id}, {"stockManagementMethod", "Normal"},
+            {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + QStringLiteral("-b"))}, {"location", "l-kochi"}, {"inStock", 5},
+                                                      {"purchasePriceExc", 10}, {"purchasePriceTax", 0}, {"subSku", id},
+                                                      {"mrpInc", 99}, {"salePriceInc", 80}}}}});
+    };
+    if (form == "stock adjustment") {
+        auto* c = r.put<AddStockAdjustmentController>();
+        test::await(c->selectProductHandler(stocked("p1")));
+        c->entryLine.set("physicalQuantityController", "7");
+        c->changeQuantityHandler(true);
+        if (!c->confirmAddProductHandler()) return {};
+        c->dateController.setText(QStringLiteral("05-03-2026"));
+        return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
+    }
+    if (form == "stock journal") {
+        auto* c = r.put<AddStockJournalController>();
+        c->consumedLocation.set(QStringLiteral("l-kochi"));
+        c->generatedLocation.set(QStringLiteral("l-kochi"));
+        c->entryType.set(QString(stock_journal_voucher_model::kConsumed));
+        test::await(c->selectProductHandler(stocked("p1")));
+        c->entryLine.set("quantityInputController", "3");
+        if (!c->addNewLinetHandler()) return {};
+        c->dateController.setText(QStringLiteral("05-03-2026"));
+        return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
+    }
+    return {};
+}
+
+// The masters: a category, a brand, a store, a role, a voucher series, a shift, a stage group, a
+// project, an expense category and a bill-by-bill settlement, each with what its save requires.
+SaveCase masterCase(const QString& form) {
+    Registry& r = Registry::instance();
+    if (form == "category") {
+        auto* c = r.put<AddCategoryController>();
+        c->nameController.setText(QStringLiteral("Kitchen"));
+        c->descriptionController.setText(QStringLiteral("Pots and pans"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "brand") {
+        auto* c = r.put<AddNewBrandController>();
+        c->nameController.setText(QStringLiteral("Prestige"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "location") {
+        auto* c = r.put<AddLocationController>();
+        c->text(AddLocationController::name).setText(QStringLiteral("Kochi Main Store"));
+        for (int f = AddLocationController::skuSeq; f <= AddLocationController::jobSheetSeq; ++f) c->fields[f].setText(QStringLiteral("1"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "role") {
+        auto* c = r.put<AddNewRoleController>();
+        c->nameController.setText(QStringLiteral("Cashier"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "voucher series") {
+        auto* c = r.put<AddVoucherSeriesController>();
+        c->nameController.setText(QStringLiteral("Counter sales"));
+        c->startingNumberController.setText(QStringLiteral("1"));
+        c->minimumLengthController.setText(QStringLiteral("4"));
+        c->separatorController.setText(QStringLiteral("-"));
+        return {[c] { return c->saveVoucherSeriesHandler(); }, &c->isSaving};
+    }
+    if (form == "shift") {
+        auto* c = r.put<AddHrmShiftController>();
+        c->nameController.setText(QStringLiteral("Morning"));
+        c->inTimeController.setText(QStringLiteral("09:00"));
+        c->outTimeController.setText(QStringLiteral("17:00"));
+        c->lateMinutesController.setText(QStringLiteral("10"));
+        c->breakMinutesController.setText(QStringLiteral("30"));
+        c->minWorkingHoursController.setText(QStringLiteral("8"));
+        c->cycleController.setText(QStringLiteral("60"));
+        media_model::MultiSelectItem kochi;
+        kochi.key = QStringLiteral("Kochi");
+        kochi.value = QStringLiteral("l-kochi");
+        c->selectedLocations.append(kochi);
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
+    }
+    if (form == "stage group") {
+        auto* c = r.put<AddProjectStageGroupController>();
+        c->nameText.setText(QStringLiteral("Fit-out stages"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "project") {
+        auto* c = r.put<AddProjectController>();
+        c->groupRequired = false;
+        c->nameText.setText(QStringLiteral("Cafe fit-out"));
+        c->descriptionText.setText(QStringLiteral("Counter and shelves"));
+        c->agreedAmountText.setText(QStringLiteral("50000"));
+        c->startDateText.setText(QStringLiteral("01-01-2027"));
+        c->endDateText.setText(QStringLiteral("31-01-2027"));
+        c->selectStatus(QStringLiteral("Active"));
+        c->selectPriority(QStringLiteral("High"));
+        c->selectClient(documentParty());
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "expense category") {
+        auto* c = r.put<AddExpenseCategoryController>();
+        c->nameController.setText(QStringLiteral("Travel"));
+        c->descriptionController.setText(QStringLiteral("Bus and train"));
+        c->parentAccount.set(ledger("ac-exp", "Indirect Expenses"));
+        return {[c] { return c->onSaveHandler(); }, &c->isSaving};
+    }
+    if (form == "spares") {
+        // A spare asked for a job sheet; the form closes itself as its view makes it.
+        auto* c = r.put<AddSparesController>();
+        c->jobSheet.update([](JobSheetModel& j) { j.id = QStringLiteral("js-1"); });
+        c->itemLines.append(SparesUsedModel::fromJson({{"product", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"quantity", 1}}));
+        c->closeSaved = [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        };
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
+    }
+    if (form == "settlement") {
+        auto* c = r.put<AddBbmSettlementController>();
+        c->account.set(documentParty());
+        c->settlement.update([](BbmSettlementModel& s) { s.voucherLines.append(voucher_model::VoucherLine{}); });
+        return {[c] { return c->saveHandler(); }, &c->isLoading};
+    }
     return {};
 }
 
 SaveCase formCase(const QString& form) {
     if (SaveCase document = documentCase(form); document.save) return document;
+    if (SaveCase master = masterCase(form); master.save) return master;
+    if (SaveCase voucher = voucherCase(form); voucher.save) return voucher;
     Registry& r = Registry::instance();
     if (form == "table") {
         auto* c = r.put<AddTableController>();
@@ -365,6 +556,7 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-purchase"), QStringLiteral("purchase")},
     {QStringLiteral("/add-purchase-return"), QStringLiteral("purchase return")},
     {QStringLiteral("/add-expense-purchase"), QStringLiteral("expense purchase")},
+    {QStringLiteral("/add-expense-purchase-return"), QStringLiteral("expense purchase return")},
     {QStringLiteral("/add-table"), QStringLiteral("table")},
     {QStringLiteral("/add-bookings"), QStringLiteral("booking")},
     {QStringLiteral("/add-product"), QStringLiteral("product")},
@@ -380,41 +572,38 @@ const QHash<QString, QString> kFormCases{
     {QStringLiteral("/add-new-project-group"), QStringLiteral("project group")},
     {QStringLiteral("/add-hrm-department"), QStringLiteral("department")},
     {QStringLiteral("/add-bom"), QStringLiteral("bill of materials")},
+    {QStringLiteral("/add-payment-voucher"), QStringLiteral("payment voucher")},
+    {QStringLiteral("/add-receipt-voucher"), QStringLiteral("receipt voucher")},
+    {QStringLiteral("/add-journal"), QStringLiteral("journal")},
+    {QStringLiteral("/add-stock-adjustment"), QStringLiteral("stock adjustment")},
+    {QStringLiteral("/add-stock-journal"), QStringLiteral("stock journal")},
+    {QStringLiteral("/add-category"), QStringLiteral("category")},
+    {QStringLiteral("/add-new-brand"), QStringLiteral("brand")},
+    {QStringLiteral("/add-location"), QStringLiteral("location")},
+    {QStringLiteral("/add-new-role"), QStringLiteral("role")},
+    {QStringLiteral("/add-voucher-series"), QStringLiteral("voucher series")},
+    {QStringLiteral("/add-hrm-shift"), QStringLiteral("shift")},
+    {QStringLiteral("/add-project-stage-group"), QStringLiteral("stage group")},
+    {QStringLiteral("/add-project"), QStringLiteral("project")},
+    {QStringLiteral("/add-expense-category"), QStringLiteral("expense category")},
+    {QStringLiteral("/add-bbm-settlement"), QStringLiteral("settlement")},
+    {QStringLiteral("/add-spares"), QStringLiteral("spares")},
 };
 const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/pos-v2")};
 
-// Form routes without a row here, and why. The forms of kNoCaseYet are still to be given a ready
-// save here: until then this table does not see whether they act only on their page.
-const QString kNoCaseYet = QStringLiteral("no ready-to-save case yet");
+// Form routes without a row here, and why: none has a save that sends and awaits.
 const QHash<QString, QString> kNoLateCase{
     {QStringLiteral("/edit-product"), QStringLiteral("an empty page: no save (a product is edited on \"/add-product\")")},
     {QStringLiteral("/add-hrm-team"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
-    {QStringLiteral("/add-bbm-settlement"), kNoCaseYet},
-    {QStringLiteral("/add-category"), kNoCaseYet},
-    {QStringLiteral("/add-expense-category"), kNoCaseYet},
-    {QStringLiteral("/add-expense-purchase-return"), kNoCaseYet},
-    {QStringLiteral("/add-hrm-shift"), kNoCaseYet},
-    {QStringLiteral("/add-jobsheet-bundle"), kNoCaseYet},
-    {QStringLiteral("/add-journal"), kNoCaseYet},
-    {QStringLiteral("/add-lead"), kNoCaseYet},
-    {QStringLiteral("/add-location"), kNoCaseYet},
-    {QStringLiteral("/add-new-brand"), kNoCaseYet},
-    {QStringLiteral("/add-new-client"), kNoCaseYet},
-    {QStringLiteral("/add-new-client-log-activity"), kNoCaseYet},
-    {QStringLiteral("/add-new-lead-group"), kNoCaseYet},
-    {QStringLiteral("/add-new-role"), kNoCaseYet},
-    {QStringLiteral("/add-new-team"), kNoCaseYet},
-    {QStringLiteral("/add-new-user-group"), kNoCaseYet},
-    {QStringLiteral("/add-payment-voucher"), kNoCaseYet},
-    {QStringLiteral("/add-project"), kNoCaseYet},
-    {QStringLiteral("/add-project-stage-group"), kNoCaseYet},
-    {QStringLiteral("/add-receipt-voucher"), kNoCaseYet},
-    {QStringLiteral("/add-spares"), kNoCaseYet},
-    {QStringLiteral("/add-stock-adjustment"), kNoCaseYet},
-    {QStringLiteral("/add-stock-journal"), kNoCaseYet},
-    {QStringLiteral("/add-voucher-series"), kNoCaseYet},
+    {QStringLiteral("/add-jobsheet-bundle"), QStringLiteral("no save request exists: its Save only says so, nothing is sent or awaited")},
+    {QStringLiteral("/add-lead"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-client"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-client-log-activity"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-lead-group"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-team"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
+    {QStringLiteral("/add-new-user-group"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
 };
 
 int writes(const test::TestServer& server) {
@@ -466,6 +655,14 @@ private Q_SLOTS:
         PosController::openPrintDialog = {};
         PosController::closeTopDialog = {};
         AddLandedCostVoucherController::closeForm = {};
+        VoucherForm::closeForm = {};
+        AddExpenseCategoryController::close = {};
+        AddExpensePurchaseReturnController::closeForm = {};
+        AddVoucherSeriesController::closeEditor = {};
+        AddBbmSettlementController::closePage = {};
+        AddProjectStageGroupController::closeForm = {};
+        AddProjectController::closeForm = {};
+        PartyVoucherController::openProjectSplit = {};
         server->releaseHeld();
         Registry::instance().reset();
         installation::reset();
@@ -536,7 +733,11 @@ private Q_SLOTS:
         // A save may close a sheet over its form before it sends.
         AddPurchaseController::closeTop = [] {};
         PosController::closeTopDialog = [] {};
-        const SaveCase f = formCase(kFormCases.value(route));
+        // The form's controllers belong to its page, as its route's binding makes them.
+        const SaveCase f = [&] {
+            const Registry::BindingScope binding(host.nav()->topId());
+            return formCase(kFormCases.value(route));
+        }();
         QVERIFY2(f.save, "the form could not be made ready to save");
         test::ToastRecorder toasts;
         auto save = f.save();
@@ -552,9 +753,17 @@ private Q_SLOTS:
             *hook = [&acted] { acted << "close form"; };
         PosController::goBack = [&acted] { acted << "back"; };
         AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
+        VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
+        for (auto* hook : {&AddExpensePurchaseReturnController::closeForm, &AddExpenseCategoryController::close, &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
+                           &AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
+            *hook = [&acted] { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
         AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
-        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (meanwhile == QLatin1String("left")) {
+            QVERIFY(host.nav()->back());
+            // The page's controllers go with it, as the program's event loop deletes them.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
         if (away) {
             const int depth = host.nav()->depth();
             auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
