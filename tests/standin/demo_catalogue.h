@@ -115,7 +115,11 @@ public:
     // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
     // id, number and amount of its own.
     void addCopies(int count) {
-        const QList<QJsonObject> seeds = m_store.all(kProduct);
+        // Copies of what the shop sells (the products of a category), not of the materials its
+        // bills of materials use, which are not sold at the counter.
+        QList<QJsonObject> seeds;
+        for (const QJsonObject& p : m_store.all(kProduct))
+            if (!p.value("category").toObject().value("_id").toString().isEmpty()) seeds.append(p);
         if (seeds.isEmpty()) return;
         for (int i = 0; i < count; ++i) {
             QJsonObject copy = seeds.at(i % seeds.size());
