@@ -5,6 +5,7 @@
 // its test settings: nothing is built, and the program it starts is this test executable.
 #include "auth_fixture.h"
 
+#include "app/helpers/shared_pref.h"
 #include "app/routes/my_app.h"
 #include "tests/support/test_main.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -85,6 +87,55 @@ private Q_SLOTS:
         const QStringList lines = out.split(QLatin1Char('\n'));
         QCOMPARE(lines.contains(QStringLiteral("KEMORA_API_BASE_URL=") + server), !byFile);
         QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY|DEMO_SIGN_IN)="))).isEmpty());
+    }
+
+    // The demo's preferences come with the point of sale's defaults of the demo business (its cash
+    // and bank accounts and walk-in customer), so "Cash Sale" works at once; a default the user
+    // set, and every other preference, stays as it was.
+    void demoComesWithItsSaleDefaults_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("cash");
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("fresh") << QByteArray() << "a-cash" << "ac-walkin";
+        QTest::newRow("the user's cash account") << QByteArray("[General]\ndecimal=3\ndefaultPaymentAccount=a-petty\n") << "a-petty"
+                                                 << "ac-walkin";
+        QTest::newRow("no general section") << QByteArray("[window]\nwidth=900\n") << "a-cash" << "ac-walkin";
+        QTest::newRow("customer cleared") << QByteArray("[General]\ndefaultCustomer=\n") << "a-cash" << "";
+    }
+    void demoComesWithItsSaleDefaults() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, cash);
+        QFETCH(QString, customer);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString config = home.filePath(QStringLiteral("demo-config"));
+        QVERIFY(QDir().mkpath(config));
+        if (!before.isEmpty()) {
+            QFile file(config + QStringLiteral("/preferences.ini"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        QProcessEnvironment env = freshEnvironment(home);
+        env.insert(QStringLiteral("KEMORA_CONFIG_DIR"), config);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QStandardPaths::findExecutable(QStringLiteral("true")));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral("bash"), {runScript(), QStringLiteral("--demo")});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+        // Read as the program reads its preferences.
+        installation::setConfigFolder(config);
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultPaymentAccount")).value_or(QStringLiteral("-")), cash);
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QStringLiteral("-")), QStringLiteral("a-bank"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QStringLiteral("-")), customer);
+        if (before.contains("decimal")) QCOMPARE(SharedPref::readString(QStringLiteral("decimal")).value_or(QString()), QStringLiteral("3"));
+        SharedPref::close();
+        QSettings file(config + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
+        if (before.contains("width")) QCOMPARE(file.value(QStringLiteral("window/width")).toInt(), 900);
+        installation::reset();
     }
 
     // No server set: the script starts the stand-in and says so, and the program it starts (this
