@@ -31,7 +31,9 @@
 #include "app/platform/installation_settings.h"
 #include "app/data/models/task_model.h"
 #include "app/platform/registry.h"
+#include "app/platform/socket_io/socket_io_client.h"
 #include "tests/support/coro.h"
+#include "tests/support/socketio_peer.h"
 #include "tests/support/json_call.h"
 #include "tests/support/test_main.h"
 
@@ -245,6 +247,80 @@ private Q_SLOTS:
         QCOMPARE(data(QStringLiteral("task/get/all?pageNo=0&limit=25")).value(QLatin1String("docs")).toArray().at(0).toObject().value("_id").toString(), id);
         QCOMPARE(data(QStringLiteral("task/get/") + id).value(QLatin1String("title")).toString(), QStringLiteral("Count the till"));
         QCOMPARE(send("POST", QStringLiteral("task/create"), QJsonObject{{"title", ""}}).first, 400);
+    }
+
+    // The live channel as the demo runs it (the real socket.io server forwarding to the stand-in):
+    // a lead reordered inside its stage through the channel stays so, and an order saved by REST is
+    // announced to the clients on the channel as the service announces it.
+    void liveChannelCarriesLeadsAndOrders() {
+        test::PeerServer peer({QStringLiteral("--forward=%1/live/").arg(m_base)});
+        if (!peer.start()) QFAIL(qPrintable(peer.error()));
+        socketio::SocketIoOptions options;
+        options.url = peer.url();
+        options.query = {{QStringLiteral("token"), QStringLiteral("Bearer ") + m_token}};
+        socketio::SocketIoClient client(options);
+        QList<QJsonObject> announced;
+        connect(&client, &socketio::SocketIoClient::eventReceived, this, [&](const QString& event, const QJsonArray& args, qint64) {
+            if (event == QLatin1String("onDocumentUpdated")) announced << args.at(0).toObject();
+        });
+        client.connectToServer();
+        QTRY_VERIFY_WITH_TIMEOUT(client.isConnected(), 10000);
+
+        // A stage of the first pipeline with at least three leads: its last one moved to the front.
+        const QString pipeline = call(QStringLiteral("crm/pipeline/get")).value(QLatin1String("data")).toArray().at(0).toObject().value("_id").toString();
+        const auto leads = [&](const QString& stage) {
+            QStringList out;
+            for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
+                if (v.toObject().value("_id").toString() == stage)
+                    for (const QJsonValue& l : v.toObject().value(QLatin1String("stageItemLines")).toArray()) out << l.toObject().value("_id").toString();
+            return out;
+        };
+        QString stage;
+        for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
+            if (stage.isEmpty() && v.toObject().value(QLatin1String("stageItemLines")).toArray().size() >= 2) stage = v.toObject().value("_id").toString();
+        QVERIFY2(!stage.isEmpty(), "no stage with two leads");
+        const QStringList before = leads(stage);
+        std::optional<QJsonArray> ack;
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"),
+                           {QJsonObject{{"id", before.last()}, {"oldIndex", int(before.size()) - 1}, {"newIndex", 0}}},
+                           [&](const QJsonArray& args) { ack = args; });
+        QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
+        QCOMPARE(ack->at(0).toBool(), true);
+        QStringList after = before;
+        after.prepend(after.takeLast());
+        QCOMPARE(leads(stage), after);
+        // One place down (the gap after the next lead), and a lead that is not where the move says: refused.
+        ack.reset();
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {QJsonObject{{"id", after.at(0)}, {"oldIndex", 0}, {"newIndex", 2}}},
+                           [&](const QJsonArray& args) { ack = args; });
+        QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
+        after.swapItemsAt(0, 1);
+        QCOMPARE(leads(stage), after);
+        ack.reset();
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {QJsonObject{{"id", after.at(0)}, {"oldIndex", 1}, {"newIndex", 0}}},
+                           [&](const QJsonArray& args) { ack = args; });
+        QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
+        QCOMPARE(ack->at(0).toBool(), false);
+        QCOMPARE(leads(stage), after);
+
+        // An order saved, then changed: announced "new", then "update", with the order kept.
+        const auto [status, saved] = send("POST", QStringLiteral("order"),
+                                          QJsonObject{{"orderType", "Take Away"}, {"status", "Pending With Kitchen"}, {"finalTotal", 240},
+                                                      {"itemLines", QJsonArray{}}});
+        QCOMPARE(status, 200);
+        QJsonObject order = saved.value(QLatin1String("data")).toObject();
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 10000);
+        QCOMPARE(announced.at(0).value("collection").toString(), QStringLiteral("orders"));
+        QCOMPARE(announced.at(0).value("type").toString(), QStringLiteral("new"));
+        QCOMPARE(announced.at(0).value("doc").toObject().value("_id"), order.value("_id"));
+        QList<RecordIssue> issues;
+        QCOMPARE(OrderModel::fromJson(announced.at(0).value("doc").toObject(), &issues).orderNo, order.value("orderNo").toString());
+        order.insert("status", "Preparing");
+        QCOMPARE(send("PATCH", QStringLiteral("order"), order).first, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 10000);
+        QCOMPARE(announced.at(1).value("type").toString(), QStringLiteral("update"));
+        QCOMPARE(announced.at(1).value("doc").toObject().value("status").toString(), QStringLiteral("Preparing"));
+        client.close();
     }
 
     // Every kind of document the program saves: kept with an id and number, found in its list by a
