@@ -177,6 +177,15 @@ public:
         return false;
     }
 
+    // Why a sale naming `jobSheet` cannot be kept: the job sheet is invoiced by another sale (a job
+    // is billed once). Empty when it may (`saleId`: the sale being saved, empty for a new one).
+    QString refusalToInvoice(const QString& jobSheet, const QString& saleId) const {
+        const std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;
+        if (!js || !js->value("isInvoiced").toBool()) return {};
+        if (!saleId.isEmpty() && js->value("invoice").toObject().value("_id").toString() == saleId) return {};
+        return QStringLiteral("Job sheet %1 is already invoiced").arg(js->value("jobSheetNo").toString());
+    }
+
 private:
     void invoice(const QString& jobSheet, const QJsonObject* sale) {
         std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;

@@ -166,6 +166,12 @@ public:
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        // A job sheet is billed once: a second sale of it is refused before any sale handler keeps it.
+        if (path == QLatin1String("sale") && (post || request.method() == QHttpServerRequest::Method::Patch) &&
+            !body.value("jobSheetId").toString().isEmpty()) {
+            const QString why = m_repairs.refusalToInvoice(body.value("jobSheetId").toString(), body.value("_id").toString());
+            if (!why.isEmpty()) return refused(400, why);
+        }
         m_repairs.setArrayBody(QJsonDocument::fromJson(request.body()).array());
         if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) {

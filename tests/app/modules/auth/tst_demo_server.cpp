@@ -18,6 +18,7 @@
 #include "app/data/models/stock_transfer_model.h"
 #include "app/data/models/bill_of_material_model.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/spare_part_model.h"
 #include "app/data/models/production_voucher_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/task_model.h"
@@ -1285,8 +1286,99 @@ private Q_SLOTS:
         QVERIFY(!saleId.isEmpty());
         QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
         QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
+        // A job sheet is billed once: a second sale of it is refused with the reason, and nothing
+        // is kept; the sale that invoiced it may still be edited.
+        const int salesBefore = data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt();
+        const auto [again, refusal] = send("POST", QStringLiteral("sale"), sale);
+        QCOMPARE(again, 400);
+        QCOMPARE(refusal.value(QLatin1String("success")), QJsonValue(false));
+        QCOMPARE(refusal.value(QLatin1String("response")).toString(), QStringLiteral("Job sheet JS-102 is already invoiced"));
+        QCOMPARE(data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt(), salesBefore);
+        QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
+        QJsonObject edited = sale;
+        edited.insert("_id", saleId);
+        edited.insert("finalTotal", 550);
+        QCOMPARE(send("PATCH", QStringLiteral("sale"), edited).first, 200);
+        QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
+        // A seeded invoiced job sheet is refused as well.
+        const QJsonObject seededInvoiced = data(QStringLiteral("repair/jobsheet/detail?_id=js-5"));
+        QVERIFY(seededInvoiced.value(QLatin1String("isInvoiced")).toBool());
+        QJsonObject other = sale;
+        other.insert("jobSheetId", "js-5");
+        QCOMPARE(send("POST", QStringLiteral("sale"), other).second.value(QLatin1String("response")).toString(),
+                 QStringLiteral("Job sheet JS-105 is already invoiced"));
         QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleId}}).first, 200);
         QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
+    }
+
+    // Two spares of one job sheet through the whole workflow, each step one the program offers its
+    // actor (the approver, then the job sheet's servicer): one used, one returned and received back.
+    // The store gives the spare out at its allotment; the used one stays out, the returned one comes
+    // back; only the used one is billed with the job sheet.
+    void sparesWorkflowToUsedAndReturned() {
+        using namespace spare_part_model;
+        const auto stock = [&] {
+            for (const QJsonValue& p : call(QStringLiteral("product")).value(QLatin1String("data")).toArray())
+                if (p.toObject().value("_id").toString() == QLatin1String("p-jam")) return p.toObject().value("inStock").toDouble();
+            return qQNaN();
+        };
+        const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-8")); };
+        const double opened = stock();
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/repair/jobsheet/spares/request/js-8")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        const QJsonObject jam{{"_id", "p-jam"}, {"name", "Mango Jam 500g"}};
+        const QJsonArray asked{QJsonObject{{"item", jam}, {"qty", 1}, {"currentStatus", "Pending"}, {"salePrice", 160}},
+                               QJsonObject{{"item", jam}, {"qty", 2}, {"currentStatus", "Pending"}, {"salePrice", 160}}};
+        QNetworkReply* reply = m_net.post(request, QJsonDocument(asked).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        reply->deleteLater();
+        QJsonArray lines = sheet().value(QLatin1String("sparesUsed")).toArray();
+        QVERIFY(lines.size() >= 2);
+        const QString used = lines.at(lines.size() - 2).toObject().value("_id").toString();
+        const QString back = lines.last().toObject().value("_id").toString();
+        const auto statusOf = [&](const QString& id) {
+            for (const QJsonValue& v : sheet().value(QLatin1String("sparesUsed")).toArray())
+                if (v.toObject().value("_id").toString() == id) return v.toObject().value("currentStatus").toString();
+            return QString();
+        };
+        const SpareActor approver{.canApprove = true, .isServicer = false};
+        const SpareActor servicer{.canApprove = false, .isServicer = true};
+        const auto move = [&](const QString& id, const QString& to, const SpareActor& who) {
+            QVERIFY2(canMoveSpare(statusOf(id), to, who), qPrintable(statusOf(id) + QStringLiteral(" -> ") + to));
+            const auto [status, answer] = send("POST", QStringLiteral("repair/jobsheet/spares/approve/js-8"),
+                                               QJsonObject{{"_id", id}, {"currentStatus", to}, {"comments", to}});
+            QCOMPARE(status, 200);
+            QCOMPARE(statusOf(id), to);
+        };
+        for (const QString& id : {used, back}) {
+            QCOMPARE(statusOf(id), QStringLiteral("Requested"));
+            move(id, QStringLiteral("Approved"), approver);
+            move(id, QStringLiteral("Allotted"), approver);
+            move(id, QStringLiteral("Received By Technician"), servicer);
+        }
+        QCOMPARE(stock(), opened - 3);
+        move(used, QStringLiteral("Used"), servicer);
+        move(back, QStringLiteral("Returned By Technician"), servicer);
+        QCOMPARE(stock(), opened - 3);
+        move(back, QStringLiteral("Return Received"), approver);
+        QCOMPARE(stock(), opened - 1);
+        // Both ends of the workflow: nothing further for either actor; each step logged.
+        QVERIFY(allowedSpareMoves(statusOf(used), approver).isEmpty() && allowedSpareMoves(statusOf(used), servicer).isEmpty());
+        QVERIFY(allowedSpareMoves(statusOf(back), approver).isEmpty() && allowedSpareMoves(statusOf(back), servicer).isEmpty());
+        QStringList billed;
+        QList<RecordIssue> issues;
+        const JobSheetModel model = JobSheetModel::fromJson(sheet(), &issues);
+        for (const SparesUsedModel& l : billableSpares(model.sparesUsed.value_or(QList<SparesUsedModel>())))
+            if (l.item && l.item->id == QStringLiteral("p-jam")) billed << l.id.value_or(QString());
+        QCOMPARE(billed, QStringList{used});
+        for (const QJsonValue& v : sheet().value(QLatin1String("sparesUsed")).toArray())
+            if (v.toObject().value("_id").toString() == back) {
+                QStringList actions;
+                for (const QJsonValue& l : v.toObject().value(QLatin1String("logs")).toArray()) actions << l.toObject().value("action").toString();
+                QCOMPARE(actions, (QStringList{"Requested", "Approved", "Allotted", "Received By Technician", "Returned By Technician", "Return Received"}));
+            }
     }
 
     // The sales list, once loaded, fills the dashboard's "Recent Sales" with the stand-in's rows.
