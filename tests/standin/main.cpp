@@ -441,7 +441,7 @@ private:
     DemoTables m_tables{m_store};
     DemoRepairs m_repairs{m_store};
     DemoBusinessSettings m_businessSettings{m_store};
-    DemoSales m_sales{m_store};
+    DemoSales m_sales{m_store, m_repairs.seededInvoices()};
     DemoQuotations m_quotations{m_store};
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};

@@ -149,11 +149,12 @@ private Q_SLOTS:
 
     void salesListPerLocation() {
         QSet<QString> seen;
-        for (const QString& location : {QStringLiteral("l-kochi"), QStringLiteral("l-calicut")}) {
+        // Six per location, and at the main store the two sales that invoice the seeded job sheets.
+        for (const auto& [location, count] : {std::pair{QStringLiteral("l-kochi"), 8}, std::pair{QStringLiteral("l-calicut"), 6}}) {
             const QJsonObject page = data(QStringLiteral("sale?type=Sales&pageNo=0&limit=25&location=") + location);
             const QJsonArray docs = page.value(QLatin1String("docs")).toArray();
-            QCOMPARE(docs.size(), 6);
-            QCOMPARE(page.value(QLatin1String("totalDocs")).toInt(), 6);
+            QCOMPARE(docs.size(), count);
+            QCOMPARE(page.value(QLatin1String("totalDocs")).toInt(), count);
             QDateTime previous;
             for (const QJsonValue& doc : docs) {
                 QList<RecordIssue> issues;
@@ -167,10 +168,17 @@ private Q_SLOTS:
                 seen.insert(sale.id.value_or(QString()));
             }
         }
-        QCOMPARE(seen.size(), 12);  // the README's dozen
+        QCOMPARE(seen.size(), 14);  // the README's dozen and the two repair bills
+        // Each seeded job sheet's invoice is one of them.
+        for (const QJsonValue& v : data(QStringLiteral("repair/jobsheet?pageNo=0&limit=50")).value(QLatin1String("docs")).toArray()) {
+            const QString invoice = v.toObject().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString();
+            if (v.toObject().value(QLatin1String("isInvoiced")).toBool()) QVERIFY2(seen.contains(invoice), qPrintable(invoice));
+            if (!invoice.isEmpty())
+                QCOMPARE(data(QStringLiteral("sale/detail?id=") + invoice).value(QLatin1String("jobSheetId")), v.toObject().value("_id"));
+        }
         // Paging, from page 0: the second page of five.
         const QJsonObject second = data(QStringLiteral("sale?type=Sales&pageNo=1&limit=5&location=l-kochi"));
-        QCOMPARE(second.value(QLatin1String("docs")).toArray().size(), 1);
+        QCOMPARE(second.value(QLatin1String("docs")).toArray().size(), 3);
         QCOMPARE(second.value(QLatin1String("totalPages")).toInt(), 2);
     }
 
@@ -792,17 +800,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("numbers");
         QTest::newRow("total, descending") << "type=Sales&location=l-kochi&sort=totalAmount:descending&limit=3"
-                                           << QStringList{"INV-1010", "INV-1004", "INV-1002"};
+                                           << QStringList{"INV-1010", "INV-R11", "INV-R5"};
         QTest::newRow("number, ascending") << "type=Sales&location=l-calicut&sort=invoiceNo:ascending&limit=3"
                                            << QStringList{"INV-1001", "INV-1003", "INV-1005"};
         QTest::newRow("starts with") << "type=Sales&filter=invoiceNo:Starts with:INV-100&sort=invoiceNo:ascending&limit=3"
                                      << QStringList{"INV-1001", "INV-1002", "INV-1003"};
         QTest::newRow("greater than") << "type=Sales&location=l-kochi&filter=finalTotal:Greater than:2000&sort=invoiceNo:ascending"
-                                      << QStringList{"INV-1004", "INV-1010"};
+                                      << QStringList{"INV-1004", "INV-1010", "INV-R11", "INV-R5"};
         QTest::newRow("customer contains") << "type=Sales&filter=customer:Contains:beena&sort=invoiceNo:ascending"
                                            << QStringList{"INV-1003", "INV-1007", "INV-1011"};
         QTest::newRow("second page") << "type=Sales&location=l-kochi&sort=invoiceNo:ascending&limit=4&pageNo=1"
-                                     << QStringList{"INV-1010", "INV-1012"};
+                                     << QStringList{"INV-1010", "INV-1012", "INV-R11", "INV-R5"};
     }
     void listsFilterAndSort() {
         QFETCH(QString, query);
@@ -1395,14 +1403,14 @@ private Q_SLOTS:
         DashboardBinding::dependencies();
         auto* sales = Registry::instance().putPermanent<SalesController>();
         test::await(sales->getSales());
-        QCOMPARE(sales->sales.size(), 6);
+        QCOMPARE(sales->sales.size(), 8);  // the main store's six and its two repair bills
         QWidget window;
         window.resize(1366, 768);
         auto* view = new DashboardView(&window);
         view->resize(1366, 768);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(view->findChildren<RecentListTile*>().size(), 6);
+        QTRY_COMPARE(view->findChildren<RecentListTile*>().size(), 8);
         QStringList names;
         for (const RecentListTile* row : view->findChildren<RecentListTile*>())
             for (const QLabel* label : row->findChildren<QLabel*>()) names << label->text();
