@@ -15,7 +15,11 @@
 // --forward=URL      every event asking for an acknowledgement that none of the above handles is
 //                    POSTed as JSON (its first argument) to URL + the event's name, and acknowledged
 //                    with the answer's "success" once that answer came (a server that applies the
-//                    event before it answers). Printed as "FORWARDED <event> <status>".
+//                    event before it answers). Printed as "FORWARDED <event> <status>". Once listening,
+//                    it POSTs {"url": its own address} to URL + "channel" before printing its port, so
+//                    that the other side can announce on the channel (below).
+// POST /announce {"event", "payload"}: the server emits that event to every connected client (what a
+//                    server announces on its own: a new order). Printed as "ANNOUNCED <event>".
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -29,7 +33,26 @@ const args = Object.fromEntries(
   })
 );
 const transports = (args["transports"] || "websocket,polling").split(",").filter(Boolean);
-const httpServer = http.createServer();
+// Requests outside socket.io's own path: the announcements of the other side.
+const httpServer = http.createServer((req, res) => {
+  if (req.method !== "POST" || req.url !== "/announce") {
+    res.writeHead(404).end();
+    return;
+  }
+  let text = "";
+  req.on("data", (d) => (text += d));
+  req.on("end", () => {
+    let body = null;
+    try { body = JSON.parse(text); } catch (e) {}
+    if (!body || typeof body.event !== "string" || !body.event) {
+      res.writeHead(400).end();
+      return;
+    }
+    io.emit(body.event, body.payload === undefined ? null : body.payload);
+    say(`ANNOUNCED ${body.event}`);
+    res.writeHead(200, { "Content-Type": "application/json" }).end('{"success":true}');
+  });
+});
 const io = new Server(httpServer, {
   transports,
   pingInterval: Number(args["ping-interval"] || 25000),
@@ -136,7 +159,17 @@ io.on("connection", (socket) => {
   if (args["garbage-dir"] && (!("garbage-once" in args) || connections === 1)) setTimeout(() => sendGarbage(socket), 50);
 });
 
-httpServer.listen(Number(args["port"] || 0), "127.0.0.1", () => say(`PORT ${httpServer.address().port}`));
+httpServer.listen(Number(args["port"] || 0), "127.0.0.1", () => {
+  const port = httpServer.address().port;
+  if (!args["forward"]) return say(`PORT ${port}`);
+  // The port is printed once the other side knows where to announce (or could not be told).
+  const req = http.request(args["forward"] + "channel", { method: "POST", headers: { "Content-Type": "application/json" } }, (res) => {
+    res.resume();
+    res.on("end", () => say(`PORT ${port}`));
+  });
+  req.on("error", () => say(`PORT ${port}`));
+  req.end(JSON.stringify({ url: `http://127.0.0.1:${port}` }));
+});
 process.on("SIGTERM", () => process.exit(0));
 // Gone with the test that started it, even when that test crashed: its end of stdin closes.
 process.stdin.on("end", () => process.exit(0));

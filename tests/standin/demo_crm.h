@@ -12,8 +12,9 @@
 // Stages are listed by their place ("sortIndex"), each with its leads ("stageItemLines", by their
 // own "sortIndex"). A save of a pipeline's stages replaces the whole list in the order sent; the
 // leads of a stage left out move to the first stage of the new list, so no lead is lost. A lead
-// moved to another stage goes to that stage's end. (Orders inside a stage travel over the live
-// channel, which the stand-in does not run: they show until the next load.)
+// moved to another stage goes to that stage's end. A reorder inside a stage travels over the live
+// channel: the socket.io server hands "onStageItemIndexUpdated" {"id", "oldIndex", "newIndex"} to
+// `live` (the gap counted before the lead is taken out, as the board sends it).
 #pragma once
 
 #include "document_store.h"
@@ -137,6 +138,27 @@ public:
         m_store.seed(kReminder, QJsonObject{{"title", "Call Meera about the quotation"}, {"description", "Before the weekend"}, {"refId", "ld-1"},
                                             {"refType", "Lead"}, {"date", "2026-12-19T16:30:00"}, {"notifyBefore", 15},
                                             {"toUsers", QJsonArray{asha}}});
+    }
+
+    // The live channel's reorder of a lead inside its stage (no session: the socket.io server forwards it).
+    std::optional<Reply> live(const QString& path, const QJsonObject& body) {
+        if (path != QLatin1String("live/onStageItemIndexUpdated")) return std::nullopt;
+        const auto answer = [](bool done) { return Reply{200, {{"success", done}}}; };
+        const std::optional<QJsonObject> lead = m_store.find(kLead, body.value("id").toString());
+        if (!lead) return answer(false);
+        QList<QJsonObject> in = leadsOf(lead->value("parent").toString());
+        const int oldIndex = body.value("oldIndex").toInt(-1);
+        const int gap = body.value("newIndex").toInt(-1);
+        if (oldIndex < 0 || oldIndex >= in.size() || in.at(oldIndex).value("_id") != lead->value("_id") || gap < 0 || gap > in.size())
+            return answer(false);
+        const QJsonObject moved = in.takeAt(oldIndex);
+        in.insert(oldIndex < gap ? gap - 1 : gap, moved);
+        for (int i = 0; i < in.size(); ++i) {
+            QJsonObject l = in.at(i);
+            l.insert("sortIndex", i);
+            m_store.replace(kLead, l.value("_id").toString(), l);
+        }
+        return answer(true);
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QByteArray& raw) {

@@ -184,7 +184,8 @@ private:
             nodes << text("Job Sheet", "$jobSheetNo") << text("Customer", "$customerName") << text("Device", "$device")
                   << text("Status", "$status");
         } else if (type == "Barcode") {
-            nodes << text({}, "$itemName") << text("Price", "$salePrice");
+            // A variant's label names it: "Cotton Shirt Red M".
+            nodes << text({}, "$itemName $variation1Value $variation2Value $variation3Value") << text("Price", "$salePrice");
         } else if (type == "Voucher") {
             nodes << text("Voucher No", "$voucherNumber") << text("Date", "$date") << text("Amount", "$total")
                   << text("Narration", "$narration");

@@ -1,7 +1,7 @@
 // The demo restaurant's orders and kitchen tickets: orders of every type (dine-in ones at tables),
 // tickets of them, and the two status changes, kept in memory so that a completed order or a ticket
-// marked ready shows at the next load; orders saved at the point of sale join them (document store). There is no live channel here: the socket.io test peer
-// stands beside the stand-in for that. Header-only.
+// marked ready shows at the next load; orders saved at the point of sale join them (document store). A saved or changed order is announced on
+// the live channel by main.cpp (demo_live.h). Header-only.
 #pragma once
 
 #include "document_store.h"

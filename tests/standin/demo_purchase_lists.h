@@ -52,9 +52,9 @@ public:
                                        {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
             const QJsonArray batches{
                 QJsonObject{{"_id", QString(id + "-b1")}, {"subSku", "SH-RED-M"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
-                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "M"}}}},
+                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation2", QJsonObject{{"id", size}, {"value", "M"}}}},
                 QJsonObject{{"_id", QString(id + "-b2")}, {"subSku", "SH-RED-L"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 145},
-                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}}};
+                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation2", QJsonObject{{"id", size}, {"value", "L"}}}}};
             const QJsonArray lines{
                 QJsonObject{{"_id", QString(id + "-l1")},
                             {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"}, {"isStockManaged", true},

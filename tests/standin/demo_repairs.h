@@ -177,6 +177,18 @@ public:
         return false;
     }
 
+    // The sales that invoice the seeded job sheets, for the sales' list (seeded after the demo's own).
+    const QList<QJsonObject>& seededInvoices() const { return m_invoices; }
+
+    // Why a sale naming `jobSheet` cannot be kept: the job sheet is invoiced by another sale (a job
+    // is billed once). Empty when it may (`saleId`: the sale being saved, empty for a new one).
+    QString refusalToInvoice(const QString& jobSheet, const QString& saleId) const {
+        const std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;
+        if (!js || !js->value("isInvoiced").toBool()) return {};
+        if (!saleId.isEmpty() && js->value("invoice").toObject().value("_id").toString() == saleId) return {};
+        return QStringLiteral("Job sheet %1 is already invoiced").arg(js->value("jobSheetNo").toString());
+    }
+
 private:
     void invoice(const QString& jobSheet, const QJsonObject* sale) {
         std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;
@@ -649,6 +661,30 @@ private:
             QJsonObject customer = js.value("customer").toObject();
             customer.insert("phone", QStringLiteral("98470%1").arg(10000 + i % 4));
             js.insert("customer", customer);
+            // The invoice is a sale of the demo's (demo_sales.h keeps it with the others): of this job
+            // sheet, to its customer, paid in cash.
+            if (js.contains("invoice")) {
+                QJsonObject sale = js.value("invoice").toObject();
+                const double total = sale.value("finalTotal").toDouble();
+                sale.insert("uId", QStringLiteral("U-R%1").arg(i + 1));
+                sale.insert("customer", customer);
+                sale.insert("jobSheetId", js.value("_id"));
+                sale.insert("isForRepair", true);
+                sale.insert("business", "b-demo-traders");
+                sale.insert("gstType", "LGST");
+                sale.insert("taxType", "GST");
+                sale.insert("subTotal", total);
+                sale.insert("freightCharges", 0);
+                sale.insert("createdAt", sale.value("saleDate"));
+                sale.insert("addedBy", "u-admin");
+                sale.insert("staff", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
+                sale.insert("paymentLines", QJsonArray{QJsonObject{{"_id", QStringLiteral("pay-r%1").arg(i + 1)}, {"date", sale.value("saleDate")},
+                                                                   {"transactionNo", QStringLiteral("RCPT-R%1").arg(i + 1)}, {"amount", total},
+                                                                   {"from", QJsonObject{{"name", customer.value("name")}}},
+                                                                   {"to", QJsonObject{{"name", "Cash"}}}, {"description", "Repair bill"}}});
+                m_invoices.append(sale);
+                js.insert("invoice", sale);
+            }
             js.insert("conditionOfTheProduct", i % 2 ? "Minor scratches" : "Good");
             if (i % 4 == 0) js.insert("commentByTechnician", "Checked and cleaned");
             js.insert("checkList", QJsonArray{QJsonObject{{"title", "Powers on"}, {"value", i % 3 != 1}},
@@ -689,6 +725,7 @@ private:
     }
 
     DocumentStore& m_store;
+    QList<QJsonObject> m_invoices;  // the seeded job sheets' sales
     QJsonArray m_lastArray;
     int m_made = 0;
     QHash<QString, QString> m_brandNames;  // brands the demo's models name, by id

@@ -24,7 +24,9 @@ public:
         QJsonObject body;
     };
 
-    explicit DemoSales(DocumentStore& store) : m_store(store) {
+    // `repairInvoices`: the sales that invoice the seeded job sheets (demo_repairs.h), listed with
+    // the others by their date.
+    explicit DemoSales(DocumentStore& store, const QList<QJsonObject>& repairInvoices = {}) : m_store(store) {
         // Sales and returns are one list ("type" tells them apart), newest first; a sale saved at
         // the counter is numbered in the business's default sale series ("SA-").
         Collection sales;
@@ -68,6 +70,7 @@ public:
                               {"p-mug", "SKU-1005", "Steel Mug", 199, "Blue"}};
         const QDateTime base(QDate(2026, 12, 16), QTime(10, 15));
         // Twelve sales, the two stores taking turns, newest first; every third one partly due.
+        QList<QJsonObject> seeded;
         for (int i = 0; i < 12; ++i) {
             const Item& item = items[i % 5];
             const int qty = 1 + i % 3;
@@ -115,11 +118,20 @@ public:
                                                         {"to", QJsonObject{{"name", "Cash"}}}, {"description", "Counter payment"}}}},
                 {"profitData", QJsonObject{{"totalPurchaseCostInc", taxable * 0.7}, {"totalTaxInput", tax * 0.7}, {"taxPayable", tax * 0.3},
                                            {"totalGrossProfit", taxable * 0.3}, {"totalNetProfit", taxable * 0.25}}}};
-            store.seed("sale", sale);
+            seeded.append(sale);
         }
+        // With the repairs' invoices, newest first.
+        QList<QJsonObject> listed = seeded;
+        for (const QJsonObject& invoice : repairInvoices) {
+            const QDateTime when = QDateTime::fromString(invoice.value("saleDate").toString(), Qt::ISODate);
+            qsizetype at = 0;
+            while (at < listed.size() && QDateTime::fromString(listed.at(at).value("saleDate").toString(), Qt::ISODate) > when) ++at;
+            listed.insert(at, invoice);
+        }
+        for (const QJsonObject& sale : listed) store.seed("sale", sale);
         // Two returns, one of each store.
         for (int i = 0; i < 2; ++i) {
-            const QJsonObject og = store.all("sale").at(4 + i);
+            const QJsonObject og = seeded.at(4 + i);
             QJsonObject ret = og;
             ret.insert("_id", QString("sr-%1").arg(i + 1));
             ret.insert("uId", QString("UR-%1").arg(i + 1));
@@ -152,10 +164,11 @@ public:
     // id, number and amount of its own.
     void addCopies(int count) {
         // Sales of the main store, so that the all-sales list's first view (its sales, of the
-        // user's location) holds every copy.
+        // user's location) holds every copy; a job sheet's bill is not copied (a job is billed once).
         QList<QJsonObject> seeds;
         for (const QJsonObject& s : m_store.all("sale"))
-            if (s.value("saleType").toString() == "Sales" && s.value("location").toString() == "l-kochi") seeds.append(s);
+            if (s.value("saleType").toString() == "Sales" && s.value("location").toString() == "l-kochi" && !s.contains("jobSheetId"))
+                seeds.append(s);
         if (seeds.isEmpty()) return;
         for (int i = 0; i < count; ++i) {
             QJsonObject copy = seeds.at(i % seeds.size());

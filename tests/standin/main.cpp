@@ -42,6 +42,7 @@
 #include "demo_stock.h"
 #include "demo_statements.h"
 #include "demo_tasks.h"
+#include "demo_live.h"
 #include "demo_stock_reports.h"
 #include "document_store.h"
 
@@ -127,8 +128,11 @@ public:
         const bool post = request.method() == QHttpServerRequest::Method::Post;
         const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
         const QStringList parts = path.split('/');
-        if (path.startsWith(QLatin1String("live/")) && post)
+        if (path.startsWith(QLatin1String("live/")) && post) {
             if (auto reply = m_tasks.live(path, body)) return {reply->status, reply->body};
+            if (auto reply = m_crm.live(path, body)) return {reply->status, reply->body};
+            if (auto reply = m_live.live(path, body)) return {reply->status, reply->body};
+        }
         if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"auth", "otp", "get"})
             return post ? checkCode(parts[3], "kemora_user", body) : sendCode(parts[3], "kemora_user");
         if (parts.size() == 5 && parts.mid(0, 3) == QStringList{"auth", "hrm", "otp"}) {
@@ -166,9 +170,21 @@ public:
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        // A job sheet is billed once: a second sale of it is refused before any sale handler keeps it.
+        if (path == QLatin1String("sale") && (post || request.method() == QHttpServerRequest::Method::Patch) &&
+            !body.value("jobSheetId").toString().isEmpty()) {
+            const QString why = m_repairs.refusalToInvoice(body.value("jobSheetId").toString(), body.value("_id").toString());
+            if (!why.isEmpty()) return refused(400, why);
+        }
         m_repairs.setArrayBody(QJsonDocument::fromJson(request.body()).array());
         if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) {
+            // The other tills hear of a saved order over the live channel.
+            const QJsonObject saved = reply->body.value("data").toObject();
+            if (reply->body.value("success").toBool() && path == QLatin1String("order") && !saved.isEmpty())
+                m_live.orderChanged(post ? QStringLiteral("new") : QStringLiteral("update"), saved);
+            return {reply->status, reply->body};
+        }
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -429,7 +445,7 @@ private:
     DemoTables m_tables{m_store};
     DemoRepairs m_repairs{m_store};
     DemoBusinessSettings m_businessSettings{m_store};
-    DemoSales m_sales{m_store};
+    DemoSales m_sales{m_store, m_repairs.seededInvoices()};
     DemoQuotations m_quotations{m_store};
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
@@ -446,6 +462,7 @@ private:
     DemoVouchers m_vouchers{m_store};
     DemoProjects m_projects{m_store};
     DemoTasks m_tasks;
+    DemoLive m_live;
     DemoManufacturing m_manufacturing{m_store};
     DemoStock m_stock{m_store, m_catalogue};
     DemoBooks m_books{m_store, m_accounts};

@@ -159,7 +159,7 @@ QCoro::Task<printing::TransportResult> LabelLinesController::startPrint(printing
 
 void LabelLinesController::startPrint2() {
     if (printerUrl.isEmpty()) {
-        snackbarV2(AlertType::error, kSt2);
+        snackbarV2(AlertType::error, QStringLiteral("No label printer is set: choose one under Printer Config first"));
         return;
     }
     if (!readBackCounts()) return;

@@ -2,10 +2,12 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
+#include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/print_labels/widgets/label_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/session_state.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -173,10 +175,13 @@ void showBatchDialog(PrintLabelsController* c, const ProductModel& product) {
     }, {}, width, height, true);
 }
 
-void showPrintDialogue(PrintLabelsController* c) {
+void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
     Navigator* nav = Navigator::instance();
     QPointer<PrintLabelsController> guard(c);
-    CustomDialogue::showDialogue(nav ? nav->host() : nullptr, [guard] {
+    // Templates fetched just now: the business's default is the one chosen, as at the screen's start.
+    if (c->selectedTemplateId.isEmpty())
+        if (const SessionState* s = SessionState::current()) c->selectedTemplateId = s->defaultBarcodeTemplate.value().id.value_or(QString());
+    CustomDialogue::showDialogue(nav ? nav->host() : nullptr, [guard, notice] {
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("labelPrintDialogue"));
         auto* column = new QVBoxLayout(box);
@@ -204,6 +209,13 @@ void showPrintDialogue(PrintLabelsController* c) {
             if (guard) guard->selectedTemplateId = combo->itemData(i).toString();
         });
         column->addWidget(combo);
+        // Nothing to choose from: why.
+        if (combo->count() == 0) {
+            auto* why = new QLabel(notice.isEmpty() ? print_invoice::noTemplatesMessage() : notice);
+            why->setObjectName(QStringLiteral("labelTemplateNotice"));
+            why->setWordWrap(true);
+            column->addWidget(why);
+        }
         auto* answers = new QHBoxLayout;
         auto* no = new QPushButton(QStringLiteral("No"));
         no->setObjectName(QStringLiteral("labelPrintNo"));
@@ -227,6 +239,15 @@ void showPrintDialogue(PrintLabelsController* c) {
         column->addStretch();
         return box;
     }, {}, 380, 290, false);
+}
+
+// The dialogue offers the barcode templates stored on this machine; with none stored yet they are
+// fetched first (as every print dialog does).
+void showPrintDialogue(PrintLabelsController* c) {
+    QPointer<PrintLabelsController> guard(c);
+    print_invoice::openWhenTemplatesReady(TemplateTypes::Barcode, [guard](QString notice) {
+        if (guard) showPrintDialogueNow(guard, notice);
+    });
 }
 
 }  // namespace

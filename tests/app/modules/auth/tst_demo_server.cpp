@@ -18,6 +18,7 @@
 #include "app/data/models/stock_transfer_model.h"
 #include "app/data/models/bill_of_material_model.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/spare_part_model.h"
 #include "app/data/models/production_voucher_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/task_model.h"
@@ -31,7 +32,9 @@
 #include "app/platform/installation_settings.h"
 #include "app/data/models/task_model.h"
 #include "app/platform/registry.h"
+#include "app/platform/socket_io/socket_io_client.h"
 #include "tests/support/coro.h"
+#include "tests/support/socketio_peer.h"
 #include "tests/support/json_call.h"
 #include "tests/support/test_main.h"
 
@@ -146,11 +149,12 @@ private Q_SLOTS:
 
     void salesListPerLocation() {
         QSet<QString> seen;
-        for (const QString& location : {QStringLiteral("l-kochi"), QStringLiteral("l-calicut")}) {
+        // Six per location, and at the main store the two sales that invoice the seeded job sheets.
+        for (const auto& [location, count] : {std::pair{QStringLiteral("l-kochi"), 8}, std::pair{QStringLiteral("l-calicut"), 6}}) {
             const QJsonObject page = data(QStringLiteral("sale?type=Sales&pageNo=0&limit=25&location=") + location);
             const QJsonArray docs = page.value(QLatin1String("docs")).toArray();
-            QCOMPARE(docs.size(), 6);
-            QCOMPARE(page.value(QLatin1String("totalDocs")).toInt(), 6);
+            QCOMPARE(docs.size(), count);
+            QCOMPARE(page.value(QLatin1String("totalDocs")).toInt(), count);
             QDateTime previous;
             for (const QJsonValue& doc : docs) {
                 QList<RecordIssue> issues;
@@ -164,10 +168,17 @@ private Q_SLOTS:
                 seen.insert(sale.id.value_or(QString()));
             }
         }
-        QCOMPARE(seen.size(), 12);  // the README's dozen
+        QCOMPARE(seen.size(), 14);  // the README's dozen and the two repair bills
+        // Each seeded job sheet's invoice is one of them.
+        for (const QJsonValue& v : data(QStringLiteral("repair/jobsheet?pageNo=0&limit=50")).value(QLatin1String("docs")).toArray()) {
+            const QString invoice = v.toObject().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString();
+            if (v.toObject().value(QLatin1String("isInvoiced")).toBool()) QVERIFY2(seen.contains(invoice), qPrintable(invoice));
+            if (!invoice.isEmpty())
+                QCOMPARE(data(QStringLiteral("sale/detail?id=") + invoice).value(QLatin1String("jobSheetId")), v.toObject().value("_id"));
+        }
         // Paging, from page 0: the second page of five.
         const QJsonObject second = data(QStringLiteral("sale?type=Sales&pageNo=1&limit=5&location=l-kochi"));
-        QCOMPARE(second.value(QLatin1String("docs")).toArray().size(), 1);
+        QCOMPARE(second.value(QLatin1String("docs")).toArray().size(), 3);
         QCOMPARE(second.value(QLatin1String("totalPages")).toInt(), 2);
     }
 
@@ -245,6 +256,80 @@ private Q_SLOTS:
         QCOMPARE(data(QStringLiteral("task/get/all?pageNo=0&limit=25")).value(QLatin1String("docs")).toArray().at(0).toObject().value("_id").toString(), id);
         QCOMPARE(data(QStringLiteral("task/get/") + id).value(QLatin1String("title")).toString(), QStringLiteral("Count the till"));
         QCOMPARE(send("POST", QStringLiteral("task/create"), QJsonObject{{"title", ""}}).first, 400);
+    }
+
+    // The live channel as the demo runs it (the real socket.io server forwarding to the stand-in):
+    // a lead reordered inside its stage through the channel stays so, and an order saved by REST is
+    // announced to the clients on the channel as the service announces it.
+    void liveChannelCarriesLeadsAndOrders() {
+        test::PeerServer peer({QStringLiteral("--forward=%1/live/").arg(m_base)});
+        if (!peer.start()) QFAIL(qPrintable(peer.error()));
+        socketio::SocketIoOptions options;
+        options.url = peer.url();
+        options.query = {{QStringLiteral("token"), QStringLiteral("Bearer ") + m_token}};
+        socketio::SocketIoClient client(options);
+        QList<QJsonObject> announced;
+        connect(&client, &socketio::SocketIoClient::eventReceived, this, [&](const QString& event, const QJsonArray& args, qint64) {
+            if (event == QLatin1String("onDocumentUpdated")) announced << args.at(0).toObject();
+        });
+        client.connectToServer();
+        QTRY_VERIFY_WITH_TIMEOUT(client.isConnected(), 10000);
+
+        // A stage of the first pipeline with at least three leads: its last one moved to the front.
+        const QString pipeline = call(QStringLiteral("crm/pipeline/get")).value(QLatin1String("data")).toArray().at(0).toObject().value("_id").toString();
+        const auto leads = [&](const QString& stage) {
+            QStringList out;
+            for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
+                if (v.toObject().value("_id").toString() == stage)
+                    for (const QJsonValue& l : v.toObject().value(QLatin1String("stageItemLines")).toArray()) out << l.toObject().value("_id").toString();
+            return out;
+        };
+        QString stage;
+        for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
+            if (stage.isEmpty() && v.toObject().value(QLatin1String("stageItemLines")).toArray().size() >= 2) stage = v.toObject().value("_id").toString();
+        QVERIFY2(!stage.isEmpty(), "no stage with two leads");
+        const QStringList before = leads(stage);
+        std::optional<QJsonArray> ack;
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"),
+                           {QJsonObject{{"id", before.last()}, {"oldIndex", int(before.size()) - 1}, {"newIndex", 0}}},
+                           [&](const QJsonArray& args) { ack = args; });
+        QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
+        QCOMPARE(ack->at(0).toBool(), true);
+        QStringList after = before;
+        after.prepend(after.takeLast());
+        QCOMPARE(leads(stage), after);
+        // One place down (the gap after the next lead), and a lead that is not where the move says: refused.
+        ack.reset();
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {QJsonObject{{"id", after.at(0)}, {"oldIndex", 0}, {"newIndex", 2}}},
+                           [&](const QJsonArray& args) { ack = args; });
+        QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
+        after.swapItemsAt(0, 1);
+        QCOMPARE(leads(stage), after);
+        ack.reset();
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {QJsonObject{{"id", after.at(0)}, {"oldIndex", 1}, {"newIndex", 0}}},
+                           [&](const QJsonArray& args) { ack = args; });
+        QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
+        QCOMPARE(ack->at(0).toBool(), false);
+        QCOMPARE(leads(stage), after);
+
+        // An order saved, then changed: announced "new", then "update", with the order kept.
+        const auto [status, saved] = send("POST", QStringLiteral("order"),
+                                          QJsonObject{{"orderType", "Take Away"}, {"status", "Pending With Kitchen"}, {"finalTotal", 240},
+                                                      {"itemLines", QJsonArray{}}});
+        QCOMPARE(status, 200);
+        QJsonObject order = saved.value(QLatin1String("data")).toObject();
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 10000);
+        QCOMPARE(announced.at(0).value("collection").toString(), QStringLiteral("orders"));
+        QCOMPARE(announced.at(0).value("type").toString(), QStringLiteral("new"));
+        QCOMPARE(announced.at(0).value("doc").toObject().value("_id"), order.value("_id"));
+        QList<RecordIssue> issues;
+        QCOMPARE(OrderModel::fromJson(announced.at(0).value("doc").toObject(), &issues).orderNo, order.value("orderNo").toString());
+        order.insert("status", "Preparing");
+        QCOMPARE(send("PATCH", QStringLiteral("order"), order).first, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 10000);
+        QCOMPARE(announced.at(1).value("type").toString(), QStringLiteral("update"));
+        QCOMPARE(announced.at(1).value("doc").toObject().value("status").toString(), QStringLiteral("Preparing"));
+        client.close();
     }
 
     // Every kind of document the program saves: kept with an id and number, found in its list by a
@@ -715,17 +800,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("numbers");
         QTest::newRow("total, descending") << "type=Sales&location=l-kochi&sort=totalAmount:descending&limit=3"
-                                           << QStringList{"INV-1010", "INV-1004", "INV-1002"};
+                                           << QStringList{"INV-1010", "INV-R11", "INV-R5"};
         QTest::newRow("number, ascending") << "type=Sales&location=l-calicut&sort=invoiceNo:ascending&limit=3"
                                            << QStringList{"INV-1001", "INV-1003", "INV-1005"};
         QTest::newRow("starts with") << "type=Sales&filter=invoiceNo:Starts with:INV-100&sort=invoiceNo:ascending&limit=3"
                                      << QStringList{"INV-1001", "INV-1002", "INV-1003"};
         QTest::newRow("greater than") << "type=Sales&location=l-kochi&filter=finalTotal:Greater than:2000&sort=invoiceNo:ascending"
-                                      << QStringList{"INV-1004", "INV-1010"};
+                                      << QStringList{"INV-1004", "INV-1010", "INV-R11", "INV-R5"};
         QTest::newRow("customer contains") << "type=Sales&filter=customer:Contains:beena&sort=invoiceNo:ascending"
                                            << QStringList{"INV-1003", "INV-1007", "INV-1011"};
         QTest::newRow("second page") << "type=Sales&location=l-kochi&sort=invoiceNo:ascending&limit=4&pageNo=1"
-                                     << QStringList{"INV-1010", "INV-1012"};
+                                     << QStringList{"INV-1010", "INV-1012", "INV-R11", "INV-R5"};
     }
     void listsFilterAndSort() {
         QFETCH(QString, query);
@@ -1209,8 +1294,99 @@ private Q_SLOTS:
         QVERIFY(!saleId.isEmpty());
         QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
         QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
+        // A job sheet is billed once: a second sale of it is refused with the reason, and nothing
+        // is kept; the sale that invoiced it may still be edited.
+        const int salesBefore = data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt();
+        const auto [again, refusal] = send("POST", QStringLiteral("sale"), sale);
+        QCOMPARE(again, 400);
+        QCOMPARE(refusal.value(QLatin1String("success")), QJsonValue(false));
+        QCOMPARE(refusal.value(QLatin1String("response")).toString(), QStringLiteral("Job sheet JS-102 is already invoiced"));
+        QCOMPARE(data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt(), salesBefore);
+        QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
+        QJsonObject edited = sale;
+        edited.insert("_id", saleId);
+        edited.insert("finalTotal", 550);
+        QCOMPARE(send("PATCH", QStringLiteral("sale"), edited).first, 200);
+        QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
+        // A seeded invoiced job sheet is refused as well.
+        const QJsonObject seededInvoiced = data(QStringLiteral("repair/jobsheet/detail?_id=js-5"));
+        QVERIFY(seededInvoiced.value(QLatin1String("isInvoiced")).toBool());
+        QJsonObject other = sale;
+        other.insert("jobSheetId", "js-5");
+        QCOMPARE(send("POST", QStringLiteral("sale"), other).second.value(QLatin1String("response")).toString(),
+                 QStringLiteral("Job sheet JS-105 is already invoiced"));
         QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleId}}).first, 200);
         QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
+    }
+
+    // Two spares of one job sheet through the whole workflow, each step one the program offers its
+    // actor (the approver, then the job sheet's servicer): one used, one returned and received back.
+    // The store gives the spare out at its allotment; the used one stays out, the returned one comes
+    // back; only the used one is billed with the job sheet.
+    void sparesWorkflowToUsedAndReturned() {
+        using namespace spare_part_model;
+        const auto stock = [&] {
+            for (const QJsonValue& p : call(QStringLiteral("product")).value(QLatin1String("data")).toArray())
+                if (p.toObject().value("_id").toString() == QLatin1String("p-jam")) return p.toObject().value("inStock").toDouble();
+            return qQNaN();
+        };
+        const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-8")); };
+        const double opened = stock();
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/repair/jobsheet/spares/request/js-8")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        const QJsonObject jam{{"_id", "p-jam"}, {"name", "Mango Jam 500g"}};
+        const QJsonArray asked{QJsonObject{{"item", jam}, {"qty", 1}, {"currentStatus", "Pending"}, {"salePrice", 160}},
+                               QJsonObject{{"item", jam}, {"qty", 2}, {"currentStatus", "Pending"}, {"salePrice", 160}}};
+        QNetworkReply* reply = m_net.post(request, QJsonDocument(asked).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        reply->deleteLater();
+        QJsonArray lines = sheet().value(QLatin1String("sparesUsed")).toArray();
+        QVERIFY(lines.size() >= 2);
+        const QString used = lines.at(lines.size() - 2).toObject().value("_id").toString();
+        const QString back = lines.last().toObject().value("_id").toString();
+        const auto statusOf = [&](const QString& id) {
+            for (const QJsonValue& v : sheet().value(QLatin1String("sparesUsed")).toArray())
+                if (v.toObject().value("_id").toString() == id) return v.toObject().value("currentStatus").toString();
+            return QString();
+        };
+        const SpareActor approver{.canApprove = true, .isServicer = false};
+        const SpareActor servicer{.canApprove = false, .isServicer = true};
+        const auto move = [&](const QString& id, const QString& to, const SpareActor& who) {
+            QVERIFY2(canMoveSpare(statusOf(id), to, who), qPrintable(statusOf(id) + QStringLiteral(" -> ") + to));
+            const auto [status, answer] = send("POST", QStringLiteral("repair/jobsheet/spares/approve/js-8"),
+                                               QJsonObject{{"_id", id}, {"currentStatus", to}, {"comments", to}});
+            QCOMPARE(status, 200);
+            QCOMPARE(statusOf(id), to);
+        };
+        for (const QString& id : {used, back}) {
+            QCOMPARE(statusOf(id), QStringLiteral("Requested"));
+            move(id, QStringLiteral("Approved"), approver);
+            move(id, QStringLiteral("Allotted"), approver);
+            move(id, QStringLiteral("Received By Technician"), servicer);
+        }
+        QCOMPARE(stock(), opened - 3);
+        move(used, QStringLiteral("Used"), servicer);
+        move(back, QStringLiteral("Returned By Technician"), servicer);
+        QCOMPARE(stock(), opened - 3);
+        move(back, QStringLiteral("Return Received"), approver);
+        QCOMPARE(stock(), opened - 1);
+        // Both ends of the workflow: nothing further for either actor; each step logged.
+        QVERIFY(allowedSpareMoves(statusOf(used), approver).isEmpty() && allowedSpareMoves(statusOf(used), servicer).isEmpty());
+        QVERIFY(allowedSpareMoves(statusOf(back), approver).isEmpty() && allowedSpareMoves(statusOf(back), servicer).isEmpty());
+        QStringList billed;
+        QList<RecordIssue> issues;
+        const JobSheetModel model = JobSheetModel::fromJson(sheet(), &issues);
+        for (const SparesUsedModel& l : billableSpares(model.sparesUsed.value_or(QList<SparesUsedModel>())))
+            if (l.item && l.item->id == QStringLiteral("p-jam")) billed << l.id.value_or(QString());
+        QCOMPARE(billed, QStringList{used});
+        for (const QJsonValue& v : sheet().value(QLatin1String("sparesUsed")).toArray())
+            if (v.toObject().value("_id").toString() == back) {
+                QStringList actions;
+                for (const QJsonValue& l : v.toObject().value(QLatin1String("logs")).toArray()) actions << l.toObject().value("action").toString();
+                QCOMPARE(actions, (QStringList{"Requested", "Approved", "Allotted", "Received By Technician", "Returned By Technician", "Return Received"}));
+            }
     }
 
     // The sales list, once loaded, fills the dashboard's "Recent Sales" with the stand-in's rows.
@@ -1227,14 +1403,14 @@ private Q_SLOTS:
         DashboardBinding::dependencies();
         auto* sales = Registry::instance().putPermanent<SalesController>();
         test::await(sales->getSales());
-        QCOMPARE(sales->sales.size(), 6);
+        QCOMPARE(sales->sales.size(), 8);  // the main store's six and its two repair bills
         QWidget window;
         window.resize(1366, 768);
         auto* view = new DashboardView(&window);
         view->resize(1366, 768);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(view->findChildren<RecentListTile*>().size(), 6);
+        QTRY_COMPARE(view->findChildren<RecentListTile*>().size(), 8);
         QStringList names;
         for (const RecentListTile* row : view->findChildren<RecentListTile*>())
             for (const QLabel* label : row->findChildren<QLabel*>()) names << label->text();

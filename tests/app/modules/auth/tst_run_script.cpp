@@ -5,6 +5,15 @@
 // its test settings: nothing is built, and the program it starts is this test executable.
 #include "auth_fixture.h"
 
+#include "app/helpers/shared_pref.h"
+#include "app/helpers/socket_service.h"
+#include "app/modules/task/controllers/task_controller.h"
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/board/board_kit.h"
+#include "sign_in_window.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/toast_recorder.h"
 #include "app/routes/my_app.h"
 #include "tests/support/test_main.h"
 
@@ -14,8 +23,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -87,6 +98,55 @@ private Q_SLOTS:
         QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY|DEMO_SIGN_IN)="))).isEmpty());
     }
 
+    // The demo's preferences come with the point of sale's defaults of the demo business (its cash
+    // and bank accounts and walk-in customer), so "Cash Sale" works at once; a default the user
+    // set, and every other preference, stays as it was.
+    void demoComesWithItsSaleDefaults_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("cash");
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("fresh") << QByteArray() << "a-cash" << "ac-walkin";
+        QTest::newRow("the user's cash account") << QByteArray("[General]\ndecimal=3\ndefaultPaymentAccount=a-petty\n") << "a-petty"
+                                                 << "ac-walkin";
+        QTest::newRow("no general section") << QByteArray("[window]\nwidth=900\n") << "a-cash" << "ac-walkin";
+        QTest::newRow("customer cleared") << QByteArray("[General]\ndefaultCustomer=\n") << "a-cash" << "";
+    }
+    void demoComesWithItsSaleDefaults() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, cash);
+        QFETCH(QString, customer);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString config = home.filePath(QStringLiteral("demo-config"));
+        QVERIFY(QDir().mkpath(config));
+        if (!before.isEmpty()) {
+            QFile file(config + QStringLiteral("/preferences.ini"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        QProcessEnvironment env = freshEnvironment(home);
+        env.insert(QStringLiteral("KEMORA_CONFIG_DIR"), config);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QStandardPaths::findExecutable(QStringLiteral("true")));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral("bash"), {runScript(), QStringLiteral("--demo")});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+        // Read as the program reads its preferences.
+        installation::setConfigFolder(config);
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultPaymentAccount")).value_or(QStringLiteral("-")), cash);
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QStringLiteral("-")), QStringLiteral("a-bank"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QStringLiteral("-")), customer);
+        if (before.contains("decimal")) QCOMPARE(SharedPref::readString(QStringLiteral("decimal")).value_or(QString()), QStringLiteral("3"));
+        SharedPref::close();
+        QSettings file(config + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
+        if (before.contains("width")) QCOMPARE(file.value(QStringLiteral("window/width")).toInt(), 900);
+        installation::reset();
+    }
+
     // No server set: the script starts the stand-in and says so, and the program it starts (this
     // executable, in an X server of its own) signs a demo user in through the window.
     void noServerRunsTheDemo() {
@@ -107,12 +167,153 @@ private Q_SLOTS:
         const QString out = QString::fromUtf8(run.readAll());
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(out));
         QVERIFY2(out.contains(QLatin1String(kDemoLine)), qPrintable(out));
+        QVERIFY2(!out.contains(QLatin1String("Live updates are off")), qPrintable(out));
         QVERIFY2(out.contains(QLatin1String("9000000001")) && out.contains(QLatin1String("123456")), qPrintable(out));
         // The child ran its sign-in, rather than skipping.
         QVERIFY2(out.contains(QRegularExpression(QStringLiteral("PASS +: \\S*TestRunScript::demoUserSignsIn\\(\\)"))),
                  qPrintable(out));
         // The preferences of the demo stay in the build folder, apart from a real installation's.
         QVERIFY(!QDir(home.filePath(QStringLiteral("config/Kemora"))).exists());
+    }
+
+    // The demo's live channel: a task dragged to the next stage on the board is saved through the
+    // channel scripts/run started (the socket.io server handing the move to the stand-in) and is
+    // still there when the board is opened again. Run by the program's part below, in scripts/run.
+    void demoLiveChannelSavesATaskDrag() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = freshEnvironment(home);
+        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QCoreApplication::applicationFilePath());
+        env.insert(QStringLiteral("KEMORA_RUN_SCRIPT_CHILD"), QStringLiteral("1"));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                                               QStringLiteral("bash"), runScript(), QStringLiteral("--demo"), QStringLiteral("-platform"),
+                                               QStringLiteral("xcb"), QStringLiteral("-class"), QStringLiteral("TestRunScript"),
+                                               QStringLiteral("demoTaskDragIsKept")});
+        QVERIFY(run.waitForFinished(240000));
+        const QString out = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(out));
+        QVERIFY2(out.contains(QRegularExpression(QStringLiteral("PASS +: \\S*TestRunScript::demoTaskDragIsKept\\(\\)"))),
+                 qPrintable(out));
+    }
+
+    // Without node the demo still starts, and says once that live updates are off.
+    void demoWithoutNodeSaysLiveUpdatesAreOff() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = freshEnvironment(home);
+        // A PATH with bash's tools but no node.
+        const QString bin = home.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        for (const char* tool : {"bash", "env", "grep", "sed", "mktemp", "mkfifo", "rm", "sleep", "mkdir", "cat", "dirname", "kill", "true"}) {
+            const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+            if (!found.isEmpty()) QVERIFY(QFile::link(found, bin + QLatin1Char('/') + QString::fromLatin1(tool)));
+        }
+        env.insert(QStringLiteral("PATH"), bin);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), bin + QStringLiteral("/env"));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(bin + QStringLiteral("/bash"), {runScript(), QStringLiteral("--demo")});
+        QVERIFY(run.waitForFinished(60000));
+        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(run.exitCode() == 0, qPrintable(err));
+        QVERIFY2(out.contains(QLatin1String(kDemoLine)), qPrintable(out));
+        QCOMPARE(int(err.count(QLatin1String("Live updates are off"))), 1);
+        // The program is given no channel.
+        QVERIFY2(out.split(QLatin1Char('\n')).contains(QStringLiteral("KEMORA_SOCKET_URL=")), qPrintable(out));
+    }
+
+    // The program's part of the live-channel demo, started by scripts/run above.
+    void demoTaskDragIsKept() {
+        if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD")) QSKIP("run by demoLiveChannelSavesATaskDrag through scripts/run");
+        const QString socket = qEnvironmentVariable("KEMORA_SOCKET_URL");
+        QVERIFY2(socket.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(socket));
+        AuthFixture f;
+        f.nav.reset();
+        installation::reset();
+        timing::setScale(1.0);
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        resizeUntilHeld(window, {1366, 768});
+        // Signed in as demoUserSignsIn does: no window manager gives the window the focus here.
+        const auto find = [window](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY_WITH_TIMEOUT(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible(),
+                                 30000);
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(find("phoneField") && find("phoneField")->isVisible(), 30000);
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(find("otpBoxes") && find("otpBoxes")->isVisible(), 30000);
+        find("otpBoxes")->setFocus();
+        QTest::keyClicks(find("otpBoxes"), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 30000);
+        // Signed in, the program opened the demo's live channel.
+        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
+        test::ToastRecorder toasts;
+        const auto openTasks = [&]() -> TaskController* {
+            fire(app.navigator()->pushNamed(QStringLiteral("/task")));
+            TaskController* c = nullptr;
+            [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<TaskController>()) != nullptr, 20000); }();
+            if (!c) return nullptr;
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, 20000); }();
+            for (QWidget* s : window->findChildren<QWidget*>(QStringLiteral("taskSection1")))
+                if (s->isVisible()) QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() / 2));
+            return c;
+        };
+        const auto columns = [&] {
+            QList<BoardColumn*> out;
+            for (BoardColumn* b : window->findChildren<BoardColumn*>(QStringLiteral("boardColumn")))
+                if (b->isVisible()) out << b;
+            return out;
+        };
+        const auto titles = [](const TaskStageModel& stage) {
+            QStringList out;
+            for (const TaskModel& t : stage.taskLines) out << t.title.value_or(QString());
+            return out;
+        };
+        TaskController* c = openTasks();
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->isChangingStage.value(), 20000);
+        QList<BoardColumn*> cols;
+        QTRY_VERIFY_WITH_TIMEOUT((cols = columns()).size() == 4 && cols.at(0)->model()->rowCount() > 0 &&
+                                     cols.at(0)->list()->visualRect(cols.at(0)->model()->index(0)).isValid(),
+                                 20000);
+        const QString moved = titles(c->stages.at(0)).value(0);
+        QVERIFY(!moved.isEmpty());
+        // The first "To Do" card dragged to "In Progress".
+        BoardColumn* from = cols.at(0);
+        BoardColumn* to = cols.at(1);
+        const QPoint start = from->list()->visualRect(from->model()->index(0)).center() - QPoint(60, 0);
+        QWidget* vp = from->list()->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, start);
+        QTest::mouseMove(vp, start + QPoint(0, 15));
+        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
+        QTest::mouseMove(vp, end);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && titles(c->stages.at(1)).contains(moved), 20000);
+        QVERIFY(!titles(c->stages.at(0)).contains(moved));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isChangingStage.value() && !c->isLoading.value(), 20000);
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Not connected; the move was not saved")));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/run_demo_task_moved_1366x768.png")));
+        // Opened again, the board reads the move back from the stand-in.
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<TaskController>(), 20000);
+        c = openTasks();
+        QVERIFY(c);
+        QVERIFY(titles(c->stages.at(1)).contains(moved));
+        QVERIFY(!titles(c->stages.at(0)).contains(moved));
+        SocketService::closeSocket();
     }
 
     // The program's part of the demo, started by scripts/run above: the window reaches the sign-in

@@ -190,7 +190,7 @@ private Q_SLOTS:
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/sales"));
         auto* sales = Registry::instance().find<SalesController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->isLoading() && sales->sales.size() == 7, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sales->isLoading() && sales->sales.size() == 9, 10000);  // the main store's eight and the new one
         const QString invoice = sales->sales.at(0).invoiceNo.value_or(QString());
         QCOMPARE(sales->sales.at(0).finalTotal.value_or(0), total);
         QVERIFY(invoice.startsWith(QLatin1String("SA-")));

@@ -306,7 +306,8 @@ private Q_SLOTS:
         QTest::newRow("first screen") << "/print-labels";
         QTest::newRow("second screen") << "/print-labels-v2";
     }
-    // Without a printer neither print nor preview proceeds; a refusing printer gives ST2 alone.
+    // Without a printer neither print nor preview proceeds (the preview says what to set); a refusing
+    // printer gives ST2 alone.
     void printChecks() {
         QFETCH(QString, route);
         LabelPrintService service;
@@ -319,7 +320,8 @@ private Q_SLOTS:
         toasts.clear();
         test::await(c->printHandler());
         c->startPrint2();
-        QCOMPARE(toasts.messages(), (QStringList{QStringLiteral("Printer is not available/configured"), QStringLiteral("Something went wrong (ST2)")}));
+        QCOMPARE(toasts.messages(), (QStringList{QStringLiteral("Printer is not available/configured"),
+                                                  QStringLiteral("No label printer is set: choose one under Printer Config first")}));
         QVERIFY(service.jobs.isEmpty());
         QCOMPARE(window.nav()->currentName(), route);  // no preview
         c->setPrinter(QStringLiteral("Front"));

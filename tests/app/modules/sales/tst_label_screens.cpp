@@ -3,7 +3,9 @@
 // dialogue), the preview page with its bar, the options panel's fields kept at once, the denial page
 // without "Print Label"; pictures of both screens and the options panel at 1366 x 768 and 400 x 800;
 // and the second screen end to end in the program's window against the stand-in service: two products
-// picked, counts set, printed on a PDF-file printer and the labels read back from the printed page.
+// picked, counts set, printed on a PDF-file printer and the labels read back from the printed page;
+// the first screen in a fresh demo, whose print dialogue fetches the barcode templates, and whose
+// labels of two variants name each.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "app/helpers/shared_pref.h"
@@ -25,6 +27,7 @@
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/json_call.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -34,6 +37,9 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QNetworkAccessManager>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -308,6 +314,113 @@ private Q_SLOTS:
         QTRY_VERIFY((gate = visible<PermissionCheckerView>(window.host())));
         QVERIFY(!gate->isGranted());
         QTRY_VERIFY(gate->deniedPage()->isVisible());
+    }
+
+    // Nothing stored and nothing to be had: the dialogue offers no template and says why (the
+    // business has none of the kind, or the list could not be fetched).
+    void dialogueWithNothingToOfferSaysWhy_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("none of the kind") << 200 << "No template for this document: add one in the Design Studio";
+        QTest::newRow("not fetched") << 500 << "The templates could not be loaded. Check the connection and try again";
+    }
+    void dialogueWithNothingToOfferSaysWhy() {
+        QFETCH(int, status);
+        QFETCH(QString, why);
+        server->on(QStringLiteral("/design-studio/template/designs"),
+                   ScriptedAnswer::json(status == 200 ? QJsonObject{{"success", true}, {"data", QJsonArray{}}} : QJsonObject{{"success", false}}, status),
+                   "GET");
+        auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {1366, 768}, QVariant(purchase()));
+        QVERIFY(c);
+        QAbstractButton* print = nullptr;
+        QTRY_VERIFY((print = visible<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
+        QTest::mouseClick(print, Qt::LeftButton);
+        QLabel* notice = nullptr;
+        QTRY_VERIFY((notice = visible<QLabel>(window.host(), QStringLiteral("labelTemplateNotice"))));
+        QCOMPARE(notice->text(), why);
+        QCOMPARE(visible<QComboBox>(window.host(), QStringLiteral("labelTemplateChoice"))->count(), 0);
+        // The barcode list of the first generation was asked for.
+        const auto asked = std::find_if(server->requests.begin(), server->requests.end(), [](const RecordedRequest& r) {
+            return r.path.endsWith(QLatin1String("/design-studio/template/designs")) && r.query.queryItemValue("type") == QLatin1String("Barcode");
+        });
+        QVERIFY(asked != server->requests.end());
+        QCOMPARE(asked->query.queryItemValue("version"), QStringLiteral("1"));
+    }
+
+    // Without a label printer the preview says what to set, on both screens.
+    void previewWithoutAPrinterSaysWhatToSet_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("first screen") << "/print-labels";
+        QTest::newRow("second screen") << "/print-labels-v2";
+    }
+    void previewWithoutAPrinterSaysWhatToSet() {
+        QFETCH(QString, route);
+        ToastRecorder toasts;
+        labelTemplate();
+        LabelLinesController* c = route == "/print-labels"
+                                      ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
+                                      : open<PrintLabelsV2Controller>(route, {1366, 768}, QVariant(purchase()));
+        QVERIFY(c);
+        QVERIFY(c->printerUrl.isEmpty());
+        c->startPrint2();
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("No label printer is set: choose one under Printer Config first")});
+        QVERIFY(!visible<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+    }
+
+    // The first screen in a fresh demo: nothing stored on this machine, so its print dialogue
+    // fetches the business's barcode templates and offers them with the default chosen; the labels of
+    // a purchase's two variants of one product name each variant.
+    void firstScreenInAFreshDemo() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        JobRecorder jobs;
+        QWidget* w = app.window();
+        w->resize(1366, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        signInThroughWindow(w, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(f.state->barcodeTemplateList.isEmpty());
+        QNetworkAccessManager net;
+        const QJsonObject bought =
+            test::jsonCall(net, m_standin.base(), f.state->token.value(), QStringLiteral("purchase/single?id=pl-1")).value("data").toObject();
+        QVERIFY(!bought.isEmpty());
+        auto task = app.navigator()->pushNamed(QStringLiteral("/print-labels"), QVariant(bought));
+        Q_UNUSED(task);
+        PrintLabelsController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PrintLabelsController>()));
+        QTRY_COMPARE(c->labelItems.size(), 3);
+        QAbstractButton* print = nullptr;
+        QTRY_VERIFY((print = visible<QAbstractButton>(w, QStringLiteral("labelPrint"))));
+        QTest::mouseClick(print, Qt::LeftButton);
+        QComboBox* choice = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((choice = visible<QComboBox>(w, QStringLiteral("labelTemplateChoice"))), 10000);
+        QStringList offered;
+        for (int i = 0; i < choice->count(); ++i) offered << choice->itemText(i);
+        QCOMPARE(offered, (QStringList{QStringLiteral("Barcode Classic"), QStringLiteral("Barcode Compact")}));
+        QCOMPARE(choice->currentText(), QStringLiteral("Barcode Classic"));
+        QVERIFY(!visible<QLabel>(w, QStringLiteral("labelTemplateNotice")));
+        save(w, QStringLiteral("first_fresh_demo_dialogue"));
+        // The preview without a printer says what to set.
+        visible<QAbstractButton>(w, QStringLiteral("labelPrintPreview"))->click();
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("No label printer is set: choose one under Printer Config first")));
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Something went wrong (ST2)")));
+        // With a printer, "Yes" prints through the default template: each variant named.
+        c->setPrinter(QStringLiteral("Shelf"));
+        QTRY_VERIFY(!visible<QWidget>(w, QStringLiteral("labelPrintDialogue")));
+        QTest::mouseClick(print, Qt::LeftButton);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = visible<QAbstractButton>(w, QStringLiteral("labelPrintYes"))));
+        yes->click();
+        QTRY_COMPARE_WITH_TIMEOUT(jobs.jobs.size(), 1, 20000);
+        Probe probe;
+        const QString printed = Probe::text(probe.write(jobs.jobs[0])).simplified();
+        QVERIFY2(printed.contains(QStringLiteral("Cotton Shirt Red M")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Cotton Shirt Red L")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Masala Tea 250g")), qPrintable(printed));
     }
 
     // The second screen in the program's window on the stand-in: two products picked through the

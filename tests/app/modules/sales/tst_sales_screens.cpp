@@ -119,7 +119,7 @@ private Q_SLOTS:
         shell->navigator()->push(QStringLiteral("/sales"));
         LazyCardGrid* cards = nullptr;
         QTRY_VERIFY((cards = visible<LazyCardGrid>(window, QStringLiteral("salesCards"))) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(list->sales.size() == 6 && !list->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->sales.size() == 8 && !list->isLoading(), 10000);  // six and the two repair bills
         QTRY_VERIFY(visible<SaleCard>(window) != nullptr);
         auto* first = visible<SaleCard>(window);
         QCOMPARE(first->property("saleId").toString(), QStringLiteral("s-12"));
@@ -166,7 +166,7 @@ private Q_SLOTS:
         fire(app.navigator()->pushNamed(QStringLiteral("/all-sales")));
         auto* grid = Registry::instance().find<AllSalesController>();
         QVERIFY(grid);
-        QTRY_VERIFY_WITH_TIMEOUT(grid->sales.size() == 6 && !grid->isLoading() && !grid->isWaiting(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->sales.size() == 8 && !grid->isLoading() && !grid->isWaiting(), 10000);
         QTRY_VERIFY(visible<ListGrid>(window, QStringLiteral("salesGrid")));
         saveAtEverySize(window, QStringLiteral("all_sales"), [&] { return visible<ListGrid>(window, QStringLiteral("salesGrid")) != nullptr; });
         QTest::mouseClick(visible<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
