@@ -11,6 +11,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
@@ -127,6 +128,14 @@ private Q_SLOTS:
         save(window, QStringLiteral("batch_panel"));
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-device-models"));
+        // A reload clears the selection: no ticks, "Selected : 0", nothing for a batch update.
+        QVERIFY(test::await(models->getModelsHandler(false)));
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
+                    list->grid()->shown()->shownCount() == 3);
+        QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 0"));
+        QVERIFY(list->grid()->model()->checkedIds().isEmpty());
+        QVERIFY(models->selectedIds.isEmpty());
+        save(window, QStringLiteral("models_reloaded"));
         QVERIFY(nav->back());
 
         // ---- every master page, both sizes ----

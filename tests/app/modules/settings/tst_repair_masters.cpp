@@ -675,6 +675,12 @@ private Q_SLOTS:
         // The reload clears the selection: a later batch sends only what is ticked again.
         QVERIFY(test::waitUntil([&] { return requestsTo("repair/model").last().rawQuery.isEmpty() && !c->isLoading(); }));
         QVERIFY(c->selectedIds.value().isEmpty());
+        // A reload that fails clears it as well; the rows shown stay.
+        c->setSelection({"m-2"});
+        server().on(kApi + "repair/model", ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "Busy"}}, 500), "GET");
+        QVERIFY(!test::await(c->getModelsHandler(false)));
+        QVERIFY(c->selectedIds.value().isEmpty());
+        QCOMPARE(c->items.size(), 4);
     }
 
     // The header scan, the checks in their order, and what goes out.
