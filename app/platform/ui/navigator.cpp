@@ -229,6 +229,20 @@ void Navigator::showTop() {
         }
     }
     if (topPage >= 0) m_pages->setCurrentWidget(m_stack.at(topPage).widget);
+    // A page beneath the top one keeps the layout of the width it was left at; its minimum size
+    // must not hold the window (the stack counts every page), so only the shown page's counts.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* page = m_pages->widget(i);
+        const bool shown = page == m_pages->currentWidget();
+        const QVariant kept = page->property("kemoraPagePolicy");
+        if (!shown && !kept.isValid()) {
+            page->setProperty("kemoraPagePolicy", QVariant::fromValue(page->sizePolicy()));
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        } else if (shown && kept.isValid()) {
+            page->setSizePolicy(kept.value<QSizePolicy>());
+            page->setProperty("kemoraPagePolicy", QVariant());
+        }
+    }
     // A dialog stays on screen only while no page was opened above it: a page opened from a dialog
     // covers it until that page is closed.
     for (qsizetype i = 0; i < m_stack.size(); ++i) {
