@@ -6,10 +6,13 @@
 
 #include <QCoro/QCoroTask>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 namespace kemora {
 
@@ -86,6 +89,46 @@ void whenClosed(QCoro::Task<NavResult> task, CloseCallback onClose, Navigator* n
     });
 }
 
+// A downward swipe over a dismissible sheet (pressed anywhere its contents let the press through,
+// the drag handle included) closes it, as a tap outside does.
+class SwipeToClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) m_from = e->globalPosition().toPoint();
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const std::optional<QPoint> from = std::exchange(m_from, std::nullopt);
+            if (!from || e->button() != Qt::LeftButton) break;
+            const QPoint moved = e->globalPosition().toPoint() - *from;
+            // Closed once the press has been handled: the sheet must outlive the event's way up.
+            if (moved.y() >= kSwipeDistance && moved.y() > 2 * std::abs(moved.x()))
+                QMetaObject::invokeMethod(
+                    this,
+                    [] {
+                        if (Navigator* nav = Navigator::instance()) nav->back();
+                    },
+                    Qt::QueuedConnection);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kSwipeDistance = 80;
+    std::optional<QPoint> m_from;
+};
+
 bool smallScreen(QWidget* context) {
     if (context) return ResponsiveWidget::isSmallScreen(context);
     Navigator* nav = Navigator::instance();
@@ -145,7 +188,7 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
     options.margins = QMargins();
     options.alignment = Qt::AlignBottom | Qt::AlignHCenter;
     auto task = nav->showDialog(
-        [children = std::move(children)] {
+        [children = std::move(children), isDismissible] {
             auto* body = new QWidget;
             auto* column = new QVBoxLayout(body);
             column->setContentsMargins(16, 16, 16, 16);
@@ -172,6 +215,11 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
                                           [wanted](QSize window) { return QSize(window.width(), qMin(wanted, window.height())); }, 12);
             // It stands on the window's lower edge: round corners there would let the page peep through.
             frame->setTopOnlyCorners(true);
+            if (isDismissible) {
+                auto* swipe = new SwipeToClose(frame);
+                for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(scroll), scroll->viewport(), body, handle})
+                    w->installEventFilter(swipe);
+            }
             return frame;
         },
         options);

@@ -76,8 +76,10 @@ void ListGrid::rebuild() {
         grid->addFooterWidget(show);
         grid->addFooterWidget(size);
         if (m_rows) {
-            // Pages of the screen's model: "All" is every row held now.
-            grid->setLocalPaging(m_state.pageSizeText() == QLatin1String("All") ? std::max(1, m_rows->rowCount()) : m_state.pageSize());
+            // Pages of the screen's model. "All" took the number of rows held when it was chosen, and
+            // keeps it after later loads; a state that cannot count its rows takes those shown now.
+            const bool countNow = m_state.pageSizeText() == QLatin1String("All") && !m_state.heldRowCount;
+            grid->setLocalPaging(countNow ? std::max(1, m_rows->rowCount()) : m_state.pageSize());
             break;
         }
         ListGridState* state = &m_state;

@@ -22,13 +22,14 @@ public:
     // The sheet's entries for this account, in order.
     QStringList menuEntries() const;
     void openMenu();
+    // Where the menu mark is drawn.
+    QRect menuMark() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QRect menuMark() const;
     AccountModel m_account;
     std::function<void()> m_onDelete;
     QPointer<AccountListBase> m_list;

@@ -1,6 +1,7 @@
 #include "app/modules/add_job_sheet/views/add_job_sheet_view.h"
 
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/accounts/widgets/account_card.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/crm_landing/widgets/custom_field_helper.h"
 #include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
@@ -24,6 +25,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholder_widgets.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -750,70 +752,112 @@ void showRepairSuggestion(Ctl* controller, const QString& kind, QWidget* context
 }
 
 void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,
-                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked) {
+                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked,
+                              bool adaptive) {
     QPointer<QObject> c(owner);
     QWidget* window = context ? context->window() : nullptr;
     const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
     search(QString());
-    CustomDialogue::showDialogue(
-        context,
-        [c, results, search] {
-            auto* view = new QWidget;
-            view->setObjectName(QStringLiteral("searchCustomersView"));
-            auto* v = new QVBoxLayout(view);
-            v->setContentsMargins(0, 0, 0, 10);
-            auto* bar = new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
-            bar->setMinimumHeight(44);
-            v->addWidget(bar);
-            auto* query = new QLineEdit;
-            query->setObjectName(QStringLiteral("customerSearch"));
-            query->setPlaceholderText(QStringLiteral("Search Customers..."));
-            QObject::connect(query, &QLineEdit::textEdited, query, [c, search](const QString& t) {
-                if (c && !t.isEmpty()) search(t);
-            });
-            auto* body = new QVBoxLayout;
-            body->setContentsMargins(10, 0, 10, 0);
-            body->addWidget(query);
-            body->addSpacing(20);
-            auto* list = new RebuildBox([c, results](QVBoxLayout* column, RebuildBox*) {
-                if (!c) return;
-                if (results->isEmpty()) {
-                    column->addWidget(new CustomText(QStringLiteral("No Result Found"), {.size = 14, .align = Qt::AlignCenter}));
-                    return;
-                }
-                for (const AccountModel& a : results->value()) {
-                    auto* card = new QToolButton;
-                    card->setObjectName(QStringLiteral("customerCard"));
-                    card->setAccessibleName(a.name.value_or(QString()));
-                    card->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                    card->setText(a.name.value_or(QString()) + QStringLiteral("\nPhone No: ") + a.phone.value_or(QStringLiteral("N/A")) +
-                                  QStringLiteral("   Type: ") + a.type.value_or(QString()));
-                    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-                    card->setMinimumHeight(50);
-                    card->setStyleSheet(QStringLiteral("QToolButton { text-align: left; border: 1px solid #D0D5DD; border-radius: 6px; padding: 6px; }"
-                                                       "QToolButton:hover { background: %1; }")
-                                            .arg(ThemeHelper::primaryColor().lighter(190).name()));
-                    QObject::connect(card, &QToolButton::clicked, card, [a] {
-                        if (Navigator* nav = Navigator::instance()) nav->back(QVariant::fromValue(a));
-                    });
-                    column->addWidget(card);
-                }
-                column->addStretch(1);
-            });
-            list->watch(*results);
-            auto* scroll = new QScrollArea;
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidget(list);
-            body->addWidget(scroll, 1);
-            v->addLayout(body, 1);
-            query->setFocus();
-            return view;
-        },
-        [c, picked](const QVariant& value) {
-            if (c && value.canConvert<AccountModel>()) picked(value.value<AccountModel>());
-        },
-        w / 2, h * 8 / 10);
+    DialogContent content = [c, results, search, w, h] {
+        auto* view = new QWidget;
+        view->setObjectName(QStringLiteral("searchCustomersView"));
+        auto* v = new QVBoxLayout(view);
+        v->setContentsMargins(0, 0, 0, 10);
+        auto* bar = new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
+        bar->setMinimumHeight(44);
+        v->addWidget(bar);
+        auto* query = new QLineEdit;
+        query->setObjectName(QStringLiteral("customerSearch"));
+        query->setPlaceholderText(QStringLiteral("Search Customers..."));
+        query->addAction(makeIcon(IconKind::search, ThemeHelper::primaryColor(), 16), QLineEdit::LeadingPosition);
+        QObject::connect(query, &QLineEdit::textEdited, query, [c, search](const QString& t) {
+            if (c && !t.isEmpty()) search(t);
+        });
+        auto* body = new QVBoxLayout;
+        body->setContentsMargins(10, 0, 10, 0);
+        body->addWidget(query);
+        body->addSpacing(20);
+        auto* list = new RebuildBox([c, results, w, h](QVBoxLayout* column, RebuildBox*) {
+            if (!c) return;
+            column->setSpacing(10);
+            if (results->isEmpty()) {
+                auto* empty = new QWidget;
+                empty->setObjectName(QStringLiteral("customerSearchEmpty"));
+                empty->setFixedSize(w / 2, h * 6 / 10);
+                auto* e = new QVBoxLayout(empty);
+                e->addStretch(1);
+                e->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_activity.svg")), 0, Qt::AlignHCenter);
+                e->addSpacing(20);
+                e->addWidget(new CustomText(QStringLiteral("No Result Found"), {.size = 14, .align = Qt::AlignCenter}));
+                e->addSpacing(50);
+                e->addStretch(1);
+                column->addWidget(empty, 0, Qt::AlignHCenter);
+                return;
+            }
+            for (const AccountModel& a : results->value()) {
+                // The accounts list's card in a bordered frame; the frame takes the tap (the card's
+                // menu mark excepted: its own button, on top, opens the account's menu).
+                auto* frame = new QToolButton;
+                frame->setObjectName(QStringLiteral("customerCard"));
+                frame->setAccessibleName(a.name.value_or(QString()));
+                frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+                frame->setStyleSheet(QStringLiteral("QToolButton#customerCard { border: 1px solid #D0D5DD; border-radius: 10px; padding: 0; }"
+                                                    "QToolButton#customerCard:hover, QToolButton#customerCard:pressed { background: %1; }")
+                                         .arg(ThemeHelper::primaryColor().name()));
+                auto* inner = new QVBoxLayout(frame);
+                inner->setContentsMargins(1, 1, 1, 1);
+                auto* card = new accounts::AccountCard(a, {}, nullptr);
+                card->setAttribute(Qt::WA_TransparentForMouseEvents);
+                inner->addWidget(card);
+                frame->setFixedHeight(card->minimumHeight() + 2);
+                auto* menu = new QToolButton(frame);
+                menu->setObjectName(QStringLiteral("customerCardMenu"));
+                menu->setAccessibleName(QStringLiteral("Menu"));
+                menu->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
+                menu->setCursor(Qt::PointingHandCursor);
+                QPointer<accounts::AccountCard> cardGuard(card);
+                QObject::connect(menu, &QToolButton::clicked, menu, [cardGuard] {
+                    if (cardGuard) cardGuard->openMenu();
+                });
+                struct Place : QObject {
+                    accounts::AccountCard* card;
+                    QToolButton* mark;
+                    Place(accounts::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
+                    bool eventFilter(QObject*, QEvent* e) override {
+                        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
+                            mark->setGeometry(card->menuMark().translated(card->pos()));
+                            mark->raise();
+                        }
+                        return false;
+                    }
+                };
+                card->installEventFilter(new Place(card, menu));
+                QObject::connect(frame, &QToolButton::clicked, frame, [a] {
+                    if (Navigator* nav = Navigator::instance()) nav->back(QVariant::fromValue(a));
+                });
+                column->addWidget(frame);
+            }
+            column->addStretch(1);
+        });
+        list->watch(*results);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(list);
+        body->addWidget(scroll, 1);
+        v->addLayout(body, 1);
+        query->setFocus();
+        return view;
+    };
+    CloseCallback closed = [c, picked](const QVariant& value) {
+        if (c && value.canConvert<AccountModel>()) picked(value.value<AccountModel>());
+    };
+    // The small form's search covers a small window as a sheet (else the full width, 0.8 high);
+    // the large forms' is a dialog half the window wide.
+    if (adaptive)
+        CustomDialogue::showAdaptiveDialogue(context, std::move(content), std::move(closed), w, h * 8 / 10);
+    else
+        CustomDialogue::showDialogue(context, std::move(content), std::move(closed), w / 2, h * 8 / 10);
 }
 
 void showCustomerSearch(Ctl* controller, QWidget* context) {
@@ -825,7 +869,8 @@ void showCustomerSearch(Ctl* controller, QWidget* context) {
         },
         [c](const AccountModel& account) {
             if (c) c->setCustomer(account);
-        });
+        },
+        context && ResponsiveWidget::isSmallScreen(context));
 }
 
 void showPictureSources(Ctl* controller) {

@@ -7,6 +7,7 @@
 #include "app/modules/contacts/widgets/county_dropdown_search.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
+#include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -201,6 +202,12 @@ AddNewAccountView::AddNewAccountView(QWidget* parent) : QWidget(parent) {
 void addAccountDialog(const QString& type, std::function<void(const AccountModel&)> onSaved) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
+    // A user who may add customers but no other account is told so, and no form opens.
+    if (type != QLatin1String("sundry-debtors") && !SessionAccess::permitted({QStringLiteral("Add Account")}) &&
+        SessionAccess::permitted({QStringLiteral("Add New Customer")})) {
+        snackbarV2(AlertType::warning, QStringLiteral("You have only added new customer permission"));
+        return;
+    }
     Registry::instance().put<AddNewAccountController>();
     auto* c = Registry::instance().find<AddNewAccountController>();
     AccountModel preset;

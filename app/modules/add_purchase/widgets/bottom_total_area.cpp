@@ -40,6 +40,9 @@ AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(BottomTotalFigures figure
     : QWidget(parent), m_f(std::move(figures)) {
     setObjectName("purchaseBottomTotalArea");
     setFixedHeight(70);
+    // Its figures side by side would hold the window at their width (about 690), so that it could
+    // not narrow to the small layout: the bar takes the width it is given.
+    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(24);

@@ -108,6 +108,7 @@ QCoro::Task<> AddVoucherSeriesController::saveVoucherSeriesHandler() {
     QPointer<AddVoucherSeriesController> self(this);
     if (isSaving.value()) co_return;
     if (!missingField().isEmpty()) {
+        if (showFieldErrors) showFieldErrors();
         snackbarV2(AlertType::error, QStringLiteral("Please fill all required fields"));
         co_return;
     }

@@ -22,10 +22,14 @@ public:
     Rx<bool> isSaving{false};
     TextController nameController, prefixController, suffixController, startingNumberController, minimumLengthController,
         separatorController, dateFormatController;
+    FocusNode nameFocusNode, prefixFocusNode, suffixFocusNode, startingNumberFocusNode, minimumLengthFocusNode, separatorFocusNode,
+        dateFormatFocusNode;
     const QStringList voucherTypes;
 
     // Filled by the routes file: closes the editor after a save.
     static inline std::function<void()> closeEditor;
+    // Set by the form: shows each required field's message under it (a save refused for them).
+    std::function<void()> showFieldErrors;
 
     void onInit() override;
     void setArguments(const QVariant& arguments);

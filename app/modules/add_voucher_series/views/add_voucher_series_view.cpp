@@ -12,6 +12,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -30,8 +31,9 @@ QString digitsOnly(const QString& before, const QString& after) {
     return after;
 }
 
-QWidget* text(TextController* controller, const QString& hint, const char* name, bool required, bool digits = false, bool focus = false) {
-    auto* f = new CustomInputFormField({.controller = controller, .hintText = hint, .autofocus = focus, .required = required,
+QWidget* text(TextController* controller, FocusNode* focusNode, const QString& hint, const char* name, bool required, bool digits = false,
+              bool focus = false) {
+    auto* f = new CustomInputFormField({.controller = controller, .hintText = hint, .focusNode = focusNode, .autofocus = focus, .required = required,
                                         .keyboardType = digits ? InputKind::number : InputKind::text,
                                         .inputformatter = digits ? QList<InputFormatter>{&digitsOnly} : QList<InputFormatter>{}});
     f->setObjectName(QString::fromLatin1(name));
@@ -60,36 +62,38 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
     };
     auto* info = new QWidget;
     auto* grid = new QGridLayout(info);
-    auto* type = new CustomDropDownList(QStringLiteral("Slect Voucher Type"), dropDownItems(controller->voucherTypes), [c](const QString& v, FocusNode*) {
+    auto* type = new CustomDropDownList(QStringLiteral("Slect Voucher Type"), dropDownItems(controller->voucherTypes), [c](const QString& v, FocusNode* next) {
         if (c) c->setType(v);
-    }, {.initialvalue = s.type.value_or(QStringLiteral("Sale Voucher")), .isRequired = true});
+        if (c && next) next->requestFocus();
+    }, {.initialvalue = s.type.value_or(QStringLiteral("Sale Voucher")), .isRequired = true, .nextFocus = &controller->prefixFocusNode});
     type->setObjectName(QStringLiteral("seriesType"));
     place(grid,
-          {new FormChildWithTitle(QStringLiteral("Name *"), text(&controller->nameController, QStringLiteral("Name"), "seriesName", true, false, true)),
+          {new FormChildWithTitle(QStringLiteral("Name *"), text(&controller->nameController, &controller->nameFocusNode, QStringLiteral("Name"), "seriesName", true, false, true)),
            new FormChildWithTitle(QStringLiteral("Type *"), type),
            switchRow(QStringLiteral("Use As Default"), s.isDefault.value_or(false), [c](bool on) { if (c) c->setDefault(on); }, "seriesDefault"),
-           new FormChildWithTitle(QStringLiteral("Prefix"), text(&controller->prefixController, QStringLiteral("Enter Prefix"), "seriesPrefix", false)),
-           new FormChildWithTitle(QStringLiteral("Suffix"), text(&controller->suffixController, QStringLiteral("Enter Suffix"), "seriesSuffix", false)),
+           new FormChildWithTitle(QStringLiteral("Prefix"), text(&controller->prefixController, &controller->prefixFocusNode, QStringLiteral("Enter Prefix"), "seriesPrefix", false)),
+           new FormChildWithTitle(QStringLiteral("Suffix"), text(&controller->suffixController, &controller->suffixFocusNode, QStringLiteral("Enter Suffix"), "seriesSuffix", false)),
            new FormChildWithTitle(QStringLiteral("Sequence Starting No *"),
-                                  text(&controller->startingNumberController, QStringLiteral("Enter Starting No"), "seriesStart", true, true)),
+                                  text(&controller->startingNumberController, &controller->startingNumberFocusNode, QStringLiteral("Enter Starting No"), "seriesStart", true, true)),
            new FormChildWithTitle(QStringLiteral("Sequence Minimum Length *"),
-                                  text(&controller->minimumLengthController, QStringLiteral("Enter Minimum Length"), "seriesPadding", true, true)),
-           new FormChildWithTitle(QStringLiteral("Separator *"), text(&controller->separatorController, QStringLiteral("-"), "seriesSeparator", true))},
+                                  text(&controller->minimumLengthController, &controller->minimumLengthFocusNode, QStringLiteral("Enter Minimum Length"), "seriesPadding", true, true)),
+           new FormChildWithTitle(QStringLiteral("Separator *"), text(&controller->separatorController, &controller->separatorFocusNode, QStringLiteral("-"), "seriesSeparator", true))},
           3);
     column->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Voucher Series Information"),
                                                   .subtitle = QStringLiteral("Please Fill Voucher Series Information, Required *")}));
     auto* extra = new QWidget;
     auto* grid2 = new QGridLayout(extra);
     auto* placement = new CustomDropDownList(QStringLiteral("Slect Placement"), dropDownItems({QStringLiteral("prefix"), QStringLiteral("suffix")}),
-                                             [c](const QString& v, FocusNode*) {
+                                             [c](const QString& v, FocusNode* next) {
                                                  if (c) c->setPlacement(v);
+                                                 if (c && next) next->requestFocus();
                                              },
-                                             {.initialvalue = s.embedDatePlacement});
+                                             {.initialvalue = s.embedDatePlacement, .nextFocus = &controller->dateFormatFocusNode});
     placement->setObjectName(QStringLiteral("seriesPlacement"));
     place(grid2,
           {switchRow(QStringLiteral("Enable Inline Date"), s.isEmbedDateEnabled.value_or(false), [c](bool on) { if (c) c->setInlineDate(on); }, "seriesInlineDate"),
            new FormChildWithTitle(QStringLiteral("Placement *"), placement),
-           new FormChildWithTitle(QStringLiteral("Date Format"), text(&controller->dateFormatController, QStringLiteral("YYYY"), "seriesDateFormat", false))},
+           new FormChildWithTitle(QStringLiteral("Date Format"), text(&controller->dateFormatController, &controller->dateFormatFocusNode, QStringLiteral("YYYY"), "seriesDateFormat", false))},
           3);
     column->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"), .subtitle = QStringLiteral("Type Specific Optional Informations")}));
     column->addStretch(1);
@@ -104,6 +108,25 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
     column->addLayout(buttons);
     auto* alt = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), page);
     QObject::connect(alt, &QShortcut::activated, page, [c] { if (c) fire(c->saveVoucherSeriesHandler()); });
+    // Up and Down step through the form's controls, whichever has the focus.
+    for (const bool forward : {true, false}) {
+        auto* step = new QShortcut(QKeySequence(forward ? Qt::Key_Down : Qt::Key_Up), page);
+        step->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(step, &QShortcut::activated, page, [page, forward] {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || !page->isAncestorOf(f)) return;
+            // The next (or previous) control that takes the focus by Tab, within the form.
+            QWidget* to = f;
+            do
+                to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
+            while (to != f && !(page->isAncestorOf(to) && to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)));
+            if (to != f) to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        });
+    }
+    // A refused save shows each required field's message under it.
+    controller->showFieldErrors = [info = QPointer<QWidget>(info)] {
+        if (info) validateForm(info);
+    };
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -127,10 +127,11 @@ QWidget* dsepLayout(bool small) {
         auto* rows = new RecordTableModel<dsep_report_data_model::PrimaryTable>(
             columns, [columns](const dsep_report_data_model::PrimaryTable& line) { return dsepPrimaryRow(columns, line); }, body);
         rows->bind(self->primaryLines);
-        auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
+        // Every line the server sent, on one card: no pages.
+        auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
         grid->setObjectName(QStringLiteral("PrimaryTableWidget"));
-        // 100 for the header and 50 a row, and room for the grid's own filter row and pager.
-        grid->setFixedHeight(100 + 50 * int(self->primaryLines.size()) + 100);
+        // 100 for the header and 50 a row.
+        grid->setFixedHeight(100 + 50 * int(self->primaryLines.size()));
         column->addWidget(grid);
         column->addSpacing(20);
         auto* accounts = new ContainerWrapper(accountsTable(self), {.title = QStringLiteral("Payment Accounts"), .titleInside = true});

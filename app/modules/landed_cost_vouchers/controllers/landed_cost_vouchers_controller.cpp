@@ -36,23 +36,25 @@ QList<GridColumn> landedCostVoucherColumns() {
     using K = GridColumnKind;
     GridColumn id = landedCostColumn("id", "ID", K::text, 0);
     id.hidden = true;
-    GridColumn sn = landedCostColumn("sn", "S/n", K::text, 5);
+    // Shares of the window that fit all ten columns in a 1366 window beside the action column, with
+    // the longer texts (a date and time, a narration, a user's name) wider than the short figures.
+    GridColumn sn = landedCostColumn("sn", "S/n", K::text, 4);
     sn.kind = K::number;
     sn.format = QStringLiteral("#,###");
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    GridColumn date = landedCostColumn("date", "Date", K::text, 10);
+    GridColumn date = landedCostColumn("date", "Date", K::text, 13.5);
     date.footer = GridFooter::text;
     date.footerText = QStringLiteral("Total");
     QList<GridColumn> columns{id,
                               sn,
                               date,
-                              landedCostColumn("voucherNo", "Voucher No", K::text, 10),
-                              landedCostColumn("amountDistributionMethod", "Method", K::text, 10),
-                              landedCostColumn("narration", "Narration", K::text, 10),
-                              landedCostColumn("addedBy", "Added By", K::text, 10),
-                              landedCostColumn("finalTotal", "Total Amount", K::number, 15),
-                              landedCostColumn("totalItems", "Total Items", K::number, 15),
-                              landedCostColumn("totalQty", "Total Qty", K::number, 15)};
+                              landedCostColumn("voucherNo", "Voucher No", K::text, 8.5),
+                              landedCostColumn("amountDistributionMethod", "Method", K::text, 7.5),
+                              landedCostColumn("narration", "Narration", K::text, 15),
+                              landedCostColumn("addedBy", "Added By", K::text, 9.5),
+                              landedCostColumn("finalTotal", "Total Amount", K::number, 10),
+                              landedCostColumn("totalItems", "Total Items", K::number, 9),
+                              landedCostColumn("totalQty", "Total Qty", K::number, 8)};
     // The voucher's identity stays in view while the rest scrolls. Method, Narration and Added By
     // scroll too: frozen, their least widths together would hold the window wider than 768.
     for (GridColumn& c : columns)

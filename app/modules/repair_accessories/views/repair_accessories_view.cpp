@@ -147,7 +147,7 @@ void showAccessoriesPanel(AddRepairAccessoriesController* c) {
                                                           co_return co_await self->addRepairAccessoriesHandler();
                                                       });
                                                   },
-                                                  {.onCancel = [self] { repair_masters::cancelForm(self && self->hasEntries()); }});
+                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
             panel->setObjectName(QStringLiteral("accessoriesPanel"));
             self->setParent(panel);
             return panel;

@@ -129,7 +129,7 @@ void showCheckListPanel(AddRepairCheckListController* c) {
                                                           co_return co_await self->addCheckListHandler();
                                                       });
                                                   },
-                                                  {.onCancel = [self] { repair_masters::cancelForm(self && self->hasEntries()); }});
+                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
             panel->setObjectName(QStringLiteral("checkListPanel"));
             self->setParent(panel);  // one opening: the panel's controller goes with it
             return panel;

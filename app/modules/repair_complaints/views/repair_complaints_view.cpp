@@ -53,7 +53,7 @@ QWidget* dialogBody(RepairSuggestionsController* c, bool isEdit, bool small) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
-        [self, field] { repair_masters::cancelForm(self && field->text() != self->currentItem().title.value_or(QString())); },
+        [] { repair_masters::cancelForm(); },
         QStringLiteral("Cancel"), {.width = 140}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(
@@ -81,7 +81,7 @@ void showSuggestionDialog(RepairSuggestionsController* c, bool isEdit) {
     QWidget* window = currentWindow();
     QPointer<RepairSuggestionsController> self(c);
     if (window && window->width() < ResponsiveWidget::mediumFrom) {
-        customBottomSheetMobile([self, isEdit] { return QList<QWidget*>{self ? dialogBody(self, isEdit, true) : new QWidget}; }, false);
+        customBottomSheetMobile([self, isEdit] { return QList<QWidget*>{self ? dialogBody(self, isEdit, true) : new QWidget}; });
         return;
     }
     const int width = window ? qMax(360, window->width() / 3) : 420;

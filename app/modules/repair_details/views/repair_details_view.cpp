@@ -422,6 +422,13 @@ QWidget* pair(QWidget* a, QWidget* b, int sa = 1, int sb = 1) {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
+    // The two share the row by their stretch alone: long entries in one never squeeze the other.
+    for (QWidget* w : {a, b})
+        if (w && a && b) {
+            QSizePolicy p = w->sizePolicy();
+            p.setHorizontalPolicy(QSizePolicy::Ignored);
+            w->setSizePolicy(p);
+        }
     if (a) h->addWidget(a, sa);
     if (b) h->addWidget(b, sb);
     return row;

@@ -52,6 +52,9 @@ QCoro::Task<bool> RepairDeviceModelsController::loadList() { return loadWith(m_f
 
 QCoro::Task<bool> RepairDeviceModelsController::loadWith(QueryParams query) {
     QPointer<RepairDeviceModelsController> self(this);
+    // Every reload drops the selection, whatever it brings: a batch update goes only to rows the
+    // user ticked on the list shown.
+    selectedIds.clear();
     auto call = RepairServices::getModels(std::move(query));
     const auto list = co_await std::move(call);
     if (!self || !list) co_return false;

@@ -246,7 +246,7 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
         [self] {
-            repair_masters::cancelForm(self && self->hasEntries(), [self] {
+            repair_masters::cancelForm([self] {
                 if (self) self->resetData();
             });
         },
@@ -305,13 +305,14 @@ QWidget* page(RepairDeviceModelsController* c) {
                         if (self) self->setSelection(rows->checkedIds());
                     });
                     // The model outlives a grid rebuilt after a load; the load clears the selection,
-                    // and the ticks go with it.
-                    if (self)
-                        self->selectedIds.subscribe(g, [self, rows] {
-                            if (!self) return;
-                            for (const QString& id : rows->checkedIds())
-                                if (!self->selectedIds.value().contains(id)) rows->setChecked(id, false);
-                        });
+                    // and the ticks go with it, also where it was cleared while no grid stood.
+                    const auto untick = [self, rows] {
+                        if (!self) return;
+                        for (const QString& id : rows->checkedIds())
+                            if (!self->selectedIds.value().contains(id)) rows->setChecked(id, false);
+                    };
+                    untick();
+                    if (self) self->selectedIds.subscribe(g, untick);
                 }});
 }
 

@@ -165,7 +165,7 @@ QWidget* formBody(AddDevicesController* c, bool small) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
         [self] {
-            repair_masters::cancelForm(self && self->hasEntries(), [self] {
+            repair_masters::cancelForm([self] {
                 if (self) self->resetData();
             });
         },

@@ -185,33 +185,9 @@ QCoro::Task<> saveThenClose(std::function<QCoro::Task<bool>()> save) {
 }
 }  // namespace
 
-namespace {
-void leaveForm(const std::function<void()>& onLeave) {
+void cancelForm(std::function<void()> onLeave) {
     if (onLeave) onLeave();
     if (Navigator* nav = Navigator::instance()) nav->back();
-}
-
-QCoro::Task<> askThenCancel(std::function<void()> onLeave) {
-    const PageWatch form;  // the form on top now
-    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
-        QStringLiteral("All unsaved data will be cleared"),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    if (answer && answer->toBool() && form.stillShown()) leaveForm(onLeave);
-}
-}  // namespace
-
-void cancelForm(bool hasEntries, std::function<void()> onLeave) {
-    if (!hasEntries) {
-        leaveForm(onLeave);
-        return;
-    }
-    auto task = askThenCancel(std::move(onLeave));
-    Q_UNUSED(task);
 }
 
 void installDeleteQuestion() { GridMasterController::confirmDelete = askToDelete; }

@@ -61,9 +61,9 @@ void installDeleteQuestion();
 // The question itself: "Yes" gives true.
 std::function<QCoro::Task<bool>(QString message)> deleteQuestion();
 
-// "Cancel" of a form over the page: with entries the user made, the question "All unsaved data will
-// be cleared" first; on leaving, `onLeave` (a reset, say), then the form closes.
-void cancelForm(bool hasEntries, std::function<void()> onLeave = {});
+// "Cancel" of a form over the page: `onLeave` (a reset, say), then the form closes, without a
+// question: what was typed there is dropped, nothing is sent.
+void cancelForm(std::function<void()> onLeave = {});
 
 // Runs `save`; when it reports true and the dialog it was started from is still on top, closes it.
 void saveAndClose(std::function<QCoro::Task<bool>()> save);

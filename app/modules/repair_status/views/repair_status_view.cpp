@@ -393,7 +393,7 @@ void showStatusPanel(AddRepairStatusController* c) {
                                                           co_return co_await self->addRepairStatusHandler();
                                                       });
                                                   },
-                                                  {.onCancel = [self] { repair_masters::cancelForm(self && self->hasEntries()); }});
+                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
             panel->setObjectName(QStringLiteral("statusPanel"));
             self->setParent(panel);
             return panel;

@@ -260,6 +260,9 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         }
     };
     card->installEventFilter(new Fit(open));
+    // The texts and gaps let a tap through to the open button beneath; only the actions keep theirs.
+    for (QWidget* w : card->findChildren<QWidget*>())
+        if (w != open && w != bar && !bar->isAncestorOf(w)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
     return card;
 }
 

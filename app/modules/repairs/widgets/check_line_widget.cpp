@@ -83,6 +83,9 @@ CheckLineWidget::CheckLineWidget(const QString& title, int index, Value value, O
     }
     row->addStretch();
     column->addLayout(row);
+    // The line never asks for more width than it is given: where the boxes' own width does not fit
+    // (a narrow window's nested cards), they share what there is, so no choice is cut off.
+    setMinimumWidth(1);
     sizeBoxes();
 }
 
@@ -99,7 +102,8 @@ QSize choiceSize(int windowWidth) { return windowWidth < 768 ? QSize(windowWidth
 int CheckLineWidget::choicesWidth(int windowWidth) { return 3 * choiceSize(windowWidth).width() + 2 * 2; }
 
 void CheckLineWidget::sizeBoxes() {
-    const QSize size = choiceSize(window() ? window()->width() : 1366);
+    QSize size = choiceSize(window() ? window()->width() : 1366);
+    if (testAttribute(Qt::WA_Resized) && width() < 3 * size.width() + 2 * 2) size.setWidth(qMax(1, (width() - 2 * 2) / 3));
     for (QWidget* box : std::as_const(m_boxes)) box->setFixedSize(size);
 }
 

@@ -3,11 +3,15 @@
 // the types a customer-only user sees, and the address pickers' suggestions and state codes.
 #include "app/data/constant.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/contacts/widgets/county_dropdown_search.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -175,6 +179,35 @@ private Q_SLOTS:
         QCOMPARE(c->getPermissions(false), gate);
         QCOMPARE(c->typeList().size(), types);
         if (types == 1) QCOMPARE(c->typeList().first(), QStringLiteral("sundry-debtors"));
+    }
+
+    // The new-account dialog: a user who may add customers only is refused any other type with the
+    // warning, and no form opens; every other case opens the form (behind its own gate).
+    void newAccountDialog_data() {
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("customers only, a supplier") << QStringList{"Add New Customer"} << "sundry-creditors" << false;
+        QTest::newRow("customers only, a bank") << QStringList{"Add New Customer"} << "bank-accounts" << false;
+        QTest::newRow("customers only, a customer") << QStringList{"Add New Customer"} << "sundry-debtors" << true;
+        QTest::newRow("add account, a supplier") << QStringList{"Add Account"} << "sundry-creditors" << true;
+        QTest::newRow("both, a supplier") << QStringList{"Add Account", "Add New Customer"} << "sundry-creditors" << true;
+        QTest::newRow("neither, a supplier") << QStringList{} << "sundry-creditors" << true;
+    }
+    void newAccountDialog() {
+        QFETCH(QStringList, held);
+        QFETCH(QString, type);
+        QFETCH(bool, opens);
+        session->user.set(userWith(held));
+        test::HostWindow host;
+        QVERIFY(host.open({}, QSize(1366, 768), &AppPages::table()));
+        test::ToastRecorder toasts;
+        add_new_account::addAccountDialog(type);
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(host.nav()->isDialogOnTop(), opens);
+        QCOMPARE(Registry::instance().isRegistered<AddNewAccountController>(), opens);
+        QCOMPARE(toasts.messages(), opens ? QStringList{} : QStringList{"You have only added new customer permission"});
+        if (opens) QVERIFY(host.nav()->back());
     }
 
     void addressPickers() {

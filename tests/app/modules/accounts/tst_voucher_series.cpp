@@ -12,13 +12,18 @@
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QJsonObject>
 #include <QTableView>
 #include <QTest>
@@ -255,6 +260,59 @@ private Q_SLOTS:
     }
 
     // The list and the editor, wide and narrow.
+    // The editor in a window: a refused save shows each required field's message under it; Up and
+    // Down step through the fields; choosing a Type moves on to Prefix, a Placement to Date Format.
+    void editorMessagesAndFocus() {
+        QWidget host;
+        host.resize(1366, 768);
+        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* editor = add_voucher_series::addVoucherSeriesView(c);
+        editor->setParent(&host);
+        editor->resize(host.size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        const auto field = [&host](const char* name) -> CustomInputFormField* {
+            for (auto* f : host.findChildren<CustomInputFormField*>(QString::fromLatin1(name)))
+                if (f->isVisible()) return f;
+            return nullptr;
+        };
+        const auto list = [&host](const char* name) -> CustomDropDownList* {
+            for (auto* f : host.findChildren<CustomDropDownList*>(QString::fromLatin1(name)))
+                if (f->isVisible()) return f;
+            return nullptr;
+        };
+        QTRY_VERIFY(field("seriesName") && list("seriesType") && list("seriesPlacement"));
+        test::ToastRecorder toasts;
+        fire(c->saveVoucherSeriesHandler());
+        QTRY_COMPARE(toasts.messages(), QStringList{"Please fill all required fields"});
+        for (const char* required : {"seriesName", "seriesStart", "seriesPadding", "seriesSeparator"})
+            QVERIFY2(field(required)->errorText() == emptyFieldText(), required);
+        for (const char* optional : {"seriesPrefix", "seriesSuffix", "seriesDateFormat"}) QVERIFY2(field(optional)->errorText().isEmpty(), optional);
+        QVERIFY(list("seriesType")->errorText().isEmpty());  // "Sale Voucher" stands chosen
+        QVERIFY(server->requestsTo("/settings/voucherSeries/create").isEmpty());
+
+        // Up and Down.
+        QLineEdit* name = field("seriesName")->lineEdit();
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QTest::keyClick(name, Qt::Key_Down);
+        QTRY_VERIFY(list("seriesType")->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTRY_VERIFY(name->hasFocus());
+
+        // A chosen Type, then a chosen Placement, move the focus on.
+        QComboBox* type = list("seriesType")->comboBox();
+        type->setFocus();
+        Q_EMIT type->activated(type->findText(QStringLiteral("Payment Voucher")));
+        QCOMPARE(c->series.value().type.value_or(QString()), QStringLiteral("Payment Voucher"));
+        QTRY_VERIFY(field("seriesPrefix")->lineEdit()->hasFocus());
+        QComboBox* placement = list("seriesPlacement")->comboBox();
+        placement->setFocus();
+        Q_EMIT placement->activated(placement->findText(QStringLiteral("suffix")));
+        QCOMPARE(c->series.value().embedDatePlacement.value_or(QString()), QStringLiteral("suffix"));
+        QTRY_VERIFY(field("seriesDateFormat")->lineEdit()->hasFocus());
+    }
+
     void screens() {
         auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));

@@ -64,8 +64,7 @@ class TestAddExpensePurchaseReturnScreen : public QObject {
     }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+        QTRY_COMPARE(window->size(), size);
     }
     static void pick(PickerCore* picker, const QString& text) {
         QVERIFY(picker);

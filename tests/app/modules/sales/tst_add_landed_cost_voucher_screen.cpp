@@ -104,6 +104,22 @@ private Q_SLOTS:
         QTRY_VERIFY((list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr);
         auto idle = [list] { return !list->isLoading() && !list->isWaiting(); };
         QTRY_VERIFY_WITH_TIMEOUT(list->vouchers.size() == 3 && idle(), 10000);
+        // At 1366 the ten columns fit: the texts whole in every row (Date, Narration, Added By above all).
+        {
+            DataGrid* grid = nullptr;
+            QTRY_VERIFY((grid = visibleIn<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 3);
+            const QFontMetrics fm(grid->style().cellFont);
+            for (const char* key : {"date", "voucherNo", "amountDistributionMethod", "narration", "addedBy"}) {
+                const int column = columnIndex(grid->shown()->columns(), QString::fromLatin1(key));
+                for (int r = 0; r < grid->shown()->rowCount(); ++r) {
+                    const QString text = grid->shown()->index(r, column).data(Qt::DisplayRole).toString();
+                    QVERIFY2(fm.horizontalAdvance(text) <= grid->columnWidth(QString::fromLatin1(key)) - 2 * grid->style().cellPadding,
+                             qPrintable(QStringLiteral("%1 cut: %2 in %3").arg(key, text).arg(grid->columnWidth(QString::fromLatin1(key)))));
+                }
+            }
+            QVERIFY(grid->width() <= window->width());
+            savePng(window, QStringLiteral("list"));
+        }
 
         // "New Voucher": the empty form.
         QWidget* add = nullptr;

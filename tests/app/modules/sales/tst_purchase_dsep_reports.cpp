@@ -5,6 +5,7 @@
 // whose answer cannot be read still ending.
 #include "app/data/models/purchase_model.h"
 #include "app/modules/dsep_report/controllers/dsep_report_controller.h"
+#include "app/modules/dsep_report/views/dsep_report_view.h"
 #include "app/modules/dsr/controllers/dsr_summaries.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -12,8 +13,11 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -359,6 +363,35 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages(), QStringList{"Please select a date"});
         QCOMPARE(server->requestsTo(kDsepPath).size(), 1);
         QCOMPARE(c->primaryLines.size(), 1);
+    }
+
+    // The main table shows every line the server sent, with no pages: 30 lines, 30 rows, and the
+    // card as tall as the Part gives (100 and 50 a line).
+    void dsepTableShowsEveryLine() {
+        UserModel admin;
+        admin.id = QStringLiteral("u-1");
+        admin.admin = true;
+        session->user.set(admin);
+        QJsonArray lines;
+        for (int i = 1; i <= 30; ++i)
+            lines.append(QJsonObject{{"id", QStringLiteral("d-%1").arg(i)}, {"name", QStringLiteral("Line %1").arg(i)}, {"totalAmount", i},
+                                     {"isCredit", i % 2 == 0}, {"dueAmount", 0}, {"bankCredit", 0}, {"bankDebit", 0}, {"cashCredit", 0},
+                                     {"cashDebit", i}, {"actualAmount", i}, {"adjustment", 0}, {"advanceBalance", 0}});
+        server->on(kDsepPath, ScriptedAnswer::json(ok(QJsonObject{{"primaryTable", lines}, {"paymentAccounts", QJsonArray{}}})));
+        auto* c = controller<DsepReportController>();
+        QVERIFY(test::waitUntil([&] { return c->primaryLines.size() == 30 && !c->isLoading.value(); }));
+        QWidget host;
+        host.resize(1366, 768);
+        auto* view = new dsep_report::DsepReportView(&host);
+        view->resize(host.size());
+        host.show();
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = host.findChild<ListGrid*>("PrimaryTableWidget")) && list->isVisible() && list->grid());
+        QTRY_COMPARE(list->grid()->shown()->rowCount(), 30);
+        QWidget* pageSize = list->findChild<QWidget*>("pageSize");
+        QVERIFY(!pageSize || !pageSize->isVisible());
+        QVERIFY(list->height() >= 100 + 50 * 30);
+        QVERIFY(test::grabSettled(&host).save(test::screenshotDir() + QStringLiteral("/dsep_every_line_1366x768.png")));
     }
 
     // An answer that cannot be read, or a failed call, ends the load with the last report kept.

@@ -5,6 +5,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/modules/accounts/widgets/account_card.h"
 #include "app/modules/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/custom_field_settings/controllers/create_custom_field_controller.h"
@@ -15,6 +16,7 @@
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/form_fields.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -596,9 +598,65 @@ private Q_SLOTS:
             QVERIFY(box);
             QTRY_COMPARE(box->property("targetHeight").toInt(), AddJobSheetController::checkListHeight(3, columns, 86));
             QTRY_COMPARE(box->height(), AddJobSheetController::checkListHeight(3, columns, 86));  // the growth has ended
+            // Every choice whole: inside the list's width, all three on each line.
+            const int holderRight = holder->mapTo(window, QPoint(holder->width(), 0)).x();
+            for (QWidget* line : shownAll(page, QStringLiteral("intakeCheckLine"))) {
+                const QList<QWidget*> choices = shownAll(line, QStringLiteral("checkChoice"));
+                QCOMPARE(choices.size(), 3);
+                for (QWidget* choice : choices) {
+                    QVERIFY2(choice->mapTo(window, QPoint(choice->width(), 0)).x() <= holderRight,
+                             qPrintable(choice->property("choice").toString() + QStringLiteral(" is cut")));
+                    QVERIFY(choice->width() >= 80);
+                }
+            }
             if (auto* scroll = shown<QScrollArea>(page, QStringLiteral("intakeFormSmall"))) scroll->ensureWidgetVisible(holder);
             save(window, QStringLiteral("small_check_list"));
         }
+
+        // ---- the small form's customer search: a sheet over the whole window, the accounts' cards ----
+        resizeUntilHeld(window, {400, 800});
+        QTRY_VERIFY(shown(page, QStringLiteral("intakeFormSmall")));
+        found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera", "Meera Nair");
+        QVERIFY(found);
+        QWidget* sheet = shown(nav->currentWidget(), QStringLiteral("searchCustomersView"));
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->width(), 400);
+        QTRY_VERIFY(sheet->height() >= 780);
+        auto* accountCard = found->findChild<accounts::AccountCard*>();
+        QVERIFY(accountCard);
+        QCOMPARE(accountCard->account().name.value_or(QString()), QStringLiteral("Meera Nair"));
+        QTRY_VERIFY(accountCard->width() > 360);
+        save(window, QStringLiteral("customer_search"));
+        // The card's menu mark opens the account's menu, not the choice.
+        QWidget* mark = shown(found, QStringLiteral("customerCardMenu"));
+        QVERIFY(mark);
+        QCOMPARE(mark->geometry(), accountCard->menuMark().translated(accountCard->pos()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, mark->mapTo(window, mark->rect().center()));
+        const QString firstEntry = QStringLiteral("cardMenu_") + accountCard->menuEntries().value(0);
+        QTRY_VERIFY(shown(nav->currentWidget(), firstEntry));
+        QVERIFY(c->nameController.text.value().isEmpty());
+        save(window, QStringLiteral("customer_search_menu"));
+        nav->back();
+        QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("searchCustomersView")));
+        // A tap on the card itself (on its painted name and figures) chooses the account.
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, accountCard->mapTo(window, QPoint(60, 90)));
+        QTRY_COMPARE(c->nameController.text.value(), QStringLiteral("Meera Nair"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        // No accounts: the empty-state picture and "No Result Found".
+        QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), Qt::LeftButton);
+        QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("searchCustomersView")));
+        QTRY_VERIFY(!shownAll(nav->currentWidget(), QStringLiteral("customerCard")).isEmpty());
+        c->customersList.clear();
+        QWidget* empty = nullptr;
+        QTRY_VERIFY((empty = shown(nav->currentWidget(), QStringLiteral("customerSearchEmpty"))) != nullptr);
+        QVERIFY(empty->findChild<EmptyDataWidget*>());
+        bool noResult = false;
+        for (QLabel* l : empty->findChildren<QLabel*>()) noResult = noResult || l->text() == QLatin1String("No Result Found");
+        QVERIFY(noResult);
+        save(window, QStringLiteral("customer_search_empty"));
+        nav->back();
+        QTRY_VERIFY(!nav->isDialogOnTop());
     }
 
     // "Features & Options": a switch tapped shows the value the save sends, and a second tap takes it

@@ -19,6 +19,7 @@
 #include "app/modules/spare_request_manage/views/spare_request_dialog.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -686,6 +687,39 @@ private Q_SLOTS:
         QTRY_VERIFY(has(QStringLiteral("jobSheetInfo")));
         for (const QString& name : present) QVERIFY2(has(name), qPrintable(name));
         for (const QString& name : absent) QVERIFY2(!has(name), qPrintable(name));
+    }
+
+    // Both log cards with entries share their row evenly: neither is squeezed by the other's contents.
+    void logCardsShareTheRow_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("large") << 1366;
+        QTest::newRow("medium") << 900;
+    }
+    void logCardsShareTheRow() {
+        QFETCH(int, width);
+        AuthFixture f;
+        signIn(f.state, true);
+        QJsonArray logs;
+        for (const char* status : {"New", "In Progress", "Ready"}) logs.append(statusLog(status, "2026-12-01T06:00:00Z"));
+        QJsonArray calls;
+        for (int i = 0; i < 3; ++i)
+            calls.append(QJsonObject{{"_id", QStringLiteral("fl-%1").arg(i)}, {"type", "call"}, {"date", "2026-12-02T06:00:00Z"},
+                                     {"outcome", "Interested in the screen replacement and the battery"}, {"direction", "Outgoing"},
+                                     {"description", "Customer asked for a call back after the estimate is ready with the price of every part"},
+                                     {"addedBy", QJsonObject{{"name", "Anu Thomas"}}}});
+        const QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"logs", logs}, {"followUpLogs", calls}};
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
+        HostWindow host;
+        QVERIFY(host.open({}, QSize(width, 800), &AppPages::table()));
+        fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
+        auto* c = static_cast<RepairDetailsController*>(nullptr);
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id && !c->isLoading.value());
+        QWidget* page = host.nav()->currentWidget();
+        QWidget *mine = nullptr, *calls_ = nullptr;
+        QTRY_VERIFY((mine = shown(page, QStringLiteral("jobSheetLogsCard"))) && (calls_ = shown(page, QStringLiteral("followUpLogsCard"))));
+        QCOMPARE(mine->y(), calls_->y());  // side by side
+        QTRY_VERIFY2(qAbs(mine->width() - calls_->width()) <= 2,
+                     qPrintable(QStringLiteral("%1 beside %2").arg(mine->width()).arg(calls_->width())));
     }
 
     // ---- the spare status dialog in a window --------------------------------------------------

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace tst_repair_details_screens {
 
@@ -110,7 +111,17 @@ private Q_SLOTS:
                 if (b->accessibleName() == QLatin1String("Open JS-106")) open = b;
             return open != nullptr;
         }(), 10000);
-        open->click();
+        // A tap on the card's texts (not only its gaps) opens it: pressed in the window, where the
+        // widget under the pointer takes the click.
+        QWidget* card = open->parentWidget();
+        for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                scroll->ensureWidgetVisible(card);
+                break;
+            }
+        QLabel* customer = card->findChild<QLabel*>(QStringLiteral("fact Customer:"));
+        QVERIFY(customer && customer->isVisible());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, customer->mapTo(window, customer->rect().center()));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-details"));
         auto* c = Registry::instance().find<RepairDetailsController>();
         QVERIFY(c);

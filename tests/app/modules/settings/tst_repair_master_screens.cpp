@@ -11,6 +11,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("check_list_added"));
         QVERIFY(nav->back());
 
-        // ---- "Cancel" after typing asks first, and leaves the list as it was ----
+        // ---- "Cancel" after typing closes the dialog at once: no question, nothing sent ----
         fire(nav->pushNamed(QStringLiteral("/repair-complaints")));
         QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid"))) != nullptr &&
                     shownColumn(list, QStringLiteral("name")).size() == 3);
@@ -106,30 +107,11 @@ private Q_SLOTS:
         QLineEdit* field = nullptr;
         QTRY_VERIFY((field = shown<QLineEdit>(window, QStringLiteral("suggestionField"))) != nullptr);
         QTest::keyClicks(field, QStringLiteral("Water damage"));
-        const auto question = [&]() -> QWidget* {
-            if (!nav->isDialogOnTop()) return nullptr;
-            for (QLabel* l : nav->currentWidget()->findChildren<QLabel*>())
-                if (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared")) return nav->currentWidget();
-            return nullptr;
-        };
-        const auto answer = [&](const char* text) {
-            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->text() == QLatin1String(text)) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return true;
-                }
-            return false;
-        };
         QTest::mouseClick(shown(window, QStringLiteral("cancelButton")), Qt::LeftButton);
-        QTRY_VERIFY(question());
-        QVERIFY(answer("No"));
-        QTRY_VERIFY(!question() && shown(window, QStringLiteral("suggestionField")));  // still there, with its text
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("suggestionField"))->text(), QStringLiteral("Water damage"));
-        QTest::mouseClick(shown(window, QStringLiteral("cancelButton")), Qt::LeftButton);
-        QTRY_VERIFY(question());
-        QVERIFY(answer("Yes"));
         QTRY_VERIFY(!shown(window, QStringLiteral("suggestionDialog")));
+        QVERIFY(!nav->isDialogOnTop());
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
+        QVERIFY(test::queuedEventsHandled());
         QCOMPARE(shownColumn(shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid")), QStringLiteral("name")), complaints);
         QVERIFY(nav->back());
 
@@ -146,6 +128,14 @@ private Q_SLOTS:
         save(window, QStringLiteral("batch_panel"));
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-device-models"));
+        // A reload clears the selection: no ticks, "Selected : 0", nothing for a batch update.
+        QVERIFY(test::await(models->getModelsHandler(false)));
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
+                    list->grid()->shown()->shownCount() == 3);
+        QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 0"));
+        QVERIFY(list->grid()->model()->checkedIds().isEmpty());
+        QVERIFY(models->selectedIds.isEmpty());
+        save(window, QStringLiteral("models_reloaded"));
         QVERIFY(nav->back());
 
         // ---- every master page, both sizes ----
@@ -220,6 +210,36 @@ private Q_SLOTS:
                 QVERIFY(nav->back());
             }
         }
+
+        // ---- the narrow complaint sheet closes by a tap above it and by a swipe down ----
+        fire(nav->pushNamed(QStringLiteral("/repair-complaints")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
+        const auto openSheet = [&]() -> QWidget* {
+            QWidget* fab = nullptr;
+            [&] { QTRY_VERIFY((fab = shown(nav->currentWidget(), QStringLiteral("addNewFab"))) != nullptr); }();
+            if (!fab) return nullptr;
+            QTest::mouseClick(fab, Qt::LeftButton);
+            QWidget* sheet = nullptr;
+            [&] { QTRY_VERIFY((sheet = shown(window, QStringLiteral("suggestionDialog"))) != nullptr); }();
+            return sheet;
+        };
+        QWidget* sheet = openSheet();
+        QVERIFY(sheet);
+        QVERIFY(sheet->mapTo(window, QPoint(0, 0)).y() > 40);  // the scrim shows above it
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(window->width() / 2, 20));
+        QTRY_VERIFY(!shown(window, QStringLiteral("suggestionDialog")));
+        QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
+        sheet = openSheet();
+        QVERIFY(sheet);
+        QWidget* handle = shown(window, QStringLiteral("dragHandle"));
+        QVERIFY(handle);
+        const QPoint from = handle->mapTo(window, handle->rect().center());
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->windowHandle(), from + QPoint(0, 60));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, from + QPoint(0, 150));
+        QTRY_VERIFY(!shown(window, QStringLiteral("suggestionDialog")));
+        QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
+        QVERIFY(nav->back());
         narrow.close();
         Navigator::setInstance(app.navigator());
     }

@@ -193,7 +193,8 @@ private Q_SLOTS:
         QCOMPARE(g->totalPages(), 0);
         QVERIFY(shownRows(g).isEmpty());
 
-        // "All" shows every record held, on one page: 60, and all 70 of a later load.
+        // "All" with 60 records: one page of 60. A later load of 70 keeps the page size of 60, so two
+        // pages (60, then 10) until another choice.
         list = checkLists(60);
         QVERIFY(test::await(c->getData()));
         test::await(c->grid.choosePageSize("All"));
@@ -202,8 +203,13 @@ private Q_SLOTS:
         QCOMPARE(g->totalPages(), 1);
         list = checkLists(70);
         QVERIFY(test::await(c->getData()));
-        QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 70);
-        QCOMPARE(g->totalPages(), 1);
+        QTRY_VERIFY((g = grid()) && g->totalPages() == 2);
+        QCOMPARE(c->grid.pageSize(), 60);
+        QCOMPARE(c->grid.pageSizeText(), QStringLiteral("All"));
+        QCOMPARE(g->shown()->rowCount(), 60);
+        g->requestPage(2);
+        QCOMPARE(shownRows(g).size(), 10);
+        QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 61);
         QCOMPARE(g->model(), model);
 
         // "All" over an empty list: no pages, no rows.
@@ -212,6 +218,83 @@ private Q_SLOTS:
         test::await(c->grid.choosePageSize("All"));
         QTRY_VERIFY((g = grid()) && g->shown()->rowCount() == 0);
         QCOMPARE(g->totalPages(), 0);
+    }
+
+    // Delete: "No" sends nothing; variant A (complaints) shows its message and has the reload done
+    // before it returns, loading off; variant B (check lists) shows "Success", starts the reload and
+    // clears loading after its 500 ms wait.
+    void deletes_data() {
+        QTest::addColumn<QString>("master");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("complaints, No") << "complaints" << false;
+        QTest::newRow("complaints, Yes") << "complaints" << true;
+        QTest::newRow("check lists, No") << "check lists" << false;
+        QTest::newRow("check lists, Yes") << "check lists" << true;
+    }
+    void deletes() {
+        QFETCH(QString, master);
+        QFETCH(bool, yes);
+        const bool complaints = master == QLatin1String("complaints");
+        const QString listPath = complaints ? QStringLiteral("repair/suggestion/get/all") : QStringLiteral("repair/checklist/get/all");
+        const QString deletePath = complaints ? QStringLiteral("repair/suggestion/delete/s-1") : QStringLiteral("repair/checklist/delete/c-1");
+        QJsonArray list;
+        if (complaints)
+            for (int i = 1; i <= 3; ++i)
+                list.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)}, {"type", "complaints"}, {"title", QStringLiteral("Complaint %1").arg(i)}});
+        else
+            list = checkLists(3);
+        server().on(kApi + listPath, [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
+        server().on(kApi + deletePath, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        GridMasterController* c = nullptr;
+        std::function<qsizetype()> held;
+        if (complaints) {
+            auto* m = Registry::instance().put<RepairComplaintsController>();
+            held = [m] { return m->items.size(); };
+            c = m;
+            QVERIFY(test::await(c->getData()));
+        } else {
+            auto* m = Registry::instance().put<RepairCheckListController>();
+            held = [m] { return m->checkList.size(); };
+            c = m;
+        }
+        QVERIFY(test::waitUntil([&] { return held() == 3 && !c->isLoading(); }));
+        QStringList asked;
+        GridMasterController::confirmDelete = [&asked, yes](QString message) -> QCoro::Task<bool> {
+            asked << message;
+            co_return yes;
+        };
+        const int loadsBefore = requestCount(listPath, "GET");
+        list.removeAt(0);  // what the server holds after the delete
+        test::ToastRecorder toasts;
+        // The wait before loading is cleared, at its nominal length: long enough to be seen running.
+        timing::setScale(1.0);
+        const bool deleted = test::await(c->removeHandler(complaints ? QStringLiteral("s-1") : QStringLiteral("c-1")));
+        QCOMPARE(asked, QStringList{"Are you sure you want to delete this item?"});
+        QCOMPARE(deleted, yes);
+        if (!yes) {
+            QVERIFY(test::queuedEventsHandled());
+            QCOMPARE(requestCount(deletePath, "DELETE"), 0);
+            QCOMPARE(requestCount(listPath, "GET"), loadsBefore);
+            QVERIFY(!c->isLoading());
+            QCOMPARE(held(), qsizetype(3));
+            QVERIFY(toasts.messages().isEmpty());
+            return;
+        }
+        QCOMPARE(requestCount(deletePath, "DELETE"), 1);
+        if (complaints) {
+            // Variant A: the reload has come back before the handler returns.
+            QCOMPARE(toasts.messages(), QStringList{"Complaint Deleted"});
+            QCOMPARE(requestCount(listPath, "GET"), loadsBefore + 1);
+            QCOMPARE(held(), qsizetype(2));
+            QVERIFY(!c->isLoading());
+        } else {
+            // Variant B: the reload runs on its own; loading stays on until the wait has passed.
+            QCOMPARE(toasts.messages(), QStringList{"Success"});
+            QVERIFY(c->isLoading());
+            QTRY_COMPARE(held(), qsizetype(2));
+            QCOMPARE(requestCount(listPath, "GET"), loadsBefore + 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading(), 5000);
+        }
     }
 
     // The grid follows the master's records: a renamed record redrawn in its row, an added one
@@ -607,6 +690,12 @@ private Q_SLOTS:
         // The reload clears the selection: a later batch sends only what is ticked again.
         QVERIFY(test::waitUntil([&] { return requestsTo("repair/model").last().rawQuery.isEmpty() && !c->isLoading(); }));
         QVERIFY(c->selectedIds.value().isEmpty());
+        // A reload that fails clears it as well; the rows shown stay.
+        c->setSelection({"m-2"});
+        server().on(kApi + "repair/model", ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "Busy"}}, 500), "GET");
+        QVERIFY(!test::await(c->getModelsHandler(false)));
+        QVERIFY(c->selectedIds.value().isEmpty());
+        QCOMPARE(c->items.size(), 4);
     }
 
     // The header scan, the checks in their order, and what goes out.
