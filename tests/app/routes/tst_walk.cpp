@@ -1128,9 +1128,11 @@ class TestWalk : public QObject {
                           kind->click();
                           auto* gallery = Registry::instance().findIfRegistered<InvoiceGalleryController>();
                           QVERIFY(gallery);
+                          // The gallery's list and the picker's load over the stand-in: a sanitizer build on a busy
+                          // machine takes several times as long, so the waits grow with the watchdog's scale.
                           QTRY_VERIFY_WITH_TIMEOUT(gallery->selectedKind() == TemplateTypes::JobSheet && !gallery->isLoading.value() &&
                                                        visibleChild(nav()->currentWidget(), {QStringLiteral("galleryEdit")}),
-                                                   10000);
+                                                   10000 * test::watchdogScale());
                           m_through = nav()->names();
                           QPushButton* row = nullptr;
                           QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -1139,7 +1141,7 @@ class TestWalk : public QObject {
                                       edit->click();
                               row = qobject_cast<QPushButton*>(visibleChild(nav()->currentWidget(), {QStringLiteral("pickerRow")}));
                               return row != nullptr;
-                          }(), 10000);
+                          }(), 10000 * test::watchdogScale());
                           row->click();
                       },
                       QStringLiteral("/design-studio")};
