@@ -55,7 +55,8 @@ class TestRefusedSaveScreens : public QObject {
     static void savePng(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/refused_save_") + name + QStringLiteral("_") +
                              QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+        // The top-level window: the toast cards lie over the page, beside it, not inside it.
+        QVERIFY2(grabSettled(w->window()).save(file), qPrintable(file));
     }
     // Types into a picker and takes its first option.
     static void pick(QWidget* root, const QString& name, const QString& text) {
