@@ -366,7 +366,7 @@ private Q_SLOTS:
     }
 
     // The main table shows every line the server sent, with no pages: 30 lines, 30 rows, and the
-    // card as tall as the Part gives (100 and 50 a line).
+    // card as tall as its lines need (100, and 50 a line).
     void dsepTableShowsEveryLine() {
         UserModel admin;
         admin.id = QStringLiteral("u-1");
