@@ -1,7 +1,7 @@
 // What documents and entry forms share about vouchers: the numbering series a new document takes,
 // the words of an amount, and whether a payment or receipt went through cash or a bank. Pure
 // functions; the session forms (the loaded series, the role, the currency) are in
-// app/modules/voucher_series/helpers/voucher_session.h.
+// app/modules/vouchers/voucher_series/helpers/voucher_session.h.
 #pragma once
 
 #include "app/data/models/currency_model.h"

@@ -1,6 +1,6 @@
 // The WhatsApp texts of sales and job sheets: the placeholder tables, the fill (one substitution
 // pass, "<br>" a line break), the phone text and the two chat links. Pure functions; sending is in
-// app/modules/repairs/helpers/whatsapp_sender.h.
+// app/modules/repairs/repairs/helpers/whatsapp_sender.h.
 #pragma once
 
 #include "app/data/models/job_sheet_model.h"

@@ -1,6 +1,6 @@
 #include "app/routes/app_pages.h"
 
-#include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/shell/coming_soon/views/coming_soon_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/router.h"

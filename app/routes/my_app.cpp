@@ -1,9 +1,9 @@
 #include "app/routes/my_app.h"
 
 #include "app/data/theme/themedata.h"
-#include "app/modules/auth/views/no_internet_dialog.h"
-#include "app/modules/dashboard/views/session_dialogs.h"
-#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/shell/auth/views/no_internet_dialog.h"
+#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/toast_overlay.h"

@@ -1,6 +1,6 @@
 #include "app/routes/router.h"
 
-#include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/shell/coming_soon/views/coming_soon_view.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,5 +1,5 @@
 // Session forms of the card helpers: a product card's price label. (A job-sheet status colour, which
-// reads the repair statuses, is in app/modules/repair_status/helpers/status_color.h.)
+// reads the repair statuses, is in app/modules/repairs/repair_status/helpers/status_color.h.)
 #pragma once
 
 #include "app/data/models/product_model.h"

@@ -17,7 +17,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
 #include "app/data/models/record_fields.h"
-#include "app/modules/print_labels_v2/controllers/label_sheet_v2.h"
+#include "app/modules/labels/print_labels_v2/controllers/label_sheet_v2.h"
 #include "tests/fuzz/fuzz_pdf_body.h"
 
 #include <QCoro/QCoroTask>

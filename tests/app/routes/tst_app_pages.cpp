@@ -194,21 +194,27 @@ private Q_SLOTS:
         };
         QStringList missing;
         int families = 0;
-        for (const QString& module : modules.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile routesFile(modules.filePath(module + QStringLiteral("/") + module + QStringLiteral("_routes.cpp")));
+        // Families live one folder down, in their area: app/modules/<area>/<family>/.
+        QStringList folders;
+        for (const QString& area : modules.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString& family : QDir(modules.filePath(area)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                folders << area + QLatin1Char('/') + family;
+        for (const QString& folder : folders) {
+            const QString module = folder.section(QLatin1Char('/'), 1);
+            QFile routesFile(modules.filePath(folder + QStringLiteral("/") + module + QStringLiteral("_routes.cpp")));
             if (!routesFile.open(QIODevice::ReadOnly)) continue;
             const QString source = QString::fromUtf8(routesFile.readAll());
             QSet<QString> names;
             for (auto it = registration.globalMatch(source); it.hasNext();) names.insert(it.next().captured(1));
             if (names.isEmpty()) continue;
             ++families;
-            if (!modules.exists(module + QStringLiteral("/controllers"))) missing << module + QStringLiteral(": no controllers/");
+            if (!modules.exists(folder + QStringLiteral("/controllers"))) missing << module + QStringLiteral(": no controllers/");
             // The page a route shows is found under its family's views/, even where it is built from
             // another family's shared view.
-            if (!modules.exists(module + QStringLiteral("/views"))) missing << module + QStringLiteral(": no views/");
+            if (!modules.exists(folder + QStringLiteral("/views"))) missing << module + QStringLiteral(": no views/");
             for (const QString& name : names) {
                 const QString binding = bindingOf.value(name, routeBaseName(name) + QStringLiteral("Binding"));
-                const QString header = module + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
+                const QString header = folder + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
                 QFile file(modules.filePath(header));
                 if (!file.open(QIODevice::ReadOnly)) {
                     missing << name + QStringLiteral(": no ") + header;

@@ -1,6 +1,6 @@
 // The job sheet bundle PDF of its fixed layout, read back with poppler; its GS1-128 code decoded by zxing-cpp.
 #define ZX_USE_UTF8 1
-#include "app/modules/repairs/widgets/create_job_sheet_pdf.h"
+#include "app/modules/repairs/repairs/widgets/create_job_sheet_pdf.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/test_main.h"
 

@@ -2,7 +2,7 @@
 // with the default and changed settings, filler cells and pages, the settings it refuses, the Code 128
 // of each label, the letter price code, the price lines, the right-to-left lines and the label cap;
 // and a large sheet built off the window's thread while the window keeps answering.
-#include "app/modules/print_labels_v2/controllers/label_sheet_v2.h"
+#include "app/modules/labels/print_labels_v2/controllers/label_sheet_v2.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"

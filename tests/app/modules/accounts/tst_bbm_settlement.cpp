@@ -1,9 +1,9 @@
 // The bill-by-bill settlement voucher against a real HTTP server: the route's arguments, the
 // selection (toggles, select all, kinds kept across switches), the body (each line's own type, what
 // is still due on it), the settled amounts as a table, the save's refusals and its success; the page at 1366 x 768 and its notice at 400.
-#include "app/modules/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
-#include "app/modules/add_bbm_settlement/views/add_bbm_settlement_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
+#include "app/modules/vouchers/add_bbm_settlement/views/add_bbm_settlement_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -1,11 +1,11 @@
 // The cost category and cost centre lists and forms against a real HTTP server: the query, a filter
 // from page 0, the answer's figures, the latest answer only, the form's checks and body, and a list
 // record that changes only once the server has taken the save.
-#include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
-#include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
-#include "app/modules/cost_categories/controllers/cost_categories_controller.h"
-#include "app/modules/cost_centre_list/controllers/cost_centre_list_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
+#include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
+#include "app/modules/statements/cost_categories/controllers/cost_categories_controller.h"
+#include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -6,9 +6,9 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/modules/layout/controllers/navigation_controller.h"
-#include "app/modules/ledger/controllers/ledger_controller.h"
-#include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
+#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/accounts/ledger/controllers/ledger_controller.h"
+#include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -2,12 +2,12 @@
 // default series is preselected, make-default then a reload) and the editor (the body of a new
 // series, digits read as integers, the inline date's check, an edit's PATCH keeping the server's
 // fields, a refused answer keeping the editor open); the list and the editor at 1366 x 768 and 400.
-#include "app/modules/add_voucher_series/controllers/add_voucher_series_controller.h"
-#include "app/modules/add_voucher_series/views/add_voucher_series_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
-#include "app/modules/voucher_series/helpers/voucher_session.h"
-#include "app/modules/voucher_series/views/voucher_series_view.h"
+#include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
+#include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/vouchers/voucher_series/views/voucher_series_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -5,8 +5,8 @@
 // `startTimeoutMs` bounds the wait for the checklist.
 #pragma once
 
-#include "app/modules/layout/views/layout_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QAbstractButton>

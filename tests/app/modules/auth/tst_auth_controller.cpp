@@ -2,8 +2,8 @@
 // user types, and the saved sessions in the in-memory secure store.
 #include "auth_fixture.h"
 
-#include "app/modules/user_state/controllers/session_store.h"
-#include "app/modules/auth/views/verify_otp_view.h"
+#include "app/modules/shell/user_state/controllers/session_store.h"
+#include "app/modules/shell/auth/views/verify_otp_view.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>

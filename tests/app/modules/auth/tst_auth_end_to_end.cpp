@@ -5,7 +5,7 @@
 // Signing in to the demo logs no record warning.
 #include "auth_fixture.h"
 
-#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/toasts.h"
 #include "app/routes/my_app.h"
 #include "tests/support/record_warnings.h"

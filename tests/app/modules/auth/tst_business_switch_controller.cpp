@@ -2,7 +2,7 @@
 // real HTTP server and hands itself to the chooser hook, which here records the call instead of
 // opening the module's dialog. No widget is made on the way.
 #include "app/data/models/business_model.h"
-#include "app/modules/auth/controllers/business_switch_controller.h"
+#include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"

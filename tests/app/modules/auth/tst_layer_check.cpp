@@ -45,12 +45,12 @@ private Q_SLOTS:
                          {QStringLiteral("app/data/models/user_model.h"), "#pragma once\n#include \"app/platform/rx.h\"\n"},
                          {QStringLiteral("app/session/session_state.h"), "#include \"app/data/models/user_model.h\"\n"},
                          {QStringLiteral("app/widgets/buttons.cpp"), "#include \"app/session/session_state.h\"\n"},
-                         {QStringLiteral("app/modules/sales/controllers/sales_controller.cpp"),
-                          "#include \"app/modules/contacts/controllers/contacts_controller.h\"\n"
+                         {QStringLiteral("app/modules/sales/sales/controllers/sales_controller.cpp"),
+                          "#include \"app/modules/accounts/contacts/controllers/contacts_controller.h\"\n"
                           "#include \"app/platform/ui/navigator.h\"\n"},
-                         {QStringLiteral("app/modules/sales/views/sales_view.cpp"),
+                         {QStringLiteral("app/modules/sales/sales/views/sales_view.cpp"),
                           "#include \"app/widgets/buttons.h\"\n"
-                          "#include \"app/modules/sales/controllers/sales_controller.h\"\n"}}
+                          "#include \"app/modules/sales/sales/controllers/sales_controller.h\"\n"}}
             << 0 << QStringList();
         // A record that includes a widget: data lies below the widgets.
         QTest::newRow("data includes a widget")
@@ -64,13 +64,13 @@ private Q_SLOTS:
         // A shared widget reaching into a module, and a core helper into a widget.
         QTest::newRow("helpers and widgets include upwards")
             << TreeFiles{{QStringLiteral("app/widgets/print_dialog.cpp"),
-                          "#include \"app/modules/user_state/controllers/userstate_controller.h\"\n"},
+                          "#include \"app/modules/shell/user_state/controllers/userstate_controller.h\"\n"},
                          {QStringLiteral("app/helpers/voucher_helper.cpp"), "  #  include \"app/widgets/dialogue.h\"\n"}}
             << 1
             << QStringList{QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/widgets/dialogue.h (layer "
                                           "widgets above layer helpers)"),
                            QStringLiteral("app/widgets/print_dialog.cpp:1: includes "
-                                          "app/modules/user_state/controllers/userstate_controller.h (layer modules above "
+                                          "app/modules/shell/user_state/controllers/userstate_controller.h (layer modules above "
                                           "layer widgets)")};
         // Widgets of the helpers belong in app/widgets: a ui folder under the helpers is in no layer.
         QTest::newRow("a ui folder under the helpers")
@@ -80,84 +80,84 @@ private Q_SLOTS:
                                           "to scripts/check-layers)")};
         // Same layer, but a controller must not open its view by including it.
         QTest::newRow("controller includes a view")
-            << TreeFiles{{QStringLiteral("app/modules/auth/controllers/auth_controller.cpp"),
-                          "#include \"app/modules/auth/controllers/auth_controller.h\"\n"
-                          "#include \"app/modules/auth/views/auth_pages.h\"\n"
+            << TreeFiles{{QStringLiteral("app/modules/shell/auth/controllers/auth_controller.cpp"),
+                          "#include \"app/modules/shell/auth/controllers/auth_controller.h\"\n"
+                          "#include \"app/modules/shell/auth/views/auth_pages.h\"\n"
                           "#include \"app/widgets/top_bars.h\"\n"}}
             << 1
-            << QStringList{QStringLiteral("app/modules/auth/controllers/auth_controller.cpp:2: includes "
-                                          "app/modules/auth/views/auth_pages.h (a controller includes a view)"),
-                           QStringLiteral("app/modules/auth/controllers/auth_controller.cpp:3: includes "
+            << QStringList{QStringLiteral("app/modules/shell/auth/controllers/auth_controller.cpp:2: includes "
+                                          "app/modules/shell/auth/views/auth_pages.h (a controller includes a view)"),
+                           QStringLiteral("app/modules/shell/auth/controllers/auth_controller.cpp:3: includes "
                                           "app/widgets/top_bars.h (a controller includes a view)")};
         // Modules include each other one way only: a list and its editor that include each other, and a
         // circle through three folders, are each reported once with the include of every step; the
         // folder that only includes into the circle is not part of it.
         QTest::newRow("module folders in a circle")
-            << TreeFiles{{QStringLiteral("app/modules/accounts/views/accounts_view.cpp"),
-                          "#pragma once\n#include \"app/modules/add_new_account/views/editor.h\"\n"},
-                         {QStringLiteral("app/modules/add_new_account/add_new_account_routes.cpp"),
-                          "#include \"app/modules/accounts/views/list.h\"\n"},
-                         {QStringLiteral("app/modules/add_new_account/views/editor.h"), "#pragma once\n"},
-                         {QStringLiteral("app/modules/pos/controllers/pos_controller.cpp"),
-                          "#include \"app/modules/cart/controllers/cart_controller.h\"\n"},
-                         {QStringLiteral("app/modules/cart/controllers/cart_controller.cpp"),
-                          "#include \"app/modules/tables/controllers/tables_controller.h\"\n"},
-                         {QStringLiteral("app/modules/tables/controllers/tables_controller.cpp"),
-                          "#include \"app/modules/pos/controllers/pos_controller.h\"\n"},
-                         {QStringLiteral("app/modules/sales/controllers/sales_controller.cpp"),
-                          "#include \"app/modules/pos/controllers/pos_controller.h\"\n"}}
+            << TreeFiles{{QStringLiteral("app/modules/accounts/accounts/views/accounts_view.cpp"),
+                          "#pragma once\n#include \"app/modules/accounts/add_new_account/views/editor.h\"\n"},
+                         {QStringLiteral("app/modules/accounts/add_new_account/add_new_account_routes.cpp"),
+                          "#include \"app/modules/accounts/accounts/views/list.h\"\n"},
+                         {QStringLiteral("app/modules/accounts/add_new_account/views/editor.h"), "#pragma once\n"},
+                         {QStringLiteral("app/modules/point_of_sale/pos/controllers/pos_controller.cpp"),
+                          "#include \"app/modules/point_of_sale/cart/controllers/cart_controller.h\"\n"},
+                         {QStringLiteral("app/modules/point_of_sale/cart/controllers/cart_controller.cpp"),
+                          "#include \"app/modules/point_of_sale/tables/controllers/tables_controller.h\"\n"},
+                         {QStringLiteral("app/modules/point_of_sale/tables/controllers/tables_controller.cpp"),
+                          "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"},
+                         {QStringLiteral("app/modules/sales/sales/controllers/sales_controller.cpp"),
+                          "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"}}
             << 1
-            << QStringList{QStringLiteral("  app/modules/accounts/views/accounts_view.cpp:2: accounts includes add_new_account"),
-                           QStringLiteral("  app/modules/add_new_account/add_new_account_routes.cpp:1: add_new_account includes accounts"),
-                           QStringLiteral("  app/modules/cart/controllers/cart_controller.cpp:1: cart includes tables"),
-                           QStringLiteral("  app/modules/pos/controllers/pos_controller.cpp:1: pos includes cart"),
-                           QStringLiteral("  app/modules/tables/controllers/tables_controller.cpp:1: tables includes pos"),
+            << QStringList{QStringLiteral("  app/modules/accounts/accounts/views/accounts_view.cpp:2: accounts includes add_new_account"),
+                           QStringLiteral("  app/modules/accounts/add_new_account/add_new_account_routes.cpp:1: add_new_account includes accounts"),
+                           QStringLiteral("  app/modules/point_of_sale/cart/controllers/cart_controller.cpp:1: cart includes tables"),
+                           QStringLiteral("  app/modules/point_of_sale/pos/controllers/pos_controller.cpp:1: pos includes cart"),
+                           QStringLiteral("  app/modules/point_of_sale/tables/controllers/tables_controller.cpp:1: tables includes pos"),
                            QStringLiteral("modules accounts -> add_new_account -> accounts include each other in a circle"),
                            QStringLiteral("modules cart -> tables -> pos -> cart include each other in a circle")};
         // Module files define in kemora::<module>; a kemora block of forward declarations ahead of it,
         // file-local names and a module's own nested namespaces are fine. Controllers, bindings and the
         // document engine stay in kemora.
         QTest::newRow("module files in their namespace")
-            << TreeFiles{{QStringLiteral("app/modules/sales/views/sales_view.h"),
+            << TreeFiles{{QStringLiteral("app/modules/sales/sales/views/sales_view.h"),
                           "#pragma once\nclass QWidget;\n\nnamespace kemora {\nclass SalesController;\ntemplate <class T>\n"
                           "class Rx;\nenum class IconKind;\n}  // namespace kemora\n\nnamespace kemora::sales {\n\n"
                           "QWidget* salesView(SalesController* c);\n\n}  // namespace kemora::sales\n"},
-                         {QStringLiteral("app/modules/sales/views/sales_view.cpp"),
+                         {QStringLiteral("app/modules/sales/sales/views/sales_view.cpp"),
                           "namespace kemora::sales {\nnamespace {\nint gap() { return 4; }\n}  // namespace\n"
                           "QWidget* salesView(SalesController*) { return nullptr; }\n}  // namespace kemora::sales\n"},
-                         {QStringLiteral("app/modules/sales/helpers/sale_helpers.h"),
+                         {QStringLiteral("app/modules/sales/sales/helpers/sale_helpers.h"),
                           "namespace kemora::sales::PosHelpers {\nint round();\n}  // namespace kemora::sales::PosHelpers\n"},
-                         {QStringLiteral("app/modules/sales/widgets/sale_row.h"),
+                         {QStringLiteral("app/modules/sales/sales/widgets/sale_row.h"),
                           "namespace kemora {\nnamespace sales {\nint rowHeight();\n}  // namespace sales\n}  // namespace kemora\n"},
-                         {QStringLiteral("app/modules/sales/controllers/sales_controller.h"),
+                         {QStringLiteral("app/modules/sales/sales/controllers/sales_controller.h"),
                           "namespace kemora {\n\nclass SalesController {};\n\n}  // namespace kemora\n"},
-                         {QStringLiteral("app/modules/sales/bindings/sales_binding.h"),
+                         {QStringLiteral("app/modules/sales/sales/bindings/sales_binding.h"),
                           "namespace kemora {\nstruct SalesBinding {};\n}  // namespace kemora\n"},
-                         {QStringLiteral("app/modules/design_studio/template_helper/engine.h"),
+                         {QStringLiteral("app/modules/studios/design_studio/template_helper/engine.h"),
                           "namespace kemora::TemplateHelper {\nint version();\n}  // namespace kemora::TemplateHelper\n"}}
             << 0 << QStringList();
         // A view that defines in kemora; a picker with a forward block whose definitions still sit in
         // kemora; a helper in another module's namespace; a kemora block that defines ahead of the
         // module's namespace.
         QTest::newRow("module files in kemora")
-            << TreeFiles{{QStringLiteral("app/modules/sales/views/sales_view.h"),
+            << TreeFiles{{QStringLiteral("app/modules/sales/sales/views/sales_view.h"),
                           "#pragma once\nclass QWidget;\n\nnamespace kemora {\n\nQWidget* salesView();\n\n}  // namespace kemora\n"},
-                         {QStringLiteral("app/modules/tables/widgets/table_picker.cpp"),
+                         {QStringLiteral("app/modules/point_of_sale/tables/widgets/table_picker.cpp"),
                           "namespace kemora {\nclass TablesController;\n}  // namespace kemora\n\nint picker();\n"},
-                         {QStringLiteral("app/modules/repairs/helpers/whatsapp_sender.h"),
+                         {QStringLiteral("app/modules/repairs/repairs/helpers/whatsapp_sender.h"),
                           "namespace kemora::PosHelpers {\nvoid send();\n}  // namespace kemora::PosHelpers\n"},
-                         {QStringLiteral("app/modules/orders/stream_handlers/handler.h"),
+                         {QStringLiteral("app/modules/point_of_sale/orders/stream_handlers/handler.h"),
                           "namespace kemora {\nclass OrderModel;\nvoid onOrder();\n}  // namespace kemora\n\n"
                           "namespace kemora::orders {\nvoid onTable();\n}  // namespace kemora::orders\n"}}
             << 1
-            << QStringList{QStringLiteral("app/modules/orders/stream_handlers/handler.h:1: namespace kemora, expected "
+            << QStringList{QStringLiteral("app/modules/point_of_sale/orders/stream_handlers/handler.h:1: namespace kemora, expected "
                                           "kemora::orders (module files live in their module's namespace)"),
-                           QStringLiteral("app/modules/repairs/helpers/whatsapp_sender.h:1: namespace kemora::PosHelpers, "
+                           QStringLiteral("app/modules/point_of_sale/tables/widgets/table_picker.cpp:1: namespace kemora, expected "
+                                          "kemora::tables (module files live in their module's namespace)"),
+                           QStringLiteral("app/modules/repairs/repairs/helpers/whatsapp_sender.h:1: namespace kemora::PosHelpers, "
                                           "expected kemora::repairs (module files live in their module's namespace)"),
-                           QStringLiteral("app/modules/sales/views/sales_view.h:4: namespace kemora, expected "
-                                          "kemora::sales (module files live in their module's namespace)"),
-                           QStringLiteral("app/modules/tables/widgets/table_picker.cpp:1: namespace kemora, expected "
-                                          "kemora::tables (module files live in their module's namespace)")};
+                           QStringLiteral("app/modules/sales/sales/views/sales_view.h:4: namespace kemora, expected "
+                                          "kemora::sales (module files live in their module's namespace)")};
     }
     void reportsIncludesAgainstTheOrder() {
         QFETCH(TreeFiles, files);

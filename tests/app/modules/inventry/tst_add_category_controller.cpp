@@ -1,11 +1,11 @@
 // The category form against a real HTTP server: the parent choice never offers the category itself
 // or one below it, an edit whose category did not load sends nothing, the code shows "uId", and a
 // new category is posted with the business while a child without a parent is refused.
-#include "app/modules/add_category/controllers/add_category_controller.h"
-#include "app/modules/add_category/views/add_category_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/inventry/views/category_view.h"
+#include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
+#include "app/modules/catalogue/add_category/views/add_category_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"

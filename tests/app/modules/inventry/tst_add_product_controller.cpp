@@ -1,10 +1,10 @@
 // The product form's controller against a real HTTP server, without a window: the save's checks in
 // order, the new product's SKU and its body, the edit's PATCH on a copy, a retry after a failure,
 // the opening-stock panel, combo parts, the name translation, images, tags and badges.
-#include "app/modules/add_product/controllers/add_product_controller.h"
-#include "app/modules/add_product/widgets/product_form_parts.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
+#include "app/modules/catalogue/add_product/widgets/product_form_parts.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"

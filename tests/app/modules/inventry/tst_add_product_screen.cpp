@@ -5,12 +5,12 @@
 // shows in the list. PNGs of the new and edit forms at 1366 x 768, 1000 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/add_product/controllers/add_product_controller.h"
-#include "app/modules/add_product/views/add_product_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/inventry/views/inventry_view.h"
-#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
+#include "app/modules/catalogue/add_product/views/add_product_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

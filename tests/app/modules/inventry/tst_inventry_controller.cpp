@@ -2,11 +2,11 @@
 // a burst of reloads, the picker search beside a waiting reload, late answers set aside, the grid
 // rows and footers, small-screen paging, deleting with and without the right, and the category
 // grid's pages, deletion and import; the small card's picture.
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/user_state/helpers/startup_helper.h"
 #include "app/helpers/network_image_cache.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/network_image.h"

@@ -2,9 +2,9 @@
 // (no "item" for the sales without a product, "item=null" for the purchases), the line records
 // (figures, SKU texts, unknown locations), returns left out, the groups by SKU, the dates required,
 // the sales pager's figures from the rows, the purchase grid's pages and "All", the export titles.
-#include "app/modules/product_purchase_report/controllers/product_purchase_report_controller.h"
-#include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
+#include "app/modules/reports/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

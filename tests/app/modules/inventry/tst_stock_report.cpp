@@ -4,8 +4,8 @@
 // latest answer only, footers and the workbook's "Total:" row that leave batch rows out (read back
 // by exceljs).
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/stock_report/controllers/stock_report_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -3,8 +3,8 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
+#include "app/modules/shell/layout/controllers/navigation_controller.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 

@@ -2,7 +2,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/notification_helper.h"
-#include "app/modules/notifications/views/notifications_view.h"
+#include "app/modules/shell/notifications/views/notifications_view.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 

@@ -5,9 +5,9 @@
 // their figures and only have to paint at all.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/user_state/helpers/startup_helper.h"
-#include "app/modules/auth/controllers/auth_controller.h"
-#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/auth/controllers/auth_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"

@@ -2,8 +2,8 @@
 // pass at once and each poll is seen.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/user_state/helpers/startup_helper.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/test_server.h"

@@ -3,9 +3,9 @@
 // received message's line limit, and the screens in both layouts.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/chat/widgets/chat_widgets.h"
-#include "app/modules/help_support/controllers/help_support_controller.h"
-#include "app/modules/help_support/widgets/support_widgets.h"
+#include "app/modules/shell/chat/widgets/chat_widgets.h"
+#include "app/modules/shell/help_support/controllers/help_support_controller.h"
+#include "app/modules/shell/help_support/widgets/support_widgets.h"
 #include "app/platform/timing.h"
 #include "app/widgets/drop_downs.h"
 #include "app/helpers/theme_helper.h"

@@ -4,7 +4,7 @@
 
 #include "app/data/models/template_widget_model.h"
 #include "app/data/models/template_widget_model_v2.h"
-#include "app/modules/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/design_studio/widgets/studio_controls.h"
 
 #include <QApplication>
 #include <QComboBox>

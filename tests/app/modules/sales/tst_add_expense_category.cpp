@@ -1,7 +1,7 @@
 // The expense category form's controller against a real HTTP server: the checks of Save in their
 // order, the body posted (keys, "isChild", the parent category only while "Parent" is on), Save
 // refused while one is on its way, and the close after a taken save.
-#include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
+#include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -3,9 +3,9 @@
 // receives and the test reads back as JSON.
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
-#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/project_wise_entry.h"

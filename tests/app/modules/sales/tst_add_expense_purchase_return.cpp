@@ -2,8 +2,8 @@
 // from scratch and as an edit, the line arithmetic and steps, batches, the scan, and the save, whose
 // bodies a real HTTP server receives and the test reads back as JSON.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

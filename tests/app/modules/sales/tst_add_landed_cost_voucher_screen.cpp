@@ -6,9 +6,9 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
-#include "app/modules/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
-#include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
+#include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
+#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"

@@ -1,9 +1,9 @@
 // The bookings list and the booking form against a real HTTP server, without a window: the grid's
 // cells and paging figures, a booking turned into a sale, the form's checks in order, its lines and
 // the bodies it sends for a new and an edited booking, and the reload it runs when it closes.
-#include "app/modules/add_bookings/controllers/add_bookings_controller.h"
-#include "app/modules/bookings/controllers/bookings_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -1,8 +1,8 @@
 // The dashboard layout editor: layouts as rows and inside cells, elements in cells, in the
 // controller and in a real window through the route (its dialogs clicked), the placeholder below
 // 768, a fresh design at every opening. PNGs at 1366 x 768, 1024 x 700 and 600 x 900.
-#include "app/modules/dashboard_design/controllers/dashboard_design_controller.h"
-#include "app/modules/dashboard_design/views/dashboard_design_view.h"
+#include "app/modules/studios/dashboard_design/controllers/dashboard_design_controller.h"
+#include "app/modules/studios/dashboard_design/views/dashboard_design_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"

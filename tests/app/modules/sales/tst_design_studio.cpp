@@ -2,11 +2,11 @@
 // hand-off, the element library's nodes, the tree edits and the copy buffer, the settings fields,
 // the colour reader, and saving and deleting against a real HTTP server.
 #include "app/data/pdf_studio.h"
-#include "app/modules/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/design_studio/helper/settings_fields.h"
-#include "app/modules/design_studio/utils/pdf_config.h"
-#include "app/modules/design_studio/utils/widget_library.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/studios/design_studio/helper/settings_fields.h"
+#include "app/modules/studios/design_studio/utils/pdf_config.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -2,12 +2,12 @@
 // (read back from the node's JSON), starting states, the page rule, row V2 parts, number fields,
 // table columns with their footers, the value pickers, the colour pattern; PNGs of every panel kind
 // at two sizes; and how long a panel takes to rebuild as the selection moves across 200 nodes.
-#include "app/modules/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/design_studio/helper/panels_v2.h"
-#include "app/modules/design_studio/utils/widget_library.h"
-#include "app/modules/design_studio/widgets/app_design.h"
-#include "app/modules/design_studio/widgets/studio_controls.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/studios/design_studio/helper/panels_v2.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/studios/design_studio/widgets/app_design.h"
+#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/bench.h"

@@ -2,14 +2,14 @@
 // engine's laid-out pages (their words read back against pdftotext of the printed PDF; the pointer
 // marks, a click selects), label sheets, receipts as strips read against the ESC/POS decoder, the
 // property host and the element tree.
-#include "app/modules/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/design_studio/utils/widget_library.h"
-#include "app/modules/design_studio/widgets/app_design.h"
-#include "app/modules/design_studio/widgets/studio_controls.h"
-#include "app/modules/design_studio/widgets/studio_preview.h"
-#include "app/modules/design_studio/widgets/widget_tree.h"
-#include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/studios/design_studio/widgets/app_design.h"
+#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/design_studio/widgets/widget_tree.h"
+#include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"

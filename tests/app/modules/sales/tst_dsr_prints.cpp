@@ -4,9 +4,9 @@
 // decoder (no sales, returns only, the currency, a name outside the printer's table) and the roll PDF.
 #include "app/data/models/sale_model.h"
 #include "app/helpers/export/daily_report_a4.h"
-#include "app/modules/dsr/controllers/dsr_controller.h"
-#include "app/modules/dsr/views/print_dsr_pos.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/reports/dsr/controllers/dsr_controller.h"
+#include "app/modules/reports/dsr/views/print_dsr_pos.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"

@@ -7,9 +7,9 @@
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
-#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"

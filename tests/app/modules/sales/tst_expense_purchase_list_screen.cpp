@@ -5,10 +5,10 @@
 // 1,000 purchases into the grid.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/expense_purchases/controllers/expense_purchases_controller.h"
-#include "app/modules/purchases/views/purchase_list_views.h"
-#include "app/modules/sales/widgets/lazy_card_grid.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
+#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
 #include "app/routes/my_app.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"

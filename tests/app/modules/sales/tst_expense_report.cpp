@@ -2,7 +2,7 @@
 // sent as it stands ("Reset" empties it), the rows (S.No over the whole list, "N/A" for no
 // narration), pages of the fetched rows with filters and sorting over all of them, "All", and a
 // failed request keeping the rows shown.
-#include "app/modules/expense_report/controllers/expense_report_controller.h"
+#include "app/modules/purchases/expense_report/controllers/expense_report_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

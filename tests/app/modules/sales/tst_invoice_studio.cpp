@@ -3,10 +3,10 @@
 // settings fields, the save and delete bodies on a loopback server, the test print to loopback
 // printers, and the previews: the engine's own pages, whose texts poppler reads in the PDF too.
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/invoice/controllers/invoice_controller.h"
-#include "app/modules/invoice_studio/controllers/design_settings.h"
-#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/invoice_studio/controllers/design_settings.h"
+#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/pdf/pdf_document.h"

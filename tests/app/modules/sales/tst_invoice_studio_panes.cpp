@@ -1,13 +1,13 @@
 // The studio's panes on their own in a shown window: the tree's entries by kind (highlight, empty
 // kinds, "expand" blocks), the right-button menu by kind and buffer, a drop's reorder, removing with
 // and without the question, the properties pulse, and the settings dialog's fields as typed.
-#include "app/modules/design_studio/widgets/studio_preview.h"
-#include "app/modules/invoice/controllers/invoice_controller.h"
-#include "app/modules/invoice/views/invoice_view.h"
-#include "app/modules/invoice_studio/widgets/app_design.h"
-#include "app/modules/invoice_studio/widgets/design_settings_view.h"
-#include "app/modules/invoice_studio/widgets/widget_tree.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/invoice/views/invoice_view.h"
+#include "app/modules/studios/invoice_studio/widgets/app_design.h"
+#include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
+#include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"

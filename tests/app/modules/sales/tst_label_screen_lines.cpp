@@ -5,9 +5,9 @@
 // checks, the print dialogue's "Yes" and the template's generation; the kept sheet settings.
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/print_labels/controllers/print_labels_controller.h"
-#include "app/modules/print_labels_v2/controllers/print_labels_v2_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
+#include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

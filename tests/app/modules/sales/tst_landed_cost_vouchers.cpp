@@ -2,10 +2,10 @@
 // in its order (page, sort, column filters, location), the filter and sort changes, the page's
 // figures and rows, the form's arguments with the reload on its close, and the delete behind the
 // question.
-#include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/controllers/sale_actions.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

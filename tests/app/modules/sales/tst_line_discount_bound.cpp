@@ -3,11 +3,11 @@
 // edited) and the touch point of sale. The discount is held to the price and the user told; the
 // figures shown and the body sent never go below 0.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/pos/controllers/pos_controller.h"
-#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -6,7 +6,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/staggered_grid.h"

@@ -2,10 +2,10 @@
 // tax switches: they offer what the quotation form offers and show the treatment the sale carries
 // (the "Tax First" default included), so what is picked is what is saved.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/pos/controllers/pos_controller.h"
-#include "app/modules/pos/views/pos_dialogs.h"
-#include "app/modules/pos/views/pos_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
+#include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
+#include "app/modules/point_of_sale/pos/views/pos_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

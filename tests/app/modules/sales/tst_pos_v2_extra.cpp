@@ -3,10 +3,10 @@
 // and closing the payment screen. The line editor: a dialog in a wide window, a bottom sheet in a
 // small one. PNGs at 1366 x 768 and 600 x 900.
 #include "app/data/models/user_role_model.h"
-#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/pos_v2/views/payment_view_v2.h"
-#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
+#include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -4,11 +4,11 @@
 // report's load at opening, the refused empty period, its amount texts and differences, and a load
 // whose answer cannot be read still ending.
 #include "app/data/models/purchase_model.h"
-#include "app/modules/dsep_report/controllers/dsep_report_controller.h"
-#include "app/modules/dsep_report/views/dsep_report_view.h"
-#include "app/modules/dsr/controllers/dsr_summaries.h"
-#include "app/modules/purchase_report/controllers/purchase_report_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
+#include "app/modules/reports/dsep_report/views/dsep_report_view.h"
+#include "app/modules/reports/dsr/controllers/dsr_summaries.h"
+#include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

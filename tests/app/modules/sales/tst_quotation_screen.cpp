@@ -3,11 +3,11 @@
 // saved: it tops the list and the print dialog opens. PNGs of the list and the form.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/add_quotation/views/add_quotation_view.h"
-#include "app/modules/quotations/controllers/quotations_controller.h"
-#include "app/modules/quotations/views/quotations_view.h"
-#include "app/modules/quotations/widgets/quotation_card.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/sales/add_quotation/views/add_quotation_view.h"
+#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/modules/sales/quotations/views/quotations_view.h"
+#include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"

@@ -2,15 +2,15 @@
 // server: the three openings, the product rules and entry prices, the quantity steps, refused adds,
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
-#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
-#include "app/modules/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
 #include "app/platform/grid/grid_types.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/sale_returns/controllers/sale_returns_controller.h"
-#include "app/modules/sales/controllers/sale_actions.h"
-#include "app/modules/sales/widgets/sale_card.h"
-#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -4,9 +4,9 @@
 // is written, the body in the record's key order), the log's paging figures, its latest answer only,
 // and the two pagers reporting alike.
 #include "app/data/permissions.h"
-#include "app/modules/activity_log/controllers/activity_log_controller.h"
-#include "app/modules/add_location/controllers/add_location_controller.h"
-#include "app/modules/add_new_role/controllers/add_new_role_controller.h"
+#include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
+#include "app/modules/administration/add_location/controllers/add_location_controller.h"
+#include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/pagination.h"

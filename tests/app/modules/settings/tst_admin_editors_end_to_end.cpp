@@ -2,11 +2,11 @@
 // grants the Manager role one more permission in the role editor, changes a location's phone in the
 // location editor, and pages the activity log; each editor's list shows what the server stored.
 #include "../auth/auth_fixture.h"
-#include "app/modules/activity_log/controllers/activity_log_controller.h"
-#include "app/modules/layout/views/layout_view.h"
-#include "app/modules/my_locations/controllers/my_locations_controller.h"
-#include "app/modules/settings/widgets/settings_widgets.h"
-#include "app/modules/user_roles/controllers/user_roles_controller.h"
+#include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
+#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"

@@ -2,11 +2,11 @@
 // and a variation type save sends (method, path, body) and what the lists do afterwards, the
 // guards against a second save, the deletion of a price group, and the records the search
 // result page lists.
-#include "app/modules/add_new_brand/controllers/add_new_brand_controller.h"
-#include "app/modules/brands/controllers/brands_controller.h"
-#include "app/modules/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/search_result/controllers/search_result_controller.h"
-#include "app/modules/variations/controllers/add_variation_controller.h"
+#include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
+#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
+#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

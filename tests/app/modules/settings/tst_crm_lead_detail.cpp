@@ -3,14 +3,14 @@
 // pinned clock; the meeting cards (durations, badges, copies, attendees); the screens of fixed
 // content; PNGs of the page and its dialogs at 1366 × 768 and 400 × 800; a timeline of 5,000
 // entries grouped and shown in under 200 ms.
-#include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
-#include "app/modules/lead_detail/controllers/crm_note_controller.h"
-#include "app/modules/lead_detail/controllers/lead_detail_controller.h"
-#include "app/modules/lead_detail/views/lead_sections.h"
-#include "app/modules/meeting/controllers/meeting_controller.h"
-#include "app/modules/reminders/controllers/add_reminder_controller.h"
-#include "app/modules/reminders/controllers/reminders_controller.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
+#include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
+#include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/crm/lead_detail/views/lead_sections.h"
+#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/reminders/controllers/add_reminder_controller.h"
+#include "app/modules/crm/reminders/controllers/reminders_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -2,7 +2,7 @@
 // filters sends, the page a filter asks for, only the newest answer applying, the grid's cells of a
 // job sheet, and the Excel export read back by exceljs.
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/repair_reports/controllers/repair_reports_controller.h"
+#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/export/exceljs_peer.h"

@@ -1,6 +1,6 @@
 // The repair report's rows for a page of 5,000 job sheets (the pager's "All" over a large location),
 // built by the grid's model: bound 500 ms (checked in the bench build).
-#include "app/modules/repair_reports/controllers/repair_reports_controller.h"
+#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"

@@ -2,9 +2,9 @@
 // opens the users in the shell, adds a user with a role and two locations through the form, and
 // the list shows the new user (with what the server stored).
 #include "../auth/auth_fixture.h"
-#include "app/modules/layout/views/layout_view.h"
-#include "app/modules/user_roles/controllers/user_roles_controller.h"
-#include "app/modules/users/controllers/users_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
+#include "app/modules/administration/users/controllers/users_controller.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"

@@ -2,8 +2,8 @@
 // report and payment accounts, the clock at 17 December 2026 11:00, and the session's controller.
 #pragma once
 
-#include "app/modules/dashboard/views/dashboard_view.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/dashboard/views/dashboard_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -1,14 +1,14 @@
 // The dashboard page in a real offscreen window, fed by the stand-in's demo report over loopback:
 // the layouts by width, the figures, the chart (shown from the report even with no recent sales),
 // the pie, the greeting page without the permission; screens saved at 1366 × 768 and 700 × 900.
-#include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "tests/app/modules/dashboard/controllers/dashboard_fixture.h"
-#include "app/modules/dashboard/views/dashboard_view.h"
-#include "app/modules/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/dashboard/widgets/pie_chart.h"
-#include "app/modules/dashboard/widgets/sales_graph_2.h"
-#include "app/modules/dashboard/widgets/carosal_slider.h"
-#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/shell/dashboard/views/dashboard_view.h"
+#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
+#include "app/modules/shell/dashboard/widgets/pie_chart.h"
+#include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
+#include "app/modules/shell/dashboard/widgets/carosal_slider.h"
+#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -1,13 +1,13 @@
 // An installation without the charts and media plugins (the plugins' folder is an empty one): the
 // dashboard still shows its figures and legends, with a "not available" note in each chart's place;
 // a pie ignores the pointer; there is no camera and the notification sound stays silent.
-#include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "tests/app/modules/dashboard/controllers/dashboard_fixture.h"
-#include "app/modules/dashboard/views/dashboard_view.h"
-#include "app/modules/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/dashboard/widgets/pie_chart.h"
-#include "app/modules/dashboard/widgets/sales_graph_2.h"
-#include "app/modules/crm_dashboard/widgets/pie_chart_stats.h"
+#include "app/modules/shell/dashboard/views/dashboard_view.h"
+#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
+#include "app/modules/shell/dashboard/widgets/pie_chart.h"
+#include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
+#include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/ui/desktop_picture_picker.h"

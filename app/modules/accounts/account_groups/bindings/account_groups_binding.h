@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The account groups are the session's: kept while the business is, dropped with it.
+struct AccountGroupsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<AccountGroupsController>()) r.lazyPut<AccountGroupsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

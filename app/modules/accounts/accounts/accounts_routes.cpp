@@ -1,0 +1,46 @@
+// The chart of accounts in the shell. Its controller is the session's (the initial services register
+// it for the whole run), so opening the page only reloads the accounts, with the page, filters and
+// checked rows left from the last visit. The list's questions go through the shared confirmation.
+#include "app/modules/accounts/accounts/bindings/accounts_binding.h"
+#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/accounts/views/accounts_view.h"
+#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/widget_style.h"
+
+namespace kemora::accounts {
+
+namespace {
+
+QCoro::Task<bool> askYesNo(QString message) {
+    const auto answer = co_await ConfirmationHelper::confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+}  // namespace
+
+void registerRoutes(ScreenRoutes& routes) {
+    AccountListBase::confirm = askYesNo;
+    AccountsController::openFilterPanel = openAccountsFilter;
+    AccountsController::openBatchUpdate = openBatchUpdateDialogue;
+    AccountsController::closeBatchUpdate = [] { navigatorBack(); };
+    AddNewAccountController::saved = [] {
+        if (auto* list = Registry::instance().findIfRegistered<AccountsController>()) list->getAccounts();
+    };
+    routes.addPage(QStringLiteral("/accounts"), {.bind = &AccountsBinding::dependencies, .page = [] { return pageWithBack(new AccountsView); }});
+    routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
+                                                        .page = [] { return new AccountsView; }});
+}
+
+}  // namespace kemora::accounts

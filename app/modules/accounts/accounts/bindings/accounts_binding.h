@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The chart of accounts is the session's (the initial services register it for the whole run);
+// opened before them, the page builds it at once, so its filters and checked rows outlive a visit.
+struct AccountsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<AccountsController>()) r.put<AccountsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

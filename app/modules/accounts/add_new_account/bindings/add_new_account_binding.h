@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The editor's controller lives with its page: each opening starts from its own arguments.
+struct AddNewAccountBinding {
+    static void dependencies() { Registry::instance().lazyPut<AddNewAccountController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list's controller lives with its route; in the shell one already there is kept.
+struct CustomersSuppliersBinding {
+    static void dependencies() {
+        Registry::instance().lazyPut<CustomersSuppliersController>();
+    }
+};
+
+}  // namespace kemora

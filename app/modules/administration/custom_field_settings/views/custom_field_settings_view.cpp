@@ -1,0 +1,430 @@
+#include "app/modules/administration/custom_field_settings/views/custom_field_settings_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/custom_field_settings/controllers/custom_field_settings_controller.h"
+#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::custom_field_settings {
+
+namespace {
+
+// The editor for `field` (a copy is edited), reloading the settings list after a save.
+void openFieldEditor(QPointer<CustomFieldSettingsController> c, bool edit, const CustomFieldWidgetModel& field) {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
+    CreateCustomFieldController* editor = r.find<CreateCustomFieldController>();
+    if (!editor) return;
+    editor->createCustomFieldDialog(edit, field, {.callBack = [c] {
+                                        if (!c) return;
+                                        auto t = c->getData();
+                                        Q_UNUSED(t);
+                                    }});
+}
+
+void createField(QPointer<CustomFieldSettingsController> c) {
+    if (!c) return;
+    CustomFieldWidgetModel field;
+    field.ref = c->selectedRef();
+    openFieldEditor(c, false, field);
+}
+
+void askAndDeleteField(QPointer<CustomFieldSettingsController> c, const CustomFieldWidgetModel& field) {
+    auto ask = ConfirmationHelper::confirmationPopup(
+        QStringLiteral("Are you sure you want to remove?"),
+        [c, field] {
+            if (!c) return;
+            // The confirmation closes once the request has ended.
+            auto run = [](QPointer<CustomFieldSettingsController> c, CustomFieldWidgetModel field) -> QCoro::Task<> {
+                co_await c->deleteHandler(field);
+                if (Navigator* nav = Navigator::instance()) nav->back(true);
+            };
+            auto t = run(c, field);
+            Q_UNUSED(t);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    Q_UNUSED(ask);
+}
+
+// One chip per owner kind; the selected one filled with the primary colour.
+class KindChip : public QAbstractButton {
+public:
+    KindChip(const QString& text, bool selected, QWidget* parent) : QAbstractButton(parent), m_selected(selected) {
+        setText(text);
+        setObjectName(QStringLiteral("kindChip"));
+        setCursor(Qt::PointingHandCursor);
+        setProperty("selected", selected);
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 32, 32}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(m_selected ? Qt::NoPen : QPen(ThemeHelper::getCommenBorderColor(), 1));
+        p.setBrush(m_selected ? ThemeHelper::primaryColor() : QColor(Qt::transparent));
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        QFont f = font();
+        if (m_selected) f.setWeight(QFont::DemiBold);
+        p.setFont(f);
+        p.setPen(m_selected ? QColor(Qt::white) : palette().text().color());
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    bool m_selected;
+};
+
+QWidget* kindStrip(CustomFieldSettingsController* c, QWidget* parent) {
+    QPointer<CustomFieldSettingsController> controller(c);
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("kindStrip"));
+    scroll->setFixedHeight(40);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* strip = new QWidget(scroll);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(10);
+    const auto fill = [row, strip, controller] {
+        while (QLayoutItem* item = row->takeAt(0)) {
+            retireWidget(item->widget());
+            delete item;
+        }
+        if (!controller) return;
+        const QStringList kinds = CustomFieldSettingsController::refTypes();
+        for (int i = 0; i < kinds.size(); ++i) {
+            auto* chip = new KindChip(CustomFieldSettingsController::refLabel(kinds.at(i)),
+                                      i == controller->selectedRefIndex.value(), strip);
+            QObject::connect(chip, &QAbstractButton::clicked, chip, [controller, i] {
+                if (controller) controller->selectRef(i);
+            });
+            row->addWidget(chip);
+        }
+        row->addStretch(1);
+    };
+    fill();
+    c->selectedRefIndex.subscribe(strip, fill);
+    scroll->setWidget(strip);
+    return scroll;
+}
+
+// The action cell: "Action ▾", which opens the menu of "Edit" and "Delete".
+class FieldActionClicks : public QObject {
+public:
+    FieldActionClicks(DataGrid* grid, QPointer<CustomFieldSettingsController> c, QObject* parent)
+        : QObject(parent), m_grid(grid), m_c(c) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_c) return false;
+        for (int pane = 0; pane < 3; ++pane) {
+            QTableView* view = m_grid->view(DataGrid::Pane(pane));
+            if (!view || view->viewport() != watched) continue;
+            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QModelIndex index = view->indexAt(pos);
+            if (!index.isValid() || index.column() != columnIndex(m_c->columns, QStringLiteral("action"))) return false;
+            const QString id = index.siblingAtColumn(columnIndex(m_c->columns, QStringLiteral("id"))).data().toString();
+            const CustomFieldWidgetModel field = m_c->fieldById(id);
+            auto* menu = new QMenu(view);
+            menu->setObjectName(QStringLiteral("fieldActionMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QPointer<CustomFieldSettingsController> c = m_c;
+            menu->addAction(QStringLiteral("Edit"), menu, [c, field] { openFieldEditor(c, true, field); });
+            menu->addAction(QStringLiteral("Delete"), menu, [c, field] { askAndDeleteField(c, field); });
+            menu->popup(view->viewport()->mapToGlobal(pos));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    DataGrid* m_grid;
+    QPointer<CustomFieldSettingsController> m_c;
+};
+
+QWidget* fieldGrid(CustomFieldSettingsController* c, QWidget* parent) {
+    QPointer<CustomFieldSettingsController> controller(c);
+    QList<GridColumn> columns = c->columns;
+    for (GridColumn& col : columns)
+        if (col.key == QLatin1String("action"))
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
+                p.save();
+                const QRect chip(cell.center().x() - 40, cell.center().y() - 14, 80, 28);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(chip, 6, 6);
+                p.setPen(ThemeHelper::primaryColor());
+                p.drawText(chip, Qt::AlignCenter, QStringLiteral("Action ▾"));
+                p.restore();
+            };
+    auto* rows = new RecordTableModel<CustomFieldWidgetModel>(
+        columns, [controller](const CustomFieldWidgetModel& f, qsizetype i) { return controller ? controller->rowOf(f, i) : GridRow{}; });
+    rows->bind(c->customFieldList);
+    auto* grid = new DataGrid(rows, {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, parent);
+    rows->setParent(grid);  // after the grid's own parts, so it goes last
+    grid->setObjectName(QStringLiteral("customFieldTable"));
+    auto* clicks = new FieldActionClicks(grid, controller, grid);
+    for (int pane = 0; pane < 3; ++pane)
+        if (QTableView* v = grid->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
+    return grid;
+}
+
+QWidget* fieldCard(const CustomFieldWidgetModel& field, QPointer<CustomFieldSettingsController> c, QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("customFieldCard"));
+    card->setStyleSheet(QStringLiteral("#customFieldCard { border: 1px solid %1; border-radius: 8px; }")
+                            .arg(ThemeHelper::getCommenBorderColor().name()));
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 8, 8, 8);
+    auto* texts = new QVBoxLayout;
+    auto* title = new QLabel(field.title.value_or(QString()), card);
+    title->setObjectName(QStringLiteral("fieldTitle"));
+    QFont f = title->font();
+    f.setWeight(QFont::Medium);
+    title->setFont(f);
+    auto* type = new QLabel(CustomFieldSettingsController::typeWords(field.type), card);
+    type->setObjectName(QStringLiteral("fieldType"));
+    texts->addWidget(title);
+    texts->addWidget(type);
+    row->addLayout(texts, 1);
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.circleColor = QColor(0xFFF6761A), .iconSize = 14, .padding = 6,
+                                        .onTap = [c, field] { openFieldEditor(c, true, field); },
+                                        .tooltip = QStringLiteral("Edit")},
+                                       card);
+    edit->setObjectName(QStringLiteral("editField"));
+    row->addWidget(edit);
+    return card;
+}
+
+QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
+    QPointer<CustomFieldSettingsController> controller(c);
+    PageScaffold s = makePageScaffold(QStringLiteral("Custom Field Settings"));
+    s.page->setObjectName(small ? QStringLiteral("CustomFieldSettingsSmallView") : QStringLiteral("CustomFieldSettingsLargeView"));
+    if (!small) {
+        auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                         .iconColor = QColor(Qt::white), .onTap = [controller] { createField(controller); },
+                                         .title = QStringLiteral("Create Custom Field"), .icon = IconKind::add, .gap = 6},
+                                        s.page);
+        create->setObjectName(QStringLiteral("createCustomField"));
+        s.actions->addWidget(create);
+    }
+    auto* divider = new QFrame(s.page);
+    divider->setFrameShape(QFrame::HLine);
+    s.body->addWidget(divider);
+    auto* stripRow = new QHBoxLayout;
+    stripRow->setContentsMargins(12, 0, 12, 0);
+    stripRow->addWidget(kindStrip(c, s.page));
+    s.body->addLayout(stripRow);
+    if (!small) {
+        auto* gridHost = new QWidget(s.page);
+        auto* gridColumn = new QVBoxLayout(gridHost);
+        gridColumn->setContentsMargins(12, 8, 12, 12);
+        gridColumn->addWidget(fieldGrid(c, gridHost));
+        s.body->addWidget(gridHost, 1);
+        users::coverWhileLoading(gridHost, c->isLoading);
+        return s.page;
+    }
+    auto* scroll = new QScrollArea(s.page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    auto* outer = new QVBoxLayout(list);
+    outer->setContentsMargins(10, 8, 10, 0);
+    auto* cards = new QVBoxLayout;
+    cards->setSpacing(10);
+    outer->addLayout(cards);
+    outer->addSpacing(60);  // the last card stays clear of the floating button
+    outer->addStretch(1);
+    scroll->setWidget(list);
+    s.body->addWidget(scroll, 1);
+    const auto fill = [cards, list, controller] {
+        while (QLayoutItem* item = cards->takeAt(0)) {
+            retireWidget(item->widget());
+            delete item;
+        }
+        if (!controller) return;
+        for (const CustomFieldWidgetModel& f : controller->customFieldList) cards->addWidget(fieldCard(f, controller, list));
+    };
+    fill();
+    c->customFieldList.subscribe(list, fill);
+    auto* fab = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                       .onTap = [controller] { createField(controller); },
+                                       .tooltip = QStringLiteral("Create Custom Field")},
+                                      s.page);
+    fab->setObjectName(QStringLiteral("createCustomFieldFab"));
+    auto* fabRow = new QHBoxLayout;
+    fabRow->addStretch(1);
+    fabRow->addWidget(fab);
+    s.body->addLayout(fabRow);
+    users::coverWhileLoading(scroll, c->isLoading);
+    return s.page;
+}
+
+}  // namespace
+
+CustomFieldSettingsView::CustomFieldSettingsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CustomFieldSettingsView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<CustomFieldSettingsController>()) r.lazyPut<CustomFieldSettingsController>();
+    CustomFieldSettingsController* c = r.find<CustomFieldSettingsController>();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([c] { return settingsLayout(c, false); }, {}, [c] { return settingsLayout(c, true); }, this));
+}
+
+// ---- the pick-a-field panel ------------------------------------------------------------------
+
+namespace {
+
+// The header band of both panels: the primary colour, the centred white title.
+QLabel* panelHeader(const QString& title, QWidget* parent) {
+    auto* header = new QLabel(title, parent);
+    header->setObjectName(QStringLiteral("panelHeader"));
+    header->setAlignment(Qt::AlignCenter);
+    header->setFixedHeight(55);
+    header->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: 600; font-size: 15px;"
+                                         " border-bottom: 1px solid %2;")
+                              .arg(ThemeHelper::primaryColor().name(), ThemeHelper::getCommenBorderColor().name()));
+    return header;
+}
+
+// A card that closes the panel with its field.
+class PickFieldCard : public QFrame {
+public:
+    PickFieldCard(const CustomFieldWidgetModel& field, QWidget* parent) : QFrame(parent), m_field(field) {
+        setObjectName(QStringLiteral("pickFieldCard"));
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("#pickFieldCard { border: 1px solid %1; border-radius: 5px; }")
+                          .arg(ThemeHelper::getCommenBorderColor().name()));
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 8, 8, 8);
+        auto* texts = new QVBoxLayout;
+        auto* title = new QLabel(field.title.value_or(QString()), this);
+        QFont f = title->font();
+        f.setWeight(QFont::Medium);
+        title->setFont(f);
+        auto* type = new QLabel(CustomFieldSettingsController::typeWords(field.type), this);
+        type->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        texts->addWidget(title);
+        texts->addWidget(type);
+        row->addLayout(texts, 1);
+        auto* mark = new QLabel(this);
+        mark->setPixmap(iconPixmap(IconKind::arrowRight, ThemeHelper::primaryColor(), 16));
+        row->addWidget(mark);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+        if (Navigator* nav = Navigator::instance()) nav->back(QVariant::fromValue(m_field));
+    }
+
+private:
+    CustomFieldWidgetModel m_field;
+};
+
+QWidget* pickFieldContent(QPointer<CustomFieldSettingsController> c) {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("selectCustomFieldDialog"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(panelHeader(QStringLiteral("Select Custom Fields"), content));
+    QStringList labels;
+    for (const QString& kind : CustomFieldSettingsController::refTypes()) labels << CustomFieldSettingsController::refLabel(kind);
+    auto* tabs = new SegmentedControlWithActions(labels, c->selectedRefIndex.value(), [c](int index) {
+        if (c) c->selectRef(index);
+    });
+    tabs->setObjectName(QStringLiteral("pickFieldTabs"));
+    c->selectedRefIndex.subscribe(tabs, [tabs, c] {
+        if (c) tabs->setSelectedIndex(c->selectedRefIndex.value());
+    });
+    auto* tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(12, 10, 12, 6);
+    tabRow->addWidget(tabs);
+    column->addLayout(tabRow);
+    auto* divider = new QFrame(content);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+    auto* spinner = new Spinner(25, 2.5, content);
+    spinner->setVisible(c->isLoading.value());
+    c->isLoading.subscribe(spinner, [spinner, c] {
+        if (c) spinner->setVisible(c->isLoading.value());
+    });
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    auto* scroll = new QScrollArea(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    auto* outer = new QVBoxLayout(list);
+    outer->setContentsMargins(12, 8, 12, 12);
+    auto* cards = new QVBoxLayout;
+    cards->setSpacing(10);
+    outer->addLayout(cards);
+    outer->addStretch(1);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    const auto fill = [cards, list, c] {
+        while (QLayoutItem* item = cards->takeAt(0)) {
+            retireWidget(item->widget());
+            delete item;
+        }
+        if (!c) return;
+        for (const CustomFieldWidgetModel& f : c->customFieldList) cards->addWidget(new PickFieldCard(f, list));
+    };
+    fill();
+    c->customFieldList.subscribe(list, fill);
+    return content;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<CustomFieldWidgetModel>> showSelectCustomFieldDialog(CustomFieldSettingsController* c) {
+    Navigator* nav = Navigator::instance();
+    if (!nav || !c) co_return std::nullopt;
+    QPointer<CustomFieldSettingsController> controller(c);
+    DialogOptions options;
+    options.dismissible = true;
+    options.alignment = Qt::AlignRight | Qt::AlignTop;
+    options.margins = QMargins();
+    const NavResult result = co_await nav->showDialog(
+        [controller]() -> QWidget* {
+            if (!controller) return new QWidget;
+            return makeDialogFrame(pickFieldContent(controller), dialogBackground(), [](QSize window) {
+                const int w = window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 3;
+                return QSize(w, window.height());
+            }, 5);
+        },
+        options);
+    if (!result || !result->canConvert<CustomFieldWidgetModel>()) co_return std::nullopt;
+    co_return result->value<CustomFieldWidgetModel>();
+}
+
+}  // namespace kemora::custom_field_settings

@@ -1,0 +1,263 @@
+// The about page: the running build, the reseller partner or the product's artwork, the support
+// contacts and the maker's pages. The build's values come from CMake, the contacts from the
+// installation.
+#include "app/helpers/ur_helper.h"
+#include "app/modules/administration/settings/views/settings_view.h"
+#include "app/platform/installation_settings.h"
+#include "app/session/session_state.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#ifndef KEMORA_VERSION_TEXT
+#define KEMORA_VERSION_TEXT "V 0.0"
+#endif
+#ifndef KEMORA_BUILD_ID
+#define KEMORA_BUILD_ID "0.0.0"
+#endif
+#ifndef KEMORA_BUILD_DATE
+#define KEMORA_BUILD_DATE ""
+#endif
+
+namespace kemora::settings {
+
+namespace {
+
+void openLink(const QString& address) {
+    auto task = openUrl(address);  // a link the system cannot open leaves the page as it is
+    Q_UNUSED(task);
+}
+
+QPushButton* linkButton(const QString& text, const QString& address) {
+    auto* b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));  // "&" is no shortcut here
+    b->setObjectName(text);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QPushButton::clicked, b, [address] { openLink(address); });
+    return b;
+}
+
+QFrame* card(const QString& name) {
+    auto* f = new QFrame;
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+QWidget* versionCard() {
+    QFrame* f = card(QStringLiteral("AboutVersion"));
+    f->setMinimumHeight(300);
+    auto* column = new QVBoxLayout(f);
+    auto* band = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(iconPixmap(IconKind::refresh, QColor(0x3f, 0x51, 0xb5), 32));
+    band->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("Version up to date"));
+    heading->setFont(appFont(13, 600));
+    texts->addWidget(heading);
+    texts->addWidget(new QLabel(QStringLiteral("<span style='color:#2e7d32'>●</span> Running on latest version")));
+    band->addLayout(texts, 1);
+    auto* update = new QPushButton(QStringLiteral("Update"));  // no action: updates come with the installer
+    update->setObjectName(QStringLiteral("Update"));
+    band->addWidget(update);
+    column->addLayout(band);
+    const std::pair<QString, QString> rows[] = {
+        {QStringLiteral("Current Version :"), QStringLiteral(KEMORA_VERSION_TEXT)},
+        {QStringLiteral("Build Identifier :"), QStringLiteral(KEMORA_BUILD_ID)},
+        {QStringLiteral("Last Updated On :"), QStringLiteral(KEMORA_BUILD_DATE)},
+    };
+    for (const auto& [label, value] : rows) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(label));
+        auto* v = new QLabel(value);
+        v->setObjectName(label);
+        v->setFont(appFont(10, 500));
+        row->addWidget(v, 1);
+        column->addLayout(row);
+    }
+    column->addStretch();
+    return f;
+}
+
+QString joinAddress(const KemoraPartnerModel& p) {
+    if (!p.address) return QString();
+    const auto& a = *p.address;
+    QStringList parts;
+    for (const std::optional<QString>& s : {a.address1, a.address2, a.city})
+        if (s && !s->isEmpty()) parts << *s + QStringLiteral(", ");
+    QString text = parts.join(QString()) + a.state.value_or(QString());
+    if (a.pinCode && !a.pinCode->isEmpty()) text += QStringLiteral(" - ") + *a.pinCode;
+    return text;
+}
+
+QWidget* partnerCard(const KemoraPartnerModel& p) {
+    QFrame* f = card(QStringLiteral("KemoraPartnerWidget"));
+    f->setMinimumHeight(300);
+    auto* column = new QVBoxLayout(f);
+    auto* top = new QHBoxLayout;
+    auto* texts = new QVBoxLayout;
+    auto* powered = new QLabel(QStringLiteral("Powered By"));
+    powered->setFont(appFont(10));
+    texts->addWidget(powered);
+    auto* exclusive = new QLabel(QStringLiteral("Exclusive access for ") + p.companyName.value_or(QString()));
+    exclusive->setWordWrap(true);
+    exclusive->setFont(appFont(12, 600));
+    texts->addWidget(exclusive);
+    top->addLayout(texts, 1);
+    auto* logo = new NetworkImage(p.logoLight.value_or(QString()), QSize(165, 65), [](QPainter& painter, const QRect& r) {
+        painter.drawPixmap(r.center() - QPoint(12, 12), iconPixmap(IconKind::box, Qt::gray, 24));
+    });
+    top->addWidget(logo);
+    column->addLayout(top);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+    auto item = [column](IconKind kind, const QString& text, const QString& name) {
+        auto* row = new QHBoxLayout;
+        auto* icon = new QLabel;
+        icon->setPixmap(iconPixmap(kind, Qt::darkGray, 16));
+        row->addWidget(icon);
+        auto* label = new QLabel(text.isEmpty() ? QStringLiteral("-") : text);
+        label->setObjectName(name);
+        label->setWordWrap(true);
+        row->addWidget(label, 1);
+        column->addLayout(row);
+    };
+    item(IconKind::phone, p.contactNo.value_or(QString()), QStringLiteral("partnerPhone"));
+    item(IconKind::mail, p.mailId.value_or(QString()), QStringLiteral("partnerMail"));
+    if (p.website && !p.website->isEmpty()) item(IconKind::arrowRight, *p.website, QStringLiteral("partnerWebsite"));
+    item(IconKind::location, joinAddress(p), QStringLiteral("partnerAddress"));
+    column->addStretch();
+    return f;
+}
+
+// The product's own artwork, drawn: no picture file is needed.
+class ArtworkCard : public QFrame {
+public:
+    ArtworkCard() {
+        setObjectName(QStringLiteral("KemoraUniqueWidget"));
+        setMinimumHeight(300);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, QColor(0x3f, 0x51, 0xb5));
+        g.setColorAt(1, QColor(0x00, 0x96, 0x88));
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
+        p.fillPath(path, g);
+        p.setPen(Qt::white);
+        p.setFont(appFont(26, 700));
+        p.drawText(rect().adjusted(0, -20, 0, -20), Qt::AlignCenter, QStringLiteral("Kemora"));
+        p.setFont(appFont(11));
+        p.drawText(rect().adjusted(0, 40, 0, 40), Qt::AlignCenter, QStringLiteral("Business, in one place"));
+    }
+};
+
+QWidget* supportCard(bool small) {
+    QFrame* f = card(QStringLiteral("SupportWidget"));
+    f->setMinimumHeight(small ? 485 : 300);
+    auto* box = small ? static_cast<QBoxLayout*>(new QVBoxLayout(f)) : new QHBoxLayout(f);
+    auto* picture = new QLabel;
+    picture->setPixmap(iconPixmap(IconKind::chat, QColor(0x3f, 0x51, 0xb5), small ? 160 : 120));
+    picture->setAlignment(Qt::AlignCenter);
+    box->addWidget(picture, 2);
+    auto* middle = new QVBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("24/7 Assistance for All Your Needs."));
+    heading->setFont(appFont(14, 600));
+    middle->addWidget(heading);
+    middle->addWidget(new QLabel(QStringLiteral("Expert Help at Your Fingertips Expert Help")));
+    auto* contact = new QHBoxLayout;
+    const QString phone = installation::contactValue(QStringLiteral("supportPhone"));
+    auto* phoneItem = new QPushButton(makeIcon(IconKind::phone, Qt::darkGray, 16), phone);
+    phoneItem->setObjectName(QStringLiteral("supportPhone"));
+    phoneItem->setFlat(true);
+    QObject::connect(phoneItem, &QPushButton::clicked, phoneItem, [phone] { openLink(QStringLiteral("tel://") + phone); });
+    contact->addWidget(phoneItem);
+    auto* mail = new QLabel(installation::contactValue(QStringLiteral("supportEmail")));  // no action
+    mail->setObjectName(QStringLiteral("supportEmail"));
+    contact->addWidget(mail);
+    contact->addStretch();
+    middle->addLayout(contact);
+    auto* social = new QHBoxLayout;
+    social->addWidget(new QLabel(QStringLiteral("Follow us on : ")));
+    social->addWidget(linkButton(QStringLiteral("Facebook"), installation::contactValue(QStringLiteral("facebookUrl"))));
+    social->addWidget(linkButton(QStringLiteral("Instagram"), installation::contactValue(QStringLiteral("instagramUrl"))));
+    social->addWidget(linkButton(QStringLiteral("YouTube"), installation::contactValue(QStringLiteral("youtubeUrl"))));
+    social->addWidget(linkButton(QStringLiteral("WhatsApp"), installation::contactValue(QStringLiteral("whatsappLink"))));
+    social->addStretch();
+    middle->addLayout(social);
+    middle->addStretch();
+    box->addLayout(middle, 4);
+    if (!small) box->addStretch(2);
+    return f;
+}
+
+}  // namespace
+
+QWidget* buildAboutPage(bool small) {
+    const SessionState* s = SessionState::current();
+    const BusinessModel business = s ? s->business.value() : BusinessModel();
+    const bool partner = business.parentResellerPartner && business.parentResellerPartner->id &&
+                         !business.parentResellerPartner->id->isEmpty();
+    auto second = [&]() -> QWidget* { return partner ? partnerCard(*business.parentResellerPartner) : new ArtworkCard; };
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(12);
+    const QString rights = installation::contactValue(QStringLiteral("rightsNotice"));
+    QPushButton* privacy = linkButton(QStringLiteral("Privacy Policy"), installation::contactValue(QStringLiteral("privacyPolicyUrl")));
+    QPushButton* terms = linkButton(QStringLiteral("Terms & Conditions"), installation::contactValue(QStringLiteral("termsUrl")));
+    if (small) {
+        column->addWidget(versionCard());
+        column->addWidget(second());
+        column->addWidget(supportCard(true));
+        auto* links = new QHBoxLayout;
+        links->addStretch();
+        links->addWidget(privacy);
+        links->addWidget(terms);
+        links->addStretch();
+        column->addLayout(links);
+        column->addWidget(new QLabel(rights), 0, Qt::AlignHCenter);
+    } else {
+        auto* top = new QHBoxLayout;
+        top->addWidget(versionCard(), 1);
+        top->addWidget(second(), 1);
+        column->addLayout(top);
+        column->addWidget(supportCard(false));
+        auto* foot = new QHBoxLayout;
+        foot->addWidget(new QLabel(rights));
+        foot->addStretch();
+        foot->addWidget(privacy);
+        foot->addWidget(terms);
+        column->addLayout(foot);
+    }
+    column->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    if (!small) {
+        scroll->setObjectName(QStringLiteral("AboutSettingsView"));
+        return scroll;
+    }
+    PageScaffold scaffold = makePageScaffold(QStringLiteral("About"));
+    scaffold.body->addWidget(scroll);
+    scaffold.page->setObjectName(QStringLiteral("AboutSettingsView"));
+    return scaffold.page;
+}
+
+}  // namespace kemora::settings

@@ -1,0 +1,103 @@
+#include "app/modules/administration/settings/widgets/settings_widgets.h"
+
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace kemora::settings {
+
+TooggleSwichCard::TooggleSwichCard(const QString& title, const QString& description, bool value,
+                                   std::function<void(bool)> onChanged, bool small, QWidget* parent)
+    : QWidget(parent), m_value(value) {
+    setObjectName(title);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("kemora--settings--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
+    setFixedSize(350, small ? 100 : 90);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 8, 14, 8);
+    auto* texts = new QVBoxLayout;
+    auto* heading = new QLabel(title);
+    heading->setFont(appFont(small ? 12 : 11.25, 500));
+    auto* detail = new QLabel(description);
+    detail->setWordWrap(true);
+    detail->setFont(appFont(9));
+    detail->setStyleSheet(QStringLiteral("color: grey;"));
+    detail->setMaximumHeight(QFontMetrics(detail->font()).lineSpacing() * 3 + 2);
+    texts->addWidget(heading);
+    texts->addWidget(detail);
+    texts->addStretch();
+    row->addLayout(texts, 1);
+    m_toggle = new CustomToggleButtonV2(value, std::move(onChanged));
+    row->addWidget(m_toggle, 0, Qt::AlignVCenter);
+}
+
+void TooggleSwichCard::setValue(bool value) {
+    m_value = value;
+    m_toggle->setValue(value);
+}
+
+TooggleSwichCardV2::TooggleSwichCardV2(const QString& title, const QString& description, bool value,
+                                       std::function<void(bool)> onChanged, QWidget* parent)
+    : QWidget(parent), m_value(value) {
+    setObjectName(title);
+    setFixedWidth(350);
+    setMinimumHeight(100);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto make = [this, title, description, onChanged](bool small) {
+        return new TooggleSwichCard(title, description, m_value, onChanged, small);
+    };
+    // The card's form follows the window: a card itself is always 350 wide.
+    auto* responsive = new ResponsiveWidget([make] { return make(false); }, {}, [make] { return make(true); });
+    box->addWidget(responsive);
+}
+
+TooggleSwichCard* TooggleSwichCardV2::card() const { return findChild<TooggleSwichCard*>(); }
+
+void TooggleSwichCardV2::setValue(bool value) {
+    m_value = value;
+    if (TooggleSwichCard* c = card()) c->setValue(value);
+}
+
+SettingsButton::SettingsButton(const QString& title, IconKind icon, const QColor& first, const QColor& second,
+                               std::function<void()> onTap, QWidget* parent)
+    : QAbstractButton(parent), m_icon(icon), m_first(first), m_second(second) {
+    setText(title);
+    setObjectName(title);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+        if (onTap) onTap();
+    });
+}
+
+QSize SettingsButton::sizeHint() const {
+    const QWidget* w = window();
+    const bool small = ResponsiveWidget::isSmallScreen(this);
+    const int width = int((w ? w->width() : 800) * (small ? 0.45 : 0.35));
+    return {qMax(120, width), 110};
+}
+
+void SettingsButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(rect().topLeft(), rect().topRight());
+    g.setColorAt(0, m_first);
+    g.setColorAt(1, m_second);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    p.fillPath(path, g);
+    const int icon = 30;
+    p.drawPixmap((width() - icon) / 2, height() / 2 - icon, iconPixmap(m_icon, Qt::white, icon, devicePixelRatioF()));
+    p.setPen(Qt::white);
+    p.setFont(appFont(11, 500));
+    p.drawText(QRect(0, height() / 2 + 4, width(), height() / 2 - 4), Qt::AlignHCenter | Qt::AlignTop, text());
+}
+
+}  // namespace kemora::settings

@@ -1,0 +1,17 @@
+// The users list is registered for the whole signed-in session at sign-in; the route registers one
+// only when none exists, in the session scope too.
+#pragma once
+
+#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct UsersBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

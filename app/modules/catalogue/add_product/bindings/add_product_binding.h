@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The form's controller lives with its route: each opening starts from its own arguments.
+struct AddProductBinding {
+    static void dependencies() { Registry::instance().lazyPut<AddProductController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The session's brand list is normally registered at sign-in; a registration that exists stays.
+struct BrandsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<BrandsController>()) r.lazyPut<BrandsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

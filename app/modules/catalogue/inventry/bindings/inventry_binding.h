@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The product list is the session's (sign-in registers it for the whole session, since the pickers
+// read its categories); opened before that, the page registers it for the session itself.
+struct InventryBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<InventryController>()) r.lazyPut<InventryController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

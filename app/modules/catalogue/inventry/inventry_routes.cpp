@@ -1,0 +1,71 @@
+// The product list, in the shell and above it (the More page's "All Products"). Its controller is the
+// session's, so opening reloads the products with a grid that starts without sort and column filters; the controller's questions are asked
+// through the shared confirmation, and the category file is picked in the system's dialog.
+#include "app/modules/catalogue/inventry/bindings/inventry_binding.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/confirmation_helper.h"
+
+#include <QVBoxLayout>
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace kemora::inventry {
+
+namespace {
+
+QCoro::Task<bool> askYesNo(QString message) {
+    const auto answer = co_await ConfirmationHelper::confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+// The system's open-file dialog for one spreadsheet; empty when closed.
+QCoro::Task<QString> pickSpreadsheet() {
+    co_return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Import"), QString(),
+                                           QStringLiteral("Spreadsheets (*.csv *.xlsx)"));
+}
+
+void reload() {
+    lookUpAndStart<InventryController>([](auto* c) {
+        c->forgetGridView();
+        c->getProducts();
+    });
+}
+
+}  // namespace
+
+void registerRoutes(ScreenRoutes& routes) {
+    InventryController::confirm = askYesNo;
+    InventryController::pickCategoryFile = pickSpreadsheet;
+    // Above the shell the list sits under a bar with the way back.
+    routes.addPage(QStringLiteral("/inventry"), {.bind =
+                                                     [] {
+                                                         InventryBinding::dependencies();
+                                                         reload();
+                                                     },
+                                                 .page = [] {
+                                                     PageScaffold frame = makePageScaffold(QString());
+                                                     frame.body->addWidget(new InventryView, 1);
+                                                     return frame.page;
+                                                 }});
+    routes.addInShellPage(QStringLiteral("/inventry"), {.open =
+                                                            [] {
+                                                                InventryBinding::dependencies();
+                                                                reload();
+                                                            },
+                                                        .page = [] { return new InventryView; }});
+}
+
+}  // namespace kemora::inventry

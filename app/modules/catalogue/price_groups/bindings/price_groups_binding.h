@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The price groups' controller, kept while the shell shows its page.
+struct PriceGroupsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PriceGroupsController>()) r.lazyPut<PriceGroupsController>();
+    }
+};
+
+}  // namespace kemora

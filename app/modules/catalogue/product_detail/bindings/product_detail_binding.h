@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/catalogue/product_detail/controllers/product_detail_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The detail's controller lives with its route: each opening loads its own product.
+struct ProductDetailBinding {
+    static void dependencies() { Registry::instance().lazyPut<ProductDetailController>(); }
+};
+
+}  // namespace kemora

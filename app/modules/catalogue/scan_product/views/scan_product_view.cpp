@@ -1,0 +1,115 @@
+#include "app/modules/catalogue/scan_product/views/scan_product_view.h"
+
+#include "app/helpers/barcode_scan_source.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/catalogue/scan_product/controllers/scan_product_controller.h"
+#include "app/platform/registry.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/steppers.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace kemora::scan_product {
+
+namespace {
+
+ScanProductController* scanController() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<ScanProductController>()) r.lazyPut<ScanProductController>();
+    return r.find<ScanProductController>();
+}
+
+IconKind torchIcon(bool on) { return on ? IconKind::sun : IconKind::moon; }
+
+RoundedIconButtonMobile* roundButton(const QString& name, IconKind icon, Action onTap) {
+    auto* b = new RoundedIconButtonMobile(icon, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), std::move(onTap));
+    b->setObjectName(name);
+    b->setFixedSize(50, 50);
+    return b;
+}
+
+}  // namespace
+
+ScanProductView::ScanProductView(QWidget* parent) : QWidget(parent), m_c(scanController()) {
+    setObjectName(QStringLiteral("ScanProductView"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("scanTopBar"));
+    bar->setStyleSheet(QStringLiteral("#scanTopBar{border-bottom:1px solid %1;}").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->addWidget(sales::backControl());
+    auto* title = new CustomText(QStringLiteral("Scan Barcode"), {.size = 17, .weight = 600});
+    title->setObjectName(QStringLiteral("scanTitle"));
+    row->addWidget(title);
+    row->addStretch(1);
+    page->addWidget(bar);
+
+    // The body: the camera area over its top three quarters, the panel over the bottom third.
+    m_area = new QWidget;
+    m_area->setObjectName(QStringLiteral("scanBody"));
+    page->addWidget(m_area, 1);
+    if (BarcodeScanSource* source = m_c->scannerController()) m_camera = source->createView(m_area);
+    m_overlay = new ScannerOverlay(m_area);
+    m_panel = new QFrame(m_area);
+    m_panel->setObjectName(QStringLiteral("scanPanel"));
+    const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+    m_panel->setStyleSheet(QStringLiteral("#scanPanel{background:%1;border-top-left-radius:16px;border-top-right-radius:16px;}").arg(ground.name()));
+    auto* buttons = new QHBoxLayout(m_panel);
+    QPointer<ScanProductController> c(m_c);
+    auto* torch = roundButton(QStringLiteral("torchButton"), torchIcon(false), [c] {
+        if (c) c->toggleTorch();
+    });
+    auto* ring = new QFrame;
+    ring->setObjectName(QStringLiteral("scanRing"));
+    ring->setFixedSize(90, 90);
+    ring->setStyleSheet(QStringLiteral("#scanRing{border:6px solid %1;border-radius:45px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.35).name(QColor::HexArgb)));
+    auto* flip = roundButton(QStringLiteral("switchCameraButton"), IconKind::swap, [c] {
+        if (c) c->switchCamera();
+    });
+    buttons->addStretch(1);
+    buttons->addWidget(torch, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(ring, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(flip, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    torch->setProperty("torchOn", false);
+    QPointer<RoundedIconButtonMobile> torchGuard(torch);
+    m_c->isTorchOn.subscribe(this, [torchGuard, c] {
+        if (!torchGuard || !c) return;
+        torchGuard->setIconKind(torchIcon(c->isTorchOn()));
+        torchGuard->setProperty("torchOn", c->isTorchOn());
+    });
+}
+
+void ScanProductView::place() {
+    const int w = m_area->width(), h = m_area->height();
+    const QRect camera(0, 0, w, h * 3 / 4);
+    if (m_camera) m_camera->setGeometry(camera);
+    m_overlay->setGeometry(camera);
+    const int panelTop = h - h / 3;
+    m_panel->setGeometry(0, panelTop, w, h - panelTop);
+    m_overlay->raise();
+    m_panel->raise();
+}
+
+void ScanProductView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void ScanProductView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    place();
+    // The scanner starts when its picture is on screen.
+    if (BarcodeScanSource* source = m_c->scannerController()) source->start();
+}
+
+}  // namespace kemora::scan_product

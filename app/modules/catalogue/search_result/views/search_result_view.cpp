@@ -1,0 +1,84 @@
+#include "app/modules/catalogue/search_result/views/search_result_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace kemora::search_result {
+
+namespace {
+
+QWidget* cardFor(const LedgerAioItemModel& m, bool small) {
+    const QString type = m.type.value_or(QString());
+    if (type == QStringLiteral("transaction"))
+        return small ? static_cast<QWidget*>(new ledger_aio::TransactionWidgetMobile(m)) : new ledger_aio::TransactionWidget(m);
+    const bool purchase = type == QStringLiteral("purchase");
+    const QString label = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
+    const QColor color = purchase ? ThemeHelper::primaryColor() : QColor(0xFF3BCF88);
+    return small ? static_cast<QWidget*>(new ledger_aio::SaleWidgetMobile(m, label, color))
+                 : new ledger_aio::SaleWidget(m, label, color);
+}
+
+void fillCards(QVBoxLayout* cards, const SearchResultController* c, bool small) {
+    while (QLayoutItem* item = cards->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    for (const LedgerAioItemModel& m : c->results.value()) cards->addWidget(cardFor(m, small));
+    cards->addSpacing(small ? 50 : 70);
+    cards->addStretch(1);
+}
+
+QWidget* layoutFor(SearchResultController* c, bool small) {
+    PageScaffold s = makePageScaffold(QStringLiteral("Search Results"), nullptr, true);
+    auto* scroll = new QScrollArea(s.page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    list->setObjectName(QStringLiteral("searchResults"));
+    auto* cards = new QVBoxLayout(list);
+    cards->setSpacing(10);
+    scroll->setWidget(list);
+    fillCards(cards, c, small);
+    QPointer<SearchResultController> controller(c);
+    c->results.subscribe(list, [cards, controller, small] { if (controller) fillCards(cards, controller, small); });
+    auto* stack = new QStackedLayout;
+    stack->addWidget(scroll);
+    auto* busy = new QWidget(s.page);
+    auto* busyColumn = new QVBoxLayout(busy);
+    busyColumn->addWidget(new CustomLoading(busy), 0, Qt::AlignCenter);
+    stack->addWidget(busy);
+    auto show = [stack, busy, scroll, controller] {
+        if (controller) stack->setCurrentWidget(controller->isLoading.value() ? busy : static_cast<QWidget*>(scroll));
+    };
+    show();
+    c->isLoading.subscribe(busy, show);
+    s.body->addLayout(stack, 1);
+    return s.page;
+}
+
+}  // namespace
+
+SearchResultView::SearchResultView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SearchResultView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<SearchResultController>()) r.lazyPut<SearchResultController>();
+    SearchResultController* c = r.find<SearchResultController>();
+    c->setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(responsive);
+}
+
+}  // namespace kemora::search_result

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/crm/add_new_client_log_activity/controllers/add_new_client_log_activity_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct AddNewClientLogActivityBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<AddNewClientLogActivityController>()) r.lazyPut<AddNewClientLogActivityController>();
+    }
+};
+
+}  // namespace kemora

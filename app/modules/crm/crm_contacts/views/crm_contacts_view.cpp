@@ -1,0 +1,226 @@
+#include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
+
+#include "app/helpers/repair_helper/date_time_diffrence.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/avathar_widgets.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::crm_contacts {
+
+namespace {
+
+PaginationFigures figuresOf(CrmContactsController* c) {
+    return {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
+            .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()};
+}
+
+QWidget* largeList(CrmContactsController* c, QWidget* parent) {
+    QPointer<CrmContactsController> controller(c);
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("CrmContactsLargeView"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(20, 16, 20, 10);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new CustomText(QStringLiteral("Contacts"), {.size = 18, .weight = 600}, page), 1);
+    auto* refresh = new RefreshButton([controller] {
+        if (controller) fire(controller->getAllContact());
+    }, false, page);
+    refresh->setObjectName(QStringLiteral("refreshContacts"));
+    head->addWidget(refresh);
+    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white), .onTap = [] { AddContactController::openContactForm(false, std::nullopt); },
+                                     .title = QStringLiteral("Create Contact"), .icon = IconKind::add, .gap = 5},
+                                    page);
+    create->setObjectName(QStringLiteral("createContact"));
+    head->addWidget(create);
+    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u), .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white), .onTap = [controller] {
+                                      if (controller) fire(controller->exportToPdf());
+                                  },
+                                  .title = QStringLiteral("PDF"), .icon = IconKind::pdf, .gap = 5},
+                                 page);
+    pdf->setObjectName(QStringLiteral("exportPdf"));
+    head->addWidget(pdf);
+    auto* excel = new ExcelButton([controller] {
+        if (controller) fire(controller->exportToCsv());
+    }, {}, std::nullopt, page);
+    excel->setObjectName(QStringLiteral("exportExcel"));
+    head->addWidget(excel);
+    column->addLayout(head);
+    auto* rows = new RecordTableModel<CrmContactModel>(
+        c->grid.tableColumns,
+        [controller](const CrmContactModel& contact, qsizetype i) {
+            return controller ? controller->contactRow(contact, int(i) + 1) : GridRow();
+        },
+        page);
+    rows->bind(c->contacts);
+    auto* grid = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
+                                        .grid = {.style = {.borderRadius = 10}, .filterRow = true, .checkable = true,
+                                                 .onRowTap = [](const GridRow& row) {
+                                                     if (Navigator* nav = Navigator::instance())
+                                                         fire(nav->pushNamed(QStringLiteral("/crm-contact-details"), QVariantList{row.id}));
+                                                 }},
+                                        .rows = rows},
+                              page);
+    grid->setObjectName(QStringLiteral("ContactTable"));
+    // A new sort reloads the page (the server's order wins; the grid sorts the rows it holds).
+    const auto watchSort = [controller](DataGrid* g) {
+        if (!g) return;
+        auto last = std::make_shared<std::optional<GridSort>>(g->sort());
+        QObject::connect(g, &DataGrid::stateChanged, g, [controller, g, last] {
+            if (!controller || g->sort() == *last) return;
+            *last = g->sort();
+            fire(controller->getAllContact());
+        });
+    };
+    watchSort(grid->grid());
+    QObject::connect(grid, &ListGrid::gridBuilt, grid, watchSort);
+    auto* loading = new CustomLoading(page);
+    loading->setObjectName(QStringLiteral("contactsLoading"));
+    column->addWidget(grid, 1);
+    column->addWidget(loading, 1, Qt::AlignCenter);
+    auto* pagerBox = new QVBoxLayout;
+    column->addLayout(pagerBox);
+    const auto pager = [controller, pagerBox, page] {
+        retireLayoutContents(pagerBox);
+        if (!controller) return;
+        auto* p = new PaginationWidgetV2(figuresOf(controller), [controller](int pageNo, int limit) {
+            if (controller) controller->getData(pageNo, limit);
+        }, false, page);
+        p->setObjectName(QStringLiteral("contactsPager"));
+        pagerBox->addWidget(p);
+    };
+    const auto busy = [controller, grid, loading] {
+        if (!controller) return;
+        grid->setVisible(!controller->isLoading.value());
+        loading->setVisible(controller->isLoading.value());
+    };
+    pager();
+    busy();
+    c->contacts.subscribe(page, pager);
+    c->totalDocs.subscribe(page, pager);
+    c->totalPages.subscribe(page, pager);  // the page's counters are set one by one, this last
+    c->isLoading.subscribe(page, busy);
+    return page;
+}
+
+// A detail line of a card: the label on the left, the value on the right.
+QWidget* detailRow(const QString& label, const QString& value, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new CustomText(label, {.size = 13, .color = QColor(Qt::gray)}, row), 1);
+    line->addWidget(new CustomText(value, {.size = 13, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, row), 1);
+    return row;
+}
+
+QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
+    QFrame* card = makeListCard(QStringLiteral("contactCard"), parent);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    const QString name = CrmContactsController::fullName(contact);
+    auto* top = new QHBoxLayout;
+    top->addWidget(getAvatharCustomSize(name, 36, 13, card));
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(new CustomText(name, {.size = 14, .weight = 500}, card));
+    const QString number = contact.uId.value_or(QString());
+    titles->addWidget(new CustomText(number.isEmpty() ? QStringLiteral("N/A") : number, {.size = 12, .color = QColor(Qt::gray)}, card));
+    top->addLayout(titles, 1);
+    const CrmContactModel copy = contact;
+    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = QColor(Qt::transparent),
+                                                        .iconSize = 15, .padding = 6,
+                                                        .onTap = [copy] { AddContactController::openContactForm(true, copy); }},
+                                       card);
+    edit->setObjectName(QStringLiteral("editContact"));
+    top->addWidget(edit);
+    column->addLayout(top);
+    column->addWidget(dividerLine());
+    const QString phone = contact.phone.value_or(QString());
+    const QString mail = contact.email.value_or(QString());
+    column->addWidget(detailRow(QStringLiteral("Phone No"), phone.isEmpty() ? QStringLiteral("N/A") : phone, card));
+    column->addWidget(detailRow(QStringLiteral("Mail"), mail.isEmpty() ? QStringLiteral("N/A") : mail, card));
+    for (const DataLine& line : contact.dataLines)
+        if (line.group == QStringLiteral("general"))
+            column->addWidget(detailRow(line.key.value_or(QString()), line.value.value_or(QString()), card));
+    column->addWidget(dividerLine());
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    const QDateTime created = contact.createdAt.value_or(QDateTime::currentDateTime());
+    bottom->addWidget(new CustomText(getDateTimeDuration(created, QDateTime::currentDateTime()), {.size = 12, .color = QColor(Qt::gray)}, card));
+    const QString adder = contact.addedBy ? contact.addedBy->name.value_or(QString()) : QString();
+    bottom->addWidget(getAvatharFillColor(adder + QLatin1Char(' '), 20, 8, std::nullopt, card));
+    column->addLayout(bottom);
+    return card;
+}
+
+QWidget* smallList(CrmContactsController* c, QWidget* parent) {
+    QPointer<CrmContactsController> controller(c);
+    const CardColumn list = makeCardColumn(QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), parent);
+    QScrollArea* scroll = list.scroll;
+    QWidget* body = list.body;
+    QVBoxLayout* cards = list.cards;
+    const auto fill = [controller, cards, body] {
+        retireLayoutContents(cards);
+        if (!controller) return;
+        for (const CrmContactModel& contact : controller->contacts) cards->addWidget(contactCard(contact, body));
+    };
+    fill();
+    c->contacts.subscribe(scroll, fill);
+    return scroll;
+}
+
+}  // namespace
+
+QWidget* crmContactsSection(CrmContactsController* c, QWidget* parent) {
+    return new ResponsiveWidget([c] { return largeList(c, nullptr); }, {}, [c] { return smallList(c, nullptr); }, parent);
+}
+
+CrmContactsView::CrmContactsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CrmContactsView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<CrmContactsController>()) r.lazyPut<CrmContactsController>();
+    PageScaffold s = makePageScaffold(QStringLiteral("Contacts"), this);
+    s.body->addWidget(crmContactsSection(r.find<CrmContactsController>(), s.page), 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(s.page);
+}
+
+CrmContactDetailsView::CrmContactDetailsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CrmContactDetailsView"));
+    const auto layout = [](const QString& name) {
+        PageScaffold s = makePageScaffold(name, nullptr, true);
+        s.body->addStretch(1);
+        s.body->addWidget(new CustomText(name + QStringLiteral(" is working"), {.size = 20, .align = Qt::AlignCenter}, s.page));
+        s.body->addStretch(1);
+        return s.page;
+    };
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([layout] { return layout(QStringLiteral("CrmContactDetailsLargeView")); }, {},
+                                           [layout] { return layout(QStringLiteral("CrmContactDetailsSmallView")); }, this));
+}
+
+}  // namespace kemora::crm_contacts

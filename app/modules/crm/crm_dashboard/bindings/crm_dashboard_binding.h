@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct CrmDashboardBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CrmDashboardController>()) r.lazyPut<CrmDashboardController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct CrmLandingBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CrmLandingController>()) r.lazyPut<CrmLandingController>();
+    }
+};
+
+}  // namespace kemora

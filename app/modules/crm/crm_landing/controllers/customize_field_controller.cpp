@@ -1,0 +1,58 @@
+#include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
+
+#include "app/data/api/services/crm_services.h"
+#include "app/platform/registry.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace kemora {
+
+CustomizeFieldController* CustomizeFieldController::fresh() {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<CustomizeFieldController>()) r.remove<CustomizeFieldController>(true);
+    r.lazyPut<CustomizeFieldController>();
+    return r.find<CustomizeFieldController>();
+}
+
+QCoro::Task<> CustomizeFieldController::customizeFieldsHandler(QList<CustomFieldWidgetModel> general,
+                                                               QList<CustomFieldWidgetModel> additional) {
+    QPointer<CustomizeFieldController> self(this);
+    generalFormLines.assign(general);
+    additionalFormLines.assign(additional);
+    co_await getCustomField();
+    if (!self) co_return;
+    getUnusedFiled();
+    if (openDialog) openDialog(this);
+}
+
+QList<std::pair<QString, bool>> CustomizeFieldController::fixedRowTitles() const {
+    return {{QStringLiteral("First Name"), true}, {QStringLiteral("Last Name"), true}, {QStringLiteral("Phone"), true},
+            {QStringLiteral("Email"), true}, {QStringLiteral("Company"), true}};
+}
+
+QString CustomizeFieldController::dialogTitle() const {
+    // "Edit " and the reference without its first three letters ("crmContact" → "Contact").
+    return QStringLiteral("Edit ") + ref().mid(3) + QStringLiteral(" Fields");
+}
+
+QString CustomizeFieldController::generalHeading() const {
+    return QStringLiteral("Contact Information ") + titleSuffix.value();
+}
+
+QJsonObject CustomizeFieldController::saveBody() const {
+    QJsonArray general, additional;
+    for (const CustomFieldWidgetModel& f : generalFormLines) general.append(f.toJson());
+    for (const CustomFieldWidgetModel& f : additionalFormLines) additional.append(f.toJson());
+    return {{QStringLiteral("type"), ref()}, {QStringLiteral("generalFormLines"), general},
+            {QStringLiteral("additionalFormLines"), additional}};
+}
+
+QCoro::Task<bool> CustomizeFieldController::send(QString json) { return CrmServices::updateSettingsFormField(std::move(json)); }
+
+void CustomizeFieldController::unregister() {
+    Registry& r = Registry::instance();
+    if (r.findIfRegistered<CustomizeFieldController>() == this) r.remove<CustomizeFieldController>(true);
+}
+
+}  // namespace kemora

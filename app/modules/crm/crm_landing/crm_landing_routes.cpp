@@ -1,0 +1,65 @@
+// The CRM home, and the hooks through which its controllers open the pipeline, stage and field
+// dialogs and the PDF export.
+#include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
+#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/crm_landing/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
+#include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/crm_landing/views/crm_landing_view.h"
+#include "app/modules/crm/crm_landing/views/lead_dialog.h"
+#include "app/modules/crm/crm_landing/views/pipeline_field_editor.h"
+#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/crm_pipelines_settings/controllers/manage_stage_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/export/pdf_export_view.h"
+
+namespace kemora::crm_landing {
+
+void registerRoutes(ScreenRoutes& routes) {
+    CrmLandingController::openPipelineDialog = [](std::optional<PipeLineModel> pipeline, std::function<void()> onSaved) {
+        CreatePipelineController::fresh()->addPipeLineHandler(std::move(onSaved), std::move(pipeline));
+    };
+    CrmLandingController::openStageManager = [](PipeLineModel pipeline, std::function<void()> onSaved) {
+        PipelineStagesController::fresh()->addStageHandler(pipeline, std::move(onSaved));
+    };
+    CrmLandingController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    CrmLandingController::openLeadDialog = [](bool edit, std::optional<StageItemModel> lead, PipeLineModel pipeline,
+                                              std::optional<StageModel> stage, std::function<void()>) {
+        // The dialog reloads the stages itself after a save.
+        AddStageItemController::fresh()->createStageItemDialog(edit, std::move(lead), std::move(pipeline), std::move(stage));
+    };
+    AddStageItemController::openDialog = &showLeadDialog;
+    CrmDashboardController::viewAllContacts = [] {
+        auto* landing = Registry::instance().findIfRegistered<CrmLandingController>();
+        if (!landing) return false;
+        landing->selectSection(2);
+        return true;
+    };
+    AddStageItemController::openContactDialog = [](std::function<void(std::optional<CrmContactModel>)> done) {
+        AddContactController::openContactForm(false, std::nullopt, std::move(done));
+    };
+    AddContactController::contactFormLines = [] {
+        auto* landing = Registry::instance().findIfRegistered<CrmLandingController>();
+        if (!landing || !landing->crmSettings.value().contactFormLines) return custom_field_widget_model::FormLines{};
+        return *landing->crmSettings.value().contactFormLines;
+    };
+    AddContactController::openFieldEditor = [](QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional) {
+        auto t = CustomizeFieldController::fresh()->customizeFieldsHandler(std::move(general), std::move(additional));
+        Q_UNUSED(t);
+    };
+    AddStageItemController::closeDialog = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    PipelineCustomizeFieldController::openDialog = &showPipelineFieldEditor;
+    PipelineCustomizeFieldController::closeDialog = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    routes.addPage(QStringLiteral("/crm-landing"),
+                   {.bind = &CrmLandingBinding::dependencies, .page = [] { return new CrmLandingView; }});
+}
+
+}  // namespace kemora::crm_landing

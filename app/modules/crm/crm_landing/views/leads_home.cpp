@@ -1,0 +1,821 @@
+#include "app/modules/crm/crm_landing/views/leads_home.h"
+
+#include "app/helpers/avathar_helper.h"
+#include "app/helpers/repair_helper/date_time_diffrence.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace kemora::crm_landing {
+
+namespace {
+
+constexpr int kPad = 10;
+
+// A button whose look follows the state (its title or glyph changes with it).
+class ChangingButton : public IconButtonV2 {
+public:
+    using IconButtonV2::IconButtonV2;
+    using IconButtonV2::setOptions;
+};
+
+
+QColor inkColor() { return (!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u); }
+
+IconKind pipelineIcon(const std::optional<QString>& key) {
+    const QString shown = CreatePipelineController::shownIcon(key.value_or(QString()));
+    if (shown == QLatin1String("coins")) return IconKind::cash;
+    if (shown == QLatin1String("chartLine")) return IconKind::chart;
+    return IconKind::folder;
+}
+
+QString contactName(const StageItemModel& lead) {
+    if (!lead.contact) return {};
+    return QString(lead.contact->firstName.value_or(QString()) + QLatin1Char(' ') + lead.contact->lastName.value_or(QString())).trimmed();
+}
+
+// What a card draws of its lead.
+QVariantMap leadCard(const StageItemModel& lead) {
+    QVariantMap m;
+    m.insert(QStringLiteral("name"), lead.name.value_or(QString()));
+    m.insert(QStringLiteral("contact"), lead.contact ? QVariant(contactName(lead)) : QVariant());
+    m.insert(QStringLiteral("staff"), lead.staff ? lead.staff->name.value_or(QString()) : QString());
+    m.insert(QStringLiteral("createdAt"), lead.createdAt.value_or(QDateTime()));
+    return m;
+}
+
+void drawAvatar(QPainter* p, const QRect& r, const QString& name) {
+    p->save();
+    p->setPen(Qt::NoPen);
+    p->setBrush(AvatharHelper::colors().at(qHash(name) % AvatharHelper::colors().size()));
+    p->drawEllipse(r);
+    QFont f = p->font();
+    f.setPixelSize(8);
+    f.setWeight(QFont::DemiBold);
+    p->setFont(f);
+    p->setPen(Qt::white);
+    p->drawText(r, Qt::AlignCenter, AvatharHelper::initials(name));
+    p->restore();
+}
+
+// A round button of the primary colour with a glyph, as a child widget.
+RoundedIconButton* roundButton(IconKind icon, const QString& name, std::function<void()> onTap, QWidget* parent,
+                               int size = 14) {
+    auto* b = new RoundedIconButton(icon, {.circleColor = ThemeHelper::primaryColor(), .iconSize = size, .padding = 5,
+                                           .onTap = std::move(onTap)},
+                                    parent);
+    b->setObjectName(name);
+    return b;
+}
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) retireWidget(item->widget());
+        delete item;
+    }
+}
+
+// The header of a stage column: the name in its type colour, the lead count and the pipeline's word
+// for one lead, a 3-pixel line in the stage's colour; "+" (a new lead here) when the lead dialog exists.
+class StageHeader : public QWidget {
+public:
+    StageHeader(const StageModel& stage, const QString& singular, std::function<void()> onAdd, QWidget* parent)
+        : QWidget(parent), m_stage(stage), m_singular(singular) {
+        setObjectName(QStringLiteral("stageHeader"));
+        setFixedHeight(58);
+        if (onAdd) {
+            auto* add = roundButton(IconKind::add, QStringLiteral("addLead"), std::move(onAdd), this, 12);
+            add->move(0, 0);
+            m_add = add;
+        }
+    }
+    QString title() const { return m_stage.name.value_or(QString()); }
+    void setStage(const StageModel& stage) {
+        m_stage = stage;
+        update();
+    }
+    QString subtitle() const { return QStringLiteral("%1 %2").arg(m_stage.stageItemLines.size()).arg(m_singular); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (m_add) m_add->move(width() - 40 - m_add->width(), 10);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool dark = (!getThemeStatus());
+        p.fillRect(rect(), dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+        QFont f = font();
+        f.setPixelSize(15);
+        f.setWeight(QFont::Medium);
+        p.setFont(f);
+        p.setPen(CrmLandingController::getTypeColor(m_stage, dark));
+        const QRect text(kPad, 8, width() - 2 * kPad - 70, 20);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(title(), Qt::ElideRight, text.width()));
+        f.setPixelSize(12);
+        f.setWeight(QFont::Normal);
+        p.setFont(f);
+        QColor sub = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF142438u);
+        sub.setAlphaF(0.5);
+        p.setPen(sub);
+        p.drawText(QRect(kPad, 30, width() - 2 * kPad, 18), Qt::AlignLeft | Qt::AlignVCenter, subtitle());
+        p.drawPixmap(width() - 30, 12, iconPixmap(IconKind::more, QColor(Qt::gray), 16, devicePixelRatioF()));
+        p.fillRect(QRect(0, height() - 3, width(), 3), CrmLandingController::getStringToColor(m_stage.color.value_or(QString())));
+    }
+
+private:
+    StageModel m_stage;
+    QString m_singular;
+    QWidget* m_add = nullptr;
+};
+
+BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable, QWidget* parent) {
+    const StageModel stage = c->stages.at(index);
+    QPointer<CrmLandingController> controller(c);
+    std::function<void()> onAdd;
+    if (CrmLandingController::openLeadDialog)
+        onAdd = [controller, stage] {
+            if (controller) controller->openLead(std::nullopt, stage);
+        };
+    auto* header = new StageHeader(stage, c->selectedPipeline().singularName.value_or(QString()), onAdd, nullptr);
+    auto* model = new BoardItemModel;
+    QList<BoardCard> cards;
+    cards.reserve(stage.stageItemLines.size());
+    for (const StageItemModel& lead : stage.stageItemLines) cards << BoardCard{lead.id.value_or(QString()), leadCard(lead)};
+    model->setCards(std::move(cards));
+    auto* column = new BoardColumn(header, model, new StageItemDelegate(draggable, bool(CrmLandingController::openLeadDialog)), parent);
+    column->setProperty("stageId", stage.id.value_or(QString()));
+    column->setStyleSheet(QStringLiteral("#boardColumn { border: 1px solid %1; border-radius: 8px; }")
+                              .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    return column;
+}
+
+// Opens a lead: the edit icon opens its dialog, elsewhere its detail page.
+void tapLead(CrmLandingController* c, BoardColumn* column, int stageIndex, int row, QPoint inCard, bool small) {
+    if (!c || stageIndex < 0 || stageIndex >= c->stages.size()) return;
+    const StageModel stage = c->stages.at(stageIndex);
+    if (row < 0 || row >= stage.stageItemLines.size()) return;
+    const StageItemModel lead = stage.stageItemLines.at(row);
+    auto* delegate = static_cast<StageItemDelegate*>(column->delegate());
+    const QRect card(QPoint(0, 0), column->list()->visualRect(column->model()->index(row)).size());
+    if (small && delegate->stageButtonRect(card).contains(inCard)) {
+        openChangeStageSheet(c, stageIndex, row);
+        return;
+    }
+    if (CrmLandingController::openLeadDialog && delegate->editRect(card).contains(inCard)) {
+        c->openLead(lead, stage);
+        return;
+    }
+    if (Navigator* nav = Navigator::instance()) {
+        auto t = nav->pushNamed(QStringLiteral("/lead-detail"), QVariantList{lead.id.value_or(QString())});
+        Q_UNUSED(t);
+    }
+}
+
+// The board: one column per stage, rebuilt with the stages; the two columns of a move in progress busy.
+BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
+    auto* board = new BoardView(parent);
+    QPointer<CrmLandingController> controller(c);
+    QPointer<BoardView> view(board);
+    const auto markBusy = [controller, view] {
+        if (controller) markColumnsBusy(view, controller->isChangingStage.value(), controller->changingStageIds.value());
+    };
+    // A change of one stage (a lead moved out of it, or within it) updates that column's cards in
+    // place: a move through the model's moveRows, a removal through removeRows; anything else
+    // rebuilds the board.
+    auto inPlace = std::make_shared<bool>(false);
+    QObject::connect(c->stages.notifier(), &RxNotifier::replaced, board, [controller, view, inPlace](qsizetype i) {
+        if (!controller || !view || i >= view->columns().size() || i >= controller->stages.size()) return;
+        BoardColumn* column = view->columns().at(i);
+        if (!column) return;
+        const StageModel& stage = controller->stages.at(i);
+        QStringList now;
+        for (const StageItemModel& lead : stage.stageItemLines) now << lead.id.value_or(QString());
+        if (!column->model()->followIds(now)) return;
+        for (QWidget* w : column->findChildren<QWidget*>(QStringLiteral("stageHeader")))
+            if (auto* header = dynamic_cast<StageHeader*>(w)) header->setStage(stage);
+        *inPlace = true;
+    });
+    const auto fill = [controller, view, markBusy, inPlace] {
+        if (!controller || !view) return;
+        if (*inPlace) {  // handled by the column itself
+            *inPlace = false;
+            markBusy();
+            return;
+        }
+        view->clearColumns();
+        for (int i = 0; i < controller->stages.size(); ++i) view->addColumn(stageWidget(controller, i, true, nullptr));
+        markBusy();
+    };
+    fill();
+    c->stages.subscribe(board, fill);
+    c->isChangingStage.subscribe(board, markBusy);
+    c->changingStageIds.subscribe(board, markBusy);
+    QObject::connect(board, &BoardView::cardReordered, board, [controller](int column, int oldIndex, int gap) {
+        if (controller) fire(controller->onDragStageItemHandler(column, oldIndex, gap));
+    });
+    QObject::connect(board, &BoardView::cardDropped, board, [controller](int from, int row, int to) {
+        if (!controller || from >= controller->stages.size() || to >= controller->stages.size()) return;
+        fire(controller->onDragStageItemToStageHandler(controller->stages.at(from).id.value_or(QString()), row,
+                                                       controller->stages.at(to).id.value_or(QString())));
+    });
+    QObject::connect(board, &BoardView::cardTapped, board, [controller, view](int column, int row, QPoint inCard) {
+        if (controller && view && column < view->columns().size())
+            tapLead(controller, view->columns().at(column), column, row, inCard, false);
+    });
+    return board;
+}
+
+// A row of the pipeline list: the icon in a round badge and the name; the selected one highlighted,
+// with a "more" button that edits it.
+class PipelineRow : public QAbstractButton {
+public:
+    PipelineRow(const PipeLineModel& p, bool selected, std::function<void()> onEdit, QWidget* parent)
+        : QAbstractButton(parent), m_p(p), m_selected(selected) {
+        setObjectName(QStringLiteral("pipelineRow"));
+        setText(p.name.value_or(QString()));
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(52);
+        if (selected) {
+            m_edit = new RoundedIconButton(IconKind::more, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
+                                                            .iconSize = 18, .padding = 3, .onTap = std::move(onEdit),
+                                                            .tooltip = QStringLiteral("Edit")},
+                                           this);
+            m_edit->setObjectName(QStringLiteral("editPipeline"));
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (m_edit) m_edit->move(width() - m_edit->sizeHint().width() - 6, (height() - m_edit->sizeHint().height()) / 2);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (m_selected) p.fillRect(rect(), (!getThemeStatus()) ? QColor(255, 255, 255, 26) : ThemeHelper::getSelectedTitleBgColor());
+        p.setPen(ThemeHelper::getCommenBorderColor());
+        p.drawLine(0, height() - 1, width(), height() - 1);
+        const QRect badge(kPad, (height() - 32) / 2, 32, 32);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_selected ? ThemeHelper::getSelectedIconBgColor() : ThemeHelper::getUnSelectedIconBgColor());
+        p.drawEllipse(badge);
+        const QColor iconColor = m_selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor();
+        p.drawPixmap(badge.adjusted(6, 6, -6, -6), iconPixmap(pipelineIcon(m_p.icon), iconColor, 20, devicePixelRatioF()));
+        QFont f = font();
+        f.setWeight(m_selected ? QFont::DemiBold : QFont::Normal);
+        p.setFont(f);
+        p.setPen(m_selected ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor());
+        const QRect text(badge.right() + 10, 0, width() - badge.right() - 50, height());
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(this->text(), Qt::ElideRight, text.width()));
+    }
+
+private:
+    PipeLineModel m_p;
+    bool m_selected;
+    RoundedIconButton* m_edit = nullptr;
+};
+
+QWidget* pipelineList(CrmLandingController* c, QWidget* parent) {
+    QPointer<CrmLandingController> controller(c);
+    auto* pane = new QWidget(parent);
+    pane->setObjectName(QStringLiteral("pipelineList"));
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(kPad, 8, kPad, 8);
+    head->addWidget(new CustomText(QStringLiteral("Pipelines"), {.size = 15, .weight = 600}, pane), 1);
+    head->addWidget(roundButton(IconKind::add, QStringLiteral("addPipeline"), [controller] {
+        if (controller) controller->addPipeLinePageHander(false);
+    }, pane));
+    column->addLayout(head);
+    column->addWidget(dividerLine());
+    auto* scroll = new QScrollArea(pane);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* list = new QWidget(scroll);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* entries = new QVBoxLayout;
+    entries->setSpacing(0);
+    rows->addLayout(entries);
+    rows->addStretch(1);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    const auto fill = [controller, entries, list] {
+        clearLayout(entries);
+        if (!controller) return;
+        for (int i = 0; i < controller->pipelines.size(); ++i) {
+            const bool selected = i == controller->selectedPipelineIndex.value();
+            auto* row = new PipelineRow(controller->pipelines.at(i), selected, [controller] {
+                if (controller) controller->addPipeLinePageHander(true);
+            }, list);
+            QObject::connect(row, &QAbstractButton::clicked, row, [controller, i] {
+                if (controller && i != controller->selectedPipelineIndex.value()) controller->selectPipeline(i);
+            });
+            entries->addWidget(row);
+        }
+    };
+    fill();
+    c->pipelines.subscribe(list, fill);
+    c->selectedPipelineIndex.subscribe(list, fill);
+    return pane;
+}
+
+}  // namespace
+
+// ---- the lead card ---------------------------------------------------------------------------
+
+StageItemDelegate::StageItemDelegate(bool draggable, bool editable, QObject* parent)
+    : BoardCardDelegate(parent), m_draggable(draggable), m_editable(editable) {}
+
+QRect StageItemDelegate::handleRect(const QRect& card, const QModelIndex&) const {
+    if (!m_draggable) return {};
+    return {card.right() - 26, card.top() + 8, 20, 22};
+}
+
+QRect StageItemDelegate::editRect(const QRect& card) const {
+    if (!m_editable) return {};
+    return {card.right() - (m_draggable ? 50 : 30), card.top() + 9, 20, 20};
+}
+
+QRect StageItemDelegate::stageButtonRect(const QRect& card) const {
+    if (m_draggable) return {};
+    return {card.right() - (m_editable ? 56 : 30), card.top() + 9, 20, 20};
+}
+
+QSize StageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
+    const auto* list = qobject_cast<const QListView*>(option.widget);
+    const int width = list ? list->viewport()->width() - 2 * list->spacing() : 200;
+    return {std::max(120, width), m.value(QStringLiteral("contact")).isValid() ? 112 : 86};
+}
+
+void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
+    const QRect card = option.rect.adjusted(1, 1, -1, -1);
+    const bool dark = (!getThemeStatus());
+    const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const bool dragged = isDragged(option, index);
+    p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));
+    p->setBrush(dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    p->drawRoundedRect(QRectF(card), 6, 6);
+    const QColor ink = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u);
+    // The name, the edit icon, the handle (or the stage button).
+    QFont f = option.font;
+    f.setPixelSize(14);
+    f.setWeight(QFont::Medium);
+    p->setFont(f);
+    p->setPen(ink);
+    const int iconsLeft = m_draggable ? (m_editable ? card.right() - 54 : card.right() - 30)
+                                      : (m_editable ? card.right() - 60 : card.right() - 34);
+    const QRect nameRect(card.left() + kPad, card.top() + 8, iconsLeft - card.left() - kPad - 4, 22);
+    p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(m.value(QStringLiteral("name")).toString(), Qt::ElideRight, nameRect.width()));
+    if (m_editable) p->drawPixmap(editRect(card), iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 18, dpr));
+    if (m_draggable) {
+        QColor grey(Qt::gray);
+        grey.setAlphaF(0.6);
+        p->drawPixmap(handleRect(card).adjusted(1, 2, -1, 0), iconPixmap(IconKind::menu, grey, 18, dpr));
+    } else {
+        p->drawPixmap(stageButtonRect(card), iconPixmap(IconKind::swap, ink, 18, dpr));
+    }
+    int y = card.top() + 34;
+    // The contact, when the lead has one.
+    const QVariant contact = m.value(QStringLiteral("contact"));
+    if (contact.isValid()) {
+        drawAvatar(p, QRect(card.left() + kPad, y + 2, 20, 20), contact.toString());
+        f.setPixelSize(12);
+        f.setWeight(QFont::Normal);
+        p->setFont(f);
+        p->setPen(ink);
+        p->drawText(QRect(card.left() + kPad + 26, y, card.width() - 2 * kPad - 26, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                    contact.toString());
+        y += 26;
+    }
+    p->setPen(ThemeHelper::getCommenBorderColor());
+    p->drawLine(card.left() + kPad, y + 4, card.right() - kPad, y + 4);
+    y += 12;
+    // Three round buttons; the relative time of its creation and the staff avatar.
+    QColor tint = ThemeHelper::primaryColor();
+    tint.setAlphaF(0.1);
+    const IconKind glyphs[] = {IconKind::phone, IconKind::mail, IconKind::chat};
+    for (int i = 0; i < 3; ++i) {
+        const QRect circle(card.left() + kPad + i * 30, y, 24, 24);
+        p->setPen(Qt::NoPen);
+        p->setBrush(tint);
+        p->drawEllipse(circle);
+        p->drawPixmap(circle.adjusted(5, 5, -5, -5), iconPixmap(glyphs[i], ink, 14, dpr));
+    }
+    const QDateTime created = m.value(QStringLiteral("createdAt")).toDateTime();
+    const QDateTime now = timing::now();
+    f.setPixelSize(12);
+    p->setFont(f);
+    p->setPen(ink);
+    const QRect staff(card.right() - kPad - 20, y + 2, 20, 20);
+    drawAvatar(p, staff, m.value(QStringLiteral("staff")).toString());
+    p->drawText(QRect(card.left() + 100, y, staff.left() - card.left() - 106, 24), Qt::AlignRight | Qt::AlignVCenter,
+                getDateTimeDuration(created.isValid() ? created : now, now));
+    p->restore();
+}
+
+namespace {
+
+// ---- the table ----------------------------------------------------------------------------------
+
+PaginationFigures tableFigures(CrmLandingController* c) {
+    const qint64 n = c->stageItems.size();
+    // The table holds every lead: one page, with its real counts.
+    return {.from = n ? 1 : 0, .to = n, .totalDocs = n, .pageNo = 0, .limit = QString::number(c->limit.value()),
+            .totalPages = n ? 1 : 0};
+}
+
+}  // namespace
+
+QWidget* stagesTableView(CrmLandingController* c, QWidget* parent) {
+    QPointer<CrmLandingController> controller(c);
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("StagesTableView"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(kPad, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new CustomText(QStringLiteral("Stage Items"), {.size = 16, .weight = 600}, page), 1);
+    auto* refresh = new RefreshButton([controller] {
+        if (controller) fire(controller->getStages());
+    }, false, page);
+    refresh->setObjectName(QStringLiteral("refreshStageItems"));
+    head->addWidget(refresh);
+    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u), .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white), .onTap = [controller] {
+                                      if (controller) fire(controller->exportToPdf());
+                                  },
+                                  .title = QStringLiteral("PDF"), .icon = IconKind::pdf, .gap = 5},
+                                 page);
+    pdf->setObjectName(QStringLiteral("exportPdf"));
+    head->addWidget(pdf);
+    auto* excel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88u), .titleColor = QColor(Qt::white),
+                                    .iconColor = QColor(Qt::white), .onTap = [controller] {
+                                        if (controller) fire(controller->exportToCsv());
+                                    },
+                                    .title = QStringLiteral("Excel"), .icon = IconKind::excel, .gap = 5},
+                                   page);
+    excel->setObjectName(QStringLiteral("exportExcel"));
+    head->addWidget(excel);
+    column->addLayout(head);
+    auto* rows = new RecordTableModel<StageItemModel>(
+        c->grid.tableColumns,
+        [controller](const StageItemModel& lead, qsizetype i) { return controller ? controller->leadRow(lead, int(i) + 1) : GridRow(); },
+        page);
+    rows->bind(c->stageItems);
+    auto* grid = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
+                                        .grid = {.style = {.borderRadius = 5}, .filterRow = true},
+                                        .rows = rows},
+                              page);
+    grid->setObjectName(QStringLiteral("StagesTable"));
+    column->addWidget(grid, 1);
+    auto* pagerBox = new QVBoxLayout;
+    column->addLayout(pagerBox);
+    const auto pager = [controller, pagerBox, page] {
+        clearLayout(pagerBox);
+        if (!controller) return;
+        auto* p = new PaginationWidgetV2(tableFigures(controller), [controller](int pageNo, int limit) {
+            if (controller) controller->getData(pageNo, limit);
+        }, false, page);
+        p->setObjectName(QStringLiteral("stageItemsPager"));
+        pagerBox->addWidget(p);
+    };
+    pager();
+    c->stageItems.subscribe(page, pager);
+    c->limit.subscribe(page, pager);
+    return page;
+}
+
+// ---- the large layout -----------------------------------------------------------------------------
+
+namespace {
+
+QWidget* pipelineDetails(CrmLandingController* c, QWidget* parent) {
+    QPointer<CrmLandingController> controller(c);
+    auto* pane = new QWidget(parent);
+    pane->setObjectName(QStringLiteral("pipelineDetails"));
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(kPad, 8, 0, 8);
+    auto* head = new QHBoxLayout;
+    auto* name = new CustomText(QString(), {.size = 20, .weight = 600}, pane);
+    name->setObjectName(QStringLiteral("pipelineName"));
+    head->addWidget(name, 1);
+    auto* viewSwitch = new RoundedIconButton(IconKind::table, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16,
+                                                               .padding = 8, .onTap = [controller] {
+                                                                   if (controller) controller->isBoardView.set(!controller->isBoardView.value());
+                                                               },
+                                                               .tooltip = QStringLiteral("Board or table")},
+                                             pane);
+    viewSwitch->setObjectName(QStringLiteral("viewSwitch"));
+    head->addWidget(viewSwitch);
+    auto* stagesButton = new ChangingButton({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                           .iconColor = QColor(Qt::white), .onTap = [controller] {
+                                               if (controller) controller->openStageEditor();
+                                           },
+                                           .title = QStringLiteral("Manage Stages"), .icon = IconKind::settings, .gap = 6},
+                                          pane);
+    stagesButton->setObjectName(QStringLiteral("manageStages"));
+    head->addWidget(stagesButton);
+    column->addLayout(head);
+    auto* board = stageBoard(c, pane);
+    column->addWidget(board, 1);
+    QWidget* table = stagesTableView(c, pane);
+    column->addWidget(table, 1);
+    const auto show = [controller, pane, name, board, table, stagesButton] {
+        if (!controller) return;
+        const bool any = !controller->pipelines.isEmpty();
+        for (QWidget* w : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(any);
+        if (!any) return;
+        name->setText(controller->selectedPipeline().name.value_or(QString()));
+        board->setVisible(controller->isBoardView.value());
+        table->setVisible(!controller->isBoardView.value());
+        IconButtonOptions o = stagesButton->options();
+        o.title = controller->stages.isEmpty() ? QStringLiteral("New Stages") : QStringLiteral("Manage Stages");
+        stagesButton->setOptions(o);
+    };
+    show();
+    c->pipelines.subscribe(pane, show);
+    c->stages.subscribe(pane, show);
+    c->isBoardView.subscribe(pane, show);
+    c->selectedPipelineIndex.subscribe(pane, show);
+    return pane;
+}
+
+}  // namespace
+
+QWidget* leadsHomeLarge(CrmLandingController* c, QWidget* parent) {
+    auto* split = new QSplitter(Qt::Horizontal, parent);
+    split->setObjectName(QStringLiteral("LeadsHome"));
+    split->setChildrenCollapsible(false);
+    split->setHandleWidth(2);
+    split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    QWidget* list = pipelineList(c, split);
+    list->setMinimumWidth(180);
+    split->addWidget(list);
+    QWidget* details = pipelineDetails(c, split);
+    details->setMinimumWidth(300);
+    split->addWidget(details);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 4);
+    return split;
+}
+
+// ---- the small layout -----------------------------------------------------------------------------
+
+namespace {
+
+// A chip of the stage row: filled with the primary colour when it is the shown stage.
+class StageChip : public QAbstractButton {
+public:
+    StageChip(const QString& text, bool selected, QWidget* parent) : QAbstractButton(parent), m_selected(selected) {
+        setText(text);
+        setObjectName(QStringLiteral("stageChip"));
+        setProperty("selected", selected);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 32, 36}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool dark = (!getThemeStatus());
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
+        p.setBrush(m_selected ? ThemeHelper::primaryColor() : (dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white)));
+        p.drawRoundedRect(r, 18, 18);
+        QFont f = font();
+        f.setWeight(m_selected ? QFont::Medium : QFont::Normal);
+        p.setFont(f);
+        p.setPen(m_selected || dark ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    bool m_selected;
+};
+
+void showPipelineSheet(QPointer<CrmLandingController> c) {
+    if (!c) return;
+    customBottomSheetMobile([c]() {
+        QList<QWidget*> out;
+        out << new CustomText(QStringLiteral("Pipelines"), {.size = 16, .weight = 600});
+        if (!c) return out;
+        for (int i = 0; i < c->pipelines.size(); ++i) {
+            const bool selected = i == c->selectedPipelineIndex.value();
+            auto* card = new IconButtonV2({.bgColor = selected ? ThemeHelper::primaryColor() : QColor(Qt::transparent),
+                                           .titleColor = selected ? QColor(Qt::white) : inkColor(),
+                                           .iconColor = selected ? QColor(Qt::white) : inkColor(),
+                                           .onTap = [c, i] {
+                                               if (Navigator* nav = Navigator::instance()) nav->back();
+                                               if (c) c->selectPipeline(i);
+                                           },
+                                           .title = c->pipelines.at(i).name.value_or(QString()),
+                                           .icon = IconKind::arrowRight, .gap = 8, .showBorder = !selected});
+            card->setObjectName(QStringLiteral("pipelineSheetCard"));
+            card->setMinimumHeight(44);
+            card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            out << card;
+        }
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                      .iconColor = QColor(Qt::white), .onTap = [c] {
+                                          if (Navigator* nav = Navigator::instance()) nav->back();
+                                          if (c) c->addPipeLinePageHander(false);
+                                      },
+                                      .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6});
+        add->setObjectName(QStringLiteral("pipelineSheetAdd"));
+        out << add;
+        return out;
+    });
+}
+
+}  // namespace
+
+QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
+    QPointer<CrmLandingController> controller(c);
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("LeadsHomeSmall"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QWidget(page);
+    bar->setObjectName(QStringLiteral("leadsBar"));
+    bar->setFixedHeight(65);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(kPad, 0, kPad, 0);
+    auto* back = new QPushButton(QStringLiteral("←"), bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setFlat(true);
+    back->setToolTip(QStringLiteral("Back"));
+    back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 6px;"));
+    QObject::connect(back, &QPushButton::clicked, back, [] { guardedBack(); });
+    barRow->addWidget(back);
+    auto* title = new CustomText(QString(), {.size = 17, .weight = 600}, bar);
+    title->setObjectName(QStringLiteral("pipelineName"));
+    barRow->addWidget(title);
+    barRow->addWidget(roundButton(IconKind::edit, QStringLiteral("editPipeline"), [controller] {
+        if (controller) controller->addPipeLinePageHander(true);
+    }, bar, 12));
+    barRow->addWidget(roundButton(IconKind::chevronDown, QStringLiteral("pipelineSheet"), [controller] { showPipelineSheet(controller); }, bar, 12));
+    barRow->addStretch(1);
+    auto* refresh = new RefreshButtonMobile([controller] {
+        if (controller) fire(controller->getStages());
+    }, bar);
+    refresh->setObjectName(QStringLiteral("refreshStages"));
+    barRow->addWidget(refresh);
+    auto* stagesButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                           .iconColor = QColor(Qt::white), .onTap = [controller] {
+                                               if (controller) controller->openStageEditor();
+                                           },
+                                           .title = QStringLiteral("Stages"), .icon = IconKind::settings, .gap = 6},
+                                          bar);
+    stagesButton->setObjectName(QStringLiteral("manageStages"));
+    barRow->addWidget(stagesButton);
+    column->addWidget(bar);
+    auto* chipsScroll = new QScrollArea(page);
+    chipsScroll->setFrameShape(QFrame::NoFrame);
+    chipsScroll->setFixedHeight(50);
+    chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipsScroll->setWidgetResizable(true);
+    auto* chips = new QWidget(chipsScroll);
+    auto* chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(kPad, 6, kPad, 6);
+    chipRow->setSpacing(10);
+    chipsScroll->setWidget(chips);
+    column->addWidget(chipsScroll);
+    auto* board = new BoardView(page);
+    board->setColumnShare(1.0, 200);
+    column->addWidget(board, 1);
+    const auto fill = [controller, title, chips, chipRow, chipsScroll, board] {
+        if (!controller) return;
+        title->setText(controller->pipelines.isEmpty() ? QStringLiteral("Pipelines") : controller->selectedPipeline().name.value_or(QString()));
+        clearLayout(chipRow);
+        const int shown = controller->selectedStageIndex.value();
+        for (int i = 0; i < controller->stages.size(); ++i) {
+            auto* chip = new StageChip(controller->stages.at(i).name.value_or(QString()), i == shown, chips);
+            QObject::connect(chip, &QAbstractButton::clicked, chip, [controller, i] {
+                if (controller) controller->selectedStageIndex.set(i);
+            });
+            chipRow->addWidget(chip);
+        }
+        chipRow->addStretch(1);
+        chipsScroll->setVisible(!controller->stages.isEmpty());
+        board->clearColumns();
+        if (shown >= 0 && shown < controller->stages.size() && !controller->stages.at(shown).stageItemLines.isEmpty()) {
+            BoardColumn* col = stageWidget(controller, shown, false, nullptr);
+            col->setStyleSheet(QString());
+            board->addColumn(col);
+        }
+    };
+    fill();
+    c->stages.subscribe(page, fill);
+    c->pipelines.subscribe(page, fill);
+    c->selectedStageIndex.subscribe(page, fill);
+    QObject::connect(board, &BoardView::cardTapped, board, [controller, board](int, int row, QPoint inCard) {
+        if (controller && !board->columns().isEmpty())
+            tapLead(controller, board->columns().first(), controller->selectedStageIndex.value(), row, inCard, true);
+    });
+    return page;
+}
+
+namespace {
+
+// A row of the "Change Stage" sheet: a radio mark (set on the lead's stage), the stage's name in its
+// type colour, a 3-pixel line in the stage's colour.
+class StageChoiceRow : public QAbstractButton {
+public:
+    StageChoiceRow(const StageModel& stage, bool current, QWidget* parent = nullptr)
+        : QAbstractButton(parent), m_stage(stage), m_current(current) {
+        setText(stage.name.value_or(QString()));
+        setObjectName(current ? QStringLiteral("currentStage") : QStringLiteral("stageChoice"));
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(46);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {300, 46}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF radio(6, height() / 2.0 - 9, 18, 18);
+        p.setPen(QPen(m_current ? ThemeHelper::primaryColor() : QColor(Qt::gray), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(radio);
+        if (m_current) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ThemeHelper::primaryColor());
+            p.drawEllipse(radio.adjusted(4.5, 4.5, -4.5, -4.5));
+        }
+        QFont f = font();
+        f.setWeight(QFont::Medium);
+        p.setFont(f);
+        p.setPen(CrmLandingController::getTypeColor(m_stage, !getThemeStatus()));
+        p.drawText(QRect(34, 0, width() - 40, height() - 3), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.fillRect(QRect(0, height() - 3, width(), 3), CrmLandingController::getStringToColor(m_stage.color.value_or(QString())));
+    }
+
+private:
+    StageModel m_stage;
+    bool m_current;
+};
+
+}  // namespace
+
+void openChangeStageSheet(CrmLandingController* c, int stageIndex, int row) {
+    if (!c || stageIndex < 0 || stageIndex >= c->stages.size()) return;
+    const StageModel from = c->stages.at(stageIndex);
+    if (row < 0 || row >= from.stageItemLines.size()) return;
+    QPointer<CrmLandingController> controller(c);
+    customBottomSheetMobile([controller, from, row]() {
+        QList<QWidget*> out;
+        out << new CustomText(QStringLiteral("Change Stage"), {.size = 16, .weight = 600});
+        if (!controller) return out;
+        for (const StageModel& stage : controller->stages.value()) {
+            const bool current = stage.id == from.id;
+            auto* entry = new StageChoiceRow(stage, current);
+            QObject::connect(entry, &QAbstractButton::clicked, entry, [controller, from, row, stage, current] {
+                if (current || !controller) return;  // its own stage: nothing to send
+                if (Navigator* nav = Navigator::instance()) nav->back();
+                fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, stage.id.value_or(QString()), true));
+            });
+            out << entry;
+        }
+        return out;
+    });
+}
+
+}  // namespace kemora::crm_landing

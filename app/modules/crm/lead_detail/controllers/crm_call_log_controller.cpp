@@ -1,0 +1,126 @@
+#include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
+
+#include "app/data/api/services/crm_services.h"
+#include "app/helpers/date_input_formatters.h"
+#include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/session_access.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace kemora {
+
+CrmCallLogController* CrmCallLogController::fresh() {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<CrmCallLogController>()) r.remove<CrmCallLogController>(true);
+    r.lazyPut<CrmCallLogController>();
+    return r.find<CrmCallLogController>();
+}
+
+void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData) {
+    CrmCallLogController* c = fresh();
+    CrmFollowUpLogModel log;
+    log.refType = QStringLiteral("CRMStageItem");
+    if (editData) {
+        log.id = editData->id;
+        log.date = editData->date;
+        log.description = editData->description;
+        log.direction = editData->direction;
+        log.outcome = editData->outcome;
+        log.type = editData->type;
+        log.refId = editData->refId ? editData->refId : lead.id;
+    } else {
+        log.refId = lead.id;
+    }
+    c->setData(log);
+    c->editTitle.set(editData.has_value());
+    if (openDialog) openDialog(c);
+}
+
+void CrmCallLogController::onInit() { setDateTimeHandler(timing::now()); }
+
+void CrmCallLogController::setDateTimeHandler(const QDateTime& moment) {
+    const QDateTime local = moment.toLocalTime();
+    dateController.setText(dateFieldText(local.date()));
+    timeController.setText(timeFieldText(local.time()));
+}
+
+void CrmCallLogController::setData(const CrmFollowUpLogModel& log) {
+    customerController.setText(log.customer ? log.customer->name.value_or(QString()) : QString());
+    logData.set(log);
+    isEdit.set(log.id.has_value() && !log.id->isEmpty());
+    if (log.date && log.date->isValid()) setDateTimeHandler(*log.date);
+    descriptionController.setText(log.description.value_or(QString()));
+    if (log.outcome) callOutcome.set(*log.outcome);
+    if (log.direction) callType.set(*log.direction);
+}
+
+std::optional<QJsonObject> CrmCallLogController::requestBody() const {
+    const std::optional<QDateTime> when = readFormDateTime(dateController.text.value(), timeController.text.value());
+    if (!when) return std::nullopt;
+    const CrmFollowUpLogModel& held = logData.value();
+    CrmFollowUpLogModel log;
+    log.id = held.id;
+    log.location = SessionAccess::currentLocationId();
+    log.customer = held.customer;
+    log.refType = QStringLiteral("CRMStageItem");
+    log.refId = held.refId;
+    log.type = QStringLiteral("call");
+    log.date = *when;
+    log.outcome = callOutcome.value();
+    log.direction = callType.value();
+    log.description = descriptionController.text.value();
+    return log.toJson();
+}
+
+QCoro::Task<bool> CrmCallLogController::saveHandler() {
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) co_return false;
+    const QString required = QStringLiteral("Please Select Date, Time, Call Type and Call Outcome");
+    if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() || callOutcome.value().isEmpty() ||
+        callType.value().isEmpty()) {
+        snackbarV2(AlertType::error, required);
+        co_return false;
+    }
+    const std::optional<QJsonObject> body = requestBody();
+    if (!body) {  // a typed date or time that names no moment
+        snackbarV2(AlertType::error, required);
+        co_return false;
+    }
+    QPointer<CrmCallLogController> self(this);
+    const PageWatch dialog;
+    const bool edit = isEdit.value();
+    const QString json = QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact));
+    auto call = edit ? CrmServices::updateFollowUpLog(json, logData.value().id.value_or(QString())) : CrmServices::createFollowUpLog(json);
+    const bool ok = co_await std::move(call);
+    if (!ok) co_return false;
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));
+    if (!self) co_return true;
+    if (closeDialog && dialog.stillShown()) closeDialog();
+    resetData();
+    co_return true;
+}
+
+void CrmCallLogController::resetData() {
+    logData.set(CrmFollowUpLogModel{});
+    customerController.clear();
+    dateController.clear();
+    timeController.clear();
+    descriptionController.clear();
+    callOutcome.set(QString());
+    callType.set(QStringLiteral("Incoming"));
+    Registry& r = Registry::instance();
+    if (r.findIfRegistered<CrmCallLogController>() == this) r.remove<CrmCallLogController>(true);
+}
+
+void CrmCallLogController::cancel() {
+    if (closeDialog) closeDialog();
+    resetData();
+}
+
+}  // namespace kemora

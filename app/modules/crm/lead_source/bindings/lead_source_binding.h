@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/crm/lead_source/controllers/lead_source_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct LeadSourceBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<LeadSourceController>()) r.lazyPut<LeadSourceController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/crm/leads/controllers/leads_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct LeadsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<LeadsController>()) r.lazyPut<LeadsController>();
+    }
+};
+
+}  // namespace kemora

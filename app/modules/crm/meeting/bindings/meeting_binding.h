@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// "/meeting": the meeting form's controller, built at its first use.
+struct MeetingBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<MeetingController>()) r.lazyPut<MeetingController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,190 @@
+#include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
+
+#include "app/data/api/services/hrm_services.h"
+#include "app/data/api/services/page_in_background.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/platform/timing.h"
+#include "app/session/session_state.h"
+
+#include <QLocale>
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+GridColumn attendanceColumn(const char* key, const char* title, GridWidth width) {
+    GridColumn c;
+    c.key = QString::fromLatin1(key);
+    c.title = QString::fromLatin1(title);
+    c.width = width;
+    c.minWidth = width;
+    c.titleAlignment = Qt::AlignCenter;
+    return c;
+}
+
+GridColumn figure(const char* key, const char* title, double percent) {
+    GridColumn c = attendanceColumn(key, title, {percent, true});
+    c.kind = GridColumnKind::number;
+    c.format = QStringLiteral("#,###.##");
+    // Two decimals always: 0 shows as 0.00, twelve and a half as 12.50.
+    c.formatter = [](const QVariant& value, const GridRow&) { return QLocale(QLocale::English).toString(value.toDouble(), 'f', 2); };
+    c.footer = GridFooter::sum;
+    return c;
+}
+
+QString timeText(const std::optional<QDateTime>& at) {
+    return at ? at->toLocalTime().toString(QStringLiteral("hh:mm AP")) : QStringLiteral("N/A");
+}
+
+}  // namespace
+
+QList<GridColumn> hrmAttendanceColumns() {
+    QList<GridColumn> out;
+    GridColumn id = attendanceColumn("id", "ID", {0, true});
+    id.hidden = true;
+    out << id;
+    GridColumn sn = attendanceColumn("sn", "S/n", {80, false});
+    sn.kind = GridColumnKind::number;
+    sn.format = QStringLiteral("#,###");
+    sn.alignment = Qt::AlignCenter;
+    out << sn;
+    GridColumn name = attendanceColumn("name", "Name", {20, true});
+    name.footer = GridFooter::text;
+    name.footerText = QStringLiteral("Total");
+    out << name << attendanceColumn("date", "Date", {20, true}) << attendanceColumn("shift", "Shift", {20, true}) << attendanceColumn("checkIn", "Check In", {20, true})
+        << attendanceColumn("checkOut", "Check Out", {20, true});
+    out << figure("salary", "Total Salary", 12) << figure("bonus", "Bonus", 10) << figure("deduction", "Deduction", 12)
+        << figure("late", "Late Time", 12) << figure("over", "Over Time", 12) << figure("noOfShift", "No Of Shift", 12)
+        << figure("workMinutes", "Work Minutes", 12) << figure("breakMinutesAllowed", "Allowed Break Minutes", 12)
+        << figure("breakMinutesUsed", "Used Break Minutes", 12);
+    GridColumn completed = attendanceColumn("completed", "Completed", {12, true});
+    completed.alignment = Qt::AlignCenter;
+    GridColumn absent = attendanceColumn("absent", "Absent", {12, true});
+    absent.alignment = Qt::AlignCenter;
+    absent.footer = GridFooter::countYes;
+    out << completed << absent << attendanceColumn("project", "Projects", {15, true});
+    GridColumn action = attendanceColumn("action", "", {200, false});
+    action.title = QStringLiteral("\u2022\u2022\u2022");
+    action.alignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    action.columnMenu = false;
+    action.filterItem = false;
+    out << action;
+    return out;
+}
+
+GridRow hrmAttendanceRow(const QList<GridColumn>& columns, const HrmAttendanceModel& d, qsizetype index) {
+    const QString id = d.id.value_or(QString());
+    const QString name = d.user ? QString(d.user->firstName.value_or(QString()) + QLatin1Char(' ') + d.user->lastName.value_or(QString())).trimmed()
+                                : QString();
+    const QString shift = d.shift && d.shift->name && !d.shift->name->isEmpty() ? *d.shift->name : QStringLiteral("N/A");
+    const auto number = [](const std::optional<double>& v) { return v.value_or(0); };
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), qint64(index + 1)},
+                    {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("N/A") : name},
+                    {QStringLiteral("date"), d.date ? d.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A")},
+                    {QStringLiteral("shift"), shift},
+                    {QStringLiteral("checkIn"), timeText(d.punchInTime)},
+                    {QStringLiteral("checkOut"), timeText(d.punchOutTime)},
+                    {QStringLiteral("salary"), number(d.totalSalary)},
+                    {QStringLiteral("bonus"), number(d.bonusAmount)},
+                    {QStringLiteral("deduction"), number(d.deductionAmount)},
+                    {QStringLiteral("late"), number(d.lateMinutes)},
+                    {QStringLiteral("over"), number(d.overTimeMinutes)},
+                    {QStringLiteral("noOfShift"), number(d.noOfShifts)},
+                    {QStringLiteral("workMinutes"), number(d.totalWorkMinutes)},
+                    {QStringLiteral("breakMinutesAllowed"), number(d.breakMinutesAllowed)},
+                    {QStringLiteral("breakMinutesUsed"), number(d.breakMinutesTaken)},
+                    {QStringLiteral("completed"), d.isCompleted.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No")},
+                    {QStringLiteral("absent"), d.isAbsent.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No")},
+                    {QStringLiteral("project"), QString()},
+                    {QStringLiteral("action"), QString()}});
+}
+
+void HrmAttendanceController::onInit() {
+    const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
+    fromDateText.setText(today);
+    toDateText.setText(today);
+    grid.tableColumns = hrmAttendanceColumns();
+    auto load = getAttendanceData();
+    Q_UNUSED(load);
+}
+
+QueryParams HrmAttendanceController::query() const {
+    QueryParams q;
+    q.add(QStringLiteral("pageNo"), qint64(pageNo())).add(QStringLiteral("limit"), qint64(limit()));
+    q.add(QStringLiteral("useCurrentData"), qint64(useCurrentData() ? 1 : 0));
+    if (!fromDateText.text().isEmpty() && !toDateText.text().isEmpty())
+        q.add(QStringLiteral("from"), fromDateText.text()).add(QStringLiteral("to"), toDateText.text());
+    q.addIfSet(QStringLiteral("user"), selectedStaffId());
+    q.addIfSet(QStringLiteral("shift"), selectedShiftId());
+    return q;
+}
+
+QCoro::Task<> HrmAttendanceController::getAttendanceData() {
+    QPointer<HrmAttendanceController> self(this);
+    const quint64 generation = ++m_generation;
+    isLoading = true;
+    std::optional<PaginationModel> answer = co_await HrmServices::getAllAttendance(query());
+    if (!self || generation != m_generation) co_return;
+    if (answer) {
+        Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
+        if (!self || generation != m_generation) co_return;
+        limit = page.perPage > 0 ? int(page.perPage) : 25;
+        setPageCounts(*this, page);
+        attendanceList.assign(std::move(page.docs));
+    }
+    isLoading = false;
+}
+
+QCoro::Task<> HrmAttendanceController::getData(int page, int size) {
+    pageNo = page;
+    limit = size;
+    co_await getAttendanceData();
+}
+
+QCoro::Task<> HrmAttendanceController::filterHandler(bool reset) {
+    if (!reset) {
+        co_await getAttendanceData();
+        co_return;
+    }
+    fromDateText.setText(QString());
+    toDateText.setText(QString());
+    selectedStaffId = QString();
+    selectedShiftId = QString();
+}
+
+QCoro::Task<> HrmAttendanceController::deleteHandler(QString id) {
+    QPointer<HrmAttendanceController> self(this);
+    co_await HrmServices::deleteAttendence(id);
+    if (!self) co_return;
+    co_await getData(0, limit());
+}
+
+const HrmAttendanceModel* HrmAttendanceController::dayById(const QString& id) const {
+    for (const HrmAttendanceModel& d : attendanceList)
+        if (d.id.value_or(QString()) == id) return &d;
+    return nullptr;
+}
+
+QStringList HrmAttendanceController::punchImages(const HrmAttendanceModel& day) {
+    QStringList out;
+    for (const HrmAttendancePunchModel& p : day.punchLines) out << p.image.value_or(QString());
+    return out;
+}
+
+QCoro::Task<> HrmAttendanceController::exportToCsv() {
+    const SessionState* s = SessionState::current();
+    const QString business = s ? s->business.value().name.value_or(QString()) : QString();
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Attendance Report"), grid.gridState(),
+                                         {QStringLiteral("salary"), QStringLiteral("bonus"), QStringLiteral("deduction"), QStringLiteral("absent")},
+                                         business);
+}
+
+QCoro::Task<> HrmAttendanceController::exportToPdf() {
+    if (exportPdf) co_await exportPdf(QStringLiteral("Attendance Report"), grid.gridState());
+}
+
+}  // namespace kemora

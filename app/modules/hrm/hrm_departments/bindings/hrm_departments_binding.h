@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// A back-office session has the departments from its start; this only makes the list when none is there.
+struct HrmDepartmentsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<HrmDepartmentsController>()) r.lazyPut<HrmDepartmentsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,151 @@
+#include "app/modules/hrm/hrm_departments/views/hrm_departments_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::hrm_departments {
+
+QPixmap departmentPicture(const QString& pictureName, int size) {
+    // Our own drawings of the four pictures: a glyph on a tinted disc.
+    IconKind glyph = IconKind::chat;  // the support agent, also for any other key
+    QColor colour(0x4f, 0x7c, 0xf7);
+    if (pictureName.endsWith(QLatin1String("dev_icon.svg"))) {
+        glyph = IconKind::settings;
+        colour = QColor(0x00, 0x96, 0x88);
+    } else if (pictureName.endsWith(QLatin1String("desinger.svg"))) {
+        glyph = IconKind::edit;
+        colour = QColor(0xe9, 0x1e, 0x63);
+    } else if (pictureName.endsWith(QLatin1String("sale_man_icon.svg"))) {
+        glyph = IconKind::cart;
+        colour = QColor(0xf6, 0x76, 0x1a);
+    }
+    QPixmap out(size, size);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(colour, 0.15));
+    p.drawEllipse(QRectF(0, 0, size, size));
+    const int inner = size * 55 / 100;
+    p.drawPixmap((size - inner) / 2, (size - inner) / 2, iconPixmap(glyph, colour, inner));
+    return out;
+}
+
+namespace {
+
+void openEditor(const HrmDepartmentModel* department) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) return;
+    QVariant arguments;
+    if (department) arguments = QVariantList{QStringLiteral("/add-hrm-department"), true, department->toJson()};
+    auto task = nav->pushNamed(QStringLiteral("/add-hrm-department"), arguments);
+    Q_UNUSED(task);
+}
+
+QWidget* departmentCard(const HrmDepartmentModel& d, QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("HrmDepartmentWidgetCard"));
+    card->setFixedSize(200, 170);
+    const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+    card->setStyleSheet(QStringLiteral("#HrmDepartmentWidgetCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                            .arg(ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 8, 8, 12);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    const HrmDepartmentModel record = d;
+    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent,
+                                                        .rippleColor = ThemeHelper::primaryColor(), .onTap = [record] { openEditor(&record); }},
+                                       card);
+    edit->setObjectName(QStringLiteral("departmentEdit"));
+    top->addWidget(edit);
+    column->addLayout(top);
+    auto* picture = new QLabel(card);
+    picture->setObjectName(QStringLiteral("departmentIcon"));
+    const QString pictureName = HrmDepartmentsController::getDepartmentIcon(d.icon.value_or(QString()));
+    picture->setAccessibleName(pictureName);
+    picture->setPixmap(departmentPicture(pictureName, 64));
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+    auto* name = new CustomText(d.name.value_or(QString()), {.size = 14, .weight = 600, .align = Qt::AlignCenter, .maxLines = 2}, card);
+    name->setObjectName(QStringLiteral("departmentName"));
+    column->addWidget(name);
+    return card;
+}
+
+}  // namespace
+
+HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("HrmDepartmentsView"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    PageScaffold page = makePageScaffold(QStringLiteral("Departments"), this);
+    outer->addWidget(page.page);
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<HrmDepartmentsController>()) r.lazyPut<HrmDepartmentsController>(Scope::Session);
+    QPointer<HrmDepartmentsController> c(r.find<HrmDepartmentsController>());
+    auto* refresh = new RefreshButtonMobile([c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } }, page.page);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    page.actions->addWidget(refresh);
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                  .onTap = [] { openEditor(nullptr); }, .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 6},
+                                 page.page);
+    add->setObjectName(QStringLiteral("newDepartment"));
+    page.actions->addWidget(add);
+    auto* scroll = new QScrollArea(page.page);
+    scroll->setObjectName(QStringLiteral("departmentCards"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page.body->addWidget(scroll, 1);
+    if (!c) return;
+    QPointer<QWidget> self(this);
+    const auto fill = [c, scroll, self] {
+        if (!c || !self) return;
+        auto* cards = new QWidget;
+        auto* grid = new QGridLayout(cards);
+        // Two columns on small windows; on wider ones as many as fit, 20 apart.
+        // Measured on the window the page is shown in (the page may not be laid out yet).
+        Navigator* nav = Navigator::instance();
+        QWidget* host = nav ? nav->host() : self->window();
+        const bool small = ResponsiveWidget::isSmallScreen(host);
+        const int width = host ? host->width() : 1366;
+        const int columns = small ? 2 : qMax(1, (width - 40) / 220);
+        grid->setSpacing(small ? 10 : 20);
+        int i = 0;
+        for (const HrmDepartmentModel& d : c->departments) {
+            QWidget* card = departmentCard(d, cards);
+            // Two to a row within the page's margins, the gap and a scroll bar.
+            if (small) card->setFixedWidth(qMax(140, (width - 80) / 2));
+            grid->addWidget(card, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+            ++i;
+        }
+        grid->setColumnStretch(columns, 1);
+        grid->setRowStretch(i / columns + 1, 1);
+        QWidget* old = scroll->takeWidget();
+        scroll->setWidget(cards);
+        if (old) retireWidget(old);
+    };
+    c->departments.subscribe(scroll, fill);
+    fill();
+    new auth::LoadingOverlay(c->isLoading, page.page);
+}
+
+}  // namespace kemora::hrm_departments

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The staff member's data: gone at sign-out.
+struct HrmMyportalDashboardBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<HrmMyportalDashboardController>()) r.lazyPut<HrmMyportalDashboardController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,292 @@
+#include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/platform/registry.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::hrm_myportal_dashboard {
+
+namespace {
+
+const QColor kInk = QColor::fromRgba(0xFF111111);
+
+QString timeText(const std::optional<QDateTime>& t) {
+    return t ? t->toLocalTime().toString(QStringLiteral("hh:mm AP")) : QStringLiteral("N/A");
+}
+
+QFrame* roundBox(const char* name, const QColor& ground, int radius, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                             .arg(QString::fromLatin1(name), ground.name(QColor::HexArgb))
+                             .arg(radius));
+    return frame;
+}
+
+// A figure card of the small dashboard: the icon on its coloured circle, the title and the value.
+QWidget* figureCard(const QString& title, const QString& value, const QColor& circle, IconKind icon, QWidget* parent) {
+    QFrame* frame = roundBox("portalFigureCard", getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), 8, parent);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(12, 10, 12, 10);
+    auto* head = new QHBoxLayout;
+    auto* badge = new QLabel(frame);
+    badge->setFixedSize(32, 32);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(iconPixmap(icon, Qt::white, 16));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 16px;").arg(circle.name()));
+    head->addWidget(badge);
+    head->addWidget(new CustomText(title, {.size = 13, .weight = 500}, frame), 1);
+    column->addLayout(head);
+    auto* figure = new CustomText(value, {.size = 20, .weight = 600}, frame);
+    figure->setObjectName(QStringLiteral("portalFigureValue"));
+    column->addWidget(figure);
+    column->addWidget(new CustomText(QStringLiteral("Today"), {.size = 11, .color = QColor(Qt::gray)}, frame));
+    return frame;
+}
+
+// The work-time ring: filled to 70 % in the primary colour over its 20 % tint, "N/A" inside.
+class WorkRing : public QWidget {
+public:
+    explicit WorkRing(QWidget* parent) : QWidget(parent) { setFixedSize(80, 80); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(5, 5, -5, -5);
+        p.setPen(QPen(withOpacity(ThemeHelper::primaryColor(), 0.2), 10, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(r, 0, 360 * 16);
+        p.setPen(QPen(ThemeHelper::primaryColor(), 10, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(r, 90 * 16, -int(0.7 * 360 * 16));
+        p.setPen(kInk);  // on the white inner box in both themes
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("N/A"));
+    }
+};
+
+QWidget* timeColumn(const QString& label, const QString& value, const char* name, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(4, 0, 4, 0);
+    column->addWidget(new CustomText(label, {.size = 12, .color = withOpacity(Qt::black, 0.54), .weight = 500, .align = Qt::AlignCenter}, box));
+    auto* v = new CustomText(value, {.size = 13, .color = kInk, .weight = 600, .align = Qt::AlignCenter}, box);
+    v->setObjectName(QString::fromLatin1(name));
+    column->addWidget(v);
+    return box;
+}
+
+QFrame* vLine(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+    return line;
+}
+
+// The punch card's content for one staff record and one dashboard record.
+QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
+    const HrmUserModel& staff = c->hrmUser.value();
+    const MyPortalDashboardDataModel& day = c->dashboardData.value();
+    auto* content = new QWidget(parent);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(12);
+
+    auto* head = new QHBoxLayout;
+    auto* photoRing = new QWidget(content);
+    photoRing->setFixedSize(50, 50);
+    photoRing->setStyleSheet(QStringLiteral("background: white; border-radius: 25px;"));
+    auto* photoLayout = new QVBoxLayout(photoRing);
+    photoLayout->setContentsMargins(0, 0, 0, 0);
+    const QString image = staff.image.value_or(QString());
+    auto* photo = new NetworkImage(image.startsWith(QLatin1String("https://")) ? image : QString(), QSize(50, 50), &paintImagePlaceholder, photoRing);
+    photo->setRadius(25);
+    photoLayout->addWidget(photo);
+    head->addWidget(photoRing);
+    auto* who = new QVBoxLayout;
+    const bool light = getThemeStatus();
+    auto* name = new CustomText(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString()),
+                                {.size = 16, .color = light ? kInk : QColor(Qt::white), .weight = 600}, content);
+    name->setObjectName(QStringLiteral("punchStaffName"));
+    who->addWidget(name);
+    who->addWidget(new CustomText(staff.department ? staff.department->name.value_or(QString()) : QString(),
+                                  {.size = 12, .color = light ? withOpacity(Qt::black, 0.54) : withOpacity(Qt::white, 0.6)}, content));
+    head->addLayout(who, 1);
+    auto* badge = new CustomText(day.punchInTime ? QStringLiteral("P") : QStringLiteral("A"),
+                                 {.size = 22, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, content);
+    badge->setObjectName(QStringLiteral("punchBadge"));
+    badge->setFixedSize(44, 44);
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(ThemeHelper::primaryColor().name()));
+    head->addWidget(badge);
+    column->addLayout(head);
+
+    QFrame* inner = roundBox("punchTimes", Qt::white, 10, content);
+    auto* innerColumn = new QVBoxLayout(inner);
+    innerColumn->setContentsMargins(8, 10, 8, 10);
+    auto* times = new QHBoxLayout;
+    times->addWidget(timeColumn(QStringLiteral("DATE"), day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A"), "punchDate", inner), 1);
+    times->addWidget(vLine(inner));
+    times->addWidget(timeColumn(QStringLiteral("IN TIME"), timeText(day.punchInTime), "punchInTime", inner), 1);
+    times->addWidget(vLine(inner));
+    times->addWidget(timeColumn(QStringLiteral("OUT TIME"), timeText(day.punchOutTime), "punchOutTime", inner), 1);
+    innerColumn->addLayout(times);
+    auto* divider = new QFrame(inner);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+    innerColumn->addWidget(divider);
+    auto* work = new QHBoxLayout;
+    work->addWidget(new WorkRing(inner));
+    auto* workText = new QVBoxLayout;
+    workText->addWidget(new CustomText(QStringLiteral("00h 00m 00s"), {.size = 16, .color = kInk, .weight = 600}, inner));
+    workText->addWidget(new CustomText(QStringLiteral("Work Time"), {.size = 12, .color = withOpacity(Qt::black, 0.54)}, inner));
+    work->addLayout(workText, 1);
+    innerColumn->addLayout(work);
+    column->addWidget(inner);
+
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(10);
+    QPointer<HrmMyportalDashboardController> self(c);
+    const QList<std::pair<QString, IconKind>> buttons{{QStringLiteral("Punch In"), IconKind::arrowRight},
+                                                      {QStringLiteral("Break"), IconKind::clock},
+                                                      {QStringLiteral("Punch Out"), IconKind::logout}};
+    const QList<int> shares{28, 26, 30};
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QString action = buttons.at(i).first;
+        const bool off = HrmMyportalDashboardController::isDisabled(day, action);
+        const QColor ink = off ? withOpacity(kInk, 0.5) : kInk;
+        auto* button = new IconButtonV2({.bgColor = off ? withOpacity(Qt::white, 0.2) : QColor(Qt::white), .titleColor = ink, .iconColor = ink,
+                                         .onTap = [self, action] {
+                                             if (!self) return;
+                                             auto flow = self->punchHandler(action);
+                                             Q_UNUSED(flow);
+                                         },
+                                         .title = action, .size = 12, .titleWeight = 500, .icon = buttons.at(i).second, .gap = 5,
+                                         .showBorder = true},
+                                        content);
+        button->setObjectName(QStringLiteral("punchButton"));
+        button->setAccessibleName(action);
+        button->setProperty("dimmed", off);
+        button->setFixedHeight(50);
+        actions->addWidget(button, shares.at(i));
+    }
+    column->addLayout(actions);
+    return content;
+}
+
+QWidget* smallScreenView(HrmMyportalDashboardController* c) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("HrmMyportalDashboardSmallscreenView"));
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget(scroll);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(12);
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(10);
+    figures->addWidget(figureCard(QStringLiteral("Attendances"), QStringLiteral("N/A"), QColor::fromRgba(0xFF92D268), IconKind::check, body), 1);
+    figures->addWidget(figureCard(QStringLiteral("Absents"), QStringLiteral("N/A"), QColor::fromRgba(0xFFDC7B7B), IconKind::minusCircle, body), 1);
+    column->addLayout(figures);
+
+    QFrame* punchCard = roundBox("punchCard", getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.2) : ThemeHelper::getDarkThemeColor(2), 10, body);
+    punchCard->setMinimumHeight(315);
+    auto* cardLayout = new QVBoxLayout(punchCard);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(punchCard);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+
+    QPointer<HrmMyportalDashboardController> self(c);
+    auto* holder = new QPointer<QWidget>();
+    const auto fill = [self, punchCard, cardLayout, holder] {
+        if (!self) return;
+        if (*holder) retireWidget(*holder);
+        *holder = punchCardContent(self, punchCard);
+        cardLayout->addWidget(*holder);
+    };
+    QObject::connect(punchCard, &QObject::destroyed, [holder] { delete holder; });
+    c->hrmUser.subscribe(punchCard, fill);
+    c->dashboardData.subscribe(punchCard, fill);
+    fill();
+
+    auto* overlay = new PortalLoadingOverlay(page);
+    const auto loading = [self, overlay] { overlay->setVisible(self && self->isLoading.value()); };
+    c->isLoading.subscribe(overlay, loading);
+    loading();
+    return page;
+}
+
+}  // namespace
+
+PortalLoadingOverlay::PortalLoadingOverlay(QWidget* page) : QWidget(page) {
+    setObjectName(QStringLiteral("portalLoading"));
+    page->installEventFilter(this);
+    setGeometry(page->rect());
+    raise();
+}
+
+bool PortalLoadingOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PortalLoadingOverlay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), withOpacity(ThemeHelper::primaryColor(), 0.1));
+    static const QPixmap icon = QPixmap(QStringLiteral(":/assets/icons/icon.png"));
+    const QPoint centre = rect().center();
+    if (!icon.isNull()) p.drawPixmap(QRect(centre.x() - 25, centre.y() - 25, 50, 50), icon);
+    p.setPen(QPen(ThemeHelper::primaryColor(), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRect(centre.x() - 36, centre.y() - 36, 72, 72), m_angle * 16, 90 * 16);
+}
+
+void PortalLoadingOverlay::timerEvent(QTimerEvent*) {
+    m_angle = (m_angle + 12) % 360;
+    update();
+}
+
+void PortalLoadingOverlay::showEvent(QShowEvent*) {
+    if (!m_timer) m_timer = startTimer(40);
+}
+
+void PortalLoadingOverlay::hideEvent(QHideEvent*) {
+    if (m_timer) killTimer(m_timer);
+    m_timer = 0;
+}
+
+HrmMyportalDashboardView::HrmMyportalDashboardView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("HrmMyportalDashboardView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<HrmMyportalDashboardController>()) r.lazyPut<HrmMyportalDashboardController>(Scope::Session);
+    QPointer<HrmMyportalDashboardController> c(r.find<HrmMyportalDashboardController>());
+    // The portal shows its pages only on small windows; a wide window opened on the route by name
+    // gets the same page.
+    const auto build = [c]() -> QWidget* { return c ? smallScreenView(c) : new QWidget; };
+    layout->addWidget(new ResponsiveWidget(build, nullptr, build, this));
+}
+
+}  // namespace kemora::hrm_myportal_dashboard

@@ -1,0 +1,179 @@
+#include "app/modules/hrm/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
+
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
+#include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
+#include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
+#include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
+#include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/registry.h"
+#include "app/widgets/account_menu.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::hrm_myportal_landing {
+
+namespace {
+
+QWidget* portalBar(int height) {
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("portalTopBar"));
+    bar->setFixedHeight(height);
+    bar->setStyleSheet(QStringLiteral("#portalTopBar { border-bottom: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    return bar;
+}
+
+QWidget* portalSmallLayout() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("HrmMyportalLandingSmallscreenView"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(myPortalAppBarSmallScreen());
+
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<HrmMyportalLandingController>()) r.lazyPut<HrmMyportalLandingController>(Scope::Session);
+    HrmMyportalLandingController* c = r.find<HrmMyportalLandingController>();
+    auto* body = new QWidget(page);
+    auto* pages = new QStackedLayout(body);
+    // In the order of the tabs; all four live as long as the shell, so switching keeps their state.
+    pages->addWidget(new hrm_myportal_dashboard::HrmMyportalDashboardView(body));
+    pages->addWidget(new myportal_detail::MyportalDetailView(body));
+    pages->addWidget(new myportal_attendances::MyportalAttendancesView(body));
+    pages->addWidget(new myportal_settings::MyportalSettingsView(body));
+    column->addWidget(body, 1);
+
+    auto* tabs = new QWidget(page);
+    tabs->setObjectName(QStringLiteral("portalTabs"));
+    tabs->setAutoFillBackground(true);
+    QPalette pal = tabs->palette();
+    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
+    tabs->setPalette(pal);
+    auto* row = new QHBoxLayout(tabs);
+    row->setContentsMargins(4, 4, 4, 4);
+    QList<QToolButton*> buttons;
+    const QStringList captions = HrmMyportalLandingController::tabCaptions();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* tab = new QToolButton(tabs);
+        tab->setObjectName(QStringLiteral("portalTab"));
+        tab->setText(captions.at(i));
+        tab->setCheckable(true);
+        tab->setAutoRaise(true);
+        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        QPointer<HrmMyportalLandingController> controller(c);
+        QObject::connect(tab, &QToolButton::clicked, tabs, [controller, i] {
+            if (controller) controller->currentIndex.set(i);
+        });
+        row->addWidget(tab, 1);
+        buttons << tab;
+    }
+    column->addWidget(tabs);
+    const auto show = [c, pages, buttons] {
+        const int index = qBound(0, c->currentIndex.value(), pages->count() - 1);
+        pages->setCurrentIndex(index);
+        for (int i = 0; i < buttons.size(); ++i) {
+            QToolButton* b = buttons.at(i);
+            b->setChecked(i == index);
+            b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 6px; color: %1; background: %2; }")
+                                 .arg(i == index ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
+                                      i == index ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+        }
+    };
+    c->currentIndex.subscribe(page, show);
+    show();
+    return page;
+}
+
+QWidget* portalLargeLayout(QWidget* context) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("HrmMyportalLandingLargescreenView"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(myPortalAppBarLargeScreen(context));
+    column->addWidget(new SwitchToDesktopModView(true, page), 1);
+    return page;
+}
+
+}  // namespace
+
+QWidget* myPortalAppBarSmallScreen() {
+    QWidget* bar = portalBar(56);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 0, 10, 0);
+    auto* logo = new QLabel(bar);
+    logo->setObjectName(QStringLiteral("portalLogo"));
+    logo->setFixedHeight(40);
+    UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
+    const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
+    QImage image = path.isEmpty() ? QImage() : SettingsHelper::getBusinessLogo(path);
+    if (image.isNull()) image.load(QStringLiteral(":/assets/icons/icon.png"));
+    if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image).scaledToHeight(40, Qt::SmoothTransformation));
+    row->addWidget(logo);
+    row->addStretch();
+    auto* refresh = new QToolButton(bar);
+    refresh->setObjectName(QStringLiteral("portalRefresh"));
+    refresh->setText(QStringLiteral("⟳"));
+    refresh->setToolTip(QStringLiteral("Refresh"));
+    refresh->setAutoRaise(true);
+    // The dashboard's record is what the refresh fetches again, whichever page is shown.
+    QObject::connect(refresh, &QToolButton::clicked, bar, [] {
+        if (auto* d = Registry::instance().findIfRegistered<HrmMyportalDashboardController>()) d->getData();
+    });
+    row->addWidget(refresh);
+    row->addSpacing(10);
+    row->addWidget(new HrmMyPortalAppBarAccountButton(bar));
+    return bar;
+}
+
+QWidget* myPortalAppBarLargeScreen(QWidget* context) {
+    QWidget* bar = portalBar(60);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 5, 16, 5);
+    auto* title = new QLabel(QStringLiteral("HRM"), bar);
+    title->setObjectName(QStringLiteral("portalTitle"));
+    QFont f = title->font();
+    f.setPointSize(25);
+    f.setWeight(QFont::DemiBold);
+    title->setFont(f);
+    row->addWidget(title);
+    const int width = context && context->window() ? context->window()->width() : ResponsiveWidget::largeFrom;
+    if (width < ResponsiveWidget::largeFrom) {
+        row->addSpacing(127);
+        auto* divider = new QFrame(bar);
+        divider->setFrameShape(QFrame::VLine);
+        row->addWidget(divider);
+        row->addSpacing(10);
+    } else {
+        row->addSpacing(width * 5 / 100);
+    }
+    row->addSpacing(20);
+    row->addStretch();
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(),
+                                          AccountMenuActions::session(), bar));
+    return bar;
+}
+
+HrmMyportalLandingView::HrmMyportalLandingView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("HrmMyportalLandingView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Medium windows get the wide layout: the portal has no medium one.
+    QPointer<QWidget> self(this);
+    layout->addWidget(new ResponsiveWidget([self] { return portalLargeLayout(self); }, nullptr, portalSmallLayout, this));
+}
+
+}  // namespace kemora::hrm_myportal_landing

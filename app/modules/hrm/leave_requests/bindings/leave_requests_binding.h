@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/hrm/leave_requests/controllers/leave_requests_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct LeaveRequestsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<LeaveRequestsController>()) r.lazyPut<LeaveRequestsController>();
+    }
+};
+
+}  // namespace kemora

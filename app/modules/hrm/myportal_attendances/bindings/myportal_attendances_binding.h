@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/hrm/myportal_attendances/controllers/myportal_attendances_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The staff member's data: gone at sign-out.
+struct MyportalAttendancesBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<MyportalAttendancesController>()) r.lazyPut<MyportalAttendancesController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/hrm/myportal_detail/controllers/myportal_detail_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The staff member's data: gone at sign-out.
+struct MyportalDetailBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<MyportalDetailController>()) r.lazyPut<MyportalDetailController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

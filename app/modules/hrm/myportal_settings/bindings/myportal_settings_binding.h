@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/hrm/myportal_settings/controllers/myportal_settings_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The staff member's data: gone at sign-out.
+struct MyportalSettingsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<MyportalSettingsController>()) r.lazyPut<MyportalSettingsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,102 @@
+#include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
+
+#include "app/helpers/template_helper/template_engine.h"
+#include "app/modules/studios/design_studio/template_helper/get_template.h"
+#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/default_templates.h"
+#include "app/session/session_state.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace kemora {
+
+LabelEngine labelEngineFor(const TemplateModel& templ) {
+    return isSecondGeneration(templ) ? LabelEngine::secondGeneration : LabelEngine::firstGeneration;
+}
+
+PrintLabelsController::~PrintLabelsController() = default;
+
+void PrintLabelsController::onInit() {
+    readPrinter();
+    if (const SessionState* s = SessionState::current())
+        selectedTemplateId = s->defaultBarcodeTemplate.value().id.value_or(QString());
+    // The dispatch's barcode printers of PDF kind print this screen's sheet while it is open.
+    QPointer<PrintLabelsController> self(this);
+    PrintInvoiceControllerV2::setLabelSheetPrinter([self](QString name) -> QCoro::Task<printing::TransportResult> {
+        if (!self) co_return printing::TransportResult::failure(QStringLiteral("No label sheet open"));
+        co_return co_await self->startPrint({.url = name, .name = name, .isDefault = false, .isAvailable = true});
+    });
+    if (Navigator* nav = Navigator::instance()) takePurchaseArgument(nav->currentArguments());
+}
+
+void PrintLabelsController::onClose() {
+    PrintInvoiceControllerV2::setLabelSheetPrinter({});
+    LabelLinesController::onClose();
+}
+
+void PrintLabelsController::selectProductHandler(const ProductModel& product) {
+    const QList<ProductVariationModel> batches = product.variationLines.value_or(QList<ProductVariationModel>());
+    if (batches.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product price details not found"));
+        return;
+    }
+    if (batches.size() == 1)
+        addProductHandler(product, batches.first(), 1);
+    else if (showBatchDialog)
+        showBatchDialog(this, product);
+    searchField.clear();
+}
+
+void PrintLabelsController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch,
+                                              qint64 count) {
+    BarcodeItemModel item = barcode_item_model::barcodeItemFromProduct(product, batch, count);
+    // The template placeholders of a picked batch read an empty type name where it has none.
+    for (std::optional<QString>* key : {&item.variation1Key, &item.variation2Key, &item.variation3Key})
+        if (!*key) *key = QString();
+    appendLine(std::move(item));
+    tableScroll.set(tableScroll.value() + 1);
+    totalsTrigger.refresh();
+    snackbarV2(AlertType::success, product.name.value_or(QString()) + QStringLiteral(" Has been added"));
+}
+
+void PrintLabelsController::addBatchFromDialog(const ProductModel& product, const ProductVariationModel& batch) {
+    const double stock = std::fabs(batch.inStock.value_or(0.0));
+    const qint64 m = stock >= double(barcode_item_model::kMaxLabelCount) ? barcode_item_model::kMaxLabelCount
+                                                                        : qint64(std::trunc(stock));
+    addProductHandler(product, batch, m);
+}
+
+void PrintLabelsController::showPrintDialogue() {
+    if (openPrintDialogue) openPrintDialogue(this);
+}
+
+QList<TemplateModel> PrintLabelsController::barcodeTemplates() const {
+    const SessionState* s = SessionState::current();
+    return s ? s->barcodeTemplateList.value() : QList<TemplateModel>();
+}
+
+QCoro::Task<LabelDocument> PrintLabelsController::getTemplateData() {
+    const SessionState* s = SessionState::current();
+    if (!s) co_return LabelDocument{{}, QStringLiteral("No session")};
+    std::optional<TemplateModel> chosen;
+    for (const TemplateModel& t : s->barcodeTemplateList.value())
+        if (!selectedTemplateId.isEmpty() && t.id.value_or(QString()) == selectedTemplateId) {
+            chosen = t;
+            break;
+        }
+    if (!chosen) co_return LabelDocument{{}, QStringLiteral("No barcode template chosen")};
+    const QList<BarcodeItemModel> items = labelItems.value();
+    TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
+    const TemplateHelper::DocumentResult result =
+        labelEngineFor(*chosen) == LabelEngine::firstGeneration
+            ? co_await TemplateHelper::getTemplate(*chosen, TemplateHelper::TemplateData(items), std::move(resources))
+            : co_await design_studio::getBarcodeTemplate(*chosen, items, std::move(resources));
+    if (!result.ok()) co_return LabelDocument{{}, result.error};
+    if (result.bytes.isEmpty()) co_return LabelDocument{{}, QStringLiteral("Nothing to print")};
+    co_return LabelDocument{result.bytes, {}};
+}
+
+}  // namespace kemora

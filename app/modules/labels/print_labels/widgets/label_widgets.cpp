@@ -1,0 +1,343 @@
+#include "app/modules/labels/print_labels/widgets/label_widgets.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+#include "app/platform/printing/ui/system_print_service.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/file_share.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEasingCurve>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::print_labels {
+
+namespace {
+
+QString money(const std::optional<double>& v) { return QString::number(v.value_or(0.0), 'f', 2); }
+
+class LongPress : public QObject {
+public:
+    LongPress(QAbstractButton* button, std::function<void()> action)
+        : QObject(button), m_button(button), m_action(std::move(action)) {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(500);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_fired = true;
+            if (m_action) m_action();
+        });
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(button, &QWidget::customContextMenuRequested, this, [this] {
+            if (m_action) m_action();
+        });
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_fired = false;
+            m_timer.start();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_timer.stop();
+            // A press held long enough is the long press alone, not also a click.
+            if (m_fired) {
+                m_fired = false;
+                m_button->setDown(false);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* m_button;
+    std::function<void()> m_action;
+    QTimer m_timer;
+    bool m_fired = false;
+};
+
+QLabel* headerCell(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setFont(appFont(11, 600));
+    return l;
+}
+
+QLineEdit* field(const QString& objectName, const QString& hint, bool readOnly) {
+    auto* e = new QLineEdit;
+    e->setObjectName(objectName);
+    e->setPlaceholderText(hint);
+    e->setReadOnly(readOnly);
+    e->setMinimumHeight(34);
+    return e;
+}
+
+QWidget* buildRows(LabelLinesController* c, LinesTableOptions options) {
+    auto* body = new QWidget;
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    const int stretches[] = {6, 3, 3, 3, 3};
+    for (int col = 0; col < 5; ++col) grid->setColumnStretch(col, stretches[col]);
+    grid->addWidget(headerCell(QStringLiteral("Item")), 0, 0);
+    grid->addWidget(headerCell(QStringLiteral(" No of Labels")), 0, 1);
+    grid->addWidget(headerCell(QStringLiteral("MRP")), 0, 2);
+    grid->addWidget(headerCell(QStringLiteral("Sale Price")), 0, 3);
+    auto* bin = new QLabel;
+    bin->setPixmap(iconPixmap(IconKind::remove, ThemeHelper::primaryColor(), 18));
+    grid->addWidget(bin, 0, 4, Qt::AlignCenter);
+    QPointer<LabelLinesController> guard(c);
+    for (int i = 0; i < c->labelItems.size(); ++i) {
+        const BarcodeItemModel& item = c->labelItems.at(i);
+        const int row = i + 1;
+        grid->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true), row, 0);
+        QLineEdit* count = field(QStringLiteral("labelCount"), QStringLiteral("Qty"), false);
+        count->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        if (size_t(i) < c->countFields.size()) bindLineEdit(count, c->countFields[size_t(i)].get());
+        if (options.countsUpdateLines)
+            QObject::connect(count, &QLineEdit::textEdited, count, [guard, i](const QString& t) {
+                if (guard) guard->countEdited(i, t);
+            });
+        grid->addWidget(count, row, 1);
+        for (const bool mrp : {true, false}) {
+            QLineEdit* price = field(mrp ? QStringLiteral("labelMrp") : QStringLiteral("labelSalePrice"),
+                                     money(mrp ? item.mrp : item.salePrice), !options.editablePrices);
+            if (options.editablePrices) {
+                price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), price));
+                QObject::connect(price, &QLineEdit::textEdited, price, [guard, i, mrp](const QString& t) {
+                    if (guard) guard->priceEdited(i, mrp, t);
+                });
+            }
+            grid->addWidget(price, row, mrp ? 2 : 3);
+        }
+        auto* remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("removeLabelLine"));
+        remove->setIcon(makeIcon(IconKind::close, Qt::white, 14));
+        remove->setFixedSize(28, 28);
+        remove->setStyleSheet(QStringLiteral("QToolButton{background:#E53935;border-radius:14px;}"));
+        QObject::connect(remove, &QToolButton::clicked, remove, [guard, i] {
+            // The table is rebuilt by the removal: leave the click first.
+            QTimer::singleShot(0, guard.data(), [guard, i] {
+                if (guard) guard->removeProductHandler(i);
+            });
+        });
+        grid->addWidget(remove, row, 4, Qt::AlignCenter);
+    }
+    grid->setRowStretch(c->labelItems.size() + 1, 1);
+    return body;
+}
+
+}  // namespace
+
+QWidget* labelLinesTable(LabelLinesController* c, LinesTableOptions options) {
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("labelLinesTable"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(buildRows(c, options));
+    QPointer<QScrollArea> a(area);
+    auto pending = std::make_shared<bool>(false);
+    const auto rebuild = [a, c, options, pending] {
+        if (*pending) return;
+        *pending = true;
+        QTimer::singleShot(0, a.data(), [a, c, options, pending] {
+            *pending = false;
+            if (!a) return;
+            QWidget* old = a->takeWidget();
+            a->setWidget(buildRows(c, options));
+            if (old) old->deleteLater();
+        });
+    };
+    const RxNotifier* n = c->labelItems.notifier();
+    QObject::connect(n, &RxNotifier::inserted, area, rebuild);
+    QObject::connect(n, &RxNotifier::removed, area, rebuild);
+    QObject::connect(n, &RxNotifier::reset, area, rebuild);
+    c->tableScroll.subscribe(area, [a] {
+        // After the rebuild that shows the new line.
+        QTimer::singleShot(20, a.data(), [a] {
+            if (!a) return;
+            QScrollBar* bar = a->verticalScrollBar();
+            auto* anim = new QPropertyAnimation(bar, "value", bar);
+            anim->setDuration(100);
+            anim->setEasingCurve(QEasingCurve::OutCubic);
+            anim->setEndValue(bar->maximum());
+            anim->start(QAbstractAnimation::DeleteWhenStopped);
+        });
+    });
+    return area;
+}
+
+QWidget* totalsText(LabelLinesController* c) {
+    auto* label = new QLabel(c->totalsText());
+    label->setObjectName(QStringLiteral("labelTotals"));
+    label->setFont(appFont(12, 500));
+    QPointer<QLabel> l(label);
+    const auto update = [l, c] {
+        if (l) l->setText(c->totalsText());
+    };
+    c->totalsTrigger.subscribe(label, update);
+    c->labelItems.subscribe(label, update);
+    return label;
+}
+
+void onLongPress(QAbstractButton* button, std::function<void()> action) { new LongPress(button, std::move(action)); }
+
+QAbstractButton* labelButton(const QString& text, const QString& objectName, bool accent, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setMinimumHeight(40);
+    b->setMinimumWidth(120);
+    b->setFont(appFont(12, 500));
+    b->setCursor(Qt::PointingHandCursor);
+    const QColor colour = accent ? QColor(0xFF, 0x98, 0x00) : ThemeHelper::primaryColor();
+    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:8px;padding:0 18px;}"
+                                    "QPushButton:pressed{background:%2;}")
+                         .arg(colour.name(), colour.darker(120).name()));
+    return b;
+}
+
+namespace {
+
+void showPrinterSheet(const QList<printing::SystemPrinter>& printers, std::function<void(const QString&)> choose) {
+    customBottomSheetMobile([printers, choose] {
+        QList<QWidget*> rows;
+        if (printers.isEmpty()) {
+            auto* none = new QLabel(QStringLiteral("No printers found"));
+            none->setObjectName(QStringLiteral("noPrinters"));
+            rows << none;
+        }
+        for (const printing::SystemPrinter& p : printers) {
+            auto* row = new QPushButton(makeIcon(IconKind::print, ThemeHelper::primaryColor(), 20), QStringLiteral("  ") + p.url);
+            row->setObjectName(QStringLiteral("printerRow"));
+            row->setProperty("printerUrl", p.url);
+            row->setFlat(true);
+            row->setMinimumHeight(44);
+            row->setStyleSheet(QStringLiteral("text-align:left;"));
+            const QString url = p.url;
+            QObject::connect(row, &QPushButton::clicked, row, [choose, url] {
+                navigatorBack();
+                if (choose) choose(url);
+            });
+            rows << row;
+        }
+        return rows;
+    });
+}
+
+QToolButton* barButton(IconKind icon, const QString& objectName, const QString& tip) {
+    auto* b = new QToolButton;
+    b->setObjectName(objectName);
+    b->setToolTip(tip);
+    b->setIcon(makeIcon(icon, Qt::white, 24));
+    b->setIconSize({24, 24});
+    b->setAutoRaise(true);
+    b->setFixedSize(48, 40);
+    return b;
+}
+
+}  // namespace
+
+QWidget* labelPreviewPage(LabelLinesController* c) {
+    PageScaffold frame = makePageScaffold(QString());
+    frame.page->setObjectName(QStringLiteral("labelPreviewPage"));
+    auto* holder = new QWidget;
+    auto* stack = new QStackedLayout(holder);
+    auto* loading = new QWidget;
+    auto* loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new Spinner(36, 3), 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+    stack->addWidget(loading);
+    auto* failure = new QLabel;
+    failure->setObjectName(QStringLiteral("labelPreviewError"));
+    failure->setAlignment(Qt::AlignCenter);
+    failure->setWordWrap(true);
+    stack->addWidget(failure);
+    frame.body->addWidget(holder, 1);
+
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("labelPreviewBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#labelPreviewBar{background:#1F2937;}"));
+    auto* row = new QHBoxLayout(bar);
+    QToolButton* share = barButton(IconKind::send, QStringLiteral("labelPreviewShare"), QStringLiteral("Share"));
+    QToolButton* print = barButton(IconKind::print, QStringLiteral("labelPreviewPrint"), QStringLiteral("Print"));
+    QToolButton* close = barButton(IconKind::close, QStringLiteral("labelPreviewClose"), QStringLiteral("Close"));
+    for (QToolButton* b : {share, print, close}) {
+        row->addStretch();
+        row->addWidget(b);
+        b->setEnabled(b == close);
+    }
+    row->addStretch();
+    frame.body->addWidget(bar);
+
+    auto bytes = std::make_shared<QByteArray>();
+    QPointer<QWidget> page(frame.page);
+    QPointer<LabelLinesController> guard(c);
+    QObject::connect(close, &QToolButton::clicked, close, [] { navigatorBack(); });
+    QObject::connect(share, &QToolButton::clicked, share, [bytes, guard] {
+        const QString path = writePrivateTempFile(QStringLiteral("document.pdf"), *bytes);
+        if (path.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Something went wrong (ST2)"));
+            return;
+        }
+        FileShare::current()->shareFile(path, QStringLiteral("document.pdf"), QString());
+        if (guard) guard->afterShare();
+    });
+    QObject::connect(print, &QToolButton::clicked, print, [bytes, page] {
+        printing::printPdfWithDialog(page, *bytes, QStringLiteral("Document"), printing::directPrintLayout(),
+                                     [page](bool accepted) {
+                                         if (accepted && page) navigatorBack();
+                                     });
+    });
+    const auto build = [](LabelLinesController* c, QPointer<QWidget> page, QStackedLayout* stack, QLabel* failure,
+                          QToolButton* share, QToolButton* print, std::shared_ptr<QByteArray> bytes) -> QCoro::Task<> {
+        QPointer<LabelLinesController> guard(c);
+        const LabelDocument document = co_await c->buildDocument();
+        if (!page) co_return;
+        if (!document.ok()) {
+            failure->setText(document.error.isEmpty() ? QStringLiteral("Something went wrong (ST2)") : document.error);
+            stack->setCurrentWidget(failure);
+            co_return;
+        }
+        *bytes = document.bytes;
+        auto* preview = new PdfPreviewCommon(document.bytes, QStringLiteral("Document"), false);
+        preview->setObjectName(QStringLiteral("labelPreviewPdf"));
+        stack->addWidget(preview);
+        stack->setCurrentWidget(preview);
+        share->setEnabled(true);
+        print->setEnabled(true);
+    };
+    fire(build(c, page, stack, failure, share, print, bytes));
+    return frame.page;
+}
+
+void installLabelHooks() {
+    LabelLinesController::showPrinterSheet = showPrinterSheet;
+    LabelLinesController::openPreview = [](LabelLinesController* c) {
+        if (Navigator* nav = Navigator::instance()) fire(nav->push([c] { return labelPreviewPage(c); }));
+    };
+}
+
+}  // namespace kemora::print_labels

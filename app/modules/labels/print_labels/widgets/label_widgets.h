@@ -1,0 +1,35 @@
+// The pieces both label screens show: the lines table, the totals text, a button's long press, the
+// printer sheet and the preview page with its own action bar.
+#pragma once
+
+#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+
+#include <QList>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace kemora::print_labels {
+
+struct LinesTableOptions {
+    bool countsUpdateLines = true;  // typing a count updates the line and the total at once
+    bool editablePrices = false;    // the MRP and sale price fields take new prices
+};
+
+// Rebuilt whenever lines are added or removed; scrolls to its end when the controller asks.
+QWidget* labelLinesTable(LabelLinesController* c, LinesTableOptions options);
+// "12 Labels from 3 items", kept up to date.
+QWidget* totalsText(LabelLinesController* c);
+// Holding the button down (or a right click) runs `action` in place of its click.
+void onLongPress(QAbstractButton* button, std::function<void()> action);
+// A button in the screens' style.
+QAbstractButton* labelButton(const QString& text, const QString& objectName, bool accent, QWidget* parent = nullptr);
+
+// The hooks of the label controllers filled with these views (the printer sheet and the preview).
+void installLabelHooks();
+
+// The preview page: the document built by the controller, or why it could not be.
+QWidget* labelPreviewPage(LabelLinesController* c);
+
+}  // namespace kemora::print_labels

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct AddProductionVoucherBinding {
+    static void dependencies() { Registry::instance().lazyPut<AddProductionVoucherController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// "/bom" alone; the manufacturing landing registers its own list with the voucher list.
+struct BomBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<BomController>()) r.lazyPut<BomController>();
+    }
+};
+
+}  // namespace kemora

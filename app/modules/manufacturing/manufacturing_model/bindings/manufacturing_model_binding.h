@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
+#include "app/modules/manufacturing/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The area and its two lists belong to the route: leaving the area releases all three.
+struct ManufacturingModelBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ManufacturingModelController>()) r.lazyPut<ManufacturingModelController>();
+        if (!r.isRegistered<ProductionVouchersController>()) r.lazyPut<ProductionVouchersController>();
+        if (!r.isRegistered<BomController>()) r.lazyPut<BomController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
+
+#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+void ManufacturingModelController::onInit() {
+    // Both lists are built now (their loads start), whichever tab is shown; the binding registered them.
+    Registry& r = Registry::instance();
+    r.find<ProductionVouchersController>();
+    r.find<BomController>();
+}
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/manufacturing/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// "/production-vouchers" alone; the manufacturing landing registers its own list.
+struct ProductionVouchersBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ProductionVouchersController>()) r.lazyPut<ProductionVouchersController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct BookingsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<BookingsController>()) r.lazyPut<BookingsController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The sign-in normally holds the cart already; this registers one only when none is there.
+struct CartBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CartController>()) r.lazyPut<CartController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

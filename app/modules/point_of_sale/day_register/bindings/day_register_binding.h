@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list of register days; its controller lives with its route.
+struct DayRegisterBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<DayRegisterController>()) r.lazyPut<DayRegisterController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The orders screen's controller, built when the screen first asks for it. It holds the business's
+// orders, so sign-out and the business switch drop it.
+struct OrdersBinding {
+    static void dependencies() { Registry::instance().lazyPut<OrdersController>(Scope::Session); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,17 @@
+#include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
+
+#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora::orders {
+
+void CollectionChangeEventHandler::onOrderEvent(const QString& type, const OrderModel& order) {
+    Registry& registry = Registry::instance();
+    if (!registry.isRegistered<OrdersController>()) registry.lazyPut<OrdersController>(Scope::Session);
+    OrdersController* orders = registry.find<OrdersController>();
+    if (type != QLatin1String("update") && type != QLatin1String("new")) return;
+    if (orders) orders->putFirst(order);
+    if (OrdersController::liveOrderToTables) OrdersController::liveOrderToTables(order);
+}
+
+}  // namespace kemora::orders

@@ -1,0 +1,680 @@
+#include "app/modules/point_of_sale/pos/views/pos_view.h"
+
+#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
+#include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
+#include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
+#include "app/widgets/dialogue.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/text_binding.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::pos {
+
+// The line grid's rows, stacked at their own heights and placed by the column itself: an add at the
+// end places the new row, moves the entry row below it and grows the column, so the rows above are
+// neither laid out nor painted again (a box layout sets every row's geometry at each add). The rows
+// keep the order they were given for the focus chain, as under a layout.
+class LineColumn : public QWidget {
+public:
+    explicit LineColumn(QMargins margins) : m_margins(margins), m_width(margins.left() + margins.right()) {
+        // Nothing under the rows moves by itself: a taller column paints its new strip only.
+        setAttribute(Qt::WA_StaticContents);
+    }
+
+    int count() const { return int(m_rows.size()); }
+    QWidget* at(int i) const { return m_rows.value(i); }
+
+    void insert(int index, QWidget* row) {
+        row->setParent(this);
+        row->ensurePolished();  // measured in the style and font it is shown in
+        m_rows.insert(index, row);
+        m_heights.insert(index, rowHeight(row));
+        m_width = std::max(m_width, rowWidth(row));
+        place(index);
+        row->show();
+    }
+
+    // Empties the column; the old rows are hidden at once, or they would be painted over the new ones
+    // until the loop deletes them.
+    void clear() {
+        for (QWidget* row : std::as_const(m_rows)) {
+            row->hide();
+            row->deleteLater();
+        }
+        m_rows.clear();
+        m_heights.clear();
+        m_width = m_margins.left() + m_margins.right();
+        place(0);
+    }
+
+    QSize sizeHint() const override { return m_placed; }
+    QSize minimumSizeHint() const override { return m_placed; }
+
+protected:
+    bool event(QEvent* e) override {
+        // A row's own size changed (its texts, its font): place again from the first that changed.
+        if (e->type() == QEvent::LayoutRequest) {
+            int from = -1;
+            m_width = m_margins.left() + m_margins.right();
+            for (int i = 0; i < m_rows.size(); ++i) {
+                m_width = std::max(m_width, rowWidth(m_rows[i]));
+                const int h = rowHeight(m_rows[i]);
+                if (h != m_heights[i]) {
+                    m_heights[i] = h;
+                    if (from < 0) from = i;
+                }
+            }
+            place(from >= 0 ? from : int(m_rows.size()));
+        }
+        return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        if (e->size().width() != e->oldSize().width()) place(0);
+        QWidget::resizeEvent(e);
+    }
+
+private:
+    static int rowHeight(QWidget* row) { return std::max(row->sizeHint().height(), row->minimumSizeHint().height()); }
+    int rowWidth(QWidget* row) const { return row->minimumSizeHint().width() + m_margins.left() + m_margins.right(); }
+    int spacing() const {
+        const int s = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+        return s >= 0 ? s : style()->combinedLayoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical, nullptr, const_cast<LineColumn*>(this));
+    }
+    // Sets the geometry of the rows from `from` down, each below the one before, and the column's
+    // height to hold them.
+    void place(int from) {
+        const int gap = spacing();
+        int y = m_margins.top();
+        if (from > 0) y = m_rows[from - 1]->y() + m_heights[from - 1] + gap;
+        const int w = std::max(0, width() - m_margins.left() - m_margins.right());
+        for (int i = from; i < m_rows.size(); ++i) {
+            m_rows[i]->setGeometry(m_margins.left(), y, w, m_heights[i]);
+            y += m_heights[i] + gap;
+        }
+        if (!m_rows.isEmpty()) y -= gap;
+        const QSize size(m_width, y + m_margins.bottom());
+        if (size != m_placed) {
+            m_placed = size;
+            updateGeometry();
+        }
+    }
+
+    QMargins m_margins;
+    QList<QWidget*> m_rows;
+    QList<int> m_heights;
+    int m_width = 0;     // the widest row's least width, with the margins
+    QSize m_placed;      // what the rows placed take
+};
+
+QStringList getPermissions(bool isEdit) {
+    return isEdit ? QStringList{"Edit Sale"} : QStringList{"Add Sale"};
+}
+
+PosView::PosView(QWidget* parent) : QWidget(parent) {
+    setObjectName("posView");
+    auto* c = Registry::instance().find<PosController>();
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        layout->addWidget(new PermissionCheckerView(getPermissions(c->isEditMode.value()), new PosLargeScreenView(c), true));
+    };
+    c->isEditMode.subscribe(this, build);
+    build();
+}
+
+namespace {
+
+QLabel* posHeading(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setStyleSheet("font-weight: 600;");
+    return l;
+}
+
+QVBoxLayout* posLabelled(const QString& title, QWidget* field) {
+    auto* box = new QVBoxLayout;
+    box->setSpacing(2);
+    box->addWidget(posHeading(title));
+    box->addWidget(field);
+    return box;
+}
+
+// The focus requests of a node reach the widget that shows it.
+void bindPosFocus(QWidget* w, FocusNode* node) {
+    node->focusRequests.subscribe(w, [w] { w->setFocus(Qt::OtherFocusReason); });
+}
+
+}  // namespace
+
+PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+    setObjectName("posLargeScreenView");
+    const SessionState* s = SessionState::current();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Top bar.
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    connect(back, &QPushButton::clicked, this, guardedBack);
+    top->addWidget(back);
+    auto* title = new QLabel(QStringLiteral("Point of Sale"));
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    auto* salePrice = new QComboBox;
+    salePrice->setObjectName("salePriceType");
+    salePrice->addItems({"Inclusive", "Exclusive"});
+    salePrice->setCurrentText(m_c->itemPriceTaxType.value());
+    connect(salePrice, &QComboBox::textActivated, this, [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
+    top->addWidget(new QLabel(QStringLiteral("Sale Price")));
+    top->addWidget(salePrice);
+    // Decided once, when the screen is built: the setting and the right together.
+    if (s && s->settingsModel.value().isPriceGroupActive.value_or(false) && m_c->isPriceGroupAllowed()) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PriceGroupsController>())
+            r.lazyPut<PriceGroupsController>(Scope::Session);
+        r.find<PriceGroupsController>();
+        QPointer<PosController> c(m_c);
+        auto* group = price_groups::PriceGroupDropdownSearch(
+            {.controller = &m_c->priceGroupSearchController, .focusNode = &m_c->priceGroupFocusNode},
+            [c](const PriceGroupModel& g) {
+                if (c) c->selectedPriceGroup.set(g);
+            },
+            {.hintText = QStringLiteral("Price Group"), .onClear = [c] {
+                 if (c) c->clearPriceGroup();
+             }});
+        group->setObjectName("priceGroupPicker");
+        group->setFixedWidth(200);
+        top->addWidget(group);
+    }
+    if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
+        auto* close = new QPushButton(QStringLiteral("Close"));
+        close->setObjectName("closeRegisterButton");
+        connect(close, &QPushButton::clicked, this, [this] {
+            auto task = m_c->closeRegisterHandler();
+            Q_UNUSED(task);
+        });
+        top->addWidget(close);
+    }
+    auto* sales = new QPushButton(QStringLiteral("Sales"));
+    sales->setFocusPolicy(Qt::NoFocus);
+    connect(sales, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/sales"));
+            Q_UNUSED(task);
+        }
+    });
+    top->addWidget(sales);
+    root->addLayout(top);
+
+    // Header band: Date, Voucher Series, Customer, Tax.
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(12, 4, 12, 8);
+    header->setSpacing(12);
+    auto* date = new QLineEdit;
+    date->setObjectName("saleDate");
+    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
+    date->setReadOnly(!m_c->isDateAlterationAllowed());
+    header->addLayout(posLabelled("Date", date));
+    auto* series = new QComboBox;
+    series->setObjectName("voucherSeries");
+    series->addItem(m_c->voucherSeriesId.value().isEmpty() ? QStringLiteral("Default") : m_c->voucherSeriesId.value());
+    bindPosFocus(series, &m_c->voucherSeriesFocusNode);
+    header->addLayout(posLabelled("Voucher Series", series));
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    QPointer<PosController> cc(m_c);
+    auto* customer = CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
+                                            [cc, on](const AccountModel& account) {
+                                                if (!cc) return;
+                                                cc->handleCustomerSelecion(account);
+                                                if (on.gst || on.vat) cc->taxTypeFocusNode.requestFocus();
+                                                else cc->entryLine.focus("skuFocusNode").requestFocus();
+                                            },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
+                                            {.hintText = QStringLiteral("Customer")});
+    customer->setObjectName("customer");
+    // Enter without the picker's list open passes on, so a sale for the default customer keeps to
+    // the keyboard.
+    m_customer = customer;
+    customer->lineEdit()->installEventFilter(this);
+    header->addLayout(posLabelled("Customer", customer), 2);
+    auto* addCustomer = new QPushButton(QStringLiteral("+"));
+    addCustomer->setObjectName("addCustomerButton");
+    addCustomer->setFocusPolicy(Qt::NoFocus);
+    addCustomer->setFixedWidth(36);
+    connect(addCustomer, &QPushButton::clicked, this, [cc] {
+        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
+            if (cc) cc->handleCustomerSelecion(account);
+        });
+    });
+    header->addLayout(posLabelled(" ", addCustomer));
+    auto* tax = new QComboBox;
+    tax->setObjectName("taxType");
+    // The treatment the sale carries is the one shown, as it changes (Tax First, an edit, a reset).
+    const auto showTreatment = [tax, c = QPointer<PosController>(m_c)] {
+        if (!c) return;
+        const QStringList choices = c->taxTypeChoices();
+        QStringList now;
+        for (int i = 0; i < tax->count(); ++i) now << tax->itemText(i);
+        if (now != choices) {
+            tax->clear();
+            tax->addItems(choices);
+        }
+        tax->setCurrentIndex(int(choices.indexOf(c->taxType.value())));
+    };
+    showTreatment();
+    m_c->taxType.subscribe(tax, showTreatment);
+    bindPosFocus(tax, &m_c->taxTypeFocusNode);
+    auto* taxBox = new QWidget(this);
+    taxBox->setLayout(posLabelled(PosController::taxTypeTitle(QStringLiteral("Tax")), tax));
+    taxBox->layout()->setContentsMargins(0, 0, 0, 0);
+    // Owned by the screen before it is shown: a widget without a parent would open as a window of its
+    // own and take the keyboard from the screen.
+    taxBox->setVisible(on.gst || on.vat);
+    header->addWidget(taxBox);
+    root->addLayout(header);
+
+    // Enter along the header: Date → Series → Customer → Tax → SKU.
+    connect(date, &QLineEdit::returnPressed, this, [this] { m_c->voucherSeriesFocusNode.requestFocus(); });
+    m_series = series;
+    m_tax = tax;
+    series->installEventFilter(this);
+    tax->installEventFilter(this);
+    connect(tax, &QComboBox::textActivated, this, [this](const QString& t) {
+        m_c->taxType.set(t);
+        m_c->entryLine.focus("skuFocusNode").requestFocus();
+    });
+
+    // The item grid.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_lines = new LineColumn(QMargins(12, 0, 12, 300));
+    m_lines->setObjectName("posLines");
+    scroll->setWidget(m_lines);
+    root->addWidget(scroll, 1);
+    m_scroll = scroll;
+    // The cursor's row stays on screen: Enter and the adds move the focus by code, which a scroll
+    // area follows only for Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_lines->isAncestorOf(now)) showRow(now);
+    });
+    // A grid that grew or a window resized keeps the cursor's row (after an add, the entry row) in view.
+    connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_lines->count() == 0) return;
+        QWidget* focus = QApplication::focusWidget();
+        if (m_entryPending) showRow(m_lines->at(m_lines->count() - 1));
+        else if (focus && m_lines->isAncestorOf(focus)) showRow(focus);
+        m_entryPending = false;
+    });
+    // Lines added at the end (the cashier's every add) and a changed line build their own row only;
+    // a removal or a move builds the grid again.
+    const RxNotifier* lines = m_c->itemLines.notifier();
+    connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) { linesAdded(int(first), int(count)); });
+    connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::moved, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::replaced, this, [this](qsizetype index) { lineReplaced(int(index)); });
+    connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
+    rebuildLines();
+
+    QPointer<PosController> alive(m_c);
+    auto saveSale = [alive] {
+        if (!alive) return;
+        auto task = alive->saveStep1Handler();
+        Q_UNUSED(task);
+    };
+    root->addWidget(new BottomTotalArea(m_c, saveSale));
+
+    // The screen's keys: Alt+Enter saves, Page Up opens the drawer, Page Down shows the purchase
+    // costs, the arrows walk the fields.
+    auto key = [this](const QKeySequence& keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    key(QKeySequence(Qt::ALT | Qt::Key_Return), saveSale);
+    key(QKeySequence(Qt::ALT | Qt::Key_Enter), saveSale);
+    key(QKeySequence(Qt::Key_PageUp), [alive] {
+        if (!alive) return;
+        auto task = alive->cashDrawerOpenHandler();
+        Q_UNUSED(task);
+    });
+    key(QKeySequence(Qt::Key_PageDown), [alive] { if (alive) alive->enablePurchaseCost(); });
+    key(QKeySequence(Qt::Key_Up), [this] { focusNextPrevChild(false); });
+    key(QKeySequence(Qt::Key_Down), [this] { focusNextPrevChild(true); });
+    m_c->isPurchaseCostVisible.subscribe(this, [this] { rebuildLines(); });
+    // A request under way (a SKU search, a customer's phone, a save) covers the screen.
+    (new auth::LoadingOverlay(m_c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
+    // The first field takes the cursor once the screen is on show.
+    QTimer::singleShot(0, this, [this] {
+        if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();
+        else m_c->customerFocusNode.requestFocus();
+    });
+}
+
+bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_series) {
+                m_c->customerFocusNode.requestFocus();
+                return true;
+            }
+            if (m_customer && watched == m_customer->lineEdit() && !m_customer->isPopupOpen()) {
+                if (FocusNode* next = m_c->getNextFocusNodeHandler(true, -1, "customer")) next->requestFocus();
+                return true;
+            }
+            if (watched == m_tax) {
+                m_c->taxType.set(m_tax->currentText());
+                m_c->entryLine.focus("skuFocusNode").requestFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
+                                        const QString& focusKey, const QString& placeholder, bool editable) {
+    auto* edit = new QLineEdit;
+    edit->setPlaceholderText(placeholder);
+    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr
+                                          : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
+    bindLineEdit(edit, text, focus);
+    edit->setReadOnly(!editable);
+    if (!editable && focusKey.isEmpty()) edit->setFocusPolicy(Qt::NoFocus);
+    if (entry) edit->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    addCell(row, edit, column);
+    return edit;
+}
+
+QList<int> PosLargeScreenView::columnStretch() const {
+    return m_c->isMrpDisabled() ? QList<int>{1, 5, 2, 2, 2, 2, 3, 2} : QList<int>{1, 5, 2, 2, 2, 2, 2, 3, 2};
+}
+
+// Every row lays its cells out by the columns' shares alone (their own widths ignored), so the
+// cells of all rows and the headings line up.
+void PosLargeScreenView::addCell(QHBoxLayout* row, QWidget* cell, int column) {
+    QSizePolicy policy = cell->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    cell->setSizePolicy(policy);
+    row->addWidget(cell, columnStretch().value(column, 1));
+}
+
+QWidget* PosLargeScreenView::actionsCell(QWidget* a, QWidget* b) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(a);
+    row->addWidget(b);
+    return cell;
+}
+
+// The note of the entry row or of line `index`: a small dialog bound to the note's text, closed by
+// "Done"; what is typed stays however it is closed.
+QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
+    auto* note = new QPushButton(QStringLiteral("✎"));
+    note->setObjectName(entry ? QStringLiteral("entry_note") : QStringLiteral("%1_note").arg(index));
+    QPointer<PosController> alive(m_c);
+    connect(note, &QPushButton::clicked, this, [alive, entry, index] {
+        if (!alive) return;
+        TextController* text = entry ? &alive->entryLine.text("sellLineNote") : &alive->lineFields.text("sellLineNote", index);
+        const int width = Navigator::instance() && Navigator::instance()->host() ? Navigator::instance()->host()->width() * 3 / 10 : 400;
+        CustomDialogue::showDialogue(nullptr, [text, entry] {
+            auto* box = new QWidget;
+            box->setObjectName("noteDialog");
+            auto* column = new QVBoxLayout(box);
+            auto* heading = new QLabel(QStringLiteral("Note"));
+            heading->setStyleSheet("font-size: 16px; font-weight: 600;");
+            column->addWidget(heading);
+            auto* field = new QLineEdit;
+            field->setObjectName("noteField");
+            if (!entry) field->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
+            bindLineEdit(field, text);
+            column->addLayout(posLabelled("Add IMEI / SN / Note", field));
+            auto* done = new QPushButton(QStringLiteral("Done"));
+            QObject::connect(done, &QPushButton::clicked, box, [] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            });
+            QObject::connect(field, &QLineEdit::returnPressed, done, &QPushButton::click);
+            column->addWidget(done, 0, Qt::AlignRight);
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return box;
+        }, {}, std::max(width, 280), 180);
+    });
+    return note;
+}
+
+void PosLargeScreenView::rebuildLines() {
+    m_lines->clear();
+    const bool mrp = !m_c->isMrpDisabled();
+    QStringList heads{"S/n", "Item Name", "Qty"};
+    if (mrp) heads << "Mrp";
+    heads << "Price" << "Discount" << "Tax" << "SubTotal" << "";
+    auto* head = new QWidget;
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->setSpacing(4);
+    for (int i = 0; i < heads.size(); ++i) addCell(headRow, posHeading(heads[i]), i);
+    m_lines->insert(0, head);
+    const int n = static_cast<int>(m_c->itemLines.value().size());
+    for (int i = 0; i < n; ++i) m_lines->insert(1 + i, buildRow(i, false));
+    m_lines->insert(1 + n, buildRow(n, true));
+    m_shownLines = n;
+    ++m_gridBuilds;
+}
+
+void PosLargeScreenView::linesAdded(int first, int count) {
+    // Only an add at the end keeps the rows above; anything else is drawn again.
+    if (first != m_shownLines || count <= 0) {
+        rebuildLines();
+        return;
+    }
+    // The new rows go above the entry row, whose widgets stay (and keep the cursor); the heading is
+    // the column's first row.
+    for (int i = first; i < first + count; ++i) m_lines->insert(1 + i, buildRow(i, false));
+    m_shownLines = first + count;
+    m_rowsBuilt += count;
+    showEntryRowSoon();
+}
+
+void PosLargeScreenView::showRow(QWidget* w) {
+    // The row of the column that holds `w`.
+    while (w && w->parentWidget() != m_lines) w = w->parentWidget();
+    if (w && m_scroll) m_scroll->ensureWidgetVisible(w, 0, 12);
+}
+
+void PosLargeScreenView::showEntryRowSoon() {
+    // The column has placed the new rows; the scroll area takes its new height at its next layout
+    // (then its range changes), and a call queued now runs after that.
+    m_entryPending = true;
+    QPointer<PosLargeScreenView> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        if (!self || !self->m_entryPending || self->m_lines->count() == 0) return;
+        self->m_entryPending = false;
+        self->showRow(self->m_lines->at(self->m_lines->count() - 1));
+    }, Qt::QueuedConnection);
+}
+
+// A changed line keeps its row: its fields follow their texts already, so only what the row draws
+// from the line itself is brought up to date (the hide mark and the purchase cost).
+void PosLargeScreenView::lineReplaced(int index) {
+    QWidget* row = index >= 0 && index < m_shownLines ? m_lines->at(1 + index) : nullptr;
+    if (!row || index >= m_c->itemLines.value().size()) {
+        rebuildLines();
+        return;
+    }
+    if (auto* eye = row->findChild<QPushButton*>(QStringLiteral("hide_%1").arg(index))) showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
+    if (auto* cost = row->findChild<QLabel*>(QStringLiteral("%1_cost").arg(index))) cost->setText(m_c->purchaseCostText(index));
+    ++m_rowsUpdated;
+}
+
+void PosLargeScreenView::showHidden(QPushButton* eye, bool hidden) {
+    eye->setText(hidden ? QStringLiteral("◌") : QStringLiteral("◉"));
+    eye->setStyleSheet(hidden ? "color: #f6761a; border: none;" : "color: #8a8a8a; border: none;");
+}
+
+QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
+    const bool mrp = !m_c->isMrpDisabled();
+    const bool price = m_c->isItemSalePriceAlterationAllowed();
+    const bool discount = m_c->isDiscountAlterationAllowed();
+    auto wire = [this](QLineEdit* e, bool entry, int index, const QString& field) {
+        connect(e, &QLineEdit::returnPressed, this, [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
+    };
+    auto* rowWidget = new QWidget;
+    rowWidget->setObjectName(entry ? QStringLiteral("posEntryRow") : QStringLiteral("posLine_%1").arg(i));
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    {
+        int col = 0;
+        QLineEdit* sn = nullptr;
+        if (entry) {
+            sn = lineCell(row, col++, true, i, "skuController", "skuFocusNode", "SKU", true);
+        } else {
+            // What is typed in a line's number cell is not used: it is only a stop of the chain.
+            sn = new QLineEdit;
+            sn->setObjectName(QStringLiteral("%1_sn").arg(i));
+            sn->setPlaceholderText(QString::number(i + 1));
+            sn->setReadOnly(true);
+            bindPosFocus(sn, &m_c->lineFields.focus("skuFocusNode", i));
+            // The hide toggle beside the number: closed and orange while the line is hidden.
+            auto* eye = new QPushButton;
+            eye->setObjectName(QStringLiteral("hide_%1").arg(i));
+            eye->setFocusPolicy(Qt::NoFocus);
+            eye->setFixedWidth(24);
+            showHidden(eye, m_c->itemLines.value()[i].isHidden.value_or(false));
+            connect(eye, &QPushButton::clicked, this, [this, i] { m_c->handleHideProduct(i); });
+            auto* snCell = new QWidget;
+            auto* snRow = new QHBoxLayout(snCell);
+            snRow->setContentsMargins(0, 0, 0, 0);
+            snRow->setSpacing(2);
+            snRow->addWidget(sn, 1);
+            snRow->addWidget(eye);
+            addCell(row, snCell, col++);
+        }
+        {
+            // Item Name: the entry row takes the product; a line's picker replaces its product.
+            QPointer<PosController> c(m_c);
+            PickerBinding binding{.controller = entry ? &m_c->entryLine.text("productName") : &m_c->lineFields.text("productName", i),
+                                  .focusNode = entry ? &m_c->entryLine.focus("productFocusNode")
+                                                     : &m_c->lineFields.focus("productFocusNode", i)};
+            auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
+                if (!c) return;
+                auto run = [](QPointer<PosController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
+                    if (entry) {
+                        co_await c->selectProductHandler(p);
+                        if (!c) co_return;
+                        // Refused or no batch chosen: the row shows what it holds, not the choice.
+                        if (!c->entryProduct || c->entryProduct->id != p.id) {
+                            c->entryLine.set("productName", c->entryProduct ? c->entryProduct->name.value_or(QString()) : QString());
+                            co_return;
+                        }
+                    } else {
+                        co_await c->editProduct(p, i);
+                    }
+                    if (!c) co_return;
+                    FocusNode& qty = entry ? c->entryLine.focus("qtyFocusNode") : c->lineFields.focus("qtyFocusNode", i);
+                    if (entry || i < c->itemLines.value().size()) qty.requestFocus();
+                };
+                auto task = run(c, p, entry, i);
+                Q_UNUSED(task);
+            }, {.fillColor = entry ? std::optional<QColor>(QColor(31, 111, 235, 26)) : std::nullopt, .borderEnabled = false,
+                .hintText = QStringLiteral("Item Name")});
+            product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
+            addCell(row, product, col++);
+        }
+        wire(lineCell(row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
+        if (mrp) {
+            QLineEdit* m = lineCell(row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);
+            if (entry) wire(m, true, -1, "unitMrp");
+        }
+        QLineEdit* priceEdit = lineCell(row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price);
+        wire(priceEdit, entry, entry ? -1 : i, "unitPrice");
+        if (!entry && m_c->isPurchaseCostVisible.value()) {
+            auto* cell = new QWidget;
+            auto* stack = new QVBoxLayout(cell);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(0);
+            // In the price's place, with its column's share and size policy.
+            cell->setSizePolicy(priceEdit->sizePolicy());
+            delete row->replaceWidget(priceEdit, cell);
+            stack->addWidget(priceEdit);
+            auto* cost = new QLabel(m_c->purchaseCostText(i));
+            cost->setObjectName(QStringLiteral("%1_cost").arg(i));
+            cost->setStyleSheet("color: #f6761a; font-size: 11px;");
+            stack->addWidget(cost);
+        }
+        wire(lineCell(row, col++, entry, i, "lineDiscountAmount", "discountFocusNode", "discount", discount), entry,
+             entry ? -1 : i, "discount");
+        lineCell(row, col++, entry, i, "itemTax", QString(), "tax", false);
+        lineCell(row, col++, entry, i, "subTotal", QString(), entry ? "Subtotal" : "subtotal", false);
+        if (entry) {
+            connect(sn, &QLineEdit::returnPressed, this, [this, sn] {
+                const QString sku = sn->text().trimmed();
+                if (sku.isEmpty()) {
+                    m_c->entryLine.focus("productFocusNode").requestFocus();
+                    return;
+                }
+                QPointer<PosLargeScreenView> self(this);
+                auto run = [](QPointer<PosLargeScreenView> view, PosController* c, QString code) -> QCoro::Task<> {
+                    const bool taken = co_await c->searchProductWithSku(code);
+                    if (view && taken) c->entryLine.focus("qtyFocusNode").requestFocus();
+                };
+                auto task = run(self, m_c, sku);
+                Q_UNUSED(task);
+            });
+            auto* add = new QPushButton(QStringLiteral("+"));
+            add->setObjectName("addLineButton");
+            connect(add, &QPushButton::clicked, this, [this] { m_c->handleInputSummitHandler(true, -1, "discount"); });
+            addCell(row, actionsCell(noteButton(true, -1), add), col);
+        } else {
+            auto* remove = new QPushButton(QStringLiteral("✕"));
+            remove->setObjectName(QStringLiteral("remove_%1").arg(i));
+            remove->setStyleSheet("color: #f6761a;");
+            connect(remove, &QPushButton::clicked, this, [this, i] { m_c->removeProduct(i); });
+            addCell(row, actionsCell(noteButton(false, i), remove), col);
+        }
+    }
+    return rowWidget;
+}
+
+}  // namespace kemora::pos

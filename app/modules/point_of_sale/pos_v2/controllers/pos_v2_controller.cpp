@@ -1,0 +1,1507 @@
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+
+#include "app/data/api/api_path.h"
+#include "app/data/api/services/master_services.h"
+#include "app/data/api/services/order_services.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/product_services.h"
+#include "app/data/constant.h"
+#include "app/data/models/pagination_model.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
+#include <stdexcept>
+
+namespace kemora {
+
+namespace {
+
+const SessionState* v2Session() { return SessionState::current(); }
+
+bool v2Right(const char* permission) {
+    const SessionState* s = v2Session();
+    return s && s->handlePermissionCheck({QString::fromLatin1(permission)});
+}
+
+// An editor text as a number: empty (or a lone point) is 0; nullopt when it is not a number.
+std::optional<double> v2Number(const QString& text) {
+    const QString t = text.trimmed();
+    if (t == QLatin1String(".")) return 0.0;
+    return readDecimalText(t);
+}
+
+double v2Value(const QString& text) { return v2Number(text).value_or(0.0); }
+
+// The shortest text that reads back as the same number, with at least one digit after the point.
+QString v2Plain(double v) {
+    QString t = QString::number(v, 'g', 15);
+    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
+    return t;
+}
+
+double v2Round(double v, int places) {
+    const double f = std::pow(10.0, places);
+    return std::round(v * f) / f;
+}
+
+QString v2IdOf(const AccountModel& a) { return a.id.value_or(QString()); }
+
+// The sale the screen starts with: due, dated now, nothing in it, a "B2C" tax block.
+SaleModel v2FreshSale() {
+    SaleModel s;
+    s.status = QStringLiteral("due");
+    s.saleDate = QDateTime::currentDateTime();
+    s.itemLines = QList<sale_model::ItemLine>{};
+    s.paymentLines = QList<TransactionModel>{};
+    sale_model::TaxData tax;
+    tax.customerTreatment = QStringLiteral("B2C");
+    s.taxData = tax;
+    return s;
+}
+
+}  // namespace
+
+const QStringList& PosV2LineInputs::keys() {
+    static const QStringList k{"quantity",    "productName",        "unitPrice",
+                               "unitPriceBeforeDiscount", "lineDiscountType", "lineDiscountAmount",
+                               "lineDiscountInputController", "unitMrp", "itemTax",
+                               "subTotal",    "sellLineNote"};
+    return k;
+}
+
+QString* PosV2LineInputs::field(const QString& key) {
+    if (key == QLatin1String("quantity")) return &quantity;
+    if (key == QLatin1String("productName")) return &productName;
+    if (key == QLatin1String("unitPrice")) return &unitPrice;
+    if (key == QLatin1String("unitPriceBeforeDiscount")) return &unitPriceBeforeDiscount;
+    if (key == QLatin1String("lineDiscountType")) return &lineDiscountType;
+    if (key == QLatin1String("lineDiscountAmount")) return &lineDiscountAmount;
+    if (key == QLatin1String("lineDiscountInputController")) return &lineDiscountInputController;
+    if (key == QLatin1String("unitMrp")) return &unitMrp;
+    if (key == QLatin1String("itemTax")) return &itemTax;
+    if (key == QLatin1String("subTotal")) return &subTotal;
+    if (key == QLatin1String("sellLineNote")) return &sellLineNote;
+    return nullptr;
+}
+
+QString PosV2LineInputs::value(const QString& key) const {
+    const QString* f = const_cast<PosV2LineInputs*>(this)->field(key);
+    return f ? *f : QString();
+}
+
+QString cartLineSignature(const PosV2CartLine& entry) {
+    QStringList parts;
+    for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
+    const sale_model::ItemLine& line = entry.line;
+    parts << (line.product ? line.product->id.value_or(QString()) : QString())
+          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString()) : QString())
+          << QString::number(line.unitPurchasePrice.value_or(0), 'g', 17);
+    return parts.join(QChar(0x1f));
+}
+
+PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2FreshSale()) {
+    openedAt = QDateTime::currentDateTime();
+    discountController.setText(QStringLiteral("0"));
+    // An order taken at the counter (order mode switched on here) starts with no tables, not without a list.
+    order.table = QList<TableModel>{};
+    if (const SessionState* s = v2Session()) {
+        decimalPlaces = s->decimal.value();
+        isMrpAsMainPrice = s->isMrpAsMainPrice.value();
+        posLayout.set(s->getPosLayout());
+    }
+    // Another tax type or price type reprices every line, whatever view set it.
+    auto reprice = [this] {
+        for (int i = 0; i < cartLines.size(); ++i) subTotalAmountHandler(i);
+    };
+    gstType.subscribe(this, reprice);
+    itemTaxType.subscribe(this, reprice);
+}
+
+QString PosV2Controller::dateText(const QDateTime& at) { return at.toString(QStringLiteral("dd-MM-yyyy HH:mm")); }
+
+QString PosV2Controller::getPermissions(bool editingSale, bool orderMode, bool editingOrder) {
+    if (orderMode) return editingOrder ? QStringLiteral("Edit Order") : QStringLiteral("Add Order");
+    return editingSale ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale");
+}
+
+bool PosV2Controller::isItemSalePriceAlterationAllowed() const { return v2Right("Sales Item Price Alteration"); }
+bool PosV2Controller::isDiscountAlterationAllowed() const { return v2Right("Sales Discount Alteration"); }
+bool PosV2Controller::isDateAlterationAllowed() const { return v2Right("Sales Backward Entry"); }
+bool PosV2Controller::isDueSaleAllowed() const { return v2Right("Add Due Sale"); }
+
+void PosV2Controller::applyDefaultTaxTreatment() {
+    const SessionState* s = v2Session();
+    if (!s) return;
+    const SettingsModel settings = s->settingsModel.value();
+    if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
+        if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
+        else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+    }
+}
+
+void PosV2Controller::onInit() {
+    Controller::onInit();
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>();
+    saleDateController.setText(dateText(openedAt));
+    {
+        auto task = getDefaultCustomerData();
+        Q_UNUSED(task);
+    }
+    defaultPaymentAccountId.set(SharedPref::readString(QStringLiteral("defaultPaymentAccount")).value_or(QString()));
+    defaultBankAccountId.set(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QString()));
+    {
+        auto task = searchProductsHandler();
+        Q_UNUSED(task);
+    }
+    const SessionState* s = v2Session();
+    if (s) {
+        const SettingsModel settings = s->settingsModel.value();
+        if (settings.posSettings && settings.posSettings->defaultProductTaxTreatment)
+            itemTaxType.set(*settings.posSettings->defaultProductTaxTreatment);
+    }
+    const QVariant arguments = openingArguments ? *openingArguments
+                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    if (verifyArgumentsHandler(QStringLiteral("/pos-v2"), arguments)) loadSale(arguments.toList());
+    if (!isEditingSale.value()) {
+        applyDefaultTaxTreatment();
+        const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
+        if (!day.id || day.id->isEmpty()) {
+            // No sale without an open register: the register dialog opens in place of the screen.
+            if (closeScreen) closeScreen();
+            if (openDayRegisterDialog) openDayRegisterDialog();
+        } else {
+            sale.dayRegister = day;
+        }
+        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+            voucherSeriesId.set(series->id.value_or(QString()));
+    }
+    refreshTrigger.refresh();
+}
+
+void PosV2Controller::onReady() { productSearchFocusNode.requestFocus(); }
+
+void PosV2Controller::loadSale(const QVariantList& list) {
+    isEditingSale.set(list.value(1).toBool());
+    if (list.size() > 2) {
+        const QVariant third = list.at(2);
+        const bool isSale = third.isValid() && !third.isNull() && (third.canConvert<QJsonObject>() || third.canConvert<QVariantMap>());
+        if (isSale) {
+            const QJsonObject json = third.canConvert<QJsonObject>() && !third.toJsonObject().isEmpty()
+                                         ? third.toJsonObject()
+                                         : QJsonObject::fromVariantMap(third.toMap());
+            if (!json.isEmpty()) sale = SaleModel::fromJson(json);
+            const bool draft = sale.status.value_or(QString()) == QLatin1String("draft");
+            draftId = draft && !isEditingSale.value() ? std::optional<QString>(sale.id.value_or(QString())) : std::nullopt;
+            for (const TransactionModel& t : sale.paymentLines.value_or(QList<TransactionModel>{})) paymentLines.append(t);
+            for (const sale_model::ItemLine& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
+                addProductHandlerForEdit(line);
+            // A draft being completed is a new sale: dated now and numbered at saving. Opened for editing,
+            // it keeps its date and number.
+            const bool completing = draft && !isEditingSale.value();
+            saleDateController.setText(completing || !sale.saleDate ? dateText(QDateTime::currentDateTime())
+                                                                : dateText(sale.saleDate->toLocalTime()));
+            if (!sale.taxData) {
+                sale_model::TaxData tax;
+                tax.customerTreatment = QStringLiteral("B2C");
+                sale.taxData = tax;
+            }
+            if (!completing) invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
+            amountController.setText(fixed(sale.finalTotal.value_or(0) - sale.dueAmount.value_or(0)));
+            discountController.setText(fixed(sale.discount.value_or(0)));
+            customerNameController.setText(sale.customer ? sale.customer->name.value_or(QString()) : QString());
+            if (sale.customer) selectedCustomer.set(*sale.customer);
+            gstType.set(sale.gstType.value_or(QString()));
+            staffController.setText(sale.staff ? sale.staff->name.value_or(QString()) : QString());
+            UserModel staff = selectedStaff.value();
+            staff.id = sale.staff ? sale.staff->id : std::nullopt;
+            selectedStaff.set(staff);
+            saleReturnTotal.set(sale.saleReturnTotal.value_or(0));
+            if (sale.isForProject.value_or(false) && sale.projectId) {
+                selectedProject.set(*sale.projectId);
+                projectController.setText(sale.projectId->name.value_or(QString()));
+            }
+            phoneController.setText(sale.customer ? sale.customer->phone.value_or(QString()) : QString());
+            emailController.setText(sale.customer ? sale.customer->mailId.value_or(QString()) : QString());
+            const sale_model::ShippingAddress ship = sale.shippingAddress ? *sale.shippingAddress : sale_model::ShippingAddress{};
+            address1Controller.setText(ship.address1.value_or(QString()));
+            address2Controller.setText(ship.address2.value_or(QString()));
+            countryController.setText(ship.country.value_or(QString()));
+            stateController.setText(ship.state.value_or(QString()));
+            stateCodeController.setText(ship.stateCode.value_or(QString()));
+            cityController.setText(ship.city.value_or(QString()));
+            pincodeController.setText(ship.pincode.value_or(QString()));
+            eWayBillController.setText(sale.taxData && sale.taxData->eWayBillNo ? *sale.taxData->eWayBillNo : QString());
+            if (sale.voucherSeries && !sale.voucherSeries->isEmpty()) voucherSeriesId.set(*sale.voucherSeries);
+        } else {
+            amountController.setText(fixed(0));
+            discountController.setText(fixed(0));
+        }
+    }
+    if (list.size() > 3) {
+        // Only an exact true counts: a missing or odd value leaves the screen a plain sale.
+        isOrderMode.set(list.value(3).typeId() == QMetaType::Bool && list.value(3).toBool());
+        if (isOrderMode.value()) {
+            isEditingOrder.set(list.value(4).typeId() == QMetaType::Bool && list.value(4).toBool());
+            const SessionState* s = v2Session();
+            const QVariant fifth = list.value(5);
+            const QJsonObject orderJson = fifth.canConvert<QJsonObject>() && !fifth.toJsonObject().isEmpty()
+                                              ? fifth.toJsonObject()
+                                              : QJsonObject::fromVariantMap(fifth.toMap());
+            order = orderJson.isEmpty() ? OrderModel{} : OrderModel::fromJson(orderJson);
+            if (!order.table) order.table = QList<TableModel>{};
+            if (isEditingOrder.value() && order.staff) {
+                selectedStaff.set(*order.staff);
+                staffController.setText(order.staff->name.value_or(QString()));
+            } else if (s && s->user.value().isServiceStaff.value_or(false)) {
+                selectedStaff.set(s->user.value());
+                staffController.setText(s->user.value().name.value_or(QString()));
+            }
+            if (!orderJson.isEmpty()) {
+                QStringList names;
+                for (const TableModel& t : *order.table) names << t.name.value_or(QString());
+                tableController.setText(names.join(QStringLiteral(", ")));
+                orderType.set(order.orderType.value_or(QStringLiteral("Dine In")));
+                if (!isEditingSale.value()) {
+                    for (const sale_model::ItemLine& line : order.itemLines) addProductHandlerForEdit(line);
+                    saleDateController.setText(dateText(order.date ? order.date->toLocalTime() : openedAt));
+                    customerNameController.setText(order.customer ? order.customer->name.value_or(QString()) : QString());
+                    selectedCustomer.set(order.customer ? *order.customer : AccountModel{});
+                }
+            }
+        }
+    }
+}
+
+QCoro::Task<> PosV2Controller::getDefaultCustomerData() {
+    QPointer<PosV2Controller> self(this);
+    const QString id = SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString());
+    if (id.isEmpty()) co_return;
+    const SessionState* s = v2Session();
+    const QString location = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
+    QueryParams q;
+    q.add(QStringLiteral("id"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(location, q);
+    if (!self || !page) co_return;
+    const QJsonArray docs = page->docs;
+    if (!docs.isEmpty()) defaultCustomer.set(AccountModel::fromJson(docs.first().toObject()));
+}
+
+void PosV2Controller::resetHandler() {
+    cartLines.assign({});
+    isEditingSale.set(false);
+    // A clean sale: nothing of the last one may leak into the next.
+    saleDateController.setText(dateText(QDateTime::currentDateTime()));
+    invoiceNoController.clear();
+    amountController.setText(QStringLiteral("0.0"));
+    discountController.setText(QStringLiteral("0.0"));
+    customerNameController.clear();
+    selectedCustomer.set(AccountModel{});
+    selectedStaff.set(UserModel{});
+    staffController.clear();
+    ProjectModel project;
+    project.isActive = true;
+    selectedProject.set(project);
+    projectController.clear();
+    staffNoteController.clear();
+    applyDefaultTaxTreatment();
+    paymentLines.assign({});
+    m_tenderedChange = 0;
+    for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
+                              &stateCodeController, &countryController, &pincodeController, &phoneController,
+                              &emailController, &eWayBillController})
+        t->clear();
+    draftId.reset();
+    saleReturnTotal.set(0);
+    sale = v2FreshSale();
+    if (const SessionState* s = v2Session()) {
+        const DayRegisterModel day = s->dayRegister.value();
+        if (day.id && !day.id->isEmpty()) sale.dayRegister = day;
+    }
+    refreshTrigger.refresh();
+    announceCart();
+}
+
+QCoro::Task<> PosV2Controller::closeRegisterHandler() {
+    QPointer<PosV2Controller> self(this);
+    if (!cartLines.isEmpty() && confirm) {
+        const bool yes = co_await confirm(QStringLiteral("All unsaved data will be cleared"));
+        if (!self || !yes) co_return;
+    }
+    if (closeScreen) closeScreen();
+    if (openCloseDayRegisterDialog) openCloseDayRegisterDialog();
+}
+
+void PosV2Controller::announceCart() {
+    cartRefreshTrigger.refresh();
+    refreshTrigger.refresh();
+}
+
+// ---- the cart ----
+
+double PosV2Controller::unitTax(const ProductModel* product, double price, bool fromExclusive) const {
+    const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
+    return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, gstType.value(), price)
+                         : TaxHelpers::getProductTaxAmountFromIncTax(scheme, gstType.value(), price);
+}
+
+QCoro::Task<> PosV2Controller::scanBarcodeSku() {
+    QPointer<PosV2Controller> self(this);
+    if (!scanCode) co_return;
+    const QString code = co_await scanCode();
+    if (!self || code.isEmpty() || code == QLatin1String("-1")) co_return;
+    const bool added = co_await searchProductWithSku(code);
+    if (self && added) snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+}
+
+QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString code) {
+    QPointer<PosV2Controller> self(this);
+    std::optional<QList<ProductModel>> found;
+    if (!code.trimmed().isEmpty()) {
+        isLoading.set(true);
+        found = co_await ProductServices::searchProducts(QString(), QString(), code.trimmed());
+        if (!self) co_return false;
+        isLoading.set(false);
+    }
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    selectProductHandler(found->first());
+    if (found->size() > 1)
+        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + code);
+    skuController.clear();
+    co_return true;
+}
+
+void PosV2Controller::selectProductHandler(const ProductModel& product, bool clearSearch) {
+    isLoading.set(true);
+    if (clearSearch) productSearchController.clear();
+    const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
+    const bool variable = product.isVariable.value_or(false);
+    const SessionState* s = v2Session();
+    const QString here = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
+    auto finish = [this] {
+        isLoading.set(false);
+        announceCart();
+    };
+    if (product.isStockManaged.value_or(false) && !variable && !(product.inStock.value_or(0) > 0)) {
+        snackbarV2(AlertType::error, QStringLiteral("This product is out of stock"));
+        return finish();
+    }
+    if (lines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("This product is not available for sale"));
+        return finish();
+    }
+    if (!variable && lines.size() == 1) {
+        const ProductVariationModel& v = lines.first();
+        if (v.location && !v.location->isEmpty() && *v.location != here) {
+            snackbarV2(AlertType::error, QStringLiteral("This product is not available at ") +
+                                             (s ? s->selectedLocation.value().name.value_or(QString()) : QString()));
+            return finish();
+        }
+        addProductHandler(product, v);
+        return finish();
+    }
+    auto task = selectVariationHandler(product);
+    Q_UNUSED(task);
+    finish();
+}
+
+QCoro::Task<> PosV2Controller::selectVariationHandler(ProductModel product) {
+    QPointer<PosV2Controller> self(this);
+    const SessionState* s = v2Session();
+    const QString here = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
+    QList<ProductVariationModel> candidates;
+    for (const ProductVariationModel& v : product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        if (v.location && !v.location->isEmpty() && *v.location != here) continue;
+        if (product.isStockManaged.value_or(false) && !(v.inStock.value_or(0) > 0)) continue;
+        candidates << v;
+    }
+    if (!chooseVariation) co_return;
+    const std::optional<ProductVariationModel> chosen = co_await chooseVariation(product, candidates);
+    if (self && chosen) addProductHandler(product, *chosen);
+}
+
+void PosV2Controller::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    // A sale or order on its way empties the cart when the server accepts it: a line added meanwhile
+    // would go with neither.
+    if (isSaving.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        return;
+    }
+    // A product added while the order step shows brings the cart back.
+    showOrderActions.set(false);
+    const QString productId = product.id.value_or(QString());
+    const QString variationId = variation.id.value_or(QString());
+    for (int i = 0; i < cartLines.size(); ++i) {
+        const sale_model::ItemLine& line = cartLines.at(i).line;
+        if (line.product && line.product->id.value_or(QString()) == productId && line.variationId &&
+            line.variationId->id.value_or(QString()) == variationId) {
+            setLineInput(i, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(i, "quantity")) + 1));
+            subTotalAmountHandler(i);
+            return;
+        }
+    }
+    const double mrp = variation.mrpInc.value_or(0);
+    double price = isMrpAsMainPrice ? mrp : variation.salePriceInc.value_or(0);
+    const AccountModel& customer = selectedCustomer.value();
+    const QString group = customer.inventoryPriceGroup ? customer.inventoryPriceGroup->id.value_or(QString()) : QString();
+    if (!group.isEmpty()) {
+        for (const auto& g : variation.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{})) {
+            if (g.group.value_or(QString()) == group) {
+                if (g.price) price = *g.price;
+                break;
+            }
+        }
+    }
+    const bool exclusiveOut = itemTaxType.value() == QLatin1String("Exclusive");
+    double tax = 0, incTax = 0, unit = 0;
+    if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
+        tax = unitTax(&product, price, true);
+        incTax = price + tax;
+        unit = exclusiveOut ? price : price + tax;
+    } else {
+        tax = unitTax(&product, price, false);
+        incTax = price;
+        unit = exclusiveOut ? price - tax : price;
+    }
+    sale_model::ItemLine line;
+    line.product = product;
+    line.variationId = variation;
+    line.quantity = 1;
+    line.lineDiscountType = QStringLiteral("fixed");
+    line.lineDiscountAmount = 0;
+    line.sellLineNote = QString();
+    line.itemTax = tax;
+    line.unitPurchasePrice = variation.purchasePriceExc.value_or(0);
+    line.unitPrice = unit;
+    line.unitPriceBeforeDiscount = unit;
+    line.unitMrp = mrp;
+    productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line);
+    productRefreshTrigger.refresh();
+    announceCart();
+}
+
+void PosV2Controller::productDependencyAddHandler(const ProductModel& product, const QString& discountType,
+                                                  const QString& note, double itemTax, double discountAmount,
+                                                  double unitMrp, double quantity, double sub, double unitPrice,
+                                                  const sale_model::ItemLine& line) {
+    PosV2CartLine entry;
+    entry.line = line;
+    PosV2LineInputs& in = entry.inputs;
+    in.quantity = v2Plain(quantity);
+    in.productName = product.name.value_or(QString());
+    in.lineDiscountInputController = fixed(calculateDiscountValueFromInput(discountType, unitPrice, discountAmount));
+    in.lineDiscountType = discountType;
+    in.lineDiscountAmount = v2Plain(discountAmount);
+    in.unitPrice = fixed(unitPrice);
+    in.unitPriceBeforeDiscount = fixed(unitPrice);
+    in.unitMrp = fixed(unitMrp);
+    in.itemTax = fixed(itemTax);
+    in.subTotal = fixed(sub);
+    in.sellLineNote = note;
+    cartLines.append(entry);
+}
+
+double PosV2Controller::calculateDiscountValueFromInput(const QString& type, double unitPrice, double amount) {
+    if (type == QLatin1String("percentage")) return unitPrice == 0 ? 0 : amount / unitPrice * 100;
+    return amount;
+}
+
+void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved) {
+    if (!saved.product || !saved.variationId) return;
+    sale_model::ItemLine line;
+    line.product = saved.product;
+    line.variationId = saved.variationId;
+    line.quantity = saved.quantity;
+    line.sellLineNote = saved.sellLineNote;
+    line.itemTax = saved.itemTax;
+    line.unitPurchasePrice = saved.unitPurchasePrice.value_or(0);
+    line.lineDiscountType = QStringLiteral("fixed");
+    line.lineDiscountAmount = 0;
+    line.unitPrice = saved.variationId->salePriceInc.value_or(0);
+    line.unitMrp = saved.variationId->mrpInc.value_or(0);
+    const QString type = saved.lineDiscountType.value_or(QStringLiteral("fixed"));
+    productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()), saved.itemTax.value_or(0),
+                                saved.lineDiscountAmount.value_or(0), saved.unitMrp.value_or(0), saved.quantity.value_or(0),
+                                saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
+                                saved.unitPriceBeforeDiscount.value_or(0), line);
+    cartRefreshTrigger.refresh();
+}
+
+QString PosV2Controller::lineInput(int index, const QString& key) const {
+    if (index < 0 || index >= cartLines.size()) return QString();
+    return cartLines.at(index).inputs.value(key);
+}
+
+void PosV2Controller::setLineInput(int index, const QString& key, const QString& text) {
+    if (index < 0 || index >= cartLines.size()) return;
+    PosV2CartLine entry = cartLines.at(index);
+    QString* f = entry.inputs.field(key);
+    if (!f || *f == text) return;
+    *f = text;
+    cartLines.replace(index, entry);
+}
+
+bool PosV2Controller::subTotalAmountHandler(int index) {
+    if (index < 0 || index >= cartLines.size()) return false;
+    const PosV2CartLine& entry = cartLines.at(index);
+    const auto price = v2Number(entry.inputs.unitPrice);
+    const auto discount = v2Number(entry.inputs.lineDiscountAmount);
+    const auto quantity = v2Number(entry.inputs.quantity);
+    if (!price || !discount || !quantity) {
+        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
+        return false;
+    }
+    const double net = *price - *discount;
+    const ProductModel* product = entry.line.product ? entry.line.product.get() : nullptr;
+    double sub = 0, tax = 0;
+    if (itemTaxType.value() == QLatin1String("Exclusive")) {
+        const double t = unitTax(product, net, true);
+        sub = net * *quantity + t * *quantity;
+        tax = t * *quantity;
+    } else {
+        tax = unitTax(product, net, false) * *quantity;
+        sub = net * *quantity;
+    }
+    PosV2CartLine changed = entry;
+    changed.inputs.subTotal = fixed(sub);
+    changed.inputs.itemTax = fixed(tax);
+    cartLines.replace(index, changed);
+    announceCart();
+    return true;
+}
+
+void PosV2Controller::increment(int index) {
+    if (index < 0 || index >= cartLines.size()) return;
+    const sale_model::ItemLine& line = cartLines.at(index).line;
+    if (line.product && line.product->isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
+        return;
+    }
+    setLineInput(index, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(index, "quantity")) + 1));
+    subTotalAmountHandler(index);
+}
+
+void PosV2Controller::decrement(int index) {
+    if (index < 0 || index >= cartLines.size()) return;
+    // A line of one unit or less goes: the quantity never reaches 0 or below.
+    const double q = v2Value(lineInput(index, "quantity"));
+    if (q <= 1) {
+        removeProduct(index);
+        return;
+    }
+    setLineInput(index, QStringLiteral("quantity"), v2Plain(q - 1));
+    subTotalAmountHandler(index);
+}
+
+void PosV2Controller::removeProduct(int index) {
+    if (index < 0 || index >= cartLines.size()) return;
+    cartLines.removeAt(index);
+    announceCart();
+}
+
+QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) { co_await loadFirstProductPage(std::move(query), QString(), isLoading); }
+
+QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString category, Rx<bool>& busy) {
+    QPointer<PosV2Controller> self(this);
+    // Searches overlap while the cashier types: an older answer never replaces a newer one.
+    const int number = ++m_productQuery;
+    // No further page of the list shown is asked for until the new list's first page is in.
+    m_productsMore = false;
+    m_loadingMore = false;
+    busy.set(true);
+    const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProductsPage(query, category, 0, kProductPageSize);
+    if (!self || number != m_productQuery) co_return;
+    busy.set(false);
+    if (!found) {
+        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
+        co_return;
+    }
+    m_productText = query;
+    m_productCategory = category;
+    m_productPageNo = 0;
+    // A short page is the last; a longer one is every match at once (a server that pages nothing).
+    m_productsMore = found->size() == kProductPageSize;
+    products.assign(*found);
+}
+
+QCoro::Task<> PosV2Controller::loadMoreProducts() {
+    if (!m_productsMore || m_loadingMore) co_return;
+    QPointer<PosV2Controller> self(this);
+    const int number = m_productQuery;
+    const int pageNo = m_productPageNo + 1;
+    m_loadingMore = true;
+    const std::optional<QList<ProductModel>> found =
+        co_await ProductServices::searchProductsPage(m_productText, m_productCategory, pageNo, kProductPageSize);
+    // A new search or category meanwhile: its first page stands, this one is of another list.
+    if (!self || number != m_productQuery) co_return;
+    m_loadingMore = false;
+    if (!found) {
+        // Asked again at the next scroll towards the end.
+        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
+        co_return;
+    }
+    m_productPageNo = pageNo;
+    // Products already shown are not shown twice (a catalogue that changed between the pages, or a
+    // server that answers every page with the same list): a page bringing nothing new is the end.
+    QSet<QString> held;
+    held.reserve(products.size());
+    for (const ProductModel& p : products) held.insert(p.id.value_or(QString()));
+    QList<ProductModel> fresh;
+    for (const ProductModel& p : *found)
+        if (!held.contains(p.id.value_or(QString()))) fresh << p;
+    m_productsMore = found->size() == kProductPageSize && !fresh.isEmpty();
+    products.appendAll(std::move(fresh));
+}
+
+// ---- discounts ----
+
+void PosV2Controller::setProductLineDiscountHandler(int index) {
+    if (index < 0 || index >= cartLines.size()) return;
+    PosV2CartLine entry = cartLines.at(index);
+    const double price = v2Value(entry.inputs.unitPrice);
+    const double keyed = v2Value(entry.inputs.lineDiscountInputController);
+    double amount = entry.inputs.lineDiscountType == QLatin1String("percentage") ? price * keyed / 100 : keyed;
+    // A discount never exceeds the unit price: held to it, and the cashier told.
+    if (amount > price) {
+        amount = price;
+        snackbarV2(AlertType::error, QStringLiteral("A discount never exceeds the unit price"));
+    }
+    if (amount < 0) amount = 0;
+    entry.inputs.lineDiscountAmount = fixed(amount);
+    cartLines.replace(index, entry);
+    refreshTrigger.refresh();
+}
+
+void PosV2Controller::lineEditorClosed(int index) {
+    // The price may have changed since the discount was keyed: the discount follows the keyed value.
+    setProductLineDiscountHandler(index);
+    subTotalAmountHandler(index);
+}
+
+// ---- totals ----
+
+double PosV2Controller::lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const {
+    // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
+    memos.resize(size_t(cartLines.size()));
+    double t = 0;
+    for (qsizetype i = 0; i < cartLines.size(); ++i) t += memos[size_t(i)].read(cartLines.at(i).inputs.*field, v2Number).value_or(0.0);
+    return t;
+}
+
+double PosV2Controller::subTotal() const { return lineSum(&PosV2LineInputs::subTotal, m_subTotalRead); }
+
+double PosV2Controller::totalDiscount() const {
+    const double keyed = v2Value(discountController.text.value());
+    const double sub = subTotal();
+    double d = discountType.value() == 1 ? keyed : sub * keyed / 100;
+    // The bill discount is an amount of the sale: never more than its sub total, never below 0.
+    d = std::clamp(d, 0.0, std::max(sub, 0.0));
+    return v2Round(d, decimalPlaces);
+}
+
+double PosV2Controller::grandTotal() const { return v2Round(subTotal() - totalDiscount(), decimalPlaces); }
+
+double PosV2Controller::totalTax() const { return lineSum(&PosV2LineInputs::itemTax, m_taxRead); }
+
+double PosV2Controller::qtyTotal() const { return lineSum(&PosV2LineInputs::quantity, m_quantityRead); }
+
+double PosV2Controller::totalPaid() const {
+    double t = 0;
+    for (const TransactionModel& p : paymentLines) t += p.amount.value_or(0);
+    return t + saleReturnTotal.value();
+}
+
+double PosV2Controller::balanceAmount() const { return grandTotal() - totalPaid(); }
+
+double PosV2Controller::changeReturn() const {
+    const double keyed = v2Value(amountController.text.value());
+    if (keyed > 0) return std::max(0.0, v2Round(totalPaid() + keyed - grandTotal(), decimalPlaces));
+    return m_tenderedChange;
+}
+
+// ---- checkout ----
+
+QCoro::Task<> PosV2Controller::saveStep1Handler() {
+    const SessionState* s = v2Session();
+    const bool customerChosen = !v2IdOf(selectedCustomer.value()).isEmpty();
+    const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+    if (!hasDefault || gstType.value() != QLatin1String("LGST") || customerChosen) {
+        if (!customerChosen && s) {
+            const LocationModel location = s->selectedLocation.value();
+            countryController.setText(location.address ? location.address->country.value_or(QString()) : QString());
+            stateController.setText(location.address ? location.address->state.value_or(QString()) : QString());
+            stateCodeController.setText(location.address ? location.address->stateCode.value_or(QString()) : QString());
+        }
+    } else {
+        const AccountModel& d = defaultCustomer.value();
+        countryController.setText(d.address ? d.address->country.value_or(QString()) : QString());
+        stateController.setText(d.address ? d.address->state.value_or(QString()) : QString());
+    }
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
+    if (dialogOn && !isOrderMode.value()) {
+        // The dialog's Save leads on to step 2.
+        showCustomerDialog();
+        co_return;
+    }
+    co_await saveStep2Handler();
+}
+
+void PosV2Controller::showCustomerDialog(std::function<void()> callBack, bool isDirect) {
+    if (openCustomerDialog) openCustomerDialog(std::move(callBack), isDirect);
+}
+
+QString PosV2Controller::customerTreatment() const {
+    return sale.taxData ? sale.taxData->customerTreatment.value_or(QString()) : QString();
+}
+
+void PosV2Controller::setCustomerTreatment(const QString& treatment) {
+    if (!sale.taxData) sale.taxData = sale_model::TaxData{};
+    sale.taxData->customerTreatment = treatment;
+    refreshTrigger.refresh();
+}
+
+QCoro::Task<> PosV2Controller::selectDateAndTime() {
+    if (!isDateAlterationAllowed()) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return;
+    }
+    if (!pickDateTime) co_return;
+    QPointer<PosV2Controller> self(this);
+    const std::optional<QString> chosen = co_await pickDateTime();
+    if (!self || !chosen) co_return;
+    saleDateController.setText(*chosen);
+}
+
+QCoro::Task<> PosV2Controller::saveStep2Handler() {
+    if (!v2Right("Add Sale")) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return;
+    }
+    QPointer<PosV2Controller> self(this);
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        const SessionState* s = v2Session();
+        const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+        const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
+        const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+        auto applyDefault = [this] {
+            selectedCustomer.set(defaultCustomer.value());
+            customerNameController.setText(defaultCustomer.value().name.value_or(QString()));
+            snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
+        };
+        if (phoneController.text.value().isEmpty() || customerNameController.text.value().isEmpty()) {
+            if (hasDefault) applyDefault();
+            else if (dialogOn) {
+                snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        } else {
+            const bool yes = confirm ? co_await confirm(QStringLiteral("Proceed With This New Customer?")) : false;
+            if (!self) co_return;
+            if (yes) {
+                QString problem;
+                const std::optional<QJsonObject> account = newCustomerAccount(&problem);
+                if (!account) {
+                    snackbarV2(AlertType::error, problem);
+                    co_return;
+                }
+                isLoading.set(true);
+                const std::optional<AccountModel> created =
+                    co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)),
+                                                           FailText::always(QStringLiteral("Customer creation failed")));
+                if (!self) co_return;
+                isLoading.set(false);
+                if (!created) co_return;  // told once: the server's reason, else the text above
+                snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
+                handleCustomerSelecion(*created);
+            } else if (hasDefault) {
+                applyDefault();
+            } else {
+                snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        }
+    }
+    balanceAmountHandler();
+    if (openPaymentScreen) openPaymentScreen();
+}
+
+SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
+    const SessionState* s = v2Session();
+    const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
+    const QString treatment = gstType.value();
+    const bool exclusive = itemTaxType.value() == QLatin1String("Exclusive");
+    QList<sale_model::ItemLine> lines;
+    QList<sale_pricing::TaxInputLine> taxLines;
+    double lineTotal = 0, taxTotal = 0;
+    for (const PosV2CartLine& entry : cartLines) {
+        const auto q = v2Number(entry.inputs.quantity);
+        const auto p = v2Number(entry.inputs.unitPrice);
+        const auto d = v2Number(entry.inputs.lineDiscountAmount);
+        if (!q || !p || !d) {
+            if (error) *error = QStringLiteral("Invalid number in the line of ") + entry.inputs.productName;
+            return {};
+        }
+        const ProductModel* product = entry.line.product ? entry.line.product.get() : nullptr;
+        const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
+        // The same rule as the cart: the settings' GST/VAT switches decide whether the rate applies.
+        const double rate = TaxHelpers::applicableRate(switches, scheme, treatment);
+        const sale_pricing::LinePrice priced =
+            sale_pricing::priceLine(*p, *d, rate, exclusive ? sale_pricing::PriceMode::Exclusive : sale_pricing::PriceMode::Inclusive,
+                                    rate == 0 ? QString() : treatment, *q);
+        // Lines carry the figures the cart shows: rounded to the screen's decimals.
+        const double lineSub = v2Value(entry.inputs.subTotal);
+        const double lineTax = v2Value(entry.inputs.itemTax);
+        sale_model::ItemLine line;
+        line.product = entry.line.product;
+        line.variationId = entry.line.variationId;
+        line.quantity = *q;
+        line.unitPriceBeforeDiscount = *p;
+        line.unitPrice = v2Round(priced.unitPriceIncTax, decimalPlaces);
+        line.unitPriceIncTax = line.unitPrice;
+        line.unitPriceExcTax = v2Round(priced.unitPriceExcTax, decimalPlaces);
+        line.itemTax = lineTax;
+        line.unitPurchasePrice = entry.line.unitPurchasePrice;
+        line.unitMrp = v2Value(entry.inputs.unitMrp);
+        line.lineDiscountType = entry.inputs.lineDiscountType;
+        line.lineDiscountAmount = *d;
+        line.sellLineNote = entry.inputs.sellLineNote;
+        lines << line;
+        sale_pricing::TaxInputLine in;
+        in.taxId = product ? product->taxId : std::nullopt;
+        in.ratePercent = rate;
+        in.quantity = 1;  // whole-line figures below
+        in.unitPriceIncTax = lineSub;
+        in.unitPriceExcTax = lineSub - lineTax;
+        in.itemTax = lineTax;
+        taxLines << in;
+        lineTotal += lineSub;
+        taxTotal += lineTax;
+    }
+    const double discount = totalDiscount();
+    SaleModel out;
+    if (!isDraft && isEditingSale.value()) out.id = sale.id;
+    if (s) {
+        out.business = s->business.value().id;
+        out.location = s->selectedLocation.value().id;
+        out.financialYear = s->business.value().financialYear ? s->business.value().financialYear->id : std::nullopt;
+    }
+    out.customer = selectedCustomer.value();
+    if (!isDraft) {
+        if (isEditingSale.value() && sale.order) out.order = *sale.order;
+        else if (isOrderMode.value()) out.order = order;
+        out.draftId = draftId;
+        if (sale.dayRegister) out.dayRegister = *sale.dayRegister;
+    }
+    if (!selectedStaff.value().id.value_or(QString()).isEmpty()) out.staff = selectedStaff.value();
+    out.isForRepair = sale.isForRepair;
+    out.jobSheetId = sale.jobSheetId;
+    out.jobSheetNo = sale.jobSheetNo;
+    out.status = isDraft ? QStringLiteral("draft") : QStringLiteral("final");
+    out.saleType = QStringLiteral("Sales");
+    out.paymentStatus = QStringLiteral("due");
+    out.isPaid = false;
+    out.isQuotation = false;
+    out.isSaleReturn = false;
+    if (!isDraft) {
+        if (!invoiceNoController.text.value().isEmpty()) out.invoiceNo = invoiceNoController.text.value();
+        else out.voucherSeries = voucherSeriesId.value();
+    }
+    out.gstType = treatment;
+    const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
+    out.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
+    out.discount = discount;
+    out.subTotal = v2Round(lineTotal, decimalPlaces);
+    // The saved total is the total shown, so a "Cash Sale" of the shown total pays it exactly.
+    out.finalTotal = v2Round(lineTotal - discount, decimalPlaces);
+    out.taxValue = v2Round(taxTotal, decimalPlaces);
+    out.taxableValue = v2Round(lineTotal - taxTotal, decimalPlaces);
+    out.dueAmount = 0;
+    out.roundOffAmount = 0;
+    out.amoundPaid = isDraft ? 0 : totalPaid();
+    out.staffNote = staffNoteController.text.value();
+    out.itemLines = lines;
+    if (!isDraft) {
+        QList<TransactionModel> payments;
+        for (TransactionModel p : paymentLines) {
+            if (p.from) p.from->id = selectedCustomer.value().id;
+            payments << p;
+        }
+        out.paymentLines = payments;
+    }
+    ProjectModel project;
+    project.id = selectedProject.value().id;
+    project.isActive = true;
+    out.projectId = project;
+    sale_pricing::TaxBlockFields fields;
+    fields.previous = sale.taxData ? sale.taxData.get() : nullptr;
+    fields.documentTotal = v2Round(lineTotal, decimalPlaces);
+    fields.placeOfSupply = stateController.text.value();
+    fields.stateCode = stateCodeController.text.value();
+    fields.eWayBillNo = eWayBillController.text.value();
+    fields.places = std::clamp(decimalPlaces, 0, 9);
+    sale_model::TaxData tax = sale_pricing::buildTaxData(taxLines, treatment, fields);
+    if (sale_pricing::isTaxedTreatment(treatment)) {
+        tax.totalTaxAmount = out.taxValue;
+        tax.totalTaxableAmount = out.taxableValue;
+    } else {
+        tax.placeOfSupply.reset();
+        tax.stateCode.reset();
+        tax.eWayBillNo.reset();
+    }
+    out.taxData = tax;
+    sale_model::ShippingAddress ship;
+    ship.address1 = address1Controller.text.value();
+    ship.address2 = address2Controller.text.value();
+    ship.city = cityController.text.value();
+    ship.state = stateController.text.value();
+    ship.country = countryController.text.value();
+    ship.pincode = pincodeController.text.value();
+    ship.stateCode = stateCodeController.text.value();
+    out.shippingAddress = ship;
+    return out;
+}
+
+QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
+    QPointer<PosV2Controller> self(this);
+    if (cartLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isSaving.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
+        co_return;
+    }
+    if (closeTopRoute) closeTopRoute();
+    // Once sent, the sale is told whatever the user does meanwhile; the screen is acted on (steps
+    // back, the print) only while it is still the one shown.
+    const PageWatch page;
+    isSaving.set(true);
+    QString error;
+    const SaleModel record = buildSale(false, &error);
+    if (!error.isEmpty()) {
+        isSaving.set(false);
+        qDebug() << error;
+        snackbarV2(AlertType::error, error);
+        co_return;
+    }
+    double paid = 0;
+    for (const TransactionModel& p : paymentLines) paid += p.amount.value_or(0);
+    // Compared in the screen's decimals: what "Cash Sale" paid is exactly the total.
+    if (v2Round(paid, decimalPlaces) < grandTotal() && !isDueSaleAllowed()) {
+        snackbarV2(AlertType::error, QStringLiteral("You can't save with paid amount less than total amount"));
+        isSaving.set(false);
+        co_return;
+    }
+    const bool editing = isEditingSale.value();
+    const QString json = QString::fromUtf8(sale_model::saleModelToJson(record));
+    const std::optional<SaleModel> saved = editing ? co_await PosServices::editSale(json) : co_await PosServices::postSale(json);
+    if (self) isSaving.set(false);
+    if (!saved) co_return;
+    const bool onScreen = self && page.stillShown();
+    if (!onScreen) isPrintRequired = false;
+    Registry& r = Registry::instance();
+    SalesController* sales = r.findIfRegistered<SalesController>();
+    if (!self) {
+        snackbarV2(AlertType::success, editing ? QStringLiteral("Sale has been updated successfully")
+                                               : QStringLiteral("Sale has been saved successfully"));
+        if (sales && !editing) sales->sales.insert(0, *saved);
+        co_return;
+    }
+    if (editing) {
+        if (onScreen && closeTopRoute) closeTopRoute();
+        if (sales) {
+            for (int i = 0; i < sales->sales.size(); ++i) {
+                if (sales->sales.at(i).id == saved->id) {
+                    sales->sales.replace(i, *saved);
+                    break;
+                }
+            }
+        }
+        resetHandler();
+        if (isPrintRequired && printSale) printSale(*saved);
+        snackbarV2(AlertType::success, QStringLiteral("Sale has been updated successfully"));
+    } else {
+        if (sales) sales->sales.insert(0, *saved);
+        if (isPrintRequired && printSale) printSale(*saved);
+        const AccountModel customer = saved->customer ? *saved->customer : AccountModel{};
+        auto message = repairs::PosHelpers::sendLocalWhatsAppMessage(
+            customer.phone, saved->invoiceNo.value_or(QString()), customer.name.value_or(QString()), saved->uId,
+            saved->finalTotal.value_or(0), saved->discount.value_or(0), saved->subTotal.value_or(0));
+        Q_UNUSED(message);
+        resetHandler();
+        snackbarV2(AlertType::success, QStringLiteral("Sale has been saved successfully"));
+    }
+}
+
+QCoro::Task<> PosV2Controller::draftHandler() {
+    QPointer<PosV2Controller> self(this);
+    if (cartLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isSaving.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
+        co_return;
+    }
+    if (closeTopRoute) closeTopRoute();
+    QString error;
+    const SaleModel record = buildSale(true, &error);
+    if (!error.isEmpty()) {
+        snackbarV2(AlertType::error, error);
+        co_return;
+    }
+    isSaving.set(true);
+    const std::optional<SaleModel> saved = co_await PosServices::draftSale(QString::fromUtf8(sale_model::saleModelToJson(record)));
+    if (!self) co_return;
+    isSaving.set(false);
+    if (!saved) co_return;
+    resetHandler();
+    if (DraftSalesController* drafts = Registry::instance().findIfRegistered<DraftSalesController>())
+        drafts->sales.insert(0, *saved);
+    snackbarV2(AlertType::success, QStringLiteral("Sale has been drafted successfully"));
+}
+
+void PosV2Controller::balanceAmountHandler() {
+    amountController.cursorPosition.set(static_cast<int>(amountController.text.value().size()));
+    refreshTrigger.refresh();
+}
+
+// ---- payments ----
+
+void PosV2Controller::addLine(const QString& accountId, const QString& name, double amount) {
+    TransactionModel line;
+    line.name = name;
+    line.amount = amount;
+    AccountModel from;
+    from.id = selectedCustomer.value().id;
+    line.from = from;
+    AccountModel to;
+    to.id = accountId;
+    line.to = to;
+    if (const SessionState* s = v2Session()) {
+        UserModel by;
+        by.id = s->user.value().id;
+        line.addedBy = by;
+    }
+    paymentLines.append(line);
+}
+
+void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired) {
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+            return;
+        }
+        AccountModel c = selectedCustomer.value();
+        c.id = defaultCustomer.value().id;
+        selectedCustomer.set(c);
+        snackbarV2(AlertType::success, QStringLiteral("Default customer has been applied"));
+    }
+    const double a = v2Value(amountController.text.value());
+    QString account = accountId;
+    if (name == QLatin1String("Advance Balance")) {
+        account = v2IdOf(selectedCustomer.value());
+    } else if (name == QLatin1String("Credit") || name == QLatin1String("KOT")) {
+        if (name == QLatin1String("Credit") && !paymentLines.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Payments are not empty"));
+            return;
+        }
+        auto task = saveSaleHandler(true);
+        Q_UNUSED(task);
+        return;
+    } else if (name == QLatin1String("Cash Sale") || name == QLatin1String("Bank Sale")) {
+        // Checked first: a line for an empty cart would stay behind after the save refuses it.
+        if (cartLines.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+            return;
+        }
+        if (!paymentLines.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Payments are not empty"));
+            return;
+        }
+        const QString def = name == QLatin1String("Cash Sale") ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
+        if (def.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
+            return;
+        }
+        addLine(def, name, grandTotal());
+        balanceAmountHandler();
+        auto task = saveSaleHandler(isPrintRequired);
+        Q_UNUSED(task);
+        return;
+    }
+    const double t = totalPaid();
+    const double g = grandTotal();
+    if (a == 0) {
+        snackbarV2(AlertType::error, t >= g ? QStringLiteral("Payment already added for the grand total")
+                                            : QStringLiteral("Please Enter Received Amount"));
+        return;
+    }
+    m_tenderedChange = 0;
+    if (t + a <= g) {
+        addLine(account, name, a);
+    } else if (g - t > 0) {
+        // The line books the rest; what was handed over beyond it is change.
+        m_tenderedChange = v2Round(t + a - g, decimalPlaces);
+        addLine(account, name, v2Round(g - t, decimalPlaces));
+    }
+    else snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
+    amountController.setText(QStringLiteral("0"));
+    balanceAmountHandler();
+}
+
+void PosV2Controller::removePaymentLineHandler(int index) {
+    if (index < 0 || index >= paymentLines.size()) return;
+    if (paymentLines.at(index).isChild.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
+        return;
+    }
+    paymentLines.removeAt(index);
+    m_tenderedChange = 0;
+    balanceAmountHandler();
+}
+
+void PosV2Controller::fillBalance() {
+    const double r = v2Round(grandTotal() - totalPaid(), decimalPlaces);
+    if (r >= 0) {
+        amountController.setText(fixed(r));
+        balanceAmountHandler();
+    } else {
+        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
+        amountController.setText(QStringLiteral("0"));
+    }
+}
+
+void PosV2Controller::keypadPressed(const QString& key, bool longPress) {
+    QString text = amountController.text.value();
+    if (key == QLatin1String("*")) return fillBalance();
+    if (key == QLatin1String("back")) {
+        text = longPress || text.size() <= 1 ? QStringLiteral("0") : text.left(text.size() - 1);
+    } else if (key.size() == 1 && key.at(0).isDigit()) {
+        // "0" and the reset's "0.0" both count as an empty amount.
+        if (text == QLatin1String("0") || text == QLatin1String("0.0") || text.isEmpty()) {
+            text = key;
+        } else {
+            const qsizetype point = text.indexOf(QLatin1Char('.'));
+            // No digit beyond the screen's decimals.
+            if (point >= 0 && text.size() - point - 1 >= decimalPlaces) return;
+            text += key;
+        }
+    } else if (key == QLatin1String(".")) {
+        if (text.contains(QLatin1Char('.'))) return;
+        text = text.isEmpty() ? QStringLiteral("0.") : text + key;
+    } else {
+        return;
+    }
+    amountController.setText(text);
+    balanceAmountHandler();
+}
+
+std::optional<QJsonObject> PosV2Controller::newCustomerAccount(QString* problem) const {
+    // Phone and PIN become numbers on the account: only digits may get that far.
+    static const QRegularExpression phoneDigits(QStringLiteral("^\\d{1,15}$"));
+    static const QRegularExpression pinDigits(QStringLiteral("^\\d{1,9}$"));
+    const QString phone = phoneController.text.value().trimmed();
+    const QString pin = pincodeController.text.value().trimmed();
+    if (!phoneDigits.match(phone).hasMatch()) {
+        if (problem) *problem = QStringLiteral("Enter a valid phone number");
+        return std::nullopt;
+    }
+    if (!pin.isEmpty() && !pinDigits.match(pin).hasMatch()) {
+        if (problem) *problem = QStringLiteral("Enter a valid pincode");
+        return std::nullopt;
+    }
+    const SessionState* s = v2Session();
+    AccountModel a;
+    a.type = QStringLiteral("sundry-debtors");
+    a.name = customerNameController.text.value();
+    a.locations = QStringList{s ? s->selectedLocation.value().id.value_or(QString()) : QString()};
+    account_model::Address address;
+    address.address = address1Controller.text.value();
+    address.country = countryController.text.value();
+    address.state = stateController.text.value();
+    // A state chosen by name carries its GST code.
+    const QString code = stateCodeController.text.value();
+    address.stateCode = code.isEmpty() ? stateCodeOf(stateController.text.value()) : code;
+    a.address = address;
+    QJsonObject json = QJsonDocument::fromJson(account_model::accountModelToJson(a)).object();
+    json.insert(QStringLiteral("phone"), phone.toLongLong());
+    QJsonObject addressJson = json.value(QStringLiteral("address")).toObject();
+    addressJson.insert(QStringLiteral("pinCode"), pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong()));
+    addressJson.insert(QStringLiteral("address2"), QJsonValue());
+    json.insert(QStringLiteral("address"), addressJson);
+    return json;
+}
+
+// ---- orders ----
+
+bool PosV2Controller::refuseOrderOfInvoicedSale() const {
+    if (!isEditingSale.value()) return false;
+    // The sale is invoiced already: its lines must not reach the kitchen again.
+    snackbarV2(AlertType::error, QStringLiteral("Already Invoiced"));
+    return true;
+}
+
+QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
+    QPointer<PosV2Controller> self(this);
+    if (refuseOrderOfInvoicedSale()) co_return;
+    if (cartLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isSaving.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    for (const PosV2CartLine& l : cartLines) {
+        if (v2Value(l.inputs.quantity) <= 0) {
+            snackbarV2(AlertType::error, QStringLiteral("Quantity of ") + l.inputs.productName + QStringLiteral(" must be above 0"));
+            co_return;
+        }
+    }
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
+            co_return;
+        }
+        const AccountModel d = defaultCustomer.value();
+        selectedCustomer.set(d);
+        countryController.setText(d.address ? d.address->country.value_or(QString()) : QString());
+        stateController.setText(d.address ? d.address->state.value_or(QString()) : QString());
+        snackbarV2(AlertType::success, QStringLiteral("Default customer has been applied"));
+    }
+    if (grandTotal() < 0) {
+        snackbarV2(AlertType::error, QStringLiteral("Total amount can't be less than 0"));
+        co_return;
+    }
+    QString error;
+    // The order's lines are the sale's lines: one builder, one tax rule, one rounding.
+    const SaleModel asSale = buildSale(true, &error);
+    if (!error.isEmpty()) {
+        snackbarV2(AlertType::error, error);
+        co_return;
+    }
+    OrderModel record = order;
+    const bool editing = isEditingOrder.value();
+    if (!editing) record.id.reset();
+    const SessionState* s = v2Session();
+    if (s) {
+        record.business = s->business.value().id;
+        record.location = s->selectedLocation.value().id;
+    }
+    if (!record.table) record.table = QList<TableModel>{};
+    record.date = asSale.saleDate;
+    record.customer = selectedCustomer.value();
+    record.status = QStringLiteral("Pending With Kitchen");
+    record.orderType = orderType.value();
+    record.staff = selectedStaff.value();
+    record.staffNote = staffNoteController.text.value();
+    record.itemLines = asSale.itemLines.value_or(QList<sale_model::ItemLine>{});
+    record.taxableValue = asSale.taxableValue;
+    record.taxValue = asSale.taxValue;
+    record.finalTotal = asSale.finalTotal;
+    isSaving.set(true);
+    const QString json = QString::fromUtf8(order_model::orderModelToJson(record));
+    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(json) : co_await OrderServices::createOrder(json);
+    if (!self) co_return;
+    isSaving.set(false);
+    if (!saved) co_return;
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Order has been updated successfully")
+                                           : QStringLiteral("Order has been saved successfully"));
+    if (printKot && printKotOf) printKotOf(*saved);
+    if (printBill) {
+        // The bill names the order just saved, with its id.
+        order = *saved;
+        auto bill = saveSaleHandler(true);
+        Q_UNUSED(bill);
+    }
+    // The next save takes a new order for the same tables, unless this one is being edited.
+    OrderModel next;
+    next.table = saved->table ? saved->table : order.table;
+    if (editing) next.id = saved->id;
+    order = next;
+    resetHandler();
+}
+
+void PosV2Controller::selectTableHandler(const TableModel& table) {
+    if (!order.table) {
+        tableController.setText(QStringLiteral("N/A"));
+        return;
+    }
+    QList<TableModel>& list = *order.table;
+    bool removed = false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].id == table.id) {
+            list.removeAt(i);
+            removed = true;
+            break;
+        }
+    }
+    if (!removed) list.append(table);
+    QStringList names;
+    for (const TableModel& t : list) names << t.name.value_or(QString());
+    tableController.setText(names.join(QStringLiteral(", ")));
+}
+
+bool PosV2Controller::isTableSelected(const TableModel& table) const {
+    if (!order.table) return false;
+    for (const TableModel& t : *order.table)
+        if (t.id == table.id) return true;
+    return false;
+}
+
+void PosV2Controller::tableSelectHandler(const TableModel& table) {
+    if (!order.table) return;
+    QList<TableModel>& list = *order.table;
+    const qsizetype before = list.size();
+    list.removeIf([&](const TableModel& t) { return t.id == table.id; });
+    if (list.size() == before) list.append(table);
+    refreshTrigger.refresh();
+}
+
+void PosV2Controller::generateExpantionKeys(int count) { tableGroupTileControllers.assign(QList<bool>(qMax(0, count), false)); }
+
+void PosV2Controller::collapseOtherTiles(int index) {
+    QList<bool> flags = tableGroupTileControllers.value();
+    for (qsizetype i = 0; i < flags.size(); ++i) flags[i] = i == index;
+    tableGroupTileControllers.assign(flags);
+}
+
+// ---- customers ----
+
+void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
+    // A new customer's address replaces the last one's: nothing of it may stay behind.
+    for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
+                              &stateCodeController, &countryController, &pincodeController})
+        t->clear();
+    selectedCustomer.set(account);
+    customerNameController.setText(account.name.value_or(QString()));
+    phoneController.setText(account.phone.value_or(QString()));
+    emailController.setText(account.mailId.value_or(QString()));
+    if (account.address) {
+        address1Controller.setText(account.address->address.value_or(QString()));
+        address2Controller.setText(account.address->address2.value_or(QString()));
+        stateController.setText(account.address->state.value_or(QString()));
+        stateCodeController.setText(account.address->stateCode.value_or(QString()));
+        countryController.setText(account.address->country.value_or(QString()));
+        if (account.address->pinCode) pincodeController.setText(QString::number(*account.address->pinCode));
+    }
+    if (sale.taxData) sale.taxData->customerTreatment = account.gstin && !account.gstin->isEmpty() ? QStringLiteral("B2B") : QStringLiteral("B2C");
+    refreshTrigger.refresh();
+}
+
+QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
+    QPointer<PosV2Controller> self(this);
+    phone = phone.trimmed();
+    if (phone.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter customer phone first"));
+        co_return;
+    }
+    // A lookup starts afresh: the customer chosen before is no longer on the sale.
+    customerNameController.setText(QString());
+    selectedCustomer.set(AccountModel{});
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
+    if (!digits.match(phone).hasMatch()) co_return;
+    const SessionState* s = v2Session();
+    const QString location = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
+    QueryParams q;
+    q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    const std::optional<PaginationModel> page = co_await MasterServices::searchAccounts(location, q);
+    if (!self || !page) co_return;
+    const QJsonArray docs = page->docs;
+    if (!docs.isEmpty()) handleCustomerSelecion(AccountModel::fromJson(docs.first().toObject()));
+}
+
+QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
+    QPointer<PosV2Controller> self(this);
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+    auto* printer = r.find<PrintInvoiceControllerV2>();
+    const bool opened = co_await printer->openCashDrawer();
+    if (!self) co_return;
+    // The toast tells what the printers answered, not what was asked.
+    if (opened) snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));
+    else snackbarV2(AlertType::error, QStringLiteral("Cash drawer did not open"));
+}
+
+// ---- the touch layouts ----
+
+RxList<CategoryModel>* PosV2Controller::categoryList() const {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<InventryController>()) r.lazyPut<InventryController>();
+    return &r.find<InventryController>()->categories;
+}
+
+QList<CategoryModel> PosV2Controller::categories() const { return categoryList()->value(); }
+
+QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
+    const QList<CategoryModel> list = categories();
+    if (index < 0 || index >= list.size()) co_return;
+    selectedCategoryIndex.set(index);
+    co_await loadFirstProductPage(QString(), list.at(index).id.value_or(QString()), isCategoryLoading);
+}
+
+QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
+    QPointer<PosV2Controller> self(this);
+    if (!v2IdOf(selectedCustomer.value()).isEmpty()) co_return;
+    const bool typed = !phoneController.text.value().trimmed().isEmpty() && !customerNameController.text.value().trimmed().isEmpty();
+    if (typed) {
+        // The phone becomes an integer on the account: it is checked first, and the cashier told why.
+        QString problem;
+        const std::optional<QJsonObject> account = newCustomerAccount(&problem);
+        if (!account) {
+            snackbarV2(AlertType::error, problem);
+            co_return;
+        }
+        if (fromAddBox) isLoading.set(true);
+        const std::optional<AccountModel> created =
+            co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)),
+                                                   FailText::always(QStringLiteral("Customer creation failed")));
+        if (!self) co_return;
+        // Whatever the answer, the page is not left covered.
+        if (fromAddBox) isLoading.set(false);
+        if (created) handleCustomerSelecion(*created);
+        co_return;
+    }
+    if (!v2IdOf(defaultCustomer.value()).isEmpty()) {
+        selectedCustomer.set(defaultCustomer.value());
+        if (!fromAddBox) snackbarV2(AlertType::success, QStringLiteral("Default customer applied"));
+        refreshTrigger.refresh();
+    }
+}
+
+}  // namespace kemora

@@ -1,0 +1,214 @@
+#include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
+
+#include "app/data/constant.h"
+#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/text_binding.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::pos_v2 {
+
+namespace {
+
+QWidget* billToTitled(const QString& title, QWidget* field) {
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    auto* label = new QLabel(title);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(label);
+    col->addWidget(field);
+    return box;
+}
+
+QLineEdit* billToField(TextController* text, const char* name, bool digits = false) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMinimumHeight(34);
+    if (digits) edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*$")), edit));
+    bindLineEdit(edit, text);
+    return edit;
+}
+
+}  // namespace
+
+CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, bool small, QWidget* parent)
+    : QWidget(parent), m_c(controller), m_isDirect(isDirect), m_onSave(std::move(onSave)) {
+    setObjectName(QStringLiteral("customerDialog"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#customerDialog { background: palette(window); border-radius: 5px; }"));
+    PosV2Controller* c = m_c;
+    const SessionState* s = SessionState::current();
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    const bool gst = settings.tax && settings.tax->isGstEnable.value_or(false);
+
+    auto* phone = billToField(&c->phoneController, "customerPhone", true);
+    phone->setMaxLength(15);
+    auto lookup = [c] {
+        auto task = c->handlePhoneNumberSearch(c->phoneController.text.value().trimmed());
+        Q_UNUSED(task);
+    };
+    connect(phone, &QLineEdit::returnPressed, this, lookup);
+    auto* search = new QPushButton(QStringLiteral("🔍"));
+    search->setObjectName(QStringLiteral("phoneSearchButton"));
+    search->setFixedSize(40, 34);
+    connect(search, &QPushButton::clicked, this, lookup);
+    auto* phoneBox = new QWidget;
+    auto* phoneRow = new QHBoxLayout(phoneBox);
+    phoneRow->setContentsMargins(0, 0, 0, 0);
+    phoneRow->addWidget(phone, 1);
+    phoneRow->addWidget(search);
+
+    auto* name = billToField(&c->customerNameController, "customerName");
+    QComboBox* type = nullptr;
+    if (gst) {
+        type = new QComboBox;
+        type->setObjectName(QStringLiteral("customerTreatment"));
+        type->setPlaceholderText(QStringLiteral("B2C/B2B"));
+        type->addItems({QStringLiteral("B2C"), QStringLiteral("B2B")});
+        type->setMinimumHeight(34);
+        auto show = [c, type] {
+            const QSignalBlocker quiet(type);
+            type->setCurrentIndex(type->findText(c->customerTreatment()));
+        };
+        c->refreshTrigger.subscribe(type, show);
+        show();
+        connect(type, &QComboBox::textActivated, this, [c](const QString& t) { c->setCustomerTreatment(t); });
+    }
+    auto* address1 = billToField(&c->address1Controller, "customerAddress");
+    auto* address2 = billToField(&c->address2Controller, "customerAddress2");
+    auto* city = billToField(&c->cityController, "customerCity");
+    auto* pin = billToField(&c->pincodeController, "customerPincode", true);
+    auto* country = contacts::CountryDropDownSearch(contacts::countryList(), nullptr, nullptr, &c->countryController);
+    country->setObjectName(QStringLiteral("customerCountry"));
+    QStringList stateNames;
+    for (const auto& entry : indianStateList()) stateNames << entry.second;
+    auto* state = contacts::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
+    state->setObjectName(QStringLiteral("customerState"));
+    auto* stateCode = billToField(&c->stateCodeController, "customerStateCode");
+    stateCode->setReadOnly(true);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancel, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    auto* saveButton = new QPushButton(QStringLiteral("Save"));
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; border-radius: 4px; padding: 6px 18px; }"));
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(m_isDirect); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(saveButton);
+
+    auto* root = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Bill To"));
+    title->setObjectName(QStringLiteral("billToTitle"));
+    title->setAttribute(Qt::WA_StyledBackground);
+    title->setStyleSheet(small ? QStringLiteral("font-size: 18px; font-weight: 700;")
+                               : QStringLiteral("font-size: 18px; font-weight: 700; background: #1565c0; color: white; padding: 8px;"));
+    root->addWidget(title);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    QWidget* typeBox = type ? billToTitled(QStringLiteral("Type"), type) : nullptr;
+    if (small) {
+        int r = 0;
+        grid->addWidget(billToTitled(QStringLiteral("Phone No"), phoneBox), r++, 0, 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("Name"), name), r, 0, 1, typeBox ? 1 : 2);
+        if (typeBox) grid->addWidget(typeBox, r, 1);
+        ++r;
+        grid->addWidget(billToTitled(QStringLiteral("Address"), address1), r++, 0, 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("Address 2"), address2), r++, 0, 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("City"), city), r, 0);
+        grid->addWidget(billToTitled(QStringLiteral("Pincode"), pin), r++, 1);
+        grid->addWidget(billToTitled(QStringLiteral("Country"), country), r++, 0, 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("State"), state), r, 0);
+        grid->addWidget(billToTitled(QStringLiteral("State Code"), stateCode), r, 1);
+    } else {
+        grid->addWidget(billToTitled(QStringLiteral("Phone No"), phoneBox), 0, 0);
+        grid->addWidget(billToTitled(QStringLiteral("Name"), name), 0, 1, 1, typeBox ? 1 : 2);
+        if (typeBox) grid->addWidget(typeBox, 0, 2);
+        grid->addWidget(billToTitled(QStringLiteral("Address"), address1), 1, 0, 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("Address 2"), address2), 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("City"), city), 2, 0, 1, 2);
+        grid->addWidget(billToTitled(QStringLiteral("Pincode"), pin), 2, 2);
+        grid->addWidget(billToTitled(QStringLiteral("Country"), country), 3, 0);
+        grid->addWidget(billToTitled(QStringLiteral("State"), state), 3, 1);
+        grid->addWidget(billToTitled(QStringLiteral("State Code"), stateCode), 3, 2);
+    }
+    root->addLayout(grid);
+    root->addLayout(buttons);
+    m_phone = phone;
+}
+
+// "Phone No" takes the keys first.
+void CustomerDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // On the next turn: the dialog host settles its own focus as it shows the dialog.
+    if (m_phone) QTimer::singleShot(0, m_phone, [phone = m_phone] { phone->setFocus(); });
+}
+
+void CustomerDialog::save(bool direct) {
+    // Read before closing: the dialog is gone once the navigator pops it.
+    QPointer<PosV2Controller> c(m_c);
+    std::function<void()> onSave = m_onSave;
+    if (Navigator* nav = Navigator::instance()) nav->back();
+    if (!c) return;
+    if (direct) {
+        if (onSave) onSave();
+        return;
+    }
+    auto task = c->saveStep2Handler();
+    Q_UNUSED(task);
+}
+
+void CustomerDialog::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & Qt::AltModifier)) {
+        save(false);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void showCustomerDialog(std::function<void()> callBack, bool isDirect) {
+    Navigator* nav = Navigator::instance();
+    PosV2Controller* c = Registry::instance().findIfRegistered<PosV2Controller>();
+    if (!nav || !c) return;
+    QPointer<PosV2Controller> guard(c);
+    QWidget* window = nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
+    const bool small = window && window->width() < ResponsiveWidget::mediumFrom;
+    auto task = nav->showDialog(
+        [guard, window, small, callBack, isDirect]() -> QWidget* {
+            auto* d = new CustomerDialog(guard, isDirect, callBack, small);
+            if (window && !small) d->setFixedWidth(int(window->width() * 0.6));
+            // The sheet keeps the host's side margins.
+            if (window && small) d->setFixedWidth(window->width() - 32);
+            return d;
+        },
+        {.dismissible = true, .bottomSheet = small});
+    Q_UNUSED(task);
+}
+
+}  // namespace kemora::pos_v2

@@ -1,0 +1,622 @@
+#include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
+
+#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
+#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace kemora::pos_v2 {
+
+namespace {
+
+// A button that tells a tap from a long press (held 600 ms or more).
+QPushButton* payTapButton(const QString& text, const char* name, std::function<void(bool longPress)> act) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumHeight(44);
+    auto held = std::make_shared<QElapsedTimer>();
+    QObject::connect(b, &QPushButton::pressed, b, [held] { held->start(); });
+    QObject::connect(b, &QPushButton::clicked, b, [held, act] { act(held->isValid() && held->elapsed() >= 600); });
+    return b;
+}
+
+QString payStyleFor(const char* background) {
+    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(background));
+}
+
+void payClearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+void payClose() {
+    if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+QWidget* payCustomerRow(PosV2Controller* c) {
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(QStringLiteral("Customer"));
+    title->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(title);
+    auto* picker = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                                          {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    picker->setObjectName(QStringLiteral("paymentCustomer"));
+    col->addWidget(picker);
+    return box;
+}
+
+QWidget* payQuickLarge(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("quickPayLargeView"));
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(16);
+    auto* left = new QVBoxLayout;
+    left->addWidget(payCustomerRow(c));
+    left->addWidget(new QLabel(QStringLiteral("Accounts:")));
+    left->addWidget(paymentAccountsSection(c), 1);
+    auto* leftButtons = new QHBoxLayout;
+    auto* cancel = payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); });
+    auto* draft = payTapButton(QStringLiteral("Draft"), "draftButton", [c](bool) {
+        auto task = c->draftHandler();
+        Q_UNUSED(task);
+    });
+    draft->setStyleSheet(payStyleFor("#37474f"));
+    leftButtons->addWidget(cancel);
+    leftButtons->addWidget(draft);
+    left->addLayout(leftButtons);
+    row->addLayout(left, 1);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(amountInputSection(c, false), 1);
+    auto* sales = new QHBoxLayout;
+    for (const char* name : {"Bank Sale", "Cash Sale"}) {
+        const QString title = QString::fromLatin1(name);
+        auto* b = payTapButton(title, name[0] == 'B' ? "bankSaleButton" : "cashSaleButton",
+                            [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
+        b->setStyleSheet(payStyleFor("#2e7d32"));
+        sales->addWidget(b);
+    }
+    middle->addLayout(sales);
+    row->addLayout(middle, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(totalSection(c, false));
+    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+        auto task = c->saveSaleHandler(!longPress);
+        Q_UNUSED(task);
+    });
+    save->setStyleSheet(payStyleFor("#1565c0"));
+    right->addWidget(save);
+    row->addLayout(right, 1);
+    return w;
+}
+
+QWidget* payQuickMobile(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("quickPayMobileView"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->addWidget(payCustomerRow(c));
+    col->addWidget(paymentLinesPanel(c), 1);
+    col->addWidget(totalSection(c, true));
+    col->addWidget(amountInputSection(c, true));
+    auto* buttons = new QHBoxLayout;
+    auto* draft = payTapButton(QStringLiteral("Draft"), "draftButton", [c](bool) {
+        auto task = c->draftHandler();
+        Q_UNUSED(task);
+    });
+    draft->setStyleSheet(payStyleFor("#37474f"));
+    buttons->addWidget(draft);
+    for (const char* name : {"Bank Sale", "Cash Sale"}) {
+        const QString title = QString::fromLatin1(name);
+        auto* b = payTapButton(title, name[0] == 'B' ? "bankSaleButton" : "cashSaleButton",
+                            [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
+        b->setStyleSheet(payStyleFor("#2e7d32"));
+        buttons->addWidget(b);
+    }
+    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+        auto task = c->saveSaleHandler(!longPress);
+        Q_UNUSED(task);
+    });
+    save->setStyleSheet(payStyleFor("#1565c0"));
+    buttons->addWidget(save);
+    col->addLayout(buttons);
+    return w;
+}
+
+QWidget* payTitled(const QString& title, QWidget* field) {
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(label);
+    col->addWidget(field);
+    return box;
+}
+
+// The staff picker of "Extra": the large panel's "Sale Person" offers the unblocked users, the small
+// panel's "Staff" every user.
+QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+    QPointer<UsersController> users(r.find<UsersController>());
+    auto* staff = UserDropDownSearch(
+        [users, unblockedOnly] {
+            QList<UserModel> offered;
+            if (users)
+                for (const UserModel& u : users->users)
+                    if (!unblockedOnly || (u.isBlocked.has_value() && !*u.isBlocked)) offered << u;
+            return offered;
+        },
+        {.controller = &c->staffController}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = QStringLiteral("Select Staff")});
+    staff->setObjectName(QStringLiteral("extraSalePerson"));
+    return staff;
+}
+
+QWidget* payProjectPicker(PosV2Controller* c) {
+    auto* project = ProjectDropDownSearch({.controller = &c->projectController}, [c](const ProjectModel& p) { c->selectedProject.set(p); });
+    project->setObjectName(QStringLiteral("extraProject"));
+    return project;
+}
+
+QWidget* payExtraCustomerPicker(PosV2Controller* c) {
+    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("extraCustomer"));
+    return customer;
+}
+
+// "Project", "Customer" and, while the sales-person switch is on, "Sale Person" (unblocked users).
+QHBoxLayout* payExtraPickers(PosV2Controller* c) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)), 1);
+    row->addWidget(payTitled(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
+    const SessionState* s = SessionState::current();
+    if (s && s->isPOSSalesPersonEnabled.value()) row->addWidget(payTitled(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
+    return row;
+}
+
+// Several payment accounts, each with its amount: choose an account, key the amount, add the line.
+// Wide windows: accounts, amount and lines side by side.
+QWidget* payMultiLarge(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("multiPayView"));
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(16);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Accounts:")));
+    left->addWidget(paymentAccountsSection(c), 1);
+    row->addLayout(left, 1);
+    row->addWidget(amountInputSection(c, false), 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(totalSection(c, true));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+        auto task = c->saveSaleHandler(!longPress);
+        Q_UNUSED(task);
+    });
+    save->setStyleSheet(payStyleFor("#1565c0"));
+    buttons->addWidget(save, 2);
+    right->addLayout(buttons);
+    row->addLayout(right, 1);
+    return w;
+}
+
+QPushButton* paySaveArrow(PosV2Controller* c);
+
+// Small windows: one column, so an account's name has the whole width: the amount with its keys,
+// then the accounts and the lines sharing the free height, the totals, "Cancel" and the save arrow.
+QWidget* payMultiMobile(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("multiPayView"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->addWidget(amountInputSection(c, false));
+    col->addWidget(new QLabel(QStringLiteral("Accounts:")));
+    col->addWidget(paymentAccountsSection(c), 1);
+    col->addWidget(paymentLinesPanel(c), 1);
+    col->addWidget(totalSection(c, true));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    buttons->addWidget(paySaveArrow(c), 2);
+    col->addLayout(buttons);
+    return w;
+}
+
+QWidget* payMultiView(PosV2Controller* c) {
+    return new ResponsiveWidget([c] { return payMultiLarge(c); }, {}, [c] { return payMultiMobile(c); });
+}
+
+// "Date": not typed into; a tap asks for a date and a time.
+QWidget* payDateField(PosV2Controller* c) {
+    auto* date = new QPushButton;
+    date->setObjectName(QStringLiteral("saleDateField"));
+    date->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
+    c->saleDateController.text.subscribe(date, [c, date] { date->setText(c->saleDateController.text.value()); });
+    date->setText(c->saleDateController.text.value());
+    QObject::connect(date, &QPushButton::clicked, date, [c] {
+        auto task = c->selectDateAndTime();
+        Q_UNUSED(task);
+    });
+    return date;
+}
+
+// The "GST" and "VAT" selectors the settings switch on, each with its title; both edit gstType.
+QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
+    const SessionState* s = SessionState::current();
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    QList<QWidget*> out;
+    auto treatment = [c, &out](const QString& title, const QStringList& items) {
+        auto* box = new QComboBox;
+        box->setObjectName(title == QLatin1String("GST") ? QStringLiteral("gstType") : QStringLiteral("vatType"));
+        box->addItems(items);
+        box->setCurrentText(c->gstType.value());
+        QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
+            c->gstType.set(t);
+        });
+        out << payTitled(title, box);
+    };
+    if (settings.tax && settings.tax->isGstEnable.value_or(false))
+        treatment(QStringLiteral("GST"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+    if (settings.tax && settings.tax->isVatEnable.value_or(false))
+        treatment(QStringLiteral("VAT"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
+    return out;
+}
+
+// The framed discount box: "Amount" or "Percentage", then "Discount". Each non-empty change refreshes
+// the totals; Enter writes "0.0" into an empty field, refreshes them and closes the payment screen.
+QWidget* payDiscountBox(PosV2Controller* c) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("extraDiscountBox"));
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* col = new QVBoxLayout(box);
+    auto* kinds = new QHBoxLayout;
+    auto* amount = new QRadioButton(QStringLiteral("Amount"));
+    amount->setObjectName(QStringLiteral("discountAmount"));
+    auto* percent = new QRadioButton(QStringLiteral("Percentage"));
+    percent->setObjectName(QStringLiteral("discountPercentage"));
+    (c->discountType.value() == 2 ? percent : amount)->setChecked(true);
+    QObject::connect(amount, &QRadioButton::clicked, amount, [c] { c->discountType.set(1); });
+    QObject::connect(percent, &QRadioButton::clicked, percent, [c] { c->discountType.set(2); });
+    kinds->addWidget(amount);
+    kinds->addWidget(percent);
+    col->addLayout(kinds);
+    auto* discount = new QLineEdit;
+    discount->setObjectName(QStringLiteral("extraDiscountField"));
+    discount->setPlaceholderText(QStringLiteral("0.0"));
+    discount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), discount));
+    bindLineEdit(discount, &c->discountController);
+    discount->setEnabled(c->isDiscountAlterationAllowed());
+    QObject::connect(discount, &QLineEdit::textEdited, discount, [c](const QString& t) {
+        if (!t.isEmpty()) c->refreshTrigger.refresh();
+    });
+    QObject::connect(discount, &QLineEdit::returnPressed, discount, [c] {
+        if (c->discountController.text.value().isEmpty()) c->discountController.setText(QStringLiteral("0.0"));
+        c->refreshTrigger.refresh();
+        payClose();
+    });
+    col->addWidget(payTitled(QStringLiteral("Discount"), discount));
+    return box;
+}
+
+QWidget* payNoteField(PosV2Controller* c, int lines) {
+    auto* note = new QPlainTextEdit(c->staffNoteController.text.value());
+    note->setObjectName(QStringLiteral("saleNote"));
+    note->setFixedHeight(note->fontMetrics().lineSpacing() * lines + 14);
+    QObject::connect(note, &QPlainTextEdit::textChanged, note, [c, note] { c->staffNoteController.text.set(note->toPlainText()); });
+    return payTitled(QStringLiteral("Sale Note"), note);
+}
+
+QPushButton* paySaveArrow(PosV2Controller* c) {
+    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+        auto task = c->saveSaleHandler(!longPress);
+        Q_UNUSED(task);
+    });
+    save->setStyleSheet(payStyleFor("#1565c0"));
+    return save;
+}
+
+// The large "Extra" panel: the pickers, then date, tax treatment and e-way bill, the discount box,
+// the note, and "Cancel" beside the save arrow.
+QWidget* payExtraLarge(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("extraPaymentView"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(16, 16, 16, 16);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* rows = new QVBoxLayout(inner);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(payExtraPickers(c));
+    auto* second = new QHBoxLayout;
+    second->addWidget(payTitled(QStringLiteral("Date"), payDateField(c)), 1);
+    for (QWidget* selector : payTaxSelectors(c)) second->addWidget(selector, 1);
+    auto* eway = new QLineEdit;
+    eway->setObjectName(QStringLiteral("eWayBillField"));
+    bindLineEdit(eway, &c->eWayBillController);
+    second->addWidget(payTitled(QStringLiteral("E-Way Bill No."), eway), 1);
+    rows->addLayout(second);
+    auto* discountRow = new QHBoxLayout;
+    discountRow->addWidget(payDiscountBox(c), 1);
+    discountRow->addStretch(2);
+    rows->addLayout(discountRow);
+    rows->addWidget(payNoteField(c, 5));
+    rows->addStretch(1);
+    scroll->setWidget(inner);
+    col->addWidget(scroll, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    buttons->addWidget(paySaveArrow(c), 2);
+    col->addLayout(buttons);
+    return w;
+}
+
+// The small "Extra" panel, one scrolling column: the discount box, "Project", "Customer", "Staff"
+// (every user), "Date", the tax selectors, the note and the save arrow; no "Cancel", no e-way bill.
+QWidget* payExtraMobile(PosV2Controller* c) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("extraPaymentMobileView"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("extraPaymentView"));
+    auto* col = new QVBoxLayout(inner);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->addWidget(payDiscountBox(c));
+    col->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)));
+    col->addWidget(payTitled(QStringLiteral("Customer"), payExtraCustomerPicker(c)));
+    col->addWidget(payTitled(QStringLiteral("Staff"), payStaffPicker(c, false)));
+    col->addWidget(payTitled(QStringLiteral("Date"), payDateField(c)));
+    for (QWidget* selector : payTaxSelectors(c)) col->addWidget(selector);
+    col->addWidget(payNoteField(c, 4));
+    col->addWidget(paySaveArrow(c));
+    col->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+QWidget* payExtraView(PosV2Controller* c) {
+    return new ResponsiveWidget([c] { return payExtraLarge(c); }, {}, [c] { return payExtraMobile(c); });
+}
+
+}  // namespace
+
+QWidget* amountInputSection(PosV2Controller* c, bool compact) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("amountInputSection"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("amountField"));
+    field->setPlaceholderText(QStringLiteral("Amount Received"));
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), field));
+    field->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: #2e7d32;"));
+    field->setMinimumHeight(44);
+    field->setReadOnly(compact);
+    bindLineEdit(field, &c->amountController);
+    QObject::connect(field, &QLineEdit::textEdited, field, [c] { c->balanceAmountHandler(); });
+    auto* fieldRow = new QHBoxLayout;
+    fieldRow->addWidget(field, 1);
+    const SessionState* s = SessionState::current();
+    fieldRow->addWidget(new QLabel(s ? s->currency().symbol.value_or(QString()) : QString()));
+    col->addLayout(fieldRow);
+    auto* keys = new QGridLayout;
+    keys->setSpacing(6);
+    const QStringList labels{"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "⌫"};
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString label = labels[i];
+        const QString key = label == QLatin1String("⌫") ? QStringLiteral("back") : label;
+        const QByteArray name = label == QLatin1String("*") ? QByteArray("key_star")
+                               : key == QLatin1String("back") ? QByteArray("key_back")
+                                                              : QByteArray("key_") + label.toLatin1();
+        auto* b = payTapButton(label, name.constData(), [c, key](bool longPress) { c->keypadPressed(key, longPress); });
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(compact ? 36 : 52);
+        if (label == QLatin1String("*")) b->setStyleSheet(payStyleFor("#2e7d32"));
+        else if (key == QLatin1String("back")) b->setStyleSheet(payStyleFor("#ef6c00"));
+        else b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
+        keys->addWidget(b, i / 3, i % 3);
+    }
+    col->addLayout(keys, 1);
+    return w;
+}
+
+QWidget* paymentLinesPanel(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("paymentLines"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(QStringLiteral("Payment Lines"));
+    title->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(title);
+    auto* list = new QVBoxLayout;
+    col->addLayout(list);
+    col->addStretch(1);
+    auto rebuild = [c, list] {
+        payClearLayout(list);
+        for (int i = 0; i < c->paymentLines.size(); ++i) {
+            const TransactionModel& p = c->paymentLines.at(i);
+            auto* row = new QWidget;
+            row->setObjectName(QStringLiteral("paymentLine_%1").arg(i));
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(4, 2, 4, 2);
+            h->addWidget(new QLabel(p.name.value_or(QString())), 1);
+            h->addWidget(new QLabel(QString::number(p.amount.value_or(0), 'f', 2)));
+            auto* del = new QPushButton(QStringLiteral("✕"));
+            del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
+            del->setFixedSize(26, 26);
+            del->setStyleSheet(payStyleFor("#ef6c00"));
+            QObject::connect(del, &QPushButton::clicked, del, [c, i] { c->removePaymentLineHandler(i); });
+            h->addWidget(del);
+            list->addWidget(row);
+        }
+    };
+    c->paymentLines.subscribe(w, rebuild);
+    rebuild();
+    return w;
+}
+
+QWidget* paymentAccountsSection(PosV2Controller* c) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("paymentAccounts"));
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* col = new QVBoxLayout(inner);
+    col->setContentsMargins(4, 4, 4, 4);
+    scroll->setWidget(inner);
+    AccountsController* accounts = Registry::instance().findIfRegistered<AccountsController>();
+    auto rebuild = [c, col, accounts] {
+        payClearLayout(col);
+        auto add = [c, col](const QString& id, const QString& name, const QString& icon) {
+            auto* b = payTapButton(icon + QStringLiteral("  ") + name, "paymentChoice",
+                                [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
+            b->setProperty("accountName", name);
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
+            col->addWidget(b);
+        };
+        add(QString(), QStringLiteral("Advance Balance"), QStringLiteral("◎"));
+        if (accounts) {
+            for (const AccountModel& a : accounts->paymentAccounts) {
+                const QString name = a.name.value_or(QString());
+                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? QStringLiteral("⌂") : QStringLiteral("₹"));
+            }
+        }
+        col->addStretch(1);
+    };
+    if (accounts) accounts->paymentAccounts.subscribe(scroll, rebuild);
+    rebuild();
+    return scroll;
+}
+
+QWidget* totalSection(PosV2Controller* c, bool compact) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("totalSection"));
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QStringLiteral("#totalSection { background: #e0f7fa; border-radius: 6px; } QLabel { color: #102027; }"));
+    auto* form = new QFormLayout(w);
+    const int size = compact ? 15 : 20;
+    auto value = [size](const char* name) {
+        auto* l = new QLabel;
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("font-weight: 700; font-size: %1px;").arg(size));
+        return l;
+    };
+    QLabel* discount = value("totalDiscount");
+    QLabel* tax = value("totalTax");
+    QLabel* due = value("paymentDue");
+    QLabel* change = value("changeReturn");
+    QLabel* total = value("grandTotal");
+    total->setStyleSheet(QStringLiteral("font-weight: 700; font-size: %1px; color: #2e7d32;").arg(compact ? 20 : 30));
+    form->addRow(QStringLiteral("Discount: "), discount);
+    form->addRow(QStringLiteral("Tax: "), tax);
+    form->addRow(QStringLiteral("Payment Due: "), due);
+    form->addRow(QStringLiteral("Change Return: "), change);
+    auto* totalTitle = new QLabel(QStringLiteral("Total: "));
+    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px;").arg(compact ? 20 : 25));
+    form->addRow(totalTitle, total);
+    auto refresh = [c, discount, tax, due, change, total] {
+        const auto positive = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QStringLiteral("0"); };
+        discount->setText(QString::number(c->totalDiscount(), 'f', 2));
+        tax->setText(QString::number(c->totalTax(), 'f', 2));
+        due->setText(positive(c->grandTotal() - c->totalPaid()));
+        change->setText(positive(c->changeReturn()));
+        total->setText(QString::number(c->grandTotal(), 'f', 2));
+    };
+    c->refreshTrigger.subscribe(w, refresh);
+    c->paymentLines.subscribe(w, refresh);
+    c->discountType.subscribe(w, refresh);
+    c->amountController.text.subscribe(w, refresh);
+    refresh();
+    return w;
+}
+
+PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+    setObjectName(QStringLiteral("paymentViewV2"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#paymentViewV2 { background: palette(window); border-radius: 10px; }"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(0);
+    auto tab = [this, tabs](const QString& title, int index, const char* name) {
+        auto* b = new QPushButton(title);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumHeight(56);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, index] { m_c->paymentViewIndex.set(index); });
+        auto paint = [this, b, index] {
+            b->setStyleSheet(m_c->paymentViewIndex.value() == index
+                                 ? QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
+                                 : QStringLiteral("QPushButton { background: palette(button); font-size: 20px; border: none; }"));
+        };
+        m_c->paymentViewIndex.subscribe(b, paint);
+        paint();
+        tabs->addWidget(b, 1);
+    };
+    // While an order is taken, its own tab comes first.
+    if (m_c->isOrderMode.value()) tab(QStringLiteral("Order Mode"), 3, "orderModeTab");
+    tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
+    tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
+    tab(QStringLiteral("Extra"), 2, "extraTab");
+    root->addLayout(tabs);
+    m_body = new QWidget;
+    root->addWidget(m_body, 1);
+    new QVBoxLayout(m_body);
+    m_body->layout()->setContentsMargins(0, 0, 0, 0);
+    m_c->paymentViewIndex.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void PaymentViewV2::rebuild() {
+    payClearLayout(m_body->layout());
+    PosV2Controller* c = m_c;
+    const int index = m_c->paymentViewIndex.value();
+    QWidget* view = index == 3   ? static_cast<QWidget*>(new OrderMode(c))
+                    : index == 2 ? payExtraView(c)
+                    : index == 1 ? payMultiView(c)
+                                 : new ResponsiveWidget([c] { return payQuickLarge(c); }, {}, [c] { return payQuickMobile(c); });
+    m_body->layout()->addWidget(view);
+}
+
+}  // namespace kemora::pos_v2

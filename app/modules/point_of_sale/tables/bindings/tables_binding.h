@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The floor puts the order list in place first, whose pages colour the tables, then the tables
+// themselves; both are the session's.
+struct TablesBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>(Scope::Session);
+        if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,93 @@
+#include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
+
+#include "app/data/api/services/project_services.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace kemora {
+
+void AddNewProjectGroupController::onInit() {
+    if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
+}
+
+void AddNewProjectGroupController::onClose() {
+    if (onClosed) onClosed();
+}
+
+void AddNewProjectGroupController::setArguments(const QVariant& arguments) {
+    const QVariantList list = arguments.toList();
+    if (list.isEmpty()) return;
+    if (list.value(0).toBool()) {
+        isEditMode.set(true);
+        const QVariant record = list.value(1);
+        if (record.canConvert<ProjectGroupModel>()) setEditHandler(record.value<ProjectGroupModel>());
+    }
+    if (list.size() >= 3 && list.value(2).canConvert<RouteCallback>()) onClosed = list.value(2).value<RouteCallback>();
+}
+
+void AddNewProjectGroupController::setEditHandler(const ProjectGroupModel& g) {
+    if (!isEditMode.value() || !g.id) return;
+    group.set(g);
+    name.setText(g.name.value_or(QString()));
+    description.setText(g.description.value_or(QString()));
+    parentId.setText(g.parant ? g.parant->id.value_or(QString()) : QString());
+    isChild.set(g.isChild.value_or(true));
+    m_savedName = name.text();
+    m_savedDescription = description.text();
+}
+
+bool AddNewProjectGroupController::hasUnsavedEntries() const {
+    return name.text() != m_savedName || description.text() != m_savedDescription;
+}
+
+QByteArray AddNewProjectGroupController::saveBody() const {
+    const QJsonValue id = isEditMode.value() ? QJsonValue(group.value().id.value_or(QString())) : QJsonValue(QJsonValue::Null);
+    const QList<QPair<QString, QJsonValue>> fields{{QStringLiteral("_id"), id},
+                                                   {QStringLiteral("name"), name.text()},
+                                                   {QStringLiteral("description"), description.text()},
+                                                   {QStringLiteral("isChild"), isChild.value()},
+                                                   {QStringLiteral("parant"), parentId.text()}};
+    // The keys go in this order (a JSON object of Qt would sort them).
+    auto text = [](const QJsonValue& v) {
+        const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        return wrapped.mid(1, wrapped.size() - 2);
+    };
+    QByteArray out("{");
+    for (const auto& [key, value] : fields) {
+        if (out.size() > 1) out += ',';
+        out += text(key) + ':' + text(value);
+    }
+    return out + '}';
+}
+
+QCoro::Task<> AddNewProjectGroupController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
+    if (name.text().isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter the name"));
+        co_return;
+    }
+    QPointer<AddNewProjectGroupController> self(this);
+    const PageWatch page;
+    const bool edit = isEditMode.value();
+    const QString body = QString::fromUtf8(saveBody());
+    const std::optional<ProjectGroupModel> saved =
+        edit ? co_await ProjectServices::editProjectGroups(body) : co_await ProjectServices::createProjectGroups(body);
+    // A refused save keeps the form and its texts; the service told why.
+    if (!saved) co_return;
+    if (self) {
+        m_savedName = name.text();
+        m_savedDescription = description.text();
+    }
+    if (self && page.stillShown() && closeForm) closeForm();
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Group Updated successfully") : QStringLiteral("Project Group Created successfully"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,292 @@
+#include "app/modules/projects/project_landing/views/project_landing_view.h"
+
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/shell/coming_soon/views/coming_soon_view.h"
+#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects/projects_view/views/projects_view_view.h"
+#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/account_menu.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/shell_host.h"
+#include "app/widgets/top_bars.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::project_landing {
+
+namespace {
+
+const QStringList kPages{QStringLiteral("Dashboard"), QStringLiteral("Projects"), QStringLiteral("Reports"), QStringLiteral("More")};
+
+ProjectLandingController* landing() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<ProjectLandingController>()) return r.put<ProjectLandingController>(Scope::Session);
+    return r.find<ProjectLandingController>();
+}
+
+void open(const QString& route) {
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(route);
+        Q_UNUSED(task);
+    }
+}
+
+// The page is opened over the shell; its bar leads back to it.
+QPushButton* backButton(QWidget* parent) {
+    auto* back = new QPushButton(QStringLiteral("←"), parent);
+    back->setObjectName(QStringLiteral("back"));
+    back->setFlat(true);
+    back->setToolTip(QStringLiteral("Back"));
+    back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 8px;"));
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+// The shell as the area reaches it: the area stands over the shell, so the shell's drawer and pages
+// are shown after going back to it.
+class AreaShellHost : public ShellHost {
+public:
+    void openDrawer() override {
+        if (backToShell()) ShellHost::app()->openDrawer();
+    }
+    void navigateTo(const QString& name) override {
+        if (backToShell()) ShellHost::app()->navigateTo(name);
+    }
+
+private:
+    static bool backToShell() {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !ShellHost::app()) return false;
+        while (nav->depth() > 1 && nav->back()) {
+        }
+        return true;
+    }
+};
+
+ShellHost* areaShellHost() {
+    static AreaShellHost host;
+    return &host;
+}
+
+// The business logo of the bar: on medium windows a tap opens the shell's drawer (the side menu);
+// on large windows, which show the side menu beside every page of the shell, it does nothing.
+class BarLogo : public QLabel {
+public:
+    explicit BarLogo(QWidget* parent) : QLabel(parent) { setObjectName(QStringLiteral("projectLogo")); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) areaShellHost()->openDrawer();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setCursor(ResponsiveWidget::isMediumScreen(this) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+};
+
+QWidget* pageFor(int index, bool small) {
+    switch (index) {
+    case ProjectLandingController::projects: return projects_view::projectsView(false);
+    case ProjectLandingController::more: return projectMoreView(small);
+    default: {
+        // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
+        auto* soon = small ? coming_soon::makeComingSoonSmallScreenView() : coming_soon::makeComingSoonLargeScreenView();
+        soon->setObjectName(QStringLiteral("projectComingSoon"));
+        // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
+        if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle"))) title->setObjectName(QStringLiteral("projectComingSoonTitle"));
+        return soon;
+    }
+    }
+}
+
+QWidget* areaLayout(bool small) {
+    ProjectLandingController* c = landing();
+    QPointer<ProjectLandingController> self(c);
+    auto* page = new QWidget;
+    page->setObjectName(small ? QStringLiteral("ProjectLandingMobileView") : QStringLiteral("ProjectLandingLargeScreenView"));
+    // The layout kept for the other size class must not hold the window wide.
+    page->setMinimumSize(1, 1);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(projectTopNav(small));
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    column->addLayout(middle, 1);
+    auto* tabsBox = new QFrame(page);
+    tabsBox->setObjectName(small ? QStringLiteral("projectBottomBar") : QStringLiteral("projectSideMenu"));
+    QBoxLayout* tabs = small ? static_cast<QBoxLayout*>(new QHBoxLayout(tabsBox)) : static_cast<QBoxLayout*>(new QVBoxLayout(tabsBox));
+    tabs->setContentsMargins(8, 8, 8, 8);
+    tabs->setSpacing(6);
+    if (small) {
+        tabsBox->setAutoFillBackground(true);
+        QPalette pal = tabsBox->palette();
+        pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
+        tabsBox->setPalette(pal);
+    } else {
+        tabsBox->setFixedWidth(190);
+        tabsBox->setStyleSheet(QStringLiteral("#projectSideMenu{border-right:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    }
+    const QList<IconKind> icons{IconKind::grid, IconKind::folder, IconKind::chart, IconKind::more};
+    QList<QToolButton*> buttons;
+    for (int i = 0; i < kPages.size(); ++i) {
+        auto* b = new QToolButton(tabsBox);
+        b->setObjectName(QStringLiteral("projectPageTab"));
+        b->setText(kPages.at(i));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(small ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+        b->setSizePolicy(small ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
+        b->setMinimumHeight(small ? 52 : 40);
+        if (!small) b->setMinimumWidth(170);
+        QObject::connect(b, &QToolButton::clicked, b, [self, i] {
+            if (self) self->selectedPage.set(i);
+        });
+        tabs->addWidget(b, small ? 1 : 0);
+        buttons << b;
+    }
+    if (!small) tabs->addStretch(1);
+    auto* stackBox = new QWidget(page);
+    auto* stack = new QStackedLayout(stackBox);
+    if (!small) middle->addWidget(tabsBox);
+    middle->addWidget(stackBox, 1);
+    if (small) column->addWidget(tabsBox);
+    // A page is built when first chosen and kept while the area is shown.
+    auto built = std::make_shared<QHash<int, QPointer<QWidget>>>();
+    auto show = [self, stack, buttons, built, icons, small] {
+        if (!self) return;
+        const int index = qBound(0, self->selectedPage.value(), int(kPages.size()) - 1);
+        QPointer<QWidget>& shown = (*built)[index];
+        if (!shown) {
+            shown = pageFor(index, small);
+            stack->addWidget(shown);
+        }
+        stack->setCurrentWidget(shown);
+        for (int i = 0; i < buttons.size(); ++i) {
+            const bool on = i == index;
+            QToolButton* b = buttons.at(i);
+            b->setChecked(on);
+            const QColor ink = on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor();
+            // The bottom bar's selected destination shows the filled form of its icon.
+            b->setIcon(makeIcon(icons.at(i), ink, 18, small && on ? IconStyle::solid : IconStyle::outline));
+            b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px 10px;text-align:left;color:%1;background:%2;}")
+                                 .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+        }
+    };
+    c->selectedPage.subscribe(page, show);
+    show();
+    return page;
+}
+
+}  // namespace
+
+QWidget* projectTopNav(bool small) {
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("projectTopNav"));
+    bar->setFixedHeight(small ? 56 : 60);
+    bar->setStyleSheet(QStringLiteral("#projectTopNav{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 16, 4);
+    row->setSpacing(10);
+    row->addWidget(backButton(bar));
+    if (small) {
+        row->addWidget(new CustomText(QStringLiteral("Project"), {.size = 17, .weight = 600}), 1);
+        auto* cart = new AppBarButtonMobile(IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
+        cart->setObjectName(QStringLiteral("projectPosButton"));
+        row->addWidget(cart);
+        row->addWidget(new AccountButtonMobile(areaShellHost(), AccountMenuActions::session(), bar));
+        return bar;
+    }
+    auto* logo = new BarLogo(bar);
+    UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
+    const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
+    const QImage image = SettingsHelper::getBusinessLogo(path);
+    if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image.scaledToHeight(36, Qt::SmoothTransformation)));
+    row->addWidget(logo);
+    auto* divider = new QFrame(bar);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setStyleSheet(QStringLiteral("color:%1;").arg(appBarLineColor().name(QColor::HexArgb)));
+    row->addWidget(divider);
+    row->addWidget(new InactiveSearchBox(QStringLiteral("projectSearchBox")));
+    row->addStretch(1);
+    auto* pos = new AppBarButton(QStringLiteral("POS"), IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, {}, bar);
+    pos->setObjectName(QStringLiteral("projectPosButton"));
+    auto* add = new AppBarButton(QStringLiteral("NEW"), IconKind::add, [] { open(QStringLiteral("/add-project")); }, {}, bar);
+    add->setObjectName(QStringLiteral("projectNewButton"));
+    row->addWidget(pos);
+    row->addWidget(add);
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, areaShellHost(), AccountMenuActions::session(), bar));
+    return bar;
+}
+
+QWidget* projectMoreView(bool small) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ProjectMoreView"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setSpacing(0);
+    if (small) column->setContentsMargins(10, 10, 10, 10);
+    else column->setContentsMargins(10, 20, 10, 20);
+    column->addWidget(new CustomText(QStringLiteral("More"), {.size = 18, .weight = 500}));
+    column->addSpacing(20);
+    // A wrapping row: two tiles a line on small windows, three on others.
+    auto* tiles = new QGridLayout;
+    tiles->setSpacing(10);
+    const int perLine = small ? 2 : 3;
+    int placed = 0;
+    struct Tile {
+        const char* title;
+        IconKind icon;
+        QRgb from, to;
+        const char* route;
+        const char* name;
+    };
+    for (const Tile& t : {Tile{"Groups", IconKind::folder, 0xFFE04684, 0xFF9A2F7F, "/project-groups", "projectGroupsTile"},
+                          Tile{"Stages", IconKind::task, 0xFF825DBD, 0xFF5A49B9, "/project-stages", "projectStagesTile"},
+                          Tile{"Stage Groups", IconKind::grid, 0xFF9B6400, 0xFFFFAE00, "/project-stage-groups", "projectStageGroupsTile"}}) {
+        const QString route = QString::fromLatin1(t.route);
+        auto* tile = new settings::SettingsButton(QString::fromLatin1(t.title), t.icon, QColor::fromRgba(t.from), QColor::fromRgba(t.to),
+                                                  [route] { open(route); });
+        tile->setObjectName(QString::fromLatin1(t.name));
+        tile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        tile->setMinimumWidth(120);
+        tiles->addWidget(tile, placed / perLine, placed % perLine);
+        ++placed;
+    }
+    tiles->setColumnStretch(perLine, 1);
+    column->addLayout(tiles);
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+ProjectLandingView::ProjectLandingView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ProjectLandingView"));
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ResponsiveWidget([] { return areaLayout(false); }, nullptr, [] { return areaLayout(true); }, this));
+}
+
+}  // namespace kemora::project_landing

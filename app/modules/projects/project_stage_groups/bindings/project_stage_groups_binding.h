@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/modules/projects/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The stage groups are the session's (the projects area registers them at sign-in); one is
+// registered only when none is.
+struct ProjectStageGroupsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ProjectStageGroupsController>()) r.lazyPut<ProjectStageGroupsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

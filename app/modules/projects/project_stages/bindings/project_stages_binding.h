@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/modules/projects/project_stages/controllers/project_stages_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The stages are the session's (the projects area registers them at sign-in); one is registered
+// only when none is.
+struct ProjectStagesBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ProjectStagesController>()) r.lazyPut<ProjectStagesController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,101 @@
+#include "app/modules/projects/project_stages/views/project_master_list.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::project_stages {
+
+namespace {
+
+class EditTap : public QObject {
+public:
+    EditTap(ListGrid* list, ListGridState& grid, std::function<void(const QString&)> onEdit)
+        : QObject(list), m_state(grid), m_onEdit(std::move(onEdit)) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_state.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+        if (!id.isEmpty() && m_onEdit) m_onEdit(id);
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    }
+    ListGridState& m_state;
+    std::function<void(const QString&)> m_onEdit;
+    QPointer<DataGrid> m_grid;
+};
+
+QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions& o, bool small) {
+    auto* view = new QWidget;
+    view->setObjectName(o.name + (small ? QStringLiteral("SmallScreenView") : QStringLiteral("LargeScreenView")));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(small ? 12 : 16, 8, small ? 12 : 16, 8);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new CustomText(o.title, {.size = small ? 16.0 : 17.0, .weight = 600}), 1);
+    QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(o.onRefresh)) : static_cast<QWidget*>(new RefreshButton(o.onRefresh, false));
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    QWidget* add = small ? static_cast<QWidget*>(new AppBarButtonMobile(IconKind::add, o.onNew))
+                         : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = o.onNew,
+                                                                   .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 4}));
+    add->setObjectName(QStringLiteral("newButton"));
+    bar->addWidget(add);
+    column->addLayout(bar);
+    auto* list = new ListGrid(grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = o.rows(grid.tableColumns, view)});
+    list->setObjectName(QStringLiteral("masterGrid"));
+    new EditTap(list, grid, o.onEdit);
+    column->addWidget(list, 1);
+    Q_UNUSED(owner);
+    return view;
+}
+
+}  // namespace
+
+QWidget* masterListView(ListGridState& grid, QObject* owner, MasterListOptions o) {
+    fitPercentWidths(grid.tableColumns, 90);
+    for (GridColumn& col : grid.tableColumns)
+        if (col.key == QLatin1String("action")) {
+            col.columnMenu = false;
+            // The edit icon alone: no request deletes these records.
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+                if (row.id.isEmpty()) return;
+                const int s = 18;
+                p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
+                             iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), s, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+            };
+        }
+    PageScaffold frame = makePageScaffold(QString());
+    frame.page->setObjectName(o.name);
+    ListGridState* state = &grid;
+    QPointer<QObject> alive(owner);
+    frame.body->addWidget(new ResponsiveWidget(
+                              [state, alive, o]() -> QWidget* { return alive ? layoutFor(*state, alive, o, false) : new QWidget; }, {},
+                              [state, alive, o]() -> QWidget* { return alive ? layoutFor(*state, alive, o, true) : new QWidget; }),
+                          1);
+    return frame.page;
+}
+
+}  // namespace kemora::project_stages

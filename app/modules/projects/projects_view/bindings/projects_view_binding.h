@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/modules/projects/projects_view/controllers/projects_view_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The projects list is the session's (the projects area registers it at sign-in); one is
+// registered only when none is.
+struct ProjectsViewBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ProjectsViewController>()) r.lazyPut<ProjectsViewController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

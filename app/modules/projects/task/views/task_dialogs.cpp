@@ -1,0 +1,577 @@
+#include "app/modules/projects/task/views/task_dialogs.h"
+
+#include "app/data/theme/color_helper.h"
+#include "app/helpers/date_input_formatters.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/projects/task/controllers/add_task_item_controller.h"
+#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::task {
+
+namespace {
+
+const QColor kRed = QColor::fromRgba(0xFFEB6363u);
+
+void clearRows(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) retireWidget(item->widget());
+        if (item->layout()) clearRows(item->layout());
+        delete item;
+    }
+}
+
+QWidget* scrollingBody(QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+void openSideForm(const QString& title, const QString& name, std::function<QWidget*()> body, Action onSave, Action onCancel,
+                  const Rx<bool>* busy) {
+    openFilterSideDialogue(
+        [title, name, body = std::move(body), onSave = std::move(onSave), onCancel = std::move(onCancel), busy] {
+            auto* frame = new SideDialogueWrapper(title, body(), onSave, {.onCancel = onCancel});
+            frame->setObjectName(name);
+            if (busy)
+                if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, *busy);
+            return static_cast<QWidget*>(frame);
+        },
+        false);
+}
+
+// A filled circle of a colour text; a click opens the colour wheel.
+class ColorDot : public QAbstractButton {
+public:
+    ColorDot(const QString& color, QWidget* parent) : QAbstractButton(parent), m_color(color) {
+        setObjectName(QStringLiteral("stageColor"));
+        setFixedSize(26, 26);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
+        p.setBrush(TaskController::getStringToColor(m_color));
+        p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+
+private:
+    QString m_color;
+};
+
+// ---- the stage panel ------------------------------------------------------------------------------
+
+IconKind typeMark(const QString& type, QColor* color) {
+    if (type == QLatin1String("InProgress")) {
+        *color = inkColor();
+        return IconKind::refresh;
+    }
+    if (type == QLatin1String("Hold")) {
+        *color = QColor::fromRgba(0xFFF6761Au);
+        return IconKind::refresh;
+    }
+    if (type == QLatin1String("Completed")) {
+        *color = QColor::fromRgba(0xFF3BCF88u);
+        return IconKind::check;
+    }
+    if (type == QLatin1String("Cancelled")) {
+        *color = kRed;
+        return IconKind::close;
+    }
+    return IconKind::none;
+}
+
+// A stage row's drag handle: released, the stage moves to the gap under the pointer (counted before
+// it is taken out).
+class StageDragHandle : public QLabel {
+public:
+    StageDragHandle(QPointer<TaskController> c, int index, QWidget* row) : QLabel(row), m_c(c), m_index(index), m_row(row) {
+        setObjectName(QStringLiteral("stageHandle"));
+        setFixedSize(22, 22);
+        setAlignment(Qt::AlignCenter);
+        setCursor(Qt::OpenHandCursor);
+        setPixmap(iconPixmap(IconKind::menu, QColor(Qt::gray), 18, row->devicePixelRatioF()));
+        setToolTip(QStringLiteral("Drag to reorder"));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) m_pressed = true;
+    }
+    void mouseMoveEvent(QMouseEvent*) override {
+        if (m_pressed)
+            m_row->setStyleSheet(QStringLiteral("#stageRow { border: 2px solid %1; border-radius: 6px; }").arg(ThemeHelper::primaryColor().name()));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!m_pressed) return;
+        m_pressed = false;
+        m_row->setStyleSheet(QString());
+        QWidget* list = m_row->parentWidget();
+        if (!m_c || !list) return;
+        const int y = list->mapFromGlobal(event->globalPosition().toPoint()).y();
+        int gap = 0;
+        for (QWidget* r : list->findChildren<QWidget*>(QStringLiteral("stageRow"), Qt::FindDirectChildrenOnly))
+            if (r->isVisible() && r->geometry().center().y() < y) ++gap;
+        const QPointer<TaskController> c = m_c;
+        const int from = m_index;
+        QMetaObject::invokeMethod(list, [c, from, gap] {
+            if (c) c->moveWorkingStage(from, gap);
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<TaskController> m_c;
+    int m_index;
+    QWidget* m_row;
+    bool m_pressed = false;
+};
+
+QWidget* stageRow(QPointer<TaskController> c, int index, QWidget* parent) {
+    const TaskStageModel stage = c->workingStages.at(index);
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("stageRow"));
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* line = new QHBoxLayout;
+    QColor markColor;
+    const IconKind mark = typeMark(stage.type.value_or(QString()), &markColor);
+    if (mark != IconKind::none) {
+        auto* markLabel = new QLabel(row);
+        markLabel->setFixedSize(20, 20);
+        markLabel->setPixmap(iconPixmap(mark, markColor, 18, row->devicePixelRatioF()));
+        line->addWidget(markLabel);
+    }
+    auto* name = new QLineEdit(stage.name.value_or(QString()), row);
+    name->setObjectName(QStringLiteral("stageName"));
+    QObject::connect(name, &QLineEdit::textEdited, name, [c, index](const QString& text) {
+        if (c) c->setWorkingName(index, text);
+    });
+    line->addWidget(name, 1);
+    const QString color = stage.color.value_or(QString()).isEmpty() ? QString::fromLatin1(TaskController::kDefaultStageColor) : *stage.color;
+    auto* dot = new ColorDot(color, row);
+    QObject::connect(dot, &QAbstractButton::clicked, dot, [c, index, color] {
+        auto pick = [](QPointer<TaskController> c, int index, QString current) -> QCoro::Task<> {
+            const QString chosen = co_await showColorPicker(current);
+            if (c) c->setWorkingColor(index, chosen);
+        };
+        fire(pick(c, index, color));
+    });
+    line->addWidget(dot);
+    auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = ThemeHelper::primaryColor(),
+                                                            .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                            .iconSize = 16, .padding = 4, .onTap = [c, index] {
+                                                                if (!c) return;
+                                                                if (!c->deleteAsks(index)) {
+                                                                    c->removeWorkingStage(index);
+                                                                    return;
+                                                                }
+                                                                fire(ConfirmationHelper::confirmationPopup(
+                                                                    QStringLiteral("Are sure want to delete stage ?"),
+                                                                    [c, index] {
+                                                                        if (Navigator* nav = Navigator::instance()) nav->back(true);
+                                                                        if (c) c->removeWorkingStage(index);
+                                                                    },
+                                                                    [] {
+                                                                        if (Navigator* nav = Navigator::instance()) nav->back(false);
+                                                                    }));
+                                                            },
+                                                            .tooltip = QStringLiteral("Delete")},
+                                         row);
+    remove->setObjectName(QStringLiteral("deleteStage"));
+    line->addWidget(remove);
+    line->addWidget(new StageDragHandle(c, index, row));
+    column->addLayout(line);
+    // Shown by a save that found the field empty.
+    auto* error = new CustomText(QStringLiteral("This field can't be empty"), {.size = 11, .color = kRed}, row);
+    error->setObjectName(QStringLiteral("stageNameError"));
+    error->hide();
+    column->addWidget(error);
+    return row;
+}
+
+QWidget* stagePanelBody(QPointer<TaskController> c) {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("manageStagesBody"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(8);
+    auto* list = new QWidget(body);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    column->addWidget(list);
+    column->addWidget(dividerLine());
+    auto* addHead = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = ThemeHelper::primaryColor(),
+                                      .title = QStringLiteral("Add Stage"), .size = 14, .titleWeight = 600, .icon = IconKind::add, .gap = 6},
+                                     body);
+    addHead->setObjectName(QStringLiteral("addStageSection"));
+    column->addWidget(addHead, 0, Qt::AlignLeft);
+    auto* add = new QWidget(body);
+    add->setObjectName(QStringLiteral("addStageForm"));
+    add->hide();
+    QObject::connect(addHead, &QAbstractButton::clicked, add, [add] { add->setVisible(!add->isVisible()); });
+    auto* addColumn = new QVBoxLayout(add);
+    addColumn->setContentsMargins(0, 0, 0, 0);
+    auto* stageName = new CustomInputFormField({.controller = &c->stageNameController, .hintText = QStringLiteral("Enter Stage Name"),
+                                                .required = false, .textAlign = Qt::AlignLeft},
+                                               add);
+    stageName->setObjectName(QStringLiteral("newStageName"));
+    addColumn->addWidget(new FormChildWithTitle(QStringLiteral("Stage Name *"), stageName, {}, add));
+    auto* typeRow = new QHBoxLayout;
+    auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(c->stageTypes), [c](const QString& value, FocusNode*) {
+        if (c) c->newStageType.set(value);
+    }, {}, add);
+    type->setObjectName(QStringLiteral("newStageType"));
+    if (!c->newStageType.value().isEmpty()) type->setValue(c->newStageType.value());
+    typeRow->addWidget(new FormChildWithTitle(QStringLiteral("Type *"), type, {}, add), 1);
+    auto* colorBox = new QVBoxLayout;
+    colorBox->addWidget(new CustomText(QStringLiteral("Color"), {.size = 13}, add));
+    auto* dotBox = new QHBoxLayout;
+    colorBox->addLayout(dotBox);
+    typeRow->addLayout(colorBox);
+    addColumn->addLayout(typeRow);
+    auto* error = new CustomText(QString(), {.size = 11, .color = kRed}, add);
+    error->setObjectName(QStringLiteral("addStageError"));
+    addColumn->addWidget(error);
+    auto* addButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                        .onTap = [c, type] {
+                                            if (c && c->createStageHandler()) type->setValue(QString());
+                                        },
+                                        .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6},
+                                       add);
+    addButton->setObjectName(QStringLiteral("addStage"));
+    addColumn->addWidget(addButton, 0, Qt::AlignRight);
+    column->addWidget(add);
+    column->addStretch(1);
+    const auto fillRows = [c, rows, list] {
+        clearRows(rows);
+        if (!c) return;
+        for (int i = 0; i < c->workingStages.size(); ++i) rows->addWidget(stageRow(c, i, list));
+    };
+    const auto colorDot = [c, dotBox, add] {
+        clearRows(dotBox);
+        if (!c) return;
+        auto* dot = new ColorDot(c->newStageColor.value(), add);
+        dot->setObjectName(QStringLiteral("newStageColor"));
+        QObject::connect(dot, &QAbstractButton::clicked, dot, [c] {
+            auto pick = [](QPointer<TaskController> c) -> QCoro::Task<> {
+                const QString chosen = co_await showColorPicker(c->newStageColor.value());
+                if (c && !chosen.isEmpty()) c->newStageColor.set(chosen);
+            };
+            if (c) fire(pick(c));
+        });
+        dotBox->addWidget(dot);
+    };
+    fillRows();
+    colorDot();
+    // Rows are rebuilt when stages come or go or move; a renamed row keeps its field.
+    QObject::connect(c->workingStages.notifier(), &RxNotifier::reset, body, fillRows);
+    QObject::connect(c->workingStages.notifier(), &RxNotifier::inserted, body, fillRows);
+    QObject::connect(c->workingStages.notifier(), &RxNotifier::removed, body, fillRows);
+    QObject::connect(c->workingStages.notifier(), &RxNotifier::moved, body, fillRows);
+    c->newStageColor.subscribe(body, colorDot);
+    c->addStageError.subscribe(error, [c, error] {
+        if (c) error->setText(c->addStageError.value());
+    });
+    return scrollingBody(body);
+}
+
+// ---- the task editor --------------------------------------------------------------------------
+
+QWidget* chipOf(const QString& text, std::function<void()> onRemove, const QString& name, QWidget* parent) {
+    auto* chip = new QFrame(parent);
+    chip->setObjectName(name);
+    chip->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:12px;}").arg(name, withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb)));
+    auto* row = new QHBoxLayout(chip);
+    row->setContentsMargins(10, 3, 4, 3);
+    row->setSpacing(4);
+    row->addWidget(new CustomText(text, {.size = 12}, chip));
+    auto* x = new RoundedIconButton(IconKind::close, {.iconColor = kRed, .circleColor = QColor(Qt::transparent), .iconSize = 12, .padding = 2,
+                                                      .onTap = std::move(onRemove), .tooltip = QStringLiteral("Remove")},
+                                    chip);
+    x->setObjectName(QStringLiteral("removeChip"));
+    row->addWidget(x);
+    return chip;
+}
+
+// A wrapping row would need a flow layout; chips sit in lines of four.
+void fillChips(QGridLayout* grid, const QList<QWidget*>& chips) {
+    for (int i = 0; i < chips.size(); ++i) grid->addWidget(chips.at(i), i / 4, i % 4, Qt::AlignLeft);
+}
+
+QWidget* editorBody(QPointer<AddTaskItemController> c, bool small) {
+    TaskController* board = Registry::instance().findIfRegistered<TaskController>();
+    QPointer<TaskController> b(board);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("taskEditorBody"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(10);
+    const TaskModel t = c->task.value();
+    auto* name = new CustomInputFormField({.initialValue = t.title.value_or(QString()), .hintText = QStringLiteral("Task Name"),
+                                           .textAlign = Qt::AlignLeft, .onChanged = [c](const QString& text) {
+                                               if (c) c->setTitle(text);
+                                           }},
+                                          body);
+    name->setObjectName(QStringLiteral("taskName"));
+    auto* staff = UserDropDownSearch(
+        [] {
+            auto* users = Registry::instance().findIfRegistered<UsersController>();
+            return users ? users->users.value() : QList<UserModel>();
+        },
+        {}, [c](const UserModel& u) {
+            if (c) c->addAssignedStaffHandler(u);
+        },
+        {.hintText = QStringLiteral("Select Staff")}, body);
+    staff->setObjectName(QStringLiteral("taskStaffPicker"));
+    auto* nameField = new FormChildWithTitle(QStringLiteral("Task Name *"), name, {}, body);
+    auto* staffField = new FormChildWithTitle(QStringLiteral("Assigned Staff"), staff, {}, body);
+    const auto pair = [column, small, body](QWidget* a, QWidget* d) {
+        if (small) {
+            column->addWidget(a);
+            if (d) column->addWidget(d);
+            return;
+        }
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(a, 1);
+        if (d) row->addWidget(d, 1);
+        column->addLayout(row);
+        Q_UNUSED(body);
+    };
+    pair(nameField, staffField);
+    auto* staffChips = new QGridLayout;
+    staffChips->setSpacing(10);
+    column->addLayout(staffChips);
+    auto* description = new QPlainTextEdit(t.description.value_or(QString()), body);
+    description->setObjectName(QStringLiteral("taskDescription"));
+    description->setFixedHeight(small ? 70 : 110);
+    QObject::connect(description, &QPlainTextEdit::textChanged, description, [c, description] {
+        if (c) c->setDescription(description->toPlainText());
+    });
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description, {}, body));
+    // The check list: one line per item, then the add line.
+    column->addWidget(new CustomText(QStringLiteral("Check List"), {.size = 13, .weight = 600}, body));
+    column->addWidget(new CustomText(QStringLiteral("Add Task Check List"), {.size = 11, .color = QColor(Qt::gray)}, body));
+    auto* checkBox = new QWidget(body);
+    auto* checks = new QVBoxLayout(checkBox);
+    checks->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(checkBox);
+    auto* addLine = new QHBoxLayout;
+    auto* newDone = new QCheckBox(body);
+    newDone->setObjectName(QStringLiteral("newCheckListDone"));
+    QObject::connect(newDone, &QCheckBox::toggled, newDone, [c](bool on) {
+        if (c) c->newCheckListDone.set(on);
+    });
+    c->newCheckListDone.subscribe(newDone, [c, newDone] {
+        if (c && newDone->isChecked() != c->newCheckListDone.value()) newDone->setChecked(c->newCheckListDone.value());
+    });
+    addLine->addWidget(newDone);
+    auto* newItem = new CustomInputFormField({.controller = &c->newCheckListController, .hintText = QStringLiteral("Add Checklist"),
+                                              .required = false, .textAlign = Qt::AlignLeft},
+                                             body);
+    newItem->setObjectName(QStringLiteral("newCheckList"));
+    addLine->addWidget(newItem, 1);
+    auto* addItem = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 6,
+                                                          .onTap = [c] {
+                                                              if (c) c->addCheckListHandler();
+                                                          },
+                                                          .tooltip = QStringLiteral("Add")},
+                                          body);
+    addItem->setObjectName(QStringLiteral("addCheckList"));
+    addLine->addWidget(addItem);
+    column->addLayout(addLine);
+    // Deadline and percentage.
+    auto* deadline = new CustomInputFormField({.hintText = QStringLiteral("Deadline"), .isStatic = true, .required = false,
+                                               .textAlign = Qt::AlignLeft, .ontap = [c] {
+                                                   auto pick = [](QPointer<AddTaskItemController> c) -> QCoro::Task<> {
+                                                       if (!c) co_return;
+                                                       const std::optional<QString> text = co_await c->selectDateAndTime();
+                                                       if (c && text) c->setDeadlineText(*text);
+                                                   };
+                                                   fire(pick(c));
+                                               }},
+                                              body);
+    deadline->setObjectName(QStringLiteral("taskDeadline"));
+    auto* percentage = new CustomInputFormField(
+        {.initialValue = t.percentage ? QString::number(*t.percentage, 'f', 2) : QString(), .hintText = QStringLiteral("Percentage %"),
+         .required = false, .textAlign = Qt::AlignLeft, .onChanged = [c](const QString& text) {
+             if (c && !text.isEmpty()) c->setPercentage(text);
+         }},
+        body);
+    percentage->setObjectName(QStringLiteral("taskPercentage"));
+    percentage->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*")), percentage));
+    pair(new FormChildWithTitle(QStringLiteral("Deadline"), deadline, {}, body),
+         new FormChildWithTitle(QStringLiteral("Percentage %"), percentage, {}, body));
+    // Group and priority.
+    auto* group = TaskGroupDropDownSearch([b] { return b ? b->taskGroups.value() : QList<TaskGroupModel>(); }, {},
+                                          [c](const TaskGroupModel& g) {
+                                              if (c) c->setGroup(g);
+                                          },
+                                          body);
+    group->setObjectName(QStringLiteral("taskGroupPicker"));
+    auto* priority = new CustomDropDownList(QStringLiteral("Select Priority"), dropDownItems(board ? board->priorities : QStringList()),
+                                            [c](const QString& v, FocusNode*) {
+                                                if (c) c->setPriority(v);
+                                            },
+                                            {}, body);
+    priority->setObjectName(QStringLiteral("taskPriority"));
+    pair(new FormChildWithTitle(QStringLiteral("Group"), group, {}, body), new FormChildWithTitle(QStringLiteral("Priority"), priority, {}, body));
+    // Tags and stage.
+    auto* tags = new CustomDropDownList(QStringLiteral("Select Tags"), dropDownItems(board ? board->tagOptions : QStringList()),
+                                        [c](const QString& v, FocusNode*) {
+                                            if (c) c->addTagsHandler(v);
+                                        },
+                                        {}, body);
+    tags->setObjectName(QStringLiteral("taskTags"));
+    QList<DropDownItem> stageItems;
+    if (board)
+        for (const TaskStageModel& s : board->stages) stageItems << DropDownItem{s.id.value_or(QString()), s.name.value_or(QString())};
+    auto* stage = new CustomDropDownList(QStringLiteral("Select Stage"), stageItems, [c](const QString& v, FocusNode*) {
+        if (c) c->setStage(v);
+    }, {}, body);
+    stage->setObjectName(QStringLiteral("taskStage"));
+    if (t.parentStage && t.parentStage->id) stage->setValue(*t.parentStage->id);
+    pair(new FormChildWithTitle(QStringLiteral("Tags"), tags, {}, body), new FormChildWithTitle(QStringLiteral("Stage"), stage, {}, body));
+    auto* tagChips = new QGridLayout;
+    tagChips->setSpacing(10);
+    column->addLayout(tagChips);
+    auto* errors = new CustomText(QString(), {.size = 11, .color = kRed}, body);
+    errors->setObjectName(QStringLiteral("taskEditorError"));
+    column->addWidget(errors);
+    column->addStretch(1);
+    auto shownChecks = std::make_shared<int>(-1);
+    const auto refresh = [c, body, staffChips, tagChips, checks, checkBox, deadline, shownChecks, errors] {
+        if (!c) return;
+        const TaskModel now = c->task.value();
+        clearRows(staffChips);
+        QList<QWidget*> staffList;
+        for (int i = 0; i < now.assignedStaffs.size(); ++i)
+            staffList << chipOf(now.assignedStaffs.at(i).name.value_or(QString()), [c, i] {
+                if (c) c->removeAssignedStaffHandler(i);
+            }, QStringLiteral("staffChip"), body);
+        fillChips(staffChips, staffList);
+        clearRows(tagChips);
+        QList<QWidget*> tagList;
+        for (int i = 0; i < now.tags.size(); ++i)
+            tagList << chipOf(now.tags.at(i), [c, i] {
+                if (c) c->removeTagsHandler(i);
+            }, QStringLiteral("tagChip"), body);
+        fillChips(tagChips, tagList);
+        deadline->lineEdit()->setText(now.deadline ? dateTimeFieldText(now.deadline->toLocalTime()) : QString());
+        // The check lines are rebuilt when items come or go; a typed title keeps its field.
+        if (*shownChecks != now.checkLists.size() || c->showErrors.value()) {
+            *shownChecks = int(now.checkLists.size());
+            clearRows(checks);
+            for (int i = 0; i < now.checkLists.size(); ++i) {
+                const task_model::CheckList item = now.checkLists.at(i);
+                auto* line = new QHBoxLayout;
+                auto* done = new QCheckBox(checkBox);
+                done->setObjectName(QStringLiteral("checkListDone"));
+                done->setChecked(item.isCompleted.value_or(false));
+                QObject::connect(done, &QCheckBox::toggled, done, [c, i](bool on) {
+                    if (c) c->setCheckListDone(i, on);
+                });
+                line->addWidget(done);
+                auto* title = new CustomInputFormField({.initialValue = item.title.value_or(QString()), .textAlign = Qt::AlignLeft,
+                                                        .onChanged = [c, i](const QString& text) {
+                                                            if (c) c->setCheckListTitle(i, text);
+                                                        }},
+                                                       checkBox);
+                title->setObjectName(QStringLiteral("checkListTitle"));
+                line->addWidget(title, 1);
+                checks->addLayout(line);
+            }
+        }
+        errors->setText(c->showErrors.value() && !c->isValid() ? QStringLiteral("This field can't be empty") : QString());
+    };
+    refresh();
+    c->task.subscribe(body, refresh);
+    c->showErrors.subscribe(body, refresh);
+    return scrollingBody(body);
+}
+
+}  // namespace
+
+void closeTopDialog() {
+    if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+void showStagePanel(TaskController* controller) {
+    QPointer<TaskController> c(controller);
+    auto shown = std::make_shared<QPointer<QWidget>>();
+    openSideForm(QStringLiteral("Manage Stages"), QStringLiteral("taskStagePanel"),
+                 [c, shown] {
+                     QWidget* body = c ? stagePanelBody(c) : new QWidget;
+                     *shown = body;
+                     return body;
+                 },
+                 [c, shown] {
+                     if (!c) return;
+                     // An emptied name field keeps the stage's name but holds the save back.
+                     bool named = true;
+                     if (QWidget* body = shown->data())
+                         for (QWidget* row : body->findChildren<QWidget*>(QStringLiteral("stageRow"))) {
+                             auto* edit = row->findChild<QLineEdit*>(QStringLiteral("stageName"));
+                             const bool empty = edit && edit->text().trimmed().isEmpty();
+                             if (auto* error = row->findChild<QWidget*>(QStringLiteral("stageNameError"))) error->setVisible(empty);
+                             named = named && !empty;
+                         }
+                     c->showNameErrors.set(!named);
+                     if (named) fire(c->createStageSaveHandler(c->workingStages.value()));
+                 },
+                 [c] {
+                     if (c) c->cancelStagePanel();
+                 },
+                 &controller->isSavingStages);
+}
+
+void showTaskEditor(AddTaskItemController* controller) {
+    QPointer<AddTaskItemController> c(controller);
+    Navigator* nav = Navigator::instance();
+    const bool small = nav && nav->host() && nav->host()->width() < 768;
+    openSideForm(c->isEdit.value() ? QStringLiteral("Edit Task") : QStringLiteral("Add Task"), QStringLiteral("taskEditor"),
+                 [c, small] { return c ? editorBody(c, small) : new QWidget; },
+                 [c] {
+                     if (c) fire(c->saveTaskHandler());
+                 },
+                 [c] {
+                     if (c) c->cancel();
+                 },
+                 &controller->isSaving);
+}
+
+}  // namespace kemora::task

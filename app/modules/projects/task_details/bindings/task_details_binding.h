@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/modules/projects/task_details/controllers/task_details_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct TaskDetailsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<TaskDetailsController>()) r.lazyPut<TaskDetailsController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,478 @@
+#include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_view.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_expense_purchase {
+
+// ---- the page ----
+
+AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addExpensePurchaseView");
+    auto* c = Registry::instance().find<AddExpensePurchaseController>();
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        add_purchase::clearLayout(layout);
+        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseLargescreenView; }, nullptr,
+                                           [] { return new AddExpensePurchaseMobileView; });
+        layout->addWidget(new PermissionCheckerView(AddExpensePurchaseController::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+// ---- total bar ----
+
+ExpensePurchaseTotalBar::ExpensePurchaseTotalBar(AddExpensePurchaseController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName("expensePurchaseTotalBar");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#expensePurchaseTotalBar { border-top: 1px solid palette(mid); }");
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(16, 8, 16, 8);
+    auto column = [](QLabel* a, QLabel* b) {
+        auto* w = new QWidget;
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(a);
+        v->addWidget(b);
+        return w;
+    };
+    m_items = new QLabel;
+    m_items->setObjectName("itemsCount");
+    m_tax = new QLabel;
+    m_tax->setObjectName("totalTax");
+    m_taxable = new QLabel;
+    m_taxable->setObjectName("taxableValue");
+    h->addWidget(column(m_items, new QLabel(QStringLiteral(" "))));
+    h->addSpacing(32);
+    h->addWidget(column(m_tax, m_taxable));
+    h->addStretch(1);
+    m_total = new QLabel;
+    m_total->setObjectName("grandTotal");
+    m_total->setStyleSheet("font-size: 24px; font-weight: 700; color: #2f9e44;");
+    h->addWidget(m_total);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName("saveButton");
+    save->setMinimumSize(120, 40);
+    save->setStyleSheet("background: #1f6feb; color: white; font-weight: 600; border-radius: 6px;");
+    QPointer<AddExpensePurchaseController> guard(c);
+    connect(save, &QPushButton::clicked, this, [guard] {
+        if (!guard) return;
+        auto task = guard->saveButtonHandler();
+        Q_UNUSED(task);
+    });
+    h->addWidget(save);
+    m_c->totalsTrigger.subscribe(this, [this] { redraw(); });
+    m_c->cartItems.subscribe(this, [this] { redraw(); });
+    m_c->discountController.text.subscribe(this, [this] { redraw(); });
+    m_c->freightChargesController.text.subscribe(this, [this] { redraw(); });
+    redraw();
+}
+
+QString ExpensePurchaseTotalBar::grandTotalText() const { return m_total->text(); }
+
+void ExpensePurchaseTotalBar::redraw() {
+    const int d = m_c->decimalPoints;
+    auto pair = [](const QString& label, const QString& value) -> QString { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
+    m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
+    m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
+    m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->taxableValue(), 'f', d)));
+    m_total->setText(add_purchase::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
+}
+
+// ---- large layout ----
+
+AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
+    setObjectName("addExpensePurchaseLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    auto* title = new QLabel;
+    title->setObjectName("expensePurchaseTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    auto retitle = [this, title] {
+        title->setText(m_c->isEdit.value()
+                           ? QStringLiteral("Edit Expense Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
+                           : QStringLiteral("Add Expense Purchase"));
+    };
+    m_c->isEdit.subscribe(title, retitle);
+    retitle();
+    top->addWidget(title);
+    top->addStretch(1);
+    top->addWidget(new QLabel(QStringLiteral("Tax:")));
+    DropDownOptions taxOptions;
+    taxOptions.initialvalue = m_c->gstType.value();
+    auto* tax = new CustomDropDownList(QStringLiteral("Tax Type"),
+                                       {{QString(), QStringLiteral("Non Tax")}, {"LGST", "LGST"}, {"IGST", "IGST"}},
+                                       [this](const QString& value, FocusNode*) { m_c->gstType.set(value); }, taxOptions);
+    tax->setObjectName("expenseTaxType");
+    tax->setFixedWidth(160);
+    m_c->gstType.subscribe(tax, [this, tax] { tax->setValue(m_c->gstType.value()); });
+    top->addWidget(tax);
+    if (!m_c->isEdit.value()) {
+        QWidget* location = add_purchase::formLocationDropDown(m_c, "expenseLocation");
+        location->setFixedWidth(250);
+        top->addWidget(location);
+    }
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    const add_purchase::FormLinesArea area =
+        add_purchase::formLinesArea("expenseLinesScroll", "expenseLines", buildAdjustments(), 12);
+    QScrollArea* scroll = area.scroll;
+    m_rows = area.rows;
+    root->addWidget(scroll, 1);
+
+    auto* overlay = new QLabel(scroll);
+    overlay->setObjectName("expenseLoading");
+    overlay->setAlignment(Qt::AlignCenter);
+    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
+    if (icon.isNull()) overlay->setText(QStringLiteral("…"));
+    else overlay->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    overlay->setStyleSheet("background: rgba(0, 0, 0, 60);");
+    overlay->hide();
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+
+    root->addWidget(new ExpensePurchaseTotalBar(m_c));
+
+    rebuildRows();
+    m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+int AddExpensePurchaseLargescreenView::rowCount() const { return m_rows->count() - 1; }
+
+QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    QLineEdit* date = add_purchase::formDateField("expenseDate", &m_c->dateController, &m_c->dateFocusNode);
+    row->addWidget(add_purchase::titledField("Date", date, true), 2);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
+    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,
+                                                     &m_c->staticProductLine.focus("productFocusNode"), "expenseSupplier");
+    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(add_purchase::newSupplierButton(m_c, &m_c->supplierController));
+    b->addWidget(add_purchase::newProductButton());
+    row->addWidget(add_purchase::titledField(QString(), buttons), 1);
+    return header;
+}
+
+QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
+        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
+        keepDecimalText(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(add_purchase::titledField("Freight Charges",
+                                 field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
+    row->addStretch(1);
+    return box;
+}
+
+void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
+    m_c->convertIncExcAmountHandler(entry, index);
+    m_c->subTotalAmountHandler(entry, index);
+    const bool last = entry || index + 1 >= m_c->productDependencies.size();
+    QPointer<AddExpensePurchaseController> guard(m_c);
+    QPointer<AddExpensePurchaseLargescreenView> self(this);
+    // Read before the confirmation: the entry row's confirmation rebuilds the rows.
+    m_c->confirmAddProductHandler(entry, entry ? -1 : index);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    QTimer::singleShot(timing::scaled(200), this, [self, guard, last, index] {
+        if (!self || !guard) return;
+        FocusNode& next = last ? guard->staticProductLine.focus("productFocusNode")
+                               : guard->productDependencies.focus("productFocusNode", index + 1);
+        next.requestFocus();
+    });
+}
+
+QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("expenseLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setObjectName(prefix + "_sn");
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    h->addWidget(add_purchase::lineSkuCell(m_c, entry, index), 2);
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
+    ServerPickerOptions pickerOptions;
+    pickerOptions.hintText = QStringLiteral("Select Product");
+    auto* item = ProductDropDownSearch(
+        PickerBinding{name, &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
+        [this, entry, index](const ProductModel& p) {
+            if (entry) m_c->selectProductHandler(p);
+            else m_c->editProduct(p, index);
+        },
+        pickerOptions);
+    item->setObjectName(prefix + "_item");
+    h->addWidget(item, 4);
+
+    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = add_purchase::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    QLabel* exc = total.note;
+    exc->setObjectName(prefix + "_exc");
+    auto redrawExc = [this, exc, entry, index] { exc->setText(m_c->excText(entry, index)); };
+    m_c->totalsTrigger.subscribe(exc, redrawExc);
+    redrawExc();
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(costInc, 2);
+    h->addWidget(total.box, 2);
+
+    // Each change works the line out, so a line left by Tab or the ✓ shows what it will send.
+    auto recompute = [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
+    };
+    connect(qty, &QLineEdit::textEdited, this, recompute);
+    connect(cost, &QLineEdit::textEdited, this, recompute);
+    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
+    });
+    connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostFocusNode").requestFocus();
+    });
+    connect(cost, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostIncFocusNode").requestFocus();
+    });
+    connect(costInc, &QLineEdit::returnPressed, this, [this, entry, index] { finishLine(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setFocusPolicy(Qt::NoFocus);
+    action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) m_c->confirmAddProductHandler(true, -1);
+        else m_c->removeProduct(index);
+    });
+    h->addWidget(action, 1);
+    return row;
+}
+
+void AddExpensePurchaseLargescreenView::rebuildRows() {
+    add_purchase::clearLayout(m_rows);
+    m_rows->addWidget(add_purchase::lineTableHeader("expenseTableHeader", {{"Sn", 1},
+                                                                           {"SKU", 2},
+                                                                           {"Item", 4},
+                                                                           {"Qty", 2},
+                                                                           {"Unit Cost (Before Tax)", 2},
+                                                                           {"Unit Cost (Inc Tax)", 2},
+                                                                           {"Line Total", 2},
+                                                                           {"…", 1}}));
+    for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
+    m_rows->addWidget(buildRow(true, 0));
+}
+
+// ---- small layout ----
+
+AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
+    setObjectName("addExpensePurchaseMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    const add_purchase::MobileBar bar = add_purchase::mobileBar("expenseMobileBar");
+    QLabel* title = bar.title;
+    title->setObjectName("expenseMobileTitle");
+    auto retitle = [this, title] {
+        title->setText((m_c->isEdit.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Expense Purchase"));
+    };
+    m_c->isEdit.subscribe(title, retitle);
+    retitle();
+    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
+    root->addWidget(bar.bar);
+    auto* strip = new QWidget;
+    strip->setObjectName("expenseSearchStrip");
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet("#expenseSearchStrip { background: palette(button); }");
+    auto* stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(8, 0, 8, 8);
+    auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
+    search->setObjectName("expenseSearchBar");
+    search->setFocusPolicy(Qt::NoFocus);
+    search->setStyleSheet("text-align: left; color: grey; padding: 10px; background: palette(base);"
+                          " border: 1px solid palette(mid); border-radius: 8px;");
+    connect(search, &QPushButton::clicked, this, [] { AddExpensePurchaseProductSearchView::open(); });
+    stripRow->addWidget(search);
+    root->addWidget(strip);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* tiles = new QWidget;
+    tiles->setObjectName("expenseTiles");
+    m_tiles = new QVBoxLayout(tiles);
+    m_tiles->setContentsMargins(0, 0, 0, 0);
+    m_tiles->setSpacing(0);
+    scroll->setWidget(tiles);
+    root->addWidget(scroll, 1);
+    // The add button floats at the foot of the list, as the search bar it opens the search page.
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                      .onTap = [] { AddExpensePurchaseProductSearchView::open(); },
+                                                      .tooltip = QStringLiteral("Add Item")});
+    add->setObjectName("expenseAddFab");
+    auto* fabRow = new QHBoxLayout;
+    fabRow->setContentsMargins(0, 0, 16, 12);
+    fabRow->addStretch(1);
+    fabRow->addWidget(add);
+    root->addLayout(fabRow);
+
+    auto* bottom = new QWidget;
+    bottom->setFixedHeight(56);
+    auto* b = new QHBoxLayout(bottom);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->setSpacing(0);
+    auto* total = new QLabel;
+    total->setObjectName("expenseMobileTotal");
+    total->setAlignment(Qt::AlignCenter);
+    total->setAttribute(Qt::WA_StyledBackground);
+    total->setStyleSheet("#expenseMobileTotal { background: palette(alternate-base); font-size: 18px; font-weight: 700; }");
+    auto redrawTotal = [this, total] {
+        total->setText(QStringLiteral("Total: ") + add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+    };
+    m_c->totalsTrigger.subscribe(total, redrawTotal);
+    m_c->cartItems.subscribe(total, redrawTotal);
+    redrawTotal();
+    b->addWidget(total, 3);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName("saveButton");
+    save->setMinimumHeight(56);
+    save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
+    connect(save, &QPushButton::clicked, this, [this] {
+        auto task = m_c->saveButtonHandler();
+        Q_UNUSED(task);
+    });
+    b->addWidget(save, 2);
+    root->addWidget(bottom);
+
+    m_c->cartItems.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddExpensePurchaseMobileView::rebuildTiles() {
+    add_purchase::clearLayout(m_tiles);
+    const QString symbol = add_purchase::formCurrencySymbol();
+    for (int i = 0; i < m_c->cartItems.size(); ++i) {
+        const ExpenseItemLine& line = m_c->cartItems.at(i);
+        pos::CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("unitCostIncTax", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] { m_c->increment(i); };
+        o.onDecrement = [this, i] { m_c->decrement(i); };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new pos::CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("expenseTile_%1").arg(i));
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c, int index) {
+    QPointer<AddExpensePurchaseController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        struct Field {
+            const char* title;
+            const char* key;
+            const char* hint;
+            const char* focus;
+            bool convert;
+        };
+        static const Field fields[] = {{"Qty", "quantity", "1", "qtyFocusNode", false},
+                                       {"Unit Cost(Before Tax)", "unitCostBeforeTax", "0", "unitCostFocusNode", false},
+                                       {"Unit Cost (Inc Tax)", "unitCostIncTax", "0", "unitCostIncFocusNode", true},
+                                       {"Line Total", "lineTotal", "0", "", false}};
+        for (const Field& f : fields) {
+            auto* e = new QLineEdit;
+            e->setObjectName(QStringLiteral("sheet_%1").arg(QLatin1String(f.key)));
+            e->setPlaceholderText(QLatin1String(f.hint));
+            FocusNode* focus = *f.focus ? &guard->productDependencies.focus(QLatin1String(f.focus), index) : nullptr;
+            bindLineEdit(e, &guard->productDependencies.text(QLatin1String(f.key), index), focus);
+            keepDecimalText(e);
+            if (!*f.focus) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            }
+            const bool convert = f.convert;
+            QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, convert, e] {
+                if (!guard) return;
+                if (convert) guard->convertIncExcAmountHandler(false, index);
+                else guard->subTotalAmountHandler(false, index);
+                if (QWidget* w = e->nextInFocusChain()) w->setFocus(Qt::TabFocusReason);
+            });
+            out << add_purchase::titledField(QLatin1String(f.title), e);
+        }
+        out << add_purchase::sheetButtons(
+            [guard, index] {
+                if (guard) guard->subTotalAmountHandler(false, index);
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            },
+            false);
+        return out;
+    });
+}
+
+}  // namespace kemora::add_expense_purchase

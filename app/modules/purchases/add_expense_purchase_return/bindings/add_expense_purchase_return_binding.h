@@ -1,0 +1,18 @@
+// The expense purchase return form's page: its controller, built at the page's first lookup.
+#pragma once
+
+#include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct AddExpensePurchaseReturnBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        // A form left open elsewhere never lends its lines to a new one.
+        if (r.isRegistered<AddExpensePurchaseReturnController>()) r.remove<AddExpensePurchaseReturnController>(true);
+        r.lazyPut<AddExpensePurchaseReturnController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,461 @@
+#include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
+
+#include "app/helpers/haptics.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_expense_purchase_return {
+
+namespace {
+
+using Controller = AddExpensePurchaseReturnController;
+
+void runTask(QCoro::Task<> task) { Q_UNUSED(task); }
+
+
+}  // namespace
+
+// ---- the page ----
+
+AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addExpensePurchaseReturnView");
+    auto* c = Registry::instance().find<Controller>();
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        add_purchase::clearLayout(layout);
+        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseReturnLargescreenView; }, nullptr,
+                                           [] { return new AddExpensePurchaseReturnMobileView; });
+        layout->addWidget(new PermissionCheckerView(Controller::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+// ---- large layout ----
+
+AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<Controller>()) {
+    setObjectName("addExpensePurchaseReturnLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Expense Purchase Return")
+                                                  : QStringLiteral("Add Expense Purchase Return"));
+    title->setObjectName("expenseReturnTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    const add_purchase::FormLinesArea area =
+        add_purchase::formLinesArea("expenseReturnLinesScroll", "expenseReturnLines", buildAdjustments(), 12);
+    m_rows = area.rows;
+    root->addWidget(area.scroll, 1);
+    QLabel* overlay = add_purchase::formLoadingOverlay(area.scroll, "expenseReturnLoading");
+    QScrollArea* scroll = area.scroll;
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+
+    add_purchase::BottomTotalFigures figures;
+    QPointer<Controller> g(m_c);
+    figures.redrawOn = {&m_c->cartItems, &m_c->totalsRefresh, &m_c->discountController.text, &m_c->freightChargesController.text};
+    figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
+    figures.tax = [g] { return g ? g->totalTax() : 0.0; };
+    figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
+    figures.totalDecimals = [g] { return g ? g->decimals : 2; };
+    figures.taxDecimals = [g] { return g ? g->decimals : 2; };
+    auto* bar = new add_purchase::AddPurchaseBottomTotalArea(figures, [g] {
+        if (g) runTask(g->saveButtonHandler());
+    });
+    bar->saveButton()->setFixedSize(200, 45);
+    disableWhile(bar->saveButton(), m_c->isSaving);
+    root->addWidget(bar);
+
+    // The lines are few and typed by hand: the table is drawn again when they change.
+    rebuildRows();
+    m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void AddExpensePurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* AddExpensePurchaseReturnLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    QLineEdit* date = add_purchase::formDateField("expenseReturnDate", &m_c->dateController, &m_c->dateFocusNode);
+    row->addWidget(add_purchase::titledField("Date", date, true), 2);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
+    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,
+                                                     &m_c->staticProductLine.focus("productFocusNode"), "expenseReturnSupplier");
+    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(add_purchase::newSupplierButton(m_c, &m_c->supplierController));
+    b->addWidget(add_purchase::newProductButton());
+    row->addWidget(add_purchase::titledField(QString(), buttons), 1);
+    return header;
+}
+
+QWidget* AddExpensePurchaseReturnLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
+        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
+        keepDecimalText(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(add_purchase::titledField("Freight Charges",
+                                             field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
+    row->addStretch(1);
+    return box;
+}
+
+void AddExpensePurchaseReturnLargescreenView::finishCost(bool entry, int index) {
+    m_c->subTotalAmountHandler(entry, index);
+    const bool last = entry || index + 1 >= m_c->productDependencies.size();
+    if (entry) m_c->confirmAddProductHandler();
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    QPointer<Controller> guard(m_c);
+    QTimer::singleShot(timing::scaled(200), this, [guard, last, index] {
+        if (!guard) return;
+        FocusNode& next = last ? guard->staticProductLine.focus("skuFocusNode") : guard->productDependencies.focus("skuFocusNode", index + 1);
+        next.requestFocus();
+    });
+}
+
+QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("expenseReturnLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
+    auto textOf = [this, entry, index](const QString& key) -> TextController& {
+        return entry ? m_c->staticProductLine.text(key) : m_c->productDependencies.text(key, index);
+    };
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setObjectName(prefix + "_sn");
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    // A plain text: nothing is looked up from it.
+    QLineEdit* sku = add_purchase::formTextField(prefix + "_sku", &textOf("sku"), &focusOf("skuFocusNode"));
+    connect(sku, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    h->addWidget(sku, 2);
+    ServerPickerOptions pickerOptions;
+    pickerOptions.hintText = QStringLiteral("Select Product");
+    QPointer<Controller> g(m_c);
+    auto* item = ProductDropDownSearch(
+        PickerBinding{&textOf("productName"), &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
+        [g, entry, index](const ProductModel& p) {
+            if (!g) return;
+            runTask(entry ? g->selectProductHandler(p) : g->editLineProduct(p, index));
+        },
+        pickerOptions);
+    item->setObjectName(prefix + "_item");
+    h->addWidget(item, 4);
+    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    total.note->hide();
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(total.box, 2);
+    connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostFocusNode").requestFocus();
+    });
+    connect(total.total, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostFocusNode").requestFocus();
+    });
+    connect(cost, &QLineEdit::returnPressed, this, [this, entry, index] { finishCost(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setFocusPolicy(Qt::NoFocus);
+    action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) m_c->confirmAddProductHandler();
+        else m_c->removeProduct(index);
+    });
+    h->addWidget(action, 2);
+    return row;
+}
+
+void AddExpensePurchaseReturnLargescreenView::rebuildRows() {
+    add_purchase::clearLayout(m_rows);
+    m_rows->addWidget(add_purchase::lineTableHeader(
+        "expenseReturnTableHeader",
+        {{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2}, {"Line Total", 2}, {"⋮", 2}}));
+    for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
+    m_rows->addWidget(buildRow(true, 0));
+}
+
+// ---- small layout ----
+
+AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<Controller>()) {
+    setObjectName("addExpensePurchaseReturnMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    const add_purchase::MobileBar bar = add_purchase::mobileBar("expenseReturnMobileBar");
+    bar.title->setObjectName("expenseReturnMobileTitle");
+    // Also while editing.
+    bar.title->setText(QStringLiteral("Add Expense Purchase Return"));
+    root->addWidget(bar.bar);
+
+    QPointer<Controller> g(m_c);
+    auto openSearch = [g] {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !g) return;
+        auto task = nav->push([g]() -> QWidget* { return g ? new add_purchase::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
+        Q_UNUSED(task);
+    };
+    root->addLayout(add_purchase::mobileSearchStrip(this, QStringLiteral("expenseReturn"), openSearch));
+    root->addWidget(add_purchase::mobileTileList(QStringLiteral("expenseReturn"), &m_tiles), 1);
+
+    const add_purchase::MobileFoot foot = add_purchase::mobileFoot(QStringLiteral("expenseReturn"));
+    QLabel* total = foot.total;
+    // Two places here, whatever the session's decimals.
+    auto redrawTotal = [this, total] { total->setText(add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2)); };
+    m_c->totalsRefresh.subscribe(total, redrawTotal);
+    m_c->cartItems.subscribe(total, redrawTotal);
+    redrawTotal();
+    disableWhile(foot.save, m_c->isSaving);
+    connect(foot.save, &QPushButton::clicked, this, [this] { openSaveSheet(m_c); });
+    root->addWidget(foot.bar);
+
+    m_c->cartItems.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddExpensePurchaseReturnMobileView::rebuildTiles() {
+    add_purchase::clearLayout(m_tiles);
+    const QString symbol = add_purchase::formCurrencySymbol();
+    for (int i = 0; i < m_c->cartItems.size(); ++i) {
+        const purchase_model::ItemLine& line = m_c->cartItems.at(i);
+        pos::CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("unitPrice", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] {
+            m_c->increment(i);
+            Haptics::vibrate();
+        };
+        o.onDecrement = [this, i] {
+            m_c->decrement(i);
+            Haptics::vibrate();
+        };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new pos::CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("expenseReturnTile_%1").arg(i));
+        // Read-only: the quantity is stepped.
+        if (tile->quantityField()) tile->quantityField()->setEnabled(false);
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index) {
+    QPointer<Controller> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        Controller* c = guard;
+        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint, bool readOnly) {
+            return add_purchase::sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
+        };
+        const auto qty = field("Qty", "quantity", "qtyFocusNode", "1", false);
+        const auto cost = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
+        const auto total = field("Line Total", "lineTotal", QString(), "0", true);
+        const auto mrp = field("MRP", "unitMrp", "unitMrpFocusNode", "0", false);
+        const auto price = field("Unit Selling Price(Inc Tax)", "unitPrice", "unitPriceFocusNode", QString(), false);
+        for (QLineEdit* e : {qty.second, cost.second, total.second, mrp.second}) {
+            QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
+                if (guard) guard->subTotalAmountHandler(false, index);
+                add_purchase::focusNextControl(e);
+            });
+        }
+        QObject::connect(price.second, &QLineEdit::returnPressed, price.second, [guard, index, e = price.second] {
+            if (!guard) return;
+            guard->subTotalAmountHandler(false, index);
+            e->clearFocus();
+            QTimer::singleShot(timing::scaled(200), guard, [guard, index] {
+                if (!guard) return;
+                const bool last = index + 1 >= guard->productDependencies.size();
+                FocusNode& next = last ? guard->staticProductLine.focus("skuFocusNode") : guard->productDependencies.focus("skuFocusNode", index + 1);
+                next.requestFocus();
+            });
+        });
+        out << qty.first << cost.first << total.first << mrp.first << price.first;
+        // What is typed is in the line at once; "Save" also works it out.
+        out << add_purchase::sheetButtons(
+            [guard, index] {
+                if (guard) guard->subTotalAmountHandler(false, index);
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            },
+            true);
+        return out;
+    });
+}
+
+void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
+    QPointer<Controller> guard(c);
+    customBottomSheetMobile([guard]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard) return out;
+        Controller* c = guard;
+        QWidget* supplier = add_purchase::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "saveSheetSupplier");
+        out << add_purchase::titledField("Supplier", supplier);
+
+        auto* dates = new QWidget;
+        auto* d = new QHBoxLayout(dates);
+        d->setContentsMargins(0, 0, 0, 0);
+        // Read-only: a tap opens the date picker.
+        auto* date = new QPushButton(c->dateController.text.value());
+        date->setObjectName("saveSheetDate");
+        date->setStyleSheet("text-align: left; padding: 6px;");
+        c->dateController.text.subscribe(date, [guard, date] {
+            if (guard) date->setText(guard->dateController.text.value());
+        });
+        QObject::connect(date, &QPushButton::clicked, date, [guard] {
+            auto run = [](QPointer<Controller> g) -> QCoro::Task<> {
+                const std::optional<QDate> day = co_await pickDate(QDate::currentDate());
+                if (!g || !day) co_return;
+                g->dateController.setText(day->toString("dd-MM-yyyy"));
+                g->totalsRefresh.set(g->totalsRefresh.value() + 1);
+            };
+            runTask(run(guard));
+        });
+        QWidget* dateBox = date;
+        QLineEdit* refNo = add_purchase::formTextField("saveSheetRefNo", &c->refNoController, &c->refNoFocusNode);
+        d->addWidget(add_purchase::titledField("Date", dateBox), 1);
+        d->addWidget(add_purchase::titledField("Ref No (auto)", refNo), 1);
+        out << dates;
+
+        auto* money = new QWidget;
+        auto* m = new QHBoxLayout(money);
+        m->setContentsMargins(0, 0, 0, 0);
+        auto amount = [guard](const QString& name, TextController* text) {
+            auto* e = new QLineEdit;
+            e->setObjectName(name);
+            e->setPlaceholderText("0");
+            bindLineEdit(e, text);
+            keepDecimalText(e);
+            // The total bar follows the typing.
+            QObject::connect(e, &QLineEdit::textEdited, e, [guard](const QString& t) {
+                if (guard && !t.isEmpty()) guard->totalsRefresh.set(guard->totalsRefresh.value() + 1);
+            });
+            return e;
+        };
+        m->addWidget(add_purchase::titledField("Discount Amount", amount("saveSheetDiscount", &c->discountController)), 1);
+        m->addWidget(add_purchase::titledField("Freight Charges", amount("saveSheetFreight", &c->freightChargesController)), 1);
+        out << money;
+
+        auto* confirm = new QPushButton(QStringLiteral("Confirm"));
+        confirm->setObjectName("confirmExpenseReturn");
+        confirm->setFixedHeight(45);
+        confirm->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none; border-radius: 6px;");
+        disableWhile(confirm, c->isSaving);
+        QObject::connect(confirm, &QPushButton::clicked, confirm, [guard] {
+            if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+            if (guard) runTask(guard->saveSaleHandler());
+        });
+        out << confirm;
+        return out;
+    });
+}
+
+add_purchase::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
+    add_purchase::ProductSearchPageOptions o;
+    QPointer<Controller> g(c);
+    o.search = &c->productSearch;
+    o.owner = c;
+    o.redrawOn = {&c->cartItems, &c->totalsRefresh, &c->isLoading};
+    o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
+    o.add = [g](const ProductModel& p) {
+        if (g) runTask(g->addProductHandlerMobile(p));
+    };
+    // A variable product already returned is added again as another line, after its batch choice.
+    o.reopen = [g](const ProductModel& p, int) {
+        if (g) runTask(g->addProductHandlerMobile(p));
+    };
+    o.increment = [g](int line) {
+        if (!g) return;
+        g->increment(line);
+        Haptics::vibrate();
+    };
+    o.decrement = [g](int line) {
+        if (!g) return;
+        g->decrement(line);
+        Haptics::vibrate();
+    };
+    o.quantityText = [g](int line) -> TextController* {
+        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
+    };
+    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
+    o.bottomQuantity = [g] { return g ? add_purchase::decimalFigureText(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
+    o.scan = [g] {
+        if (g) runTask(g->scanBarcodeSku());
+    };
+    o.createItem = [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    };
+    return o;
+}
+
+}  // namespace kemora::add_expense_purchase_return

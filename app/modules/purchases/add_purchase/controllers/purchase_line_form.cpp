@@ -1,0 +1,293 @@
+#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+
+#include "app/data/api/services/product_services.h"
+#include "app/data/models/settings_model.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/session_access.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+const QStringList& PurchaseLineForm::lineTextKeys() {
+    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
+                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
+    return keys;
+}
+
+const QStringList& PurchaseLineForm::lineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",         "productFocusNode", "qtyFocusNode",      "unitCostFocusNode",
+                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
+    return keys;
+}
+
+PurchaseLineForm::PurchaseLineForm(QObject* parent)
+    : Controller(parent), staticProductLine(lineTextKeys(), lineFocusKeys()), productDependencies(lineTextKeys(), lineFocusKeys()) {
+    freightChargesController.setText("0");
+    discountController.setText("0");
+    staticProductLine.set("quantity", "1");
+    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+        staticProductLine.set(key, "0");
+    // Another tax type reworks every line and the entry row, whatever view is open: the cells shown
+    // and the save then price at the same rate.
+    auto rework = [this] {
+        for (int i = 0; i < productDependencies.size(); ++i) subTotalAmountHandler(false, i);
+        if (staticProduct) subTotalAmountHandler(true, -1);
+        bump();
+    };
+    gstType.subscribe(this, rework);
+    // So do the session's tax switches: they decide which tax types carry tax at all.
+    m_switches = TaxHelpers::sessionTaxSwitches();
+    if (const SessionAccess* session = SessionAccess::current()) {
+        if (Rx<SettingsModel>* settings = session->sessionSettings()) {
+            settings->subscribe(this, [this, rework] {
+                const TaxSwitches now = TaxHelpers::sessionTaxSwitches();
+                if (now.gst == m_switches.gst && now.vat == m_switches.vat) return;
+                m_switches = now;
+                rework();
+            });
+        }
+    }
+}
+
+QVariant PurchaseLineForm::routeArguments() const {
+    if (openingArguments) return *openingArguments;
+    return Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant();
+}
+
+PurchaseModel PurchaseLineForm::purchaseFromArgument(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<PurchaseModel>()) return value.value<PurchaseModel>();
+    if (value.typeId() == QMetaType::QJsonObject) return PurchaseModel::fromJson(value.toJsonObject());
+    return PurchaseModel::fromJson(QJsonObject::fromVariantMap(value.toMap()));
+}
+
+RouteCallback PurchaseLineForm::closingAction(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<RouteCallback>()) return value.value<RouteCallback>();
+    return {};
+}
+
+void PurchaseLineForm::loadItemLines(const PurchaseModel& document) {
+    for (const purchase_model::ItemLine& line : document.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
+                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
+                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
+                                 line.itemTax.value_or(0.0));
+    }
+}
+
+void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                                                double unitMrp, double unitPrice, double unitCostBeforeTax, double quantity,
+                                                double unitTax) {
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticProductLine.set("quantity", clean(quantity));
+    staticProductLine.set("unitMrp", clean(unitMrp));
+    staticProductLine.set("unitPrice", clean(unitPrice));
+    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
+    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
+    staticProductLine.set("itemTax", clean(unitTax * quantity));
+    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
+    productDependencyAddHandler();
+    purchase_model::ItemLine line;
+    line.product = product;
+    line.variations = variations;
+    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+    lines().append(std::move(line));
+    resetStaticProductLine();
+}
+
+void PurchaseLineForm::productDependencyAddHandler() {
+    // The row may have been left by Tab or a button, past the key that works it out.
+    subTotalAmountHandler(true, -1);
+    productDependencies.append(staticProductLine.snapshot());
+}
+
+void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity) {
+    const double cost = variation.purchasePriceExc.value_or(0.0);
+    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticVariation = variation;
+    staticProductLine.set("quantity", quantity);
+    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
+    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
+    staticProductLine.set("unitCostBeforeTax", clean(cost));
+    staticProductLine.set("unitCostIncTax", clean(cost + tax));
+    staticProductLine.set("itemTax", clean(tax));
+    staticProductLine.set("lineTotal", clean(cost + tax));
+}
+
+TextController& PurchaseLineForm::lineText(bool isStaticLine, int index, const QString& key) {
+    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
+}
+
+const ProductModel* PurchaseLineForm::lineProduct(bool isStaticLine, int index) const {
+    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
+    if (index < 0 || index >= lines().size()) return nullptr;
+    return lines().at(index).product.get();
+}
+
+QString PurchaseLineForm::lineValue(bool isStaticLine, int index, const QString& key) const {
+    return isStaticLine ? staticProductLine.value(key) : productDependencies.value(key, index);
+}
+
+std::optional<PurchaseLineForm::LinePrice> PurchaseLineForm::linePrice(bool isStaticLine, int index) const {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return std::nullopt;
+    const auto quantity = readDecimalText(lineValue(isStaticLine, index, "quantity"));
+    const auto cost = readDecimalText(lineValue(isStaticLine, index, "unitCostBeforeTax"));
+    if (!quantity || !cost) return std::nullopt;
+    LinePrice p;
+    p.quantity = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
+    p.cost = *cost;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    p.ratePercent = product ? TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product->taxScheme.get(), gstType.value()) : 0.0;
+    // The unit tax is never rounded on its own: the line total and item tax use it whole.
+    p.unitTax = p.cost * p.ratePercent / 100.0;
+    p.lineTax = p.unitTax * p.quantity;
+    p.lineTotal = (p.cost + p.unitTax) * p.quantity;
+    return p;
+}
+
+PurchaseLineForm::LineSums PurchaseLineForm::lineSums() const {
+    LineSums sums;
+    for (int i = 0; i < productDependencies.size(); ++i) {
+        const std::optional<LinePrice> p = linePrice(false, i);
+        if (!p) continue;
+        sums.taxable += p->cost * p->quantity;
+        sums.tax += p->lineTax;
+        sums.total += p->lineTotal;
+    }
+    return sums;
+}
+
+void PurchaseLineForm::subTotalAmountHandler(bool isStaticLine, int index) {
+    const std::optional<LinePrice> p = linePrice(isStaticLine, index);
+    if (!p) return;
+    lineText(isStaticLine, index, "lineTotal").setText(clean(p->lineTotal));
+    lineText(isStaticLine, index, "itemTax").setText(clean(p->lineTax));
+    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(p->cost + p->unitTax));
+    bump();
+}
+
+void PurchaseLineForm::convertIncExcAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
+    if (!inc) return;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
+    bump();
+}
+
+void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
+    if (index < 0 || index >= lines().size()) return;
+    purchase_model::ItemLine line = lines().at(index);
+    if (line.product && line.product->id == product.id) return;
+    line.product = product;
+    line.variations = QList<ProductVariationModel>{};
+    lines().replace(index, std::move(line));
+}
+
+QString PurchaseLineForm::fractionText(double value) {
+    QString t = QString::number(value, 'g', 15);
+    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
+    return t;
+}
+
+QCoro::Task<std::optional<QList<ProductModel>>> PurchaseLineForm::productsWithSku(QString code) {
+    QPointer<PurchaseLineForm> self(this);
+    isLoading.set(true);
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    if (!self) co_return std::nullopt;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return std::nullopt;
+    }
+    co_return found;
+}
+
+double PurchaseLineForm::totalDiscount() const { return getDoubleFromInputController(discountController); }
+
+double PurchaseLineForm::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
+
+double PurchaseLineForm::sumOf(const QString& key) const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
+    return sum;
+}
+
+void PurchaseLineForm::applyTaxFirstTreatment() {
+    const SessionState* s = SessionState::current();
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    if (!settings.tax || !settings.tax->isTaxFirst.value_or(false)) return;
+    if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
+    else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+}
+
+std::optional<QString> PurchaseLineForm::invalidFieldRefusal(const QList<std::pair<QString, const TextController*>>& fields) {
+    for (const auto& [title, field] : fields) {
+        if (!readDecimalText(field->text.value())) return QStringLiteral("Enter a valid ") + title;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PurchaseLineForm::invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const {
+    for (const auto& [key, title] : figures) {
+        if (!readDecimalText(productDependencies.value(key, index))) return title;
+    }
+    return std::nullopt;
+}
+
+QString PurchaseLineForm::sentLocation() const {
+    return isEdit.value() ? purchaseData.location.value_or(QString()) : selectedLocation.value().id.value_or(QString());
+}
+
+void PurchaseLineForm::fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day,
+                                      const QDateTime& openedAt) const {
+    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
+    if (const SessionState* s = SessionState::current()) {
+        const BusinessModel business = s->business.value();
+        doc.business = business.id;
+        if (business.financialYear) doc.financialYear = business.financialYear->id;
+    }
+    doc.location = location;
+    doc.purchaseDate = QDateTime(day, QTime(openedAt.time().hour(), openedAt.time().minute()));
+}
+
+void PurchaseLineForm::reloadInventory() {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+}
+
+std::optional<PurchaseModel> PurchaseLineForm::checkedSaveBody(
+    const std::function<std::optional<PurchaseModel>(QString*)>& build) {
+    if (lines().isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        return std::nullopt;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        return std::nullopt;
+    }
+    isLoading.set(true);
+    QString error;
+    std::optional<PurchaseModel> body = build(&error);
+    if (!body) {
+        snackbarV2(AlertType::error, error);
+        isLoading.set(false);
+    }
+    return body;
+}
+
+}  // namespace kemora

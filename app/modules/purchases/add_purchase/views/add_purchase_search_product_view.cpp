@@ -1,0 +1,395 @@
+#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/add_purchase/controllers/purchase_product_search.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/text_binding.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_purchase {
+
+AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOptions options, QWidget* parent)
+    : QWidget(parent), m_o(std::move(options)) {
+    setObjectName(QStringLiteral("addPurchaseSearchProductView"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(8);
+    PurchaseProductSearch* s = m_o.search;
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 8, 8, 0);
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName(QStringLiteral("searchBack"));
+    back->setFixedWidth(36);
+    back->setFocusPolicy(Qt::NoFocus);
+    connect(back, &QPushButton::clicked, this, [this] { leave(); });
+    bar->addWidget(back);
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("searchField"));
+    field->setPlaceholderText(QStringLiteral("Search"));
+    field->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::LeadingPosition);
+    if (s) bindLineEdit(field, &s->searchController);
+    // Every change searches at once, in every category; only the latest answer is shown.
+    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_o.owner && m_o.search) fire(m_o.search->searchProductsHandler(text));
+    });
+    bar->addWidget(field, 1);
+    auto* clear = new QPushButton(QStringLiteral("✕"));
+    clear->setObjectName(QStringLiteral("clearSearch"));
+    clear->setFixedWidth(32);
+    clear->setFocusPolicy(Qt::NoFocus);
+    connect(clear, &QPushButton::clicked, this, [this, field] {
+        field->clearFocus();
+        if (!m_o.owner || !m_o.search) return;
+        m_o.search->searchController.clear();
+        fire(m_o.search->searchProductsHandler());
+    });
+    bar->addWidget(clear);
+    auto* scan = new QPushButton(QStringLiteral("▥"));
+    scan->setObjectName(QStringLiteral("scanButton"));
+    scan->setToolTip(QStringLiteral("Scan"));
+    scan->setFixedWidth(36);
+    scan->setFocusPolicy(Qt::NoFocus);
+    connect(scan, &QPushButton::clicked, this, [this] {
+        if (m_o.owner && m_o.scan) m_o.scan();
+    });
+    bar->addWidget(scan);
+    root->addLayout(bar);
+
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(12, 0, 12, 0);
+    QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
+    if (Registry::instance().isRegistered<InventryController>())
+        for (const CategoryModel& cat : Registry::instance().find<InventryController>()->categories.value())
+            items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
+    auto* category = new CustomDropDownList(QStringLiteral("Category"), items, [this](const QString& value, FocusNode*) {
+        if (!m_o.owner || !m_o.search) return;
+        m_o.search->searchCategoryId.set(value);
+        fire(m_o.search->searchProductsHandler(QString(), value));
+        m_o.search->searchController.clear();
+    });
+    category->setObjectName(QStringLiteral("categoryDropDown"));
+    if (s) category->setValue(s->searchCategory.value().id.value_or(s->searchCategoryId.value()));
+    tools->addWidget(category, 1);
+    if (m_o.createItem) {
+        auto* create = new QPushButton(QStringLiteral("Create New Item"));
+        create->setObjectName(QStringLiteral("createItem"));
+        connect(create, &QPushButton::clicked, this, [this] {
+            if (m_o.owner && m_o.createItem) m_o.createItem();
+        });
+        tools->addWidget(create);
+    }
+    root->addLayout(tools);
+
+    m_body = new QVBoxLayout;
+    root->addLayout(m_body, 1);
+    m_bottom = new QPushButton;
+    m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
+    m_bottom->setFixedHeight(52);
+    m_bottom->setStyleSheet(QStringLiteral("background: #1f6feb; color: white; font-size: 16px; border: none;"));
+    connect(m_bottom, &QPushButton::clicked, this, [this] { leave(); });
+    root->addWidget(m_bottom);
+
+    if (s) {
+        s->searchedProducts.subscribe(this, [this] { rebuildBody(); });
+        s->searchPageIndex.subscribe(this, [this] { rebuildBody(); });
+        s->isSearchTileExpanded.subscribe(this, [this] { rebuildBody(); });
+        s->isSearching.subscribe(this, [this] { rebuildBody(); });
+    }
+    for (const RxBase* rx : m_o.redrawOn) {
+        if (!rx) continue;
+        rx->subscribe(this, [this] {
+            rebuildBody();
+            rebuildBottom();
+        });
+    }
+    rebuildBody();
+    rebuildBottom();
+    QTimer::singleShot(0, field, [field] { field->setFocus(); });
+}
+
+AddPurchaseSearchProductView::~AddPurchaseSearchProductView() {
+    // After the page is gone: the reset's notices must not reach this half-destroyed page.
+    if (!m_o.owner || !m_o.search) return;
+    PurchaseProductSearch* search = m_o.search;
+    QTimer::singleShot(0, m_o.owner.data(), [search] { search->resetOnLeave(); });
+}
+
+void AddPurchaseSearchProductView::leave() {
+    // The reset runs as the page goes (the destructor), whichever way it is left.
+    if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+void AddPurchaseSearchProductView::rebuildBottom() {
+    const bool shown = m_o.owner && m_o.showBottomBar && m_o.showBottomBar();
+    m_bottom->setVisible(shown);
+    if (!shown) return;
+    const QString qty = m_o.bottomQuantity ? m_o.bottomQuantity() : QString();
+    const QString total = m_o.bottomTotal ? m_o.bottomTotal() : QString();
+    m_bottom->setText(qty + QStringLiteral(" Qty        ") + total + QStringLiteral("  →"));
+}
+
+QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("productTile"));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(card);
+    auto* texts = new QVBoxLayout;
+    const QString id = p.id.value_or(QString());
+    const int line = m_o.lineOf ? m_o.lineOf(id) : -1;
+    auto* name = new QLabel(p.name.value_or(QString()));
+    name->setObjectName(QStringLiteral("productName"));
+    name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: #1f6feb;") : QStringLiteral("font-weight: 700;"));
+    texts->addWidget(name);
+    texts->addWidget(new QLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString())));
+    const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
+    PurchaseProductSearch* s = m_o.search;
+    if (batches.isEmpty()) {
+        auto* out = new QLabel(QStringLiteral("Out of Stock"));
+        out->setObjectName(QStringLiteral("outOfStock"));
+        out->setStyleSheet(QStringLiteral("color: orange;"));
+        texts->addWidget(out);
+    } else {
+        const ProductVariationModel& first = batches.first();
+        const bool open = s && s->isSearchTileExpanded.value();
+        auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") + decimalFigureText(first.salePriceInc.value_or(0)) +
+                                      (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+        price->setObjectName(QStringLiteral("priceToggle"));
+        price->setFlat(true);
+        connect(price, &QPushButton::clicked, price, [this, open] {
+            if (m_o.owner && m_o.search) m_o.search->isSearchTileExpanded.set(!open);
+        });
+        texts->addWidget(price, 0, Qt::AlignLeft);
+        texts->addWidget(new QLabel(QStringLiteral("Stock: ") + decimalFigureText(p.inStock.value_or(0))));
+        if (open) {
+            auto* figures = new QHBoxLayout;
+            for (const auto& figure : {std::pair{QStringLiteral("PP"), first.purchasePriceExc.value_or(0)},
+                                       std::pair{QStringLiteral("MRP"), first.mrpInc.value_or(0)}}) {
+                auto* box = new QLabel(figure.first + QStringLiteral("\n") + decimalFigureText(figure.second));
+                box->setAlignment(Qt::AlignCenter);
+                figures->addWidget(box);
+            }
+            figures->addStretch(1);
+            texts->addLayout(figures);
+        }
+    }
+    row->addLayout(texts, 1);
+    const bool variable = p.isVariable.value_or(false);
+    if (line < 0 || (variable && m_o.reopen)) {
+        auto* add = new QPushButton(QStringLiteral("Add"));
+        add->setObjectName(QStringLiteral("addProduct"));
+        connect(add, &QPushButton::clicked, add, [this, p, id] {
+            if (!m_o.owner) return;
+            const int at = m_o.lineOf ? m_o.lineOf(id) : -1;
+            if (at >= 0 && m_o.reopen) m_o.reopen(p, at);
+            else if (at < 0 && m_o.add) m_o.add(p);
+        });
+        row->addWidget(add);
+    } else {
+        auto step = [this, id](const QString& text, const QString& objectName, bool up) {
+            auto* b = new QPushButton(text);
+            b->setObjectName(objectName);
+            b->setFixedWidth(32);
+            connect(b, &QPushButton::clicked, b, [this, id, up] {
+                if (!m_o.owner || !m_o.lineOf) return;
+                const int at = m_o.lineOf(id);
+                if (at < 0) return;
+                if (up && m_o.increment) m_o.increment(at);
+                if (!up && m_o.decrement) m_o.decrement(at);
+            });
+            return b;
+        };
+        row->addWidget(step(QStringLiteral("−"), QStringLiteral("tileMinus"), false));
+        auto* qty = new QLineEdit;
+        qty->setObjectName(QStringLiteral("tileQuantity"));
+        qty->setFixedWidth(48);
+        qty->setAlignment(Qt::AlignCenter);
+        // Typed straight into the line's quantity; nothing is worked out until the next change.
+        if (m_o.quantityText)
+            if (TextController* t = m_o.quantityText(line)) bindLineEdit(qty, t);
+        connect(qty, &QLineEdit::textEdited, qty, [qty](const QString& text) {
+            const QString kept = leadingDecimalText(text);
+            if (kept != text) qty->setText(kept);
+        });
+        row->addWidget(qty);
+        row->addWidget(step(QStringLiteral("+"), QStringLiteral("tilePlus"), true));
+    }
+    return card;
+}
+
+void AddPurchaseSearchProductView::rebuildBody() {
+    while (QLayoutItem* item = m_body->takeAt(0)) {
+        if (item->widget()) retireWidget(item->widget());
+        delete item;
+    }
+    PurchaseProductSearch* s = m_o.search;
+    if (!m_o.owner || !s) return;
+    QVBoxLayout* column = productResultsColumn(m_body, s->busy(), s->searchedProducts.isEmpty(), QStringLiteral("productTiles"), 12);
+    if (!column) return;
+    const QList<ProductModel> shown = m_o.paging ? s->productsV2() : s->searchedProducts.value();
+    for (const ProductModel& p : shown) column->addWidget(tile(p));
+    if (m_o.paging && s->pagerShown()) {
+        auto* pager = new QHBoxLayout;
+        pager->addStretch(1);
+        auto* prev = new QPushButton(QStringLiteral("‹"));
+        prev->setObjectName(QStringLiteral("prevPage"));
+        connect(prev, &QPushButton::clicked, prev, [this] {
+            if (m_o.owner && m_o.search) m_o.search->prevPageHandler();
+        });
+        auto* number = new QLabel(QString::number(s->searchPageIndex.value() + 1));
+        number->setObjectName(QStringLiteral("pageNumber"));
+        auto* next = new QPushButton(QStringLiteral("›"));
+        next->setObjectName(QStringLiteral("nextPage"));
+        connect(next, &QPushButton::clicked, next, [this] {
+            if (m_o.owner && m_o.search) m_o.search->nextPageHandler();
+        });
+        pager->addWidget(prev);
+        pager->addWidget(number);
+        pager->addWidget(next);
+        pager->addStretch(1);
+        column->addLayout(pager);
+    }
+    column->addStretch(1);
+}
+
+ProductSearchPageOptions AddPurchaseSearchProductView::forPurchase(AddPurchaseController* c) {
+    ProductSearchPageOptions o;
+    QPointer<AddPurchaseController> g(c);
+    o.search = &c->productSearch;
+    o.owner = c;
+    o.redrawOn = {&c->productLines, &c->refreshTick, &c->isLoading};
+    o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
+    o.add = [g](const ProductModel& p) {
+        if (g) getConfirmBottomSheet(g, p, -1);
+    };
+    o.reopen = [g](const ProductModel&, int line) {
+        if (!g) return;
+        g->subTotalAmountHandler(false, line);
+        fire(g->confirmAddProductHandler(false, line));
+    };
+    o.increment = [g](int line) {
+        if (g) g->increment(line);
+    };
+    o.decrement = [g](int line) {
+        if (g) g->decrement(line);
+    };
+    o.quantityText = [g](int line) -> TextController* {
+        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
+    };
+    o.showBottomBar = [g] { return g && !g->productLines.isEmpty(); };
+    o.bottomQuantity = [g] { return g ? decimalFigureText(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? formCurrencySymbol() + g->amountText(g->grandTotal()) : QString(); };
+    o.scan = [g] {
+        if (g) fire(g->scanBarcodeSku());
+    };
+    o.createItem = [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    };
+    return o;
+}
+
+void AddPurchaseSearchProductView::getConfirmBottomSheet(AddPurchaseController* c, const ProductModel& product, int index) {
+    if (!c || !c->selectProductHandler(product)) return;
+    QPointer<AddPurchaseController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard) return out;
+        AddPurchaseController* c = guard;
+        QList<QLineEdit*> chain;
+        auto field = [&](const QString& title, const QString& key, const QString& hint) {
+            auto* box = new QWidget;
+            auto* v = new QVBoxLayout(box);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(2);
+            auto* label = new QLabel(title + ':');
+            label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+            v->addWidget(label);
+            auto* e = new QLineEdit;
+            e->setObjectName(QStringLiteral("confirm_%1").arg(key));
+            e->setPlaceholderText(hint);
+            bindLineEdit(e, &c->staticProductLine.text(key));
+            v->addWidget(e);
+            QObject::connect(e, &QLineEdit::textEdited, e, [e, guard, key](const QString& text) {
+                const QString kept = leadingDecimalText(text);
+                if (kept != text) e->setText(kept);
+                // An emptied field works nothing out.
+                if (!guard || kept.isEmpty()) return;
+                if (key == QLatin1String("unitCostIncTax")) guard->convertIncExcAmountHandler(true, -1);
+                else guard->subTotalAmountHandler(true, -1);
+            });
+            out << box;
+            return e;
+        };
+        QLineEdit* qty = field(QStringLiteral("Qty"), QStringLiteral("quantity"), QStringLiteral("1"));
+        QLineEdit* cost = field(QStringLiteral("Unit Cost (Before Tax)"), QStringLiteral("unitCostBeforeTax"), QStringLiteral("0"));
+        QLineEdit* inc = field(QStringLiteral("Unit Cost (Inc Tax)"), QStringLiteral("unitCostIncTax"), QStringLiteral("0"));
+        QLineEdit* total = field(QStringLiteral("Line Total"), QStringLiteral("lineTotal"), QStringLiteral("0"));
+        QLineEdit* mrp = field(QStringLiteral("MRP"), QStringLiteral("unitMrp"), QStringLiteral("0"));
+        QLineEdit* price = field(QStringLiteral("Unit Selling Price (Inc Tax)"), QStringLiteral("unitPrice"), QStringLiteral("0"));
+        total->setReadOnly(true);
+        total->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(total, &QLineEdit::returnPressed, total, [guard] {
+            if (guard) guard->subTotalAmountHandler(true, -1);
+        });
+        for (const auto& hop : {std::pair{qty, cost}, std::pair{cost, inc}, std::pair{inc, mrp}, std::pair{mrp, price}}) {
+            QLineEdit* next = hop.second;
+            QObject::connect(hop.first, &QLineEdit::returnPressed, hop.first, [next] { next->setFocus(); });
+        }
+        QObject::connect(price, &QLineEdit::returnPressed, price, [guard, price] {
+            price->clearFocus();
+            QTimer::singleShot(timing::scaled(200), price, [guard] {
+                if (guard) guard->staticProductLine.focus(QStringLiteral("productFocusNode")).requestFocus();
+            });
+        });
+        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
+
+        auto* buttons = new QWidget;
+        auto* h = new QHBoxLayout(buttons);
+        h->setContentsMargins(0, 10, 0, 0);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setObjectName(QStringLiteral("confirmCancel"));
+        cancel->setFixedHeight(45);
+        auto* confirm = new QPushButton(QStringLiteral("Confirm"));
+        confirm->setObjectName(QStringLiteral("confirmAdd"));
+        confirm->setFixedHeight(45);
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        });
+        QObject::connect(confirm, &QPushButton::clicked, confirm, [guard, index] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+            auto run = [](QPointer<AddPurchaseController> g, int i) -> QCoro::Task<> {
+                if (!g) co_return;
+                g->subTotalAmountHandler(true, -1);
+                co_await g->confirmAddProductHandler(true, i);
+                if (g) g->refreshTick.set(g->refreshTick.value() + 1);
+            };
+            fire(run(guard, index));
+        });
+        h->addWidget(cancel);
+        h->addWidget(confirm);
+        out << buttons;
+        return out;
+    });
+}
+
+}  // namespace kemora::add_purchase

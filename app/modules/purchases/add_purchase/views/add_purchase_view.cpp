@@ -1,0 +1,453 @@
+#include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
+
+#include "app/widgets/leave_guard.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_purchase {
+
+// ---- the page ----
+
+AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addPurchaseView");
+    auto* c = Registry::instance().find<AddPurchaseController>();
+    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        clearLayout(layout);
+        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseLargescreenView; }, nullptr,
+                                           [] { return new AddPurchaseMobileV2View; });
+        layout->addWidget(new PermissionCheckerView(AddPurchaseController::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+
+// ---- large layout ----
+
+AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
+    setObjectName("addPurchaseLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(formBackArrow());
+    auto* title = new QLabel;
+    title->setObjectName("purchaseTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    auto retitle = [this, title] {
+        title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
+                                           : QStringLiteral("Add Purchase"));
+    };
+    m_c->isEdit.subscribe(this, retitle);
+    retitle();
+    top->addWidget(title);
+    top->addStretch(1);
+    if (!m_c->isEdit.value()) {
+        QWidget* location = formLocationDropDown(m_c, "purchaseLocation");
+        location->setFixedWidth(250);
+        top->addWidget(location);
+    }
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    const FormLinesArea area = formLinesArea("purchaseLinesScroll", "purchaseLines", buildAdjustments(), 300);
+    QScrollArea* scroll = area.scroll;
+    m_rowsHost = area.lines;
+    m_rows = area.rows;
+    root->addWidget(scroll, 1);
+
+    QLabel* overlay = formLoadingOverlay(scroll, "purchaseLoading");
+    m_c->isLoading.subscribe(this, [this, overlay, scroll] {
+        coverLines(overlay, scroll, m_c->isLoading.value());
+        // Under the overlay the lines are not painted one by one as an import adds them: a long
+        // table repainted per line held the window for longer and longer.
+        m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
+    });
+
+    root->addWidget(new AddPurchaseBottomTotalArea([this] { m_c->saveButtonHandler(); }));
+
+    rebuildRows();
+    const RxNotifier* lines = m_c->productLines.notifier();
+    // A new line adds its row only, so a long purchase does not grow slower per line.
+    connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) {
+        appendRows(static_cast<int>(first), static_cast<int>(count));
+    });
+    connect(lines, &RxNotifier::removed, this, [this] { rebuildRows(); });
+    connect(lines, &RxNotifier::replaced, this, [this] { rebuildRows(); });
+    connect(lines, &RxNotifier::reset, this, [this] { rebuildRows(); });
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* save = new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        save->setObjectName("savePurchaseShortcut");
+        connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
+    }
+    QTimer::singleShot(0, this, [this] { m_c->purchaseDateFocusNode.requestFocus(); });
+}
+
+void AddPurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+int AddPurchaseLargescreenView::rowCount() const { return m_rows->count(); }
+
+QWidget* AddPurchaseLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    QLineEdit* date = formDateField("purchaseDate", &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
+    row->addWidget(titledField("Date", date, true), 2);
+    QLineEdit* refNo = formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(titledField("Ref. No", refNo), 1);
+    QLineEdit* refDate = formDateField("refDate", &m_c->refDateController, &m_c->refDateFocusNode);
+    row->addWidget(titledField("Ref. Date", refDate), 1);
+    for (QLineEdit* e : {date, refNo, refDate})
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    QWidget* supplier =
+        supplierPicker(m_c, &m_c->supplierNameController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "purchaseSupplier");
+    row->addWidget(titledField("Supplier", supplier, true), 2);
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addStretch(1);
+    QPushButton* newSupplier = newSupplierButton(m_c, &m_c->supplierNameController);
+    newSupplier->setToolTip(QStringLiteral("New supplier"));
+    QPushButton* newProduct = newProductButton();
+    newProduct->setToolTip(QStringLiteral("New product"));
+    auto* import = new ExcelButton(
+        [c = QPointer<AddPurchaseController>(m_c)] {
+            if (!c || c->isLoading.value()) return;
+            auto task = c->importExcelHandler();
+            Q_UNUSED(task);
+        },
+        QStringLiteral("Import"));
+    import->setObjectName("importPurchaseLines");
+    import->setToolTip(QStringLiteral("Purchase lines from a spreadsheet"));
+    b->addWidget(import);
+    b->addWidget(newSupplier);
+    b->addWidget(newProduct);
+    row->addWidget(titledField(QString(), buttons), 1);
+
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    auto taxList = [this](const QString& name, const QStringList& values) {
+        return formTaxList(m_c, &m_c->taxTypeFocusNode, name, values,
+                           [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); });
+    };
+    if (on.gst) row->addWidget(titledField("Tax", taxList("purchaseGst", {"LGST", "IGST"})), 1);
+    if (on.vat) row->addWidget(titledField("VAT", taxList("purchaseVat", {"Domestic", "Intra GCC", "Outside GCC"})), 1);
+    return header;
+}
+
+QWidget* AddPurchaseLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto* discount = adjustmentField("discountAmount", &m_c->discountController, &m_c->discountFocusNode);
+    auto* freight = adjustmentField("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode);
+    auto* roundOff = adjustmentField("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
+    keepDecimalText(discount);
+    keepDecimalText(freight);
+    // A minus stays only right in front of a digit or a point.
+    connect(roundOff, &QLineEdit::textEdited, roundOff, [roundOff](const QString& text) {
+        QString kept;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar ch = text[i];
+            if (ch.isDigit() || ch == '.') kept += ch;
+            else if (ch == '-' && i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == '.')) kept += ch;
+        }
+        if (kept != text) roundOff->setText(kept);
+    });
+    connect(discount, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(freight, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(roundOff, &QLineEdit::returnPressed, this, [this] { m_c->refreshTick.set(m_c->refreshTick.value() + 1); });
+    row->addWidget(titledField("Discount Amount", discount));
+    row->addWidget(titledField("Freight Charges", freight));
+    row->addWidget(titledField("Round Off", roundOff));
+    row->addStretch(1);
+    return box;
+}
+
+void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
+    QPointer<AddPurchaseLargescreenView> self(this);
+    auto run = [](QPointer<AddPurchaseLargescreenView> view, AddPurchaseController* c, bool entry, int index) -> QCoro::Task<> {
+        QPointer<AddPurchaseController> guard(c);
+        co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
+        if (!view || !guard) co_return;
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        QTimer::singleShot(timing::scaled(200), view, [view, guard, entry, index] {
+            if (!view || !guard) return;
+            const bool last = entry || index + 1 >= guard->productDependencies.size();
+            FocusNode& next = last ? guard->staticProductLine.focus("productFocusNode")
+                                   : guard->productDependencies.focus("productFocusNode", index + 1);
+            next.requestFocus();
+        });
+    };
+    auto task = run(self, m_c, entry, index);
+    Q_UNUSED(task);
+}
+
+QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("purchaseLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const bool mrp = !m_c->isMrpDisabled();
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    h->addWidget(lineSkuCell(m_c, entry, index), 2);
+    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
+    FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
+                                    : &m_c->productDependencies.focus("productFocusNode", index);
+    FocusNode* qtyFocus = entry ? &m_c->staticProductLine.focus("qtyFocusNode") : &m_c->productDependencies.focus("qtyFocusNode", index);
+    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
+        if (entry) m_c->selectProductHandler(p);
+        else m_c->editProduct(p, index);
+    });
+    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    h->addWidget(item, 4);
+
+    auto* qty = lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const LineTotalCell total = lineTotalCell(m_c, entry, index);
+    QLabel* exc = total.note;
+    auto redrawExc = [this, exc, entry, index] {
+        if (!entry && index >= m_c->productDependencies.size()) return;
+        TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
+        TextController& c = entry ? m_c->staticProductLine.text("unitCostBeforeTax")
+                                  : m_c->productDependencies.text("unitCostBeforeTax", index);
+        exc->setText(m_c->amountText(getDoubleFromInputController(q) * getDoubleFromInputController(c)) + " exc");
+    };
+    m_c->refreshTick.subscribe(exc, redrawExc);
+    redrawExc();
+    QLineEdit* mrpCell = mrp ? lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(costInc, 2);
+    h->addWidget(total.box, 2);
+    if (mrpCell) h->addWidget(mrpCell, 2);
+    h->addWidget(price, 2);
+
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    // Each change of a non-empty text works the line out again.
+    auto recompute = [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
+    };
+    connect(qty, &QLineEdit::textEdited, this, recompute);
+    connect(cost, &QLineEdit::textEdited, this, recompute);
+    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
+    connect(price, &QLineEdit::textEdited, this, recompute);
+    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
+    });
+    connect(qty, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostFocusNode").requestFocus(); });
+    connect(cost, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostIncFocusNode").requestFocus(); });
+    connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf(mrp ? "unitMrpFocusNode" : "unitPriceFocusNode").requestFocus();
+    });
+    if (mrpCell) connect(mrpCell, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitPriceFocusNode").requestFocus(); });
+    connect(price, &QLineEdit::returnPressed, this, [this, entry, index] { submitPrice(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⋮"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) {
+            auto task = m_c->confirmAddProductHandler(true, -1);
+            Q_UNUSED(task);
+        } else {
+            m_c->removeProduct(index);
+        }
+    });
+    h->addWidget(action, mrp ? 1 : 2);
+    return row;
+}
+
+void AddPurchaseLargescreenView::rebuildRows() {
+    clearLayout(m_rows);
+    const bool mrp = !m_c->isMrpDisabled();
+    m_rows->addWidget(lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2)));
+    const int n = static_cast<int>(m_c->productLines.size());
+    for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
+    m_entryRow = buildRow(true, 0);
+    m_rows->addWidget(m_entryRow);
+}
+
+void AddPurchaseLargescreenView::appendRows(int first, int count) {
+    // The entry row stays last: new lines go in front of it.
+    for (int i = first; i < first + count; ++i) m_rows->insertWidget(m_rows->count() - 1, buildRow(false, i));
+}
+
+// ---- small layout ----
+
+AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
+    setObjectName("addPurchaseMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    const MobileBar bar = mobileBar("purchaseMobileBar");
+    QLabel* title = bar.title;
+    auto retitle = [this, title] { title->setText(m_c->isEdit.value() ? "Edit Purchase" : "Add Purchase"); };
+    m_c->isEdit.subscribe(title, retitle);
+    retitle();
+    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
+    root->addWidget(bar.bar);
+    // The search bar and "+" both open the product search page, the only way lines come in here.
+    auto openSearch = [this] {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        QPointer<AddPurchaseController> c(m_c);
+        auto task = nav->push([c]() -> QWidget* {
+            return c ? new AddPurchaseSearchProductView(AddPurchaseSearchProductView::forPurchase(c)) : new QWidget;
+        });
+        Q_UNUSED(task);
+    };
+    root->addLayout(mobileSearchStrip(this, QStringLiteral("purchase"), openSearch));
+    root->addWidget(mobileTileList(QStringLiteral("purchase"), &m_tiles), 1);
+
+    const MobileFoot foot = mobileFoot(QStringLiteral("purchase"));
+    QLabel* total = foot.total;
+    auto redrawTotal = [this, total] {
+        const QString symbol = formCurrencySymbol();
+        total->setText((symbol.isEmpty() ? QString() : symbol + ' ') + m_c->amountText(m_c->grandTotal()) + "/-");
+    };
+    m_c->refreshTick.subscribe(total, redrawTotal);
+    m_c->productLines.subscribe(total, redrawTotal);
+    redrawTotal();
+    connect(foot.save, &QPushButton::clicked, this, [this] { m_c->saveButtonHandler(); });
+    root->addWidget(foot.bar);
+
+    m_c->productLines.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddPurchaseMobileV2View::rebuildTiles() {
+    clearLayout(m_tiles);
+    const QString symbol = formCurrencySymbol();
+    for (int i = 0; i < m_c->productLines.size(); ++i) {
+        const PurchaseLine& line = m_c->productLines.at(i);
+        pos::CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("lineTotal", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] { m_c->increment(i); };
+        o.onDecrement = [this, i] { m_c->decrement(i); };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new pos::CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("purchaseTile_%1").arg(i));
+        // The price text follows the line's total; a tile redraws on its own.
+        QPointer<pos::CartListItemTile> t(tile);
+        m_c->refreshTick.subscribe(tile, [this, t, i, symbol] {
+            if (!t || i >= m_c->productDependencies.size()) return;
+            const auto labels = t->findChildren<QLabel*>();
+            for (QLabel* l : labels)
+                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
+                    l->setText(symbol + m_c->productDependencies.value("lineTotal", i));
+        });
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index) {
+    QPointer<AddPurchaseController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        AddPurchaseController* c = guard;
+        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
+                                bool readOnly) { return sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly); };
+        const auto qtyField = field("Qty", "quantity", "qtyFocusNode", "1", false);
+        const auto costField = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
+        const auto incField = field("Unit Cost (Inc Tax)", "unitCostIncTax", "unitCostIncFocusNode", "0", false);
+        const auto mrpField = field("MRP", "unitMrp", QString(), "0", false);
+        const auto priceField = field("Sale Price", "unitPrice", QString(), "0", false);
+        const auto totalField = field("Line Total", "lineTotal", QString(), "0", true);
+        QLineEdit* qty = qtyField.second;
+        QLineEdit* cost = costField.second;
+        QLineEdit* inc = incField.second;
+        for (QLineEdit* e : {mrpField.second, priceField.second})
+            QObject::connect(e, &QLineEdit::returnPressed, e, [e] { focusNextControl(e); });
+        QObject::connect(totalField.second, &QLineEdit::returnPressed, totalField.second, [guard, index] {
+            if (guard) guard->subTotalAmountHandler(false, index);
+        });
+        QObject::connect(qty, &QLineEdit::textEdited, qty, [guard, index](const QString& t) {
+            if (guard && !t.isEmpty()) guard->subTotalAmountHandler(false, index);
+        });
+        QObject::connect(qty, &QLineEdit::returnPressed, qty, [guard, index] {
+            if (!guard) return;
+            guard->subTotalAmountHandler(false, index);
+            guard->productDependencies.focus("unitCostFocusNode", index).requestFocus();
+        });
+        QObject::connect(cost, &QLineEdit::returnPressed, cost, [guard, index, cost] {
+            if (guard) guard->subTotalAmountHandler(false, index);
+            focusNextControl(cost);
+        });
+        QObject::connect(inc, &QLineEdit::returnPressed, inc, [guard, index, inc] {
+            if (guard) guard->convertIncExcAmountHandler(false, index);
+            focusNextControl(inc);
+        });
+        out << qtyField.first << costField.first << incField.first << mrpField.first << priceField.first << totalField.first;
+        out << sheetButtons(
+            [guard, index] {
+                auto run = [](QPointer<AddPurchaseController> g, int i) -> QCoro::Task<> {
+                    if (!g) co_return;
+                    g->subTotalAmountHandler(false, i);
+                    co_await g->confirmAddProductHandler(false, i);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                };
+                auto task = run(guard, index);
+                Q_UNUSED(task);
+            },
+            true);
+        return out;
+    });
+}
+
+}  // namespace kemora::add_purchase

@@ -1,0 +1,462 @@
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_drop_downs.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::add_purchase {
+
+QWidget* titledField(const QString& title, QWidget* child, bool required) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* label = new QLabel(title.isEmpty() ? QStringLiteral(" ")
+                             : required      ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
+                                             : QString(title + ':'));
+    label->setStyleSheet("font-weight: 600;");
+    v->addWidget(label);
+    v->addWidget(child);
+    return box;
+}
+
+QPushButton* formBackArrow() {
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+QString formCurrencySymbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+QString decimalFigureText(double value) {
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
+    return text;
+}
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+void focusNextControl(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    bindLineEdit(e, text, focus);
+    return e;
+}
+
+QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* focus) {
+    QLineEdit* e = formTextField(name, text, focus);
+    keepDateText(e);
+    return e;
+}
+
+QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name) {
+    QPointer<PurchaseLineForm> g(form);
+    auto* supplier = CustomerDropDownSearch(
+        PickerBinding{text, focus, next},
+        [g](const AccountModel& a) {
+            if (g) g->selectedSupplier.set(a);
+        },
+        {"sundry-debtors", "sundry-creditors"});
+    supplier->setObjectName(name);
+    return supplier;
+}
+
+QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText) {
+    auto* button = new QPushButton(QStringLiteral("+ Supplier"));
+    button->setObjectName("newSupplierButton");
+    QPointer<PurchaseLineForm> g(form);
+    QObject::connect(button, &QPushButton::clicked, button, [g, supplierText] {
+        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
+            if (!g) return;
+            supplierText->setText(a.name.value_or(QString()));
+            g->selectedSupplier.set(a);
+        });
+    });
+    return button;
+}
+
+QPushButton* newProductButton() {
+    auto* button = new QPushButton(QStringLiteral("+ Product"));
+    button->setObjectName("newProductButton");
+    QObject::connect(button, &QPushButton::clicked, button, [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    });
+    return button;
+}
+
+QWidget* formLocationDropDown(PurchaseLineForm* form, const QString& name) {
+    LocationDropDownOptions o;
+    if (form->selectedLocation.value().id) o.selected = form->selectedLocation.value();
+    QPointer<PurchaseLineForm> g(form);
+    auto* location = LocationDropDown(
+        [g](const LocationModel& l, FocusNode*) {
+            if (g && l.id) g->selectedLocation.set(l);
+        },
+        o);
+    location->setObjectName(name);
+    return location;
+}
+
+CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name, const QStringList& values,
+                                const std::function<void()>& chosen) {
+    QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
+    for (const QString& v : values) items << DropDownItem{v, v};
+    DropDownOptions o;
+    if (!form->gstType.value().isEmpty() && values.contains(form->gstType.value())) o.initialvalue = form->gstType.value();
+    o.currentFocus = focus;
+    QPointer<PurchaseLineForm> g(form);
+    auto* list = new CustomDropDownList(
+        QStringLiteral("Tax Type"), items,
+        [g, chosen](const QString& value, FocusNode*) {
+            if (!g) return;
+            g->gstType.set(value);
+            if (chosen) chosen();
+        },
+        o);
+    list->setObjectName(name);
+    form->gstType.subscribe(list, [g, list, values] {
+        if (g) list->setValue(values.contains(g->gstType.value()) ? g->gstType.value() : QString());
+    });
+    return list;
+}
+
+bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
+    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up)) return false;
+    if (!QApplication::focusWidget()) return false;
+    step(event->key() == Qt::Key_Down);
+    event->accept();
+    return true;
+}
+
+FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
+    FormLinesArea area;
+    area.scroll = new QScrollArea;
+    area.scroll->setObjectName(scrollName);
+    area.scroll->setWidgetResizable(true);
+    area.scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(12, 4, 12, bottomMargin);
+    area.lines = new QWidget;
+    area.lines->setObjectName(linesName);
+    area.rows = new QVBoxLayout(area.lines);
+    area.rows->setContentsMargins(0, 0, 0, 0);
+    area.rows->setSpacing(2);
+    bodyLayout->addWidget(area.lines);
+    bodyLayout->addWidget(below);
+    bodyLayout->addStretch(1);
+    area.scroll->setWidget(body);
+    return area;
+}
+
+QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name) {
+    auto* overlay = new QLabel(QStringLiteral("…"), scroll);
+    overlay->setObjectName(name);
+    overlay->setAlignment(Qt::AlignCenter);
+    overlay->setStyleSheet("background: rgba(0, 0, 0, 60); font-size: 28px;");
+    overlay->hide();
+    return overlay;
+}
+
+void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown) {
+    overlay->setGeometry(scroll->rect());
+    overlay->setVisible(shown);
+    overlay->raise();
+}
+
+QWidget* lineTableHeader(const QString& name, const LineColumns& columns) {
+    auto* head = new QWidget;
+    head->setObjectName(name);
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (const auto& [title, stretch] : columns) {
+        auto* l = new QLabel(title);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet("font-weight: 600;");
+        h->addWidget(l, stretch);
+    }
+    return head;
+}
+
+LineColumns pricedLineColumns(bool mrp, int actionStretch) {
+    LineColumns cols{{"Sn", 1},
+                     {"SKU", 2},
+                     {"Item", 4},
+                     {"Qty", 2},
+                     {"Unit Cost (Before Tax)", 2},
+                     {"Unit Cost (Inc Tax)", 2},
+                     {"Line Total", 2}};
+    if (mrp) cols.append({"MRP", 2});
+    cols.append({"Unit Selling Price (inc.tax)", 2});
+    cols.append({"", actionStretch});
+    return cols;
+}
+
+QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const QString& key, const QString& focusKey,
+                          const QString& hint) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    e->setPlaceholderText(hint);
+    e->setAlignment(Qt::AlignCenter);
+    TextController* text = entry ? &form->staticProductLine.text(key) : &form->productDependencies.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr
+                                          : (entry ? &form->staticProductLine.focus(focusKey)
+                                                   : &form->productDependencies.focus(focusKey, index));
+    bindLineEdit(e, text, focus);
+    keepDecimalText(e);
+    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    return e;
+}
+
+QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index) {
+    auto* sku = new QLineEdit;
+    sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    sku->setReadOnly(true);
+    sku->setFocusPolicy(Qt::NoFocus);
+    bindLineEdit(sku, entry ? &form->staticProductLine.text("sku") : &form->productDependencies.text("sku", index));
+    return sku;
+}
+
+LineTotalCell lineTotalCell(PurchaseLineForm* form, bool entry, int index) {
+    LineTotalCell cell;
+    cell.total = lineAmountCell(form, entry, index, "lineTotal", QString(), "0");
+    cell.total->setReadOnly(true);
+    cell.total->setFocusPolicy(Qt::NoFocus);
+    cell.note = new QLabel;
+    cell.note->setStyleSheet("color: grey; font-size: 11px;");
+    cell.note->setAlignment(Qt::AlignCenter);
+    cell.box = new QWidget;
+    auto* tv = new QVBoxLayout(cell.box);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(0);
+    tv->addWidget(cell.total);
+    tv->addWidget(cell.note);
+    return cell;
+}
+
+QLineEdit* adjustmentField(const QString& name, TextController* text, FocusNode* focus) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setPlaceholderText("0");
+    e->setFixedWidth(200);
+    bindLineEdit(e, text, focus);
+    return e;
+}
+
+QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin) {
+    if (loading) {
+        body->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return nullptr;
+    }
+    if (empty) {
+        auto* none = new QLabel(QStringLiteral("No Products Found"));
+        none->setObjectName(QStringLiteral("noProducts"));
+        none->setStyleSheet(QStringLiteral("color: grey;"));
+        body->addWidget(none, 1, Qt::AlignCenter);
+        return nullptr;
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget;
+    list->setObjectName(listName);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(12, 0, 12, bottomMargin);
+    column->setSpacing(10);
+    scroll->setWidget(list);
+    body->addWidget(scroll, 1);
+    return column;
+}
+
+MobileBar mobileBar(const QString& name) {
+    MobileBar out;
+    out.bar = new QWidget;
+    out.bar->setObjectName(name);
+    out.bar->setAttribute(Qt::WA_StyledBackground);
+    out.bar->setStyleSheet('#' + name + " { background: palette(button); }");
+    out.row = new QHBoxLayout(out.bar);
+    out.row->setContentsMargins(8, 8, 8, 8);
+    out.row->addWidget(formBackArrow());
+    out.title = new QLabel;
+    out.title->setAlignment(Qt::AlignCenter);
+    out.title->setStyleSheet("font-size: 17px; font-weight: 600;");
+    out.row->addWidget(out.title, 1);
+    return out;
+}
+
+QHBoxLayout* mobileSearchStrip(QWidget* owner, const QString& prefix, const std::function<void()>& openSearch) {
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(6, 6, 6, 6);
+    auto* search = new QPushButton(QStringLiteral("⌕  Search product.."));
+    search->setObjectName(prefix + "SearchBar");
+    search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
+    QObject::connect(search, &QPushButton::clicked, owner, openSearch);
+    searchRow->addWidget(search, 1);
+    auto* plus = new QPushButton(QStringLiteral("+"));
+    plus->setObjectName(prefix + "AddProduct");
+    plus->setFixedSize(40, 40);
+    plus->setStyleSheet("background: #1f6feb; color: white; font-size: 20px; border: none; border-radius: 20px;");
+    QObject::connect(plus, &QPushButton::clicked, owner, openSearch);
+    searchRow->addWidget(plus);
+    return searchRow;
+}
+
+QScrollArea* mobileTileList(const QString& prefix, QVBoxLayout** tiles) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget;
+    list->setObjectName(prefix + "Tiles");
+    *tiles = new QVBoxLayout(list);
+    (*tiles)->setContentsMargins(0, 0, 0, 0);
+    (*tiles)->setSpacing(0);
+    scroll->setWidget(list);
+    return scroll;
+}
+
+MobileFoot mobileFoot(const QString& prefix) {
+    MobileFoot foot;
+    foot.bar = new QWidget;
+    foot.bar->setFixedHeight(56);
+    auto* b = new QHBoxLayout(foot.bar);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->setSpacing(0);
+    auto* totals = new QWidget;
+    const QString name = prefix + "MobileTotal";
+    totals->setObjectName(name);
+    totals->setAttribute(Qt::WA_StyledBackground);
+    totals->setStyleSheet('#' + name + " { background: palette(alternate-base); border-top: 1px solid palette(mid); }");
+    auto* tv = new QVBoxLayout(totals);
+    tv->setContentsMargins(12, 4, 12, 4);
+    tv->setSpacing(0);
+    tv->addWidget(new QLabel(QStringLiteral("Total: ")));
+    foot.total = new QLabel;
+    foot.total->setObjectName("grandTotal");
+    foot.total->setStyleSheet("font-size: 18px; font-weight: 700;");
+    tv->addWidget(foot.total);
+    b->addWidget(totals, 3);
+    foot.save = new QPushButton(QStringLiteral("Save"));
+    foot.save->setObjectName("saveButton");
+    foot.save->setMinimumHeight(56);
+    foot.save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
+    b->addWidget(foot.save, 2);
+    return foot;
+}
+
+std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title, const QString& key,
+                                                 const QString& name, const QString& focusKey, const QString& hint,
+                                                 bool readOnly) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QStringLiteral("sheet_%1").arg(name));
+    e->setPlaceholderText(hint);
+    bindLineEdit(e, &form->productDependencies.text(key, index),
+                 focusKey.isEmpty() ? nullptr : &form->productDependencies.focus(focusKey, index));
+    keepDecimalText(e);
+    e->setReadOnly(readOnly);
+    if (readOnly) e->setFocusPolicy(Qt::NoFocus);
+    return std::make_pair(titledField(title, e), e);
+}
+
+QWidget* sheetButtons(const std::function<void()>& save, bool sized) {
+    auto* buttons = new QWidget;
+    auto* h = new QHBoxLayout(buttons);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName("sheetCancel");
+    auto* ok = new QPushButton(QStringLiteral("Save"));
+    ok->setObjectName("sheetSave");
+    // The two share the sheet's width (200 each at most): a 400-wide window has less than 400.
+    if (sized) {
+        for (QPushButton* b : {cancel, ok}) {
+            b->setFixedHeight(45);
+            b->setMaximumWidth(200);
+        }
+    }
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    QObject::connect(ok, &QPushButton::clicked, ok, [save] { save(); });
+    h->addWidget(cancel);
+    h->addWidget(ok);
+    return buttons;
+}
+
+void fillPaymentTable(QGridLayout* table, QObject* context, const QList<TransactionModel>& lines,
+                      const PaymentTableLook& look, const std::function<void(int)>& onRemove) {
+    clearLayout(table);
+    const QStringList heads{"S/n", "Account", "Amount", look.removeHead};
+    for (int col = 0; col < heads.size(); ++col) {
+        auto* h = new QLabel(heads[col]);
+        h->setAlignment(Qt::AlignCenter);
+        h->setStyleSheet(col == 3 && look.orangeRemoveHead
+                             ? "color: #f08c00; background: palette(alternate-base); padding: 6px; font-weight: 600;"
+                             : "background: palette(alternate-base); padding: 6px; font-weight: 600;");
+        table->addWidget(h, 0, col);
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const TransactionModel& line = lines.at(i);
+        auto* n = new QLabel(QString::number(i + 1));
+        n->setAlignment(Qt::AlignCenter);
+        auto* name = new QLabel(line.name.value_or(QString()));
+        name->setObjectName(QStringLiteral("paymentLineName_%1").arg(i));
+        auto* amount = new QLabel(look.amountText(line.amount.value_or(0.0)));
+        amount->setAlignment(Qt::AlignCenter);
+        auto* remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
+        remove->setText(look.removeGlyph);
+        remove->setStyleSheet("color: #f08c00;");
+        QObject::connect(remove, &QToolButton::clicked, context, [onRemove, i] { onRemove(i); });
+        table->addWidget(n, i + 1, 0);
+        table->addWidget(name, i + 1, 1);
+        table->addWidget(amount, i + 1, 2);
+        table->addWidget(remove, i + 1, 3, Qt::AlignCenter);
+    }
+}
+
+}  // namespace kemora::add_purchase

@@ -1,0 +1,528 @@
+#include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_purchase_return {
+
+namespace {
+
+void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
+
+// The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
+CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString& name, const QStringList& values,
+                                  std::function<void()> chosen) {
+    return add_purchase::formTaxList(c, &c->taxTypeFocusNode, name, values, chosen);
+}
+
+QWidget* returnLocation(AddPurchaseReturnController* c) { return add_purchase::formLocationDropDown(c, "returnLocation"); }
+
+}  // namespace
+
+// ---- the page ----
+
+AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addPurchaseReturnView");
+    auto* c = Registry::instance().find<AddPurchaseReturnController>();
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        add_purchase::clearLayout(layout);
+        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseReturnLargescreenView; }, nullptr,
+                                           [] { return new AddPurchaseReturnMobileView; });
+        layout->addWidget(
+            new PermissionCheckerView(AddPurchaseReturnController::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+// ---- large layout ----
+
+AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseReturnController>()) {
+    setObjectName("addPurchaseReturnLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    title->setObjectName("returnTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    // An edited return keeps its location.
+    if (!m_c->isEdit.value()) {
+        QWidget* location = returnLocation(m_c);
+        location->setFixedWidth(250);
+        top->addWidget(location);
+    }
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    const add_purchase::FormLinesArea area =
+        add_purchase::formLinesArea("returnLinesScroll", "returnLines", buildAdjustments(), 300);
+    QScrollArea* scroll = area.scroll;
+    m_rows = area.rows;
+    root->addWidget(scroll, 1);
+
+    QLabel* overlay = add_purchase::formLoadingOverlay(scroll, "returnLoading");
+    m_c->isLoading.subscribe(this, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+
+    add_purchase::BottomTotalFigures figures;
+    QPointer<AddPurchaseReturnController> g(m_c);
+    figures.redrawOn = {&m_c->cartItems, &m_c->totalsTrigger, &m_c->discountController.text, &m_c->freightChargesController.text};
+    figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
+    figures.tax = [g] { return g ? g->totalTax() : 0.0; };
+    figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
+    figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
+    // Tax and taxable value always with two places, whatever the session's decimals.
+    figures.taxDecimals = [] { return 2; };
+    root->addWidget(new add_purchase::AddPurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
+
+    // The lines are few and typed by hand: the table is drawn again when they change.
+    rebuildRows();
+    m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* save = new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        save->setObjectName("saveReturnShortcut");
+        connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
+    }
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void AddPurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    QLineEdit* date = add_purchase::formDateField("returnDate", &m_c->dateController, &m_c->dateFocusNode);
+    row->addWidget(add_purchase::titledField("Date", date, true), 2);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(add_purchase::titledField("Ref. No", refNo), 1);
+    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    QWidget* supplier =
+        add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "returnSupplier");
+    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 2);
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
+    if (on.gst) row->addWidget(add_purchase::titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
+    if (on.vat)
+        row->addWidget(add_purchase::titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
+    return header;
+}
+
+QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
+        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
+        keepDecimalText(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(
+        add_purchase::titledField("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
+    row->addStretch(1);
+    return box;
+}
+
+void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
+    QPointer<AddPurchaseReturnLargescreenView> self(this);
+    auto run = [](QPointer<AddPurchaseReturnLargescreenView> view, QPointer<AddPurchaseReturnController> c, bool entry,
+                  int index) -> QCoro::Task<> {
+        if (!c) co_return;
+        c->subTotalAmountHandler(entry, index);
+        co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
+        if (!view || !c) co_return;
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        QTimer::singleShot(timing::scaled(200), view, [c, entry, index] {
+            if (!c) return;
+            const bool last = entry || index + 1 >= c->productDependencies.size();
+            FocusNode& next = last ? c->staticProductLine.focus("productFocusNode")
+                                   : c->productDependencies.focus("productFocusNode", index + 1);
+            next.requestFocus();
+        });
+    };
+    runReturnTask(run(self, m_c, entry, index));
+}
+
+QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("returnLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const bool mrp = !m_c->isMrpDisabled();
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    QLineEdit* sku = add_purchase::lineSkuCell(m_c, entry, index);
+    if (entry) sku->setFrame(false);
+    h->addWidget(sku, 2);
+    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
+    FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
+                                    : &m_c->productDependencies.focus("productFocusNode", index);
+    FocusNode* qtyFocus = entry ? &m_c->staticProductLine.focus("qtyFocusNode") : &m_c->productDependencies.focus("qtyFocusNode", index);
+    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
+        if (entry) m_c->selectProductHandler(p);
+        else m_c->editProduct(p, index);
+    });
+    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    h->addWidget(item, 4);
+
+    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = add_purchase::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    QLabel* exc = total.note;
+    // Quantity times the cost before tax, two places; an empty figure counts 0.
+    auto redrawExc = [this, exc, entry, index] {
+        if (!entry && index >= m_c->productDependencies.size()) return;
+        TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
+        TextController& c = entry ? m_c->staticProductLine.text("unitCostBeforeTax")
+                                  : m_c->productDependencies.text("unitCostBeforeTax", index);
+        exc->setText(QString::number(getDoubleFromInputController(q) * getDoubleFromInputController(c), 'f', 2) + " exc");
+    };
+    m_c->totalsTrigger.subscribe(exc, redrawExc);
+    redrawExc();
+    QLineEdit* mrpCell = mrp ? add_purchase::lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = add_purchase::lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(costInc, 2);
+    h->addWidget(total.box, 2);
+    if (mrpCell) h->addWidget(mrpCell, 2);
+    h->addWidget(price, 2);
+
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    auto recompute = [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
+    };
+    connect(qty, &QLineEdit::textEdited, this, recompute);
+    connect(cost, &QLineEdit::textEdited, this, recompute);
+    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
+    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
+    });
+    connect(qty, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostFocusNode").requestFocus();
+    });
+    connect(cost, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostIncFocusNode").requestFocus();
+    });
+    // The line total is read-only: Enter goes past it.
+    connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {
+        m_c->convertIncExcAmountHandler(entry, index);
+        focusOf(mrp ? "unitMrpFocusNode" : "unitPriceFocusNode").requestFocus();
+    });
+    if (mrpCell)
+        connect(mrpCell, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
+            m_c->subTotalAmountHandler(entry, index);
+            focusOf("unitPriceFocusNode").requestFocus();
+        });
+    connect(price, &QLineEdit::returnPressed, this, [this, entry, index] { submitPrice(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⋮"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) runReturnTask(m_c->confirmAddProductHandler(true, -1));
+        else m_c->removeProduct(index);
+    });
+    h->addWidget(action, 1);
+    return row;
+}
+
+void AddPurchaseReturnLargescreenView::rebuildRows() {
+    add_purchase::clearLayout(m_rows);
+    m_rows->addWidget(add_purchase::lineTableHeader("returnTableHeader", add_purchase::pricedLineColumns(!m_c->isMrpDisabled(), 1)));
+    const int n = static_cast<int>(m_c->cartItems.size());
+    for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
+    m_rows->addWidget(buildRow(true, 0));
+}
+
+// ---- small layout ----
+
+AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseReturnController>()) {
+    setObjectName("addPurchaseReturnMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    const add_purchase::MobileBar bar = add_purchase::mobileBar("returnMobileBar");
+    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    bar.title->setObjectName("returnTitle");
+    bar.row->addSpacing(36);
+    root->addWidget(bar.bar);
+    // The search strip and "+" both open the product search page, the way lines come in here.
+    auto openSearch = [this] {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        QPointer<AddPurchaseReturnController> c(m_c);
+        auto task = nav->push([c]() -> QWidget* {
+            return c ? new add_purchase::AddPurchaseSearchProductView(searchPage(c)) : new QWidget;
+        });
+        Q_UNUSED(task);
+    };
+    root->addLayout(add_purchase::mobileSearchStrip(this, QStringLiteral("return"), openSearch));
+    root->addWidget(add_purchase::mobileTileList(QStringLiteral("return"), &m_tiles), 1);
+
+    const add_purchase::MobileFoot foot = add_purchase::mobileFoot(QStringLiteral("return"));
+    QLabel* total = foot.total;
+    // Two places here, whatever the session's decimals.
+    auto redrawTotal = [this, total] {
+        total->setText(add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+    };
+    m_c->totalsTrigger.subscribe(total, redrawTotal);
+    m_c->cartItems.subscribe(total, redrawTotal);
+    m_c->discountController.text.subscribe(total, redrawTotal);
+    m_c->freightChargesController.text.subscribe(total, redrawTotal);
+    redrawTotal();
+    connect(foot.save, &QPushButton::clicked, this, [this] { openConfirmSheet(m_c); });
+    root->addWidget(foot.bar);
+
+    m_c->cartItems.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddPurchaseReturnMobileView::rebuildTiles() {
+    add_purchase::clearLayout(m_tiles);
+    const QString symbol = add_purchase::formCurrencySymbol();
+    for (int i = 0; i < m_c->cartItems.size(); ++i) {
+        const purchase_model::ItemLine& line = m_c->cartItems.at(i);
+        pos::CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("unitPrice", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] { m_c->increment(i); };
+        o.onDecrement = [this, i] { m_c->decrement(i); };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new pos::CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("returnTile_%1").arg(i));
+        // The quantity is stepped, not typed.
+        if (tile->quantityField()) tile->quantityField()->setEnabled(false);
+        QPointer<pos::CartListItemTile> t(tile);
+        m_c->totalsTrigger.subscribe(tile, [this, t, i, symbol] {
+            if (!t || i >= m_c->productDependencies.size()) return;
+            for (QLabel* l : t->findChildren<QLabel*>())
+                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
+                    l->setText(symbol + m_c->productDependencies.value("unitPrice", i));
+        });
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, int index) {
+    QPointer<AddPurchaseReturnController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        AddPurchaseReturnController* c = guard;
+        auto field = [c, index](const QString& title, const QString& key, const QString& name, const QString& focusKey,
+                                bool readOnly) {
+            return add_purchase::sheetAmountField(c, index, title, key, name, focusKey, QStringLiteral("0"), readOnly);
+        };
+        const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
+        const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
+        const auto cost = field("Unit Cost(Before Tax)", "unitCostBeforeTax", "unitCostBeforeTax", "unitCostFocusNode", false);
+        const auto inc = field("Unit Cost(Inc Tax)", "unitCostIncTax", "unitCostIncTax", "unitCostIncFocusNode", false);
+        const auto total = field("Line Total", "lineTotal", "lineTotal", QString(), true);
+        const auto mrp = field("MRP", "unitMrp", "unitMrp", "unitMrpFocusNode", false);
+        const auto price = field("Unit Selling Price (Inc.tax)", "unitPrice", "unitPrice", "unitPriceFocusNode", false);
+        auto recomputeOnEnter = [guard, index](QLineEdit* e) {
+            QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
+                if (guard) guard->subTotalAmountHandler(false, index);
+                add_purchase::focusNextControl(e);
+            });
+        };
+        QObject::connect(qty.second, &QLineEdit::textEdited, qty.second, [guard, index](const QString& t) {
+            if (guard && !t.isEmpty()) guard->subTotalAmountHandler(false, index);
+        });
+        recomputeOnEnter(qty.second);
+        recomputeOnEnter(cost.second);
+        recomputeOnEnter(total.second);
+        recomputeOnEnter(mrp.second);
+        QObject::connect(inc.second, &QLineEdit::returnPressed, inc.second, [guard, index, e = inc.second] {
+            if (guard) guard->convertIncExcAmountHandler(false, index);
+            add_purchase::focusNextControl(e);
+        });
+        QObject::connect(price.second, &QLineEdit::returnPressed, price.second, [guard, index] {
+            auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
+                if (!g) co_return;
+                g->subTotalAmountHandler(false, i);
+                co_await g->confirmAddProductHandler(false, i);
+            };
+            runReturnTask(run(guard, index));
+        });
+        out << qty.first << sale.first << cost.first << inc.first << total.first << mrp.first << price.first;
+        out << add_purchase::sheetButtons(
+            [guard, index] {
+                auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
+                    if (!g) co_return;
+                    g->subTotalAmountHandler(false, i);
+                    co_await g->confirmAddProductHandler(false, i);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                };
+                runReturnTask(run(guard, index));
+            },
+            true);
+        return out;
+    });
+}
+
+void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* c) {
+    QPointer<AddPurchaseReturnController> guard(c);
+    customBottomSheetMobile([guard]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard) return out;
+        AddPurchaseReturnController* c = guard;
+        QWidget* supplier =
+            add_purchase::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "confirmSupplier");
+        out << add_purchase::titledField("Customer/Supplier", supplier);
+
+        auto* dates = new QWidget;
+        auto* d = new QHBoxLayout(dates);
+        d->setContentsMargins(0, 0, 0, 0);
+        auto* date = new QPushButton(c->dateController.text.value());
+        date->setObjectName("confirmDate");
+        date->setStyleSheet("text-align: left; padding: 6px;");
+        c->dateController.text.subscribe(date, [guard, date] {
+            if (guard) date->setText(guard->dateController.text.value());
+        });
+        QObject::connect(date, &QPushButton::clicked, date, [guard] {
+            auto run = [](QPointer<AddPurchaseReturnController> g) -> QCoro::Task<> {
+                const std::optional<QDate> day = co_await pickDate();
+                if (!g || !day) co_return;
+                g->dateController.setText(day->toString("dd-MM-yyyy"));
+                g->totalsTrigger.set(g->totalsTrigger.value() + 1);
+            };
+            runReturnTask(run(guard));
+        });
+        QLineEdit* refNo = add_purchase::formTextField("confirmRefNo", &c->refNoController, &c->refNoFocusNode);
+        d->addWidget(add_purchase::titledField("Date", date), 1);
+        d->addWidget(add_purchase::titledField("Ref No", refNo), 1);
+        out << dates;
+
+        auto* choices = new QWidget;
+        auto* t = new QHBoxLayout(choices);
+        t->setContentsMargins(0, 0, 0, 0);
+        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        if (on.gst) t->addWidget(add_purchase::titledField("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
+        if (on.vat)
+            t->addWidget(add_purchase::titledField("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
+        t->addWidget(add_purchase::titledField("Location", returnLocation(c)), 1);
+        out << choices;
+
+        auto* confirm = new QPushButton(QStringLiteral("Confirm"));
+        confirm->setObjectName("confirmReturn");
+        confirm->setFixedHeight(45);
+        confirm->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none; border-radius: 6px;");
+        // As the large layout's save: no return without a supplier; a saved one closes the form.
+        QObject::connect(confirm, &QPushButton::clicked, confirm, [guard] {
+            if (guard) guard->saveButtonHandler();
+        });
+        out << confirm;
+        return out;
+    });
+}
+
+add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
+    add_purchase::ProductSearchPageOptions o;
+    QPointer<AddPurchaseReturnController> g(c);
+    o.search = &c->productSearch;
+    o.owner = c;
+    o.redrawOn = {&c->cartItems, &c->totalsTrigger, &c->isLoading};
+    o.lineOf = [g](const QString& id) {
+        if (!g || id.isEmpty()) return -1;
+        for (int i = 0; i < g->cartItems.size(); ++i) {
+            const auto& p = g->cartItems.at(i).product;
+            if (p && p->id.value_or(QString()) == id) return i;
+        }
+        return -1;
+    };
+    // A product joins as a line at once, with its first batch; a variable one through its batches.
+    o.add = [g](const ProductModel& p) {
+        if (!g) return;
+        g->selectProductHandler(p);
+        runReturnTask(g->confirmAddProductHandler(true, -1));
+    };
+    o.reopen = [g](const ProductModel&, int line) {
+        if (!g) return;
+        g->subTotalAmountHandler(false, line);
+        runReturnTask(g->confirmAddProductHandler(false, line));
+    };
+    o.increment = [g](int line) {
+        if (g) g->increment(line);
+    };
+    o.decrement = [g](int line) {
+        if (g) g->decrement(line);
+    };
+    o.quantityText = [g](int line) -> TextController* {
+        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
+    };
+    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
+    // Quantities on the search page read as decimal numbers: 2 reads "2.0".
+    o.bottomQuantity = [g] { return g ? add_purchase::decimalFigureText(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
+    o.scan = [g] {
+        if (g) runReturnTask(g->scanBarcodeSku());
+    };
+    o.createItem = [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    };
+    return o;
+}
+
+}  // namespace kemora::add_purchase_return

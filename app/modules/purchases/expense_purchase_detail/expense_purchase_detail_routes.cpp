@@ -1,0 +1,17 @@
+// One expense purchase or expense purchase return, a page of its own above the shell; its PDF export
+// is the shared options dialog.
+#include "app/modules/purchases/expense_purchase_detail/bindings/expense_purchase_detail_binding.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/purchases/expense_purchase_detail/views/expense_purchase_detail_view.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/export/pdf_export_view.h"
+
+namespace kemora::expense_purchase_detail {
+
+void registerRoutes(ScreenRoutes& routes) {
+    ExpensePurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    routes.addPage(QStringLiteral("/expense-purchase-detail"),
+                   {.bind = &ExpensePurchaseDetailBinding::dependencies, .page = [] { return new ExpensePurchaseDetailView; }});
+}
+
+}  // namespace kemora::expense_purchase_detail

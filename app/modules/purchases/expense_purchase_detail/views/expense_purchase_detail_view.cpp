@@ -1,0 +1,396 @@
+#include "app/modules/purchases/expense_purchase_detail/views/expense_purchase_detail_view.h"
+
+#include "app/helpers/lookup_helpers.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
+#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kemora::expense_purchase_detail {
+
+namespace {
+
+using sale_detail::addBandPanel;
+using sale_detail::addedByName;
+using sale_detail::addFinalLines;
+using sale_detail::addPaymentSummary;
+using sale_detail::detailActionMenu;
+using sale_detail::detailCard;
+using sale_detail::detailField;
+using sale_detail::detailFreshPage;
+using sale_detail::detailHeading;
+using sale_detail::detailIconHeading;
+using sale_detail::detailLine;
+using sale_detail::detailMobileBar;
+using sale_detail::detailPageBar;
+using sale_detail::detailScroller;
+using sale_detail::detailSheetIcon;
+using sale_detail::detailSheetTile;
+using sale_detail::detailText;
+using sale_detail::localDateText;
+using sale_detail::paymentLineCard;
+using sale_detail::tableHeaderCell;
+using sale_detail::tableValueCell;
+using sale_detail::textOrNa;
+
+using vouchers::LineDataOptions;
+using vouchers::LineDataWidget;
+
+const QColor kExpenseGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kExpenseOrange = QColor::fromRgba(0xFFF6761A);
+
+ExpensePurchaseDetailController* expenseDetail() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<ExpensePurchaseDetailController>()) r.lazyPut<ExpensePurchaseDetailController>();
+    return r.find<ExpensePurchaseDetailController>();
+}
+
+QString amountText(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString amountOrEmpty(const std::optional<double>& v, int decimals) { return v ? amountText(*v, decimals) : QString(); }
+QString supplierPhone(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
+QString supplierName(const PurchaseModel& p) { return p.supplier ? p.supplier->name.value_or(QString()) : QString(); }
+QString dayText(const std::optional<QDateTime>& d) { return localDateText(d, QStringLiteral("dd-MM-yyyy")); }
+
+QString expenseTitle(const PurchaseModel& p) {
+    return QStringLiteral("Expense Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
+}
+
+// The header card's values wrap freely.
+QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return detailField(title, value, tone); }
+
+QWidget* paymentBadge(const PurchaseModel& p, const QColor& unpaid) {
+    const bool paid = p.isPaid.value_or(false);
+    return sale_detail::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kExpenseGreen : unpaid, true);
+}
+
+// A table with a tinted header row and the given column stretches; a null cell stays empty.
+QWidget* headedTable(const QString& name, const QStringList& headers, const QList<int>& stretches, const QList<QList<QWidget*>>& rows) {
+    auto* box = new QWidget;
+    box->setObjectName(name);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
+    for (int i = 0; i < headers.size(); ++i) {
+        grid->addWidget(tableHeaderCell(headers.at(i), border), 0, i);
+        grid->setColumnStretch(i, stretches.value(i, 1));
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
+    return box;
+}
+
+DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
+    QPointer<ExpensePurchaseDetailController> guard(c);
+    DataGrid* grid = purchase_detail::itemLabelGrid(
+        c->gridStateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
+        [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
+    // The grid's full height, so that the page scrolls as a whole: 50 a row, and room for the
+    // two-line titles and the sideways scroll bar (50 alone left the last row under the bar).
+    grid->setFixedHeight(70 + 50 * int(c->items.size()));
+    return grid;
+}
+
+}  // namespace
+
+void runExpenseDetailAction(ExpensePurchaseDetailController* c, const QString& action) {
+    if (!c) return;
+    if (action == QLatin1String("Edit")) c->editHandler();
+    else if (action == QLatin1String("Delete")) c->deleteHandler(c->shownId());
+    else if (action == QLatin1String("Purchase Return")) c->purchaseReturnHandler();
+    else if (action == QLatin1String("Print/Share")) print_invoice::printPurchasePdfHandler(c->purchase.value());
+    else if (action == QLatin1String("Export to PDF")) fire(c->exportToPdf());
+    else if (action == QLatin1String("Export to Excel")) fire(c->exportToCsv());
+    else if (action == QLatin1String("Reload")) c->reload();
+}
+
+// ---- page --------------------------------------------------------------------------------------
+
+ExpensePurchaseDetailView::ExpensePurchaseDetailView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ExpensePurchaseDetailView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([] { return new ExpensePurchaseDetailLargeView; }, {}, [] { return new ExpensePurchaseDetailMobileView; }, this));
+    // A deleted document never stays on screen: once its question has closed, the page goes too,
+    // handing false to its opener.
+    QPointer<ExpensePurchaseDetailView> self(this);
+    expenseDetail()->isDeleted.subscribe(this, [self] {
+        if (self) closePageWhenOnTop(self);
+    });
+}
+
+// ---- large -------------------------------------------------------------------------------------
+
+ExpensePurchaseDetailLargeView::ExpensePurchaseDetailLargeView(QWidget* parent) : QWidget(parent), m_c(expenseDetail()) {
+    setObjectName(QStringLiteral("expensePurchaseDetailLarge"));
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 12, 16, 12);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->purchase.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void ExpensePurchaseDetailLargeView::rebuild() {
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
+    const PurchaseModel& p = m_c->purchase.value();
+    const int d = m_c->decimalPoints;
+    QPointer<ExpensePurchaseDetailController> c(m_c);
+
+    auto* bar = detailPageBar(expenseTitle(p));
+    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
+        // No record: nothing to export, print or edit.
+        column->addLayout(bar);
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
+    sale_detail::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
+                                  [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
+    bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 8, 0);
+    flow->setSpacing(12);
+
+    // 1. The header card: three sections side by side.
+    auto* band = new QHBoxLayout;
+    band->setSpacing(0);
+    auto section = [&](const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch, bool rule) {
+        auto* col = new QVBoxLayout;
+        col->addLayout(detailIconHeading(head, devicePixelRatioF()));
+        // Two rows of values with a thin line between them.
+        const QList<QWidget*> rows[] = {first, second};
+        for (int r = 0; r < 2; ++r) {
+            auto* line = new QHBoxLayout;
+            for (QWidget* w : rows[r]) line->addWidget(w ? w : new QWidget, 1);
+            col->addLayout(line);
+            if (r == 0) {
+                auto* h = new QWidget;
+                h->setFixedHeight(1);
+                h->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+                col->addWidget(h);
+            }
+        }
+        addBandPanel(band, col, stretch, rule);
+    };
+    const QColor primary = ThemeHelper::primaryColor();
+    section(QStringLiteral("Basic Information"),
+            {labelled(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), labelled(QStringLiteral("Date"), dayText(p.purchaseDate))},
+            {labelled(QStringLiteral("Reference No"), textOrNa(p.refNo)), labelled(QStringLiteral("Type"), p.type.value_or(QString()), primary)}, 3, true);
+    section(QStringLiteral("Additional Information"),
+            {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)), labelled(QStringLiteral("Supplier"), supplierName(p), primary),
+             labelled(QStringLiteral("Phone No"), supplierPhone(p))},
+            {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
+             labelled(QStringLiteral("Added By"), addedByName(p.addedBy)), nullptr},
+            5, true);
+    {
+        auto* total = labelled(QStringLiteral("Total Amount"), amountOrEmpty(p.finalTotal, 2), primary);
+        if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
+        section(QStringLiteral("Final"), {nullptr}, {nullptr, total}, 3, false);
+    }
+    flow->addWidget(detailCard(band));
+
+    // 2. The items.
+    flow->addWidget(detailHeading(QStringLiteral("Items")));
+    const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
+    flow->addWidget(expenseItemGrid(m_c));
+    flow->addWidget(sale_detail::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kExpenseGreen), 0, Qt::AlignRight);
+
+    // 3. "Final".
+    flow->addWidget(detailHeading(QStringLiteral("Final")));
+    auto* grand = detailText(amountText(p.finalTotal.value_or(0), d), 12, 600, kExpenseGreen);
+    grand->setObjectName(QStringLiteral("finalGrandTotal"));
+    flow->addWidget(headedTable(QStringLiteral("finalTable"),
+                                {QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total")},
+                                {2, 3, 3, 4},
+                                {{detailText(expenseQuantityText(purchaseTotalQuantity(p))), detailText(amountOrEmpty(p.discount, d), 12, 500, kExpenseOrange),
+                                  detailText(amountOrEmpty(p.taxValue, d)), grand}}));
+
+    // 4. "Payments".
+    flow->addWidget(detailHeading(QStringLiteral("Payments")));
+    auto* paid = detailText(amountText(purchasePaidAmount(p), d), 12, 600, kExpenseGreen);
+    paid->setObjectName(QStringLiteral("paidAmount"));
+    flow->addWidget(headedTable(QStringLiteral("paymentsTable"),
+                                {QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount "), QStringLiteral("Returned"),
+                                 QStringLiteral("Payment Status")},
+                                {2, 3, 3, 2, 2},
+                                {{detailText(amountText(p.finalTotal.value_or(0), d)), paid, detailText(amountText(p.dueAmount.value_or(0), d), 12, 600, kExpenseOrange),
+                                  detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kExpenseOrange), paymentBadge(p, kExpenseOrange)}}));
+
+    // 5. The payment lines, when there are any.
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
+
+    // 6. The split over projects, when there is one.
+    if (!p.projectLines.isEmpty()) {
+        flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
+        QList<QList<QWidget*>> projectRows;
+        int n = 0;
+        for (const auto& l : p.projectLines)
+            projectRows << QList<QWidget*>{detailText(QString::number(++n)), detailText(l.project ? l.project->name.value_or(QString()) : QString()),
+                                           detailText(expenseQuantityText(l.amount.value_or(0)))};
+        flow->addWidget(headedTable(QStringLiteral("projectTable"), {QStringLiteral("Sn"), QStringLiteral("Project"), QStringLiteral("Amount")}, {2, 3, 3},
+                                    projectRows));
+    }
+    flow->addStretch(1);
+    column->addWidget(detailScroller(inner), 1);
+}
+
+// ---- small -------------------------------------------------------------------------------------
+
+ExpensePurchaseDetailMobileView::ExpensePurchaseDetailMobileView(QWidget* parent) : QWidget(parent), m_c(expenseDetail()) {
+    setObjectName(QStringLiteral("expensePurchaseDetailMobile"));
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(12, 8, 12, 8);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->purchase.subscribe(this, [this] { rebuild(); });
+    m_c->itemViewMode.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void ExpensePurchaseDetailMobileView::rebuild() {
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
+    const PurchaseModel& p = m_c->purchase.value();
+    const int d = m_c->decimalPoints;
+    QPointer<ExpensePurchaseDetailController> c(m_c);
+
+    auto openSheet = [c] {
+        if (!c) return;
+        // A small gap sets the exports apart from the rest.
+        auto gap = []() -> QWidget* {
+            auto* g = new QWidget;
+            g->setFixedHeight(8);
+            return g;
+        };
+        sale_detail::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
+    };
+    column->addLayout(detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more));
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!m_c->loadFailure().isEmpty()) {
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 4, 0);
+    flow->setSpacing(10);
+
+    // 1. "Info".
+    flow->addWidget(detailHeading(QStringLiteral("Info")));
+    auto* info = new QVBoxLayout;
+    const qreal ratio = devicePixelRatioF();
+    auto subHeading = [ratio] {
+        auto* box = new QWidget;
+        box->setObjectName(QStringLiteral("infoTitle"));
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 4, 0, 2);
+        line->setSpacing(6);
+        auto* icon = new QLabel;
+        icon->setPixmap(iconPixmap(IconKind::document, ThemeHelper::primaryColor(), 14, ratio));
+        line->addWidget(icon);
+        line->addWidget(detailText(QStringLiteral("Title"), 12, 600), 1);
+        return box;
+    };
+    // Each group opens with the same "Title" line, whatever its name.
+    sale_detail::addPurchaseInfoLines(info, p, [&subHeading](const QString&) { return subHeading(); });
+    flow->addWidget(detailCard(info));
+
+    // 2. "Items" with the two view buttons.
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    const int mode = m_c->itemViewMode();
+    auto modeButton = [c, mode](IconKind icon, int value, const char* name) {
+        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                    .iconColor = mode == value ? std::optional<QColor>(ThemeHelper::primaryColor()) : std::nullopt,
+                                    .onTap = [c, value] { if (c) c->itemViewMode.set(value); },
+                                    .icon = icon,
+                                    .iconsize = 18,
+                                    .showBorder = mode == value,
+                                    .borderColor = ThemeHelper::primaryColor()});
+        b->setObjectName(QString::fromLatin1(name));
+        b->setProperty("current", mode == value);
+        return b;
+    };
+    itemsBar->addWidget(modeButton(IconKind::menu, 0, "cardsViewButton"));
+    itemsBar->addWidget(modeButton(IconKind::table, 1, "gridViewButton"));
+    flow->addLayout(itemsBar);
+
+    // 3. The item lines.
+    const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
+    if (mode == 1) {
+        flow->addWidget(expenseItemGrid(m_c));
+        flow->addWidget(sale_detail::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kExpenseGreen), 0, Qt::AlignRight);
+    } else if (p.itemLines) {
+        int position = 0;
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sale_detail::purchaseItemCard(l, ++position, d, true));
+    }
+
+    // 4. "Final".
+    flow->addWidget(detailHeading(QStringLiteral("Final")));
+    auto* final = new QVBoxLayout;
+    addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
+    flow->addWidget(detailCard(final));
+
+    // 5. "Payments".
+    flow->addWidget(detailHeading(QStringLiteral("Payments")));
+    auto* pay = new QVBoxLayout;
+    addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
+                      paymentBadge(p, QColor::fromRgba(palette::kError)));
+    flow->addWidget(detailCard(pay));
+
+    // 6. The payment lines, then the split over projects: both only with payment lines.
+    if (p.paymentLines && !p.paymentLines->isEmpty()) {
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(paymentLineCard(t, false));
+        if (!p.projectLines.isEmpty()) {
+            flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
+            int n = 0;
+            for (const auto& l : p.projectLines) {
+                auto* box = new QVBoxLayout;
+                box->addWidget(detailLine(QStringLiteral("S/N :"), QString::number(++n)));
+                box->addWidget(detailLine(QStringLiteral("Project :"), l.project ? l.project->name.value_or(QString()) : QString()));
+                box->addWidget(detailLine(QStringLiteral("Amount :"), amountOrEmpty(l.amount, d)));
+                QWidget* projectCard = detailCard(box);
+                projectCard->setProperty("projectCard", true);
+                flow->addWidget(projectCard);
+            }
+        }
+    }
+    flow->addStretch(1);
+    column->addWidget(detailScroller(inner), 1);
+}
+
+}  // namespace kemora::expense_purchase_detail

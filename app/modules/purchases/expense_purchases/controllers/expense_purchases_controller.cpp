@@ -1,0 +1,164 @@
+#include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
+
+#include "app/data/api/services/expense_purchase_services.h"
+#include "app/helpers/haptics.h"
+#include "app/helpers/list_reload.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/platform/grid/grid_types.h"
+#include "app/platform/toasts.h"
+
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+const QString kExpenseFormRoute = QStringLiteral("/add-expense-purchase");
+
+// The expense purchase form takes its route name first, then the edit flag, the purchase and the
+// callback it runs when it closes.
+QVariantList expenseFormArguments(bool isEdit, const QVariant& purchase, RouteCallback onClose) {
+    return {kExpenseFormRoute, isEdit, purchase, QVariant::fromValue(std::move(onClose))};
+}
+
+RouteCallback expenseListReload(ExpensePurchasesController* c) {
+    QPointer<ExpensePurchasesController> guard(c);
+    return [guard] {
+        if (guard) guard->getList();
+    };
+}
+
+}  // namespace
+
+QList<GridColumn> expensePurchasesColumns() {
+    using K = GridColumnKind;
+    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
+    // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
+    // 150-pixel action column, and the grid widens them on wider windows.
+    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
+    GridColumn id = column("id", "ID", K::text, 0);
+    id.hidden = true;
+    id.frozen = GridFrozen::start;
+    id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    GridColumn sn = column("sn", "S/n", K::number, 10);
+    sn.format = QStringLiteral("#,###");
+    sn.alignment = Qt::AlignCenter;
+    sn.frozen = GridFrozen::start;
+    GridColumn date = column("date", "Date", K::text, 25);
+    date.alignment = Qt::AlignCenter;
+    date.frozen = GridFrozen::start;
+    GridColumn voucher = column("voucherNo", "Voucher No", K::text, 20);
+    voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    GridColumn action = column("action", "•••", K::text, 0);
+    action.width = {150, false};
+    action.minWidth = {150, false};
+    action.alignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    action.columnMenu = false;
+    action.filterItem = false;
+    QList<GridColumn> columns{id,
+                              sn,
+                              date,
+                              voucher,
+                              column("supplier", "Supplier", K::text, 25),
+                              column("taxableValue", "Taxable Value", K::number, 20),
+                              column("taxValue", "Tax Amount", K::number, 20),
+                              column("discount", "Discount Amount", K::number, 20),
+                              column("dueAmount", "Due Amount", K::number, 20),
+                              column("finalTotal", "Total Amount", K::number, 20),
+                              action};
+    fitPercentWidths(columns, 85.5);
+    return columns;
+}
+
+// Its server reads the filter kinds as the grid titles them ("Search" for contains).
+ExpensePurchasesController::ExpensePurchasesController(QObject* parent)
+    : PurchaseListController(QStringLiteral("Purchase"), &ExpensePurchaseServices::getPurchasesV2, &filterTypeTitle, parent) {}
+
+GridRow ExpensePurchasesController::rowOf(const PurchaseModel& p, int position) const {
+    const QList<GridColumn>& columns = stateManager.tableColumns;
+    GridRow row = purchaseListRow(columns, p, position);
+    for (const char* key : {"taxableValue", "taxValue", "discount", "dueAmount", "finalTotal"}) {
+        const int i = columnIndex(columns, QString::fromLatin1(key));
+        if (i >= 0 && !row.cells.at(i).isValid()) row.cells[i] = 0.0;
+    }
+    const int supplier = columnIndex(columns, QStringLiteral("supplier"));
+    if (supplier >= 0 && row.cells.at(supplier).toString().isEmpty()) row.cells[supplier] = QStringLiteral("N/A");
+    return row;
+}
+
+void ExpensePurchasesController::resetHandler() {
+    fromDateController.clear();
+    toDateController.clear();
+    supplierSearchController.clear();
+    selectedSupplier.set(AccountModel{});
+    selectedSupplier.refresh();
+    dateFilterLabel.refresh();
+    getList();
+}
+
+QStringList ExpensePurchasesController::rowMenuLabels() const {
+    return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share"),
+            QStringLiteral("Delete")};
+}
+
+QStringList ExpensePurchasesController::sheetLabels(const PurchaseModel&) const {
+    return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share")};
+}
+
+bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
+    const QString id = p.id.value_or(QString());
+    if (label == QLatin1String("View")) {
+        SaleActions::openRoute(detailRoute(), QVariantList{id});
+    } else if (label == QLatin1String("Edit")) {
+        // A row's edit reloads the list when the form closes; a card's does not.
+        SaleActions::openRoute(kExpenseFormRoute, expenseFormArguments(true, QVariant(p.toJson()), fromCard ? RouteCallback([] {}) : expenseListReload(this)));
+    } else if (label == QLatin1String("Purchase Return")) {
+        SaleActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{false, QVariant(p.toJson())});
+    } else if (label == QLatin1String("Delete")) {
+        if (fromCard) {
+            // The card's delete button deletes nothing.
+            snackbarV2(AlertType::warning, QStringLiteral("Oops!, Please Contact Support"));
+            Haptics::vibrate();
+        } else {
+            deletePurchase(id);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ExpensePurchasesController::openNewForm() {
+    SaleActions::openRoute(kExpenseFormRoute, expenseFormArguments(false, QVariant(), expenseListReload(this)));
+    return true;
+}
+
+void ExpensePurchasesController::deletePurchase(const QString& id) {
+    if (id.isEmpty()) return;
+    if (!SaleActions::permitted(QStringLiteral("Delete Expense Purchase")) || !SaleActions::confirm) return;
+    QPointer<ExpensePurchasesController> self(this);
+    SaleActions::confirm(
+        QStringLiteral("Are you sure want to delete?"),
+        [self, id]() -> QCoro::Task<bool> {
+            if (!self) co_return false;
+            co_return co_await self->deleteNow(id);
+        },
+        true);
+}
+
+QCoro::Task<bool> ExpensePurchasesController::deleteNow(QString id) {
+    QPointer<ExpensePurchasesController> self(this);
+    if (self) self->isLoading.set(true);
+    const bool deleted = co_await ExpensePurchaseServices::deletePurchase(id);
+    if (!self) co_return deleted;
+    self->isLoading.set(self->list->isLoading.value());
+    if (deleted) {
+        self->getList();
+        snackbarV2(AlertType::success, QStringLiteral("Expense Purchase Has Been Deleted Successfully"));
+    }
+    co_return deleted;
+}
+
+}  // namespace kemora

@@ -1,0 +1,34 @@
+#include "app/modules/purchases/expense_purchases/views/expense_purchases_view.h"
+
+#include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
+#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/platform/registry.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QVBoxLayout>
+
+namespace kemora::expense_purchases {
+
+namespace {
+
+ExpensePurchasesController* expensePurchasesList() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<ExpensePurchasesController>()) r.lazyPut<ExpensePurchasesController>();
+    return r.find<ExpensePurchasesController>();
+}
+
+}  // namespace
+
+ExpensePurchasesView::ExpensePurchasesView(QWidget* parent, bool topLevel) : QWidget(parent) {
+    setObjectName(QStringLiteral("ExpensePurchasesView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const purchases::PurchaseListTexts texts{QStringLiteral("Expense Purchases"), QStringLiteral("New Purchase"),
+                                             QStringLiteral("Add New Expense Purchase")};
+    auto* switcher = new ResponsiveWidget([texts] { return new purchases::PurchaseListLargeView(expensePurchasesList(), texts); }, {},
+                                          [texts] { return new purchases::PurchaseListMobileView(expensePurchasesList(), texts); });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Expense Purchases")}, switcher, topLevel, this));
+}
+
+}  // namespace kemora::expense_purchases

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list's controller lives with its route.
+struct LandedCostVouchersBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<LandedCostVouchersController>()) r.lazyPut<LandedCostVouchersController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,358 @@
+#include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
+
+#include "app/helpers/lookup_helpers.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
+#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace kemora::purchase_detail {
+
+namespace {
+
+using sale_detail::addBandPanel;
+using sale_detail::addedByName;
+using sale_detail::addFinalLines;
+using sale_detail::addPaymentSummary;
+using sale_detail::detailActionMenu;
+using sale_detail::detailCard;
+using sale_detail::detailField;
+using sale_detail::detailFreshPage;
+using sale_detail::detailHeading;
+using sale_detail::detailIconHeading;
+using sale_detail::detailLine;
+using sale_detail::detailMobileBar;
+using sale_detail::detailPageBar;
+using sale_detail::detailScroller;
+using sale_detail::detailSheetIcon;
+using sale_detail::detailSheetTile;
+using sale_detail::detailText;
+using sale_detail::localDateText;
+using sale_detail::paymentLineCard;
+using sale_detail::textOrNa;
+
+using vouchers::LineDataOptions;
+using vouchers::LineDataWidget;
+
+const QColor kDetailGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kDetailOrange = QColor::fromRgba(0xFFF6761A);
+
+PurchaseDetailController* detail() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<PurchaseDetailController>()) r.lazyPut<PurchaseDetailController>();
+    return r.find<PurchaseDetailController>();
+}
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
+
+QString phoneText(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
+
+// The band's values keep to one line unless told otherwise.
+QWidget* field(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, int maxLines = 1) {
+    return detailField(label, value, tone, maxLines);
+}
+
+QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
+    const bool paid = p.isPaid.value_or(false);
+    return sale_detail::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
+}
+
+DataGrid* itemGrid(PurchaseDetailController* c) {
+    QPointer<PurchaseDetailController> guard(c);
+    return itemLabelGrid(
+        c->stateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
+        [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
+}
+
+void reload(PurchaseDetailController* c) {
+    if (c) fire(c->getData(c->purchaseData.value().id.value_or(QString())));
+}
+
+QString titleOf(const PurchaseModel& p) { return QStringLiteral("Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString()); }
+
+}  // namespace
+
+void runDetailAction(PurchaseDetailController* c, const QString& label) {
+    if (!c) return;
+    const PurchaseModel doc = c->purchaseData.value();
+    // The menu is there while the document loads: an edit or a return opened over the empty record
+    // would start blank and lose its tie to the purchase.
+    if (!doc.id || doc.id->isEmpty()) return;
+    const QString id = doc.id.value_or(QString());
+    const bool isReturn = doc.isPurchaseReturn.value_or(false);
+    const QVariant json(doc.toJson());
+    QPointer<PurchaseDetailController> guard(c);
+    const QVariant reloadCallback = QVariant::fromValue(RouteCallback([guard] { reload(guard); }));
+    if (label == QLatin1String("Edit")) {
+        const QString route = isReturn ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
+        SaleActions::openRoute(route, QVariantList{route, true, json, reloadCallback});
+    } else if (label == QLatin1String("Delete")) {
+        if (isReturn) c->deleteReturnVoucherHandler(id);
+        else c->deleteHandler(id);
+    } else if (label == QLatin1String("Print Label")) {
+        SaleActions::openRoute(QStringLiteral("/print-labels"), json);
+    } else if (label == QLatin1String("Purchase Return")) {
+        SaleActions::openRoute(QStringLiteral("/add-purchase-return"), QVariantList{QStringLiteral("/add-purchase-return"), false, json});
+    } else if (label == QLatin1String("Print/Share")) {
+        print_invoice::printPurchasePdfHandler(doc);
+    } else if (label == QLatin1String("Print/Share (80MM)")) {
+        purchases::openPrintPurchasePdf80(doc);
+    } else if (label == QLatin1String("Export to PDF")) {
+        fire(c->exportToPdf());
+    } else if (label == QLatin1String("Export to Excel")) {
+        fire(c->exportToCsv());
+    }
+}
+
+// ---- page --------------------------------------------------------------------------------------
+
+PurchaseDetailView::PurchaseDetailView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PurchaseDetailView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([] { return new PurchaseDetailLargeView; }, {}, [] { return new PurchaseDetailMobileView; }, this));
+    // A deleted document never stays on screen with its actions: the page closes once the question
+    // over it has.
+    QPointer<PurchaseDetailView> self(this);
+    detail()->isDeleted.subscribe(this, [self] {
+        if (self) closePageWhenOnTop(self);
+    });
+}
+
+// ---- large -------------------------------------------------------------------------------------
+
+PurchaseDetailLargeView::PurchaseDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("purchaseDetailLarge"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 12, 16, 12);
+    QPointer<PurchaseDetailController> c(m_c);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [] { navigatorBack(); });
+    auto* refresh = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [c] { reload(c); });
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->purchaseData.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
+    rebuild();
+    setFocus();
+}
+
+void PurchaseDetailLargeView::rebuild() {
+    const bool hadFocus = hasFocus() || (m_content && m_content->isAncestorOf(focusWidget()));
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
+    const PurchaseModel& p = m_c->purchaseData.value();
+    const int d = m_c->decimals;
+    QPointer<PurchaseDetailController> c(m_c);
+
+    auto* bar = detailPageBar(titleOf(p));
+    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
+        // No record: nothing to export, print or edit.
+        column->addLayout(bar);
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
+    auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
+                                                {.label = QStringLiteral("Show Variations Info:")});
+    variations->setObjectName(QStringLiteral("variationsSwitch"));
+    bar->addWidget(variations);
+    auto* refresh = new RefreshButton([c] { reload(c); }, true);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    sale_detail::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        if (hadFocus) setFocus();
+        return;
+    }
+
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 8, 0);
+    flow->setSpacing(12);
+
+    auto* band = new QHBoxLayout;
+    band->setSpacing(0);
+    // Each section shows its fields two to a row.
+    auto panel = [&](const QString& head, QList<QWidget*> fields, int stretch, bool rule) {
+        auto* col = new QVBoxLayout;
+        col->addLayout(detailIconHeading(head, devicePixelRatioF()));
+        auto* grid = new QGridLayout;
+        for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
+        col->addLayout(grid);
+        addBandPanel(band, col, stretch, rule);
+    };
+    const QColor primary = ThemeHelper::primaryColor();
+    panel(QStringLiteral("Basic Information"),
+          {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), field(QStringLiteral("Date"), localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
+           field(QStringLiteral("Reference No"), textOrNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
+          3, true);
+    panel(QStringLiteral("Additional Information"),
+          {field(QStringLiteral("GST Type"), textOrNa(p.gstType)), field(QStringLiteral("Supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), primary),
+           field(QStringLiteral("Phone No"), phoneText(p)), field(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
+           field(QStringLiteral("Added BY"), addedByName(p.addedBy)), field(QStringLiteral("Staff Note"), textOrNa(p.staffNote), std::nullopt, 2)},
+          5, true);
+    {
+        auto* total = field(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, d), primary);
+        if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
+        panel(QStringLiteral("Final"), {total}, 3, false);
+    }
+    flow->addWidget(detailCard(band));
+
+    flow->addWidget(detailHeading(QStringLiteral("Items")));
+    const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
+    DataGrid* grid = itemGrid(m_c);
+    grid->setFixedHeight(70 + 50 * int(m_c->items.size()));
+    flow->addWidget(grid);
+    flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
+    if (p.gstType && !p.gstType->isEmpty()) {
+        flow->addWidget(detailHeading(QStringLiteral("Tax Summary")));
+        auto* tax = sale_detail::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
+        tax->setObjectName(QStringLiteral("taxSummary"));
+        flow->addWidget(tax);
+    }
+
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(16);
+    tables->addWidget(sale_detail::threeColumnTable(
+        QStringLiteral("Final"),
+        {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
+          {detailText(sale_detail::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
+         {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
+          {detailText(fixedOrEmpty(p.taxValue, d)), detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
+        true));
+    tables->addWidget(sale_detail::threeColumnTable(
+        QStringLiteral("Payments"),
+        {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
+          {detailText(fixed(p.finalTotal.value_or(0), d)), detailText(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
+           detailText(fixed(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange)}},
+         {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QString()},
+          {detailText(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}},
+        true));
+    flow->addLayout(tables);
+
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
+    flow->addStretch(1);
+    column->addWidget(detailScroller(inner), 1);
+    if (hadFocus) setFocus();
+}
+
+// ---- small -------------------------------------------------------------------------------------
+
+PurchaseDetailMobileView::PurchaseDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("purchaseDetailMobile"));
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(12, 8, 12, 8);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->purchaseData.subscribe(this, [this] { rebuild(); });
+    m_c->showItemsAsTable.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void PurchaseDetailMobileView::rebuild() {
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
+    const PurchaseModel& p = m_c->purchaseData.value();
+    const int d = m_c->decimals;
+    QPointer<PurchaseDetailController> c(m_c);
+
+    auto openSheet = [c] {
+        if (!c) return;
+        // The variations switch sits before "Edit" in the sheet.
+        auto variationsSwitch = [c]() -> QWidget* {
+            auto* toggle = new CustomToggleButtonV2(c && c->showVariationsInfo(), [c](bool on) {
+                if (!c) return;
+                c->setShowVariations(on);
+                navigatorBack();
+            }, {.label = QStringLiteral("Show Variations Info:")});
+            toggle->setObjectName(QStringLiteral("variationsSwitch"));
+            return toggle;
+        };
+        sale_detail::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
+    };
+    column->addLayout(detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more));
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!m_c->loadFailure().isEmpty()) {
+        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 4, 0);
+    flow->setSpacing(10);
+    auto* info = new QVBoxLayout;
+    sale_detail::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
+    flow->addWidget(detailCard(info));
+
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    const bool table = m_c->showItemsAsTable();
+    auto* flip = new FormIconButton(table ? IconKind::table : IconKind::menu, [c] { if (c) c->showItemsAsTable.set(!c->showItemsAsTable()); });
+    flip->setObjectName(QStringLiteral("itemsViewButton"));
+    itemsBar->addWidget(flip);
+    flow->addLayout(itemsBar);
+    const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
+    if (table) {
+        DataGrid* grid = itemGrid(m_c);
+        grid->setFixedHeight(50 + 50 * int(m_c->items.size()));
+        flow->addWidget(grid);
+        flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
+    } else if (p.itemLines) {
+        int position = 0;
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sale_detail::purchaseItemCard(l, ++position, d, false));
+    }
+
+    auto* final = new QVBoxLayout;
+    final->addWidget(detailHeading(QStringLiteral("Final")));
+    addFinalLines(final, sale_detail::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
+    flow->addWidget(detailCard(final));
+    auto* pay = new QVBoxLayout;
+    pay->addWidget(detailHeading(QStringLiteral("Payments")));
+    addPaymentSummary(pay, fixed(p.finalTotal.value_or(0), 2), fixed(purchasePaidAmount(p), 2), fixed(p.dueAmount.value_or(0), 2),
+                      statusBadge(p, QColor::fromRgba(palette::kError)));
+    flow->addWidget(detailCard(pay));
+    if (p.paymentLines)
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(paymentLineCard(t, false));
+    flow->addStretch(1);
+    column->addWidget(detailScroller(inner), 1);
+}
+
+}  // namespace kemora::purchase_detail

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list's controller lives with its route.
+struct PurchaseReturnsBinding {
+    static void dependencies() { Registry::instance().lazyPut<PurchaseReturnsController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list's controller lives with its route.
+struct PurchasesBinding {
+    static void dependencies() { Registry::instance().lazyPut<PurchasesController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,74 @@
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+
+#include "app/data/api/services/purchase_services.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/platform/toasts.h"
+
+#include <QPointer>
+
+namespace kemora {
+
+QList<GridColumn> purchasesColumns() {
+    using K = GridColumnKind;
+    GridColumn id = purchaseListColumn("id", "ID", K::text, 0);
+    id.hidden = true;
+    id.frozen = GridFrozen::start;
+    id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    GridColumn sn = purchaseListColumn("sn", "S/n", K::number, 5);
+    sn.format = QStringLiteral("#,###");
+    sn.alignment = Qt::AlignCenter;
+    sn.frozen = GridFrozen::start;
+    GridColumn date = purchaseListColumn("date", "Date", K::text, 10);
+    date.frozen = GridFrozen::start;
+    GridColumn voucher = purchaseListColumn("voucherNo", "Voucher No", K::text, 10);
+    voucher.frozen = GridFrozen::start;
+    voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    GridColumn supplier = purchaseListColumn("supplier", "Supplier", K::text, 15);
+    supplier.filterItem = false;
+    GridColumn action = purchaseListColumn("action", "•••", K::number, 0);
+    action.width = {150, false};
+    action.minWidth = {150, false};
+    action.alignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    action.columnMenu = false;
+    action.filterItem = false;
+    return {id,
+            sn,
+            date,
+            voucher,
+            supplier,
+            purchaseListColumn("taxableValue", "Taxable Value", K::number, 15),
+            purchaseListColumn("taxValue", "Tax Amount", K::number, 15),
+            purchaseListColumn("discount", "Discount Amount", K::number, 15),
+            purchaseListColumn("dueAmount", "Due Amount", K::number, 15),
+            purchaseListColumn("finalTotal", "Total Amount", K::number, 15),
+            purchaseListColumn("roundOffAmount", "Round Off Amount", K::number, 15),
+            purchaseListColumn("freightCharges", "Freight", K::number, 15),
+            action};
+}
+
+PurchasesController::PurchasesController(QObject* parent) : PurchaseListController(QStringLiteral("Purchase"), parent) {}
+
+void PurchasesController::deleteHandler(const QString& id) {
+    if (id.isEmpty() || !SaleActions::confirm) return;
+    QPointer<PurchasesController> self(this);
+    SaleActions::confirm(
+        QStringLiteral("Are you sure want to delete?"),
+        [self, id]() -> QCoro::Task<bool> {
+            if (!self) co_return false;
+            co_return co_await self->deleteNow(id);
+        },
+        true);
+}
+
+QCoro::Task<bool> PurchasesController::deleteNow(QString id) {
+    QPointer<PurchasesController> self(this);
+    const bool deleted = co_await PurchaseServices::deletePurchase(id);
+    if (deleted && self) {
+        self->getList();
+        snackbarV2(AlertType::success, QStringLiteral("Purchase Has Been Deleted Successfully"));
+    }
+    co_return deleted;
+}
+
+}  // namespace kemora

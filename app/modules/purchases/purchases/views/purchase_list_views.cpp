@@ -1,0 +1,522 @@
+#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+
+#include "app/helpers/haptics.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::purchases {
+
+namespace {
+
+const QColor kPurchaseOrange = QColor::fromRgba(0xFFF6761A);
+const QColor kPurchaseGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kPurchasePaid = QColor::fromRgba(0xFF2DB976);
+const QColor kPurchaseDue = QColor::fromRgba(0xFFEB6363);
+
+PurchasesController* purchasesList() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<PurchasesController>()) r.lazyPut<PurchasesController>();
+    return r.find<PurchasesController>();
+}
+
+bool isReturnList(const PurchaseListController* c) { return c && c->listType() == QLatin1String("Return"); }
+
+QString purchaseMoney(double v) { return QString::number(v, 'f', 2); }
+
+QString purchaseSymbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+GridCellPainter tintedAmount(QColor tone) {
+    return [tone](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+        if (!value.isValid() || value.isNull()) return;
+        p.save();
+        p.setPen(tone);
+        p.setFont(appFont(11, 500));
+        p.drawText(cell, Qt::AlignCenter, purchaseMoney(cellNumber(value)));
+        p.restore();
+    };
+}
+
+GridCellPainter actionButton(QString label) {
+    return [label](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(cell.center().x() - 45, cell.center().y() - 13, 90, 26);
+        p.setPen(withOpacity(ThemeHelper::primaryColor(), 0.5));
+        p.setBrush(withOpacity(ThemeHelper::primaryColor(), 0.1));
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(ThemeHelper::primaryColor());
+        p.setFont(appFont(10, 500));
+        p.drawText(r, Qt::AlignCenter, label);
+        p.restore();
+    };
+}
+
+QWidget* purchaseDivider() {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
+    return line;
+}
+
+QVariant purchaseJson(const PurchaseModel& p) { return QVariant(p.toJson()); }
+
+void reloadLater(PurchaseListController* c, QVariantList& arguments) {
+    QPointer<PurchaseListController> guard(c);
+    arguments << QVariant::fromValue(RouteCallback([guard] {
+        if (guard) guard->getList();
+    }));
+}
+
+}  // namespace
+
+QStringList purchaseRowMenuLabels(const PurchaseListController* c) {
+    if (c && !c->rowMenuLabels().isEmpty()) return c->rowMenuLabels();
+    if (isReturnList(c)) return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share")};
+    return {QStringLiteral("View"),        QStringLiteral("Edit"),            QStringLiteral("Delete"),
+            QStringLiteral("Print Label"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share")};
+}
+
+QStringList purchaseSheetLabels(const PurchaseModel& p) {
+    QStringList labels{QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Print Label")};
+    if (!p.isPurchaseReturn.value_or(false)) labels << QStringLiteral("Purchase Return");
+    labels << QStringLiteral("Print/Share") << QStringLiteral("Print/Share (80MM)");
+    return labels;
+}
+
+void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label, bool fromCard) {
+    if (c && c->runAction(p, label, fromCard)) return;
+    const QString id = p.id.value_or(QString());
+    const bool isReturn = p.isPurchaseReturn.value_or(false);
+    if (label == QLatin1String("View")) {
+        SaleActions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{id});
+    } else if (label == QLatin1String("Edit")) {
+        // A return's edit is the return form; the grid of purchases refreshes when its form closes.
+        const QString route = isReturn || isReturnList(c) ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
+        QVariantList arguments{route, true, purchaseJson(p)};
+        if (route == QLatin1String("/add-purchase") && c) reloadLater(c, arguments);
+        SaleActions::openRoute(route, arguments);
+    } else if (label == QLatin1String("Delete")) {
+        if (c) c->deleteRecord(p);
+    } else if (label == QLatin1String("Print Label")) {
+        Haptics::vibrate();
+        SaleActions::openRoute(QStringLiteral("/print-labels"), purchaseJson(p));
+    } else if (label == QLatin1String("Purchase Return")) {
+        QVariantList arguments{QStringLiteral("/add-purchase-return"), false, purchaseJson(p)};
+        if (c) reloadLater(c, arguments);
+        SaleActions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
+    } else if (label == QLatin1String("Print/Share")) {
+        print_invoice::printPurchasePdfHandler(p);
+    } else if (label == QLatin1String("Print/Share (80MM)")) {
+        openPrintPurchasePdf80(p);
+    }
+}
+
+void openPurchaseListFilter(PurchaseListController* controller) {
+    QPointer<PurchaseListController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* body = new QWidget;
+        scroll->setWidget(body);
+        if (!c) return scroll;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 10, 6, 0);
+        column->setSpacing(10);
+        auto* supplier = CustomerDropDownSearch({.controller = &c->supplierSearchController, .focusNode = &c->supplierFocusNode},
+                                                [c](const AccountModel& a) {
+                                                    if (!c) return;
+                                                    c->selectedSupplier.set(a);
+                                                    c->selectedSupplier.refresh();
+                                                },
+                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+        supplier->setObjectName(QStringLiteral("filterSupplier"));
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Supplier"), supplier));
+        column->addWidget(purchaseDivider());
+        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search Voucher NO"), .required = false});
+        search->setObjectName(QStringLiteral("filterSearch"));
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
+        column->addWidget(purchaseDivider());
+        auto* dateLine = new QHBoxLayout;
+        auto* dateTitle = new CustomText(QStringLiteral("Date:"), {.size = 13, .weight = 500});
+        auto* range = new CustomText(QString(), {.size = 13, .color = QColor(Qt::gray)});
+        range->setObjectName(QStringLiteral("filterDateRange"));
+        dateLine->addWidget(dateTitle);
+        dateLine->addWidget(range, 1);
+        auto showRange = [c, dateTitle, range] {
+            if (!c) return;
+            dateTitle->setText(QStringLiteral("Date:") + c->dateFilterLabel.value());
+            const QString from = c->fromDateController.text(), to = c->toDateController.text();
+            range->setText(from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+        };
+        showRange();
+        c->dateFilterLabel.subscribe(range, showRange);
+        column->addLayout(dateLine);
+        auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& start, const QString& end) {
+            if (!c) return;
+            c->fromDateController.setText(start);
+            c->toDateController.setText(end);
+            c->dateFilterLabel.refresh();
+        });
+        picker->setObjectName(QStringLiteral("filterDate"));
+        column->addWidget(picker);
+        column->addStretch(1);
+        return closingFilterPanel(
+            scroll,
+            [c] { if (c) c->filterHandler(); },
+            [c] { if (c) c->resetHandler(); });
+    });
+}
+
+// ---- grid ----------------------------------------------------------------------------------------
+
+PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+    setObjectName(QStringLiteral("PurchaseTable"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (GridColumn& col : m_c->stateManager.tableColumns) {
+        if (col.key == QLatin1String("dueAmount")) col.painter = tintedAmount(kPurchaseOrange);
+        else if (col.key == QLatin1String("finalTotal")) col.painter = tintedAmount(kPurchaseGreen);
+        else if (col.key == QLatin1String("action")) col.painter = actionButton(isReturnList(m_c) ? QStringLiteral("Actions") : QStringLiteral("Action"));
+    }
+    QPointer<PurchaseListController> c(m_c);
+    // The page's records, shown through one model for the table's life; each row numbered by its
+    // place on the page.
+    auto* rows = new RecordTableModel<PurchaseModel>(
+        m_c->stateManager.tableColumns,
+        [c](const PurchaseModel& p, qsizetype i) { return c ? c->rowOf(p, int(i) + 1) : GridRow(); }, this);
+    rows->buildLargeListsInSteps();
+    rows->bind(m_c->records);
+    m_list = new ListGrid(m_c->stateManager,
+                          {.variant = ListGridVariant::serverPaging,
+                           .grid = {.style = {.borderRadius = 10},
+                                    .onRowTap =
+                                        [c](const GridRow& r) {
+                                            if (c && !r.id.isEmpty()) SaleActions::openRoute(c->detailRoute(), QVariantList{r.id});
+                                        }},
+                           .rows = rows,
+                           .onServerStateChanged =
+                               [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
+                                   if (c) c->gridStateChanged(filters, sort);
+                               }},
+                          this);
+    m_list->setObjectName(QStringLiteral("purchaseGrid"));
+    auto attach = [this](DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    };
+    connect(m_list, &ListGrid::gridBuilt, this, attach);
+    attach(m_list->grid());
+    column->addWidget(m_list, 1);
+    new auth::LoadingOverlay(m_c->isLoading, m_list);
+    column->addWidget(listPagerSlot(m_c, QStringLiteral("purchasePager"), this));
+}
+
+DataGrid* PurchaseListTable::grid() const { return m_grid; }
+
+bool PurchaseListTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
+    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->stateManager.tableColumns, QLatin1String("action"));
+    if (!tap) return QWidget::eventFilter(watched, event);
+    const PurchaseModel* record = m_c->recordOf(m_grid->shown()->shownRow(tap->index.row()).id);
+    if (!record) return true;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<PurchaseListController> c(m_c);
+    const PurchaseModel copy = *record;
+    for (const QString& label : purchaseRowMenuLabels(m_c)) menu->addAction(label, this, [c, copy, label] { runPurchaseAction(c, copy, label); });
+    menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
+    return true;  // the row's own tap does not follow
+}
+
+// ---- layouts -------------------------------------------------------------------------------------
+
+PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller, PurchaseListTexts texts, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("purchaseListLarge"));
+    QPointer<PurchaseListController> c(controller);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = new CustomText(texts.title, {.size = 16, .weight = 500});
+    title->setObjectName(QStringLiteral("listTitle"));
+    bar->addWidget(title);
+    bar->addStretch(1);
+    addRefreshAndFilter(bar, false, [c] { if (c) c->getList(); }, [c] { if (c) c->openFilterMenuHandler(); });
+    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    if (!texts.newButton.isEmpty()) {
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                      .onTap =
+                                          [c] {
+                                              if (c && c->openNewForm()) return;
+                                              QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
+                                              if (c) reloadLater(c, arguments);
+                                              SaleActions::openRoute(QStringLiteral("/add-purchase"), arguments);
+                                          },
+                                      .title = texts.newButton, .icon = IconKind::add, .gap = 6});
+        add->setObjectName(QStringLiteral("newButton"));
+        bar->addWidget(add);
+    }
+    column->addLayout(bar);
+    column->addWidget(new PurchaseListTable(controller, this), 1);
+}
+
+PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controller, PurchaseListTexts texts, QWidget* parent)
+    : QWidget(parent), m_c(controller), m_texts(std::move(texts)) {
+    setObjectName(QStringLiteral("purchaseListMobile"));
+    QPointer<PurchaseListController> c(controller);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = new CustomText(m_texts.title, {.size = 16});
+    title->setObjectName(QStringLiteral("listTitle"));
+    bar->addWidget(title, 1);
+    addRefreshAndFilter(bar, true, [c] { if (c) c->getList(); }, [c] { if (c) c->openFilterMenuHandler(); });
+    column->addLayout(bar);
+    auto* holder = new QWidget(this);
+    m_body = new QVBoxLayout(holder);
+    m_body->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(holder, 1);
+    new auth::LoadingOverlay(m_c->isLoading, holder);
+    if (!isReturnList(m_c)) {
+        // A new purchase from here does not reload the list when its form closes.
+        auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
+                                      .onTap =
+                                          [c] {
+                                              if (c && c->openNewForm()) return;
+                                              SaleActions::openRoute(QStringLiteral("/add-purchase"), QVariant());
+                                          },
+                                      .icon = IconKind::add, .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});
+        fab->setObjectName(QStringLiteral("addButton"));
+        if (!m_texts.addTooltip.isEmpty()) fab->setToolTip(m_texts.addTooltip);
+        column->addWidget(fab, 0, Qt::AlignRight);
+    }
+    m_cards = new sales::LazyCardGrid(1, PurchaseCardMobile::kHeight, 10);
+    m_cards->setObjectName(QStringLiteral("purchaseCards"));
+    m_body->addWidget(m_cards);
+    // The controller sets the page's records and its six paging figures one after another: the
+    // cards and the totals under them are set again once, after the last of them.
+    for (const RxBase* field : std::initializer_list<const RxBase*>{&m_c->records, &m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit,
+                                                                    &m_c->totalPages})
+        field->subscribe(this, [this] { scheduleRebuild(); });
+    rebuild();
+}
+
+void PurchaseListMobileView::scheduleRebuild() {
+    if (m_rebuildPending) return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
+void PurchaseListMobileView::rebuild() {
+    m_rebuildPending = false;
+    ++m_rebuilds;
+    // Only the cards in view are built (the list may hold every purchase of the business).
+    QPointer<PurchaseListController> list(m_c);
+    m_cards->setCards(int(m_c->records.size()), [list](int i) -> QWidget* {
+        if (!list || i >= list->records.size()) return nullptr;
+        return new PurchaseCardMobile(list, list->records.at(i));
+    });
+    auto* footer = new QWidget;
+    auto* column = new QVBoxLayout(footer);
+    column->setContentsMargins(0, 0, 4, 0);
+    column->setSpacing(10);
+    auto* totals = new QWidget;
+    totals->setObjectName(QStringLiteral("totalsTable"));
+    auto* grid = new QGridLayout(totals);
+    grid->setSpacing(0);
+    const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
+    QList<std::tuple<QString, double, std::optional<QColor>>> lines{{QStringLiteral("Taxable Value"), m_c->totalTaxableValue(), std::nullopt},
+                                                                    {QStringLiteral("Tax Value"), m_c->totalTaxValue(), kPurchaseOrange},
+                                                                    {QStringLiteral("Discount"), m_c->totalDiscountValue(), std::nullopt},
+                                                                    {QStringLiteral("Total Amount"), m_c->grandTotalValue(), kPurchaseGreen}};
+    if (!isReturnList(m_c)) lines.append({QStringLiteral("Total Due"), m_c->totalDueValue(), kPurchaseOrange});
+    int row = 0;
+    for (const auto& [label, value, tone] : lines) {
+        auto* l = new CustomText(label, {.size = 12});
+        auto* v = new CustomText(purchaseMoney(value), {.size = 12, .color = tone, .weight = 500});
+        v->setObjectName(QStringLiteral("total:") + label);
+        for (CustomText* t : {l, v}) t->setStyleSheet(QStringLiteral("border:1px solid %1;padding:6px;").arg(border));
+        grid->addWidget(l, row, 0);
+        grid->addWidget(v, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    column->addWidget(totals);
+    QPointer<PurchaseListController> c(m_c);
+    auto* pager = new PaginationWidget(pagingFigures(*m_c), [c](int page, int size) {
+        if (c) c->getData(page, size);
+    });
+    pager->setObjectName(QStringLiteral("purchasePager"));
+    column->addWidget(pager);
+    m_cards->setFooter(footer);
+}
+
+// ---- card ----------------------------------------------------------------------------------------
+
+QStringList purchaseCardLabels(const PurchaseModel& p) {
+    QStringList out;
+    if (p.gstType && !p.gstType->isEmpty()) out << p.gstType->toUpper();
+    if (p.purchaseReturnTotal.value_or(0) > 0) out << QStringLiteral("RETURN");
+    out << SalesController::getLocationName(p.location.value_or(QString()));
+    return out;
+}
+
+PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const PurchaseModel& p, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("purchaseCard"));
+    setProperty("purchaseId", p.id.value_or(QString()));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 0);
+    column->setSpacing(6);
+    column->addWidget(new CustomText(p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+                                     {.size = 12, .align = Qt::AlignRight | Qt::AlignVCenter}));
+    auto* voucherRow = new QHBoxLayout;
+    voucherRow->setSpacing(0);
+    voucherRow->addWidget(new CustomText(QStringLiteral("Voucher No:"), {.size = 18}));
+    auto* voucher = new CustomText(QLatin1Char(' ') + p.voucherNo.value_or(QString()), {.size = 18, .weight = 500});
+    voucher->setObjectName(QStringLiteral("cardVoucher"));
+    voucherRow->addWidget(voucher, 1);
+    column->addLayout(voucherRow);
+    auto* supplier = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setPixmap(iconPixmap(IconKind::user, inkColor(), 16, devicePixelRatioF()));
+    supplier->addWidget(icon);
+    supplier->addWidget(new CustomText(p.supplier ? p.supplier->name.value_or(QString()) : QString(), {.size = 15}), 1);
+    column->addLayout(supplier);
+    auto* labels = new QHBoxLayout;
+    labels->setSpacing(6);
+    for (const QString& t : purchaseCardLabels(p)) {
+        auto* badge = new CustomText(t, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});
+        badge->setObjectName(QStringLiteral("cardLabel"));
+        badge->setFixedSize(90, 30);
+        badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
+        labels->addWidget(badge);
+    }
+    labels->addStretch(1);
+    column->addLayout(labels);
+    const bool paid = p.isPaid.value_or(false);
+    const QColor tone = paid ? kPurchasePaid : kPurchaseDue;
+    auto* payment = new QHBoxLayout;
+    auto* cash = new QLabel;
+    cash->setPixmap(iconPixmap(IconKind::cash, tone, 16, devicePixelRatioF()));
+    payment->addWidget(cash);
+    auto* balance = new CustomText(purchaseBalanceText(p, purchaseSymbol()), {.size = 13, .color = tone, .weight = 500});
+    balance->setObjectName(QStringLiteral("cardBalance"));
+    payment->addWidget(balance);
+    auto* word = new CustomText(paid ? QStringLiteral("Paid") : QStringLiteral("Due"), {.size = 13, .color = tone, .weight = 500});
+    word->setObjectName(QStringLiteral("cardBalanceWord"));
+    payment->addWidget(word);
+    auto* mark = new QLabel;
+    mark->setPixmap(iconPixmap(paid ? IconKind::check : IconKind::clear, tone, 16, devicePixelRatioF()));
+    payment->addWidget(mark);
+    payment->addStretch(1);
+    column->addLayout(payment);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("cardBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#cardBar{background:%1;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}")
+                           .arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
+    auto* controls = new QHBoxLayout(bar);
+    controls->setContentsMargins(8, 4, 8, 4);
+    QPointer<PurchaseListController> c(controller);
+    const PurchaseModel copy = p;
+    auto control = [&](IconKind kind, std::function<void()> tap, const char* name) {
+        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = QColor(Qt::white), .onTap = std::move(tap), .icon = kind, .iconsize = 18});
+        b->setObjectName(QString::fromLatin1(name));
+        controls->addStretch(1);
+        controls->addWidget(b);
+    };
+    control(IconKind::zoom, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("View")); }, "cardView");
+    control(IconKind::document, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Print/Share")); }, "cardPrint");
+    control(IconKind::edit, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Edit"), true); }, "cardEdit");
+    if (controller && controller->cardDeletes())
+        control(IconKind::remove, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Delete"), true); }, "cardDelete");
+    control(IconKind::more,
+            [c, copy] {
+                customBottomSheetMobile([c, copy]() {
+                    QList<QWidget*> tiles;
+                    QStringList labels = c ? c->sheetLabels(copy) : QStringList();
+                    if (labels.isEmpty()) labels = purchaseSheetLabels(copy);
+                    for (const QString& label : labels) {
+                        const IconKind kind = label == QLatin1String("View")              ? IconKind::zoom
+                                              : label == QLatin1String("Edit")            ? IconKind::edit
+                                              : label == QLatin1String("Print Label")     ? IconKind::qrCode
+                                              : label == QLatin1String("Purchase Return") ? IconKind::swap
+                                                                                          : IconKind::document;
+                        auto* tile = new MobileBottomSheetOptionTile(label, kind, [c, copy, label] {
+                            navigatorBack();  // the sheet closes first, so what opens comes over the list
+                            runPurchaseAction(c, copy, label, true);
+                        });
+                        tile->setObjectName(QStringLiteral("sheetEntry"));
+                        tiles << tile;
+                    }
+                    return tiles;
+                });
+            },
+            "cardMore");
+    controls->addStretch(1);
+    column->addWidget(bar);
+}
+
+// ---- page ----------------------------------------------------------------------------------------
+
+PurchasesView::PurchasesView(QWidget* parent, bool topLevel) : QWidget(parent) {
+    setObjectName(QStringLiteral("PurchasesView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const PurchaseListTexts texts{QStringLiteral("Purchases"), QStringLiteral("New Purchase")};
+    auto* switcher = new ResponsiveWidget([texts] { return new PurchaseListLargeView(purchasesList(), texts); }, {},
+                                          [texts] {
+                                              // The small layout asks for the list again (debounced) whenever it is built.
+                                              PurchasesController* c = purchasesList();
+                                              c->getList();
+                                              return new PurchaseListMobileView(c, texts);
+                                          });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchases")}, switcher, topLevel, this));
+}
+
+}  // namespace kemora::purchases

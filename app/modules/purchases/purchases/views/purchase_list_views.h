@@ -1,0 +1,99 @@
+// The screens the purchase and purchase-return lists share: the grid with its drawn cells, row menu
+// and pager (large layout), the cards with the totals table and pager (small layout), the filter
+// panel, and the row, card and sheet actions on one document.
+#pragma once
+
+#include "app/data/models/purchase_model.h"
+#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace kemora {
+class DataGrid;
+class ListGrid;
+class PurchaseListController;
+}  // namespace kemora
+
+namespace kemora::purchases {
+
+// The grid's row menu, by list.
+QStringList purchaseRowMenuLabels(const PurchaseListController* c);
+// The card's sheet, by document kind.
+QStringList purchaseSheetLabels(const PurchaseModel& p);
+// Runs the action of that label on the document (rows, cards, sheets and the detail screen); the
+// list's own action first, when it has one.
+void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label, bool fromCard = false);
+void openPurchaseListFilter(PurchaseListController* c);
+
+// The grid and its pager.
+class PurchaseListTable : public QWidget {
+    Q_OBJECT
+public:
+    explicit PurchaseListTable(PurchaseListController* c, QWidget* parent = nullptr);
+    DataGrid* grid() const;
+    ListGrid* list() const { return m_list; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PurchaseListController* m_c;
+    ListGrid* m_list;
+    QPointer<DataGrid> m_grid;
+};
+
+struct PurchaseListTexts {
+    QString title;          // "Purchases", "Purchase Returns"
+    QString newButton;      // "New Purchase"; empty: none
+    QString addTooltip;     // the small layout's add button
+};
+
+class PurchaseListLargeView : public QWidget {
+    Q_OBJECT
+public:
+    PurchaseListLargeView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
+};
+
+// The cards (built as they come into view), the page's totals and the pager under them.
+class PurchaseListMobileView : public QWidget {
+    Q_OBJECT
+public:
+    PurchaseListMobileView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
+    sales::LazyCardGrid* cards() const { return m_cards; }
+    // How often the cards and totals were set (once per change of the list).
+    int rebuildCount() const { return m_rebuilds; }
+
+private:
+    void scheduleRebuild();
+    void rebuild();
+    PurchaseListController* m_c;
+    PurchaseListTexts m_texts;
+    QVBoxLayout* m_body;
+    sales::LazyCardGrid* m_cards = nullptr;
+    bool m_rebuildPending = false;
+    int m_rebuilds = 0;
+};
+
+// One document as a card of the small layout.
+class PurchaseCardMobile : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 178;  // its natural height, so the lazy list keeps the look of a column of cards
+    PurchaseCardMobile(PurchaseListController* c, const PurchaseModel& p, QWidget* parent = nullptr);
+};
+
+// The label texts of a card: the GST type in capitals, "RETURN", the location's name.
+QStringList purchaseCardLabels(const PurchaseModel& p);
+
+// The page of "/purchases". In the shell its refusal page has no back arrow; opened over the window
+// (`topLevel`) it has one, so it can be left.
+class PurchasesView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PurchasesView(QWidget* parent = nullptr, bool topLevel = false);
+};
+
+}  // namespace kemora::purchases

@@ -1,0 +1,176 @@
+#include "app/modules/repairs/repair_accessories/views/repair_accessories_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
+#include "app/modules/repairs/repair_masters/widgets/chips.h"
+#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/platform/registry.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::repair_accessories {
+
+namespace {
+
+RepairAccessoriesController* accessories() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairAccessoriesController>()) r.lazyPut<RepairAccessoriesController>();
+    return r.find<RepairAccessoriesController>();
+}
+
+void openPanel(const std::optional<RepairAccessoriesModel>& data) {
+    auto* add = new AddRepairAccessoriesController;
+    add->showAddRepairAccessoriesDialog(data.has_value(), data);
+}
+
+// The two switch columns show the accessory's flags; the grid never changes them.
+void paintSwitches(RepairAccessoriesController* c) {
+    QPointer<RepairAccessoriesController> self(c);
+    for (GridColumn& col : c->grid.tableColumns) {
+        const bool sn = col.key == QLatin1String("isSnRequired");
+        if (!sn && col.key != QLatin1String("isActive")) continue;
+        col.painter = [self, sn](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+            const std::optional<RepairAccessoriesModel> a = self ? self->itemOf(row.id) : std::nullopt;
+            const bool on = a && (sn ? a->isSnRequired : a->isActive).value_or(false);
+            const QRect track(cell.center().x() - 18, cell.center().y() - 9, 36, 18);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(on ? ThemeHelper::primaryColor() : QColor(0xFFB0B0B0));
+            p.drawRoundedRect(track, 9, 9);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QRect(on ? track.right() - 16 : track.left() + 2, track.top() + 2, 14, 14));
+            p.restore();
+        };
+    }
+}
+
+QWidget* panelBody(AddRepairAccessoriesController* c) {
+    QPointer<AddRepairAccessoriesController> self(c);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    auto* name = new QLineEdit(inner);
+    name->setObjectName(QStringLiteral("accessoryName"));
+    name->setMinimumHeight(36);
+    bindLineEdit(name, &c->nameController);
+    auto* nameError = new QLabel(inner);
+    nameError->setObjectName(QStringLiteral("nameError"));
+    nameError->setStyleSheet(QStringLiteral("color: #E5484D;"));
+    const auto showError = [self, nameError] {
+        if (!self) return;
+        nameError->setText(self->nameError());
+        nameError->setVisible(!self->nameError().isEmpty());
+    };
+    showError();
+    c->nameError.subscribe(nameError, showError);
+    auto* nameBox = new QWidget(inner);
+    auto* nameColumn = new QVBoxLayout(nameBox);
+    nameColumn->setContentsMargins(0, 0, 0, 0);
+    nameColumn->addWidget(name);
+    nameColumn->addWidget(nameError);
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), nameBox, {.isRequired = true}));
+    auto* deviceRow = new QHBoxLayout;
+    auto* picker = DeviceDropDownSearch({.controller = &c->deviceSearchController},
+                                        [self](const RepairDeviceModel& d) {
+                                            if (self) self->chosenDevice.set(d);
+                                        },
+                                        false);
+    picker->setObjectName(QStringLiteral("accessoryDevice"));
+    deviceRow->addWidget(picker, 1);
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16, .padding = 8,
+                                                      .onTap = [self] { if (self) self->addDevice(); }, .tooltip = QStringLiteral("Add Device")});
+    add->setObjectName(QStringLiteral("addDeviceButton"));
+    deviceRow->addWidget(add);
+    auto* deviceBox = new QWidget(inner);
+    deviceBox->setLayout(deviceRow);
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Device"), deviceBox));
+    auto* chips = new QVBoxLayout;
+    column->addLayout(chips);
+    column->addWidget(dividerLine());
+    auto* sn = new QCheckBox(QStringLiteral("SN Required"), inner);
+    sn->setObjectName(QStringLiteral("snRequired"));
+    sn->setChecked(c->accessory().isSnRequired.value_or(false));
+    QObject::connect(sn, &QCheckBox::toggled, sn, [self](bool on) { if (self) self->setSnRequired(on); });
+    column->addWidget(sn);
+    column->addWidget(dividerLine());
+    if (c->isEdit()) {
+        auto* enable = new QCheckBox(QStringLiteral("Enable"), inner);
+        enable->setObjectName(QStringLiteral("accessoryEnable"));
+        enable->setChecked(c->accessory().isActive.value_or(false));
+        QObject::connect(enable, &QCheckBox::toggled, enable, [self](bool on) { if (self) self->setActive(on); });
+        column->addWidget(enable);
+    }
+    column->addStretch(1);
+    auto current = std::make_shared<QPointer<QWidget>>();
+    const auto rebuild = [self, chips, current] {
+        if (!self) return;
+        if (QWidget* old = *current) old->deleteLater();
+        QStringList names;
+        for (const RepairDeviceModel& d : self->accessory().devices) names << d.name.value_or(QString());
+        *current = repair_masters::chipRow(names, [self](int i) { if (self) self->removeDevice(i); }, QStringLiteral("deviceChips"));
+        chips->addWidget(*current);
+    };
+    rebuild();
+    c->accessory.subscribe(inner, rebuild);
+    scroll->setWidget(inner);
+    name->setFocus();
+    return scroll;
+}
+
+}  // namespace
+
+void showAccessoriesPanel(AddRepairAccessoriesController* c) {
+    QPointer<AddRepairAccessoriesController> self(c);
+    openFilterSideDialogue(
+        [self]() -> QWidget* {
+            if (!self) return new QWidget;
+            auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Accessories") : QStringLiteral("Add Accessories"),
+                                                  panelBody(self), [self] {
+                                                      repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                                                          if (!self) co_return false;
+                                                          co_return co_await self->addRepairAccessoriesHandler();
+                                                      });
+                                                  },
+                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
+            panel->setObjectName(QStringLiteral("accessoriesPanel"));
+            self->setParent(panel);
+            return panel;
+        },
+        false);
+}
+
+RepairAccessoriesView::RepairAccessoriesView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RepairAccessoriesView"));
+    RepairAccessoriesController* c = accessories();
+    QPointer<RepairAccessoriesController> self(c);
+    paintSwitches(c);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(repair_masters::gridMasterPage(
+        c, {.rows = repair_masters::masterRows(c->items, &RepairAccessoriesController::rowOf),
+            .title = QStringLiteral("Accessories"),
+            .objectName = QStringLiteral("RepairAccessoriesLargeView"),
+            .refresh = true,
+            .onAdd = [] { openPanel(std::nullopt); },
+            .onEdit = [self](const QString& id) { if (self) openPanel(self->itemOf(id)); },
+            .onDelete = [self](const QString& id) { if (self) { auto t = self->removeHandler(id); Q_UNUSED(t); } },
+            .grid = {.filterRow = true}}));
+}
+
+}  // namespace kemora::repair_accessories

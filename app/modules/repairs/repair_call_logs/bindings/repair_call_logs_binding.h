@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/repairs/repair_call_logs/controllers/repair_call_logs_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The call-log form's controller, built when first asked for.
+struct RepairCallLogsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairCallLogsController>()) r.lazyPut<RepairCallLogsController>();
+    }
+};
+
+}  // namespace kemora

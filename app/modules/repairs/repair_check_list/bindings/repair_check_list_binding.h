@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The check lists master: the repair desk's session controller when it is registered.
+struct RepairCheckListBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairCheckListController>()) r.lazyPut<RepairCheckListController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,162 @@
+#include "app/modules/repairs/repair_check_list/views/repair_check_list_view.h"
+
+#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/repair_masters/widgets/chips.h"
+#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/platform/registry.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/text_binding.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace kemora::repair_check_list {
+
+namespace {
+
+RepairCheckListController* lists() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairCheckListController>()) r.lazyPut<RepairCheckListController>(Scope::Session);
+    return r.find<RepairCheckListController>();
+}
+
+// A framed box: the entry with its "+", then the chips of its lines.
+QWidget* linesBox(AddRepairCheckListController* c, bool quality) {
+    QPointer<AddRepairCheckListController> self(c);
+    auto* frame = new QFrame;
+    frame->setObjectName(quality ? QStringLiteral("qualityChecksBox") : QStringLiteral("diagnosisChecksBox"));
+    frame->setStyleSheet(QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:8px;}").arg(frame->objectName()));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(new FormChildWithTitle(
+        QStringLiteral("Check Name"),
+        repair_masters::entryWithAdd(quality ? &c->qualityCheckLineController : &c->checkLineController, QStringLiteral("Check Name"),
+                                     [self, quality] {
+                                         if (!self) return;
+                                         if (quality) self->addQualityCheckLine();
+                                         else self->addCheckLine();
+                                     },
+                                     quality ? QStringLiteral("qualityCheckEntry") : QStringLiteral("checkLineEntry"))));
+    auto* chips = new QVBoxLayout;
+    column->addLayout(chips);
+    auto current = std::make_shared<QPointer<QWidget>>();
+    const auto rebuild = [self, quality, chips, current] {
+        if (!self) return;
+        if (QWidget* old = *current) old->deleteLater();
+        const RepairCheckListModel& list = self->checkList();
+        *current = repair_masters::chipRow(quality ? list.qualityCheckLines : list.checkLines,
+                                           [self, quality](int i) {
+                                               if (!self) return;
+                                               if (quality) self->qualityCheckDeleteHandler(i);
+                                               else self->checkLinesDeleteHandler(i);
+                                           },
+                                           quality ? QStringLiteral("qualityChips") : QStringLiteral("checkChips"));
+        chips->addWidget(*current);
+    };
+    rebuild();
+    c->checkList.subscribe(frame, rebuild);
+    return frame;
+}
+
+QWidget* panelBody(AddRepairCheckListController* c) {
+    QPointer<AddRepairCheckListController> self(c);
+    auto* host = new QWidget;
+    auto* stack = new QStackedLayout(host);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    auto* name = new QLineEdit(inner);
+    name->setObjectName(QStringLiteral("checkListName"));
+    name->setPlaceholderText(QStringLiteral("Name"));
+    name->setMinimumHeight(36);
+    bindLineEdit(name, &c->nameController);
+    auto* nameError = new QLabel(inner);
+    nameError->setObjectName(QStringLiteral("nameError"));
+    nameError->setStyleSheet(QStringLiteral("color: #E5484D;"));
+    const auto showError = [self, nameError] {
+        if (!self) return;
+        nameError->setText(self->nameError());
+        nameError->setVisible(!self->nameError().isEmpty());
+    };
+    showError();
+    c->nameError.subscribe(nameError, showError);
+    auto* nameBox = new QWidget(inner);
+    auto* nameColumn = new QVBoxLayout(nameBox);
+    nameColumn->setContentsMargins(0, 0, 0, 0);
+    nameColumn->addWidget(name);
+    nameColumn->addWidget(nameError);
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), nameBox, {.isRequired = true}));
+    column->addWidget(new CustomText(QStringLiteral("Diagnosis Checks"), {.size = 14, .weight = 600}));
+    column->addWidget(linesBox(c, false));
+    column->addWidget(new CustomText(QStringLiteral("Quality Checks"), {.size = 14, .weight = 600}));
+    column->addWidget(linesBox(c, true));
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    stack->addWidget(scroll);
+    auto* loading = new QWidget;
+    auto* loadingColumn = new QVBoxLayout(loading);
+    loadingColumn->addWidget(new CustomLoading(loading), 0, Qt::AlignCenter);
+    stack->addWidget(loading);
+    const auto show = [self, stack, scroll, loading] {
+        if (self) stack->setCurrentWidget(self->isSaving() ? loading : static_cast<QWidget*>(scroll));
+    };
+    show();
+    c->isSaving.subscribe(host, show);
+    name->setFocus();
+    return host;
+}
+
+}  // namespace
+
+void showCheckListPanel(AddRepairCheckListController* c) {
+    QPointer<AddRepairCheckListController> self(c);
+    openFilterSideDialogue(
+        [self]() -> QWidget* {
+            if (!self) return new QWidget;
+            auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Check List") : QStringLiteral("Add Check List"),
+                                                  panelBody(self), [self] {
+                                                      repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                                                          if (!self) co_return false;
+                                                          co_return co_await self->addCheckListHandler();
+                                                      });
+                                                  },
+                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
+            panel->setObjectName(QStringLiteral("checkListPanel"));
+            self->setParent(panel);  // one opening: the panel's controller goes with it
+            return panel;
+        },
+        false);
+}
+
+void openCheckListPanel(const QString& id) {
+    auto* add = new AddRepairCheckListController;
+    add->addCheckListDialog(!id.isEmpty(), id.isEmpty() ? std::nullopt : lists()->itemOf(id));
+}
+
+RepairCheckListView::RepairCheckListView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RepairCheckListView"));
+    RepairCheckListController* c = lists();
+    QPointer<RepairCheckListController> self(c);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(repair_masters::gridMasterPage(
+        c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+            .title = QStringLiteral("Check List"),
+            .objectName = QStringLiteral("RepairCheckListLargeView"),
+            .refresh = true,
+            .onAdd = [] { openCheckListPanel(); },
+            .onEdit = [](const QString& id) { openCheckListPanel(id); },
+            .onDelete = [self](const QString& id) { if (self) { auto t = self->removeHandler(id); Q_UNUSED(t); } },
+            .grid = {.filterRow = true}}));
+}
+
+}  // namespace kemora::repair_check_list

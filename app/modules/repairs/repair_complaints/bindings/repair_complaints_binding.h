@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The complaints master: the repair desk's session controller when it is registered.
+struct RepairComplaintsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairComplaintsController>()) r.lazyPut<RepairComplaintsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/repairs/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The conditions master: the repair desk's session controller when it is registered.
+struct RepairConditionsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairConditionsController>()) r.lazyPut<RepairConditionsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,20 @@
+#include "app/modules/repairs/repair_conditions/views/repair_conditions_view.h"
+
+#include "app/modules/repairs/repair_complaints/views/repair_complaints_view.h"
+#include "app/modules/repairs/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/platform/registry.h"
+
+#include <QVBoxLayout>
+
+namespace kemora::repair_conditions {
+
+RepairConditionsView::RepairConditionsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RepairConditionsView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairConditionsController>()) r.lazyPut<RepairConditionsController>(Scope::Session);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(repair_complaints::suggestionMasterPage(r.find<RepairConditionsController>(), QStringLiteral("RepairConditionsLargeView")));
+}
+
+}  // namespace kemora::repair_conditions

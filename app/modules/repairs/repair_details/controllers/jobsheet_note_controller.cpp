@@ -1,0 +1,82 @@
+#include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
+
+#include "app/data/api/services/repair_services.h"
+#include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace kemora {
+
+JobsheetNoteController::JobsheetNoteController(QObject* parent) : Controller(parent) {
+    CrmNoteModel fresh;
+    fresh.isPrivate = false;
+    currentNote.set(fresh);
+}
+
+void JobsheetNoteController::setData(bool editRequested, std::function<void()> saved, const CrmNoteModel& note) {
+    isEdit.set(editRequested && note.id && !note.id->isEmpty());
+    currentNote.set(note);
+    titleController.setText(note.title.value_or(QString()));
+    descriptionController.setText(note.description.value_or(QString()));
+    noteAttachments = note.attachments;
+    onSaved = std::move(saved);
+}
+
+void JobsheetNoteController::setPrivate(bool on) {
+    CrmNoteModel note = currentNote.value();
+    note.isPrivate = on;
+    currentNote.set(note);
+}
+
+QJsonObject JobsheetNoteController::noteBody(const CrmNoteModel& note) {
+    const auto text = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
+    QJsonArray attachments;
+    for (const MediaModel& m : note.attachments) attachments.append(m.toJson());
+    return {{"_id", text(note.id)},
+            {"title", text(note.title)},
+            {"parent", text(note.parent)},
+            {"parentJob", text(note.parentJob)},
+            {"isPrivate", note.isPrivate ? QJsonValue(*note.isPrivate) : QJsonValue(QJsonValue::Null)},
+            {"description", text(note.description)},
+            {"addedBy", note.addedBy ? QJsonValue(note.addedBy->toJson()) : QJsonValue(QJsonValue::Null)},
+            {"attachments", attachments},
+            {"date", note.date ? QJsonValue(note.date->toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")))
+                               : QJsonValue(QJsonValue::Null)}};
+}
+
+QCoro::Task<bool> JobsheetNoteController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
+    if (descriptionController.text.value().isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please Enter Required Fields"));
+        co_return false;
+    }
+    CrmNoteModel note = currentNote.value();
+    note.title = titleController.text.value();
+    note.description = descriptionController.text.value();
+    note.attachments = noteAttachments;
+    const bool editing = isEdit.value();
+    if (!editing) note.date = timing::now();
+    const QString json = QString::fromUtf8(QJsonDocument(noteBody(note)).toJson(QJsonDocument::Compact));
+    QPointer<JobsheetNoteController> self(this);
+    auto call = editing ? RepairServices::updateJobSheetNote(json, note.id.value_or(QString())) : RepairServices::createJobSheetNote(json);
+    const bool ok = co_await std::move(call);
+    if (!ok || !self) co_return false;
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Update Success") : QStringLiteral("Success"));
+    const std::function<void()> saved = onSaved;
+    if (Navigator* nav = Navigator::instance()) nav->back(true);  // the dialog's registration goes with it
+    resetHandler();
+    if (saved) saved();
+    co_return true;
+}
+
+void JobsheetNoteController::resetHandler() {
+    Registry::instance().remove<JobsheetNoteController>(true);
+}
+
+}  // namespace kemora

@@ -1,0 +1,674 @@
+#include "app/modules/repairs/repair_details/views/repair_details_view.h"
+
+#include "app/helpers/avathar_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
+#include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
+#include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
+#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/default_templates.h"
+#include "app/session/session_state.h"
+#include "app/widgets/avathar_widgets.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/followup_log_widget.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/media_widget.h"
+#include "app/widgets/network_image.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/top_bars.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/record_cards.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/status_change_log_widget.h"
+#include "app/widgets/steppers.h"
+#include "app/widgets/swap_body.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kemora::repair_details {
+
+namespace {
+
+enum class Kind { large, medium, small };
+
+RepairsController* heldDesk() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    return r.find<RepairsController>();
+}
+
+void reloadOf(QPointer<RepairDetailsController> c) {
+    if (c) fire(c->reload());
+}
+
+std::function<void()> reloader(RepairDetailsController* c) {
+    QPointer<RepairDetailsController> guard(c);
+    return [guard] { reloadOf(guard); };
+}
+
+QLabel* viewText(const QString& t, double size = 13, int weight = 400, const QString& name = {}) {
+    auto* l = new QLabel(t);
+    l->setFont(appFont(size, weight));
+    l->setWordWrap(true);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+// ---- actions ------------------------------------------------------------------------------------
+
+void editJobSheet(RepairDetailsController* c) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) return;
+    const RouteCallback reload = reloader(c);
+    auto task = nav->pushNamed(QStringLiteral("/add-job-sheet"),
+                               QVariantList{QStringLiteral("/add-job-sheet"), true, c->jobSheet.value().id.value_or(QString()),
+                                            QVariant::fromValue(reload)});
+    Q_UNUSED(task);
+}
+
+void addSpares(RepairDetailsController* c, bool small) {
+    if (RepairsController* d = heldDesk()) fire(d->addSparesHandler(small, c->jobSheet.value(), reloader(c)));
+}
+
+void generateInvoice(RepairDetailsController* c, bool small) {
+    if (RepairsController* d = heldDesk()) d->createInvoiceButtonHandler(c->jobSheet.value(), small);
+}
+
+void viewInvoice(RepairDetailsController* c) {
+    if (RepairsController* d = heldDesk()) d->openInvoiceHandler(c->jobSheet.value());
+}
+
+void addNote(RepairDetailsController* c) {
+    CrmNoteModel note;
+    note.parentJob = c->jobSheet.value().id.value_or(QString());
+    showJobsheetNoteDialog(false, reloader(c), note);
+}
+
+void changeStatus(RepairDetailsController* c) {
+    repairs::changeStatusDialog(c->jobSheet.value(), reloader(c));
+}
+
+QWidget* barButton(const QString& title, IconKind icon, std::function<void()> tap, bool grey, const QString& name) {
+    const QColor ink = grey ? QColor(Qt::gray) : inkColor();
+    auto* b = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = ink, .iconColor = ink, .onTap = std::move(tap), .title = title,
+                                .icon = icon, .gap = 5, .showBorder = true});
+    b->setObjectName(name);
+    return b;
+}
+
+// The action bar of the large and medium layouts, rebuilt with the job sheet.
+void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
+    add_payment_voucher::retireLayoutItems(bar);
+    QPointer<RepairDetailsController> g(c);
+    const JobSheetModel js = c->jobSheet.value();
+    const bool invoiced = js.isInvoiced.value_or(false);
+    auto* refresh = new RefreshButton([g] { reloadOf(g); }, false);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) print_invoice::printJobSheetLabelHandler(g->jobSheet.value()); },
+                             false, QStringLiteral("labelAction")));
+    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) print_invoice::printJobCardPdfHandler(g->jobSheet.value()); },
+                             false, QStringLiteral("printAction")));
+    bar->addWidget(barButton(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, false, QStringLiteral("editAction")));
+    bar->addWidget(barButton(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, false); }, invoiced,
+                             QStringLiteral("addSparesAction")));
+    if (invoiced)
+        bar->addWidget(barButton(QStringLiteral("View Invoice"), IconKind::document, [g] { if (g) viewInvoice(g); }, false,
+                                 QStringLiteral("viewInvoiceAction")));
+    else
+        bar->addWidget(barButton(QStringLiteral("Generate Invoice"), IconKind::document, [g] { if (g) generateInvoice(g, false); },
+                                 js.isInvoicable.has_value() && !*js.isInvoicable, QStringLiteral("generateInvoiceAction")));
+    if (!invoiced)
+        bar->addWidget(barButton(QStringLiteral("Estimate"), IconKind::chart, [g] {
+            if (RepairsController* d = heldDesk(); d && g) d->createEstimateButtonHandler(g->jobSheet.value());
+        }, false, QStringLiteral("estimateAction")));
+}
+
+void openSmallMenu(RepairDetailsController* c) {
+    QPointer<RepairDetailsController> g(c);
+    customBottomSheetMobile([g]() -> QList<QWidget*> {
+        QList<QWidget*> rows;
+        if (!g) return rows;
+        const bool invoiced = g->jobSheet.value().isInvoiced.value_or(false);
+        const auto row = [&rows](const QString& title, IconKind icon, std::function<void()> run, const QString& name) {
+            const auto tap = [run] {
+                navigatorBack();  // the menu closes first
+                run();
+            };
+            auto* b = new IconButtonV2({.bgColor = Qt::transparent, .onTap = tap, .title = title + QStringLiteral("   ›"), .size = 14,
+                                        .icon = icon, .iconsize = 18, .gap = 12, .horizontalPadding = 12, .verticalPadding = 12});
+            b->setObjectName(name);
+            rows << b;
+        };
+        row(QStringLiteral("Preview PDF"), IconKind::eye, [g] { if (g) repairs::openPrintJobSheet(g->jobSheet.value()); }, QStringLiteral("menuPreview"));
+        row(QStringLiteral("Print"), IconKind::print, [g] { if (g) fire(printJobSheetDirect(g->jobSheet.value())); }, QStringLiteral("menuPrint"));
+        row(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, QStringLiteral("menuEdit"));
+        row(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, true); }, QStringLiteral("menuAddSpares"));
+        if (invoiced)
+            row(QStringLiteral("View Invoice"), IconKind::document, [g] { if (g) viewInvoice(g); }, QStringLiteral("menuViewInvoice"));
+        else
+            row(QStringLiteral("Generate Invoice"), IconKind::document, [g] { if (g) generateInvoice(g, true); }, QStringLiteral("menuGenerateInvoice"));
+        return rows;
+    });
+}
+
+// A chip of the quick-action card: the icon on a tinted circle, then the title.
+QWidget* quickAction(const QString& title, IconKind icon, std::function<void()> tap, const QString& name) {
+    const QColor color = AvatharHelper::getRandomColor();
+    auto* b = new IconButtonV2({.bgColor = withOpacity(AvatharHelper::getRandomColor(), 0.1), .iconColor = color, .onTap = std::move(tap),
+                                .title = title, .titleWeight = 500, .icon = icon, .iconsize = 18, .gap = 8, .radius = 8,
+                                .horizontalPadding = 10, .verticalPadding = 8, .showBorder = true});
+    b->setObjectName(name);
+    return b;
+}
+
+QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
+    QPointer<RepairDetailsController> g(c);
+    QList<QWidget*> chips;
+    chips << quickAction(QStringLiteral("Servicer Assign"), IconKind::user, [g] { if (g) repairs::changeStaffAssign(g->jobSheet.value(), reloader(g)); },
+                         QStringLiteral("quickServicer"));
+    chips << quickAction(QStringLiteral("Change Status"), IconKind::swap, [g] { if (g) changeStatus(g); }, QStringLiteral("quickStatus"));
+    chips << quickAction(QStringLiteral("Call Log"), IconKind::phone, [g] { if (g) repairs::showAddCallLogDialog(g->jobSheet.value()); },
+                         QStringLiteral("quickCallLog"));
+    chips << quickAction(QStringLiteral("Add Spares"), IconKind::box, [g, kind] { if (g) addSpares(g, kind == Kind::small); },
+                         QStringLiteral("quickAddSpares"));
+    chips << quickAction(QStringLiteral("Add Note"), IconKind::document, [g] { if (g) addNote(g); }, QStringLiteral("quickAddNote"));
+    if (kind == Kind::large)
+        chips << quickAction(QStringLiteral("Send Notification"), IconKind::send,
+                             [g] { if (g) fire(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value())); }, QStringLiteral("quickNotify"));
+    auto* body = new QWidget;
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const int perRow = kind == Kind::medium ? 5 : 2;
+    for (int i = 0; i < chips.size(); ++i) grid->addWidget(chips[i], i / perRow, i % perRow);
+    return detailCard(QString(), body, nullptr, QStringLiteral("quickActions"));
+}
+
+// ---- cards --------------------------------------------------------------------------------------
+
+QWidget* checkBadge(const std::optional<bool>& value) {
+    auto* badge = new QLabel(!value ? QStringLiteral("N/A") : *value ? QStringLiteral("Yes") : QStringLiteral("No"));
+    badge->setObjectName(QStringLiteral("checkListStatus"));
+    const QRgb fill = !value ? 0xFF4B5563 : *value ? 0xFF3BCF88 : 0xFFEB6363;
+    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 4px; padding: 2px 8px; }")
+                             .arg(QColor::fromRgba(fill).name()));
+    badge->setFont(appFont(11, 500));
+    return badge;
+}
+
+QWidget* checkTiles(const QList<job_sheet_model::CheckList>& items) {
+    auto* body = new QWidget;
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* tile = new QWidget;
+        tile->setObjectName(QStringLiteral("checkTile"));
+        auto* row = new QHBoxLayout(tile);
+        row->addWidget(viewText(items[i].title.value_or(QString()), 13, 400, QStringLiteral("checkTitle")), 1);
+        row->addWidget(checkBadge(items[i].value));
+        grid->addWidget(tile, i / 2, i % 2);
+    }
+    return body;
+}
+
+QWidget* emptyState(const QString& picture, const QString& message, const QString& name) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->addWidget(emptyPicture(picture), 0, Qt::AlignHCenter);
+    column->addWidget(viewText(message, 13, 400, name), 0, Qt::AlignHCenter);
+    return body;
+}
+
+QWidget* headerStrip(const QString& t) {
+    QLabel* strip = viewText(t, 13, 600, QStringLiteral("infoStrip"));
+    strip->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 6px 10px; }")
+                             .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+    return strip;
+}
+
+QWidget* checkListCard(RepairDetailsController* c) {
+    const QString caption = checkListCaption();
+    const QList<job_sheet_model::CheckList> items = c->jobSheet.value().checkList.value_or(QList<job_sheet_model::CheckList>{});
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (items.isEmpty()) {
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), QStringLiteral("No ") + caption + QStringLiteral(" Data Found"),
+                                     QStringLiteral("noCheckList")));
+    } else {
+        column->addWidget(headerStrip(caption + QStringLiteral(" Information")));
+        column->addWidget(checkTiles(items));
+    }
+    return detailCard(caption, body, nullptr, QStringLiteral("checkListCard"));
+}
+
+QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
+    const QString caption = qualityCheckCaption();
+    const JobSheetModel js = c->jobSheet.value();
+    QPointer<RepairDetailsController> g(c);
+    const bool small = kind == Kind::small;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* trailing = nullptr;
+    if (js.qualityCheckList.isEmpty()) {
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), caption + QStringLiteral(" Not Performed Yet"),
+                                     QStringLiteral("noQualityCheck")));
+        auto* add = new SaveButton(QStringLiteral("Add Report"), [g, small] {
+            if (g) repair_quality_check::addQualityCheckHandler(small, false, g->jobSheet.value(), reloader(g));
+        }, {160, 40});
+        add->setObjectName(QStringLiteral("addReportButton"));
+        column->addWidget(add, 0, Qt::AlignHCenter);
+    } else {
+        auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(),
+                                                            .onTap = [g, small] {
+                                                                if (g) repair_quality_check::addQualityCheckHandler(small, true, g->jobSheet.value(), reloader(g));
+                                                            }});
+        edit->setObjectName(QStringLiteral("editQualityCheck"));
+        trailing = edit;
+        column->addWidget(headerStrip(caption + QStringLiteral(" Information")));
+        column->addWidget(checkTiles(js.qualityCheckList));
+    }
+    return detailCard(caption, body, trailing, QStringLiteral("qualityCheckCard"));
+}
+
+QWidget* jobSheetLogsCard(RepairDetailsController* c, QWidget* page) {
+    const JobSheetModel js = c->jobSheet.value();
+    QPointer<RepairDetailsController> g(c);
+    auto* logs = new StatusChangeLogWidget(js.logs.value_or(QList<job_sheet_model::RepairLogModel>{}), js,
+                                           [g](const JobSheetModel& sheet, const job_sheet_model::RepairLogModel& entry) {
+                                               repairs::changeStatusDialog(sheet, reloader(g), entry);
+                                           },
+                                           page);
+    logs->setParent(nullptr);
+    return detailCard(jobSheetCaption() + QStringLiteral(" Logs"), logs, nullptr, QStringLiteral("jobSheetLogsCard"));
+}
+
+QWidget* followUpLogsCard(RepairDetailsController* c, QWidget* page) {
+    const JobSheetModel js = c->jobSheet.value();
+    auto* logs = new FollowupLogWidget(js.followUpLogs.value_or(QList<CrmFollowUpLogModel>{}), js,
+                                       [](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) { repairs::showAddCallLogDialog(sheet, log); },
+                                       page);
+    logs->setParent(nullptr);
+    return detailCard(QStringLiteral("Follow-Up Logs"), logs, nullptr, QStringLiteral("followUpLogsCard"));
+}
+
+QWidget* statusLogsCard(RepairDetailsController* c) {
+    auto* stepper = new CustomStepperWidget(QStringLiteral("Status Logs"), &c->statusLogData);
+    return detailCard(QString(), stepper, nullptr, QStringLiteral("statusLogsCard"));
+}
+
+QWidget* noteCard(const CrmNoteModel& note, bool small, std::function<void()> onEdit) {
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("noteCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#noteCard { background: %1; border-radius: 8px; }")
+                            .arg((getThemeStatus() ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(2)).name()));
+    auto* column = new QVBoxLayout(card);
+    auto* head = new QHBoxLayout;
+    const QString author = note.addedBy && note.addedBy->name && !note.addedBy->name->isEmpty() ? *note.addedBy->name : QStringLiteral("N/A");
+    head->addWidget(getAvatharCustomSize(author, 36, 13));
+    auto* who = new QVBoxLayout;
+    who->addWidget(viewText(author, 13, 600, QStringLiteral("noteAuthor")));
+    const QString when = note.date ? QLocale(QLocale::English).toString(note.date->toLocalTime(), QStringLiteral("dd MMM yyyy, h:mm AP"))
+                                   : QStringLiteral("N/A");
+    auto* whenRow = new QHBoxLayout;
+    QLabel* date = viewText(when, 11, 400, QStringLiteral("noteDate"));
+    whenRow->addWidget(date);
+    auto* mark = new QLabel(note.isPrivate.value_or(false) ? QStringLiteral("🔒") : QStringLiteral("🌐"));
+    mark->setObjectName(note.isPrivate.value_or(false) ? QStringLiteral("notePrivate") : QStringLiteral("notePublic"));
+    whenRow->addWidget(mark);
+    whenRow->addStretch(1);
+    who->addLayout(whenRow);
+    head->addLayout(who, 1);
+    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(),
+                                                        .onTap = std::move(onEdit)});
+    edit->setObjectName(QStringLiteral("editNote"));
+    head->addWidget(edit, 0, Qt::AlignTop);
+    column->addLayout(head);
+    column->addWidget(dividerLine());
+    column->addWidget(viewText(note.title.value_or(QString()), 14, 600, QStringLiteral("noteTitle")));
+    column->addWidget(viewText(note.description.value_or(QString()), 12, 400, QStringLiteral("noteDescription")));
+    if (!note.attachments.isEmpty()) {
+        auto* media = new QGridLayout;
+        for (int i = 0; i < note.attachments.size(); ++i)
+            media->addWidget(new CustomMediaWidget(note.attachments[i], small), small ? i : i / 3, small ? 0 : i % 3);
+        column->addLayout(media);
+    }
+    return card;
+}
+
+QWidget* notesWidget(RepairDetailsController* c, Kind kind) {
+    const JobSheetModel js = c->jobSheet.value();
+    QPointer<RepairDetailsController> g(c);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("jobsheetNotesWidget"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (js.notes.isEmpty()) {
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), QStringLiteral("You Can Add Notes Here for Future Reference"),
+                                     QStringLiteral("noNotes")));
+    }
+    for (const CrmNoteModel& note : js.notes)
+        column->addWidget(noteCard(note, kind == Kind::small, [g, note] { if (g) showJobsheetNoteDialog(true, reloader(g), note); }));
+    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [g] { if (g) addNote(g); },
+                                  .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 4});
+    add->setObjectName(QStringLiteral("newNoteButton"));
+    return detailCard(QStringLiteral("Notes"), body, add, QStringLiteral("notesCard"));
+}
+
+QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
+    const QString caption = attachmentsCaption();
+    const QStringList files = c->jobSheet.value().attachments;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (files.isEmpty()) {
+        const QString message = kind == Kind::large ? QStringLiteral("No Files or ") + caption + QStringLiteral(" Available")
+                                                    : QStringLiteral("No ") + caption + QStringLiteral(" Found");
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), message, QStringLiteral("noAttachments")));
+    } else {
+        auto* flow = new QGridLayout;
+        for (int i = 0; i < files.size(); ++i) {
+            auto* thumb = new NetworkImage(files[i], QSize(90, 90), &paintImagePlaceholder);
+            thumb->setObjectName(QStringLiteral("attachmentThumb"));
+            thumb->setRadius(8);
+            thumb->setCursor(Qt::PointingHandCursor);
+            auto* tap = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [files, i] { showGalleryView(files, i); }});
+            tap->setObjectName(QStringLiteral("attachmentOpen"));
+            auto* cell = new QWidget;
+            auto* stack = new QGridLayout(cell);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->addWidget(thumb, 0, 0);
+            stack->addWidget(tap, 0, 0);
+            tap->setFixedSize(90, 90);
+            flow->addWidget(cell, i / 4, i % 4);
+        }
+        column->addLayout(flow);
+    }
+    return detailCard(caption, body, nullptr, QStringLiteral("attachmentsCard"));
+}
+
+QWidget* customerCard(RepairDetailsController* c) {
+    const JobSheetModel js = c->jobSheet.value();
+    if (!js.customer) return nullptr;
+    return new CustomerDetailsCard(*js.customer);
+}
+
+QWidget* pair(QWidget* a, QWidget* b, int sa = 1, int sb = 1) {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    // The two share the row by their stretch alone: long entries in one never squeeze the other.
+    for (QWidget* w : {a, b})
+        if (w && a && b) {
+            QSizePolicy p = w->sizePolicy();
+            p.setHorizontalPolicy(QSizePolicy::Ignored);
+            w->setSizePolicy(p);
+        }
+    if (a) h->addWidget(a, sa);
+    if (b) h->addWidget(b, sb);
+    return row;
+}
+
+void add(QVBoxLayout* column, QWidget* w) {
+    if (w) column->addWidget(w);
+}
+
+// ---- layouts ------------------------------------------------------------------------------------
+
+void fillBody(QVBoxLayout* column, RepairDetailsController* c, Kind kind, QWidget* page) {
+    const bool pre = c->isFeatureEnabledChecker(QStringLiteral("preRepairCheckList"));
+    const bool post = c->isFeatureEnabledChecker(QStringLiteral("postRepairCheckList"));
+    const bool files = c->isFeatureEnabledChecker(QStringLiteral("attachments"));
+    const bool small = kind == Kind::small;
+    if (kind == Kind::large) {
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        h->addLayout(left, 2);
+        h->addLayout(right, 1);
+        add(left, pair(jobSheetInfoWidget(c, false), deviceInfoWidget(c)));
+        add(left, customFieldWidgetInfo(c, false));
+        add(left, pair(complaintInfoWidget(c, false), invoiceInfoWidget(c), 2, 1));
+        add(left, partsUsedTable(c, false));
+        if (pre || post) add(left, pair(pre ? checkListCard(c) : nullptr, post ? qualityCheckCard(c, kind) : nullptr));
+        add(left, pair(jobSheetLogsCard(c, page), followUpLogsCard(c, page)));
+        left->addStretch(1);
+        add(right, quickActionCard(c, kind));
+        add(right, customerCard(c));
+        add(right, statusLogsCard(c));
+        add(right, notesWidget(c, kind));
+        if (files) add(right, attachmentsCard(c, kind));
+        right->addStretch(1);
+        column->addWidget(row);
+        return;
+    }
+    if (kind == Kind::medium) {
+        add(column, pair(jobSheetInfoWidget(c, false), deviceInfoWidget(c)));
+        add(column, quickActionCard(c, kind));
+        add(column, customFieldWidgetInfo(c, false));
+        add(column, complaintInfoWidget(c, false));
+        add(column, pair(customerCard(c), invoiceInfoWidget(c)));
+        add(column, partsUsedTable(c, false));
+        if (pre) add(column, checkListCard(c));
+        if (post) add(column, qualityCheckCard(c, kind));
+        add(column, notesWidget(c, kind));
+        add(column, pair(jobSheetLogsCard(c, page), followUpLogsCard(c, page)));
+        add(column, pair(statusLogsCard(c), files ? attachmentsCard(c, kind) : nullptr));
+        return;
+    }
+    add(column, jobSheetInfoWidget(c, true));
+    add(column, quickActionCard(c, kind));
+    add(column, deviceInfoWidget(c));
+    add(column, customerCard(c));
+    add(column, customFieldWidgetInfo(c, small));
+    add(column, complaintInfoWidget(c, small));
+    add(column, invoiceInfoWidget(c));
+    add(column, statusLogsCard(c));
+    add(column, partsUsedTable(c, small));
+    add(column, notesWidget(c, kind));
+    if (pre) add(column, checkListCard(c));
+    if (post) add(column, qualityCheckCard(c, kind));
+    add(column, jobSheetLogsCard(c, page));
+    add(column, followUpLogsCard(c, page));
+    if (files) add(column, attachmentsCard(c, kind));
+}
+
+QWidget* layout(RepairDetailsController* c, Kind kind) {
+    auto* page = new QWidget;
+    page->setObjectName(kind == Kind::large    ? QStringLiteral("RepairDetailsLargeScreenViewV2")
+                        : kind == Kind::medium ? QStringLiteral("RepairDetailsMediumScreenViewV2")
+                                               : QStringLiteral("RepairDetailsSmallScreenViewV2"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(kind == Kind::small ? 10 : 15, 8, kind == Kind::small ? 10 : 15, 8);
+    QPointer<RepairDetailsController> g(c);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    auto* actions = new QHBoxLayout;
+    bar->addLayout(actions);
+    column->addLayout(bar);
+    auto* owner = new QObject(page);
+    if (kind == Kind::small) {
+        auto* refresh = new RefreshButtonMobile([g] { reloadOf(g); });
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        actions->addWidget(refresh);
+        auto* menu = new AppBarButtonMobile(IconKind::menu, [g] { if (g) openSmallMenu(g); });
+        menu->setObjectName(QStringLiteral("detailMenuButton"));
+        actions->addWidget(menu);
+    } else {
+        fillActionBar(actions, c);
+        c->jobSheet.subscribe(owner, [actions, g] { if (g) fillActionBar(actions, g); });
+    }
+    auto* slot = new QVBoxLayout;
+    column->addLayout(slot, 1);
+    auto* swap = new SwapBody;
+    swap->place(slot);
+    QObject::connect(owner, &QObject::destroyed, [swap] { delete swap; });
+    const auto rebuild = [g, swap, kind, page] {
+        if (!g) return;
+        if (g->isLoading.value() && kind != Kind::small) {
+            swap->showLoading();
+            return;
+        }
+        if (g->isLoading.value()) return;  // the small layout keeps its body under the overlay
+        fillBody(swap->showColumn(12), g, kind, page);
+    };
+    rebuild();
+    c->isLoading.subscribe(owner, rebuild);
+    c->jobSheet.subscribe(owner, rebuild);
+    if (kind == Kind::small) {
+        auto* cover = new QLabel(page);
+        cover->setObjectName(QStringLiteral("detailBusy"));
+        cover->setAlignment(Qt::AlignCenter);
+        const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
+        if (!icon.isNull()) cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        cover->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 60);"));
+        cover->setVisible(c->isLoading.value());
+        struct Follow : QObject {
+            QWidget* cover;
+            explicit Follow(QWidget* w) : QObject(w), cover(w) {}
+            bool eventFilter(QObject* watched, QEvent* e) override {
+                if (e->type() == QEvent::Resize) cover->setGeometry(static_cast<QWidget*>(watched)->rect());
+                return false;
+            }
+        };
+        page->installEventFilter(new Follow(cover));
+        c->isLoading.subscribe(cover, [cover, g] {
+            if (!g) return;
+            cover->setGeometry(cover->parentWidget()->rect());
+            cover->setVisible(g->isLoading.value());
+            cover->raise();
+        });
+    }
+    return page;
+}
+
+// The gallery: one picture per page, arrows and the arrow keys move between them.
+class Gallery : public QWidget {
+public:
+    Gallery(const QStringList& files, int index) {
+        setObjectName(QStringLiteral("attachmentGallery"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#attachmentGallery { background: #101010; }"));
+        setFocusPolicy(Qt::StrongFocus);
+        auto* column = new QVBoxLayout(this);
+        auto* row = new QHBoxLayout;
+        auto* prev = new RoundedIconButton(IconKind::chevronLeft, {.iconColor = Qt::white, .circleColor = QColor(255, 255, 255, 40),
+                                                                   .onTap = [this] { go(-1); }});
+        prev->setObjectName(QStringLiteral("galleryPrevious"));
+        m_pages = new QStackedWidget;
+        m_pages->setObjectName(QStringLiteral("galleryPages"));
+        for (const QString& f : files) {
+            auto* image = new NetworkImage(f, QSize(600, 450), &paintImagePlaceholder);
+            image->setObjectName(QStringLiteral("galleryImage"));
+            m_pages->addWidget(image);
+        }
+        auto* next = new RoundedIconButton(IconKind::arrowRight, {.iconColor = Qt::white, .circleColor = QColor(255, 255, 255, 40),
+                                                                  .onTap = [this] { go(1); }});
+        next->setObjectName(QStringLiteral("galleryNext"));
+        row->addWidget(prev);
+        row->addWidget(m_pages, 1);
+        row->addWidget(next);
+        column->addLayout(row, 1);
+        auto* close = new CancelButton({}, QStringLiteral("Close"), {120, 40});
+        column->addWidget(close, 0, Qt::AlignHCenter);
+        m_pages->setCurrentIndex(qBound(0, index, int(files.size()) - 1));
+    }
+    QStackedWidget* pages() const { return m_pages; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Left) go(-1);
+        else if (e->key() == Qt::Key_Right) go(1);
+        else QWidget::keyPressEvent(e);
+    }
+
+private:
+    void go(int step) {
+        const int to = m_pages->currentIndex() + step;
+        if (to >= 0 && to < m_pages->count()) m_pages->setCurrentIndex(to);
+    }
+    QStackedWidget* m_pages;
+};
+
+}  // namespace
+
+void showGalleryView(const QStringList& attachments, int index) {
+    Navigator* nav = Navigator::instance();
+    if (!nav || attachments.isEmpty()) return;
+    const bool small = ResponsiveWidget::classOf(nav->host() ? nav->host()->width() : 1366) == ScreenClass::small;
+    auto task = nav->showDialog([attachments, index, small] {
+        auto* g = new Gallery(attachments, index);
+        return makeDialogFrame(g, QColor(0x10, 0x10, 0x10), [small](QSize w) {
+            return small ? w : QSize(qRound(w.width() * 0.9), qRound(w.height() * 0.9));
+        });
+    });
+    Q_UNUSED(task);
+}
+
+QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
+    const SessionState* session = SessionState::current();
+    const std::optional<TemplateModel> templ = session ? getDefaultTemplateHelper(*session, QStringLiteral("JobSheet")) : std::nullopt;
+    if (!templ) {
+        snackbarV2(AlertType::error, repairs::PrintJobSheet::noTemplateMessage());
+        co_return false;
+    }
+    const auto result = co_await print_invoice::getTemplateData(*templ, std::move(jobSheet));
+    if (!result.ok()) co_return false;
+    if (sendToReportPrinters) {
+        sendToReportPrinters(QByteArray(), result.bytes);
+        co_return true;
+    }
+    Registry& r = Registry::instance();
+    PrintInvoiceControllerV2* printer = r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : nullptr;
+    if (printer) {
+        co_await printer->printReports(QByteArray(), result.bytes, {});
+    } else {
+        auto* own = new PrintInvoiceControllerV2;
+        co_await own->printReports(QByteArray(), result.bytes, {});
+        own->deleteLater();
+    }
+    co_return true;
+}
+
+QWidget* repairDetailsView() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairDetailsController>()) r.lazyPut<RepairDetailsController>();
+    QPointer<RepairDetailsController> c(r.find<RepairDetailsController>());
+    PageScaffold frame = makePageScaffold(jobSheetCaption() + QStringLiteral(" Details"));
+    frame.page->setObjectName(QStringLiteral("RepairDetailsView"));
+    frame.body->setContentsMargins(0, 0, 0, 0);  // the layouts keep their own margins: the window's width chooses
+    frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? layout(c, Kind::large) : new QWidget; },
+                                               [c]() -> QWidget* { return c ? layout(c, Kind::medium) : new QWidget; },
+                                               [c]() -> QWidget* { return c ? layout(c, Kind::small) : new QWidget; }),
+                          1);
+    return frame.page;
+}
+
+}  // namespace kemora::repair_details

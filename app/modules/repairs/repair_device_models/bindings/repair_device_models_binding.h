@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The models page's controller, kept while the page is open; the quick-add form's controller
+// serves every opener once registered.
+struct RepairDeviceModelsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairDeviceModelsController>()) r.lazyPut<RepairDeviceModelsController>();
+        if (!r.isRegistered<AddModelController>()) r.lazyPut<AddModelController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,400 @@
+#include "app/modules/repairs/repair_device_models/views/repair_device_models_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::repair_device_models {
+
+namespace {
+
+RepairDeviceModelsController* models() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairDeviceModelsController>()) r.lazyPut<RepairDeviceModelsController>();
+    return r.find<RepairDeviceModelsController>();
+}
+
+AddModelController* modelForm() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<AddModelController>()) r.lazyPut<AddModelController>();
+    return r.find<AddModelController>();
+}
+
+// The check lists the repair desk holds, as drop-down entries.
+QList<DropDownItem> checkListItems() {
+    QList<DropDownItem> items;
+    if (auto* lists = Registry::instance().findIfRegistered<RepairCheckListController>())
+        for (const RepairCheckListModel& c : lists->checkList.value()) items.append({c.id.value_or(QString()), c.name.value_or(QString())});
+    return items;
+}
+
+std::optional<QString> chosen(const QString& id, const QList<DropDownItem>& items) {
+    for (const DropDownItem& i : items)
+        if (!id.isEmpty() && i.value == id) return id;
+    return std::nullopt;
+}
+
+QLabel* errorUnder(Rx<QString>& error, QWidget* owner) {
+    auto* l = new QLabel(owner);
+    l->setStyleSheet(QStringLiteral("color: #E5484D;"));
+    const auto show = [l, &error] {
+        l->setText(error());
+        l->setVisible(!error().isEmpty());
+    };
+    show();
+    error.subscribe(l, show);
+    return l;
+}
+
+QWidget* titled(const QString& title, QWidget* child) { return new FormChildWithTitle(title, child); }
+
+// A bar button; on small windows its icon alone, with the caption as its tip.
+QWidget* barButton(const QString& title, IconKind icon, std::function<void()> onTap, const QString& objectName, bool iconOnly = false) {
+    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(onTap),
+                                .title = iconOnly ? QString() : title, .icon = icon, .gap = iconOnly ? 0 : 4,
+                                .horizontalPadding = iconOnly ? 9.0 : 7.0, .verticalPadding = iconOnly ? 7.0 : 5.0});
+    b->setObjectName(objectName);
+    b->setToolTip(title);
+    return b;
+}
+
+// ---- the panels ---------------------------------------------------------------------------------
+
+QWidget* batchBody(RepairDeviceModelsController* c) {
+    QPointer<RepairDeviceModelsController> self(c);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    const QList<DropDownItem> lists = checkListItems();
+    auto* list = new CustomDropDownList(QStringLiteral("Select Check List"), lists,
+                                        [self](const QString& v, FocusNode*) { if (self) self->batchCheckList.set(v); },
+                                        {.initialvalue = chosen(c->batchCheckList(), lists)});
+    list->setObjectName(QStringLiteral("batchCheckList"));
+    column->addWidget(titled(QStringLiteral("Select Check List"), list));
+    auto* device = DeviceDropDownSearch({.controller = &c->batchDeviceSearch},
+                                        [self](const RepairDeviceModel& d) { if (self) self->batchDevice.set(d.id.value_or(QString())); });
+    device->setObjectName(QStringLiteral("batchDevice"));
+    auto* box = new QWidget(body);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(device);
+    v->addWidget(errorUnder(c->batchDeviceError, box));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Select Device"), box, {.isRequired = true}));
+    column->addStretch(1);
+    return body;
+}
+
+QWidget* importBody(RepairDeviceModelsController* c) {
+    QPointer<RepairDeviceModelsController> self(c);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    const QList<DropDownItem> lists = checkListItems();
+    auto* list = new CustomDropDownList(QStringLiteral("Select Check List"), lists,
+                                        [self](const QString& v, FocusNode*) { if (self) self->importCheckList.set(v); },
+                                        {.initialvalue = chosen(c->importCheckList(), lists)});
+    list->setObjectName(QStringLiteral("importCheckList"));
+    column->addWidget(titled(QStringLiteral("Select Check List"), list));
+    auto* device = DeviceDropDownSearch({.controller = &c->importDeviceSearch},
+                                        [self](const RepairDeviceModel& d) { if (self) self->importDevice.set(d.id.value_or(QString())); },
+                                        false);
+    device->setObjectName(QStringLiteral("importDevice"));
+    column->addWidget(titled(QStringLiteral("Select Device"), device));
+    auto* fileArea = new QFrame(body);
+    fileArea->setObjectName(QStringLiteral("importFileArea"));
+    fileArea->setStyleSheet(QStringLiteral("#importFileArea{border:2px dashed rgba(128,128,128,120);border-radius:10px;}"));
+    auto* fileColumn = new QVBoxLayout(fileArea);
+    auto* fileHost = new QVBoxLayout;
+    fileColumn->addLayout(fileHost);
+    auto* supported = new CustomText(QStringLiteral("Supported files: xlsx, xls, csv"), {.size = 11, .color = QColor(Qt::gray)});
+    supported->setAlignment(Qt::AlignCenter);
+    fileColumn->addWidget(supported);
+    column->addWidget(fileArea);
+    auto fileShown = std::make_shared<QPointer<QWidget>>();
+    const auto showFile = [self, fileHost, fileShown] {
+        if (!self) return;
+        if (QWidget* old = *fileShown) old->deleteLater();
+        auto* w = new QWidget;
+        auto* row = new QHBoxLayout(w);
+        if (self->importFile()) {
+            auto* picture = new QLabel(w);
+            picture->setPixmap(iconPixmap(IconKind::excel, QColor::fromRgba(0xFF1D6F42), 28, w->devicePixelRatioF()));
+            row->addWidget(picture);
+            auto* name = new CustomText(self->importFile()->name, {.size = 13, .weight = 500});
+            name->setObjectName(QStringLiteral("importFileName"));
+            row->addWidget(name, 1);
+            auto* clear = barButton(QStringLiteral("Clear"), IconKind::clear, [self] { if (self) self->importFile.set(std::nullopt); },
+                                    QStringLiteral("clearImportFile"));
+            row->addWidget(clear);
+        } else {
+            row->addStretch(1);
+            auto* pick = barButton(QStringLiteral("Select a file"), IconKind::folder,
+                                   [self] { if (self) { auto t = self->importStep2Handler(); Q_UNUSED(t); } },
+                                   QStringLiteral("selectImportFile"));
+            row->addWidget(pick);
+            row->addStretch(1);
+        }
+        *fileShown = w;
+        fileHost->addWidget(w);
+    };
+    showFile();
+    c->importFile.subscribe(fileArea, showFile);
+    column->addWidget(dividerLine());
+    auto* columnsHost = new QVBoxLayout;
+    column->addLayout(columnsHost);
+    auto columnsShown = std::make_shared<QPointer<QWidget>>();
+    const auto showColumns = [self, columnsHost, columnsShown] {
+        if (!self) return;
+        if (QWidget* old = *columnsShown) old->deleteLater();
+        auto* w = new QWidget;
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        const QList<DropDownItem> letters = dropDownItems(self->columnLetters.value());
+        const auto choice = [&](const QString& title, Rx<QString>& target, const QString& objectName) {
+            Rx<QString>* t = &target;
+            auto* d = new CustomDropDownList(QStringLiteral("Select Column"), letters, [t](const QString& value, FocusNode*) { t->set(value); },
+                                             {.initialvalue = chosen(target(), letters)});
+            d->setObjectName(objectName);
+            v->addWidget(titled(title, d));
+        };
+        choice(QStringLiteral("Name Column"), self->nameColumn, QStringLiteral("nameColumn"));
+        choice(QStringLiteral("Brand Column"), self->brandColumn, QStringLiteral("brandColumn"));
+        choice(QStringLiteral("Description Column"), self->descriptionColumn, QStringLiteral("descriptionColumn"));
+        *columnsShown = w;
+        columnsHost->addWidget(w);
+    };
+    showColumns();
+    c->columnLetters.subscribe(body, showColumns);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+QWidget* modelFormBody(AddModelController* c, bool small) {
+    QPointer<AddModelController> self(c);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("addModelForm"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(small ? 0 : 20, small ? 0 : 16, small ? 0 : 20, small ? 0 : 16);
+    auto* title = new CustomText(QStringLiteral("Add New Device Model"), {.size = 16, .weight = 600});
+    if (!small) title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    auto* name = new QLineEdit(body);
+    name->setObjectName(QStringLiteral("modelNameField"));
+    name->setMinimumHeight(36);
+    bindLineEdit(name, &c->nameController);
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
+    auto* pair = new QHBoxLayout;
+    auto* device = DeviceDropDownSearch({.controller = &c->deviceSearchController},
+                                        [self](const RepairDeviceModel& d) { if (self) self->device.set(d); }, false);
+    device->setObjectName(QStringLiteral("modelDeviceField"));
+    pair->addWidget(titled(QStringLiteral("Device"), device), 1);
+    QList<DropDownItem> brands;
+    if (auto* b = Registry::instance().findIfRegistered<BrandsController>())
+        for (const BrandModel& brand : b->brands.value()) brands.append({brand.id.value_or(QString()), brand.name.value_or(QString())});
+    auto* brand = new CustomDropDownList(QStringLiteral("Brand"), brands,
+                                         [self](const QString& v, FocusNode*) {
+                                             if (!self) return;
+                                             BrandModel b = self->brand();
+                                             b.id = v;
+                                             self->brand.set(b);
+                                         },
+                                         {.initialvalue = chosen(c->brand().id.value_or(QString()), brands)});
+    brand->setObjectName(QStringLiteral("modelBrandField"));
+    pair->addWidget(titled(QStringLiteral("Brand"), brand), 1);
+    column->addLayout(pair);
+    auto* description = new QPlainTextEdit(body);
+    description->setObjectName(QStringLiteral("modelDescriptionField"));
+    description->setPlainText(c->descriptionController.text());
+    description->setFixedHeight(description->fontMetrics().lineSpacing() * 3 + 16);
+    QObject::connect(description, &QPlainTextEdit::textChanged, description, [self, description] {
+        if (self) self->descriptionController.setText(description->toPlainText());
+    });
+    column->addWidget(titled(QStringLiteral("Description"), description));
+    const QList<DropDownItem> lists = checkListItems();
+    auto* list = new CustomDropDownList(QString(), lists, [self](const QString& v, FocusNode*) { if (self) self->checkListId = v; },
+                                        {.initialvalue = chosen(c->checkListId, lists)});
+    list->setObjectName(QStringLiteral("modelCheckListField"));
+    column->addWidget(titled(QStringLiteral("Check List"), list));
+    column->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new CancelButton(
+        [self] {
+            repair_masters::cancelForm([self] {
+                if (self) self->resetData();
+            });
+        },
+        QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto* save = new SaveButton(
+        QStringLiteral("Save"),
+        [self] {
+            repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->modelAddHandler();
+            });
+        },
+        {.width = small ? 150 : 200, .height = 45}, nullptr, {}, body);
+    save->setObjectName(QStringLiteral("saveButton"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    buttons->addStretch(small ? 1 : 0);
+    column->addLayout(buttons);
+    name->setFocus();
+    return body;
+}
+
+QWidget* page(RepairDeviceModelsController* c) {
+    QPointer<RepairDeviceModelsController> self(c);
+    return repair_masters::gridMasterPage(
+        c, {.rows = repair_masters::masterRows(c->items, &RepairDeviceModelsController::rowOf),
+            .title = QStringLiteral("Models"),
+            .objectName = QStringLiteral("RepairDeviceModelsLargeView"),
+            .addLabel = QStringLiteral("Add New Models"),
+            .onAdd = [] { modelForm()->addNewModel(); },
+            .onEdit =
+                [self](const QString& id) {
+                    if (!self) return;
+                    const std::optional<RepairDeviceModelModel> m = self->itemOf(id);
+                    if (!m) return;
+                    AddModelController* f = modelForm();
+                    f->setEditData(*m);
+                    f->addNewModel();
+                },
+            .editFirst = true,
+            .moreActions =
+                [self](QHBoxLayout* bar, bool small) {
+                    bar->addWidget(barButton(QStringLiteral("Batch Update"), IconKind::swap,
+                                             [self] { if (self) self->showBatchUpdateDialogue(); }, QStringLiteral("batchUpdateButton"), small));
+                    bar->addWidget(barButton(QStringLiteral("Filter"), IconKind::filter, [self] { if (self) showFilterPanel(self); },
+                                             QStringLiteral("filterButton"), small));
+                    bar->addWidget(barButton(QStringLiteral("Import"), IconKind::excel, [self] { if (self) self->importStep1Handler(); },
+                                             QStringLiteral("importButton"), small));
+                },
+            .grid = {.filterRow = true, .checkable = true},
+            .onGridBuilt =
+                [self](DataGrid* g) {
+                    GridModel* rows = g->model();
+                    QObject::connect(rows, &GridModel::checkedChanged, g, [self, rows] {
+                        if (self) self->setSelection(rows->checkedIds());
+                    });
+                    // The model outlives a grid rebuilt after a load; the load clears the selection,
+                    // and the ticks go with it, also where it was cleared while no grid stood.
+                    const auto untick = [self, rows] {
+                        if (!self) return;
+                        for (const QString& id : rows->checkedIds())
+                            if (!self->selectedIds.value().contains(id)) rows->setChecked(id, false);
+                    };
+                    untick();
+                    if (self) self->selectedIds.subscribe(g, untick);
+                }});
+}
+
+}  // namespace
+
+void showBatchPanel(RepairDeviceModelsController* c) {
+    QPointer<RepairDeviceModelsController> self(c);
+    openFilterSideDialogue(
+        [self]() -> QWidget* {
+            if (!self) return new QWidget;
+            auto* panel = new SideDialogueWrapper(QStringLiteral("Batch Update"), batchBody(self), [self] {
+                repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                    if (!self) co_return false;
+                    co_return co_await self->batchUpdateHandler();
+                });
+            });
+            panel->setObjectName(QStringLiteral("batchUpdatePanel"));
+            return panel;
+        },
+        false);
+}
+
+void showImportPanel(RepairDeviceModelsController* c) {
+    QPointer<RepairDeviceModelsController> self(c);
+    openFilterSideDialogue(
+        [self]() -> QWidget* {
+            if (!self) return new QWidget;
+            auto* panel = new SideDialogueWrapper(QStringLiteral("Import Models"), importBody(self), [self] {
+                repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                    if (!self) co_return false;
+                    co_return co_await self->importStep3Handler();
+                });
+            });
+            panel->setObjectName(QStringLiteral("importPanel"));
+            return panel;
+        },
+        false);
+}
+
+void showFilterPanel(RepairDeviceModelsController* c) {
+    QPointer<RepairDeviceModelsController> self(c);
+    openFilterSideDialogue([self]() -> QWidget* {
+        if (!self) return new QWidget;
+        auto* panel = listFilterPanel(
+            [self](QVBoxLayout* column) {
+                auto* device = DeviceDropDownSearch({.controller = &self->filterDeviceSearch},
+                                                    [self](const RepairDeviceModel& d) { if (self) self->filterDevice.set(d.id.value_or(QString())); },
+                                                    false);
+                device->setObjectName(QStringLiteral("filterDevice"));
+                column->addWidget(titled(QStringLiteral("Device"), device));
+                column->addWidget(dividerLine());
+                const QList<DropDownItem> lists = checkListItems();
+                auto* list = new CustomDropDownList(QString(), lists,
+                                                    [self](const QString& v, FocusNode*) { if (self) self->filterCheckList.set(v); },
+                                                    {.initialvalue = chosen(self->filterCheckList(), lists)});
+                list->setObjectName(QStringLiteral("filterCheckList"));
+                column->addWidget(titled(QStringLiteral("Check List"), list));
+            },
+            [self] { if (self) { auto t = self->getModelsHandler(true); Q_UNUSED(t); } },
+            [self] { if (self) { auto t = self->getModelsHandler(false); Q_UNUSED(t); } });
+        panel->setObjectName(QStringLiteral("modelFilterPanel"));
+        return panel;
+    });
+}
+
+void showAddModelForm(AddModelController* c) {
+    QPointer<AddModelController> self(c);
+    QWidget* window = currentWindow();
+    if (window && window->width() < ResponsiveWidget::mediumFrom) {
+        customBottomSheetMobile([self] { return QList<QWidget*>{self ? modelFormBody(self, true) : new QWidget}; }, false);
+        return;
+    }
+    CustomDialogue::showDialogue(window, [self] { return self ? modelFormBody(self, false) : new QWidget; }, {},
+                                 window ? window->width() / 2 : 600, 500, false);
+}
+
+RepairDeviceModelsView::RepairDeviceModelsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RepairDeviceModelsView"));
+    RepairDeviceModelsController* c = models();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new PermissionCheckerView({QStringLiteral("Repair Settings")}, page(c), true, this));
+}
+
+}  // namespace kemora::repair_device_models

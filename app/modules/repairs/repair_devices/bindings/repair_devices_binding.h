@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The devices page's controller, kept while the page is open; the quick-add form's controller
+// serves every opener once registered.
+struct RepairDevicesBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairDevicesController>()) r.lazyPut<RepairDevicesController>();
+        if (!r.isRegistered<AddDevicesController>()) r.lazyPut<AddDevicesController>();
+    }
+};
+
+}  // namespace kemora

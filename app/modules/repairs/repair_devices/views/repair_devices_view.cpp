@@ -1,0 +1,258 @@
+#include "app/modules/repairs/repair_devices/views/repair_devices_view.h"
+
+#include "app/data/models/repair_master_model.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/text_binding.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::repair_devices {
+
+namespace {
+
+RepairDevicesController* devices() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairDevicesController>()) r.lazyPut<RepairDevicesController>();
+    return r.find<RepairDevicesController>();
+}
+
+AddDevicesController* deviceForm() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<AddDevicesController>()) r.lazyPut<AddDevicesController>();
+    return r.find<AddDevicesController>();
+}
+
+QWidget* card(const RepairDeviceModel& d, bool small) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("deviceCard"));
+    card->setStyleSheet(QStringLiteral("#deviceCard{border:1px solid rgba(128,128,128,60);border-radius:10px;}"));
+    auto* column = new QVBoxLayout(card);
+    auto* top = new QHBoxLayout;
+    auto* picture = new QLabel(card);
+    picture->setObjectName(QStringLiteral("devicePicture"));
+    picture->setPixmap(deviceTypePicture(d.type, 44, card->devicePixelRatioF()));
+    top->addWidget(picture);
+    auto* name = new CustomText(d.name.value_or(QString()), {.size = 15, .weight = 600});
+    name->setObjectName(QStringLiteral("deviceName"));
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    top->addWidget(name, 1);
+    column->addLayout(top);
+    auto* buttons = new QHBoxLayout;
+    const RepairDeviceModel copy = d;
+    auto* edit = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [copy] {
+                                       AddDevicesController* f = deviceForm();
+                                       f->setEditData(copy);
+                                       f->addDevice();
+                                   },
+                                   .title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 4});
+    edit->setObjectName(QStringLiteral("editDevice"));
+    buttons->addWidget(edit);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    card->setMinimumWidth(small ? 0 : 280);
+    return card;
+}
+
+QWidget* pageLayout(bool small) {
+    RepairDevicesController* c = devices();
+    QPointer<RepairDevicesController> self(c);
+    PageScaffold s = makePageScaffold(QStringLiteral("Devices"));
+    s.page->setObjectName(small ? QStringLiteral("RepairDevicesSmallView") : QStringLiteral("RepairDevicesLargeView"));
+    auto refresh = [self] {
+        if (self) { auto t = self->getDevicesHandler(); Q_UNUSED(t); }
+    };
+    QWidget* refreshButton = small ? static_cast<QWidget*>(new RefreshButtonMobile(refresh, s.page))
+                                   : static_cast<QWidget*>(new RefreshButton(refresh, false, s.page));
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    s.actions->addWidget(refreshButton);
+    const auto addNew = [] { deviceForm()->addDevice(); };
+    if (!small) {
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                      .onTap = addNew, .title = QStringLiteral("Add New Devices"), .icon = IconKind::add, .gap = 6},
+                                     s.page);
+        add->setObjectName(QStringLiteral("addNewButton"));
+        s.actions->addWidget(add);
+    }
+    auto* scroll = new QScrollArea(s.page);
+    scroll->setObjectName(QStringLiteral("deviceCards"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    s.body->addWidget(scroll, 1);
+    const auto show = [self, scroll, small] {
+        if (!self) return;
+        auto* inner = new QWidget;
+        auto* grid = new QGridLayout(inner);
+        grid->setSpacing(12);
+        const int perRow = small ? 1 : 2;
+        int i = 0;
+        for (const RepairDeviceModel& d : self->items.value()) {
+            grid->addWidget(card(d, small), i / perRow, i % perRow);
+            ++i;
+        }
+        grid->setRowStretch(i / perRow + 1, 1);
+        scroll->setWidget(inner);  // the old cards go with the old widget
+    };
+    show();
+    c->items.subscribe(scroll, show);
+    if (small) {
+        auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                          .onTap = addNew, .tooltip = QStringLiteral("Add New Devices")},
+                                          s.page);
+        fab->setObjectName(QStringLiteral("addNewFab"));
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(fab);
+        s.body->addLayout(row);
+    }
+    return s.page;
+}
+
+QWidget* formBody(AddDevicesController* c, bool small) {
+    QPointer<AddDevicesController> self(c);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("addDeviceForm"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(small ? 0 : 20, small ? 0 : 16, small ? 0 : 20, small ? 0 : 16);
+    auto* title = new CustomText(QStringLiteral("Add New Device"), {.size = 16, .weight = 600});
+    if (!small) title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    auto* name = new QLineEdit(body);
+    name->setObjectName(QStringLiteral("deviceNameField"));
+    name->setMinimumHeight(36);
+    bindLineEdit(name, &c->nameController);
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
+    auto* description = new QPlainTextEdit(body);
+    description->setObjectName(QStringLiteral("deviceDescriptionField"));
+    description->setPlainText(c->descriptionController.text());
+    description->setFixedHeight(description->fontMetrics().lineSpacing() * 3 + 16);
+    QObject::connect(description, &QPlainTextEdit::textChanged, description, [self, description] {
+        if (self) self->descriptionController.setText(description->toPlainText());
+    });
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description));
+    const QString type = c->typeController.text();
+    const bool known = !type.isEmpty() && type != QLatin1String("null") && repair_master_model::deviceTypeList().contains(type);
+    auto* typeList = new CustomDropDownList(QStringLiteral("Type"), dropDownItems(repair_master_model::deviceTypeList()),
+                                            [self](const QString& value, FocusNode*) {
+                                                if (self) self->typeController.setText(value);
+                                            },
+                                            {.initialvalue = known ? std::optional<QString>(type) : std::nullopt});
+    typeList->setObjectName(QStringLiteral("deviceTypeField"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), typeList));
+    column->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new CancelButton(
+        [self] {
+            repair_masters::cancelForm([self] {
+                if (self) self->resetData();
+            });
+        },
+        QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto* save = new SaveButton(
+        QStringLiteral("Save"),
+        [self] {
+            repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->deviceAddHandler();
+            });
+        },
+        {.width = small ? 150 : 200, .height = 45}, nullptr, {}, body);
+    save->setObjectName(QStringLiteral("saveButton"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    buttons->addStretch(small ? 1 : 0);
+    column->addLayout(buttons);
+    name->setFocus();
+    return body;
+}
+
+}  // namespace
+
+QPixmap deviceTypePicture(const std::optional<QString>& type, int size, qreal dpr) {
+    const QString kind = repair_master_model::deviceIconName(type);
+    QPixmap pm(QSize(size, size) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = ThemeHelper::primaryColor();
+    QColor fill = ink;
+    fill.setAlphaF(0.12);
+    p.setPen(QPen(ink, qMax(1.5, size / 22.0)));
+    p.setBrush(fill);
+    const double s = size;
+    if (kind == QLatin1String("mobile")) {
+        p.drawRoundedRect(QRectF(s * 0.32, s * 0.08, s * 0.36, s * 0.84), s * 0.06, s * 0.06);
+        p.drawPoint(QPointF(s * 0.5, s * 0.84));
+    } else if (kind == QLatin1String("tablet")) {
+        p.drawRoundedRect(QRectF(s * 0.18, s * 0.12, s * 0.64, s * 0.76), s * 0.06, s * 0.06);
+        p.drawPoint(QPointF(s * 0.5, s * 0.82));
+    } else if (kind == QLatin1String("laptop")) {
+        p.drawRoundedRect(QRectF(s * 0.2, s * 0.22, s * 0.6, s * 0.4), s * 0.03, s * 0.03);
+        p.drawRoundedRect(QRectF(s * 0.08, s * 0.66, s * 0.84, s * 0.1), s * 0.03, s * 0.03);
+    } else if (kind == QLatin1String("desktop")) {
+        p.drawRoundedRect(QRectF(s * 0.12, s * 0.14, s * 0.76, s * 0.5), s * 0.03, s * 0.03);
+        p.drawLine(QPointF(s * 0.5, s * 0.64), QPointF(s * 0.5, s * 0.8));
+        p.drawLine(QPointF(s * 0.32, s * 0.82), QPointF(s * 0.68, s * 0.82));
+    } else if (kind == QLatin1String("printer")) {
+        p.drawRect(QRectF(s * 0.28, s * 0.12, s * 0.44, s * 0.22));
+        p.drawRoundedRect(QRectF(s * 0.12, s * 0.34, s * 0.76, s * 0.34), s * 0.04, s * 0.04);
+        p.drawRect(QRectF(s * 0.28, s * 0.58, s * 0.44, s * 0.28));
+    } else {  // a gear: any other kind of device
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.3, s * 0.3);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.1, s * 0.1);
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(s * 0.5, s * 0.5);
+            p.rotate(i * 45);
+            p.drawLine(QPointF(0, -s * 0.3), QPointF(0, -s * 0.42));
+            p.restore();
+        }
+    }
+    return pm;
+}
+
+void showAddDeviceForm(AddDevicesController* c) {
+    QPointer<AddDevicesController> self(c);
+    QWidget* window = currentWindow();
+    if (window && window->width() < ResponsiveWidget::mediumFrom) {
+        customBottomSheetMobile([self] { return QList<QWidget*>{self ? formBody(self, true) : new QWidget}; }, false);
+        return;
+    }
+    CustomDialogue::showDialogue(window, [self] { return self ? formBody(self, false) : new QWidget; }, {},
+                                 window ? window->width() / 2 : 600, 400, false);
+}
+
+RepairDevicesView::RepairDevicesView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RepairDevicesView"));
+    devices();
+    auto* switcher = new ResponsiveWidget([] { return pageLayout(false); }, {}, [] { return pageLayout(true); });
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new PermissionCheckerView({QStringLiteral("Repair Settings")}, switcher, true, this));
+}
+
+}  // namespace kemora::repair_devices

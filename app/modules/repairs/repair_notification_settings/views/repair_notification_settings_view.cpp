@@ -1,0 +1,146 @@
+#include "app/modules/repairs/repair_notification_settings/views/repair_notification_settings_view.h"
+
+#include "app/data/constant.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
+#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::repair_notification_settings {
+
+namespace {
+
+using Ctl = RepairNotificationSettingsController;
+
+void showPlaceholders(QPointer<Ctl> c, QWidget* context) {
+    QWidget* window = context ? context->window() : nullptr;
+    const QSize size = window ? window->size() / 3 : QSize(400, 300);
+    CustomDialogue::showDialogue(
+        context,
+        [c]() -> QWidget* {
+            auto* scroll = new QScrollArea;
+            scroll->setObjectName(QStringLiteral("placeholderPicker"));
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            auto* inner = new QWidget;
+            auto* column = new QVBoxLayout(inner);
+            for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
+                auto* row = new QHBoxLayout;
+                row->addWidget(new CustomText(v.title), 1);
+                const QString token = v.value;
+                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 6,
+                                                                  .onTap = [c, token] {
+                                                                      if (c) c->appendPlaceholder(token);
+                                                                      if (Navigator* nav = Navigator::instance()) nav->back(true);
+                                                                  },
+                                                                  .tooltip = v.title});
+                add->setObjectName(QStringLiteral("placeholderAdd"));
+                add->setAccessibleName(token);
+                row->addWidget(add);
+                column->addLayout(row);
+            }
+            column->addStretch(1);
+            scroll->setWidget(inner);
+            return scroll;
+        },
+        {}, qMax(300, size.width()), qMax(260, size.height()));
+}
+
+QWidget* body(QPointer<Ctl> c, bool small) {
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(20, 20, 20, 20);
+    v->setSpacing(15);
+    auto* switches = new QGridLayout;
+    switches->setSpacing(15);
+    const settings_model::RepairNotification& n = c->notification.value();
+    const QList<std::tuple<QString, QString, bool, std::function<void(bool)>>> rows = {
+        {QStringLiteral("Add Job Sheet Alert"), QStringLiteral("Automatically send whatsapp notification for add job sheet"),
+         n.isAddJobSheetLocal.value_or(false), [c](bool on) { if (c) c->addJobSheetNotificationHandle(on); }},
+        {QStringLiteral("Status Change Alert"), QStringLiteral("Automatically send whatsapp notification for change status"),
+         n.isStatusChangeLocal.value_or(false), [c](bool on) { if (c) c->statusChangeNotificationHandler(on); }},
+        {QStringLiteral("Add Job Sheet Alert(Api)"), QStringLiteral("Automatically send whatsapp notification for add job sheet"),
+         n.isAddJobSheetApi.value_or(false), [c](bool on) { if (c) c->addJobSheetNotificationHandleOnline(on); }},
+        {QStringLiteral("Status Change Alert(Api)"), QStringLiteral("Automatically send whatsapp notification for change status"),
+         n.isStatusChangeApi.value_or(false), [c](bool on) { if (c) c->statusChangeNotificationHandleOnline(on); }}};
+    const int perRow = small ? 1 : 2;
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto& [title, description, value, onChanged] = rows.at(i);
+        auto* card = new settings::TooggleSwichCardV2(title, description, value, onChanged);
+        card->setObjectName(QStringLiteral("notificationSwitch"));
+        card->setAccessibleName(title);
+        switches->addWidget(card, i / perRow, i % perRow);
+    }
+    v->addLayout(switches);
+    if (!small) v->addWidget(dividerLine());
+    auto* edit = new QPlainTextEdit(c->templateController.text.value());
+    edit->setObjectName(QStringLiteral("notificationTemplate"));
+    edit->setPlaceholderText(QStringLiteral("Hello Name!"));
+    edit->setFixedHeight(small ? 110 : 70);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [c, edit] {
+        if (c && c->templateController.text.value() != edit->toPlainText()) c->templateController.setText(edit->toPlainText());
+    });
+    c->templateController.text.subscribe(edit, [c, edit] {
+        if (c && edit->toPlainText() != c->templateController.text.value()) edit->setPlainText(c->templateController.text.value());
+    });
+    auto* templateRow = new QHBoxLayout;
+    templateRow->addWidget(edit, 1);
+    auto* plus = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 8,
+                                                       .onTap = [c, content] { showPlaceholders(c, content); },
+                                                       .tooltip = QStringLiteral("Add a placeholder")});
+    plus->setObjectName(QStringLiteral("notificationPlaceholders"));
+    templateRow->addWidget(plus, 0, Qt::AlignTop);
+    if (small) {
+        v->addWidget(new CustomText(QStringLiteral("Add Job Sheet WhatsApp Template"), {.size = 14, .weight = 500}));
+        v->addLayout(templateRow);
+    } else {
+        auto* line = new QHBoxLayout;
+        line->addWidget(new CustomText(QStringLiteral("Add Job Sheet WhatsApp Template:"), {.size = 14, .weight = 500}));
+        line->addLayout(templateRow, 1);
+        v->addLayout(line);
+    }
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    auto* save = new SaveButton(QStringLiteral("Save"), [c] {
+        if (c) c->setLocalWhatsAppTemplateAddJobSheet();
+    });
+    save->setObjectName(QStringLiteral("notificationSave"));
+    saveRow->addWidget(save);
+    v->addLayout(saveRow);
+    if (!small) v->addWidget(dividerLine());
+    v->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+}  // namespace
+
+QWidget* repairNotificationSettingsView() {
+    QPointer<Ctl> c(Registry::instance().find<Ctl>());
+    auto* root = new QWidget;
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    PageScaffold s = makePageScaffold(QStringLiteral("Repair Notification Settings"), root);
+    column->addWidget(s.page);
+    s.body->addWidget(new ResponsiveWidget([c] { return body(c, false); }, {}, [c] { return body(c, true); }), 1);
+    return root;
+}
+
+}  // namespace kemora::repair_notification_settings

@@ -1,0 +1,329 @@
+#include "app/modules/repairs/repair_reports/views/repair_reports_view.h"
+
+#include "app/data/models/repair_master_model.h"
+#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
+#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QFrame>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::repair_reports {
+
+namespace {
+
+RepairReportsController* controller() { return Registry::instance().find<RepairReportsController>(); }
+
+void openRoute(const QString& route, const QVariantList& arguments) {
+    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(route, arguments));
+}
+
+// The two tappable cells: "Job No" opens the job sheet, "Invoice No" its invoice when it has one.
+class LinkTaps : public QObject {
+public:
+    LinkTaps(RepairReportsController* c, QObject* parent) : QObject(parent), m_c(c) {}
+    QPointer<DataGrid> grid;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !grid || !m_c) return false;
+        const auto& columns = m_c->stateManager.tableColumns;
+        if (auto tap = cellTapIn(watched, event, columns, QLatin1String("jobNo"))) {
+            const QString id = grid->shown()->shownRow(tap->index.row()).id;
+            if (!id.isEmpty()) openRoute(QStringLiteral("/repair-details"), {id});
+            return true;
+        }
+        if (auto tap = cellTapIn(watched, event, columns, QLatin1String("invoiceNo"))) {
+            const JobSheetModel* js = m_c->jobSheetOf(grid->shown()->shownRow(tap->index.row()).id);
+            const QString invoice = js && js->invoice ? js->invoice->id.value_or(QString()) : QString();
+            if (!invoice.isEmpty()) openRoute(QStringLiteral("/sale-detail"), {invoice});
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<RepairReportsController> m_c;
+};
+
+// The grid over the page's job sheets, and the pager under it.
+QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
+    QPointer<RepairReportsController> c(controller);
+    auto* body = new QWidget(parent);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* rows = new RecordTableModel<JobSheetModel>(
+        controller->stateManager.tableColumns,
+        [c](const JobSheetModel& js, qsizetype i) { return c ? repairReportRow(c->stateManager.tableColumns, js, int(i) + 1) : GridRow(); },
+        body);
+    rows->bind(controller->jobSheetsList);
+    auto* list = new ListGrid(controller->stateManager,
+                              {.variant = ListGridVariant::allRows,
+                               .grid = {.style = {.borderRadius = 10}},
+                               .rows = rows},
+                              body);
+    list->setObjectName(QStringLiteral("repairReportGrid"));
+    auto* taps = new LinkTaps(controller, list);
+    auto attach = [taps](DataGrid* g) {
+        taps->grid = g;
+        if (g) g->watchCellTaps(taps);
+    };
+    QObject::connect(list, &ListGrid::gridBuilt, taps, attach);
+    attach(list->grid());
+    column->addWidget(list, 1);
+
+    auto* pagerSlot = new QWidget(body);
+    auto* slot = new QVBoxLayout(pagerSlot);
+    slot->setContentsMargins(0, 0, 0, 0);
+    const auto rebuildPager = [c, slot] {
+        if (!c || c->isLoading.value()) return;
+        while (QLayoutItem* item = slot->takeAt(0)) {
+            if (QWidget* w = item->widget()) w->deleteLater();
+            delete item;
+        }
+        auto* pager = new PaginationWidget(
+            {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
+             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()},
+            [c](qint64 page, int size) {
+                if (c) fire(c->getData(int(page), size));
+            });
+        pager->setObjectName(QStringLiteral("repairReportPager"));
+        pager->setSizePolicy(QSizePolicy::Ignored, pager->sizePolicy().verticalPolicy());
+        slot->addWidget(pager);
+    };
+    controller->isLoading.subscribe(pagerSlot, rebuildPager);
+    rebuildPager();
+    column->addWidget(pagerSlot);
+    return body;
+}
+
+QWidget* largeView() {
+    RepairReportsController* controller = repair_reports::controller();
+    QPointer<RepairReportsController> c(controller);
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("repairReportsLarge"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(16, 12, 16, 8);
+    column->setSpacing(10);
+    auto* bar = new QHBoxLayout;
+    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
+    back->setObjectName(QStringLiteral("backButton"));
+    bar->addWidget(back);
+    auto* title = new CustomText(repairReportsTitle(), {.size = 16, .weight = 500});
+    title->setObjectName(QStringLiteral("pageTitle"));
+    bar->addWidget(title);
+    bar->addStretch(1);
+    bar->addWidget(listFilterButton([c] { if (c) c->openFilterMenuHandler(); }, false));
+    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    column->addLayout(bar);
+    column->addWidget(gridAndPager(controller, view), 1);
+    return view;
+}
+
+QWidget* smallView() {
+    RepairReportsController* controller = repair_reports::controller();
+    QPointer<RepairReportsController> c(controller);
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("repairReportsSmall"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(10, 8, 10, 6);
+    column->setSpacing(8);
+    auto* bar = new QHBoxLayout;
+    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
+    back->setObjectName(QStringLiteral("backButton"));
+    bar->addWidget(back);
+    auto* title = new CustomText(repairReportsTitle(), {.size = 15, .weight = 500});
+    title->setObjectName(QStringLiteral("pageTitle"));
+    bar->addWidget(title, 1);
+    bar->addWidget(listFilterButton([c] { if (c) c->openFilterMenuHandler(); }, true));
+    auto* exports = new FormIconButton(IconKind::download, [c] {
+        customBottomSheetMobile([c] {
+            auto* pdf = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { if (c) fire(c->exportToPdf()); },
+                                         .title = QStringLiteral("Export to PDF"), .icon = IconKind::pdf, .gap = 8});
+            pdf->setObjectName(QStringLiteral("exportPdf"));
+            auto* excel = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { if (c) fire(c->exportToCsv()); },
+                                           .title = QStringLiteral("Export to Excel"), .icon = IconKind::excel, .gap = 8});
+            excel->setObjectName(QStringLiteral("exportExcel"));
+            return QList<QWidget*>{pdf, excel};
+        });
+    });
+    exports->setObjectName(QStringLiteral("exportMenuButton"));
+    bar->addWidget(exports);
+    column->addLayout(bar);
+    column->addWidget(gridAndPager(controller, view), 1);
+    return view;
+}
+
+}  // namespace
+
+QString repairReportsTitle() {
+    const RepairsController* desk = Registry::instance().findIfRegistered<RepairsController>();
+    return (desk ? desk->getRepairLabel() : QStringLiteral("Repair")) + QStringLiteral(" Reports");
+}
+
+RepairReportsView::RepairReportsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("repairReportsView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* switcher = new ResponsiveWidget([] { return largeView(); }, {}, [] { return smallView(); });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("Repair Reports")}, switcher, true, this));
+}
+
+void openRepairReportsFilter(RepairReportsController* controller) {
+    QPointer<RepairReportsController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* outer) {
+                // Twelve fields are taller than most windows: they scroll, at their own heights.
+                auto* scroll = new QScrollArea;
+                scroll->setObjectName(QStringLiteral("reportFilterScroll"));
+                scroll->setWidgetResizable(true);
+                scroll->setFrameShape(QFrame::NoFrame);
+                auto* fields = new QWidget;
+                auto* column = new QVBoxLayout(fields);
+                column->setContentsMargins(0, 0, 6, 0);
+                column->setSpacing(12);
+                scroll->setWidget(fields);
+                outer->addWidget(scroll, 1000);  // the panel adds a stretch of 1 after it
+                auto* number = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
+                number->setObjectName(QStringLiteral("filterJobSheetNo"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("JobSheet No"), number));
+                auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController},
+                                                        [c](const AccountModel& account) {
+                                                            if (c) c->customerController.setText(account.id.value_or(QString()));
+                                                        },
+                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                customer->setObjectName(QStringLiteral("filterCustomer"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                // A date range: its caption shows both days, or nothing while one is missing.
+                const auto range = [&column, c](const QString& title, TextController* from, TextController* to, const char* name) {
+                    auto* caption = new CustomText(QString(), {.size = 13, .weight = 500});
+                    const auto show = [caption, from, to, title] {
+                        const QString a = from->text.value(), b = to->text.value();
+                        caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
+                                                                             : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
+                    };
+                    show();
+                    column->addWidget(caption);
+                    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c, from, to, show](const QString& start, const QString& end) {
+                        if (!c) return;
+                        from->setText(start);
+                        to->setText(end);
+                        show();
+                    });
+                    picker->setObjectName(QString::fromLatin1(name));
+                    column->addWidget(picker);
+                };
+                range(QStringLiteral("Added On:"), &c->createdFromController, &c->createdToController, "filterAddedOn");
+                column->addWidget(dividerLine());
+                auto* device = DeviceDropDownSearch({.controller = &c->deviceNameController},
+                                                    [c](const RepairDeviceModel& d) {
+                                                        if (c) c->deviceController.setText(d.id.value_or(QString()));
+                                                    },
+                                                    false);
+                device->setObjectName(QStringLiteral("filterDevice"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Device"), device));
+                // The models of the device chosen at the time of each search (none chosen: "device=").
+                const auto byDevice = [c] {
+                    QueryParams q;
+                    q.add(QStringLiteral("device"), c ? c->deviceController.text.value() : QString());
+                    return q;
+                };
+                auto* model = DeviceModelDropDownSearch({.controller = &c->deviceModelNameController},
+                                                        [c](const RepairDeviceModelModel& m) {
+                                                            if (c) c->deviceModelController.setText(m.id.value_or(QString()));
+                                                        },
+                                                        true, std::function<QueryParams()>(byDevice));
+                model->setObjectName(QStringLiteral("filterModel"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Model"), model));
+                column->addWidget(dividerLine());
+                DropDownOptions typeOptions;
+                if (!c->typeController.text.value().isEmpty()) typeOptions.initialvalue = c->typeController.text.value();
+                auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(repair_master_model::repairStatusTypes()),
+                                                    [c](const QString& value, FocusNode*) {
+                                                        if (c) c->typeController.setText(value);
+                                                    },
+                                                    typeOptions);
+                type->setObjectName(QStringLiteral("filterType"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
+                auto* orWord = new CustomText(QStringLiteral("OR"), {.size = 13, .color = QColor(0xFF, 0x98, 0x00), .weight = 600,
+                                                                     .align = Qt::AlignCenter});
+                column->addWidget(orWord);
+                QStringList statuses;
+                if (auto* master = Registry::instance().findIfRegistered<RepairStatusController>())
+                    for (const RepairStatusModel& st : master->repairStatusList.value()) statuses << st.name.value_or(QStringLiteral("N/A"));
+                DropDownOptions statusOptions;
+                if (!c->statusController.text.value().isEmpty()) statusOptions.initialvalue = c->statusController.text.value();
+                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(statuses),
+                                                      [c](const QString& value, FocusNode*) {
+                                                          if (c) c->statusController.setText(value);
+                                                      },
+                                                      statusOptions);
+                status->setObjectName(QStringLiteral("filterStatus"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                range(QStringLiteral("Date (Status): "), &c->fromDateController, &c->toDateController, "filterStatusDate");
+                column->addWidget(dividerLine());
+                // The staff pickers over the users the session loaded (servicers and advisors by their flags).
+                const auto users = [](std::function<bool(const UserModel&)> keep) {
+                    return [keep] {
+                        QList<UserModel> out;
+                        if (auto* u = Registry::instance().findIfRegistered<UsersController>())
+                            for (const UserModel& user : u->users.value())
+                                if (keep(user)) out << user;
+                        return out;
+                    };
+                };
+                const auto staff = [&column, c](const QString& title, const char* name, ItemsOf<UserModel> items,
+                                                TextController* shown, TextController* value) {
+                    auto* picker = UserDropDownSearch(items, {.controller = shown}, [c, value](const UserModel& u) {
+                        if (c) value->setText(u.id.value_or(QString()));
+                    });
+                    picker->setObjectName(QString::fromLatin1(name));
+                    column->addWidget(new FormChildWithTitle(title, picker));
+                };
+                staff(QStringLiteral("Servicer"), "filterServicer", users([](const UserModel& u) { return u.isServiceStaff.value_or(false); }),
+                      &c->servicerNameController, &c->servicerController);
+                staff(QStringLiteral("Added By"), "filterAddedBy", users([](const UserModel&) { return true; }),
+                      &c->addedByNameController, &c->addedByController);
+                staff(QStringLiteral("Advisor"), "filterAdvisor", users([](const UserModel& u) { return u.isServiceAdvisor.value_or(false); }),
+                      &c->advisorNameController, &c->advisorController);
+                column->addStretch(1);
+            },
+            [c] {
+                if (c) fire(c->filterHandler(false));
+            },
+            [c] {
+                if (!c) return;
+                fire(c->filterHandler(true));
+                fire(c->getJobsheetsHandler());
+            });
+    });
+}
+
+}  // namespace kemora::repair_reports

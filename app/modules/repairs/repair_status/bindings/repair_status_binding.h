@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The statuses page: the repair desk's session controller when it is registered (no new load).
+struct RepairStatusBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<RepairStatusController>()) r.lazyPut<RepairStatusController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

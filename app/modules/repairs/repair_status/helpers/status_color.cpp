@@ -1,0 +1,19 @@
+#include "app/modules/repairs/repair_status/helpers/status_color.h"
+
+#include "app/helpers/repair_helpers.h"
+#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora::repair_status {
+
+namespace RepairHelpers {
+
+QColor getIndicatorColor(const QString& statusName) {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairStatusController>()) return kemora::RepairHelpers::indicatorColorFor(statusName, {});
+    return kemora::RepairHelpers::indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
+}
+
+}  // namespace RepairHelpers
+
+}  // namespace kemora::repair_status

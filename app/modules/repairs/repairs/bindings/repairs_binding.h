@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The repair desk: the status and servicer actions, the quick-add forms, and the desk's controller
+// (the session's when sign-in registered one).
+struct RepairsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<JobsheetActionsController>()) r.lazyPut<JobsheetActionsController>();
+        if (!r.isRegistered<AddModelController>()) r.lazyPut<AddModelController>();
+        if (!r.isRegistered<AddDevicesController>()) r.lazyPut<AddDevicesController>();
+        if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,1069 @@
+#include "app/modules/repairs/repairs/views/repairs_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include <QJsonArray>
+#include "app/modules/repairs/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/chart_area.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/platform/toasts.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/side_menu.h"
+#include "app/widgets/staggered_grid.h"
+#include "app/widgets/swap_body.h"
+#include "app/widgets/widget_style.h"
+
+#include <QButtonGroup>
+#include <cmath>
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace kemora::repairs {
+
+namespace {
+
+void openRoute(const QString& route, const QVariant& arguments = {}) {
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(route, arguments);
+        Q_UNUSED(task);
+    }
+}
+
+template <class T>
+QString nameOf(const Box<T>& box) {
+    return box.has_value() ? (*box).name.value_or(QString()) : QString();
+}
+
+QString dateText(const std::optional<QDateTime>& d, const QString& format) {
+    return d ? d->toLocalTime().toString(format) : QString();
+}
+
+QLabel* label(const QString& text, int size, int weight = 400, const QColor& color = {}) {
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    f.setWeight(QFont::Weight(weight));
+    l->setFont(f);
+    if (color.isValid()) l->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    l->setWordWrap(true);
+    return l;
+}
+
+QToolButton* actionButton(const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setIcon(makeIcon(icon, Qt::white, 20));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
+    return b;
+}
+
+}  // namespace
+
+QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width) {
+    const bool wide = width >= 1366;
+    const QString missing = wide ? QString() : QStringLiteral("N/A");
+    const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
+    const bool invoiced = js.isInvoiced.value_or(false);
+    const QString status = js.status.value_or(QString());
+    const QColor statusColor = repair_status::RepairHelpers::getIndicatorColor(status);
+    const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
+
+    auto* card = new QFrame;
+    card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
+    card->setProperty("jobSheetId", js.id.value_or(QString()));
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 7px; }")
+                            .arg(card->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    card->setCursor(Qt::PointingHandCursor);
+
+    const QString id = js.id.value_or(QString());
+    QList<std::tuple<QString, QString>> facts = {
+        {QStringLiteral("Customer:"), or_(nameOf(js.customer))},
+        {QStringLiteral("Date:"), dateText(js.createdAt ? js.createdAt : std::optional<QDateTime>(QDateTime::currentDateTime()),
+                                           QStringLiteral("dd-MM-yyyy"))},
+        {QStringLiteral("Brand:"), or_(js.deviceModel.has_value() ? nameOf((*js.deviceModel).brand) : QString())},
+        {QStringLiteral("Servicer:"), or_(nameOf(js.servicer))},
+        {QStringLiteral("Model:"), or_(nameOf(js.deviceModel))},
+        invoiced ? std::tuple<QString, QString>{QStringLiteral("Delivered On:"), or_(dateText(js.deliveryDate, QStringLiteral("dd-MM-yyyy hh:mm AP")))}
+                 : std::tuple<QString, QString>{QStringLiteral("Ex.Delivery:"), or_(dateText(js.expectedDeliveryDate, QStringLiteral("dd-MM-yyyy")))},
+        {QStringLiteral("Device:"), or_(nameOf(js.device))},
+        {QStringLiteral("Advisor:"), or_(nameOf(js.advisor))},
+    };
+    if (!wide) facts << std::tuple<QString, QString>{QStringLiteral("PRBC:"), or_(js.problemReportedByTheCustomer.value_or(QString()))};
+
+    // The actions: status and servicer changes through the desk's action dialogs, delete on the
+    // narrow card.
+    QPointer<RepairsController> guard(c);
+    const auto reload = [guard] {
+        if (guard) {
+            auto task = guard->getJobsheetsHandler();
+            Q_UNUSED(task);
+        }
+    };
+    QList<QToolButton*> actions;
+    if (wide)
+        actions << actionButton(QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
+            if (guard) guard->showPdfPreviewHandler(js);
+        });
+    QToolButton* print = actionButton(QStringLiteral("Print"), IconKind::none, "printAction",
+                                      [js] { print_invoice::printJobCardPdfHandler(js); });
+    print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
+    print->setIconSize(QSize(20, 20));
+    actions << print;
+    actions << actionButton(QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
+        if (guard) guard->editJobSheetHandler(js);
+    });
+    QPointer<QFrame> cardGuard(card);
+    actions << actionButton(QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
+        if (!guard) return;
+        // The narrow card opens the form as a bottom sheet on a narrow window; the wide card never.
+        const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
+        auto task = guard->addSparesHandler(sheet, js.id.value_or(QString()));
+        Q_UNUSED(task);
+    });
+    // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
+    // small list's card, "/pos" from the wider lists').
+    if (invoiced)
+        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
+            if (guard) guard->openInvoiceHandler(js);
+        });
+    else
+        actions << actionButton(QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
+            if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
+        });
+    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
+                            [js, reload] { changeStatusDialog(js, reload); });
+    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
+                            [js, reload] { changeStaffAssign(js, reload); });
+    if (!wide)
+        actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
+            if (!guard) return;
+            auto task = guard->deleteJobSheetHandler(js);
+            Q_UNUSED(task);
+        });
+
+    auto* header = new QWidget;
+    auto* headerBox = isMobile && !wide ? static_cast<QBoxLayout*>(new QVBoxLayout(header)) : new QHBoxLayout(header);
+    headerBox->setContentsMargins(0, 0, 0, 0);
+    headerBox->setSpacing(4);
+    QLabel* number = label(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600);
+    number->setObjectName(QStringLiteral("jobSheetNo"));
+    QLabel* statusLabel = label(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor);
+    statusLabel->setObjectName(QStringLiteral("jobSheetStatus"));
+    headerBox->addWidget(number);
+    headerBox->addWidget(statusLabel);
+    headerBox->addStretch();
+
+    auto* factsBox = new QGridLayout;
+    factsBox->setHorizontalSpacing(10);
+    factsBox->setVerticalSpacing(5);
+    for (int i = 0; i < facts.size(); ++i) {
+        const auto& [caption, value] = facts[i];
+        QLabel* v = label(value, wide ? 16 : 14);
+        v->setObjectName(QStringLiteral("fact ") + caption);
+        if (wide) {
+            factsBox->addWidget(label(caption, 16, 400, muted), i / 2, (i % 2) * 2);
+            factsBox->addWidget(v, i / 2, (i % 2) * 2 + 1);
+        } else {
+            auto* cell = new QVBoxLayout;
+            cell->setSpacing(1);
+            cell->addWidget(label(caption, 12, 400, muted));
+            cell->addWidget(v);
+            factsBox->addLayout(cell, i / 2, i % 2, 1, caption == QLatin1String("PRBC:") ? 2 : 1);
+        }
+    }
+    for (int col = 0; col < factsBox->columnCount(); ++col) factsBox->setColumnStretch(col, 1);
+
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("cardActions"));
+    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
+    if (wide) {
+        auto* strip = new QVBoxLayout(bar);
+        strip->setContentsMargins(5, 10, 5, 10);
+        strip->setSpacing(15);
+        for (QToolButton* a : actions) strip->addWidget(a, 0, Qt::AlignHCenter);
+        strip->addStretch();
+        bar->setFixedWidth(50);
+        auto* row = new QHBoxLayout(card);
+        row->setContentsMargins(20, 10, 0, 0);
+        auto* left = new QVBoxLayout;
+        left->setContentsMargins(0, 0, 20, 10);
+        left->addWidget(header);
+        left->addLayout(factsBox);
+        row->addLayout(left, 1);
+        row->addWidget(bar);
+    } else {
+        auto* strip = new QHBoxLayout(bar);
+        strip->setContentsMargins(10, 2, 10, 2);
+        for (QToolButton* a : actions) {
+            strip->addStretch();
+            strip->addWidget(a);
+        }
+        strip->addStretch();
+        auto* column = new QVBoxLayout(card);
+        column->setContentsMargins(12, 10, 12, 10);
+        column->setSpacing(5);
+        column->addWidget(header);
+        auto* line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        column->addWidget(line);
+        column->addLayout(factsBox);
+        column->addSpacing(10);
+        column->addWidget(bar);
+    }
+    // A tap outside the actions opens the job sheet's details.
+    auto* open = new QPushButton(card);
+    open->setObjectName(QStringLiteral("openJobSheet"));
+    open->setFlat(true);
+    open->setAccessibleName(QStringLiteral("Open ") + js.jobSheetNo.value_or(QString()));
+    open->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    open->lower();
+    QObject::connect(open, &QPushButton::clicked, open, [id] { openRoute(QStringLiteral("/repair-details"), QVariantList{id}); });
+    card->installEventFilter(open);
+    struct Fit : QObject {
+        QPushButton* button;
+        explicit Fit(QPushButton* b) : QObject(b), button(b) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) button->setGeometry(static_cast<QWidget*>(o)->rect());
+            return false;
+        }
+    };
+    card->installEventFilter(new Fit(open));
+    // The texts and gaps let a tap through to the open button beneath; only the actions keep theirs.
+    for (QWidget* w : card->findChildren<QWidget*>())
+        if (w != open && w != bar && !bar->isAncestorOf(w)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return card;
+}
+
+void openJobSheetFilter(RepairsController* controller) {
+    QPointer<RepairsController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* number = new CustomInputFormField({.controller = &c->jobSheetNoController, .hintText = QStringLiteral("Search (No)"), .required = false});
+                number->setObjectName(QStringLiteral("filterJobSheetNo"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("JobSheet No"), number));
+                auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController},
+                                                        [c](const AccountModel& account) {
+                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
+                                                        },
+                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                customer->setObjectName(QStringLiteral("filterCustomer"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                // A date range: its caption shows both days, or nothing while one is missing.
+                const auto range = [&column, c](const QString& title, TextController* from, TextController* to, const char* name) {
+                    auto* caption = label(QString(), 13, 500);
+                    const auto show = [caption, from, to, title] {
+                        const QString a = from->text.value(), b = to->text.value();
+                        caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
+                                                                             : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
+                    };
+                    show();
+                    column->addWidget(caption);
+                    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c, from, to, show](const QString& start, const QString& end) {
+                        if (!c) return;
+                        from->setText(start);
+                        to->setText(end);
+                        show();
+                    });
+                    picker->setObjectName(QString::fromLatin1(name));
+                    column->addWidget(picker);
+                };
+                range(QStringLiteral("Added On: "), &c->createdFromController, &c->createdToController, "filterAddedOn");
+                column->addWidget(dividerLine());
+                QStringList statuses;
+                if (auto* master = Registry::instance().findIfRegistered<RepairStatusController>())
+                    for (const RepairStatusModel& st : master->repairStatusList.value()) statuses << st.name.value_or(QStringLiteral("N/A"));
+                DropDownOptions statusOptions;
+                if (!c->statusController.text.value().isEmpty()) statusOptions.initialvalue = c->statusController.text.value();
+                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(statuses),
+                                                      [c](const QString& value, FocusNode*) {
+                                                          if (c) c->statusController.setText(value);
+                                                      },
+                                                      statusOptions);
+                status->setObjectName(QStringLiteral("filterStatus"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                range(QStringLiteral("Date (Status): "), &c->statusFromController, &c->statusToController, "filterStatusDate");
+                column->addSpacing(300);
+            },
+            [c] {
+                if (!c) return;
+                auto task = c->filterHandler(false);
+                Q_UNUSED(task);
+            },
+            [c] {
+                if (!c) return;
+                // Reset clears every input, then loads the selected tab.
+                auto reset = c->filterHandler(true);
+                Q_UNUSED(reset);
+                auto task = c->getJobsheetsHandler();
+                Q_UNUSED(task);
+            });
+    });
+}
+
+QWidget* jobSheetListView(RepairsController* c, bool small) {
+    auto* section = new QWidget;
+    section->setObjectName(QStringLiteral("jobSheetList"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(15, 10, 15, 0);
+    column->setSpacing(10);
+
+    auto* header = new QHBoxLayout;
+    QLabel* title = label(c->getJobSheetLabel(), 18, 600);
+    header->addWidget(title);
+    auto* tabs = new QWidget;
+    tabs->setObjectName(QStringLiteral("quickTabs"));
+    auto* tabsRow = new QHBoxLayout(tabs);
+    tabsRow->setContentsMargins(0, 0, 0, 0);
+    tabsRow->setSpacing(6);
+    auto* group = new QButtonGroup(tabs);
+    group->setExclusive(true);
+    for (int i = 0; i < c->jobsheetsQuickAccessTabsList.size(); ++i) {
+        auto* tab = new QPushButton(c->jobsheetsQuickAccessTabsList.at(i));
+        tab->setObjectName(QStringLiteral("jobSheetTab"));
+        tab->setCheckable(true);
+        tab->setChecked(i == c->quickTabIndex.value());
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; padding: 5px 12px; }"
+                                          "QPushButton:checked { background: %1; color: white; font-weight: 600; }")
+                               .arg(ThemeHelper::primaryColor().name()));
+        group->addButton(tab, i);
+        tabsRow->addWidget(tab);
+    }
+    QPointer<RepairsController> guard(c);
+    QObject::connect(group, &QButtonGroup::idClicked, tabs, [guard](int i) {
+        if (!guard) return;
+        auto task = guard->selectTab(i);
+        Q_UNUSED(task);
+    });
+    c->quickTabIndex.subscribe(tabs, [group, guard] {
+        if (QAbstractButton* b = group->button(guard ? guard->quickTabIndex.value() : 0)) b->setChecked(true);
+    });
+    auto* tabsScroll = new QScrollArea;
+    tabsScroll->setFrameShape(QFrame::NoFrame);
+    tabsScroll->setWidget(tabs);
+    tabsScroll->setWidgetResizable(true);
+    tabsScroll->setFixedHeight(48);
+    tabsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Narrow: the tabs take a row of their own under the title, scrolled to the selected one.
+    if (!small) header->addWidget(tabsScroll, 1);
+    else header->addStretch();
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("refreshJobSheets"));
+    refresh->setToolTip(QStringLiteral("Refresh"));
+    refresh->setIcon(makeIcon(IconKind::refresh, ThemeHelper::primaryColor(), 20));
+    QObject::connect(refresh, &QToolButton::clicked, refresh, [guard] {
+        if (!guard) return;
+        auto task = guard->filterHandler(false);
+        Q_UNUSED(task);
+    });
+    header->addWidget(refresh);
+    auto* filter = new QPushButton(QStringLiteral("Filter"));
+    filter->setObjectName(QStringLiteral("jobSheetFilter"));
+    filter->setIcon(makeIcon(IconKind::filter, ThemeHelper::primaryColor(), 16));
+    QObject::connect(filter, &QPushButton::clicked, filter, [guard] {
+        if (guard) openJobSheetFilter(guard.data());
+    });
+    header->addWidget(filter);
+    column->addLayout(header);
+    if (small) {
+        column->addWidget(tabsScroll);
+        QPointer<QScrollArea> scroller(tabsScroll);
+        const auto reveal = [scroller, group, guard] {
+            if (!scroller || !guard) return;
+            if (QAbstractButton* b = group->button(guard->quickTabIndex.value())) scroller->ensureWidgetVisible(b, 10, 0);
+        };
+        c->quickTabIndex.subscribe(tabsScroll, reveal);
+        QMetaObject::invokeMethod(tabsScroll, reveal, Qt::QueuedConnection);
+    }
+
+    auto* host = new QVBoxLayout;
+    column->addLayout(host, 1);
+    auto body = std::make_shared<SwapBody>();
+    body->place(host);
+    auto* pagerHost = new QVBoxLayout;
+    column->addLayout(pagerHost);
+    auto pager = std::make_shared<QPointer<QWidget>>();
+    const auto redraw = [section, body, guard, pagerHost, pager] {
+        RepairsController* c = guard.data();
+        if (!c) return;
+        if (c->isLoading.value()) {
+            body->showLoading();
+            return;
+        }
+        const bool small = section->width() < ResponsiveWidget::mediumFrom;
+        const int columns = small ? 1 : (section->width() >= ResponsiveWidget::largeFrom ? 3 : 2);
+        QVBoxLayout* cards = body->showColumn(0);
+        auto* grid = new StaggeredGrid(columns, 15, 20);
+        const int cardWidth = (section->width() - 30 - (columns - 1) * 20) / columns;
+        for (const JobSheetModel& js : c->jobSheetsList.value()) grid->addTile(jobSheetCard(c, js, small, cardWidth));
+        cards->addWidget(grid);
+        cards->addStretch();
+        delete pager->data();
+        auto* pages = new PaginationWidget(
+            {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
+             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()},
+            [guard](qint64 page, int size) {
+                if (!guard) return;
+                auto task = guard->getData(int(page), size);
+                Q_UNUSED(task);
+            });
+        pages->setObjectName(QStringLiteral("jobSheetPager"));
+        // It takes its small form on a narrow window; it must not hold the window wide before that.
+        pages->setSizePolicy(QSizePolicy::Ignored, pages->sizePolicy().verticalPolicy());
+        pagerHost->addWidget(pages);
+        *pager = pages;
+    };
+    c->jobSheetsList.subscribe(section, redraw);
+    c->isLoading.subscribe(section, redraw);
+    redraw();
+    return new PermissionCheckerView({QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
+}
+
+void showTabsEditor(RepairsController* c) {
+    QPointer<RepairsController> guard(c);
+    openFilterSideDialogue(
+        [guard]() -> QWidget* {
+            auto edit = std::make_shared<JobsListTabsEdit>();
+            if (guard) edit->tabsList = guard->jobsheetsQuickAccessTabsList;
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            auto* list = new QListWidget;
+            list->setObjectName(QStringLiteral("tabsEditorList"));
+            list->setDragDropMode(QAbstractItemView::InternalMove);
+            list->setDefaultDropAction(Qt::MoveAction);
+            list->setSpacing(3);
+            list->setStyleSheet(QStringLiteral("QListWidget::item { background: %1; border-radius: 6px; }")
+                                    .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+            auto redraw = std::make_shared<std::function<void()>>();
+            *redraw = [list, edit, redraw] {
+                list->clear();
+                for (const QString& name : edit->tabsList) {
+                    auto* item = new QListWidgetItem(list);
+                    item->setData(Qt::UserRole, name);
+                    auto* row = new QWidget;
+                    auto* line = new QHBoxLayout(row);
+                    line->setContentsMargins(6, 2, 6, 2);
+                    auto* remove = new QToolButton;
+                    remove->setObjectName(QStringLiteral("removeTab"));
+                    remove->setAccessibleName(QStringLiteral("Remove ") + name);
+                    remove->setIcon(makeIcon(IconKind::remove, QColor(0xE5, 0x39, 0x35), 18));
+                    remove->setAutoRaise(true);
+                    std::weak_ptr<std::function<void()>> again = redraw;
+                    QObject::connect(remove, &QToolButton::clicked, list, [edit, name, again] {
+                        edit->itemRemoveHandler(name);
+                        if (auto r = again.lock()) QMetaObject::invokeMethod(qApp, [r] { (*r)(); }, Qt::QueuedConnection);
+                    });
+                    line->addWidget(remove);
+                    line->addWidget(new QLabel(name), 1);
+                    item->setSizeHint(QSize(0, 40));
+                    list->setItemWidget(item, row);
+                }
+            };
+            // A drop reorders the list: the working copy follows the rows' order.
+            QObject::connect(list->model(), &QAbstractItemModel::rowsMoved, list, [list, edit] {
+                QStringList order;
+                for (int i = 0; i < list->count(); ++i) order << list->item(i)->data(Qt::UserRole).toString();
+                edit->tabsList = order;
+            });
+            (*redraw)();
+            column->addWidget(list, 1);
+            auto* addRow = new QHBoxLayout;
+            auto* choice = new CustomDropDownList(QStringLiteral("Select Tab"), dropDownItems(JobsListTabsEdit::offered()),
+                                                  [edit](const QString& v, FocusNode*) { edit->selectedTab = v; });
+            choice->setObjectName(QStringLiteral("selectTab"));
+            addRow->addWidget(choice, 1);
+            auto* add = new QToolButton;
+            add->setObjectName(QStringLiteral("addTab"));
+            add->setAccessibleName(QStringLiteral("Add"));
+            add->setIcon(makeIcon(IconKind::add, QColor(0xF6, 0x76, 0x1A), 24));
+            QObject::connect(add, &QToolButton::clicked, list, [edit, redraw] {
+                const QString refused = edit->addItemHandler();
+                if (!refused.isEmpty()) {
+                    snackbarV2(AlertType::error, refused);
+                    return;
+                }
+                (*redraw)();
+            });
+            addRow->addWidget(add);
+            column->addLayout(addRow);
+            auto* panel = new SideDialogueWrapper(
+                QStringLiteral("Job Sheets List Tabs"), body,
+                [guard, edit] {
+                    if (guard) guard->saveTabs(edit->tabsList);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                },
+                {.onCancel = [] {
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                }});
+            panel->setObjectName(QStringLiteral("tabsEditor"));
+            return panel;
+        },
+        false);
+}
+
+namespace {
+
+QWidget* roundedPanel(QWidget* child, const char* name) {
+    auto* panel = new QFrame;
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
+                             .arg(panel->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(12, 10, 12, 10);
+    box->addWidget(child);
+    return panel;
+}
+
+QLabel* emptyText(const QString& text, const char* name, int height) {
+    QLabel* l = label(text, 14);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(height);
+    return l;
+}
+
+QWidget* statusCard(const DashBordStatusModel& s, bool small) {
+    const QColor color = repair_status::RepairHelpers::getIndicatorColor(s.name);
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("repairStatusCard"));
+    QColor face = color;
+    face.setAlphaF(0.1);
+    card->setStyleSheet(QStringLiteral("QFrame#repairStatusCard { background: %1; border: 1px solid %2; border-radius: %3px; }")
+                            .arg(face.name(QColor::HexArgb), color.name()).arg(small ? 12 : 8));
+    card->setFixedHeight(100);
+    auto* box = new QVBoxLayout(card);
+    box->addWidget(label(s.name, small ? 15 : 17, 500, color));
+    QLabel* count = label(s.count, 25, 500, color);
+    count->setObjectName(QStringLiteral("statusCount"));
+    box->addWidget(count);
+    return card;
+}
+
+QWidget* lineChart(RepairsController* c, int height) {
+    if (c->jobSheetData.isEmpty()) return roundedPanel(emptyText(QStringLiteral("No job sheet data available"), "noJobSheetData", height), "linePanel");
+    plugins::AreaChartSpec spec;
+    spec.objectName = QStringLiteral("repairLineChart");
+    spec.spline = true;
+    spec.points = c->getSpots();
+    QLinearGradient fill(0, 0, 1, 0);
+    fill.setCoordinateMode(QGradient::ObjectBoundingMode);
+    QColor from = ThemeHelper::primaryColor(), to = QColor::fromRgba(0xFF3BCF88);
+    from.setAlphaF(0.3);
+    to.setAlphaF(0.3);
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    spec.fill = fill;
+    QLinearGradient stroke(0, 0, 1, 0);
+    stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
+    stroke.setColorAt(0, ThemeHelper::primaryColor());
+    stroke.setColorAt(1, QColor::fromRgba(0xFF3BCF88));
+    QPen pen(QBrush(stroke), 4);
+    pen.setCapStyle(Qt::RoundCap);
+    spec.areaPen = pen;
+    const double top = c->maxYAxisValue.value();
+    const double step = RepairsController::gridSpacing(top);
+    // The top is the first whole step at or above the largest count, so the top line is labelled.
+    spec.y.max = top > 0 ? step * std::ceil(top / step) : 6 * step;
+    spec.y.tickInterval = step;
+    spec.y.labelFormat = QStringLiteral("%.0f");
+    for (int k = 1; k <= spec.points.size(); ++k) spec.x.labels.append({c->bottomTitle(k), double(k)});
+    // Half a day of room on each side: a label stands centred on its day, and the first and last
+    // would otherwise stick out of the chart and be cut.
+    spec.x.min = 0.5;
+    spec.x.max = double(std::max<qsizetype>(2, spec.points.size())) + 0.5;
+    QColor grid = ThemeHelper::primaryColor();
+    grid.setAlphaF(0.1);
+    for (plugins::ChartAxisSpec* axis : {&spec.x, &spec.y}) {
+        axis->gridColor = grid;
+        axis->labelsFont = appFont(12, 500);
+        axis->labelsColor = getThemeStatus() ? QColor(Qt::black) : QColor(Qt::white);
+    }
+    QWidget* view = makeAreaChart(spec);
+    view->setMinimumWidth(0);
+    view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    auto* block = new QWidget;
+    auto* box = new QVBoxLayout(block);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(label(QStringLiteral("Entries (Last 7 Days)"), 16, 600));
+    box->addWidget(view, 1);
+    block->setMinimumHeight(height);
+    return roundedPanel(block, "linePanel");
+}
+
+QWidget* pieChart(RepairsController* c, int height) {
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(label(QStringLiteral("Status Wise"), 16, 600));
+    if (c->percentageWiseList.isEmpty()) {
+        column->addWidget(emptyText(QStringLiteral("No Status Data Available"), "noStatusData", height - 40));
+        return roundedPanel(block, "piePanel");
+    }
+    plugins::PieChartSpec pie;
+    pie.objectName = QStringLiteral("repairPieChart");
+    pie.seriesName = QStringLiteral("repairPie");
+    pie.labelFont = appFont(14, 500);
+    pie.highlightedLabelFont = appFont(25, 500);
+    auto* legend = new QVBoxLayout;
+    legend->addStretch();
+    for (const auto& [name, value] : c->percentageWiseList.value()) {
+        const double share = RepairsController::shareOf(value);
+        const QColor color = repair_status::RepairHelpers::getIndicatorColor(name);
+        // A status at 0 % has no section; its legend entry stays.
+        if (share > 0) pie.sections.append({RepairsController::pieTitle(share), share, color, true});
+        auto* entry = new QHBoxLayout;
+        auto* swatch = new QFrame;
+        swatch->setFixedSize(16, 16);
+        swatch->setStyleSheet(QStringLiteral("background: %1;").arg(color.name()));
+        entry->addWidget(swatch);
+        entry->addSpacing(4);
+        QLabel* text = label(name, 16);
+        text->setObjectName(QStringLiteral("pieLegend"));
+        text->setWordWrap(false);
+        entry->addWidget(text, 1);
+        legend->addLayout(entry);
+    }
+    // The section under the pointer grows; the view is known once made.
+    auto made = std::make_shared<QPointer<QWidget>>();
+    pie.hovered = [made](int section) { highlightPieSection(*made, section); };
+    QWidget* view = makePieChart(pie);
+    *made = view;
+    view->setMinimumSize(140, 160);
+    auto* row = new QHBoxLayout;
+    row->addWidget(view, 1);
+    row->addLayout(legend);
+    row->addSpacing(28);
+    column->addLayout(row, 1);
+    block->setMinimumHeight(height);
+    return roundedPanel(block, "piePanel");
+}
+
+QWidget* servicerCard(const QJsonObject& item, bool small) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("servicerCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#servicerCard { background: %1; border-radius: 10px; }")
+                            .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
+    auto* box = new QVBoxLayout(card);
+    auto* head = new QHBoxLayout;
+    auto* badge = new QLabel;
+    badge->setPixmap(iconPixmap(IconKind::user, ThemeHelper::primaryColor(), small ? 16 : 22));
+    head->addWidget(badge);
+    QLabel* name = label(item.value(QStringLiteral("servicer")).toString(), small ? 15 : 17, 500);
+    name->setObjectName(QStringLiteral("servicerName"));
+    head->addWidget(name, 1);
+    box->addLayout(head);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    box->addWidget(line);
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        if (it.key() == QLatin1String("servicerId") || it.key() == QLatin1String("servicer")) continue;
+        auto* row = new QHBoxLayout;
+        QLabel* key = label(it.key(), 15);
+        key->setObjectName(QStringLiteral("servicerStatus"));
+        row->addWidget(key, 1);
+        QLabel* value = label(it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble()), 15);
+        value->setObjectName(QStringLiteral("servicerCount"));
+        value->setFixedWidth(50);
+        value->setAlignment(Qt::AlignCenter);
+        row->addWidget(value);
+        box->addLayout(row);
+    }
+    box->addStretch();
+    return card;
+}
+
+}  // namespace
+
+QWidget* repairDashboardView(RepairsController* c) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("repairDashboard"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto body = std::make_shared<SwapBody>();
+    body->place(column);
+    QPointer<RepairsController> guard(c);
+    const auto redraw = [page, body, guard] {
+        RepairsController* c = guard.data();
+        if (!c) return;
+        const int width = page->width();
+        const bool small = width < ResponsiveWidget::mediumFrom;
+        const bool medium = !small && width < ResponsiveWidget::largeFrom - 270;
+        const int windowHeight = page->window() ? page->window()->height() : 768;
+        QVBoxLayout* box = body->showColumn(small ? 10 : 20);
+        box->parentWidget()->setContentsMargins(small ? 10 : 20, small ? 10 : 20, small ? 10 : 20, small ? 10 : 20);
+        // Status cards.
+        auto* cards = new QWidget;
+        cards->setObjectName(QStringLiteral("statusCards"));
+        auto* grid = new QGridLayout(cards);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(10);
+        const int columns = small ? 2 : (medium ? 3 : 5);
+        const QList<DashBordStatusModel>& statuses = c->statusWiseList.value();
+        if (small && statuses.isEmpty()) grid->addWidget(emptyText(QStringLiteral("No Data's Available"), "noStatusCards", 60), 0, 0);
+        for (int i = 0; i < statuses.size(); ++i) grid->addWidget(statusCard(statuses.at(i), small), i / columns, i % columns);
+        for (int col = 0; col < columns; ++col) grid->setColumnStretch(col, 1);
+        box->addWidget(cards);
+        // The charts: line and pie side by side, or one above the other.
+        QWidget* line = c->dashboardData.size() >= 4 || small
+                            ? lineChart(c, windowHeight / 2)
+                            : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2), "linePanel");
+        QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)))
+                                                  : roundedPanel(emptyText(QStringLiteral("Loading..."), "pieLoading", int(windowHeight / 2.5)), "piePanel");
+        if (small) {
+            box->addWidget(pie);
+            box->addWidget(line);
+        } else {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(20);
+            row->addWidget(line, 2);
+            row->addWidget(pie, 1);
+            box->addLayout(row);
+        }
+        // Servicer cards, for a user who sees every job sheet.
+        const SessionState* session = SessionState::current();
+        if (session && session->handlePermissionCheck({QStringLiteral("View All JobSheets")})) {
+            auto* staff = new QWidget;
+            staff->setObjectName(QStringLiteral("servicerCards"));
+            auto* staffGrid = new QGridLayout(staff);
+            staffGrid->setContentsMargins(0, 0, 0, 0);
+            staffGrid->setSpacing(10);
+            const int staffColumns = small ? 2 : 4;
+            const QJsonArray items = c->dashboardData.value(QStringLiteral("staffWise")).toArray();
+            for (int i = 0; i < items.size(); ++i) staffGrid->addWidget(servicerCard(items.at(i).toObject(), small), i / staffColumns, i % staffColumns);
+            for (int col = 0; col < staffColumns; ++col) staffGrid->setColumnStretch(col, 1);
+            box->addWidget(staff);
+        }
+        box->addStretch();
+    };
+    c->dashboardRevision.subscribe(page, redraw);
+    // Drawn for the width it is given: once laid out, and when its width class changes.
+    struct Width : QObject {
+        std::function<void()> redraw;
+        int shown = -1;
+        Width(QObject* owner, std::function<void()> r) : QObject(owner), redraw(std::move(r)) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) {
+                const int w = static_cast<QWidget*>(o)->width();
+                const int cls = w < ResponsiveWidget::mediumFrom ? 0 : (w < ResponsiveWidget::largeFrom - 270 ? 1 : 2);
+                if (cls != shown) {
+                    shown = cls;
+                    redraw();
+                }
+            }
+            return false;
+        }
+    };
+    page->installEventFilter(new Width(page, redraw));
+    return new PermissionCheckerView({QStringLiteral("View Repair Dashboard")}, page);
+}
+
+QWidget* repairSettingsView(RepairsController* c) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("repairSettings"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(scroll);
+    auto* inner = new QWidget;
+    scroll->setWidget(inner);
+    auto* box = new QVBoxLayout(inner);
+    box->addWidget(label(QStringLiteral("Features & Options"), 18, 600));
+    box->addSpacing(20);
+
+    struct Tile {
+        const char* caption;
+        IconKind icon;
+        QRgb color;
+        std::function<void()> onTap;
+    };
+    QPointer<RepairsController> guard(c);
+    const auto route = [](const char* name) { return [name] { openRoute(QString::fromLatin1(name)); }; };
+    const QList<Tile> tiles = {
+        {"Spare Orders", IconKind::box, 0xFF207979, route("/spare-request-manage")},
+        {"Devices", IconKind::box, 0xFF207979, route("/repair-devices")},
+        {"Models", IconKind::phone, 0xFFA00B0B, route("/repair-device-models")},
+        {"Complaints", IconKind::chat, 0xFF9A2F7F, route("/repair-complaints")},
+        {"Conditions", IconKind::chat, 0xFF5A49B9, route("/repair-conditions")},
+        {"Status", IconKind::swap, 0xFFFFAE00, route("/repair-status")},
+        {"Check List", IconKind::check, 0xFF825DBD, route("/repair-check-list")},
+        {"Notification", IconKind::bell, 0xFF12A900, route("/repair-notification-settings")},
+        {"Features & Options", IconKind::settings, 0xFF2055FF, route("/repair-form-settings")},
+        {"List Tabs", IconKind::table, 0xFF2055FF, [guard] { if (guard) guard->handleJobsheetsListTabSettings(); }},
+        {"Accessories", IconKind::grid, 0xFFFF3C94, route("/repair-accessories")},
+        {"Custom Fields", IconKind::document, 0xFFA941FF,
+         [] { openRoute(QStringLiteral("/custom-field-settings"), QVariantList{QStringLiteral("/custom-field-settings"), QStringLiteral("jobSheet")}); }},
+    };
+    auto* grid = new QGridLayout;
+    auto* holder = new QWidget;
+    holder->setLayout(grid);
+    box->addWidget(holder);
+    box->addStretch();
+    QList<QWidget*> buttons;
+    for (const Tile& t : tiles) {
+        auto* b = new SettingsButtonV2(QString::fromUtf8(t.caption), t.icon, QColor::fromRgba(t.color), t.onTap);
+        b->setObjectName(QStringLiteral("repairSettingsTile"));
+        b->setAccessibleName(QString::fromUtf8(t.caption));
+        buttons << b;
+    }
+    // The tiles flow in rows that fit the page (two columns on a small window).
+    struct Flow : QObject {
+        QGridLayout* grid;
+        QList<QWidget*> tiles;
+        int columns = 0;
+        Flow(QWidget* owner, QGridLayout* g, QList<QWidget*> t) : QObject(owner), grid(g), tiles(std::move(t)) {}
+        void lay(int width) {
+            const bool small = width < ResponsiveWidget::mediumFrom;
+            const int spacing = small ? 10 : 20;
+            const int tileWidth = tiles.isEmpty() ? 1 : tiles.first()->sizeHint().width();
+            const int n = small ? 2 : std::max(1, (width + spacing) / (tileWidth + spacing));
+            if (n == columns) return;
+            columns = n;
+            grid->setSpacing(spacing);
+            for (QWidget* t : tiles) grid->removeWidget(t);
+            // Small: two cells sharing the width, each tile filling its cell; else tiles at their size.
+            for (QWidget* t : tiles) {
+                t->setSizePolicy(small ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
+                if (small) t->setMaximumWidth(QWIDGETSIZE_MAX), t->setMinimumWidth(0);
+                else t->setFixedSize(t->sizeHint());
+            }
+            for (int i = 0; i < tiles.size(); ++i)
+                if (small) grid->addWidget(tiles[i], i / n, i % n);
+                else grid->addWidget(tiles[i], i / n, i % n, Qt::AlignLeft | Qt::AlignTop);
+            for (int col = 0; col < 12; ++col) grid->setColumnStretch(col, small && col < n ? 1 : 0);
+            if (!small) grid->setColumnStretch(n, 1);
+        }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) lay(static_cast<QWidget*>(o)->width() - 20);
+            return false;
+        }
+    };
+    auto* flow = new Flow(holder, grid, buttons);
+    flow->lay(800);
+    inner->installEventFilter(flow);
+    return new PermissionCheckerView({QStringLiteral("Repair Settings")}, page);
+}
+
+namespace {
+
+// The landing: a side menu (large and medium) or a bottom bar (small) over the sections.
+QWidget* landing(RepairsController* c, bool small) {
+    auto* root = new QWidget;
+    auto* stack = new QStackedLayout;
+    QPointer<RepairsController> guard(c);
+    const QString sheets = c->getJobSheetLabel() + QStringLiteral("s");
+    struct Entry {
+        QString title;
+        IconKind icon;
+        int index;  // the landing index it shows; -1: a route
+        QString route;
+        const char* name;
+    };
+    QList<Entry> entries = {{QStringLiteral("Dashboard"), IconKind::chart, 0, {}, "menuDashboard"},
+                            {sheets, IconKind::document, 1, {}, "menuJobSheets"},
+                            {QStringLiteral("Reports"), IconKind::table, -1, QStringLiteral("/repair-reports"), "menuReports"}};
+    if (!small) entries << Entry{QStringLiteral("Spare Orders"), IconKind::box, -1, QStringLiteral("/spare-request-manage"), "menuSpareOrders"};
+    entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"), IconKind::settings, small ? 3 : 4, {}, "menuSettings"};
+    QHash<int, int> pageOf;  // landing index -> stack page
+    pageOf.insert(0, stack->addWidget(repairDashboardView(c)));
+    pageOf.insert(1, stack->addWidget(jobSheetListView(c, small)));
+    pageOf.insert(small ? 3 : 4, stack->addWidget(repairSettingsView(c)));
+    // Settings on a small window is "Other" (3); the large index 4 has no small section.
+    const auto shownIndex = [small](int index) { return small && index == 4 ? 3 : (!small && index == 3 ? 4 : index); };
+
+    auto* menuHost = new QWidget;
+    auto* menuBox = small ? static_cast<QBoxLayout*>(new QHBoxLayout(menuHost)) : new QVBoxLayout(menuHost);
+    menuBox->setContentsMargins(0, 0, 0, 0);
+    const auto rebuildMenu = [=]() {
+        RepairsController* c = guard.data();
+        if (!c) return;
+        const int current = shownIndex(c->landingTabIndex.value());
+        if (pageOf.contains(current)) stack->setCurrentIndex(pageOf.value(current));
+        while (QLayoutItem* item = menuBox->takeAt(0)) {
+            if (QWidget* w = item->widget()) w->deleteLater();
+            delete item;
+        }
+        QList<QWidget*> items;
+        for (const Entry& e : entries) {
+            auto tap = [guard, e] {
+                if (!guard) return;
+                if (e.index < 0) {
+                    openRoute(e.route);
+                    return;
+                }
+                // The dashboard is loaded again each time it is opened.
+                if (e.index == 0) {
+                    auto task = guard->getDashboardData();
+                    Q_UNUSED(task);
+                }
+                guard->landingTabIndex.set(e.index);
+            };
+            auto* item = new CustomSideMenuItem(e.title, e.icon, tap, e.index == current, !small);
+            item->setObjectName(QString::fromLatin1(e.name));
+            item->setAccessibleName(e.title);
+            items << item;
+        }
+        if (small) {
+            for (QWidget* w : items) menuBox->addWidget(w, 1);
+        } else {
+            auto* bar = new CustomSideNavigationBar(items, true);
+            menuBox->addWidget(bar);
+        }
+    };
+    c->landingTabIndex.subscribe(root, rebuildMenu);
+    // A landing index of a section not built here comes back to the job sheets.
+    if (!pageOf.contains(shownIndex(c->landingTabIndex.value()))) c->landingTabIndex.set(1);
+    rebuildMenu();
+
+    auto* sections = new QWidget;
+    sections->setLayout(stack);
+    // The wide layout must not hold the window wide: the switch to the narrow one follows the width.
+    sections->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    if (small) {
+        auto* column = new QVBoxLayout(root);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(sections, 1);
+        menuHost->setObjectName(QStringLiteral("repairBottomBar"));
+        column->addWidget(menuHost);
+    } else {
+        auto* row = new QHBoxLayout(root);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(menuHost);
+        row->addWidget(sections, 1);
+    }
+    return root;
+}
+
+}  // namespace
+
+RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("repairsView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    RepairsController* c = r.find<RepairsController>();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    PageScaffold s = makePageScaffold(c->getRepairLabel(), this);
+    column->addWidget(s.page);
+    // The top bar: the search (Enter runs it) and the refresh.
+    QPointer<RepairsController> guard(c);
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("repairSearch"));
+    search->setPlaceholderText(QStringLiteral("Search here..."));
+    search->setText(c->globalSearchController.text.value());
+    search->setMinimumWidth(160);
+    search->setMaximumWidth(420);
+    QObject::connect(search, &QLineEdit::textEdited, search, [guard](const QString& t) {
+        if (guard) guard->globalSearchController.setText(t);
+    });
+    QObject::connect(search, &QLineEdit::returnPressed, search, [guard] {
+        if (!guard) return;
+        auto task = guard->globalSearch();
+        Q_UNUSED(task);
+    });
+    s.actions->addWidget(search);
+    // A narrow window has no search box in the bar (the list's filter stays).
+    struct NarrowHides : QObject {
+        QWidget* hidden;
+        NarrowHides(QWidget* owner, QWidget* h) : QObject(owner), hidden(h) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) hidden->setVisible(static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom);
+            return false;
+        }
+    };
+    installEventFilter(new NarrowHides(this, search));
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("repairRefresh"));
+    refresh->setToolTip(QStringLiteral("Refresh"));
+    refresh->setIcon(makeIcon(IconKind::refresh, ThemeHelper::primaryColor(), 20));
+    QObject::connect(refresh, &QToolButton::clicked, refresh, [guard] {
+        if (!guard) return;
+        auto task = guard->getJobsheetsHandler();
+        Q_UNUSED(task);
+        auto dashboard = guard->getDashboardData();
+        Q_UNUSED(dashboard);
+    });
+    s.actions->addWidget(refresh);
+    // "Add New": the intake form for a new job sheet.
+    auto* addNew = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
+                                     .title = QStringLiteral("Add New"),
+                                     .icon = IconKind::add,
+                                     .gap = 6});
+    addNew->setObjectName(QStringLiteral("repairAddNew"));
+    addNew->setAccessibleName(QStringLiteral("Add New"));
+    s.actions->addWidget(addNew);
+    // A narrow window: the plus alone.
+    auto* addIcon = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .iconColor = QColor(Qt::white),
+                                      .onTap = [] { openRoute(QStringLiteral("/add-job-sheet")); },
+                                      .icon = IconKind::add});
+    addIcon->setObjectName(QStringLiteral("repairAddNew"));
+    addIcon->setAccessibleName(QStringLiteral("Add New"));
+    addIcon->setToolTip(QStringLiteral("Add New"));
+    addIcon->hide();
+    // The captioned button holds no width: a narrow window swaps it for the plus before it could.
+    addNew->setMinimumWidth(1);
+    s.actions->addWidget(addIcon);
+    struct NarrowSwaps : QObject {
+        QWidget *wide, *narrow;
+        NarrowSwaps(QWidget* owner, QWidget* w, QWidget* n) : QObject(owner), wide(w), narrow(n) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) {
+                const bool isWide = static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom;
+                wide->setVisible(isWide);
+                narrow->setVisible(!isWide);
+            }
+            return false;
+        }
+    };
+    installEventFilter(new NarrowSwaps(this, addNew, addIcon));
+    auto* layouts = new ResponsiveWidget([c] { return landing(c, false); }, {}, [c] { return landing(c, true); });
+    // No layout holds the window wide: the switch picks the one the width allows.
+    layouts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    s.body->addWidget(layouts, 1);
+    auto task = c->getJobsheetsHandler();
+    Q_UNUSED(task);
+    auto dashboard = c->getDashboardData();
+    Q_UNUSED(dashboard);
+}
+
+}  // namespace kemora::repairs

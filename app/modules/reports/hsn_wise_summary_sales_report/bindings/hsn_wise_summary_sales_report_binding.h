@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/reports/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The HSN summary's controller, made when the screen first asks for it.
+struct HsnWiseSummarySalesReportBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<HsnWiseSummarySalesReportController>()) r.lazyPut<HsnWiseSummarySalesReportController>();
+    }
+};
+
+}  // namespace kemora

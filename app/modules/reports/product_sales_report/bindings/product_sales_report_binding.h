@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/reports/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The report's controller, kept while the shell shows its page.
+struct ProductSalesReportBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ProductSalesReportController>()) r.lazyPut<ProductSalesReportController>();
+    }
+};
+
+}  // namespace kemora

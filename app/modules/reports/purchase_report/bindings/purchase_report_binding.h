@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The purchase report's controller, made at its first use; a registered one stays.
+struct PurchaseReportBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PurchaseReportController>()) r.lazyPut<PurchaseReportController>();
+    }
+};
+
+}  // namespace kemora

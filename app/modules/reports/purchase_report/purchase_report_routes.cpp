@@ -1,0 +1,22 @@
+// The purchase report: a page above the shell (the reports menu opens it so).
+#include "app/modules/reports/purchase_report/bindings/purchase_report_binding.h"
+#include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/reports/purchase_report/views/purchase_report_view.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QVBoxLayout>
+
+namespace kemora::purchase_report {
+
+void registerRoutes(ScreenRoutes& routes) {
+    PurchaseReportController::openFilterPanel = [](PurchaseReportController* c) { openPurchaseReportFilter(c); };
+    PurchaseReportController::openPrintOptions = [](PurchaseReportController* c) { openPurchaseReportPrintOptions(c); };
+    routes.addPage(QStringLiteral("/purchase-report"), {.bind = &PurchaseReportBinding::dependencies, .page = [] {
+                                                            PageScaffold frame = makePageScaffold(QString());
+                                                            frame.body->addWidget(new PurchaseReportView, 1);
+                                                            return static_cast<QWidget*>(frame.page);
+                                                        }});
+}
+
+}  // namespace kemora::purchase_report

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/reports/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The report's controller, made at its first lookup and kept while the route is open.
+struct SalesProfitReportBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<SalesProfitReportController>()) r.lazyPut<SalesProfitReportController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The drafts' controller lives with the page that first asks for it and loads at its start.
+struct DraftSalesBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<DraftSalesController>()) r.lazyPut<DraftSalesController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,35 @@
+// The template gallery page, and its controller's question, sample picker and preview dialog.
+#include "app/modules/sales/invoice_gallery/bindings/invoice_gallery_binding.h"
+#include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/confirmation_helper.h"
+
+namespace kemora::invoice_gallery {
+
+namespace {
+
+QCoro::Task<bool> askGalleryQuestion(QString message) {
+    const auto answer = co_await ConfirmationHelper::confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+}  // namespace
+
+void registerRoutes(ScreenRoutes& routes) {
+    InvoiceGalleryController::confirm = askGalleryQuestion;
+    InvoiceGalleryController::openPicker = [](InvoiceGalleryController* c, TemplateModel t) { openSamplePicker(c, std::move(t)); };
+    InvoiceGalleryController::openImage = [](QString url) { openPreviewImage(url); };
+    routes.addPage(QStringLiteral("/invoice-gallery"),
+                   {.bind = &InvoiceGalleryBinding::dependencies, .page = [] { return new InvoiceGalleryView; }});
+}
+
+}  // namespace kemora::invoice_gallery

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct QuotationsBinding {
+    static void dependencies() { Registry::instance().lazyPut<QuotationsController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,467 @@
+#include "app/modules/sales/sale_detail/views/sale_detail_view.h"
+
+#include "app/helpers/lookup_helpers.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace kemora::sale_detail {
+
+namespace {
+
+using vouchers::LineDataOptions;
+using vouchers::LineDataWidget;
+
+const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
+const QColor kOrange = QColor::fromRgba(0xFFF6761A);
+
+SaleDetailController* detail() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<SaleDetailController>()) r.lazyPut<SaleDetailController>();
+    return r.find<SaleDetailController>();
+}
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+QString phoneText(const SaleModel& sale) { return sale.customer ? textOrNa(sale.customer->phone) : QStringLiteral("N/A"); }
+
+
+QWidget* copyIcon(const SaleModel& sale) {
+    const QString uId = sale.uId.value_or(QString());
+    auto* b = new FormIconButton(IconKind::copy, [uId] { print_invoice::PosHelpers::copyInvoiceUrl(uId); });
+    b->setObjectName(QStringLiteral("copyInvoiceUrl"));
+    // Without the public invoice address there is no link to copy.
+    b->setEnabled(!installation::invoiceWebUrl().isEmpty());
+    return b;
+}
+
+void openLedger(const SaleModel& sale) {
+    if (!sale.customer) return;
+    SaleActions::openRoute(QStringLiteral("/ledger"), QVariantList{QVariant(sale.customer->toJson())});
+}
+
+void openProject(const SaleModel& sale) {
+    if (!sale.projectId || !sale.projectId->id) return;
+    SaleActions::openRoute(QStringLiteral("/project-detail"), QVariantList{*sale.projectId->id});
+}
+
+void openRepair(const SaleModel& sale) {
+    if (!sale.jobSheetId || sale.jobSheetId->isEmpty()) return;
+    SaleActions::openRoute(QStringLiteral("/repair-details"), QVariantList{*sale.jobSheetId});
+}
+
+QString projectText(const SaleModel& sale, bool large) {
+    if (!sale.isForProject.value_or(false)) return QStringLiteral("N/A");
+    const QString name = sale.projectId ? sale.projectId->name.value_or(QString()) : QString();
+    return name.isEmpty() && large ? QStringLiteral("N/A") : name;
+}
+
+QWidget* statusBadge(const SaleModel& sale, bool filled) {
+    const bool paid = sale.isPaid.value_or(false);
+    const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
+    return paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
+}
+
+// The sale's lines through one model bound to the controller's list.
+DataGrid* itemGrid(SaleDetailController* c) {
+    QPointer<SaleDetailController> guard(c);
+    auto* rows = new RecordTableModel<sale_model::ItemLine>(
+        c->stateManager.tableColumns, [guard](const sale_model::ItemLine& line, qsizetype i) { return guard ? guard->rowOf(line, i) : GridRow{}; });
+    rows->bind(c->itemLines);
+    auto* grid = new DataGrid(rows, {.filterRow = false});
+    rows->setParent(grid);  // after the grid's own parts, so it goes last
+    grid->setObjectName(QStringLiteral("itemGrid"));
+    c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
+    return grid;
+}
+
+QWidget* taxBlock(const SaleModel& sale, int decimals) {
+    if (!sale.gstType || sale.gstType->isEmpty()) return nullptr;
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(detailHeading(QStringLiteral("Tax Summary")));
+    col->addWidget(getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
+    return box;
+}
+
+}  // namespace
+
+QString saleTypeText(const SaleModel& sale) {
+    const QString type = sale.saleType.value_or(QString());
+    if (type == QLatin1String("Sales")) return QStringLiteral("Sale");
+    if (type == QLatin1String("Return")) return QStringLiteral("Sale Return");
+    return QStringLiteral("N/A");
+}
+
+double saleTotalQuantity(const SaleModel& sale) {
+    double q = 0;
+    if (sale.itemLines)
+        for (const auto& l : *sale.itemLines) q += l.quantity.value_or(0);
+    return q;
+}
+
+double salePaidAmount(const SaleModel& sale) {
+    double paid = 0;
+    if (sale.paymentLines)
+        for (const TransactionModel& t : *sale.paymentLines) paid += t.amount.value_or(0);
+    return paid;
+}
+
+QStringList largeActionLabels(const SaleModel& sale) {
+    if (sale.isSaleReturn.value_or(false))
+        return {QStringLiteral("Edit"), QStringLiteral("Print Invoice"), QStringLiteral("Share PDF"), QStringLiteral("Delete"), QStringLiteral("Preview PDF")};
+    return {QStringLiteral("Edit"),      QStringLiteral("Edit (POS)"), QStringLiteral("Print Invoice"), QStringLiteral("Sale Return"),
+            QStringLiteral("Share PDF"), QStringLiteral("Delete"),     QStringLiteral("Preview PDF")};
+}
+
+QStringList sheetActionLabels(const SaleModel& sale) {
+    QStringList labels{QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"), QStringLiteral("Edit"), QStringLiteral("Print Invoice")};
+    if (!sale.isSaleReturn.value_or(false)) labels << QStringLiteral("Sale Return");
+    labels << QStringLiteral("Share PDF") << QStringLiteral("Delete");
+    return labels;
+}
+
+void runDetailAction(SaleDetailController* c, const QString& label, bool fromSheet) {
+    if (!c) return;
+    const SaleModel sale = c->sale.value();
+    const bool isReturn = sale.isSaleReturn.value_or(false);
+    if (label == QLatin1String("Edit")) {
+        // The large "Edit" of a sale is the keyboard POS; the small one the touch POS.
+        if (isReturn) SaleActions::editSale(QStringLiteral("/add-sales-return"), sale, c);
+        else SaleActions::editSale(fromSheet ? QStringLiteral("/pos-v2") : QStringLiteral("/pos"), sale, c);
+    } else if (label == QLatin1String("Edit (POS)")) {
+        SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
+    } else if (label == QLatin1String("Print Invoice") || label == QLatin1String("Print")) {
+        print_invoice::PosHelpers::showPrintDialogue(sale);
+    } else if (label == QLatin1String("Sale Return")) {
+        SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+    } else if (label == QLatin1String("Share PDF") || label == QLatin1String("Share")) {
+        fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString()));
+    } else if (label == QLatin1String("Delete")) {
+        if (isReturn) c->deleteSaleReturnHandler(sale);
+        else c->deleteSaleHandler(sale);
+    } else if (label == QLatin1String("Preview PDF")) {
+        Registry& r = Registry::instance();
+        PrintInvoiceControllerV2* p = r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : new PrintInvoiceControllerV2(c);
+        fire(p->previewInvoice(sale, [] {}));
+    } else if (label == QLatin1String("Export to PDF")) {
+        fire(c->exportToPdf());
+    } else if (label == QLatin1String("Export to Excel")) {
+        fire(c->exportToCsv());
+    }
+}
+
+// ---- page --------------------------------------------------------------------------------------
+
+SaleDetailView::SaleDetailView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SaleDetailView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([] { return new SaleDetailLargeView; }, {}, [] { return new SaleDetailMobileView; }, this));
+    // A deleted record never stays on screen with its actions: the page closes once the question
+    // that asked for the delete has gone.
+    QPointer<SaleDetailView> self(this);
+    detail()->isDeleted.subscribe(this, [self] {
+        if (self) closePageWhenOnTop(self);
+    });
+}
+
+// ---- large -------------------------------------------------------------------------------------
+
+SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("saleDetailLarge"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 12, 16, 12);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->sale.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void SaleDetailLargeView::rebuild() {
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
+    const SaleModel& sale = m_c->sale.value();
+    const bool isReturn = sale.isSaleReturn.value_or(false);
+    const int d = m_c->decimals;
+    QPointer<SaleDetailController> c(m_c);
+
+    auto* bar = detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
+    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
+        // No sale: nothing to share, print or edit.
+        column->addLayout(bar);
+        column->addWidget(detailNotFound(m_c->loadFailure()), 1);
+        return;
+    }
+    auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    auto* share = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Share"), false); },
+                                    .title = QStringLiteral("Share"), .icon = IconKind::chat, .gap = 6, .showBorder = true});
+    share->setObjectName(QStringLiteral("shareButton"));
+    bar->addWidget(share);
+    auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
+                                    .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
+    print->setObjectName(QStringLiteral("printButton"));
+    bar->addWidget(print);
+    bar->addWidget(detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 8, 0);
+    flow->setSpacing(12);
+
+    // Information band.
+    auto* band = new QHBoxLayout;
+    band->setSpacing(0);
+    auto panel = [&](const QString& head, QList<QWidget*> lines, int stretch, bool rule) {
+        auto* p = new QVBoxLayout;
+        p->addWidget(detailHeading(head));
+        for (QWidget* w : lines) p->addWidget(w);
+        addBandPanel(band, p, stretch, rule);
+    };
+    QString invoice = sale.invoiceNo.value_or(QString());
+    if (isReturn) invoice += QStringLiteral(" (") + (sale.ogSaleId ? sale.ogSaleId->invoiceNo.value_or(QString()) : QString()) + QLatin1Char(')');
+    QString type = saleTypeText(sale);
+    if (sale.taxData && sale.taxData->customerTreatment) type += QStringLiteral(" (") + *sale.taxData->customerTreatment + QLatin1Char(')');
+    panel(QStringLiteral("Basic Information"),
+          {detailLine(QStringLiteral("Invoice No"), invoice), detailLine(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
+           detailLine(QStringLiteral("Date"), localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
+           detailLine(QStringLiteral("Time"), localDateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
+           detailLine(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), detailLine(QStringLiteral("Type"), type, {.highlighted = true})},
+          3, true);
+    const SaleModel copy = sale;
+    panel(QStringLiteral("Additional Information"),
+          {detailLine(QStringLiteral("GST Type"), textOrNa(sale.gstType)),
+           detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
+                {.highlighted = true, .onTap = sale.customer ? std::function<void()>([copy] { openLedger(copy); }) : std::function<void()>()}),
+           detailLine(QStringLiteral("Phone No"), phoneText(sale)),
+           detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
+           detailLine(QStringLiteral("Added By"), addedByName(sale.addedBy)),
+           detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
+          5, true);
+    const bool project = sale.isForProject.value_or(false);
+    const bool repair = sale.isForRepair.value_or(false);
+    auto* total = detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
+    total->valueLabel()->setFont(appFont(16, 700));
+    panel(QStringLiteral("Final"),
+          {detailLine(QStringLiteral("Project"), projectText(sale, true),
+                {.highlighted = project, .onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}),
+           detailLine(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+                {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}),
+           total},
+          3, false);
+    flow->addLayout(band);
+
+    // Items.
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    flow->addLayout(itemsBar);
+    const int lines = int(m_c->itemLines.size());
+    DataGrid* grid = itemGrid(m_c);
+    grid->setFixedHeight(70 + 50 * lines);
+    flow->addWidget(grid);
+    flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
+    if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
+
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(16);
+    tables->addWidget(threeColumnTable(
+        QStringLiteral("Final"),
+        {{{QStringLiteral("Total Quantity"), QStringLiteral("Discount"), QStringLiteral("Taxable Value")},
+          {detailText(plainDecimal(saleTotalQuantity(sale))), detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), detailText(fixed(sale.taxableValue.value_or(0), d))}},
+         {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
+          {detailText(fixed(sale.taxValue.value_or(0), d)), detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
+           detailText(fixed(sale.freightCharges.value_or(0), d))}}},
+        false));
+    tables->addWidget(threeColumnTable(
+        QStringLiteral("Payments"),
+        {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
+          {detailText(fixed(sale.finalTotal.value_or(0), d)), detailText(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
+           detailText(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
+         {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QStringLiteral("Round Off")},
+          {detailText(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
+           detailText(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
+        false));
+    flow->addLayout(tables);
+
+    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
+    flow->addStretch(1);
+    column->addWidget(detailScroller(inner), 1);
+}
+
+// ---- small -------------------------------------------------------------------------------------
+
+SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("saleDetailMobile"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(12, 8, 12, 8);
+    column->addLayout(m_body, 1);
+    QPointer<SaleDetailController> c(m_c);
+    m_bottomBar = new QWidget(this);
+    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
+    auto* bar = new QHBoxLayout(m_bottomBar);
+    bar->setContentsMargins(12, 6, 12, 8);
+    auto* share = new SaveButton(QStringLiteral("Share"), [c] { runDetailAction(c, QStringLiteral("Share"), true); }, {.expand = true});
+    share->setObjectName(QStringLiteral("shareButton"));
+    auto* print = new SaveButton(QStringLiteral("Print"), [c] { runDetailAction(c, QStringLiteral("Print"), true); }, {.expand = true});
+    print->setObjectName(QStringLiteral("printButton"));
+    auto* edit = new FormIconButton(IconKind::edit, [c] { runDetailAction(c, QStringLiteral("Edit"), true); });
+    edit->setObjectName(QStringLiteral("editButton"));
+    bar->addWidget(share, 2);
+    bar->addWidget(print, 2);
+    bar->addWidget(edit);
+    column->addWidget(m_bottomBar);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->sale.subscribe(this, [this] { rebuild(); });
+    m_c->viewMode.subscribe(this, [this] { rebuild(); });
+    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void SaleDetailMobileView::rebuild() {
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
+    const SaleModel& sale = m_c->sale.value();
+    const int d = m_c->decimals;
+    QPointer<SaleDetailController> c(m_c);
+
+    auto openSheet = [c] {
+        if (c)
+            openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
+    };
+    column->addLayout(detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
+                                      [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter));
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!m_c->loadFailure().isEmpty()) {
+        column->addWidget(detailNotFound(m_c->loadFailure()), 1);
+        if (m_bottomBar) m_bottomBar->hide();
+        return;
+    }
+    if (m_bottomBar) m_bottomBar->show();
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 4, 0);
+    flow->setSpacing(10);
+    const SaleModel copy = sale;
+    const bool project = sale.isForProject.value_or(false);
+    const bool repair = sale.isForRepair.value_or(false);
+    auto* info = new QVBoxLayout;
+    info->addWidget(detailHeading(QStringLiteral("Basic Info")));
+    info->addWidget(detailLine(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
+    info->addWidget(detailLine(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
+    info->addWidget(detailLine(QStringLiteral("Date :"), localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+    info->addWidget(detailLine(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
+    info->addWidget(detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
+    info->addWidget(detailHeading(QStringLiteral("Additional Info")));
+    // The sale's own GST type, as the large layout shows it.
+    info->addWidget(detailLine(QStringLiteral("GST Type :"), textOrNa(sale.gstType)));
+    info->addWidget(detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(sale.addedBy)));
+    info->addWidget(detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
+    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Staff Note :"), textOrNa(sale.staffNote)));
+    info->addWidget(detailHeading(QStringLiteral("Final")));
+    info->addWidget(detailLine(QStringLiteral("Project :"), projectText(sale, false),
+                         {.onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}));
+    info->addWidget(detailLine(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+                         {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}));
+    info->addWidget(detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    flow->addWidget(detailCard(info));
+
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    const QColor primary = ThemeHelper::primaryColor();
+    auto toggle = [&](IconKind icon, int mode, const char* name) {
+        const bool on = m_c->viewMode() == mode;
+        auto* b = new FormIconButton(icon, [c, mode] { if (c) c->viewMode.set(mode); },
+                                     {.iconColor = on ? primary : inkColor(), .borderColor = on ? primary : withOpacity(inkColor(), 0.2)});
+        b->setObjectName(QString::fromLatin1(name));
+        itemsBar->addWidget(b);
+    };
+    toggle(IconKind::menu, 0, "listModeButton");
+    toggle(IconKind::table, 1, "tableModeButton");
+    flow->addLayout(itemsBar);
+    if (m_c->viewMode() == 1) {
+        const int lines = int(m_c->itemLines.size());
+        DataGrid* grid = itemGrid(m_c);
+        grid->setFixedHeight(50 + 50 * lines);
+        flow->addWidget(grid);
+        flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
+    } else if (sale.itemLines) {
+        int position = 0;
+        for (const auto& l : *sale.itemLines) {
+            ++position;
+            const double qty = l.quantity.value_or(0);
+            auto* total = detailLine(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
+            total->valueLabel()->setFont(appFont(15, 700));
+            auto* tile = new CustomExpansionTile(
+                l.product ? l.product->name.value_or(QString()) : QString(),
+                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
+                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
+                 detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
+                 total},
+                {.subtitle = QStringLiteral("Qty : ") + plainDecimal(qty)});
+            tile->setObjectName(QStringLiteral("itemCard"));
+            flow->addWidget(tile);
+        }
+    }
+
+    auto* final = new QVBoxLayout;
+    final->addWidget(detailHeading(QStringLiteral("Final")));
+    addFinalLines(final, plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
+                  fixed(sale.finalTotal.value_or(0), 2));
+    flow->addWidget(detailCard(final));
+    auto* pay = new QVBoxLayout;
+    pay->addWidget(detailHeading(QStringLiteral("Payments")));
+    addPaymentSummary(pay, fixed(sale.finalTotal.value_or(0), 2), fixed(salePaidAmount(sale), 2), fixed(sale.dueAmount.value_or(0), 2), statusBadge(sale, true));
+    flow->addWidget(detailCard(pay));
+    if (sale.paymentLines)
+        for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(paymentLineCard(t, true));
+    if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
+    flow->addStretch(1);
+    column->addWidget(detailScroller(inner), 1);
+}
+
+}  // namespace kemora::sale_detail

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct SaleReturnsBinding {
+    static void dependencies() { Registry::instance().lazyPut<SaleReturnsController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list's controller is the session's (registered at sign-in); registering again changes nothing.
+struct SalesBinding {
+    static void dependencies() { Registry::instance().lazyPut<SalesController>(); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct DashboardBinding {
+    static void dependencies() {
+        Registry::instance().lazyPut<UserstateController>();
+        Registry::instance().lazyPut<DashboardController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,226 @@
+#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+
+#include "app/data/api/services/reports_services.h"
+#include "app/helpers/avathar_helper.h"
+#include "app/platform/session_access.h"
+#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace kemora {
+
+namespace {
+
+std::optional<QString> text(const QJsonObject& o, const char* key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+std::optional<double> number(const QJsonObject& o, const char* key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+// A whole number; a fraction or a text is not one.
+std::optional<qint64> whole(const QJsonObject& o, const char* key) {
+    const std::optional<double> d = number(o, key);
+    if (!d || std::trunc(*d) != *d || std::abs(*d) > 9.0e15) return std::nullopt;
+    return qint64(*d);
+}
+template <class T, class V>
+void put(QJsonObject& o, const char* key, const std::optional<V>& v) {
+    if (v) o.insert(QLatin1String(key), T(*v));
+}
+template <class R>
+QList<R> listOf(const QJsonValue& value) {
+    QList<R> out;
+    for (const QJsonValue& item : value.toArray())
+        if (item.isObject()) out.append(R::fromJson(item.toObject()));
+    return out;
+}
+template <class R>
+QList<R> listFromText(const QByteArray& text) {
+    return listOf<R>(QJsonDocument::fromJson(text).array());
+}
+
+}  // namespace
+
+TopProduct TopProduct::fromJson(const QJsonObject& json) {
+    TopProduct p;
+    p.id = text(json, "_id");
+    p.productName = text(json, "productName");
+    p.quantity = whole(json, "quantity");
+    p.sku = text(json, "sku");
+    for (const QJsonValue& v : json.value(QLatin1String("image")).toArray())
+        if (v.isString()) p.image.append(v.toString());
+    p.totalAmount = whole(json, "totalAmount");
+    return p;
+}
+
+QJsonObject TopProduct::toJson() const {
+    QJsonObject o;
+    put<QString>(o, "_id", id);
+    put<QString>(o, "productName", productName);
+    put<double>(o, "quantity", quantity);
+    put<QString>(o, "sku", sku);
+    o.insert(QLatin1String("image"), QJsonArray::fromStringList(image));
+    put<double>(o, "totalAmount", totalAmount);
+    return o;
+}
+
+TopCustomer TopCustomer::fromJson(const QJsonObject& json) {
+    TopCustomer c;
+    c.id = text(json, "_id");
+    c.name = text(json, "name");
+    c.phone = whole(json, "phone");
+    c.totalAmount = number(json, "totalAmount");
+    return c;
+}
+
+QJsonObject TopCustomer::toJson() const {
+    QJsonObject o;
+    put<QString>(o, "_id", id);
+    put<QString>(o, "name", name);
+    put<double>(o, "phone", phone);
+    put<double>(o, "totalAmount", totalAmount);
+    return o;
+}
+
+ExpenseLine ExpenseLine::fromJson(const QJsonObject& json) {
+    ExpenseLine e;
+    e.totalPayments = number(json, "totalPayments");
+    e.toAccount = text(json, "toAccount");
+    e.toAccountName = text(json, "toAccountName");
+    e.percentage = number(json, "percentage");
+    return e;
+}
+
+QJsonObject ExpenseLine::toJson() const {
+    QJsonObject o;
+    put<double>(o, "totalPayments", totalPayments);
+    put<QString>(o, "toAccount", toAccount);
+    put<QString>(o, "toAccountName", toAccountName);
+    put<double>(o, "percentage", percentage);
+    return o;
+}
+
+QList<TopProduct> topProductFromJson(const QByteArray& text) { return listFromText<TopProduct>(text); }
+QList<TopCustomer> topCustomerFromJson(const QByteArray& text) { return listFromText<TopCustomer>(text); }
+QList<ExpenseLine> expenseLinesFromJson(const QByteArray& text) { return listFromText<ExpenseLine>(text); }
+
+DashboardReport DashboardReport::fromJson(const QJsonObject& data) {
+    auto figure = [](const QJsonObject& o, const char* key) {
+        return DashboardController::_parseDouble(o.value(QLatin1String(key)));
+    };
+    DashboardReport r;
+    const QJsonObject sales = data.value(QLatin1String("totalSales")).toObject();
+    const QJsonObject purchases = data.value(QLatin1String("totalPurchases")).toObject();
+    r.salesAmount = figure(sales, "sales");
+    r.salesDues = figure(sales, "dues");
+    r.purchasesAmount = figure(purchases, "purchases");
+    r.purchasesDues = figure(purchases, "dues");
+    for (const QJsonValue& day : data.value(QLatin1String("sevenDaysSalesReport")).toArray())
+        if (day.isObject()) r.sevenDaysSalesReport.append(day.toObject());
+    const QJsonObject flow = data.value(QLatin1String("revenueFlow")).toObject();
+    r.totalCashDr = figure(flow, "totalCashDr");
+    r.totalBankDr = figure(flow, "totalBankDr");
+    r.totalCashCr = figure(flow, "totalCashCr");
+    r.totalBankCr = figure(flow, "totalBankCr");
+    r.currentCashBalance = figure(flow, "currentCashBalance");
+    r.currentBankBalance = figure(flow, "currentBankBalance");
+    r.totalPayableAmount = figure(flow, "totalPayableAmount");
+    r.totalReceivableAmount = figure(flow, "totalReceivableAmount");
+    r.grossProfit = figure(flow, "grossProfit");
+    r.netProfit = figure(flow, "netProfit");
+    r.expenseLines = listOf<ExpenseLine>(flow.value(QLatin1String("expenseLines")));
+    const QJsonObject top = data.value(QLatin1String("sevenDaysTopData")).toObject();
+    r.topCustomers = listOf<TopCustomer>(top.value(QLatin1String("topCustomers")));
+    r.topProducts = listOf<TopProduct>(top.value(QLatin1String("topProducts")));
+    return r;
+}
+
+double DashboardController::_parseDouble(const QJsonValue& value) {
+    if (value.isDouble()) return std::isfinite(value.toDouble()) ? value.toDouble() : 0.0;
+    if (value.isString()) {
+        bool ok = false;
+        const double d = value.toString().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d)) return d;
+        // The value itself is a figure of the business, not a secret; it says what came.
+        qInfo().noquote() << "Error parsing double value: " + value.toString().left(40);
+    }
+    return 0.0;
+}
+
+QCoro::Task<> DashboardController::getDashboardData() {
+    QPointer<DashboardController> self(this);
+    const quint64 request = ++m_latestRequest;
+    isLoading.set(true);
+    const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
+    auto call = ReportsServices::getDashboardSummary(today, SessionAccess::currentLocationId(), today);
+    const std::optional<QJsonValue> answer = co_await std::move(call);
+    // An older answer (a location switch or a second refresh came meanwhile) is dropped.
+    if (!self || request != m_latestRequest) co_return;
+    if (answer && answer->isObject()) assignValues(answer->toObject());
+    isLoading.set(false);
+}
+
+void DashboardController::assignValues(const QJsonObject& data) {
+    DashboardReport r = DashboardReport::fromJson(data);
+    // Colours drawn at random from the avatar palette, without a repeat until the palette is used
+    // up: two sections of one colour could not be told apart.
+    QList<QColor> bag;
+    for (ExpenseLine& line : r.expenseLines) {
+        if (bag.isEmpty()) bag = AvatharHelper::colors();
+        line.color = bag.takeAt(QRandomGenerator::global()->bounded(bag.size()));
+    }
+    salesAmount.set(r.salesAmount);
+    salesDues.set(r.salesDues);
+    purchasesAmount.set(r.purchasesAmount);
+    purchasesDues.set(r.purchasesDues);
+    totalCashDr.set(r.totalCashDr);
+    totalBankDr.set(r.totalBankDr);
+    totalCashCr.set(r.totalCashCr);
+    totalBankCr.set(r.totalBankCr);
+    currentCashBalance.set(r.currentCashBalance);
+    currentBankBalance.set(r.currentBankBalance);
+    totalPayableAmount.set(r.totalPayableAmount);
+    totalReceivableAmount.set(r.totalReceivableAmount);
+    grossProfit.set(r.grossProfit);
+    netProfit.set(r.netProfit);
+    expenseLines.assign(r.expenseLines);
+    topCustomers.assign(r.topCustomers);
+    topProducts.assign(r.topProducts);
+    sevenDaysSalesReport.assign(r.sevenDaysSalesReport);
+    findMaxYAxisValue();
+}
+
+void DashboardController::findMaxYAxisValue() {
+    double top = 1000;
+    for (const QJsonObject& day : sevenDaysSalesReport.value())
+        top = std::max(top, _parseDouble(day.value(QLatin1String("sales"))));
+    maxYAxisValue.set(top);
+}
+
+QList<QPointF> DashboardController::getSpots() const {
+    QList<QPointF> spots;
+    const QList<QJsonObject>& days = sevenDaysSalesReport.value();
+    for (qsizetype i = 0; i < days.size(); ++i)
+        spots.append(QPointF(double(i + 1), _parseDouble(days.at(i).value(QLatin1String("sales")))));
+    return spots;
+}
+
+QList<SaleModel> DashboardController::sales() const {
+    QList<SaleModel> out;
+    Registry& registry = Registry::instance();
+    if (!registry.isBuilt<SalesController>()) return out;
+    const SalesController* list = registry.find<SalesController>();
+    if (!list) return out;
+    return list->sales.value().mid(0, 10);
+}
+
+}  // namespace kemora

@@ -1,0 +1,391 @@
+#include "app/modules/shell/help_support/widgets/support_widgets.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/platform/timing.h"
+#include "app/widgets/widget_style.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <cmath>
+
+namespace kemora::help_support {
+
+namespace {
+
+QColor swInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
+QColor swTint() { return getThemeStatus() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3); }
+
+std::function<double()>& swClockRef() {
+    static std::function<double()> clock;
+    return clock;
+}
+
+double swClockNow() {
+    if (swClockRef()) return swClockRef()();
+    static QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.nsecsElapsed() / 1e6;
+}
+
+// A plain clickable area; its look is drawn by its owner.
+class SwTapArea : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+    std::function<void(QPainter&, const QRect&, bool)> paint;
+    bool marked = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (paint) paint(p, rect(), marked);
+    }
+};
+
+}  // namespace
+
+// ---- TicketCard ----------------------------------------------------------------------------------
+
+TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ticketCard"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(6);
+    auto* top = new QHBoxLayout;
+    top->addWidget(inkLabel(QStringLiteral("Ticket# 2023-CS123"), 13, QColor::fromRgba(0xFF3BCF88), 500, this));
+    top->addStretch();
+    auto* pill = inkLabel(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, this);
+    pill->setStyleSheet(QStringLiteral("background: rgba(235,99,99,25); border-radius: 9px; padding: 2px 8px;"));
+    top->addWidget(pill);
+    column->addLayout(top);
+    column->addWidget(inkLabel(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
+    auto* body = inkLabel(QString(), 12, Qt::gray, 400, this);
+    body->setObjectName(QStringLiteral("ticketBody"));
+    body->setWordWrap(true);
+    // At most two lines, cut with an ellipsis.
+    const QFontMetrics fm(body->font());
+    body->setText(fm.elidedText(lorem(), Qt::ElideRight, 2 * 300));
+    body->setMaximumHeight(2 * fm.lineSpacing() + 2);
+    column->addWidget(body);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(inkLabel(QStringLiteral("Posted at 12:45 AM"), 12, Qt::gray, 400, this));
+    bottom->addStretch();
+    auto* link = inkLabel(QStringLiteral("Open Ticket"), 12, accentColor(), 500, this);
+    QFont f = link->font();
+    f.setUnderline(true);
+    link->setFont(f);
+    bottom->addWidget(link);
+    column->addLayout(bottom);
+}
+
+QString TicketCard::lorem() {
+    return QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+                          "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation.");
+}
+
+void TicketCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(swTint());
+    p.drawRoundedRect(rect(), 10, 10);
+}
+
+// ---- ShakeWidget ---------------------------------------------------------------------------------
+
+ShakeWidget::ShakeWidget(QWidget* content, int durationMs, double shakeOffset, QWidget* parent)
+    : QWidget(parent), m_content(content), m_duration(durationMs), m_shakeOffset(shakeOffset), m_frames(new QTimer(this)) {
+    setObjectName(QStringLiteral("shakeWidget"));
+    content->setParent(this);
+    m_frames->setInterval(16);
+    connect(m_frames, &QTimer::timeout, this, &ShakeWidget::tick);
+}
+
+double ShakeWidget::bounceOut(double t) {
+    constexpr double k = 7.5625;
+    if (t < 1 / 2.75) return k * t * t;
+    if (t < 2 / 2.75) {
+        t -= 1.5 / 2.75;
+        return k * t * t + 0.75;
+    }
+    if (t < 2.5 / 2.75) {
+        t -= 2.25 / 2.75;
+        return k * t * t + 0.9375;
+    }
+    t -= 2.625 / 2.75;
+    return k * t * t + 0.984375;
+}
+
+double ShakeWidget::shake(double t) { return 2 * (0.5 - std::abs(0.5 - bounceOut(t))); }
+
+void ShakeWidget::setShake(bool enabled, const QString& key) {
+    m_enabled = enabled;
+    if (!enabled) {
+        m_frames->stop();
+        m_offset = 0;
+        place();
+        return;
+    }
+    if (key == m_key && !m_key.isNull()) return;
+    m_key = key;
+    m_start = swClockNow();
+    m_offset = 0;
+    m_frames->start();
+    place();
+}
+
+bool ShakeWidget::isRunning() const { return m_frames->isActive(); }
+
+void ShakeWidget::setClock(std::function<double()> clock) { swClockRef() = std::move(clock); }
+
+void ShakeWidget::tick() {
+    if (!m_enabled) return;
+    const double t = std::clamp((swClockNow() - m_start) / m_duration, 0.0, 1.0);
+    m_offset = m_shakeOffset * shake(t);
+    if (t >= 1) {
+        m_offset = 0;
+        m_frames->stop();
+    }
+    place();
+}
+
+QSize ShakeWidget::sizeHint() const { return m_content->sizeHint(); }
+QSize ShakeWidget::minimumSizeHint() const { return m_content->minimumSizeHint(); }
+
+void ShakeWidget::resizeEvent(QResizeEvent*) { place(); }
+
+void ShakeWidget::place() { m_content->setGeometry(QRect(qRound(m_offset), 0, width(), height())); }
+
+// ---- DashedLineVerticalPainter -------------------------------------------------------------------
+
+DashedLineVerticalPainter::DashedLineVerticalPainter(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dashedConnector"));
+    setFixedSize(1, 50);
+}
+
+QList<QLineF> DashedLineVerticalPainter::dashes(const QSizeF& area) {
+    QList<QLineF> out;
+    for (double y = 0; y < area.height(); y += 8) out << QLineF(0, y, 0, y + 5);
+    return out;
+}
+
+void DashedLineVerticalPainter::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(QColor::fromRgba(0xFFE0E0E0), width()));
+    for (const QLineF& l : dashes(size())) p.drawLine(l);
+}
+
+// ---- DayStrip ------------------------------------------------------------------------------------
+
+DayStrip::DayStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dayStrip"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(100);
+    auto* inner = new QWidget(scroll);
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(4);
+    const QDate first = timing::now().date();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    for (int i = 0; i < 10; ++i) {
+        const QDate day = first.addDays(i);
+        m_days << day;
+        auto* cell = new SwTapArea(inner);
+        cell->setObjectName(QStringLiteral("dayCell%1").arg(i));
+        cell->setFixedSize(60, 90);
+        cell->setCursor(Qt::PointingHandCursor);
+        const QString month = us.toString(day, QStringLiteral("MMM"));
+        const QString weekday = us.toString(day, QStringLiteral("ddd"));
+        cell->setText(QString::number(day.day()));
+        cell->paint = [month, weekday, day](QPainter& p, const QRect& r, bool marked) {
+            if (marked) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(accentColor());
+                p.drawRoundedRect(r, 8, 8);
+            }
+            p.setPen(marked ? QColor(Qt::white) : swInk());
+            p.setFont(appFont(10));
+            p.drawText(QRect(0, 8, r.width(), 16), Qt::AlignCenter, month);
+            p.setFont(appFont(20, 500));
+            p.drawText(QRect(0, 26, r.width(), 36), Qt::AlignCenter, QString::number(day.day()));
+            p.setFont(appFont(10));
+            p.drawText(QRect(0, 64, r.width(), 16), Qt::AlignCenter, weekday);
+        };
+        connect(cell, &QAbstractButton::clicked, this, [this, i] { mark(i); });
+        m_cells << cell;
+        row->addWidget(cell);
+    }
+    row->addStretch();
+    scroll->setWidget(inner);
+    outer->addWidget(scroll);
+}
+
+void DayStrip::mark(int index) {
+    m_marked = index;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        static_cast<SwTapArea*>(m_cells[i])->marked = i == index;
+        m_cells[i]->update();
+    }
+}
+
+// ---- TicketSlider --------------------------------------------------------------------------------
+
+TicketSlider::TicketSlider(QWidget* parent)
+    : QWidget(parent), m_viewport(new QWidget(this)), m_autoPlay(new QTimer(this)), m_slide(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("ticketSlider"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    m_viewport->setFixedHeight(170);
+    m_viewport->setAttribute(Qt::WA_NoSystemBackground);
+    column->addWidget(m_viewport);
+    for (int i = 0; i < pageCount(); ++i) {
+        auto* card = new TicketCard(m_viewport);
+        card->installEventFilter(this);
+        for (QWidget* w : card->findChildren<QWidget*>()) w->installEventFilter(this);
+        m_pages << card;
+    }
+    auto* dots = new QHBoxLayout;
+    dots->setSpacing(0);
+    dots->addStretch();
+    for (int i = 0; i < pageCount(); ++i) {
+        auto* dot = new SwTapArea(this);
+        dot->setObjectName(QStringLiteral("sliderDot%1").arg(i));
+        dot->setFixedSize(14, 8);
+        dot->paint = [this, i](QPainter& p, const QRect& r, bool) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(i == m_current ? 0xFF1A213B : 0xFFBAB7B7));
+            p.drawEllipse(QRectF(r.center().x() - 4 + 0.5, 0, 8, 8));
+        };
+        connect(dot, &QAbstractButton::clicked, this, [this, i] { animateToPage(i); });
+        m_dots << dot;
+        dots->addWidget(dot);
+    }
+    dots->addStretch();
+    column->addLayout(dots);
+
+    m_slide->setDuration(800);
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { layoutPages(v.toDouble()); });
+    connect(m_slide, &QVariantAnimation::finished, this, [this] {
+        setCurrent(((qRound(m_position) % pageCount()) + pageCount()) % pageCount());
+        layoutPages(m_current);
+    });
+    m_autoPlay->setInterval(timing::scaled(4000));
+    connect(m_autoPlay, &QTimer::timeout, this, &TicketSlider::nextPage);
+    m_autoPlay->start();
+}
+
+void TicketSlider::nextPage() {
+    m_slide->stop();
+    m_slide->setStartValue(double(m_current));
+    m_slide->setEndValue(double(m_current + 1));  // past the last page the first follows
+    m_slide->setDuration(timing::scaled(800));
+    m_slide->start();
+}
+
+void TicketSlider::animateToPage(int index) {
+    m_autoPlay->start();  // a manual move restarts the wait
+    m_slide->stop();
+    m_slide->setStartValue(m_position);
+    m_slide->setEndValue(double(index));
+    m_slide->setDuration(timing::scaled(800));
+    m_slide->start();
+}
+
+void TicketSlider::setCurrent(int index) {
+    if (index == m_current) return;
+    m_current = index;
+    for (auto* d : m_dots) d->update();
+    Q_EMIT pageChanged(index);
+}
+
+void TicketSlider::layoutPages(double position) {
+    m_position = position;
+    const int n = pageCount();
+    const double pageW = m_viewport->width() * 0.8;
+    const double centre = m_viewport->width() / 2.0;
+    for (int i = 0; i < n; ++i) {
+        double d = std::fmod(i - position, double(n));
+        if (d > n / 2.0) d -= n;
+        if (d < -n / 2.0) d += n;
+        // The centre page stands full height; the side pages shrink towards 70 %.
+        const double scale = 1.0 - 0.3 * std::min(1.0, std::abs(d));
+        const double h = m_viewport->height() * scale;
+        const double w = pageW * scale - 10;
+        const double x = centre + d * pageW - w / 2;
+        m_pages[i]->setGeometry(QRect(qRound(x), qRound((m_viewport->height() - h) / 2), qRound(w), qRound(h)));
+        if (std::abs(d) < 0.5) m_pages[i]->raise();
+    }
+}
+
+void TicketSlider::resizeEvent(QResizeEvent*) { layoutPages(m_position); }
+
+bool TicketSlider::eventFilter(QObject* watched, QEvent* event) {
+    // Touching the carousel holds its automatic play until it is let go.
+    if (event->type() == QEvent::MouseButtonPress) m_autoPlay->stop();
+    if (event->type() == QEvent::MouseButtonRelease) m_autoPlay->start();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- MyExpansionTile -----------------------------------------------------------------------------
+
+MyExpansionTile::MyExpansionTile(const QString& title, QList<QWidget*> children, QWidget* parent)
+    : QWidget(parent), m_children(std::move(children)) {
+    setObjectName(QStringLiteral("expansionTile"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 6, 0, 6);
+    auto* row = new QHBoxLayout;
+    row->addWidget(inkLabel(title, 13, swInk(), 500, this), 1);
+    auto* arrow = new QToolButton(this);
+    arrow->setObjectName(QStringLiteral("expansionArrow"));
+    arrow->setAutoRaise(true);
+    arrow->setIconSize(QSize(20, 20));
+    m_arrow = arrow;
+    row->addWidget(arrow);
+    column->addLayout(row);
+    for (QWidget* c : m_children) {
+        c->setParent(this);
+        column->addWidget(c);
+    }
+    connect(arrow, &QToolButton::clicked, this, [this] {
+        m_expanded = !m_expanded;
+        refresh();
+    });
+    refresh();
+}
+
+void MyExpansionTile::refresh() {
+    // The upward chevron is the downward one turned over.
+    QPixmap down = iconPixmap(IconKind::chevronDown, m_expanded ? accentColor() : swInk(), 20, devicePixelRatioF());
+    if (m_expanded) down = down.transformed(QTransform().rotate(180));
+    m_arrow->setIcon(QIcon(down));
+    for (QWidget* c : m_children) c->setVisible(m_expanded);
+}
+
+void MyExpansionTile::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(getBorderColor(getThemeStatus(), false));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+}  // namespace kemora::help_support

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/modules/shell/layout/controllers/layout_controller.h"
+#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct LayoutBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        r.lazyPut<NavigationController>();
+        r.lazyPut<MenuController>();
+        r.lazyPut<LayoutController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The session registers the bot when its switch is on; otherwise one is made on first use.
+struct WhatsappBotStatusBinding {
+    static void dependencies() {
+        if (!Registry::instance().isRegistered("WhatsappBotController"))
+            Registry::instance().lazyPut<WhatsappBotController>(Scope::Session);
+    }
+};
+
+}  // namespace kemora

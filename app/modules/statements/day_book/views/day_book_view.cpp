@@ -1,0 +1,161 @@
+#include "app/modules/statements/day_book/views/day_book_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/statements/day_book/controllers/day_book_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_style.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/multi_location_helper.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/report_filter_parts.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::day_book {
+
+namespace {
+
+QString periodText(const DayBookController* c) {
+    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
+    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+}
+
+// A tap on a row's voucher number opens the document of that row.
+class VoucherTap : public QObject {
+public:
+    VoucherTap(ListGrid* list, DayBookController* c) : QObject(list), m_c(c) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("voucherNo"));
+        if (!tap) return false;
+        const GridRow row = m_grid->shown()->shownRow(tap->index.row());
+        const auto& cols = m_c->grid.tableColumns;
+        m_c->handleVoucherNoOnClick(row.cells.value(columnIndex(cols, QStringLiteral("id"))).toString(),
+                                    row.cells.value(columnIndex(cols, QStringLiteral("type"))).toString());
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    }
+    QPointer<DayBookController> m_c;
+    QPointer<DataGrid> m_grid;
+};
+
+QWidget* dayBookLayout(bool small) {
+    DayBookController* c = Registry::instance().find<DayBookController>();
+    QPointer<DayBookController> self(c);
+    auto* view = new QWidget;
+    view->setObjectName(small ? QStringLiteral("DayBookSmallscreenView") : QStringLiteral("DayBookLargescreenView"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(ThemeHelper::getAppPadding(small));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new CustomText(QStringLiteral("Day Book"), {.size = 16, .weight = 500}), 1);
+    auto* refresh = new RefreshButton([self] { if (self) fire(self->getReports()); }, false);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
+                                     .title = small ? QString() : QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    filter->setObjectName(QStringLiteral("filterButton"));
+    auto* pdf = new PdfButton([self] { if (self) fire(self->exportToPdf()); });
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    auto* excel = new ExcelButton([self] { if (self) fire(self->exportToCsv()); });
+    excel->setObjectName(QStringLiteral("excelButton"));
+    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)}) bar->addWidget(w);
+    column->addLayout(bar);
+    // The voucher number is drawn as a link; a tap on it opens the entry's document.
+    for (GridColumn& col : c->grid.tableColumns)
+        if (col.key == u"voucherNo")
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+                QFont medium = getPlutoTableStyle().cellFont;  // the grid's cell font, in medium weight
+                medium.setWeight(QFont::Medium);
+                p.setFont(medium);
+                p.setPen(ThemeHelper::primaryColor());
+                p.drawText(cell.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, value.toString());
+            };
+    // The entries, shown through one model for the layout's life.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->dayBookEntries, &dayBookRow, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
+                                        .rows = rows});
+    new VoucherTap(list, c);
+    list->setObjectName(QStringLiteral("DayBookGrid"));
+    column->addWidget(list, 1);
+    return view;
+}
+
+}  // namespace
+
+void openDayBookFilter(DayBookController* c) {
+    QPointer<DayBookController> self(c);
+    openFilterSideDialogue([self]() -> QWidget* {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* body = new QWidget;
+        scroll->setWidget(body);
+        auto* column = new QVBoxLayout(body);
+        if (self) {
+            auto* dateLine = new QHBoxLayout;
+            dateLine->addWidget(new CustomText(QStringLiteral("Date:") + self->dateLabel()));
+            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
+            range->setObjectName(QStringLiteral("periodLine"));
+            QPointer<CustomText> r(range);
+            self->dateLabel.subscribe(range, [self, r] {
+                if (self && r) r->setText(periodText(self));
+            });
+            dateLine->addWidget(range, 1);
+            column->addLayout(dateLine);
+            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
+                if (!self) return;
+                self->fromDateController.setText(start);
+                self->toDateController.setText(end);
+                self->dateLabel.refresh();
+            });
+            picker->setObjectName(QStringLiteral("dayBookPeriod"));
+            column->addWidget(picker);
+            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
+            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
+                                                },
+                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
+            locations->setObjectName(QStringLiteral("locationsButton"));
+            column->addWidget(locations);
+            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
+        }
+        column->addStretch(1);
+        return closingFilterPanel(
+            scroll,
+            [self] { if (self) fire(self->getReports()); },
+            [self] { if (self) fire(self->resetFilters()); });
+    });
+}
+
+DayBookView::DayBookView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DayBookView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* switcher = new ResponsiveWidget([] { return dayBookLayout(false); }, {}, [] { return dayBookLayout(true); });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, switcher, true, this));
+}
+
+}  // namespace kemora::day_book

@@ -1,0 +1,22 @@
+// The payables: a page above the shell; its PDF export is the shared options dialog.
+#include "app/modules/statements/total_payable/bindings/total_payable_binding.h"
+#include "app/modules/statements/total_payable/controllers/total_payable_controller.h"
+#include "app/modules/statements/total_payable/views/bill_report_views.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/export/pdf_export_view.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QVBoxLayout>
+
+namespace kemora::total_payable {
+
+void registerRoutes(ScreenRoutes& routes) {
+    TotalPayableController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    routes.addPage(QStringLiteral("/total-payable"), {.bind = &TotalPayableBinding::dependencies, .page = [] {
+                                                          PageScaffold frame = makePageScaffold(QString());
+                                                          frame.body->addWidget(new TotalPayableView, 1);
+                                                          return static_cast<QWidget*>(frame.page);
+                                                      }});
+}
+
+}  // namespace kemora::total_payable

@@ -1,0 +1,167 @@
+#include "app/modules/statements/total_receivable/views/total_receivable_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/statements/total_payable/views/bill_report_views.h"
+#include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/multi_location_helper.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_drop_downs.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::total_receivable {
+
+namespace {
+
+total_payable::BillReportScreen receivableScreen(bool withFilter) {
+    TotalReceivableController* c = Registry::instance().find<TotalReceivableController>();
+    QPointer<TotalReceivableController> self(c);
+    total_payable::BillReportScreen s;
+    s.title = QStringLiteral("Total Receivable");
+    s.owner = c;
+    s.selectedView = &c->selectedView;
+    s.viewTypes = c->viewTypes;
+    s.accounts = &c->accountList;
+    s.bills = &c->billList;
+    s.accountGrid = &c->accountGrid;
+    s.billGrid = &c->billGrid;
+    s.mobileAccountColumns = true;
+    s.selectView = [self](int i, bool loading) { if (self) self->selectView(i, loading); };
+    if (withFilter) {
+        s.refresh = [self] { if (self) fire(self->getData()); };
+        s.filter = [self] { if (self) self->openFilterMenuHandler(); };
+    }
+    s.exportPdf = [self](int i) { if (self) fire(self->exportToPdf(i)); };
+    s.exportCsv = [self](int i) { if (self) self->exportToCsv(i); };
+    s.openLedger = [self](const QString& id) { if (self) self->openLedger(id); };
+    s.viewBill = [self](const QString& id) { if (self) self->viewBill(id); };
+    return s;
+}
+
+QString periodText(const TotalReceivableController* c) {
+    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
+    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+}
+
+QFrame* divider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    return line;
+}
+
+QWidget* chipsOf(RxList<MultiSelectItem>* list, const QString& name) {
+    auto* chips = new CustomText(QString(), {.isOverflow = false});
+    chips->setWordWrap(true);
+    chips->setObjectName(name);
+    QPointer<CustomText> ch(chips);
+    auto show = [list, ch] {
+        if (!ch) return;
+        QStringList names;
+        for (const MultiSelectItem& i : list->value()) names << i.key.toString();
+        ch->setText(names.join(QStringLiteral("  \u2022  ")));
+    };
+    list->subscribe(chips, show);
+    show();
+    return chips;
+}
+
+}  // namespace
+
+void openReceivableFilter(TotalReceivableController* c) {
+    QPointer<TotalReceivableController> self(c);
+    openFilterSideDialogue([self]() -> QWidget* {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* body = new QWidget;
+        scroll->setWidget(body);
+        auto* column = new QVBoxLayout(body);
+        if (self) {
+            column->addWidget(new CustomText(QStringLiteral("Applicable Only For Bill Wise View"), {.color = QColor::fromRgba(0xFFF6761A)}));
+            column->addWidget(divider());
+            auto* account = CustomerDropDownSearch({.controller = &self->customerController, .focusNode = &self->customerFocusNode},
+                                                   [self](const AccountModel& a) {
+                                                       if (self) self->selectedCustomer.set(a);
+                                                   },
+                                                   {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+            account->setObjectName(QStringLiteral("filterAccount"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Account"), account));
+            column->addWidget(divider());
+            QList<AccountGroupModel> groups;
+            if (Registry::instance().isRegistered<AccountGroupsController>())
+                if (auto* g = Registry::instance().find<AccountGroupsController>()) groups = g->accountGroups.value();
+            auto* group = AccountGroupDropdown(QStringLiteral("Account Group"), groups, std::nullopt, [self](const AccountGroupModel& g, FocusNode*) {
+                if (self) self->accountGroupController.setText(g.id.value_or(QString()));
+            });
+            group->setObjectName(QStringLiteral("filterGroup"));
+            group->setFixedWidth(200);
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Account Group"), group));
+            column->addWidget(divider());
+            auto* dateLine = new QHBoxLayout;
+            dateLine->addWidget(new CustomText(QStringLiteral("Date:") + self->dateLabel()));
+            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
+            range->setObjectName(QStringLiteral("periodLine"));
+            QPointer<CustomText> r(range);
+            self->dateLabel.subscribe(range, [self, r] {
+                if (self && r) r->setText(periodText(self));
+            });
+            dateLine->addWidget(range, 1);
+            column->addLayout(dateLine);
+            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
+                if (!self) return;
+                self->fromDateController.setText(start);
+                self->toDateController.setText(end);
+                self->dateLabel.refresh();
+            });
+            picker->setObjectName(QStringLiteral("receivablePeriod"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Select Date"), picker));
+            column->addWidget(divider());
+            auto* categories = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                                     if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories));
+                                                 },
+                                                 .title = QStringLiteral("Categories"), .icon = IconKind::grid, .gap = 4});
+            categories->setObjectName(QStringLiteral("categoriesButton"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Categories"), categories));
+            column->addWidget(chipsOf(&self->selectedCategories, QStringLiteral("categoryChips")));
+            column->addWidget(divider());
+            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
+                                                },
+                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
+            locations->setObjectName(QStringLiteral("locationsButton"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locations));
+            column->addWidget(chipsOf(&self->selectedLocations, QStringLiteral("locationChips")));
+        }
+        column->addStretch(1);
+        return closingFilterPanel(
+            scroll,
+            [self] { if (self) fire(self->getData()); },
+            [self] { if (self) fire(self->resetFilter()); });
+    });
+}
+
+TotalReceivableView::TotalReceivableView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TotalReceivableView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* switcher = new ResponsiveWidget([] { return total_payable::billReportLarge(receivableScreen(true)); }, {},
+                                          [] { return total_payable::billReportMobile(receivableScreen(false)); });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Accounts Report")}, switcher, true, this));
+}
+
+}  // namespace kemora::total_receivable

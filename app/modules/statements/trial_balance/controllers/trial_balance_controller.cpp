@@ -1,0 +1,92 @@
+#include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
+
+#include "app/data/api/services/reports_services.h"
+#include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/platform/ui/page_watch.h"
+#include "app/session/session_letterhead.h"
+#include "app/session/session_state.h"
+
+#include <QPointer>
+
+namespace kemora {
+
+QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded, const QString& separator) {
+    const QString none = QStringLiteral("N/A");
+    QList<TrialBalanceLine> out;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const TrialBalanceModel& group = groups.at(g);
+        const QString number = QString::number(g + 1);
+        out.append({number, group.groupName.value_or(none), statementAmount(group.debitBalance.value_or(0), true),
+                    statementAmount(group.creditBalance.value_or(0), true), true});
+        if (!expanded) continue;
+        for (qsizetype a = 0; a < group.subItems.size(); ++a) {
+            const auto& account = group.subItems.at(a);
+            out.append({number + separator + QString::number(a + 1), account.name.value_or(none),
+                        statementAmount(account.debitBalance.value_or(0), true), statementAmount(account.creditBalance.value_or(0), true), false});
+        }
+    }
+    return out;
+}
+
+QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups, bool expanded) {
+    QList<StatementCell> cells;
+    auto row = [&cells](int r, const QStringList& texts, bool bold) {
+        for (int c = 0; c < texts.size(); ++c) cells.append({r, c + 1, texts.at(c), bold});
+    };
+    row(1, {QStringLiteral("S.No"), QStringLiteral("Item"), QStringLiteral("Debit"), QStringLiteral("Credit")}, true);
+    int r = 2;
+    for (const TrialBalanceLine& line : trialBalanceLines(groups, expanded, QStringLiteral(" - ")))
+        row(r++, {line.number, line.name, line.debit, line.credit}, line.group);
+    const trial_balance_model::TrialBalanceTotals totals = trial_balance_model::trialBalanceTotals(groups);
+    row(r, {QString(), QStringLiteral("Total"), statementAmount(totals.debit, false), statementAmount(totals.credit, false)}, true);
+    return cells;
+}
+
+void TrialBalanceController::onInit() { fire(getData()); }
+
+QCoro::Task<> TrialBalanceController::getData() {
+    QPointer<TrialBalanceController> self(this);
+    const quint64 load = ++m_load;
+    isLoading.set(true);
+    std::optional<QList<TrialBalanceModel>> groups = co_await ReportsServices::getTrialBalance();
+    // Only the latest load is applied, and only it puts the loading mark down.
+    if (!self || load != m_load) co_return;
+    if (groups) trialBalanceGroups.assign(std::move(*groups));
+    isLoading.set(false);
+}
+
+double TrialBalanceController::totalDebitValue() const { return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).debit; }
+double TrialBalanceController::totalCreditValue() const { return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).credit; }
+
+void TrialBalanceController::openFilterMenuHandler() {
+    if (openFilterPanel) openFilterPanel(this);
+}
+
+QCoro::Task<QString> TrialBalanceController::exportExcel() {
+    const SessionState* s = SessionState::current();
+    co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),
+                                               s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Trial Balance.xlsx"),
+                                               trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()));
+}
+
+QCoro::Task<> TrialBalanceController::printPdf() {
+    if (m_printing) co_return;
+    m_printing = true;
+    QPointer<TrialBalanceController> self(this);
+    const PageWatch watch;
+    const trial_balance::TrialBalanceSheetA4View print(
+        {.groups = trialBalanceGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
+    const trial_balance::PrintResult result = co_await print.generatePdf();
+    if (!self) co_return;
+    m_printing = false;
+    if (!result.error.isEmpty()) {
+        snackbarV2(AlertType::error, result.error);
+        co_return;
+    }
+    if (watch.stillShown() && openPreview) openPreview(result.bytes, QStringLiteral("Trial Balance"));
+}
+
+}  // namespace kemora

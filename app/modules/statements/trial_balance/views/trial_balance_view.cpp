@@ -1,0 +1,182 @@
+#include "app/modules/statements/trial_balance/views/trial_balance_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/multi_location_helper.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/statement_table.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::trial_balance {
+
+namespace {
+
+QList<StatementTableRow> tableRows(const TrialBalanceController* c) {
+    const bool light = getThemeStatus();
+    const bool expanded = c->isExpandedView.value();
+    const QColor header = ThemeHelper::getTableHeaderColor();
+    QList<StatementTableRow> rows;
+    rows.append({.cells = {QStringLiteral("s.No"), QStringLiteral("Item"), QStringLiteral("Debit"), QStringLiteral("Credit")}, .fill = header, .weight = 600});
+    QColor shade = ThemeHelper::primaryColor();
+    shade.setAlpha(51);
+    for (const TrialBalanceLine& line : trialBalanceLines(c->trialBalanceGroups.value(), expanded, QStringLiteral(" - "))) {
+        StatementTableRow row{.cells = {line.number, line.name, line.debit, line.credit}};
+        if (line.group) {
+            row.size = 15;
+            row.weight = 600;
+            if (expanded) row.fill = light ? shade : QColor(0x39, 0x3D, 0x44);
+        }
+        rows.append(row);
+    }
+    rows.append({.cells = {QString(), QStringLiteral("Total"), statementAmount(c->totalDebitValue(), false), statementAmount(c->totalCreditValue(), false)},
+                 .fill = header, .size = 15, .weight = 500, .roundedBottom = true});
+    return rows;
+}
+
+QWidget* trialBalanceScreen() {
+    TrialBalanceController* c = Registry::instance().find<TrialBalanceController>();
+    QPointer<TrialBalanceController> self(c);
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("TrialBalanceScreen"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(ThemeHelper::getAppPadding(false));
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(5);
+    bar->addWidget(new CustomText(QStringLiteral("Trial Balance"), {.size = 16, .weight = 600}), 1);
+    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
+                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    filter->setObjectName(QStringLiteral("filterButton"));
+    auto* excel = new ExcelButton([self] { if (self) fire(self->exportExcel()); });
+    excel->setObjectName(QStringLiteral("excelButton"));
+    auto* print = new IconButtonTo(QColor(Qt::transparent), inkColor(), std::nullopt, [self] { if (self) fire(self->printPdf()); },
+                                   {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
+    print->setObjectName(QStringLiteral("printButton"));
+    auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(), [self](bool on) { if (self) self->isExpandedView.set(on); },
+                                              {.label = QStringLiteral("Expanded View"), .width = 150});
+    expanded->setObjectName(QStringLiteral("expandedViewToggle"));
+    for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(excel), static_cast<QWidget*>(print), static_cast<QWidget*>(expanded)}) bar->addWidget(w);
+    column->addLayout(bar);
+
+    auto* table = new StatementTable({1, 4, 2, 2}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
+    table->setObjectName(QStringLiteral("trialBalanceTable"));
+    column->addWidget(statementBody(table, c->isLoading, QStringLiteral("trialBalance")), 1);
+
+    QPointer<StatementTable> t(table);
+    auto rebuild = [self, t] {
+        if (self && t) t->setRows(tableRows(self));
+    };
+    c->trialBalanceGroups.subscribe(table, rebuild);
+    c->isExpandedView.subscribe(table, rebuild);
+    rebuild();
+    return view;
+}
+
+}  // namespace
+
+QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString& name) {
+    auto* body = new QWidget;
+    auto* stack = new QGridLayout(body);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* card = new QFrame;
+    card->setObjectName(name + QStringLiteral("Card"));
+    card->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
+                            .arg(card->objectName(), getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name(),
+                                 getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(10, 10, 10, 10);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget{background:transparent;}"));
+    auto* inner = new QWidget;
+    auto* innerColumn = new QVBoxLayout(inner);
+    innerColumn->setContentsMargins(0, 0, 0, 0);
+    innerColumn->addWidget(content);
+    innerColumn->addStretch(1);
+    scroll->setWidget(inner);
+    cardColumn->addWidget(scroll);
+    stack->addWidget(card, 0, 0);
+    // The loading card covers the body while a load runs.
+    auto* spinner = new CustomLoading;
+    spinner->setObjectName(name + QStringLiteral("Loading"));
+    stack->addWidget(spinner, 0, 0, Qt::AlignCenter);
+    QPointer<CustomLoading> l(spinner);
+    const Rx<bool>* flag = &loading;
+    loading.subscribe(spinner, [l, flag] {
+        if (l) l->setVisible(flag->value());
+    });
+    spinner->setVisible(loading.value());
+    return body;
+}
+
+void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter, std::function<void()> onReset) {
+    QPointer<QObject> alive(owner);
+    openFilterSideDialogue([alive, selected, onFilter, onReset]() -> QWidget* {
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        if (alive) {
+            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
+            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [alive, selected] {
+                                                    if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
+                                                },
+                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
+            locations->setObjectName(QStringLiteral("locationsButton"));
+            column->addWidget(locations);
+            auto* chips = new CustomText(QString(), {.isOverflow = false});
+            chips->setWordWrap(true);
+            chips->setObjectName(QStringLiteral("locationChips"));
+            QPointer<CustomText> ch(chips);
+            auto showChips = [alive, selected, ch] {
+                if (!alive || !ch) return;
+                QStringList names;
+                for (const MultiSelectItem& i : selected->value()) names << i.key.toString();
+                ch->setText(names.join(QStringLiteral("  \u2022  ")));
+            };
+            selected->subscribe(chips, showChips);
+            showChips();
+            column->addWidget(chips);
+            auto* divider = new QFrame;
+            divider->setFrameShape(QFrame::HLine);
+            column->addWidget(divider);
+        }
+        column->addStretch(1);
+        return closingFilterPanel(
+            body,
+            [alive, onFilter] { if (alive) onFilter(); },
+            [alive, onReset] { if (alive) onReset(); });
+    });
+}
+
+void openTrialBalanceFilter(TrialBalanceController* c) {
+    // The trial balance is asked for without a query, so the panel offers no choice a load would
+    // ignore: it only loads again ("Filter") or closes ("Reset").
+    QPointer<TrialBalanceController> self(c);
+    openFilterSideDialogue([self]() -> QWidget* {
+        return listFilterPanel([](QVBoxLayout*) {}, [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
+    });
+}
+
+TrialBalanceView::TrialBalanceView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TrialBalanceView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View Trial Balance"), QStringLiteral("View All Reports")}, trialBalanceScreen(), true, this));
+}
+
+}  // namespace kemora::trial_balance

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The list's controller lives with its route.
+struct StockJournalBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<StockJournalsController>()) r.lazyPut<StockJournalsController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The report's controller lives with its route; the shell's page registers it itself.
+struct StockReportBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<StockReportController>()) r.lazyPut<StockReportController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,141 @@
+#include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
+
+#include "app/data/api/services/master_services.h"
+#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/platform/ui/screen_routes.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+GridColumn transferColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
+    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
+    c.kind = kind;
+    c.width = {percent, true};
+    c.minWidth = {percent, true};
+    return c;
+}
+
+}  // namespace
+
+double transferQuantity(const StockTransferModel& t) {
+    double sum = 0;
+    for (const auto& line : t.itemLines) sum += line.quantity.value_or(0);
+    return sum;
+}
+
+QList<GridColumn> stockTransferColumns() {
+    using K = GridColumnKind;
+    GridColumn id = transferColumn("id", "ID", K::text, 15);
+    id.hidden = true;
+    id.frozen = GridFrozen::start;
+    GridColumn sn = transferColumn("sn", "S.No", K::number, 10);
+    sn.format = QStringLiteral("#,###");
+    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
+    sn.frozen = GridFrozen::start;
+    GridColumn date = transferColumn("date", "Date", K::text, 25);
+    date.alignment = date.titleAlignment = Qt::AlignCenter;
+    date.frozen = GridFrozen::start;
+    date.footer = GridFooter::text;
+    date.footerText = QStringLiteral("Total");
+    GridColumn from = transferColumn("from", "From", K::text, 25);
+    from.titleAlignment = Qt::AlignCenter;
+    GridColumn to = transferColumn("to", "To", K::text, 20);
+    to.titleAlignment = Qt::AlignCenter;
+    auto figure = [](const char* key, const char* title) {
+        GridColumn c = transferColumn(key, title, GridColumnKind::number, 20);
+        c.format = QStringLiteral("#,###.##");
+        c.titleAlignment = Qt::AlignCenter;
+        c.footer = GridFooter::sum;
+        c.formatter = [](const QVariant& value, const GridRow&) {
+            return value.isValid() && !value.isNull() ? QString::number(cellNumber(value), 'f', 2) : QString();
+        };
+        return c;
+    };
+    GridColumn action = transferColumn("action", "•••", K::number, 25);
+    action.format = QStringLiteral("#,###.##");
+    action.alignment = action.titleAlignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    action.columnMenu = false;
+    action.filterItem = false;
+    QList<GridColumn> columns{id, sn, date, transferColumn("voucherNo", "Voucher No", K::text, 20), from, to, figure("qty", "Qty"),
+                              figure("amount", "Amount"), action};
+    // The shares kept, scaled so the whole grid fits the window.
+    fitPercentWidths(columns, 92);
+    return columns;
+}
+
+GridRow stockTransferRow(const QList<GridColumn>& columns, const StockTransferModel& t, int position) {
+    const QString id = t.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("date"), t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+                    {QStringLiteral("voucherNo"), t.voucherNo.value_or(QString())},
+                    {QStringLiteral("from"), t.location ? t.location->name.value_or(QString()) : QString()},
+                    {QStringLiteral("to"), t.toLocation ? t.toLocation->name.value_or(QString()) : QString()},
+                    {QStringLiteral("qty"), t.itemLines.isEmpty() ? QVariant() : QVariant(transferQuantity(t))},
+                    {QStringLiteral("amount"), t.finalTotal ? QVariant(*t.finalTotal) : QVariant()},
+                    {QStringLiteral("action"), QString()}});
+}
+
+StockTransferController::StockTransferController(QObject* parent) : Controller(parent) {}
+
+void StockTransferController::onInit() {
+    grid.heldRowCount = [this] { return stockTransfers.size(); };
+    getTableHead();
+    fire(getData());
+}
+
+void StockTransferController::getTableHead() { grid.tableColumns = stockTransferColumns(); }
+
+QCoro::Task<> StockTransferController::getData() {
+    QPointer<StockTransferController> self(this);
+    const quint64 load = ++m_load;
+    tableLoading.set(true);
+    const std::optional<QList<StockTransferModel>> list = co_await MasterServices::getStockTransfer();
+    if (!self || load != m_load) co_return;
+    if (list) stockTransfers.assign(*list);
+    tableLoading.set(false);
+}
+
+
+const StockTransferModel* StockTransferController::transfer(const QString& id) const {
+    for (const StockTransferModel& t : stockTransfers)
+        if (t.id.value_or(QString()) == id) return &t;
+    return nullptr;
+}
+
+void StockTransferController::edit(const QString& id) {
+    const StockTransferModel* t = transfer(id);
+    if (t && openForm) openForm(*t);
+}
+
+void StockTransferController::deleteHandler(const QString& id) {
+    if (!SaleActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
+    QPointer<StockTransferController> self(this);
+    SaleActions::guard([self, id] {
+        if (!self || !SaleActions::confirm) return;
+        SaleActions::confirm(
+            QStringLiteral("Are you sure you want to remove"),
+            [self, id]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->deleteNow(id);
+            },
+            true);
+    });
+}
+
+QCoro::Task<bool> StockTransferController::deleteNow(QString id) {
+    QPointer<StockTransferController> self(this);
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
+    const bool deleted = co_await MasterServices::deleteStockTransfer(json);
+    if (deleted && self) co_await self->getData();
+    co_return deleted;
+}
+
+}  // namespace kemora

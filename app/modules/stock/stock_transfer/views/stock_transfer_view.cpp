@@ -1,0 +1,538 @@
+#include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"
+
+#include "app/helpers/export/export_helper.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/stock/stock_transfer/bindings/stock_transfer_binding.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_style.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/export/pdf_export_view.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::stock_transfer {
+
+namespace {
+
+const QColor kTransferOrange = QColor::fromRgba(0xFFF5A623);
+constexpr int kTransferRound = 28;
+const QString kTransferTitle = QStringLiteral("Stock Transfer");
+
+StockTransferController* transferList() {
+    StockTransferBinding::dependencies();
+    return Registry::instance().find<StockTransferController>();
+}
+
+QString transferCurrencySymbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
+}
+
+QRect transferButton(const QRect& cell, bool edit) {
+    const int gap = 12;
+    const int left = cell.center().x() - kTransferRound - gap / 2;
+    return QRect(edit ? left : left + kTransferRound + gap, cell.center().y() - kTransferRound / 2, kTransferRound, kTransferRound);
+}
+
+void paintTransferActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+    if (row.id.isEmpty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (bool edit : {true, false}) {
+        const QRect r = transferButton(cell, edit);
+        p.setPen(Qt::NoPen);
+        p.setBrush(edit ? ThemeHelper::primaryColor() : kTransferOrange);
+        p.drawEllipse(r);
+        p.drawPixmap(r.adjusted(6, 6, -6, -6),
+                     iconPixmap(edit ? IconKind::edit : IconKind::remove, Qt::white, kTransferRound - 12, p.device()->devicePixelRatioF()));
+    }
+    p.restore();
+}
+
+class TransferActionTap : public QObject {
+public:
+    TransferActionTap(ListGrid* list, StockTransferController* c) : QObject(list), m_c(c) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+        const QRect cell = tap->view->visualRect(tap->index);
+        if (transferButton(cell, true).contains(tap->pos)) m_c->edit(id);
+        else if (transferButton(cell, false).contains(tap->pos)) m_c->deleteHandler(id);
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    }
+    QPointer<StockTransferController> m_c;
+    QPointer<DataGrid> m_grid;
+};
+
+QWidget* transferBar(StockTransferController* c, bool large) {
+    QPointer<StockTransferController> self(c);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = new CustomText(QStringLiteral("Stock Transfers"), {.size = 16, .weight = 500});
+    title->setObjectName(QStringLiteral("listTitle"));
+    bar->addWidget(title);
+    bar->addStretch(1);
+    auto* refresh = new RefreshButton([self] { if (self) fire(self->getData()); }, false);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    if (large) {
+        auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(kTransferTitle, self->grid.gridState())); });
+        pdf->setObjectName(QStringLiteral("pdfButton"));
+        bar->addWidget(pdf);
+        auto* excel = new ExcelButton([self] {
+            if (!self) return;
+            const SessionState* s = SessionState::current();
+            fire(ExportHelper().plutoToExcel(kTransferTitle, self->grid.gridState(), {QStringLiteral("qty"), QStringLiteral("amount")},
+                                             s ? s->business.value().name.value_or(QString()) : QString()));
+        });
+        excel->setObjectName(QStringLiteral("excelButton"));
+        bar->addWidget(excel);
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                      .onTap = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); },
+                                      .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6});
+        add->setObjectName(QStringLiteral("newButton"));
+        bar->addWidget(add);
+    }
+    auto* holder = new QWidget;
+    holder->setLayout(bar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
+
+QWidget* transferLargeView() {
+    StockTransferController* c = transferList();
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("StockTransferLargeScreenView"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+    column->addWidget(transferBar(c, true));
+    for (GridColumn& col : c->grid.tableColumns)
+        if (col.key == u"action") col.painter = paintTransferActions;
+    // The records, shown through one model for the view's life; each row numbered by its place.
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = recordRows(columns, c->stockTransfers, [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) { return stockTransferRow(cols, r, int(i) + 1); }, view);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
+    list->setObjectName(QStringLiteral("StockTransferTable"));
+    new TransferActionTap(list, c);
+    column->addWidget(list, 1);
+    return view;
+}
+
+QWidget* transferCard(StockTransferController* c, int index) {
+    const StockTransferModel& t = c->stockTransfers.at(index);
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("transferCard"));
+    card->setStyleSheet(QStringLiteral("#transferCard { border: 1px solid rgba(128,128,128,70); border-radius: 10px; }"));
+    auto* column = new QVBoxLayout(card);
+    const QStringList lines = transferCardLines(t.voucherNo.value_or(QString()), t.location ? t.location->name.value_or(QString()) : QString(),
+                                                t.toLocation ? t.toLocation->name.value_or(QString()) : QString(),
+                                                t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+                                                transferQuantity(t), transferCurrencySymbol(), t.finalTotal.value_or(0));
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* label = new QLabel(lines.at(i));
+        label->setObjectName(QStringLiteral("transferCardLine"));
+        label->setWordWrap(true);
+        if (i != 3) {
+            column->addWidget(label);
+            continue;
+        }
+        // The date after a calendar icon.
+        auto* row = new QHBoxLayout;
+        row->setSpacing(2);
+        auto* icon = new QLabel;
+        icon->setPixmap(iconPixmap(IconKind::calendar, card->palette().color(QPalette::WindowText), 14, card->devicePixelRatioF()));
+        row->addWidget(icon);
+        row->addWidget(label, 1);
+        column->addLayout(row);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const QString id = t.id.value_or(QString());
+    QPointer<StockTransferController> self(c);
+    for (bool edit : {true, false}) {
+        auto* b = new QPushButton(edit ? QStringLiteral("✎") : QStringLiteral("🗑"));
+        b->setObjectName(edit ? QStringLiteral("transferEdit") : QStringLiteral("transferDelete"));
+        b->setFixedSize(36, 36);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 18px; }")
+                             .arg(edit ? ThemeHelper::primaryColor().name() : kTransferOrange.name()));
+        QObject::connect(b, &QPushButton::clicked, card, [self, id, edit] {
+            if (!self) return;
+            if (edit) self->edit(id);
+            else self->deleteHandler(id);
+        });
+        buttons->addWidget(b);
+    }
+    column->addLayout(buttons);
+    return card;
+}
+
+QWidget* transferSmallView() {
+    StockTransferController* c = transferList();
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("StockTransferMobileScreenView"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->addWidget(transferBar(c, false));
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* cards = new QWidget;
+    auto* cardColumn = new QVBoxLayout(cards);
+    scroll->setWidget(cards);
+    column->addWidget(scroll, 1);
+    QPointer<StockTransferController> self(c);
+    auto rebuild = [self, cards, cardColumn] {
+        if (!self) return;
+        while (QLayoutItem* item = cardColumn->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        for (int i = 0; i < self->stockTransfers.size(); ++i) cardColumn->addWidget(transferCard(self, i));
+        cardColumn->addStretch(1);
+        Q_UNUSED(cards);
+    };
+    c->stockTransfers.subscribe(view, rebuild);
+    rebuild();
+    auto* fab = new QPushButton(QStringLiteral("+"), view);
+    fab->setObjectName(QStringLiteral("newStockTransfer"));
+    fab->setToolTip(QStringLiteral("New Stock Transfer"));
+    fab->setFixedSize(56, 56);
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 28px; font-size: 26px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
+    QObject::connect(fab, &QPushButton::clicked, view, [] {
+        if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt);
+    });
+    auto place = [view, fab] { fab->move(view->width() - 76, view->height() - 76); fab->raise(); };
+    QTimer::singleShot(0, fab, place);
+    struct Placer : QObject {
+        std::function<void()> f;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Resize) f();
+            return false;
+        }
+    };
+    auto* placer = new Placer;
+    placer->f = place;
+    placer->setParent(view);
+    view->installEventFilter(placer);
+    return view;
+}
+
+}  // namespace
+
+QStringList transferCardLines(const QString& voucherNo, const QString& from, const QString& to, const QString& date, double qty,
+                              const QString& currency, double amount) {
+    return {QStringLiteral("Voucher No: ") + voucherNo,
+            QStringLiteral("From: ") + from,
+            QStringLiteral("To:") + to,
+            QStringLiteral(" Date: ") + date,
+            QStringLiteral("Qty:") + pointNumberText(qty),
+            QStringLiteral("Total Amount:") + currency + pointNumberText(amount)};
+}
+
+StockTransferView::StockTransferView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StockTransferView"));
+    transferList();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* layouts = new ResponsiveWidget([] { return transferLargeView(); }, {}, [] { return transferSmallView(); });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Stock Transfers")}, layouts, true));
+}
+
+AddStockTransferView::AddStockTransferView(QVariant arguments, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("AddStockTransferView"));
+    // Each opening works on a fresh controller, which lives as long as this page.
+    Registry& r = Registry::instance();
+    if (r.isRegistered<AddStockTransferController>()) r.remove<AddStockTransferController>(true);
+    r.lazyPut<AddStockTransferController>();
+    AddStockTransferController::nextOpening = arguments;
+    m_c = r.find<AddStockTransferController>();
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new QWidget;
+    buildForm(page);
+    layout->addWidget(new PermissionCheckerView(AddStockTransferController::getPermissions(m_c->isEdit.value()), page, true));
+}
+
+AddStockTransferView::~AddStockTransferView() {
+    Registry& r = Registry::instance();
+    if (m_c && r.findIfRegistered<AddStockTransferController>() == m_c) r.remove<AddStockTransferController>(true);
+}
+
+bool AddStockTransferView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier) {
+            focusNextPrevChild(key->key() == Qt::Key_Down);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddStockTransferView::buildForm(QWidget* page) {
+    AddStockTransferController* c = m_c;
+    QPointer<AddStockTransferController> self(c);
+    Navigator* nav = Navigator::instance();
+    const bool small = nav && nav->host() && nav->host()->width() < 768;
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setFixedWidth(36);
+    connect(back, &QPushButton::clicked, page, [] { guardedBack(); });
+    top->addWidget(back);
+    auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Stock Transfer") : QStringLiteral("Add Stock Transfer"));
+    title->setObjectName(QStringLiteral("formTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    top->addWidget(title);
+    top->addStretch(1);
+    root->addLayout(top);
+
+    auto* header = new QGridLayout;
+    header->setContentsMargins(12, 0, 12, 8);
+    header->setHorizontalSpacing(12);
+    auto* date = new QLineEdit;
+    date->setObjectName(QStringLiteral("transferDate"));
+    bindLineEdit(date, &c->dateController, &c->dateFocusNode);
+    keepDateText(date);
+    date->installEventFilter(this);
+    connect(date, &QLineEdit::returnPressed, page, [self] {
+        if (self) self->voucherNoFocusNode.requestFocus();
+    });
+    auto* number = new QLineEdit;
+    number->setObjectName(QStringLiteral("transferVoucherNo"));
+    number->setPlaceholderText(QStringLiteral("auto"));
+    bindLineEdit(number, &c->voucherNoController, &c->voucherNoFocusNode);
+    number->installEventFilter(this);
+    auto* narration = new QLineEdit;
+    narration->setObjectName(QStringLiteral("transferNarration"));
+    narration->setPlaceholderText(QStringLiteral("optional"));
+    bindLineEdit(narration, &c->narrationController, &c->narrationFocusNode);
+    narration->installEventFilter(this);
+    auto* from = LocationDropDownSearch({.controller = &c->fromLocationController, .focusNode = &c->fromLocationFocusNode,
+                                         .nextFocusNode = &c->toLocationFocusNode},
+                                        [self](const LocationModel& l) {
+                                            if (self) self->setFrom(l);
+                                        });
+    from->setObjectName(QStringLiteral("transferFrom"));
+    auto* to = LocationDropDownSearch({.controller = &c->toLocationController, .focusNode = &c->toLocationFocusNode},
+                                      [self](const LocationModel& l) {
+                                          if (!self) return;
+                                          self->setTo(l);
+                                          self->entryLine.focus(QStringLiteral("productFocusNode")).requestFocus();
+                                      });
+    to->setObjectName(QStringLiteral("transferTo"));
+    // An edited transfer keeps its places.
+    if (c->isEdit.value()) {
+        from->setAttribute(Qt::WA_TransparentForMouseEvents);
+        to->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    auto titled = [](const char* caption, QWidget* w) { return new FormChildWithTitle(QString::fromUtf8(caption), w); };
+    if (small) {
+        header->addWidget(titled("Date", date), 0, 0);
+        header->addWidget(titled("Voucher No", number), 0, 1);
+        header->addWidget(titled("Narration", narration), 1, 0, 1, 2);
+        header->addWidget(titled("From", from), 2, 0);
+        header->addWidget(titled("To", to), 2, 1);
+    } else {
+        header->addWidget(titled("Date", date), 0, 0);
+        header->addWidget(titled("Voucher No", number), 0, 1);
+        header->addWidget(titled("Narration", narration), 0, 2);
+        header->addWidget(titled("From", from), 1, 0);
+        header->addWidget(titled("To", to), 1, 1);
+    }
+    root->addLayout(header);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scrolled = new QWidget;
+    auto* scrolledColumn = new QVBoxLayout(scrolled);
+    scrolledColumn->setContentsMargins(0, 0, 0, 0);
+    m_lines = new QWidget;
+    m_lines->setObjectName(QStringLiteral("transferLines"));
+    scrolledColumn->addWidget(m_lines);
+    scrolledColumn->addStretch(1);
+    scroll->setWidget(scrolled);
+    root->addWidget(scroll, 1);
+    const RxNotifier* lines = c->itemLines.notifier();
+    connect(lines, &RxNotifier::inserted, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
+    rebuildLines();
+
+    auto* foot = new QHBoxLayout;
+    foot->setContentsMargins(16, 8, 16, 12);
+    auto* count = new QLabel;
+    count->setObjectName(QStringLiteral("transferItems"));
+    auto* final = new QLabel;
+    final->setObjectName(QStringLiteral("transferFinal"));
+    final->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    auto redraw = [self, count, final] {
+        if (!self) return;
+        count->setText(QStringLiteral("Total Items : %1").arg(self->itemLines.size()));
+        final->setText(QStringLiteral("Final: ") + transferCurrencySymbol() + QString::number(self->grandTotal(), 'f', 2));
+    };
+    c->itemLines.subscribe(count, redraw);
+    c->totalsSignal.subscribe(count, redraw);
+    redraw();
+    foot->addWidget(count);
+    foot->addSpacing(24);
+    foot->addWidget(final);
+    foot->addStretch(1);
+    auto* save = new QPushButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setFixedSize(small ? QSize(150, 70) : QSize(200, 45));
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }"
+                                       "QPushButton:disabled { background: rgba(128,128,128,120); }")
+                            .arg(ThemeHelper::primaryColor().name()));
+    connect(save, &QPushButton::clicked, page, [self] {
+        if (self) fire(self->saveHandler());
+    });
+    disableWhile(save, c->isSaving);
+    foot->addWidget(save);
+    root->addLayout(foot);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->dateFocusNode.requestFocus();
+    });
+}
+
+QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
+                                      const QString& hint, bool editable) {
+    auto* edit = new QLineEdit;
+    edit->setPlaceholderText(hint);
+    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
+    bindLineEdit(edit, text, focus);
+    edit->installEventFilter(this);
+    edit->setReadOnly(!editable);
+    if (!editable) edit->setFocusPolicy(Qt::NoFocus);
+    if (editable && key != QLatin1String("sku")) {
+        connect(edit, &QLineEdit::textEdited, this, [text](const QString& typed) {
+            const QString kept = leadingDecimalText(typed);
+            if (kept != typed) text->setText(kept);
+        });
+    }
+    if (entry) edit->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+    m_grid->addWidget(edit, row, column);
+    return edit;
+}
+
+void AddStockTransferView::rebuildLines() {
+    if (!m_c) return;
+    delete m_lines->layout();
+    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
+    m_grid = new QGridLayout(m_lines);
+    m_grid->setContentsMargins(12, 0, 12, 0);
+    m_grid->setHorizontalSpacing(4);
+    const QStringList heads{"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")};
+    const QList<int> stretch{1, 2, 4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < heads.size(); ++i) {
+        auto* head = new QLabel(heads[i]);
+        head->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        m_grid->addWidget(head, 0, i);
+        m_grid->setColumnStretch(i, stretch[i]);
+    }
+    QPointer<AddStockTransferController> c(m_c);
+    const int n = int(m_c->itemLines.size());
+    for (int i = 0; i <= n; ++i) {
+        const bool entry = i == n;
+        const int row = i + 1;
+        auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(i + 1));
+        sn->setAlignment(Qt::AlignCenter);
+        m_grid->addWidget(sn, row, 0);
+        cell(row, 1, entry, i, QStringLiteral("sku"), QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
+        PickerBinding binding{.controller = entry ? &m_c->entryLine.text(QStringLiteral("productName")) : &m_c->lineFields.text(QStringLiteral("productName"), i),
+                              .focusNode = entry ? &m_c->entryLine.focus(QStringLiteral("productFocusNode"))
+                                                 : &m_c->lineFields.focus(QStringLiteral("productFocusNode"), i)};
+        auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
+            if (!c) return;
+            if (entry) c->selectProductHandler(p);
+            else c->editProduct(i, p);
+            if (entry) c->entryLine.focus(QStringLiteral("qtyFocusNode")).requestFocus();
+            else c->lineFields.focus(QStringLiteral("qtyFocusNode"), i).requestFocus();
+        });
+        product->setObjectName(QStringLiteral("%1_product").arg(entry ? QStringLiteral("entry") : QString::number(i)));
+        m_grid->addWidget(product, row, 2);
+        // Enter works the line out and moves on; after the unit cost, to the next line's SKU 200 ms later.
+        QLineEdit* qty = cell(row, 3, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"), QStringLiteral("1"), true);
+        QLineEdit* mrp = cell(row, 4, entry, i, QStringLiteral("unitMrp"), QStringLiteral("unitMrpFocusNode"), QStringLiteral("0"), true);
+        QLineEdit* cost = cell(row, 5, entry, i, QStringLiteral("unitCostBeforeTax"), QStringLiteral("unitCostFocusNode"), QStringLiteral("0"), true);
+        cell(row, 6, entry, i, QStringLiteral("lineTotal"), QString(), QStringLiteral("0"), false);
+        auto workOut = [c, entry, i] {
+            if (c) c->subTotalAmountHandler(entry, entry ? 0 : i);
+        };
+        connect(qty, &QLineEdit::returnPressed, this, [this, workOut] { workOut(); focusNextChild(); });
+        connect(mrp, &QLineEdit::returnPressed, this, [this, workOut] { workOut(); focusNextChild(); });
+        connect(cost, &QLineEdit::returnPressed, this, [this, c, entry, i, workOut] {
+            workOut();
+            if (entry) {
+                focusNextChild();
+                return;
+            }
+            if (QWidget* f = window()->focusWidget()) f->clearFocus();
+            QTimer::singleShot(timing::scaled(200), c, [c, i] {
+                if (!c) return;
+                if (i + 1 < c->lineFields.size()) c->lineFields.focus(QStringLiteral("skuFocusNode"), i + 1).requestFocus();
+                else c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
+            });
+        });
+        auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
+        action->setObjectName(entry ? QStringLiteral("addLineButton") : QStringLiteral("remove_%1").arg(i));
+        action->setFixedSize(32, 32);
+        action->setStyleSheet(entry ? QStringLiteral("QPushButton { background: #2e9d4d; color: white; border-radius: 16px; font-weight: 700; }")
+                                    : QStringLiteral("QPushButton { background: #f2994a; color: white; border-radius: 16px; font-weight: 700; }"));
+        connect(action, &QPushButton::clicked, this, [c, entry, i] {
+            if (!c) return;
+            if (entry) c->confirmAddProductHandler();
+            else c->removeProduct(i);
+        });
+        m_grid->addWidget(action, row, 7, Qt::AlignCenter);
+    }
+}
+
+}  // namespace kemora::stock_transfer

@@ -1,0 +1,150 @@
+#include "app/modules/studios/design_studio/views/design_studio_dialogs.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/widget_style.h"
+
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kemora::design_studio {
+
+namespace {
+
+// A tile: 100 × 100, its caption in its colour, bordered while it is the chosen kind.
+QPushButton* libraryTile(DesignStudioController* c, const LibraryTile& tile, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QStringLiteral("libraryTile"));
+    b->setProperty("kind", tile.id);
+    b->setFixedSize(100, 100);
+    b->setCursor(Qt::PointingHandCursor);
+    auto* column = new QVBoxLayout(b);
+    auto* badge = new QLabel(tile.title.left(1), b);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFont(appFont(26, 700));
+    auto* caption = new QLabel(tile.title, b);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setWordWrap(true);
+    caption->setFont(appFont(11, 700));
+    const QString colour = tile.color.name(QColor::HexArgb);
+    badge->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(colour));
+    caption->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(colour));
+    column->addWidget(badge);
+    column->addWidget(caption);
+    const QString background = (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name(QColor::HexArgb);
+    QPointer<DesignStudioController> cc(c);
+    auto paint = [b, cc, tile, colour, background] {
+        const bool chosen = cc && cc->selectedWidgetIndex.value() == tile.id;
+        b->setStyleSheet(QStringLiteral("#libraryTile { background: %1; border-radius: 10px; border: %2; }")
+                             .arg(background, chosen ? QStringLiteral("2px solid ") + colour : QStringLiteral("none")));
+    };
+    paint();
+    c->selectedWidgetIndex.subscribe(b, paint);
+    QObject::connect(b, &QPushButton::clicked, b, [cc, tile] {
+        if (cc) cc->addWidget(tile.id);
+    });
+    return b;
+}
+
+}  // namespace
+
+QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog) {
+    Navigator* nav = Navigator::instance();
+    if (!nav || !c) co_return false;
+    QPointer<DesignStudioController> cc(c);
+    const bool receipt = c->isReceipt();
+    const QList<LibraryTile>& tiles = rowDialog ? (receipt ? posWidgetListRow() : widgetList()) : (receipt ? posWidgetList() : widgetList());
+    auto shown = nav->showDialog([cc, tiles, rowDialog]() -> QWidget* {
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("libraryDialog"));
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(20, 10, 20, 10);
+        auto* title = new QLabel(rowDialog ? QStringLiteral("Add New Item") : QStringLiteral("Add new widget"), content);
+        title->setFont(appFont(16, 600));
+        column->addWidget(title);
+        auto* grid = new QGridLayout;
+        grid->setSpacing(10);
+        for (int i = 0; i < tiles.size(); ++i)
+            if (cc) grid->addWidget(libraryTile(cc, tiles.at(i), content), i / 5, i % 5);
+        column->addLayout(grid);
+        column->addSpacing(20);
+        auto* add = new SaveButton(QStringLiteral("Add"), [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        });
+        add->setObjectName(QStringLiteral("libraryAdd"));
+        add->setFixedSize(200, 45);
+        column->addWidget(add, 0, Qt::AlignHCenter);
+        QWidget* frame = makeDialogFrame(content, !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(0xFFEBECF1), {});
+        return frame;
+    });
+    const NavResult result = co_await std::move(shown);
+    co_return result && result->toBool();
+}
+
+QCoro::Task<std::optional<QString>> askHeadTitle(QString caption) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return std::nullopt;
+    auto typed = std::make_shared<QString>();
+    auto shown = nav->showDialog([caption, typed]() -> QWidget* {
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("headDialog"));
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(20, 10, 20, 10);
+        auto* title = new QLabel(caption, content);
+        title->setFont(appFont(16, 600));
+        column->addWidget(title);
+        column->addWidget(new CustomTextField({.title = QStringLiteral("Title")}, [typed](const QString& text) { *typed = text; }, content));
+        auto* add = new SaveButton(QStringLiteral("Add"), [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        });
+        add->setObjectName(QStringLiteral("headAdd"));
+        add->setFixedSize(200, 45);
+        column->addWidget(add, 0, Qt::AlignHCenter);
+        return makeDialogFrame(content, !getThemeStatus() ? QColor(0xFF142438) : QColor(Qt::white), {});
+    });
+    const NavResult result = co_await std::move(shown);
+    if (!(result && result->toBool())) co_return std::nullopt;
+    co_return *typed;
+}
+
+QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste) {
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("rowMenu"));
+    QAction* copy = menu.addAction(QStringLiteral("Copy"));
+    QAction* paste = offerPaste ? menu.addAction(QStringLiteral("Paste")) : nullptr;
+    QAction* chosen = menu.exec(globalPos);
+    co_return chosen == copy ? 1 : (chosen && chosen == paste ? 2 : 0);
+}
+
+QCoro::Task<std::optional<QColor>> pickColour(QColor start) {
+    QColorDialog dialog(start);
+    dialog.setWindowTitle(QStringLiteral("Pick a color!"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const bool picked = dialog.exec() == QDialog::Accepted;
+    co_return picked ? std::optional<QColor>(dialog.currentColor()) : std::nullopt;
+}
+
+QCoro::Task<bool> askQuestion(QString message) {
+    const auto answer = co_await ConfirmationHelper::confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+}  // namespace kemora::design_studio

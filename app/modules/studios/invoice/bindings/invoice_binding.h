@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The preview pane on a page of its own: its editor state, built at the pane's first look-up.
+struct InvoiceBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    }
+};
+
+}  // namespace kemora

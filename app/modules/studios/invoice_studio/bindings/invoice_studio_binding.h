@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The page's tab state and the editor state both live with the studio page: every opening edits
+// afresh what the gallery handed over.
+struct InvoiceStudioBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<InvoiceStudioController>()) r.lazyPut<InvoiceStudioController>();
+        if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,484 @@
+#include "app/modules/vouchers/add_journal/views/add_journal_views.h"
+
+#include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
+#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_journal {
+
+using namespace add_payment_voucher;
+
+namespace {
+
+// The side of a line: "Debit"/"Credit", or "Dr"/"Cr" where the window is narrow.
+CustomDropDownList* sideList(const QString& name, const QString& value, bool narrow, std::function<void(const QString&)> chosen) {
+    DropDownOptions options;
+    options.initialvalue = value;
+    auto* list = new CustomDropDownList(narrow ? QStringLiteral("Cr") : QStringLiteral("Credit"),
+                                        {{AddJournalController::kDebit, narrow ? QStringLiteral("Dr") : QStringLiteral("Debit")},
+                                         {AddJournalController::kCredit, narrow ? QStringLiteral("Cr") : QStringLiteral("Credit")}},
+                                        [chosen = std::move(chosen)](const QString& v, FocusNode*) { chosen(v); }, options);
+    list->setObjectName(name);
+    return list;
+}
+
+// The focus of a list's combo follows `node`.
+void bindListFocus(CustomDropDownList* list, FocusNode* node) { bindButtonFocus(list->comboBox(), node); }
+
+class JournalTile : public QFrame {
+public:
+    explicit JournalTile(std::function<void()> onTap) : m_onTap(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && m_onTap) m_onTap();
+        QFrame::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+}  // namespace
+
+AddJournalView::AddJournalView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("addJournalView"));
+    auto* c = Registry::instance().find<AddJournalController>();
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!c) return;
+    auto build = [c, layout] {
+        retireLayoutItems(layout);
+        auto* sizes = new ResponsiveWidget([c] { return new AddJournalLargeView(c); }, nullptr, [c] { return new AddJournalSmallView(c); });
+        layout->addWidget(new PermissionCheckerView(c->getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+// ---- large layout ----
+
+AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("journalLargeView"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal"));
+    title->setObjectName(QStringLiteral("voucherTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    top->addWidget(title);
+    top->addStretch(1);
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
+    m_rows = area.rows;
+    m_rows->insertWidget(0, add_purchase::lineTableHeader(QStringLiteral("journalLinesHeader"),
+                                                          {{QStringLiteral("S.No"), 1},
+                                                           {QStringLiteral("C/D"), 2},
+                                                           {QStringLiteral("Account"), 3},
+                                                           {QStringLiteral("Amount (") + voucherCurrencyName() + QStringLiteral(".)"), 2},
+                                                           {QStringLiteral("Narration"), 3},
+                                                           {QStringLiteral("⚙"), 1}}));
+    root->addWidget(area.scroll, 1);
+
+    auto* footer = new QWidget;
+    auto* f = new QHBoxLayout(footer);
+    f->setContentsMargins(16, 8, 16, 12);
+    auto* credit = new QLabel;
+    credit->setObjectName(QStringLiteral("totalCredit"));
+    auto* debit = new QLabel;
+    debit->setObjectName(QStringLiteral("totalDebit"));
+    for (QLabel* l : {credit, debit}) l->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    auto redraw = [c, credit, debit] {
+        credit->setText(QStringLiteral("Total Credit: ") + QString::number(c->totalCredit.value(), 'f', 2));
+        debit->setText(QStringLiteral("Total Debit: ") + QString::number(c->totalDebit.value(), 'f', 2));
+    };
+    c->totalCredit.subscribe(credit, redraw);
+    c->totalDebit.subscribe(debit, redraw);
+    redraw();
+    f->addWidget(credit);
+    f->addSpacing(24);
+    f->addWidget(debit);
+    f->addStretch(1);
+    QPushButton* cancel = voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); });
+    cancel->setFixedSize(200, 45);
+    f->addWidget(cancel);
+    QPointer<AddJournalController> guard(c);
+    QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
+        if (!guard) return;
+        auto task = guard->saveHandler();
+        Q_UNUSED(task);
+    });
+    save->setFixedSize(200, 45);
+    disableWhile(save, c->isSaving);
+    f->addWidget(save);
+    root->addWidget(footer);
+    voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
+    installVoucherKeys(this, {.altEnter = [] {}});
+
+    rebuildRows();
+    c->lines.subscribe(this, [this] { rebuildRows(); });
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void AddJournalLargeView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* AddJournalLargeView::buildHeader() {
+    AddJournalController* c = m_c;
+    auto* header = new QWidget;
+    auto* v = new QVBoxLayout(header);
+    v->setContentsMargins(12, 0, 12, 8);
+    auto* first = new QHBoxLayout;
+    first->setSpacing(12);
+    QLineEdit* date = voucherDateField(QStringLiteral("voucherDate"), &c->dateController, &c->dateFocusNode);
+    connect(date, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
+    QPointer<AddJournalController> guard(c);
+    CustomDropDownList* series = voucher_series::VoucherSeriesDropDown(
+        QStringLiteral("Journal Voucher"), c->selectedSeries.value(),
+        [guard](const QString& id, FocusNode*) {
+            if (!guard) return;
+            guard->selectedSeries.set(id);
+            guard->narrationFocusNode.requestFocus();
+        },
+        &c->seriesFocusNode, &c->narrationFocusNode);
+    series->setObjectName(QStringLiteral("voucherSeries"));
+    c->selectedSeries.subscribe(series, [series, guard] {
+        if (guard) series->setValue(guard->selectedSeries.value());
+    });
+    first->addWidget(voucherTitled(QStringLiteral("Voucher Series"), series), 2);
+    first->addWidget(voucherTitled(QStringLiteral("Voucher No"), voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, false)), 2);
+    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
+    newAccount->setObjectName(QStringLiteral("newAccountButton"));
+    newAccount->setMinimumHeight(34);
+    connect(newAccount, &QPushButton::clicked, this, [] { add_new_account::addAccountDialog(QString()); });
+    first->addWidget(voucherTitled(QString(), newAccount), 1);
+    v->addLayout(first);
+    QLineEdit* narration = voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
+    connect(narration, &QLineEdit::returnPressed, this, [guard] {
+        if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
+    });
+    v->addWidget(voucherTitled(QStringLiteral("Narration"), narration));
+    return header;
+}
+
+void AddJournalLargeView::rebuildRows() {
+    const int count = static_cast<int>(m_c->lines.size());
+    if (count == m_shownLines) return;
+    m_shownLines = count;
+    retireLayoutItems(m_rows, 1);
+    AddJournalController* c = m_c;
+    QPointer<AddJournalController> guard(c);
+    const bool narrow = VoucherForm::isSmallWindow && VoucherForm::isSmallWindow();
+    document_lines::LineFields& fields = c->dependencyInputs;
+    document_lines::EntryRow& entry = c->staticInputs;
+    // One row: the line's fields, or the entry row's (index -1).
+    auto addRow = [&](int i) {
+        const bool isEntry = i < 0;
+        auto* row = new QWidget;
+        row->setObjectName(isEntry ? QStringLiteral("journalEntryRow") : QStringLiteral("journalLine_%1").arg(i));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(12, 2, 12, 2);
+        h->setSpacing(8);
+        const auto text = [&](const QString& key) -> TextController& { return isEntry ? entry.text(key) : fields.text(key, i); };
+        const auto focus = [&](const QString& key) -> FocusNode& { return isEntry ? entry.focus(key) : fields.focus(key, i); };
+        const QString tag = isEntry ? QStringLiteral("entry") : QString::number(i);
+        h->addWidget(new QLabel(isEntry ? QStringLiteral("#") : QString::number(i + 1)), 1);
+        FocusNode* accountFocus = &focus(VoucherForm::kAccountFocus);
+        CustomDropDownList* side = sideList(QStringLiteral("side_") + tag, text(VoucherForm::kTypeKey).text.value(), narrow,
+                                            [guard, i, accountFocus](const QString& v) {
+                                                if (!guard) return;
+                                                guard->setLineType(i, v);
+                                                accountFocus->requestFocus();
+                                            });
+        bindListFocus(side, &focus(VoucherForm::kTypeFocus));
+        h->addWidget(side, 2);
+        auto* account = CustomerDropDownSearch(
+            PickerBinding{&text(VoucherForm::kAccountKey), accountFocus, &focus(VoucherForm::kAmountFocus)},
+            [guard, i](const AccountModel& a) {
+                if (!guard) return;
+                if (i < 0) guard->setEntryAccount(a);
+                else guard->setLineAccount(i, a);
+            },
+            {}, ServerPickerOptions{.borderEnabled = !isEntry ? std::optional<bool>(false) : std::nullopt});
+        account->setObjectName(QStringLiteral("account_") + tag);
+        h->addWidget(account, 3);
+        QLineEdit* amount = voucherAmountField(QStringLiteral("amount_") + tag, &text(VoucherForm::kAmountKey), &focus(VoucherForm::kAmountFocus));
+        FocusNode* narrationFocus = &focus(VoucherForm::kNarrationFocus);
+        connect(amount, &QLineEdit::returnPressed, row, [guard, narrationFocus, i] {
+            if (!guard) return;
+            auto task = guard->handleCostCentreData(narrationFocus, i);
+            Q_UNUSED(task);
+        });
+        h->addWidget(amount, 2);
+        QLineEdit* narration = voucherTextField(QStringLiteral("narration_") + tag, &text(VoucherForm::kNarrationKey), narrationFocus, QStringLiteral("..."));
+        // Enter finishes the line, then (a moment later, once the rows stand) the next row's side.
+        auto finish = [guard, i] {
+            if (!guard) return;
+            if (i < 0) guard->addNewLinetHandler();
+            else guard->editLinetHandler(i);
+            QTimer::singleShot(timing::scaled(200), guard, [guard, i] {
+                if (!guard) return;
+                if (i >= 0 && i + 1 < guard->dependencyInputs.size()) guard->dependencyInputs.focus(VoucherForm::kTypeFocus, i + 1).requestFocus();
+                else guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
+            });
+        };
+        connect(narration, &QLineEdit::returnPressed, row, finish);
+        h->addWidget(narration, 3);
+        if (isEntry) {
+            h->addWidget(voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"), [guard] {
+                if (!guard) return;
+                guard->addNewLinetHandler();
+                if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
+            }), 1, Qt::AlignCenter);
+            const QString tint = QStringLiteral("background: rgba(31, 111, 235, 26); border-radius: 0;");
+            amount->setStyleSheet(tint);
+            narration->setStyleSheet(tint);
+        } else {
+            h->addWidget(voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
+                if (guard) guard->removeHandler(i);
+            }), 1, Qt::AlignCenter);
+        }
+        m_rows->addWidget(row);
+    };
+    for (int i = 0; i < count; ++i) addRow(i);
+    addRow(-1);
+    m_rows->addStretch(1);
+}
+
+// ---- small layout ----
+
+AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("journalSmallView"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(8, 8, 8, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal"));
+    title->setObjectName(QStringLiteral("voucherTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
+    top->addWidget(title, 1, Qt::AlignCenter);
+    top->addSpacing(36);
+    root->addLayout(top);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 0, 12, 12);
+    column->setSpacing(10);
+    QPointer<AddJournalController> guard(c);
+    document_lines::EntryRow& entry = c->staticInputs;
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("journalEntryCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto* cv = new QVBoxLayout(card);
+    auto* first = new QHBoxLayout;
+    FocusNode* accountFocus = &entry.focus(VoucherForm::kAccountFocus);
+    DropDownOptions options;
+    options.initialvalue = entry.value(VoucherForm::kTypeKey);
+    auto* side = new CustomDropDownList(QStringLiteral("Credit"),
+                                        {{AddJournalController::kCredit, QStringLiteral("Credit")}, {AddJournalController::kDebit, QStringLiteral("Debit")}},
+                                        [guard, accountFocus](const QString& v, FocusNode*) {
+                                            if (!guard) return;
+                                            guard->setLineType(-1, v);
+                                            accountFocus->requestFocus();
+                                        },
+                                        options);
+    side->setObjectName(QStringLiteral("side_entry"));
+    first->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
+    auto* account = CustomerDropDownSearch(PickerBinding{&entry.text(VoucherForm::kAccountKey), accountFocus, &entry.focus(VoucherForm::kAmountFocus)},
+                                           [guard](const AccountModel& a) {
+                                               if (guard) guard->setEntryAccount(a);
+                                           });
+    account->setObjectName(QStringLiteral("account_entry"));
+    first->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), account), 2);
+    cv->addLayout(first);
+    auto* second = new QHBoxLayout;
+    second->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
+                                    voucherTextField(QStringLiteral("narration_entry"), &entry.text(VoucherForm::kNarrationKey),
+                                                     &entry.focus(VoucherForm::kNarrationFocus))),
+                      3);
+    QLineEdit* amount = voucherAmountField(QStringLiteral("amount_entry"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    connect(amount, &QLineEdit::returnPressed, this, [guard] {
+        if (guard) guard->addNewLinetHandler();
+    });
+    second->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
+    auto* plus = new QPushButton(QStringLiteral("+"));
+    plus->setObjectName(QStringLiteral("addLineButton"));
+    plus->setFixedSize(40, 34);
+    connect(plus, &QPushButton::clicked, this, [guard, plus] {
+        if (!guard) return;
+        plus->clearFocus();
+        if (!guard->entryAccount || guard->staticInputs.value(VoucherForm::kAmountKey).isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Please enter account and amount"));
+            return;
+        }
+        guard->addNewLinetHandler();
+    });
+    second->addWidget(voucherTitled(QString(), plus), 0);
+    cv->addLayout(second);
+    column->addWidget(card);
+
+    auto* lines = new QFrame;
+    lines->setObjectName(QStringLiteral("journalLinesCard"));
+    lines->setFrameShape(QFrame::StyledPanel);
+    auto* lv = new QVBoxLayout(lines);
+    auto* band = new QHBoxLayout;
+    auto* particulars = new QLabel(QStringLiteral("Perticulars"));
+    particulars->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    band->addWidget(particulars, 1);
+    auto* amountHead = new QLabel(QStringLiteral("Amount"));
+    amountHead->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    band->addWidget(amountHead);
+    lv->addLayout(band);
+    m_tiles = new QVBoxLayout;
+    lv->addLayout(m_tiles);
+    column->addWidget(lines);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("voucherTotal"));
+    m_total->setAlignment(Qt::AlignCenter);
+    m_total->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+    root->addWidget(m_total);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 4, 12, 12);
+    buttons->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); }), 1);
+    QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
+        if (guard) openVoucherSaveSheet(guard);
+    });
+    disableWhile(save, c->isSaving);
+    buttons->addWidget(save, 1);
+    root->addLayout(buttons);
+
+    // The journal has no save key: Alt+Enter does nothing.
+    installVoucherKeys(this, {.altEnter = [] {}});
+    rebuildTiles();
+    c->lines.subscribe(this, [this] { rebuildTiles(); });
+    c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
+}
+
+void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+void AddJournalSmallView::rebuildTiles() {
+    retireLayoutItems(m_tiles);
+    AddJournalController* c = m_c;
+    QPointer<AddJournalController> guard(c);
+    for (int i = 0; i < c->lines.size(); ++i) {
+        auto* tile = new JournalTile([guard, i] {
+            if (guard) openJournalLineSheet(guard, i);
+        });
+        tile->setObjectName(QStringLiteral("journalTile_%1").arg(i));
+        auto* h = new QHBoxLayout(tile);
+        h->setContentsMargins(4, 6, 4, 6);
+        auto* texts = new QVBoxLayout;
+        const TransactionModel& line = c->lines.at(i);
+        auto* name = new QLabel(line.to ? line.to->name.value_or(QString()) : QString());
+        name->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        texts->addWidget(name);
+        auto* narration = new QLabel(c->dependencyInputs.value(VoucherForm::kNarrationKey, i));
+        narration->setStyleSheet(QStringLiteral("color: grey;"));
+        texts->addWidget(narration);
+        h->addLayout(texts, 1);
+        const bool credit = c->getItemTypeCredit(i);
+        auto* amount = new QLabel((credit ? QStringLiteral("Cr ") : QStringLiteral("Dr ")) + c->amountText(c->amountOf(i)));
+        amount->setObjectName(QStringLiteral("tileAmount_%1").arg(i));
+        amount->setStyleSheet(credit ? QStringLiteral("color: #e03131;") : QStringLiteral("color: #2f9e44;"));
+        h->addWidget(amount);
+        h->addWidget(voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
+            if (guard) guard->removeHandler(i);
+        }));
+        m_tiles->addWidget(tile);
+    }
+    // Both sides together: a balanced journal of 100 reads 200.00.
+    m_total->setText(QString::number(c->grandTotal(), 'f', 2) + QLatin1Char(' '));
+}
+
+void openJournalLineSheet(AddJournalController* c, int index) {
+    if (!c || index < 0 || index >= c->lines.size()) return;
+    QPointer<AddJournalController> guard(c);
+    const auto finish = [guard, index] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+        if (!guard) return;
+        guard->lineRefresh.set(guard->lineRefresh.value() + 1);
+        guard->editLinetHandler(index);
+    };
+    customBottomSheetMobile([guard, index, finish]() -> QList<QWidget*> {
+        if (!guard || index >= guard->dependencyInputs.size()) return {};
+        document_lines::LineFields& fields = guard->dependencyInputs;
+        auto* note = new QLabel(QStringLiteral("*Changes will be autosaved"));
+        note->setStyleSheet(QStringLiteral("color: #f08c00;"));
+        auto* account = CustomerDropDownSearch(
+            PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
+                          &fields.focus(VoucherForm::kAmountFocus, index)},
+            [guard, index](const AccountModel& a) {
+                if (guard) guard->setLineAccount(index, a);
+            });
+        account->setObjectName(QStringLiteral("sheetAccount"));
+        QLineEdit* narration = voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
+                                                &fields.focus(VoucherForm::kNarrationFocus, index));
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        DropDownOptions options;
+        options.initialvalue = fields.value(VoucherForm::kTypeKey, index);
+        auto* side = new CustomDropDownList(QStringLiteral("Cr"),
+                                            {{AddJournalController::kDebit, QStringLiteral("Debit")}, {AddJournalController::kCredit, QStringLiteral("Credit")}},
+                                            [guard, index](const QString& v, FocusNode*) {
+                                                if (guard) guard->setLineType(index, v);
+                                            },
+                                            options);
+        side->setObjectName(QStringLiteral("sheetSide"));
+        h->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
+        QLineEdit* amount = voucherAmountField(QStringLiteral("sheetAmount"), &fields.text(VoucherForm::kAmountKey, index),
+                                               &fields.focus(VoucherForm::kAmountFocus, index));
+        QObject::connect(amount, &QLineEdit::returnPressed, amount, finish);
+        h->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 1);
+        QPushButton* update = voucherSaveButton(QStringLiteral("sheetUpdate"), finish);
+        update->setText(QStringLiteral("Update"));
+        return {note, voucherTitled(QStringLiteral("Select Customer/Supplier"), account), voucherTitled(QStringLiteral("Narration (static)"), narration),
+                row, update};
+    });
+}
+
+}  // namespace kemora::add_journal

@@ -1,0 +1,486 @@
+#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+
+#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_payment_voucher {
+
+namespace {
+
+template <class Task>
+void start(Task task) {
+    Q_UNUSED(task);
+}
+
+void goBackFromForm() { guardedBack(); }
+
+QLabel* boldLabel(const QString& text, const QString& name = {}) {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    return l;
+}
+
+// A tile of the small layout: a tap anywhere but on its button edits the line.
+class LineTile : public QFrame {
+public:
+    LineTile(std::function<void()> onTap, QWidget* parent = nullptr) : QFrame(parent), m_onTap(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && m_onTap) m_onTap();
+        QFrame::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+}  // namespace
+
+// ---- page ----
+
+PartyVoucherPage::PartyVoucherPage(PartyVoucherController* c, QWidget* parent) : QWidget(parent) {
+    setObjectName(c && !c->isPayment() ? QStringLiteral("addReceiptVoucherView") : QStringLiteral("addPaymentVoucherView"));
+    askBeforeLeaving(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!c) return;
+    auto build = [c, layout] {
+        retireLayoutItems(layout);
+        auto* sizes = new ResponsiveWidget([c] { return new PartyVoucherLargeView(c); }, nullptr,
+                                           [c] { return new PartyVoucherSmallView(c); });
+        layout->addWidget(new PermissionCheckerView(c->getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+AddPaymentVoucherView::AddPaymentVoucherView(QWidget* parent)
+    : PartyVoucherPage(Registry::instance().find<AddPaymentVoucherController>(), parent) {}
+
+// ---- large layout ----
+
+PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("voucherLargeView"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    const bool payment = c->isPayment();
+    const bool edit = c->isEdit.value();
+    auto* title = new QLabel(payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
+                                     : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt")));
+    title->setObjectName(QStringLiteral("voucherTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    top->addWidget(title);
+    top->addStretch(1);
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
+    m_rows = area.rows;
+    m_rows->insertWidget(0, add_purchase::lineTableHeader(QStringLiteral("voucherLinesHeader"),
+                                                          {{QStringLiteral("S.No"), 1},
+                                                           {QStringLiteral("Account"), 4},
+                                                           {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
+                                                           {QStringLiteral("Narration"), 4},
+                                                           {QStringLiteral("⚙"), 1}}));
+    root->addWidget(area.scroll, 1);
+
+    auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("voucherFooter"));
+    auto* f = new QHBoxLayout(footer);
+    f->setContentsMargins(16, 8, 16, 12);
+    f->addStretch(1);
+    f->addWidget(new QLabel(QStringLiteral("Total: ")));
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("voucherTotal"));
+    m_total->setStyleSheet(QStringLiteral("color: #f08c00; font-size: 18px; font-weight: 700;"));
+    f->addWidget(m_total);
+    f->addSpacing(24);
+    f->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm));
+    QPointer<PartyVoucherController> guard(c);
+    auto save = [guard] {
+        if (guard) start(guard->saveHandler());
+    };
+    QPushButton* saveButton = voucherSaveButton(QStringLiteral("saveButton"), save);
+    disableWhile(saveButton, c->isSaving);
+    f->addWidget(saveButton);
+    root->addWidget(footer);
+
+    installVoucherKeys(this, {.altEnter = save});
+    // The payment form covers itself while it saves.
+    if (payment) voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
+
+    rebuildRows();
+    c->lines.subscribe(this, [this] { rebuildRows(); });
+    c->lineRefresh.subscribe(this, [this] { redrawTotal(); });
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void PartyVoucherLargeView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* PartyVoucherLargeView::buildHeader() {
+    PartyVoucherController* c = m_c;
+    const bool payment = c->isPayment();
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("voucherHeader"));
+    auto* v = new QVBoxLayout(header);
+    v->setContentsMargins(12, 0, 12, 8);
+    auto* first = new QHBoxLayout;
+    first->setSpacing(12);
+    QLineEdit* date = voucherDateField(QStringLiteral("voucherDate"), &c->dateController, &c->dateFocusNode);
+    connect(date, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
+    QPointer<PartyVoucherController> guard(c);
+    CustomDropDownList* series = voucher_series::VoucherSeriesDropDown(
+        payment ? QStringLiteral("Payment Voucher") : QStringLiteral("Receipt Voucher"), c->selectedSeries.value(),
+        [guard](const QString& id, FocusNode*) {
+            if (!guard) return;
+            guard->selectedSeries.set(id);
+            guard->narrationFocusNode.requestFocus();
+        },
+        &c->seriesFocusNode, &c->narrationFocusNode);
+    series->setObjectName(QStringLiteral("voucherSeries"));
+    c->selectedSeries.subscribe(series, [series, guard] {
+        if (guard) series->setValue(guard->selectedSeries.value());
+    });
+    first->addWidget(voucherTitled(QStringLiteral("Voucher Series"), series), 2);
+    first->addWidget(voucherTitled(payment ? QStringLiteral("Voucher No (auto)") : QStringLiteral("Voucher No"),
+                                   voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, payment)),
+                     2);
+    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
+    newAccount->setObjectName(QStringLiteral("newAccountButton"));
+    newAccount->setMinimumHeight(34);
+    connect(newAccount, &QPushButton::clicked, this, [] { add_new_account::addAccountDialog(QString()); });
+    first->addWidget(voucherTitled(QString(), newAccount), 1);
+    v->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(12);
+    QLineEdit* narration = voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
+    connect(narration, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    second->addWidget(voucherTitled(QStringLiteral("Narration"), narration), 2);
+    auto* cash = PaymentAccountDropDownSearch(
+        [guard] { return guard ? guard->paymentAccounts().value() : QList<AccountModel>(); },
+        PickerBinding{&c->paymentAccountController, &c->paymentAccountFocusNode, &c->staticInputs.focus(VoucherForm::kAccountFocus)},
+        [guard](const AccountModel& a) {
+            if (guard) guard->choosePaymentAccount(a);
+        });
+    cash->setObjectName(QStringLiteral("paymentAccount"));
+    second->addWidget(voucherTitled(QStringLiteral("Payment Account"), cash, payment), 1);
+    v->addLayout(second);
+    return header;
+}
+
+void PartyVoucherLargeView::rebuildRows() {
+    // Rows are rebuilt only when lines come or go: a changed account keeps its row and focus.
+    const int count = static_cast<int>(m_c->lines.size());
+    if (count == m_shownLines) return;
+    m_shownLines = count;
+    retireLayoutItems(m_rows, 1);
+    PartyVoucherController* c = m_c;
+    QPointer<PartyVoucherController> guard(c);
+    document_lines::LineFields& fields = c->dependencyInputs;
+    document_lines::EntryRow& entry = c->staticInputs;
+    auto makeRow = [](const QString& name) {
+        auto* row = new QWidget;
+        row->setObjectName(name);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(12, 2, 12, 2);
+        h->setSpacing(8);
+        return std::make_pair(row, h);
+    };
+    for (int i = 0; i < count; ++i) {
+        auto [row, h] = makeRow(QStringLiteral("voucherLine_%1").arg(i));
+        auto* number = new QLabel(QString::number(i + 1));
+        h->addWidget(number, 1);
+        auto* account = CustomerDropDownSearch(
+            PickerBinding{&fields.text(VoucherForm::kAccountKey, i), &fields.focus(VoucherForm::kAccountFocus, i),
+                          &fields.focus(VoucherForm::kAmountFocus, i)},
+            [guard, i](const AccountModel& a) {
+                if (guard) guard->setLineAccount(i, a);
+            },
+            {}, ServerPickerOptions{.borderEnabled = false});
+        account->setObjectName(QStringLiteral("lineAccount_%1").arg(i));
+        h->addWidget(account, 4);
+        QLineEdit* amount = voucherAmountField(QStringLiteral("lineAmount_%1").arg(i), &fields.text(VoucherForm::kAmountKey, i),
+                                               &fields.focus(VoucherForm::kAmountFocus, i));
+        FocusNode* narrationFocus = &fields.focus(VoucherForm::kNarrationFocus, i);
+        connect(amount, &QLineEdit::returnPressed, row, [guard, narrationFocus, i] {
+            if (guard) start(guard->handleCostCentreData(narrationFocus, i));
+        });
+        fields.text(VoucherForm::kAmountKey, i).text.subscribe(row, [this] { redrawTotal(); });
+        h->addWidget(amount, 2);
+        QLineEdit* narration = voucherTextField(QStringLiteral("lineNarration_%1").arg(i), &fields.text(VoucherForm::kNarrationKey, i),
+                                                narrationFocus, QStringLiteral("..."));
+        connect(narration, &QLineEdit::returnPressed, row, [guard, i] {
+            if (!guard) return;
+            start(guard->editLinetHandler(i));
+            if (!guard) return;
+            if (i + 1 < guard->dependencyInputs.size()) guard->dependencyInputs.focus(VoucherForm::kAccountFocus, i + 1).requestFocus();
+            else guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
+        });
+        h->addWidget(narration, 4);
+        auto* remove = voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
+            if (guard) guard->removeHandler(i);
+        });
+        h->addWidget(remove, 1, Qt::AlignCenter);
+        m_rows->addWidget(row);
+    }
+    // The entry row, last.
+    auto [row, h] = makeRow(QStringLiteral("voucherEntryRow"));
+    h->addWidget(new QLabel(QStringLiteral("#")), 1);
+    const QString tint = QStringLiteral("background: rgba(31, 111, 235, 26); border-radius: 0;");
+    auto* account = CustomerDropDownSearch(
+        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus), &entry.focus(VoucherForm::kAmountFocus)},
+        [guard](const AccountModel& a) {
+            if (guard) guard->setEntryAccount(a);
+        },
+        {}, ServerPickerOptions{.fillColor = QColor(31, 111, 235, 26), .radius = 0});
+    account->setObjectName(QStringLiteral("entryAccount"));
+    h->addWidget(account, 4);
+    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    amount->setStyleSheet(tint);
+    FocusNode* entryNarration = &entry.focus(VoucherForm::kNarrationFocus);
+    connect(amount, &QLineEdit::returnPressed, row, [guard, entryNarration] {
+        if (guard) start(guard->handleCostCentreData(entryNarration, -1));
+    });
+    h->addWidget(amount, 2);
+    QLineEdit* narration = voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey), entryNarration, QStringLiteral("..."));
+    narration->setStyleSheet(tint);
+    auto add = [guard] {
+        if (!guard) return;
+        guard->addNewLinetHandler();
+        if (guard) guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
+    };
+    connect(narration, &QLineEdit::returnPressed, row, add);
+    h->addWidget(narration, 4);
+    h->addWidget(voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"), add), 1, Qt::AlignCenter);
+    m_rows->addWidget(row);
+    m_rows->addStretch(1);
+    redrawTotal();
+}
+
+void PartyVoucherLargeView::redrawTotal() { m_total->setText(m_c->amountText(m_c->grandTotal())); }
+
+// ---- small layout ----
+
+PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("voucherSmallView"));
+    const bool payment = c->isPayment();
+    const bool edit = c->isEdit.value();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(8, 8, 8, 8);
+    top->addWidget(add_purchase::formBackArrow());
+    auto* title = new QLabel(payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
+                                     : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt")));
+    title->setObjectName(QStringLiteral("voucherTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
+    top->addWidget(title, 1, Qt::AlignCenter);
+    top->addSpacing(36);
+    root->addLayout(top);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("voucherSmallScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 0, 12, 12);
+    column->setSpacing(10);
+
+    QPointer<PartyVoucherController> guard(c);
+    document_lines::EntryRow& entry = c->staticInputs;
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("voucherEntryCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto* cv = new QVBoxLayout(card);
+    auto* cash = PaymentAccountDropDownSearch(
+        [guard] { return guard ? guard->paymentAccounts().value() : QList<AccountModel>(); },
+        PickerBinding{&c->paymentAccountController, &c->paymentAccountFocusNode, nullptr},
+        [guard](const AccountModel& a) {
+            if (guard) guard->choosePaymentAccount(a);
+        });
+    cash->setObjectName(QStringLiteral("paymentAccount"));
+    cv->addWidget(voucherTitled(payment ? QStringLiteral("To Account") : QStringLiteral("From Account"), cash));
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    cv->addWidget(divider);
+    auto* account = CustomerDropDownSearch(
+        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus), &entry.focus(VoucherForm::kAmountFocus)},
+        [guard](const AccountModel& a) {
+            if (guard) guard->setEntryAccount(a);
+        });
+    account->setObjectName(QStringLiteral("entryAccount"));
+    cv->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), account));
+    auto* row = new QHBoxLayout;
+    row->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
+                                 voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey),
+                                                  &entry.focus(VoucherForm::kNarrationFocus))),
+                   3);
+    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    connect(amount, &QLineEdit::returnPressed, this, [guard] {
+        if (guard) guard->addNewLinetHandler();
+    });
+    row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
+    auto* plus = new QPushButton(QStringLiteral("+"));
+    plus->setObjectName(QStringLiteral("addLineButton"));
+    plus->setFixedSize(40, 34);
+    connect(plus, &QPushButton::clicked, this, [guard] {
+        if (!guard) return;
+        guard->addNewLinetHandler();
+        if (guard) guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
+    });
+    row->addWidget(voucherTitled(QString(), plus), 0);
+    cv->addLayout(row);
+    column->addWidget(card);
+
+    auto* lines = new QFrame;
+    lines->setObjectName(QStringLiteral("voucherLinesCard"));
+    lines->setFrameShape(QFrame::StyledPanel);
+    auto* lv = new QVBoxLayout(lines);
+    auto* band = new QHBoxLayout;
+    band->addWidget(boldLabel(QStringLiteral("Perticulars")), 1);
+    band->addWidget(boldLabel(QStringLiteral("Amount")));
+    lv->addLayout(band);
+    m_tiles = new QVBoxLayout;
+    lv->addLayout(m_tiles);
+    column->addWidget(lines);
+    column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    m_total = new QLabel;
+    m_total->setObjectName(QStringLiteral("voucherTotal"));
+    m_total->setAlignment(Qt::AlignCenter);
+    m_total->setStyleSheet(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
+    root->addWidget(m_total);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 4, 12, 12);
+    buttons->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm), 1);
+    QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
+        if (guard) openVoucherSaveSheet(guard);
+    });
+    disableWhile(save, c->isSaving);
+    buttons->addWidget(save, 1);
+    root->addLayout(buttons);
+
+    // Alt+Enter saves on the large layouts only: here it does nothing.
+    installVoucherKeys(this, {.altEnter = [] {}});
+    rebuildTiles();
+    c->lines.subscribe(this, [this] { rebuildTiles(); });
+    c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
+}
+
+void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
+void PartyVoucherSmallView::rebuildTiles() {
+    retireLayoutItems(m_tiles);
+    PartyVoucherController* c = m_c;
+    QPointer<PartyVoucherController> guard(c);
+    for (int i = 0; i < c->lines.size(); ++i) {
+        auto* tile = new LineTile([guard, i] {
+            if (guard) openPartyLineSheet(guard, i);
+        });
+        tile->setObjectName(QStringLiteral("voucherTile_%1").arg(i));
+        auto* h = new QHBoxLayout(tile);
+        h->setContentsMargins(4, 6, 4, 6);
+        auto* texts = new QVBoxLayout;
+        const TransactionModel& line = c->lines.at(i);
+        texts->addWidget(boldLabel(line.to ? line.to->name.value_or(QString()) : QString(), QStringLiteral("tileAccount_%1").arg(i)));
+        auto* narration = new QLabel(c->dependencyInputs.value(VoucherForm::kNarrationKey, i));
+        narration->setStyleSheet(QStringLiteral("color: grey;"));
+        texts->addWidget(narration);
+        h->addLayout(texts, 1);
+        auto* amount = new QLabel(c->amountText(c->amountOf(i)));
+        amount->setObjectName(QStringLiteral("tileAmount_%1").arg(i));
+        h->addWidget(amount);
+        h->addWidget(voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
+            if (guard) guard->removeHandler(i);
+        }));
+        m_tiles->addWidget(tile);
+    }
+    // The receipt's small total always has two places.
+    const double total = c->grandTotal();
+    m_total->setText(c->isPayment() ? c->amountText(total) : QString::number(total, 'f', 2));
+}
+
+void openPartyLineSheet(PartyVoucherController* c, int index) {
+    if (!c || index < 0 || index >= c->lines.size()) return;
+    QPointer<PartyVoucherController> guard(c);
+    const auto finish = [guard, index] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+        if (!guard) return;
+        guard->lineRefresh.set(guard->lineRefresh.value() + 1);
+        start(guard->editLinetHandler(index));
+    };
+    customBottomSheetMobile([guard, index, finish]() -> QList<QWidget*> {
+        if (!guard || index >= guard->dependencyInputs.size()) return {};
+        document_lines::LineFields& fields = guard->dependencyInputs;
+        auto* note = new QLabel(QStringLiteral("*Changes will be autosaved"));
+        note->setStyleSheet(QStringLiteral("color: #f08c00;"));
+        auto* account = CustomerDropDownSearch(
+            PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
+                          &fields.focus(VoucherForm::kAmountFocus, index)},
+            [guard, index](const AccountModel& a) {
+                if (guard) guard->setLineAccount(index, a);
+            });
+        account->setObjectName(QStringLiteral("sheetAccount"));
+        QLineEdit* narration = voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
+                                                &fields.focus(VoucherForm::kNarrationFocus, index));
+        QLineEdit* amount = voucherAmountField(QStringLiteral("sheetAmount"), &fields.text(VoucherForm::kAmountKey, index),
+                                               &fields.focus(VoucherForm::kAmountFocus, index));
+        QObject::connect(amount, &QLineEdit::returnPressed, amount, finish);
+        auto* buttons = new QWidget;
+        auto* h = new QHBoxLayout(buttons);
+        h->setContentsMargins(0, 8, 0, 0);
+        if (guard->isPayment())
+            h->addWidget(voucherCancelButton(QStringLiteral("sheetCancel"), [] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            }));
+        QPushButton* update = voucherSaveButton(QStringLiteral("sheetUpdate"), finish);
+        update->setText(QStringLiteral("Update"));
+        h->addWidget(update);
+        return {note, voucherTitled(QStringLiteral("Select Customer/Supplier"), account), voucherTitled(QStringLiteral("Narration"), narration),
+                voucherTitled(QStringLiteral("Amount"), amount), buttons};
+    });
+}
+
+}  // namespace kemora::add_payment_voucher

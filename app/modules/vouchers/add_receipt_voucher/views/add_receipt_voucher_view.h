@@ -1,0 +1,15 @@
+// The receipt form's page ("/add-receipt-voucher"): the payment form's screens over the receipt
+// controller.
+#pragma once
+
+#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+
+namespace kemora::add_receipt_voucher {
+
+class AddReceiptVoucherView : public add_payment_voucher::PartyVoucherPage {
+    Q_OBJECT
+public:
+    explicit AddReceiptVoucherView(QWidget* parent = nullptr);
+};
+
+}  // namespace kemora::add_receipt_voucher

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/vouchers/journal/controllers/journal_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The journal vouchers' controller, kept while the shell shows its page.
+struct JournalBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<JournalController>()) r.lazyPut<JournalController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/vouchers/payments/controllers/payments_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The payment vouchers' controller, kept while the shell shows its page.
+struct PaymentsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PaymentsController>()) r.lazyPut<PaymentsController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/modules/vouchers/receipts/controllers/receipts_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+// The receipt vouchers' controller, kept while the shell shows its page.
+struct ReceiptsBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<ReceiptsController>()) r.lazyPut<ReceiptsController>();
+    }
+};
+
+}  // namespace kemora
