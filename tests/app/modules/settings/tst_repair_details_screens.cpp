@@ -8,14 +8,14 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/add_spares/controllers/add_spares_controller.h"
-#include "app/modules/repair_details/controllers/repair_details_controller.h"
-#include "app/modules/repair_details/views/repair_details_view.h"
-#include "app/modules/repair_status/controllers/repair_status_controller.h"
-#include "app/modules/repairs/controllers/repairs_controller.h"
-#include "app/modules/repairs/widgets/print_job_sheet.h"
-#include "app/modules/spare_request_manage/controllers/spare_part_request_controller.h"
-#include "app/modules/spare_request_manage/controllers/spare_request_manage_controller.h"
+#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repairs/repair_details/views/repair_details_view.h"
+#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
@@ -119,8 +119,9 @@ private Q_SLOTS:
                 scroll->ensureWidgetVisible(card);
                 break;
             }
-        QLabel* customer = card->findChild<QLabel*>(QStringLiteral("fact Customer:"));
-        QVERIFY(customer && customer->isVisible());
+        // The card lays its facts out once it has its width: wait for that, not for a fixed time.
+        QLabel* customer = nullptr;
+        QTRY_VERIFY((customer = card->findChild<QLabel*>(QStringLiteral("fact Customer:"))) && customer->isVisible());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, customer->mapTo(window, customer->rect().center()));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-details"));
         auto* c = Registry::instance().find<RepairDetailsController>();
