@@ -599,7 +599,7 @@ private Q_SLOTS:
         toasts.clear();
         auto first = c->saveSaleHandler();
         test::await(c->saveSaleHandler());  // pressed again while the first waits for the server
-        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
+        QCOMPARE(toasts.messages(), QStringList{});  // silently: the first one's answer is told once
         test::await(std::move(first));
         QCOMPARE(server->requestsTo("/expense-purchase").size(), 1);
         QCOMPARE(toasts.messages().last(), QStringLiteral("Purchase added successfully"));

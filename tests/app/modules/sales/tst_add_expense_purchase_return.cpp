@@ -567,7 +567,7 @@ private Q_SLOTS:
         QTRY_COMPARE(sent().size(), 1);
         QVERIFY(c->isSaving.value());
         test::await(c->saveSaleHandler());
-        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
+        QCOMPARE(toasts.messages(), QStringList{});  // silently: the first one's answer is told once
         server->releaseHeld();
         test::await(std::move(first));
         QCOMPARE(sent().size(), 1);

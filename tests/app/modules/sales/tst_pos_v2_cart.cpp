@@ -630,10 +630,10 @@ private Q_SLOTS:
         QVERIFY(c->isSaving.value());
         test::await(c->saveSaleHandler());
         test::await(c->draftHandler());
-        // Nor does a product join the cart that the answer will empty.
+        // The second save and the draft say nothing (the first save's answer is told once); a product
+        // does not join the cart that the answer will empty, and says why.
         c->selectProductHandler(simple("p2", 20, 0));
-        QCOMPARE(toasts.messages(), (QStringList{"Please wait while loading", "Please wait while loading",
-                                                 "Please wait while loading"}));
+        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
         QCOMPARE(c->cartLines.size(), 1);
         QCOMPARE(server->requestsTo("sale").size(), 1);
         QVERIFY(server->requestsTo("draft/sale").isEmpty());
@@ -884,7 +884,7 @@ private Q_SLOTS:
         auto first = c->saveOrderHandler(false, false);
         QVERIFY(test::waitUntil([&] { return server->requestsTo("order").size() == 1; }));
         test::await(c->saveOrderHandler(false, false));
-        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
+        QCOMPARE(toasts.messages(), QStringList{});  // silently: the first one's answer is told once
         QCOMPARE(server->requestsTo("order").size(), 1);
         server.reset();
         test::await(std::move(first));

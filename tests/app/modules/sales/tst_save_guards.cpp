@@ -669,12 +669,15 @@ private Q_SLOTS:
         server.reset();
     }
 
+    // Rows: every form route's save (kFormCases) and the saves of forms opened without a route of
+    // their own (master dialogs, the cart, the company details).
     void secondSaveWhileTheFirstWaits_data() {
         QTest::addColumn<QString>("form");
-        for (const char* form : {"table", "booking", "table group", "user", "account group", "cost category", "cost centre", "day register",
-                                 "product", "account", "contact", "cart", "company", "pos", "pos-v2", "quotation", "sales return",
-                                 "purchase", "purchase return", "expense purchase"})
-            QTest::newRow(form) << QString::fromLatin1(form);
+        QStringList forms{"table group", "user", "account group", "cart", "company"};
+        for (const QString& form : kFormCases) forms << form;
+        forms.removeDuplicates();
+        forms.sort();
+        for (const QString& form : std::as_const(forms)) QTest::newRow(qPrintable(form)) << form;
     }
     void secondSaveWhileTheFirstWaits() {
         QFETCH(QString, form);
@@ -682,10 +685,13 @@ private Q_SLOTS:
         QVERIFY(f.save);
         auto first = f.save();
         QVERIFY(test::waitUntil([&] { return writes(*server) == 1; }));
-        QVERIFY2(f.busy->value(), "Save is not off while the save waits");
-        // Refused at once: the second save is over before anything could be sent or awaited.
+        QVERIFY2(f.busy && f.busy->value(), "Save is not off while the save waits");
+        // Refused at once and silently: the second save is over before anything could be sent or
+        // awaited, and says nothing (the first save's answer, a refusal too, is told once).
+        test::ToastRecorder toasts;
         auto second = f.save();
         const bool refused = second.isReady();
+        const QStringList toldBySecond = toasts.messages();
         if (!refused) {
             // Let the stray save finish before failing, so that it does not outlive the test.
             test::waitUntil([&] { return writes(*server) == 2; });
@@ -695,6 +701,7 @@ private Q_SLOTS:
             }));
         }
         QVERIFY2(refused, "a second save went on while the first waited");
+        QCOMPARE(toldBySecond, QStringList{});
         QCOMPARE(writes(*server), 1);
         // The answer comes: the flag comes down and a later save goes through again.
         QVERIFY(test::waitUntil([&] {

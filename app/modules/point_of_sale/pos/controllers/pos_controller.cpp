@@ -16,6 +16,7 @@
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -1039,6 +1040,9 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
 }
 
 QCoro::Task<> PosController::saveSaleHandler() {
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    const SaveInFlight saving(this, m_saveRunning);
+    if (!saving) co_return;
     QPointer<PosController> self(this);
     if (itemLines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));

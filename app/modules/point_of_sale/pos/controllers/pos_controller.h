@@ -230,6 +230,7 @@ private:
     void loadSale();
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
     quint64 m_phoneSearch = 0;
+    bool m_saveRunning = false;  // up while a save runs (`SaveInFlight`)
 };
 
 }  // namespace kemora

@@ -993,10 +993,8 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;
     }
-    if (isSaving.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    if (isSaving.value()) co_return;
     if (v2IdOf(selectedCustomer.value()).isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
         co_return;
@@ -1069,10 +1067,8 @@ QCoro::Task<> PosV2Controller::draftHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;
     }
-    if (isSaving.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    if (isSaving.value()) co_return;
     if (v2IdOf(selectedCustomer.value()).isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
         co_return;
@@ -1283,10 +1279,8 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;
     }
-    if (isSaving.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
+    if (isSaving.value()) co_return;
     for (const PosV2CartLine& l : cartLines) {
         if (v2Value(l.inputs.quantity) <= 0) {
             snackbarV2(AlertType::error, QStringLiteral("Quantity of ") + l.inputs.productName + QStringLiteral(" must be above 0"));

@@ -493,11 +493,9 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
 QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
     QPointer<AddExpensePurchaseController> self(this);
     if (closeTop) closeTop();
-    // One save at a time: a second press while one runs would send the purchase twice.
-    if (m_saving) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
+    // One save at a time: a second press while one runs would send the purchase twice. It says
+    // nothing: the first save's answer, a refusal too, is told once.
+    if (m_saving) co_return;
     if (cartItems.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;

@@ -375,11 +375,9 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
 
 QCoro::Task<> AddExpensePurchaseReturnController::saveSaleHandler() {
     QPointer<AddExpensePurchaseReturnController> self(this);
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
     const SaveInFlight saving(this, isSaving);
-    if (!saving) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
+    if (!saving) co_return;
     QString error;
     const std::optional<PurchaseModel> doc = buildReturn(&error);
     if (!doc) {

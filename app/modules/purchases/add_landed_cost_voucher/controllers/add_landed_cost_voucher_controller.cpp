@@ -270,11 +270,9 @@ std::optional<LandedCostVoucherModel> AddLandedCostVoucherController::buildVouch
 
 QCoro::Task<> AddLandedCostVoucherController::saveHandler() {
     QPointer<AddLandedCostVoucherController> self(this);
+    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
     const SaveInFlight saving(this, isLoading);
-    if (!saving) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
+    if (!saving) co_return;
     QString error;
     const std::optional<LandedCostVoucherModel> v = buildVoucher(&error);
     if (!v) {
