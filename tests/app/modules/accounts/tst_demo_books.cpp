@@ -23,6 +23,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/statement_table.h"
 #include "tests/support/json_call.h"
+#include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -144,22 +145,6 @@ class TestDemoBooks : public QObject {
                 for (const QJsonValue& l : p[QLatin1String("variationLines")].toArray())
                     if (l[QLatin1String("location")].toString() == location) sum += l[QLatin1String("inStock")].toDouble();
         return sum;
-    }
-
-    // The reports menu's tile of `route` in its group `caption`, on a wide window.
-    static void openReportTile(QWidget* window, const QString& caption, const QString& route) {
-        Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/reports-landing-page"));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ReportsLargeScreenView")));
-        QAbstractButton* group = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
-                if (b->isVisible() && b->text().contains(caption)) group = b;
-            return group != nullptr;
-        }());
-        QTest::mouseClick(group, Qt::LeftButton);
-        QWidget* tile = nullptr;
-        QTRY_VERIFY((tile = visible<QWidget>(window, QStringLiteral("reportTile") + route)) != nullptr);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
     }
 
     // The books hold together (see the file's header). On failure, says which check.
@@ -430,7 +415,7 @@ private Q_SLOTS:
             QCOMPARE(units(shownBalance(QString::fromLatin1(name))), units(balanceOf(QString::fromLatin1(id))));
 
         // The trial balance: its totals are the stand-in's, and they balance.
-        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
+        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
         auto* trial = Registry::instance().find<TrialBalanceController>();
         QTRY_VERIFY(trial && !trial->isLoading.value() && !trial->trialBalanceGroups.isEmpty());
@@ -447,7 +432,7 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/layout"));
 
         // The balance sheet of the location: both sides the same, the stand-in's.
-        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
+        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
         auto* sheet = Registry::instance().find<BalanceSheetController>();
         QTRY_VERIFY(sheet && !sheet->isLoading.value() && !sheet->balanceSheetGroups.isEmpty());
@@ -462,7 +447,7 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/layout"));
 
         // The stock report: the tea's stock at the location is the stand-in's.
-        openReportTile(window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));
+        test::openReportTile(window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/stock-report"));
         auto* stock = Registry::instance().find<StockReportController>();
         QTRY_VERIFY_WITH_TIMEOUT(stock && !stock->grid.tableLoading() && !stock->entries.isEmpty(), 10000);

@@ -29,6 +29,7 @@
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/statement_table.h"
 #include "tests/support/coro.h"
+#include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -74,22 +75,6 @@ class TestStatementScreens : public QObject {
         QVERIFY2(grabSettled(w).save(file), qPrintable(file));
     }
 
-    // The reports menu's tile of `route` in its group `caption`, on a wide window.
-    static void openReportTile(QWidget* window, const QString& caption, const QString& route) {
-        Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/reports-landing-page"));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ReportsLargeScreenView")));
-        QAbstractButton* group = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
-                if (b->isVisible() && b->text().contains(caption)) group = b;
-            return group != nullptr;
-        }());
-        QTest::mouseClick(group, Qt::LeftButton);
-        QWidget* tile = nullptr;
-        QTRY_VERIFY((tile = visible<QWidget>(window, QStringLiteral("reportTile") + route)) != nullptr);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
-    }
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -130,7 +115,7 @@ private Q_SLOTS:
         const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
         QVERIFY(saved && saved->id);
 
-        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
+        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
         auto* c = Registry::instance().find<TrialBalanceController>();
         QVERIFY(c);
@@ -229,7 +214,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 
-        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
+        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
         auto* c = Registry::instance().find<BalanceSheetController>();
         QVERIFY(c);
@@ -325,7 +310,7 @@ private Q_SLOTS:
                                                                              {"amount", 4500}}}}};
         QVERIFY(test::await(MasterServices::postPaymentVoucher(QString::fromUtf8(QJsonDocument(payment).toJson()))));
 
-        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"));
+        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
         auto* c = Registry::instance().find<ProfitLoss2Controller>();
         QVERIFY(c);
@@ -430,7 +415,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 
-        openReportTile(window, QStringLiteral("GST"), QStringLiteral("/gstr1-report"));
+        test::openReportTile(window, QStringLiteral("GST"), QStringLiteral("/gstr1-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr1-report"));
         auto* c = Registry::instance().find<Gstr1ReportController>();
         QVERIFY(c);
@@ -521,7 +506,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 
-        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"));
+        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-tax-report"));
         auto* c = Registry::instance().find<SalesTaxReportController>();
         QVERIFY(c);
@@ -677,7 +662,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 
-        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"));
+        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-report"));
         auto* c = Registry::instance().find<HsnWiseReportController>();
         QVERIFY(c);
@@ -738,7 +723,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         Navigator* nav = app.navigator();
 
-        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"));
+        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-summary-sales-report"));
         auto* c = Registry::instance().find<HsnWiseSummarySalesReportController>();
         QVERIFY(c);

@@ -27,6 +27,7 @@
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
+#include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
@@ -69,22 +70,6 @@ class TestStockReportScreens : public QObject {
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/stock_reports_") + name + QStringLiteral(".png");
         QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-
-    // The reports menu's tile of `route` in its group `caption`, on a wide window.
-    static void openReportTile(QWidget* window, const QString& caption, const QString& route) {
-        Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/reports-landing-page"));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ReportsLargeScreenView")));
-        QAbstractButton* group = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
-                if (b->isVisible() && b->text().contains(caption)) group = b;
-            return group != nullptr;
-        }());
-        QTest::mouseClick(group, Qt::LeftButton);
-        QWidget* tile = nullptr;
-        QTRY_VERIFY((tile = visible<QWidget>(window, QStringLiteral("reportTile") + route)) != nullptr);
-        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
     }
 
     // Both sizes of the page on top.
@@ -148,7 +133,7 @@ private Q_SLOTS:
         const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
         QVERIFY(saved && saved->id);
 
-        openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));
+        test::openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/stock-report"));
         auto* c = Registry::instance().find<StockReportController>();
         QVERIFY(c);
@@ -297,7 +282,7 @@ private Q_SLOTS:
         const QString month = QDate::currentDate().addDays(-30).toString(QStringLiteral("dd-MM-yyyy"));
         const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
 
-        openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-summary"));
+        test::openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-summary"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/stock-summary"));
         auto* summary = Registry::instance().find<StockSummaryController>();
         QVERIFY(summary && summary->stockSummaries.isEmpty());
@@ -318,7 +303,7 @@ private Q_SLOTS:
         bothSizes(s.window, QStringLiteral("stock_summary"));
         nav->back();
 
-        openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/product-stock-summary-detailed-report"));
+        test::openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/product-stock-summary-detailed-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/product-stock-summary-detailed-report"));
         auto* movement = Registry::instance().find<ProductStockSummaryDetailedReportController>();
         QVERIFY(movement);
@@ -331,7 +316,7 @@ private Q_SLOTS:
 
         ProductModel shirt;
         shirt.id = QStringLiteral("p-shirt");
-        openReportTile(s.window, QStringLiteral("Sales Reports"), QStringLiteral("/product-sales-report"));
+        test::openReportTile(s.window, QStringLiteral("Sales Reports"), QStringLiteral("/product-sales-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/product-sales-report"));
         auto* sales = Registry::instance().find<ProductSalesReportController>();
         QVERIFY(sales);
@@ -369,7 +354,7 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/product-sales-report"));
         nav->back();
 
-        openReportTile(s.window, QStringLiteral("Purchase Reports"), QStringLiteral("/product-purchase-report"));
+        test::openReportTile(s.window, QStringLiteral("Purchase Reports"), QStringLiteral("/product-purchase-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/product-purchase-report"));
         auto* purchases = Registry::instance().find<ProductPurchaseReportController>();
         QVERIFY(purchases);
@@ -385,7 +370,7 @@ private Q_SLOTS:
         bothSizes(s.window, QStringLiteral("product_purchases"));
         nav->back();
 
-        openReportTile(s.window, QStringLiteral("Other Reports"), QStringLiteral("/product-report"));
+        test::openReportTile(s.window, QStringLiteral("Other Reports"), QStringLiteral("/product-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/product-report"));
         auto* history = Registry::instance().find<ProductReportController>();
         QVERIFY(history && history->reportItems.isEmpty());
