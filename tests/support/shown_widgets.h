@@ -20,9 +20,9 @@ QList<T*> shownAll(QWidget* root, const QString& name = {}) {
     return out;
 }
 
-// The first visible child of type T and `name`, or null.
+// The first visible child of type T (and of `name`, when given), or null.
 template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
+T* shown(QWidget* root, const QString& name = {}) {
     const QList<T*> all = shownAll<T>(root, name);
     return all.isEmpty() ? nullptr : all.first();
 }

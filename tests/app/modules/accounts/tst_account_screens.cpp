@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -52,13 +53,6 @@ QStringList shownNames(DataGrid* grid) {
     const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
     for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
     return out;
-}
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 // The point of a row's cell of `key` in the pane that shows it, scrolled into view.
@@ -109,16 +103,16 @@ private Q_SLOTS:
         // The chart of accounts: the demo accounts on one page, in both widths.
         shell->navigator()->push(QStringLiteral("/accounts"));
         AccountListLarge* accounts = nullptr;
-        QTRY_VERIFY((accounts = visible<AccountListLarge>(window)) != nullptr);
+        QTRY_VERIFY((accounts = test::shown<AccountListLarge>(window)) != nullptr);
         QTRY_VERIFY(accounts->grid() && shownNames(accounts->grid()).contains(QStringLiteral("Asha Traders")));
         save(window, QStringLiteral("list_1366x768"));
         window->resize(767, 800);
-        QTRY_VERIFY(visible<AccountListMobile>(window) && !visible<AccountListLarge>(window));
+        QTRY_VERIFY(test::shown<AccountListMobile>(window) && !test::shown<AccountListLarge>(window));
         window->resize(768, 800);
-        QTRY_VERIFY(visible<AccountListLarge>(window) && !visible<AccountListMobile>(window));
+        QTRY_VERIFY(test::shown<AccountListLarge>(window) && !test::shown<AccountListMobile>(window));
         window->resize(400, 800);
-        QTRY_VERIFY(visible<AccountListMobile>(window));
-        QTRY_VERIFY(visible<AccountCard>(window));
+        QTRY_VERIFY(test::shown<AccountListMobile>(window));
+        QTRY_VERIFY(test::shown<AccountCard>(window));
         save(window, QStringLiteral("list_400x800"));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
@@ -126,20 +120,20 @@ private Q_SLOTS:
         // A supplier from the account dialog, as other forms open it.
         add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"));
         QWidget* name = nullptr;
-        QTRY_VERIFY((name = visible<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
+        QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
         QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Zed Supplies"));
-        auto* phone = visible<QWidget>(window, QStringLiteral("phoneField"))->findChild<QLineEdit*>();
+        auto* phone = test::shown<QWidget>(window, QStringLiteral("phoneField"))->findChild<QLineEdit*>();
         QTest::keyClicks(phone, QStringLiteral("9400011122"));
         save(window, QStringLiteral("editor_dialog_1366x768"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Account created successfully")));
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("phoneField")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("phoneField")));
 
         // Found under "Cr".
         shell->navigator()->push(QStringLiteral("/customers-suppliers"));
         AccountListLarge* parties = nullptr;
-        QTRY_VERIFY((parties = visible<AccountListLarge>(window)) != nullptr && parties->objectName() == QLatin1String("CustomersSuppliersLargeScreenView"));
-        auto* segments = visible<SegmentedControlWithActions>(parties);
+        QTRY_VERIFY((parties = test::shown<AccountListLarge>(window)) != nullptr && parties->objectName() == QLatin1String("CustomersSuppliersLargeScreenView"));
+        auto* segments = test::shown<SegmentedControlWithActions>(parties);
         QVERIFY(segments);
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
         auto* c = Registry::instance().find<CustomersSuppliersController>();
@@ -153,7 +147,7 @@ private Q_SLOTS:
             opened = file.toLocalFile();
             return true;
         });
-        QTest::mouseClick(visible<QWidget>(parties, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(parties, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_VERIFY(!opened.isEmpty());
         setExportFileOpener(nullptr);
         QVERIFY2(opened.endsWith(QLatin1String("Suppliers.csv")), qPrintable(opened));
@@ -193,12 +187,12 @@ private Q_SLOTS:
         remove->trigger();
         menu->close();
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Sucess")));
         QTRY_VERIFY_WITH_TIMEOUT(!c->isWaiting() && !c->isLoading() && !shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")), 10000);
         window->resize(400, 800);
-        QTRY_VERIFY(visible<AccountCard>(window));
+        QTRY_VERIFY(test::shown<AccountCard>(window));
         save(window, QStringLiteral("suppliers_400x800"));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
@@ -206,35 +200,35 @@ private Q_SLOTS:
         // The payment accounts.
         shell->navigator()->push(QStringLiteral("/payment-accounts"));
         AccountListLarge* payment = nullptr;
-        QTRY_VERIFY((payment = visible<AccountListLarge>(window)) != nullptr && payment->objectName() == QLatin1String("PaymentAccountsLargeView"));
+        QTRY_VERIFY((payment = test::shown<AccountListLarge>(window)) != nullptr && payment->objectName() == QLatin1String("PaymentAccountsLargeView"));
         QTRY_VERIFY(payment->grid() && payment->grid()->shown()->shownCount() > 0);
         save(window, QStringLiteral("payment_1366x768"));
         window->resize(400, 800);
-        QTRY_VERIFY(visible<AccountCard>(window));
+        QTRY_VERIFY(test::shown<AccountCard>(window));
         save(window, QStringLiteral("payment_400x800"));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
 
         // The editor page and the account groups, in both widths.
         fire(app.navigator()->pushNamed(QStringLiteral("/add-new-account")));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("nameField")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")));
         save(window, QStringLiteral("editor_1366x768"));
         window->resize(400, 800);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AddNewAccountMobileView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddNewAccountMobileView")));
         save(window, QStringLiteral("editor_400x800"));
         app.navigator()->back();
         fire(app.navigator()->pushNamed(QStringLiteral("/account-groups")));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView")));
         save(window, QStringLiteral("groups_400x800"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AccountsGroupsLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AccountsGroupsLargeScreenView")));
         save(window, QStringLiteral("groups_1366x768"));
         {
             // The list pages the controller's groups through its model: a renamed group is that
             // row's update, with no new page laid out.
             auto* groups = Registry::instance().find<AccountGroupsController>();
             ListGrid* list = nullptr;
-            QTRY_VERIFY((list = visible<ListGrid>(window, QStringLiteral("AccountGroupTable"))) != nullptr && list->grid());
+            QTRY_VERIFY((list = test::shown<ListGrid>(window, QStringLiteral("AccountGroupTable"))) != nullptr && list->grid());
             GridProxyModel* shown = list->grid()->shown();
             QTRY_COMPARE(shown->rowCount(), int(std::min<qsizetype>(25, groups->accountGroups.size())));
             const int name = columnIndex(shown->columns(), QStringLiteral("name"));
@@ -249,22 +243,22 @@ private Q_SLOTS:
             groups->accountGroups.replace(0, renamed);
         }
         account_groups::openGroupForm({});
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("groupNameField")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("groupNameField")));
         save(window, QStringLiteral("group_form_1366x768"));
         app.navigator()->back();
         // An edit: the form fills once; typing survives a resize that rebuilds the layout.
         account_groups::openGroupForm(QStringLiteral("g-current"));
         QWidget* groupName = nullptr;
-        QTRY_VERIFY((groupName = visible<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr);
+        QTRY_VERIFY((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr);
         QCOMPARE(groupName->findChild<QLineEdit*>()->text(), QStringLiteral("Current Assets"));
         groupName->findChild<QLineEdit*>()->selectAll();
         QTest::keyClicks(groupName->findChild<QLineEdit*>(), QStringLiteral("Working capital"));
         window->resize(400, 800);
-        QTRY_VERIFY2_WITH_TIMEOUT((groupName = visible<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() < 768,
+        QTRY_VERIFY2_WITH_TIMEOUT((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() < 768,
                                   qPrintable(QStringLiteral("%1 wide, field %2").arg(window->width()).arg(groupName != nullptr)), 5000);
         save(window, QStringLiteral("group_form_small"));
         window->resize(1366, 768);
-        QTRY_VERIFY((groupName = visible<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() == 1366);
+        QTRY_VERIFY((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() == 1366);
         QCOMPARE(groupName->findChild<QLineEdit*>()->text(), QStringLiteral("Working capital"));
         app.navigator()->back();
         app.navigator()->back();
@@ -272,37 +266,37 @@ private Q_SLOTS:
         // The cost masters, the contact editor and the client form.
         fire(app.navigator()->pushNamed(QStringLiteral("/cost-centre-list")));
         DataGrid* costs = nullptr;
-        QTRY_VERIFY((costs = visible<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 3);
+        QTRY_VERIFY((costs = test::shown<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 3);
         QVERIFY(shownNames(costs).contains(QStringLiteral("Kochi Store")));
         save(window, QStringLiteral("cost_centres_1366x768"));
         window->resize(400, 800);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("costCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("costCard")));
         save(window, QStringLiteral("cost_centres_400x800"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("categoriesButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("categoriesButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/cost-categories"));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("costCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("costCard")));
         save(window, QStringLiteral("cost_categories_400x800"));
         window->resize(1366, 768);
-        QTRY_VERIFY((costs = visible<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 2);
+        QTRY_VERIFY((costs = test::shown<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 2);
         save(window, QStringLiteral("cost_categories_1366x768"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("nameField")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")));
         save(window, QStringLiteral("cost_category_form_1366x768"));
         app.navigator()->back();
         app.navigator()->back();
         app.navigator()->back();
         fire(app.navigator()->pushNamed(QStringLiteral("/edit-contact"), QVariantList{QVariant(), QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("EditContactLargescreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("EditContactLargescreenView")));
         save(window, QStringLiteral("edit_contact_1366x768"));
         window->resize(400, 800);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("EditContactMobileView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("EditContactMobileView")));
         save(window, QStringLiteral("edit_contact_400x800"));
         app.navigator()->back();
         fire(app.navigator()->pushNamed(QStringLiteral("/add-new-client")));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("addNewClientCompact")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("addNewClientCompact")));
         save(window, QStringLiteral("client_400x800"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("addNewClientWide")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("addNewClientWide")));
         save(window, QStringLiteral("client_1366x768"));
     }
 };

@@ -22,6 +22,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/statement_table.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/json_call.h"
 #include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
@@ -47,13 +48,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // Money compared to the ten-thousandth, as the statements compare it.
 qint64 units(double v) { return qRound64(v * 10000); }
@@ -399,10 +393,10 @@ private Q_SLOTS:
         // The accounts list: each party's balance is the stand-in's.
         shell->navigator()->push(QStringLiteral("/accounts"));
         AccountListLarge* accounts = nullptr;
-        QTRY_VERIFY((accounts = visible<AccountListLarge>(window)) != nullptr && accounts->grid());
+        QTRY_VERIFY((accounts = test::shown<AccountListLarge>(window)) != nullptr && accounts->grid());
         // The list is built again when its page arrives: it is looked up at every reading.
         const auto shownBalance = [&](const QString& name) {
-            auto* list = visible<AccountListLarge>(window);
+            auto* list = test::shown<AccountListLarge>(window);
             if (!list || !list->grid()) return qQNaN();
             const auto* rows = list->grid()->shown();
             const int nameAt = columnIndex(rows->columns(), QStringLiteral("name")), balanceAt = columnIndex(rows->columns(), QStringLiteral("balance"));
@@ -420,7 +414,7 @@ private Q_SLOTS:
         auto* trial = Registry::instance().find<TrialBalanceController>();
         QTRY_VERIFY(trial && !trial->isLoading.value() && !trial->trialBalanceGroups.isEmpty());
         StatementTable* table = nullptr;
-        QTRY_VERIFY((table = visible<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
+        QTRY_VERIFY((table = test::shown<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
         const auto [debit, credit] = totals(data(QStringLiteral("reports/v2/trial-balance")).toArray());
         QCOMPARE(debit, credit);
         const QStringList shownTotals = table->rowTexts(table->rows().size() - 1);
@@ -441,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(units(sheet->totalCreditValue()), liabilities);
         QCOMPARE(assets, liabilities);
         StatementTable* assetsTable = nullptr;
-        QTRY_VERIFY((assetsTable = visible<StatementTable>(window, QStringLiteral("AssetsTable"))) != nullptr);
+        QTRY_VERIFY((assetsTable = test::shown<StatementTable>(window, QStringLiteral("AssetsTable"))) != nullptr);
         QVERIFY2(grabSettled(window).save(screenshotDir() + QStringLiteral("/demo_books_balance_sheet_1366x768.png")), "saved");
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/layout"));

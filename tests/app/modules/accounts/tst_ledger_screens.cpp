@@ -14,6 +14,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -32,13 +33,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 DataGrid* shownGrid(QWidget* root, const QString& listName) {
     for (ListGrid* l : root->findChildren<ListGrid*>(listName))
@@ -131,12 +125,12 @@ private Q_SLOTS:
         DataGrid* f1 = nullptr;
         QTRY_VERIFY((f1 = shownGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
         QCOMPARE(f1->shown()->shownRow(rowWith(f1, "refId", saleId)).cells.value(columnIndex(f1->shown()->columns(), "debit")).toDouble(), 1500.0);
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("profilePanelHeader")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ledgerPeriod")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("profilePanelHeader")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerPeriod")));
         save(window, QStringLiteral("ledger_f1_1366x768"));
 
         // F2: the same entries, the sale on the debit side.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("formatF2")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("formatF2")), Qt::LeftButton);
         DataGrid* f2 = nullptr;
         QTRY_VERIFY((f2 = shownGrid(window, QStringLiteral("LedgerTableF2"))) != nullptr && f2->shown()->shownCount() == c->transactions.size());
         QVERIFY(rowWith(f2, "typeF2", "Dr") >= 0);
@@ -156,7 +150,7 @@ private Q_SLOTS:
         }
 
         // Back to F1: a tap on the sale's row opens the sale.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("formatF1")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("formatF1")), Qt::LeftButton);
         QTRY_VERIFY((f1 = shownGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
         auto [rows, date] = cellOf(f1, rowWith(f1, "refId", saleId), QStringLiteral("description"));
         QVERIFY(rows);
@@ -167,9 +161,9 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));
 
         // Print: the preview shows the page.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
         QTRY_VERIFY(preview->pageCount() == 1 && preview->renderedPages() == 1);
         QCOMPARE(preview->documentName(), QStringLiteral("Asha Traders"));
         save(window, QStringLiteral("ledger_print_1366x768"));
@@ -178,11 +172,11 @@ private Q_SLOTS:
 
         // The small layout: the entry cards, the totals and the pages.
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("LedgerMobileView")));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ledgerEntryCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerMobileView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerEntryCard")));
         save(window, QStringLiteral("ledger_700x900"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("LedgerLargescreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerLargescreenView")));
         nav->back();
 
         // The all-in-one ledger of the same account.
@@ -191,13 +185,13 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger-aio"));
         auto* ac = Registry::instance().find<LedgerAioController>();
         QTRY_VERIFY(ac && !ac->isLoading() && !ac->entries.isEmpty());
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("saleCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("saleCard")));
         save(window, QStringLiteral("ledger_aio_1366x768"));
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("saleCardMobile")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("saleCardMobile")));
         save(window, QStringLiteral("ledger_aio_700x900"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("LedgerAioLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerAioLargeScreenView")));
         nav->back();
 
         // The reports: the day book holds today's sale; the receivables list Asha Traders.
@@ -236,8 +230,8 @@ private Q_SLOTS:
             if (route != u"/total-payable") {
                 // The filter side panel, closed again without a change.
                 const int depth = nav->depth();
-                QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-                QTRY_VERIFY(nav->depth() == depth + 1 && visible<QWidget>(window, QStringLiteral("locationsButton")));
+                QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+                QTRY_VERIFY(nav->depth() == depth + 1 && test::shown<QWidget>(window, QStringLiteral("locationsButton")));
                 save(window, slug + QStringLiteral("_filter_1366x768"));
                 nav->back();
                 QTRY_COMPARE(nav->depth(), depth);

@@ -28,6 +28,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/statement_table.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
@@ -48,13 +49,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // The index of the first row of `table` whose cell `column` is `name`, or -1.
 qsizetype rowNamed(const StatementTable* table, const QString& name, int column = 1) {
@@ -121,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_VERIFY(!c->isLoading.value() && !c->trialBalanceGroups.isEmpty());
         StatementTable* table = nullptr;
-        QTRY_VERIFY((table = visible<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
+        QTRY_VERIFY((table = test::shown<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
         // The sale stands on the credit side of the sales accounts; Asha Traders' debit grew by it.
         const qsizetype sales = rowNamed(table, QStringLiteral("Sales Accounts"));
         QVERIFY(sales > 0);
@@ -135,7 +129,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("trial_balance_1366x768"));
 
         // "Expanded View": the accounts under their groups at once, numbered "n - m".
-        auto* expanded = visible<CustomToggleButtonV2>(window, QStringLiteral("expandedViewToggle"));
+        auto* expanded = test::shown<CustomToggleButtonV2>(window, QStringLiteral("expandedViewToggle"));
         QVERIFY(expanded);
         expanded->switchControl()->click();
         QTRY_VERIFY(table->rows().size() > groupsShown);
@@ -147,9 +141,9 @@ private Q_SLOTS:
         save(window, QStringLiteral("trial_balance_expanded_1366x768"));
 
         // "Print PDF": the preview of the statement.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
         QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
         QCOMPARE(preview->documentName(), QStringLiteral("Trial Balance"));
         save(window, QStringLiteral("trial_balance_print_1366x768"));
@@ -158,9 +152,9 @@ private Q_SLOTS:
 
         // The filter panel offers no location choice (the statement is asked for without one):
         // "Filter" loads again, so a second sale saved meanwhile shows; "Reset" only closes it.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         FilterSideDialogueWrapper* panel = nullptr;
-        QTRY_VERIFY((panel = visible<FilterSideDialogueWrapper>(window)) != nullptr);
+        QTRY_VERIFY((panel = test::shown<FilterSideDialogueWrapper>(window)) != nullptr);
         QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("locationsButton")));
         QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("locationChips")));
         for (const QLabel* label : panel->findChildren<QLabel*>()) QVERIFY2(!label->text().contains(QStringLiteral("Location")), qPrintable(label->text()));
@@ -173,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(savedSecond && savedSecond->id);
         QCOMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 1500, false));
         QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);
-        QTRY_VERIFY(!visible<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QTRY_COMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 2000, false));
         QTRY_VERIFY(!c->isLoading.value());
         const QList<QStringList> shownBeforeReset = [&] {
@@ -181,10 +175,10 @@ private Q_SLOTS:
             for (qsizetype i = 0; i < table->rows().size(); ++i) rows << table->rowTexts(i);
             return rows;
         }();
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY((panel = visible<FilterSideDialogueWrapper>(window)) != nullptr);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY((panel = test::shown<FilterSideDialogueWrapper>(window)) != nullptr);
         QTest::mouseClick(panel->findChild<ResetButton*>(), Qt::LeftButton);
-        QTRY_VERIFY(!visible<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QCOMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
         QVERIFY(!c->isLoading.value());
         for (qsizetype i = 0; i < table->rows().size(); ++i) QCOMPARE(table->rowTexts(i), shownBeforeReset.value(i));
@@ -223,8 +217,8 @@ private Q_SLOTS:
         const QString here = c->selectedLocations.at(0).value.toString();
         StatementTable* liabilities = nullptr;
         StatementTable* assets = nullptr;
-        QTRY_VERIFY((liabilities = visible<StatementTable>(window, QStringLiteral("LiabilitiesTable"))) != nullptr);
-        QVERIFY((assets = visible<StatementTable>(window, QStringLiteral("AssetsTable"))) != nullptr);
+        QTRY_VERIFY((liabilities = test::shown<StatementTable>(window, QStringLiteral("LiabilitiesTable"))) != nullptr);
+        QVERIFY((assets = test::shown<StatementTable>(window, QStringLiteral("AssetsTable"))) != nullptr);
         QCOMPARE(liabilities->rowTexts(0).value(0), QStringLiteral("Liabilities"));
         QCOMPARE(assets->rowTexts(0).value(0), QStringLiteral("Assets"));
         QCOMPARE(assets->rowTexts(assets->rows().size() - 1).value(1), statementAmount(c->totalDebitValue(), false));
@@ -233,9 +227,9 @@ private Q_SLOTS:
         save(window, QStringLiteral("balance_sheet_1366x768"));
 
         // A second location in the panel, then "Filter".
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QWidget* pick = nullptr;
-        QTRY_VERIFY((pick = visible<QWidget>(window, QStringLiteral("locationsButton"))) != nullptr);
+        QTRY_VERIFY((pick = test::shown<QWidget>(window, QStringLiteral("locationsButton"))) != nullptr);
         QTest::mouseClick(pick, Qt::LeftButton);
         QCheckBox* second = nullptr;
         QTRY_VERIFY([&] {
@@ -246,23 +240,23 @@ private Q_SLOTS:
         const QString secondName = second->text();
         QTest::mouseClick(second->parentWidget(), Qt::LeftButton);
         QTRY_COMPARE(c->selectedLocations.size(), 2);
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("tickSubmit")), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("tickSubmit")));
-        auto* chips = visible<QLabel>(window, QStringLiteral("locationChips"));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("tickSubmit")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("tickSubmit")));
+        auto* chips = test::shown<QLabel>(window, QStringLiteral("locationChips"));
         QVERIFY(chips && chips->text().contains(secondName));
         save(window, QStringLiteral("balance_sheet_filter_1366x768"));
-        FilterButton* apply = visible<FilterButton>(window);
+        FilterButton* apply = test::shown<FilterButton>(window);
         QVERIFY(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("locationsButton")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("locationsButton")));
         QTRY_VERIFY(!c->isLoading.value());
         QCOMPARE(c->selectedLocations.at(0).value.toString(), here);
         QCOMPARE(c->reportQuery().value(QStringLiteral("location")), here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
 
         // "Print PDF": the preview.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
         QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
         QCOMPARE(preview->documentName(), QStringLiteral("Balance Sheet"));
         save(window, QStringLiteral("balance_sheet_print_1366x768"));
@@ -271,16 +265,16 @@ private Q_SLOTS:
 
         // The small layout: the two sections, closed; opened, the Liabilities table.
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetSmallScreenView")));
-        auto* section = visible<CustomExpansionTile>(window, QStringLiteral("liabilitiesSection"));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BalanceSheetSmallScreenView")));
+        auto* section = test::shown<CustomExpansionTile>(window, QStringLiteral("liabilitiesSection"));
         QVERIFY(section && !section->isExpanded());
-        QVERIFY(visible<CustomExpansionTile>(window, QStringLiteral("assetsSection")));
+        QVERIFY(test::shown<CustomExpansionTile>(window, QStringLiteral("assetsSection")));
         save(window, QStringLiteral("balance_sheet_700x900"));
         QTest::mouseClick(section->header(), Qt::LeftButton);
-        QTRY_VERIFY(visible<StatementTable>(window, QStringLiteral("LiabilitiesTable")));
+        QTRY_VERIFY(test::shown<StatementTable>(window, QStringLiteral("LiabilitiesTable")));
         save(window, QStringLiteral("balance_sheet_open_700x900"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BalanceSheetLargeScreenView")));
         nav->back();
     }
 
@@ -317,13 +311,13 @@ private Q_SLOTS:
         QVERIFY(!c->fromDateController.text.value().isEmpty());
         QTRY_VERIFY(!c->isLoading.value() && c->profitLossData.value().expenses);
         StatementTable* expenses = nullptr;
-        QTRY_VERIFY((expenses = visible<StatementTable>(window, QStringLiteral("ExpensesTable"))) != nullptr);
+        QTRY_VERIFY((expenses = test::shown<StatementTable>(window, QStringLiteral("ExpensesTable"))) != nullptr);
         const qsizetype rent = rowNamed(expenses, QStringLiteral("Shop Rent"), 0);
         QVERIFY(rent > 1);
         // The payment saved here and the demo's own rent payment of 1,500 (its voucher VO-0001).
         QCOMPARE(expenses->rowTexts(rent).value(1), QStringLiteral("6000.00"));
         QCOMPARE(expenses->rowTexts(1).value(0), QStringLiteral("Total Expenses"));
-        auto* net = visible<QLabel>(window, QStringLiteral("netProfitAmount"));
+        auto* net = test::shown<QLabel>(window, QStringLiteral("netProfitAmount"));
         QVERIFY(net);
         QCOMPARE(net->text(), statementAmount(c->netProfit(), false));
         save(window, QStringLiteral("profit_loss_1366x768"));
@@ -341,34 +335,34 @@ private Q_SLOTS:
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
 
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
         QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
         QCOMPARE(preview->documentName(), QStringLiteral("Profit and Loss V2"));
         save(window, QStringLiteral("profit_loss_print_1366x768"));
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
 
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("profitLossPeriod")));
-        auto* period = visible<QLabel>(window, QStringLiteral("periodLine"));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("profitLossPeriod")));
+        auto* period = test::shown<QLabel>(window, QStringLiteral("periodLine"));
         QVERIFY(period && period->text().contains(c->fromDateController.text.value()));
         save(window, QStringLiteral("profit_loss_filter_1366x768"));
         nav->back();
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("profitLossPeriod")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("profitLossPeriod")));
 
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2MobileView")));
-        auto* section = visible<CustomExpansionTile>(window, QStringLiteral("ExpensesTableSection"));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProfitLoss2MobileView")));
+        auto* section = test::shown<CustomExpansionTile>(window, QStringLiteral("ExpensesTableSection"));
         QVERIFY(section && !section->isExpanded());
-        QVERIFY(visible<QWidget>(window, QStringLiteral("grossProfit")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("grossProfit")));
         save(window, QStringLiteral("profit_loss_700x900"));
         QTest::mouseClick(section->header(), Qt::LeftButton);
-        QTRY_VERIFY(visible<StatementTable>(window, QStringLiteral("ExpensesTable")));
+        QTRY_VERIFY(test::shown<StatementTable>(window, QStringLiteral("ExpensesTable")));
         save(window, QStringLiteral("profit_loss_open_700x900"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
         nav->back();
 
         // The first, empty "/profit-loss" page (no menu leads there): its title in both layouts.
@@ -376,17 +370,17 @@ private Q_SLOTS:
         Q_UNUSED(first);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss"));
         QWidget* page = nullptr;
-        QTRY_VERIFY((page = visible<QWidget>(window, QStringLiteral("ProfitLossLargeView"))) != nullptr);
+        QTRY_VERIFY((page = test::shown<QWidget>(window, QStringLiteral("ProfitLossLargeView"))) != nullptr);
         auto* title = page->findChild<QLabel*>();
         QVERIFY(title && title->isVisible());
         QCOMPARE(title->text(), QStringLiteral("Profit and Loss"));
         save(window, QStringLiteral("profit_loss_first_1366x768"));
         window->resize(700, 900);
-        QTRY_VERIFY((page = visible<QWidget>(window, QStringLiteral("ProfitLossMobileView"))) != nullptr);
+        QTRY_VERIFY((page = test::shown<QWidget>(window, QStringLiteral("ProfitLossMobileView"))) != nullptr);
         QTRY_VERIFY(page->findChild<QLabel*>() && page->findChild<QLabel*>()->isVisible());
         save(window, QStringLiteral("profit_loss_first_700x900"));
         window->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLossLargeView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProfitLossLargeView")));
         nav->back();
     }
 
@@ -424,20 +418,20 @@ private Q_SLOTS:
         QCOMPARE(c->fromDateController.text(), today);
 
         // The filter panel: a period holding the demo's sales, then "Filter".
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("filterTaxType")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
         save(window, QStringLiteral("gstr1_filter_1366x768"));
-        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("filterTaxType")));
+        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
         QTRY_VERIFY(!c->isLoading.value() && !c->salesList.isEmpty());
 
         const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
                                                                             QString(), QString(), QStringLiteral("Sales")));
         QVERIFY(expected && !expected->isEmpty());
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
         double invoices = 0, taxable = 0;
         for (const SaleModel& s : *expected) {
@@ -456,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(one.finalTotal.value_or(0), 'f', 2));
 
         // The workbook of what is shown: titles, the row, "Total:" under the total keys present only.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")), qPrintable(opened.first()));
         ExcelJsPeer peer;
@@ -473,16 +467,16 @@ private Q_SLOTS:
         // The small layout: the filter icon and the export sheet.
         grid->setFilter(QStringLiteral("invoiceNo"), QString());
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr1ReportSmallScreenView")));
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("Gstr1ReportSmallScreenView")));
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
         save(window, QStringLiteral("gstr1_700x900"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")));
-        QVERIFY(visible<QWidget>(window, QStringLiteral("exportToPdf")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToPdf")));
         save(window, QStringLiteral("gstr1_export_sheet_700x900"));
         nav->back();
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
         window->resize(1366, 768);
         nav->back();
         setExportFileOpener(nullptr);
@@ -511,17 +505,17 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<SalesTaxReportController>();
         QVERIFY(c);
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
                                                                             QString(), QString(), QStringLiteral("Sales")));
         QVERIFY(expected && !expected->isEmpty());
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
         const GridSnapshot shown = grid->snapshot();
         const GridSnapshotColumn* hsn = shown.column(QStringLiteral("hsn"));
@@ -537,16 +531,16 @@ private Q_SLOTS:
         save(window, QStringLiteral("sales_ledger_1366x768"));
 
         // Reset: empty dates, loaded at once.
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
-        QTest::mouseClick(visible<ResetButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<ResetButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         QTRY_VERIFY(!c->isLoading.value() && c->fromDateController.text().isEmpty());
 
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
-        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sale Ledger Report"));
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sale Ledger Report"));
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
         save(window, QStringLiteral("sales_ledger_700x900"));
         window->resize(1366, 768);
         nav->back();
@@ -577,14 +571,14 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_VERIFY(!c->isLoading.value());
         CustomFilterBox* box = nullptr;
-        QTRY_VERIFY((box = visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
+        QTRY_VERIFY((box = test::shown<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
         QVERIFY(!box->isOpen());
-        QVERIFY(!visible<QWidget>(window, QStringLiteral("filterButton")));
+        QVERIFY(!test::shown<QWidget>(window, QStringLiteral("filterButton")));
         QTest::mouseClick(box->header(), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("applyFilterButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
         const auto all = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
                                                                        QString(), QStringLiteral("All")));
@@ -592,7 +586,7 @@ private Q_SLOTS:
         const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*all);
         QVERIFY(!lines.isEmpty());
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         double tax = 0;
         for (const HsnSummaryModel& l : lines) tax += l.totalTaxAmount;
@@ -601,16 +595,16 @@ private Q_SLOTS:
         save(window, QStringLiteral("gstr2_1366x768"));
 
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr2ReportSmallScreenView")));
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("Gstr2ReportSmallScreenView")));
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         save(window, QStringLiteral("gstr2_700x900"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("searchButton")));
-        QVERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")) && visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("searchButton")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")) && test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         save(window, QStringLiteral("gstr2_sheet_700x900"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("searchButton")), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("searchButton")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("searchButton")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("searchButton")));
         QTRY_VERIFY(!c->isLoading.value());
         window->resize(1366, 768);
         nav->back();
@@ -619,26 +613,26 @@ private Q_SLOTS:
         auto open3b = nav->pushNamed(QStringLiteral("/gstr3b-report"));
         Q_UNUSED(open3b);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr3b-report"));
-        QTRY_VERIFY(visible<QLabel>(window, QStringLiteral("reportTitle")));
-        QCOMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
+        QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("reportTitle")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
         auto* c3b = Registry::instance().find<Gstr3bReportController>();
         QVERIFY(c3b);
         QTRY_VERIFY(!c3b->isLoading.value());
-        QTRY_VERIFY((box = visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
+        QTRY_VERIFY((box = test::shown<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
         if (!box->isOpen()) QTest::mouseClick(box->header(), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("applyFilterButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")));
         c3b->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
         QTRY_VERIFY(!c3b->isLoading.value() && c3b->hsnSummaryList.size() == lines.size());
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         save(window, QStringLiteral("gstr3b_1366x768"));
 
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr3bReportSmallScreenView")));
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("Gstr3bReportSmallScreenView")));
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
-        QCOMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
         save(window, QStringLiteral("gstr3b_700x900"));
         window->resize(1366, 768);
         nav->back();
@@ -667,12 +661,12 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<HsnWiseReportController>();
         QVERIFY(c);
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
         const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
                                                                          QString(), QString(), QStringLiteral("Sales")));
@@ -680,7 +674,7 @@ private Q_SLOTS:
         const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*sales);
         QVERIFY(lines.size() > 1);
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         const QString counts = QStringLiteral("%1 / %2 Sales").arg(lines.size()).arg(sales->size());
         QCOMPARE(grid->footerText(QStringLiteral("voucherNo")), counts);
@@ -695,9 +689,9 @@ private Q_SLOTS:
         grid->setFilter(QStringLiteral("voucherNo"), QString());
 
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("HsnWiseReportSmallScreenView")));
-        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Hsn Wise Report"));
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("HsnWiseReportSmallScreenView")));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Hsn Wise Report"));
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         save(window, QStringLiteral("hsn_wise_700x900"));
         window->resize(1366, 768);
@@ -728,18 +722,18 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<HsnWiseSummarySalesReportController>();
         QVERIFY(c);
         QTRY_VERIFY(!c->isLoading.value());
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
         const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
                                                                          QString(), QString(), QStringLiteral("Sales")));
         QVERIFY(sales);
         const QList<HsnSummaryModel> rows = hsn_summary_model::hsnSummaryRows(*sales);
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
         double finals = 0;
         for (const HsnSummaryModel& r : rows) finals += r.finalAmount;
@@ -748,13 +742,13 @@ private Q_SLOTS:
         save(window, QStringLiteral("hsn_summary_1366x768"));
 
         window->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView")));
-        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView")));
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
         QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
         save(window, QStringLiteral("hsn_summary_700x900"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("exportToExcel")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("exportToExcel")), Qt::LeftButton);
         const QString csv = downloads.filePath(QStringLiteral("Hsn Wise Report.csv"));
         QTRY_VERIFY(QFileInfo::exists(csv));
         QFile file(csv);

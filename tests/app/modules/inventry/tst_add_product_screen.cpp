@@ -21,6 +21,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -55,13 +56,6 @@ namespace {
 const QString kApi = QStringLiteral("/api/v1/");
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
 
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 // The titles of the visible form rows ("Name", "HSN Code", ...), without their colon.
 QStringList rowTitles(QWidget* root) {
     QStringList out;
@@ -71,13 +65,13 @@ QStringList rowTitles(QWidget* root) {
 }
 
 QLineEdit* editOf(QWidget* root, const QString& name) {
-    QWidget* w = visible<QWidget>(root, name);
+    QWidget* w = test::shown<QWidget>(root, name);
     return w ? w->findChild<QLineEdit*>() : nullptr;
 }
 
 // The widget whose focus a field's line edit or combo box stands for.
 bool focusIn(QWidget* root, const QString& name) {
-    QWidget* w = visible<QWidget>(root, name);
+    QWidget* w = test::shown<QWidget>(root, name);
     QWidget* f = QApplication::focusWidget();
     return w && f && (w == f || w->isAncestorOf(f));
 }
@@ -206,18 +200,18 @@ private Q_SLOTS:
         QFETCH(bool, panelColumn);
         QVERIFY(openForm({width, 800}));
         QWidget* host = m_window.host();
-        QTRY_VERIFY(visible<QWidget>(host, layout));
-        QWidget* view = visible<QWidget>(host, layout);
+        QTRY_VERIFY(test::shown<QWidget>(host, layout));
+        QWidget* view = test::shown<QWidget>(host, layout);
         // The layout fills the page's width.
         QTRY_COMPARE(view->width(), width);
-        QCOMPARE(bool(visible<QWidget>(view, "imagesColumn")), panelColumn);
-        QWidget* panel = visible<QWidget>(view, "imagesAndTags");
+        QCOMPARE(bool(test::shown<QWidget>(view, "imagesColumn")), panelColumn);
+        QWidget* panel = test::shown<QWidget>(view, "imagesAndTags");
         QVERIFY(panel);
         if (layout == QLatin1String("AddProductMediumScreenView")) {
             // Inside the form's scroll area, under the cards.
-            QVERIFY(visible<QWidget>(view, "formScroll")->isAncestorOf(panel));
+            QVERIFY(test::shown<QWidget>(view, "formScroll")->isAncestorOf(panel));
         }
-        QCOMPARE(visible<QLabel>(host, "pageTitle")->text(), QStringLiteral("Add New Product"));
+        QCOMPARE(test::shown<QLabel>(host, "pageTitle")->text(), QStringLiteral("Add New Product"));
         QCOMPARE(editOf(host, "skuField")->text(), QStringLiteral("1008"));
     }
 
@@ -229,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(editOf(host, "taxIdField")->placeholderText(), QStringLiteral("Enter HSN Code"));
         editOf(host, "taxIdField")->setFocus();
         QTest::keyClicks(editOf(host, "taxIdField"), "1006");
-        auto* types = visible<CustomToggleButtons>(host, "productTypeSwitch");
+        auto* types = test::shown<CustomToggleButtons>(host, "productTypeSwitch");
         QTest::mouseClick(types, Qt::LeftButton, {}, types->segmentRect(1).center());
         QTRY_VERIFY(rowTitles(host).contains("SAC Code"));
         QVERIFY(!rowTitles(host).contains("HSN Code"));
@@ -270,12 +264,12 @@ private Q_SLOTS:
         for (const QString& t : shown) QVERIFY2(titles.contains(t), qPrintable(t));
         for (const QString& t : absent) QVERIFY2(!titles.contains(t), qPrintable(t));
         if (gst && vat) {
-            QComboBox* vatBox = visible<CustomDropDownList>(host, "vatField")->comboBox();
+            QComboBox* vatBox = test::shown<CustomDropDownList>(host, "vatField")->comboBox();
             vatBox->setFocus();
             QTest::keyClick(vatBox, Qt::Key_Down);
             QTRY_COMPARE(c->product().taxScheme ? c->product().taxScheme->id.value_or(QString()) : QString(), QStringLiteral("tax-5"));
             QTRY_VERIFY([&] {
-                auto* tax = visible<CustomDropDownList>(host, "taxSchemeField");
+                auto* tax = test::shown<CustomDropDownList>(host, "taxSchemeField");
                 return tax && tax->value() == QLatin1String("tax-5");
             }());
             // The choice hands the focus to "Mangement Mode".
@@ -289,22 +283,22 @@ private Q_SLOTS:
         QVERIFY(c);
         QWidget* host = m_window.host();
         ToastRecorder toasts;
-        auto* combo = visible<CustomToggleButtonV2>(host, "comboSwitch");
+        auto* combo = test::shown<CustomToggleButtonV2>(host, "comboSwitch");
         QVERIFY(combo);
         QTest::mouseClick(combo->switchControl(), Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{"Coming Soon"});
         QCOMPARE(toasts.toasts.first().type, AlertType::info);
         QVERIFY(!c->product().isCombo.value_or(false));
         QTRY_VERIFY(!combo->switchControl()->isChecked());
-        QVERIFY(!visible<QWidget>(host, "comboTable"));
-        QVERIFY(visible<QWidget>(host, "variationsBox"));
-        QVERIFY(!visible<QWidget>(host, "variationsTable"));
-        QTest::mouseClick(visible<CustomToggleButtonV2>(host, "variationsSwitch")->switchControl(), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(host, "variationsTable"));
+        QVERIFY(!test::shown<QWidget>(host, "comboTable"));
+        QVERIFY(test::shown<QWidget>(host, "variationsBox"));
+        QVERIFY(!test::shown<QWidget>(host, "variationsTable"));
+        QTest::mouseClick(test::shown<CustomToggleButtonV2>(host, "variationsSwitch")->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(host, "variationsTable"));
         QVERIFY(c->product().isVariable.value_or(false));
-        auto* scroll = visible<QScrollArea>(host, "formScroll");
-        QTRY_VERIFY(visible<QWidget>(host, "variationEntryRow"));
-        scroll->ensureWidgetVisible(visible<QWidget>(host, "variationEntryRow"));
+        auto* scroll = test::shown<QScrollArea>(host, "formScroll");
+        QTRY_VERIFY(test::shown<QWidget>(host, "variationEntryRow"));
+        scroll->ensureWidgetVisible(test::shown<QWidget>(host, "variationEntryRow"));
         save("new_variations_1366x768");
     }
 
@@ -314,20 +308,20 @@ private Q_SLOTS:
         AddProductController* c = openForm({1366, 768}, editedProduct());
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_COMPARE(visible<QLabel>(host, "pageTitle")->text(), QStringLiteral("Edit Product"));
-        QVERIFY(!visible<QWidget>(host, "variationsBox"));
-        QVERIFY(visible<QWidget>(host, "comboTable"));
-        QVERIFY(visible<QWidget>(host, "pricesNote"));
+        QTRY_COMPARE(test::shown<QLabel>(host, "pageTitle")->text(), QStringLiteral("Edit Product"));
+        QVERIFY(!test::shown<QWidget>(host, "variationsBox"));
+        QVERIFY(test::shown<QWidget>(host, "comboTable"));
+        QVERIFY(test::shown<QWidget>(host, "pricesNote"));
         QVERIFY(editOf(host, "purchasePriceField")->isReadOnly());
         QCOMPARE(editOf(host, "purchasePriceField")->text(), QStringLiteral("84.0"));
         QCOMPARE(editOf(host, "nameField")->text(), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(host->findChildren<QWidget*>("tagChip").size(), 2);
         save("edit_1366x768");
-        QTest::mouseClick(visible<QWidget>(host, "removeComboLine"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(host, "removeComboLine"), Qt::LeftButton);
         QTRY_COMPARE(c->comboLines.size(), 0);
-        QTRY_VERIFY(!visible<QWidget>(host, "removeComboLine"));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "removeComboLine"));
         // A tag chip's delete removes that tag and leaves the badges.
-        QTest::mouseClick(visible<QWidget>(host, "tagChipDelete"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(host, "tagChipDelete"), Qt::LeftButton);
         QTRY_COMPARE(c->product().tags, QStringList{"leaf"});
         QCOMPARE(c->product().badges, QStringList{"New"});
     }
@@ -343,13 +337,13 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(focusIn(host, "unitPicker"));
         QTest::keyClicks(QApplication::focusWidget(), "Kil");
-        auto* unit = visible<PickerCore>(host, "unitPicker");
+        auto* unit = test::shown<PickerCore>(host, "unitPicker");
         QTRY_VERIFY(unit->isPopupOpen() && unit->optionCount() == 1 && !unit->isLoading());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(c->product().unit && c->product().unit->id == QStringLiteral("unit-kg"));
         QTRY_VERIFY(focusIn(host, "categoryPicker"));
         QTest::keyClicks(QApplication::focusWidget(), "gro");
-        auto* category = visible<PickerCore>(host, "categoryPicker");
+        auto* category = test::shown<PickerCore>(host, "categoryPicker");
         QTRY_VERIFY(category->isPopupOpen() && category->optionCount() == 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(c->product().category && c->product().category->id == QStringLiteral("cat-1"));
@@ -380,8 +374,8 @@ private Q_SLOTS:
         QTest::keyClick(name, Qt::Key_A);
         QCOMPARE(name->text(), QStringLiteral("a"));
         QVERIFY(name->hasFocus());
-        QVERIFY(!visible<QWidget>(host, "openingStockButton"));
-        QVERIFY(visible<QWidget>(host, "smallActionBar"));
+        QVERIFY(!test::shown<QWidget>(host, "openingStockButton"));
+        QVERIFY(test::shown<QWidget>(host, "smallActionBar"));
     }
 
     // The opening-stock panel: a line added stands at the current location until another is chosen
@@ -392,17 +386,17 @@ private Q_SLOTS:
         QWidget* host = m_window.host();
         editOf(host, "purchasePriceField")->setText("10");
         c->purchasePriceController.setText("10");
-        QTest::mouseClick(visible<QWidget>(host, "openingStockButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(host, "openingStockButton"), Qt::LeftButton);
         QWidget* panel = nullptr;
-        QTRY_VERIFY((panel = visible<QWidget>(host, "openingStockEntry")) != nullptr);
-        QTest::mouseClick(visible<QWidget>(panel, "addOpeningStockLine"), Qt::LeftButton);
+        QTRY_VERIFY((panel = test::shown<QWidget>(host, "openingStockEntry")) != nullptr);
+        QTest::mouseClick(test::shown<QWidget>(panel, "addOpeningStockLine"), Qt::LeftButton);
         QTRY_VERIFY([&] {
-            QLabel* title = visible<QLabel>(panel, "openingStockLineTitle");
+            QLabel* title = test::shown<QLabel>(panel, "openingStockLineTitle");
             return title && title->text() == QLatin1String("Item: 1 - Main Store");
         }());
         QCOMPARE(c->product().variationLines->at(0).location.value_or(QString()), QStringLiteral("loc-1"));
         // Another location is chosen in the line's picker; the cards are drawn again with its name.
-        auto* location = visible<PickerCore>(panel, "lineLocation");
+        auto* location = test::shown<PickerCore>(panel, "lineLocation");
         QVERIFY(location);
         QLineEdit* where = location->findChild<QLineEdit*>();
         where->setFocus();
@@ -410,7 +404,7 @@ private Q_SLOTS:
         QTRY_VERIFY(location->isPopupOpen() && location->optionCount() == 1);
         QTest::keyClick(where, Qt::Key_Return);
         QTRY_VERIFY([&] {
-            QLabel* title = visible<QLabel>(panel, "openingStockLineTitle");
+            QLabel* title = test::shown<QLabel>(panel, "openingStockLineTitle");
             return title && title->text() == QLatin1String("Item: 1 - Godown");
         }());
         QCOMPARE(c->product().variationLines->at(0).location.value_or(QString()), QStringLiteral("loc-2"));
@@ -426,7 +420,7 @@ private Q_SLOTS:
             if (b->isVisible() && b->options().title == QLatin1String("Back")) back = b;
         QVERIFY(back);
         QTest::mouseClick(back, Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(host, "openingStockEntry"));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "openingStockEntry"));
         QCOMPARE(c->openingStockController.text(), QStringLiteral("3.5"));
         QCOMPARE(editOf(host, "openingStockField")->text(), QStringLiteral("3.5"));
         QCOMPARE(c->product().variationLines->size(), 1);
@@ -454,10 +448,10 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed(QStringLiteral("/add-product"));
         Q_UNUSED(t);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(visible<AddProductView>(host));
-        QTRY_COMPARE(bool(visible<QWidget>(host, "AddProductLargeScreenView")), granted);
+        QTRY_VERIFY(test::shown<AddProductView>(host));
+        QTRY_COMPARE(bool(test::shown<QWidget>(host, "AddProductLargeScreenView")), granted);
         // From its first frame the layout fills the window's width.
-        if (granted) QCOMPARE(visible<QWidget>(host, "AddProductLargeScreenView")->width(), host->width());
+        if (granted) QCOMPARE(test::shown<QWidget>(host, "AddProductLargeScreenView")->width(), host->width());
         bool denied = false;
         for (QLabel* l : host->findChildren<QLabel*>())
             if (l->isVisible() && l->text() == QLatin1String("Access Denied")) denied = true;
@@ -476,7 +470,7 @@ private Q_SLOTS:
                      ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cat-1"}, {"name", "Groceries"}},
                                                         QJsonObject{{"_id", "cat-2"}, {"name", "Kitchen"}}})),
                      "GET");
-        QTest::mouseClick(visible<QWidget>(host, "addCategoryButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(host, "addCategoryButton"), Qt::LeftButton);
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/add-category"));
         QVERIFY(m_window.nav()->back());
         QTRY_COMPARE(m_server->requestsTo(kApi + "category").size(), loadsBefore + 1);
@@ -491,8 +485,8 @@ private Q_SLOTS:
         Q_UNUSED(t);
         QWidget* host = m_window.host();
         QWidget* veil = nullptr;
-        QTRY_VERIFY((veil = visible<QWidget>(host, "loadingOverlay")) != nullptr);
-        QWidget* view = visible<QWidget>(host, "AddProductLargeScreenView");
+        QTRY_VERIFY((veil = test::shown<QWidget>(host, "loadingOverlay")) != nullptr);
+        QWidget* view = test::shown<QWidget>(host, "AddProductLargeScreenView");
         QTRY_COMPARE(veil->size(), view->size());
         // A click anywhere lands on the veil, not on the form under it.
         for (QPoint at : {view->rect().center(), QPoint(40, 40), QPoint(view->width() - 40, view->height() - 40)}) {
@@ -502,8 +496,8 @@ private Q_SLOTS:
         // The spinner turns, so the picture is taken as it is (it never settles).
         QVERIFY(host->grab().save(screenshotDir() + QStringLiteral("/add_product_loading_1366x768.png")));
         m_window.host()->resize(700, 900);
-        QTRY_VERIFY(visible<QWidget>(host, "AddProductMobileView"));
-        QVERIFY(!visible<QWidget>(host, "loadingOverlay"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "AddProductMobileView"));
+        QVERIFY(!test::shown<QWidget>(host, "loadingOverlay"));
     }
 
     // Another screen's "add product": the controller registered by it, the view pushed without the route.
@@ -513,11 +507,11 @@ private Q_SLOTS:
         auto t = m_window.nav()->push([] { return new AddProductView; });
         Q_UNUSED(t);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(visible<QWidget>(host, "AddProductLargeScreenView"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "AddProductLargeScreenView"));
         AddProductController* c = Registry::instance().find<AddProductController>();
         QTRY_COMPARE(c->skuController.text(), QStringLiteral("1008"));
         QVERIFY(!c->isEdit());
-        QTRY_VERIFY(!visible<QWidget>(host, "loadingOverlay"));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "loadingOverlay"));
         QVERIFY(m_window.nav()->back());
         QTRY_VERIFY(!Registry::instance().isRegistered<AddProductController>());
     }
@@ -567,24 +561,24 @@ private Q_SLOTS:
         auto* inventory = Registry::instance().find<InventryController>();
         QTRY_COMPARE(inventory->categories.size(), 4);
         shell->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY(visible<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
+        QTRY_VERIFY(test::shown<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
 
-        QTest::mouseClick(visible<QWidget>(window, "newProductButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "newProductButton"), Qt::LeftButton);
         QWidget* form = nullptr;
-        QTRY_VERIFY((form = visible<QWidget>(window, "AddProductLargeScreenView")) != nullptr);
+        QTRY_VERIFY((form = test::shown<QWidget>(window, "AddProductLargeScreenView")) != nullptr);
         QTRY_COMPARE(editOf(form, "skuField")->text(), QStringLiteral("1013"));  // after the twelve
-        QTRY_VERIFY(!visible<QWidget>(form, "loadingOverlay"));
+        QTRY_VERIFY(!test::shown<QWidget>(form, "loadingOverlay"));
         QTRY_VERIFY(focusIn(form, "nameField"));
         QTest::keyClicks(QApplication::focusWidget(), "Green Tea 100g");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(focusIn(form, "unitPicker"));
         QTest::keyClicks(QApplication::focusWidget(), "Pie");
-        auto* unit = visible<PickerCore>(form, "unitPicker");
+        auto* unit = test::shown<PickerCore>(form, "unitPicker");
         QTRY_VERIFY(unit->isPopupOpen() && unit->optionCount() == 1 && !unit->isLoading());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(focusIn(form, "categoryPicker"));
         QTest::keyClicks(QApplication::focusWidget(), "Groc");
-        auto* category = visible<PickerCore>(form, "categoryPicker");
+        auto* category = test::shown<PickerCore>(form, "categoryPicker");
         QTRY_VERIFY(category->isPopupOpen() && category->optionCount() == 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         for (const auto& [field, price] : {std::pair{"purchasePriceField", "50"}, {"mrpField", "80"}, {"salePriceField", "75"}}) {
@@ -596,9 +590,9 @@ private Q_SLOTS:
             QTest::keyClick(edit, Qt::Key_Return);
         }
         save(QStringLiteral("end_to_end_filled_1366x768"), window);
-        QTest::mouseClick(visible<QWidget>(form, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(form, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Product saved successfully"), 10000);
-        QTRY_VERIFY(!visible<QWidget>(window, "AddProductLargeScreenView"));
+        QTRY_VERIFY(!test::shown<QWidget>(window, "AddProductLargeScreenView"));
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             for (const ProductModel& p : inventory->productList.value())
                 if (p.name == QStringLiteral("Green Tea 100g")) return inventory->productList.size() == 13;
@@ -620,8 +614,8 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QVERIFY(openForm(size, edit ? editedProduct() : QJsonObject{}));
         QWidget* host = m_window.host();
-        QTRY_VERIFY(visible<QWidget>(host, "nameField"));
-        QTRY_VERIFY(!visible<QWidget>(host, "loadingOverlay"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "nameField"));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "loadingOverlay"));
         save(QStringLiteral("%1_%2x%3").arg(edit ? "edit" : "new").arg(size.width()).arg(size.height()));
         // The lower part of the form: stock, switches, combo and variations, the buttons.
         for (QScrollArea* scroll : host->findChildren<QScrollArea*>())

@@ -16,6 +16,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -49,13 +50,6 @@ QStringList shownNames(DataGrid* grid) {
     const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
     for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
     return out;
-}
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 }  // namespace
@@ -97,7 +91,7 @@ private Q_SLOTS:
 
         shell->navigator()->push(QStringLiteral("/inventry"));
         InventryLargescreenView* large = nullptr;
-        QTRY_VERIFY((large = visible<InventryLargescreenView>(window)) != nullptr);
+        QTRY_VERIFY((large = test::shown<InventryLargescreenView>(window)) != nullptr);
         // The seven the shop sells and the five its bills of materials make and use.
         QTRY_VERIFY(large->grid() && large->grid()->shown()->shownCount() == 12 && !inventory->isLoading());
         QVERIFY(shownNames(large->grid()).contains(QStringLiteral("Masala Tea 250g")));
@@ -121,19 +115,19 @@ private Q_SLOTS:
         save(window, QStringLiteral("list_1366x768"));
 
         // The filter panel: category "Groceries", then "Filter".
-        QTest::mouseClick(visible<QWidget>(large, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(large, QStringLiteral("filterButton")), Qt::LeftButton);
         CustomDropDownList* category = nullptr;
-        QTRY_VERIFY((category = visible<CustomDropDownList>(window, QStringLiteral("filterCategory"))) != nullptr);
+        QTRY_VERIFY((category = test::shown<CustomDropDownList>(window, QStringLiteral("filterCategory"))) != nullptr);
         // Chosen by keyboard, as a user would step through the list.
         QComboBox* combo = category->comboBox();
         combo->setFocus();
         for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Groceries"); ++i) QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(inventory->categoryFilter(), QStringLiteral("cat-groceries"));
         save(window, QStringLiteral("filter_1366x768"));
-        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
         QTRY_COMPARE(shownNames(large->grid()),
                      (QStringList{QStringLiteral("Masala Tea 250g"), QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}));
-        QTRY_VERIFY(!visible<CustomDropDownList>(window, QStringLiteral("filterCategory")));
+        QTRY_VERIFY(!test::shown<CustomDropDownList>(window, QStringLiteral("filterCategory")));
 
         // The delete button of "Masala Tea 250g" (the third of its action cell), then "Yes".
         DataGrid* grid = large->grid();
@@ -151,32 +145,32 @@ private Q_SLOTS:
         QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(row, actionColumn))).isValid() && view->viewport()->rect().contains(cell.center()));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         save(window, QStringLiteral("delete_question_1366x768"));
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(shownNames(grid) == (QStringList{QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}), 10000);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Product Has Been Deleted Successfully")));
-        QVERIFY(!visible<QAbstractButton>(window, QStringLiteral("yes")));
+        QVERIFY(!test::shown<QAbstractButton>(window, QStringLiteral("yes")));
         save(window, QStringLiteral("after_delete_1366x768"));
 
         // The small layout: cards of the filtered page, "1 / 1".
         window->resize(700, 900);
         QTRY_COMPARE(window->size(), QSize(700, 900));
         InventryMobileView* small = nullptr;
-        QTRY_VERIFY((small = visible<InventryMobileView>(window)) != nullptr);
+        QTRY_VERIFY((small = test::shown<InventryMobileView>(window)) != nullptr);
         auto shownCards = [small] {
             int n = 0;
             for (auto* card : small->findChildren<InventryCard*>()) n += card->isVisible() ? 1 : 0;
             return n;
         };
         QTRY_COMPARE(shownCards(), 2);
-        QTRY_COMPARE(visible<QLabel>(small, QStringLiteral("pageText"))->text(), QStringLiteral("1 / 1"));
+        QTRY_COMPARE(test::shown<QLabel>(small, QStringLiteral("pageText"))->text(), QStringLiteral("1 / 1"));
         save(window, QStringLiteral("list_700x900"));
 
         // The category page from the small list's button: tiles with their codes.
-        QTest::mouseClick(visible<QWidget>(small, QStringLiteral("categoriesButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(small, QStringLiteral("categoriesButton")), Qt::LeftButton);
         CategoryMobileScreenView* tiles = nullptr;
-        QTRY_VERIFY((tiles = visible<CategoryMobileScreenView>(window)) != nullptr);
+        QTRY_VERIFY((tiles = test::shown<CategoryMobileScreenView>(window)) != nullptr);
         QTRY_COMPARE(tiles->findChildren<QWidget*>(QStringLiteral("categoryTile")).size(), 4);
         save(window, QStringLiteral("categories_700x900"));
 
@@ -184,7 +178,7 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
         CategoryLargeScreenView* cats = nullptr;
-        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY((cats = test::shown<CategoryLargeScreenView>(window)) != nullptr);
         QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
         save(window, QStringLiteral("categories_1366x768"));
         DataGrid* catGrid = cats->grid();
@@ -217,7 +211,7 @@ private Q_SLOTS:
         QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(footwear, catAction))).isValid() &&
                     catView->viewport()->rect().contains(catCell.center()));
         QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() * 3 / 4, catCell.center().y()));
-        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Deleted Successfully")));
         QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 3);
@@ -225,9 +219,9 @@ private Q_SLOTS:
         QCOMPARE(inventory->categories.size(), 3);
 
         // "New Category": the form, a name, "Save"; back on the page, the list has it.
-        QTest::mouseClick(visible<QWidget>(cats, QStringLiteral("newCategoryButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(cats, QStringLiteral("newCategoryButton")), Qt::LeftButton);
         QWidget* name = nullptr;
-        QTRY_VERIFY((name = visible<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
+        QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-category"));
         auto* nameEdit = name->findChild<QLineEdit*>();
         nameEdit->setFocus();
@@ -236,10 +230,10 @@ private Q_SLOTS:
         window->resize(700, 900);
         QTRY_COMPARE(window->size(), QSize(700, 900));
         save(window, QStringLiteral("category_form_700x900"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Category Updated successfully")));
         QTRY_COMPARE(inventory->categories.size(), 4);
-        QVERIFY(visible<CategoryMobileScreenView>(window));
+        QVERIFY(test::shown<CategoryMobileScreenView>(window));
         // The form's state went with its page: the next opening starts from its own arguments.
         QVERIFY(!Registry::instance().isRegistered<AddCategoryController>());
 
@@ -247,7 +241,7 @@ private Q_SLOTS:
         // shows in the reloaded grid.
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY((cats = test::shown<CategoryLargeScreenView>(window)) != nullptr);
         QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
         catGrid = cats->grid();
         const int clothing = shownNames(catGrid).indexOf(QStringLiteral("Clothing"));
@@ -262,16 +256,16 @@ private Q_SLOTS:
                     catView->viewport()->rect().contains(catCell.center()));
         QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() / 4, catCell.center().y()));
         QWidget* code = nullptr;
-        QTRY_VERIFY((code = visible<QWidget>(window, QStringLiteral("codeField"))) != nullptr &&
+        QTRY_VERIFY((code = test::shown<QWidget>(window, QStringLiteral("codeField"))) != nullptr &&
                     code->findChild<QLineEdit*>()->text() == QLatin1String("CAT-001"));
         QVERIFY(code->findChild<QLineEdit*>()->isReadOnly());
-        nameEdit = visible<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>();
+        nameEdit = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>();
         nameEdit->setFocus();
         nameEdit->selectAll();
         QTest::keyClicks(nameEdit, QStringLiteral("Apparel"));
         save(window, QStringLiteral("category_edit_1366x768"));
-        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
-        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr && cats->grid() && cats->grid()->isVisible() &&
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY((cats = test::shown<CategoryLargeScreenView>(window)) != nullptr && cats->grid() && cats->grid()->isVisible() &&
                     shownNames(cats->grid()).contains(QStringLiteral("Apparel")));
         QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Clothing")));
     }

@@ -26,6 +26,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
@@ -48,13 +49,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QString cellOf(const GridRow& row, const QList<GridColumn>& columns, const char* key) {
     return row.cells.value(columnIndex(columns, QString::fromLatin1(key))).toString();
@@ -153,13 +147,13 @@ private Q_SLOTS:
             if (cellOf(r, columns, "id") == u"p-tea") teaStock = cellOf(r, columns, "qty");
         QCOMPARE(teaStock, QString::number(before - 2));
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() > 0);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() > 0);
         QCOMPARE(grid->footerText("item"), QStringLiteral("Total"));
         bothSizes(s.window, QStringLiteral("stock_report"));
 
         // The switch adds a row per batch under each product with two or more (or a variable one);
         // a product's stock is its batch rows' sum. Then both locations: a line of each at each.
-        auto* toggle = visible<CustomToggleButtonV2>(s.window, QStringLiteral("variationsSwitch"));
+        auto* toggle = test::shown<CustomToggleButtonV2>(s.window, QStringLiteral("variationsSwitch"));
         QVERIFY(toggle);
         const auto expectedRows = [c] {
             qsizetype rows = 0;
@@ -201,7 +195,7 @@ private Q_SLOTS:
                                       cellOf(rowsNow.at(i - 1), columns, "sn") == cellOf(rowsNow.at(i), columns, "sn").section('.', 0, 0));
         QVERIFY(batchRows);
         const int shownRows = int(qMin<qsizetype>(25, c->entries.size()));
-        QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() == shownRows);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() == shownRows);
         save(s.window, QStringLiteral("stock_report_batches_1366x768"));
 
         // The workbook: the rows shown, and a "Total:" row that counts product rows only.
@@ -211,7 +205,7 @@ private Q_SLOTS:
             return true;
         });
         const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
-        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_COMPARE(opened.size(), 1);
         const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
         QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
@@ -228,9 +222,9 @@ private Q_SLOTS:
 
         // The filter panel: a category ticked in its dialog stays ticked after "Cancel"; "Filter"
         // then keeps that category's products only.
-        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("filterButton")), Qt::LeftButton);
         QWidget* categories = nullptr;
-        QTRY_VERIFY((categories = visible<QWidget>(s.window, QStringLiteral("categoriesButton"))) != nullptr);
+        QTRY_VERIFY((categories = test::shown<QWidget>(s.window, QStringLiteral("categoriesButton"))) != nullptr);
         save(s.window, QStringLiteral("stock_report_filter_1366x768"));
         QTest::mouseClick(categories, Qt::LeftButton);
         QWidget* tick = nullptr;
@@ -241,21 +235,21 @@ private Q_SLOTS:
         }());
         QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
         QTRY_COMPARE(c->selectedCategories.size(), 1);
-        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("tickCancel")), Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(s.window, QStringLiteral("tickCancel")));
+        QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("tickCancel")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(s.window, QStringLiteral("tickCancel")));
         QCOMPARE(c->selectedCategories.size(), 1);
-        QTRY_COMPARE(visible<QLabel>(s.window, QStringLiteral("categoryChips"))->text(), QStringLiteral("Groceries"));
-        auto* panel = visible<FilterSideDialogueWrapper>(s.window);
+        QTRY_COMPARE(test::shown<QLabel>(s.window, QStringLiteral("categoryChips"))->text(), QStringLiteral("Groceries"));
+        auto* panel = test::shown<FilterSideDialogueWrapper>(s.window);
         QVERIFY(panel);
         auto* apply = panel->findChild<FilterButton*>();
         QVERIFY(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
-        QTRY_VERIFY(!visible<QWidget>(s.window, QStringLiteral("categoriesButton")));
+        QTRY_VERIFY(!test::shown<QWidget>(s.window, QStringLiteral("categoriesButton")));
         QTRY_VERIFY(!c->grid.tableLoading() && !c->filteredProducts.isEmpty());
         for (const ProductModel& p : c->filteredProducts.value()) QCOMPARE(p.category->name.value_or(QString()), QStringLiteral("Groceries"));
         test::await(c->resetHandler());
         QTRY_VERIFY(!c->grid.tableLoading());
-        QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() > 0);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() > 0);
 
         // A tap on an item opens its product.
         QTableView* view = grid->view(DataGrid::middlePane);
@@ -287,10 +281,10 @@ private Q_SLOTS:
         auto* summary = Registry::instance().find<StockSummaryController>();
         QVERIFY(summary && summary->stockSummaries.isEmpty());
         test::await(summary->getReports());
-        QTRY_VERIFY(!summary->stockSummaries.isEmpty() && visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        QTRY_VERIFY(!summary->stockSummaries.isEmpty() && test::shown<DataGrid>(s.window) && test::shown<DataGrid>(s.window)->shown()->shownCount() > 0);
         {
             // The grid follows the controller's summaries: a renamed one is redrawn in its row.
-            DataGrid* g = visible<DataGrid>(s.window);
+            DataGrid* g = test::shown<DataGrid>(s.window);
             GridModel* model = g->model();
             const StockSummaryModel kept = summary->stockSummaries.at(0);
             StockSummaryModel renamed = kept;
@@ -308,9 +302,9 @@ private Q_SLOTS:
         auto* movement = Registry::instance().find<ProductStockSummaryDetailedReportController>();
         QVERIFY(movement);
         movement->fromController.setText(month);
-        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("refreshButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("refreshButton")), Qt::LeftButton);
         QTRY_VERIFY(!movement->isLoading() && !movement->movements.isEmpty());
-        QTRY_VERIFY(visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        QTRY_VERIFY(test::shown<DataGrid>(s.window) && test::shown<DataGrid>(s.window)->shown()->shownCount() > 0);
         bothSizes(s.window, QStringLiteral("stock_movement"));
         nav->back();
 
@@ -325,10 +319,10 @@ private Q_SLOTS:
         sales->selectedProduct.set(shirt);
         sales->productController.setText(QStringLiteral("Cotton Shirt"));
         test::await(sales->getReports());
-        QTRY_VERIFY(!sales->pageLines.isEmpty() && visible<DataGrid>(s.window));
+        QTRY_VERIFY(!sales->pageLines.isEmpty() && test::shown<DataGrid>(s.window));
         {
             // The grid shows the page's lines, and follows a change of them through its one model.
-            DataGrid* g = visible<DataGrid>(s.window);
+            DataGrid* g = test::shown<DataGrid>(s.window);
             GridModel* model = g->model();
             QTRY_COMPARE(g->shown()->rowCount(), int(sales->pageLines.size()));
             const ProductLineRecord kept = sales->pageLines.at(0);
@@ -341,12 +335,12 @@ private Q_SLOTS:
         }
         bothSizes(s.window, QStringLiteral("product_sales"));
         sales->selectedViewIndex = 1;
-        QTRY_VERIFY(visible<QWidget>(s.window, QStringLiteral("GroupedProductsReportView")));
+        QTRY_VERIFY(test::shown<QWidget>(s.window, QStringLiteral("GroupedProductsReportView")));
         save(s.window, QStringLiteral("product_sales_grouped_1366x768"));
         sales->selectedViewIndex = 0;
         // A row opens its sale.
         DataGrid* lines = nullptr;
-        QTRY_VERIFY((lines = visible<DataGrid>(s.window)) != nullptr && lines->shown()->shownCount() > 0);
+        QTRY_VERIFY((lines = test::shown<DataGrid>(s.window)) != nullptr && lines->shown()->shownCount() > 0);
         QTableView* view = lines->view(DataGrid::middlePane);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(lines->shown()->index(0, 3)).center());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sale-detail"));
@@ -366,7 +360,7 @@ private Q_SLOTS:
         purchases->productController.setText(QStringLiteral("Cotton Shirt"));
         test::await(purchases->getReports());
         QVERIFY(!purchases->categorisedLines.isEmpty());
-        QTRY_VERIFY(visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
+        QTRY_VERIFY(test::shown<DataGrid>(s.window) && test::shown<DataGrid>(s.window)->shown()->shownCount() > 0);
         bothSizes(s.window, QStringLiteral("product_purchases"));
         nav->back();
 
@@ -376,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(history && history->reportItems.isEmpty());
         history->selectedProduct.set(shirt);
         history->productController.setText(QStringLiteral("Cotton Shirt"));
-        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("applyFilter")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("applyFilter")), Qt::LeftButton);
         QTRY_VERIFY(!history->isLoading() && !history->reportItems.isEmpty());
         bothSizes(s.window, QStringLiteral("product_history"));
         nav->back();

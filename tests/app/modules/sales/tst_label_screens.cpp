@@ -26,6 +26,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/json_call.h"
 #include "tests/support/host_window.h"
@@ -52,13 +53,6 @@ using namespace kemora::test;
 using test::pdfprobe::Probe;
 
 namespace {
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 class JobRecorder : public printing::SystemPrintService {
 public:
@@ -173,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QVERIFY(route == "/print-labels" ? static_cast<QObject*>(open<PrintLabelsController>(route, {width, 800}))
                                          : open<PrintLabelsV2Controller>(route, {width, 800}));
-        QTRY_VERIFY(visible<QWidget>(window.host(), layout));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), layout));
     }
 
     // Small: a tap prints at once, a long press opens the preview; large: a tap opens the dialogue.
@@ -185,10 +179,10 @@ private Q_SLOTS:
         QVERIFY(c);
         c->setPrinter(QStringLiteral("Shelf"));
         QAbstractButton* print = nullptr;
-        QTRY_VERIFY((print = visible<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
-        QTRY_VERIFY(visible<QLineEdit>(window.host(), QStringLiteral("labelCount")));
+        QTRY_VERIFY((print = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
+        QTRY_VERIFY(test::shown<QLineEdit>(window.host(), QStringLiteral("labelCount")));
         // Typing a count on the small layout leaves the total; the print reads it back.
-        QLineEdit* count = visible<QLineEdit>(window.host(), QStringLiteral("labelCount"));
+        QLineEdit* count = test::shown<QLineEdit>(window.host(), QStringLiteral("labelCount"));
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("1"));
         QCOMPARE(c->totalsText(), QStringLiteral("5 Labels from 2 items"));
@@ -202,21 +196,21 @@ private Q_SLOTS:
         // The long press: the preview page, and no print.
         QTest::mousePress(print, Qt::LeftButton);
         QWidget* preview = nullptr;
-        QTRY_VERIFY((preview = visible<QWidget>(window.host(), QStringLiteral("labelPreviewPage"))));
+        QTRY_VERIFY((preview = test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage"))));
         QTest::mouseRelease(print, Qt::LeftButton);
-        QTRY_VERIFY(visible<PdfPreviewCommon>(window.host(), QStringLiteral("labelPreviewPdf")));
-        QTRY_VERIFY(visible<PdfPreviewCommon>(window.host())->pageCount() >= 1);
+        QTRY_VERIFY(test::shown<PdfPreviewCommon>(window.host(), QStringLiteral("labelPreviewPdf")));
+        QTRY_VERIFY(test::shown<PdfPreviewCommon>(window.host())->pageCount() >= 1);
         QCOMPARE(jobs.jobs.size(), 1);
         save(window.host(), QStringLiteral("first_preview"));
-        visible<QAbstractButton>(window.host(), QStringLiteral("labelPreviewClose"))->click();
-        QTRY_VERIFY(!visible<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+        test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewClose"))->click();
+        QTRY_VERIFY(!test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
         // Large: the dialogue, which the long press does not open.
         window.host()->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window.host(), QStringLiteral("printLabelsLarge")));
-        QTRY_VERIFY((print = visible<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("printLabelsLarge")));
+        QTRY_VERIFY((print = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
         save(window.host(), QStringLiteral("first_screen"));
         QTest::mouseClick(print, Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window.host(), QStringLiteral("labelPrintDialogue")));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelPrintDialogue")));
         save(window.host(), QStringLiteral("first_dialogue"));
         QCOMPARE(jobs.jobs.size(), 1);
     }
@@ -226,30 +220,30 @@ private Q_SLOTS:
         auto* c = open<PrintLabelsV2Controller>(QStringLiteral("/print-labels-v2"), {1366, 768}, QVariant(purchase()));
         QVERIFY(c);
         QAbstractButton* more = nullptr;
-        QTRY_VERIFY((more = visible<QAbstractButton>(window.host(), QStringLiteral("labelMoreOptions"))));
-        QVERIFY(!visible<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
+        QTRY_VERIFY((more = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelMoreOptions"))));
+        QVERIFY(!test::shown<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
         save(window.host(), QStringLiteral("second_screen"));
         more->click();
-        QTRY_VERIFY(visible<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
-        auto* perRow = visible<QLineEdit>(window.host(), QStringLiteral("labelItemPerRow"));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
+        auto* perRow = test::shown<QLineEdit>(window.host(), QStringLiteral("labelItemPerRow"));
         QVERIFY(perRow);
         perRow->selectAll();
         QTest::keyClicks(perRow, QStringLiteral("4"));
         QCOMPARE(SharedPref::readString(QStringLiteral("itemPerRow")).value_or(QString()), QStringLiteral("4"));
         QCOMPARE(c->itemPerRowField.text.value(), QStringLiteral("4"));
         // Typing a count updates the total at once here.
-        QLineEdit* count = visible<QLineEdit>(window.host(), QStringLiteral("labelCount"));
+        QLineEdit* count = test::shown<QLineEdit>(window.host(), QStringLiteral("labelCount"));
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("6"));
-        QTRY_COMPARE(visible<QLabel>(window.host(), QStringLiteral("labelTotals"))->text(), QStringLiteral("8 Labels from 2 items"));
+        QTRY_COMPARE(test::shown<QLabel>(window.host(), QStringLiteral("labelTotals"))->text(), QStringLiteral("8 Labels from 2 items"));
         save(window.host(), QStringLiteral("second_options"));
         // The options panel alone at the small size.
         window.host()->resize(400, 800);
-        QTRY_VERIFY(visible<QWidget>(window.host(), QStringLiteral("printLabelsV2Small")));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("printLabelsV2Small")));
         save(window.host(), QStringLiteral("second_screen"));
         window.host()->resize(1366, 768);
-        QTRY_VERIFY(visible<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
-        QWidget* panel = visible<QWidget>(window.host(), QStringLiteral("labelOptionsPanel"));
+        QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
+        QWidget* panel = test::shown<QWidget>(window.host(), QStringLiteral("labelOptionsPanel"));
         panel->setParent(nullptr);
         std::unique_ptr<QWidget> owner(panel);
         panel->resize(400, 800);
@@ -280,14 +274,14 @@ private Q_SLOTS:
         c->setPrinter(QStringLiteral("Shelf"));
         c->startPrint2();
         QAbstractButton* send = nullptr;
-        QTRY_VERIFY((send = visible<QAbstractButton>(window.host(), QStringLiteral("labelPreviewShare"))) && send->isEnabled());
+        QTRY_VERIFY((send = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewShare"))) && send->isEnabled());
         if (route == "/print-labels-v2") save(window.host(), QStringLiteral("second_preview"));
         send->click();
         QCOMPARE(share.shared.size(), 1);
         QVERIFY(share.shared[0].endsWith(QStringLiteral("/document.pdf")));
         QVERIFY(QFile::exists(share.shared[0]));
         if (after.isEmpty()) {
-            QVERIFY(visible<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+            QVERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
         } else {
             QTRY_COMPARE(window.nav()->currentName(), after);
             QVERIFY(Registry::instance().isRegistered(QByteArrayLiteral("PosV2Controller")));
@@ -311,7 +305,7 @@ private Q_SLOTS:
         auto task = window.nav()->pushNamed(route);
         Q_UNUSED(task);
         PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = visible<PermissionCheckerView>(window.host())));
+        QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(window.host())));
         QVERIFY(!gate->isGranted());
         QTRY_VERIFY(gate->deniedPage()->isVisible());
     }
@@ -333,12 +327,12 @@ private Q_SLOTS:
         auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {1366, 768}, QVariant(purchase()));
         QVERIFY(c);
         QAbstractButton* print = nullptr;
-        QTRY_VERIFY((print = visible<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
+        QTRY_VERIFY((print = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPrint"))));
         QTest::mouseClick(print, Qt::LeftButton);
         QLabel* notice = nullptr;
-        QTRY_VERIFY((notice = visible<QLabel>(window.host(), QStringLiteral("labelTemplateNotice"))));
+        QTRY_VERIFY((notice = test::shown<QLabel>(window.host(), QStringLiteral("labelTemplateNotice"))));
         QCOMPARE(notice->text(), why);
-        QCOMPARE(visible<QComboBox>(window.host(), QStringLiteral("labelTemplateChoice"))->count(), 0);
+        QCOMPARE(test::shown<QComboBox>(window.host(), QStringLiteral("labelTemplateChoice"))->count(), 0);
         // The barcode list of the first generation was asked for.
         const auto asked = std::find_if(server->requests.begin(), server->requests.end(), [](const RecordedRequest& r) {
             return r.path.endsWith(QLatin1String("/design-studio/template/designs")) && r.query.queryItemValue("type") == QLatin1String("Barcode");
@@ -364,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(c->printerUrl.isEmpty());
         c->startPrint2();
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("No label printer is set: choose one under Printer Config first")});
-        QVERIFY(!visible<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+        QVERIFY(!test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
     }
 
     // The first screen in a fresh demo: nothing stored on this machine, so its print dialogue
@@ -394,26 +388,26 @@ private Q_SLOTS:
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<PrintLabelsController>()));
         QTRY_COMPARE(c->labelItems.size(), 3);
         QAbstractButton* print = nullptr;
-        QTRY_VERIFY((print = visible<QAbstractButton>(w, QStringLiteral("labelPrint"))));
+        QTRY_VERIFY((print = test::shown<QAbstractButton>(w, QStringLiteral("labelPrint"))));
         QTest::mouseClick(print, Qt::LeftButton);
         QComboBox* choice = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((choice = visible<QComboBox>(w, QStringLiteral("labelTemplateChoice"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((choice = test::shown<QComboBox>(w, QStringLiteral("labelTemplateChoice"))), 10000);
         QStringList offered;
         for (int i = 0; i < choice->count(); ++i) offered << choice->itemText(i);
         QCOMPARE(offered, (QStringList{QStringLiteral("Barcode Classic"), QStringLiteral("Barcode Compact")}));
         QCOMPARE(choice->currentText(), QStringLiteral("Barcode Classic"));
-        QVERIFY(!visible<QLabel>(w, QStringLiteral("labelTemplateNotice")));
+        QVERIFY(!test::shown<QLabel>(w, QStringLiteral("labelTemplateNotice")));
         save(w, QStringLiteral("first_fresh_demo_dialogue"));
         // The preview without a printer says what to set.
-        visible<QAbstractButton>(w, QStringLiteral("labelPrintPreview"))->click();
+        test::shown<QAbstractButton>(w, QStringLiteral("labelPrintPreview"))->click();
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("No label printer is set: choose one under Printer Config first")));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Something went wrong (ST2)")));
         // With a printer, "Yes" prints through the default template: each variant named.
         c->setPrinter(QStringLiteral("Shelf"));
-        QTRY_VERIFY(!visible<QWidget>(w, QStringLiteral("labelPrintDialogue")));
+        QTRY_VERIFY(!test::shown<QWidget>(w, QStringLiteral("labelPrintDialogue")));
         QTest::mouseClick(print, Qt::LeftButton);
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = visible<QAbstractButton>(w, QStringLiteral("labelPrintYes"))));
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(w, QStringLiteral("labelPrintYes"))));
         yes->click();
         QTRY_COMPARE_WITH_TIMEOUT(jobs.jobs.size(), 1, 20000);
         Probe probe;
@@ -443,7 +437,7 @@ private Q_SLOTS:
         PrintLabelsV2Controller* c = nullptr;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<PrintLabelsV2Controller>()));
         PickerCore* picker = nullptr;
-        QTRY_VERIFY((picker = visible<PickerCore>(w, QStringLiteral("labelProductSearch"))));
+        QTRY_VERIFY((picker = test::shown<PickerCore>(w, QStringLiteral("labelProductSearch"))));
         for (const QString& text : {QStringLiteral("Masala"), QStringLiteral("Cotton")}) {
             picker->lineEdit()->setFocus();
             QTest::keyClicks(picker->lineEdit(), text);
@@ -458,7 +452,7 @@ private Q_SLOTS:
         QTest::keyClicks(counts[0], QStringLiteral("3"));
         counts[1]->selectAll();
         QTest::keyClicks(counts[1], QStringLiteral("2"));
-        QTRY_COMPARE(visible<QLabel>(w, QStringLiteral("labelTotals"))->text(), QStringLiteral("5 Labels from 2 items"));
+        QTRY_COMPARE(test::shown<QLabel>(w, QStringLiteral("labelTotals"))->text(), QStringLiteral("5 Labels from 2 items"));
         save(w, QStringLiteral("second_end_to_end"));
         // The printer: a PDF file.
         Probe probe;
@@ -473,7 +467,7 @@ private Q_SLOTS:
         printing::SystemPrintService::install(&service);
         c->setPrinter(QStringLiteral("PDF file"));
         toasts.clear();
-        visible<QAbstractButton>(w, QStringLiteral("labelPrint"))->click();
+        test::shown<QAbstractButton>(w, QStringLiteral("labelPrint"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Success")), 20000);
         printing::SystemPrintService::uninstall(&service);
         QCOMPARE(Probe::pageSizes(printed).size(), 1);

@@ -23,6 +23,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -48,13 +49,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 bool showsText(QWidget* root, const QString& text) {
     for (QLabel* l : root->findChildren<QLabel*>())
@@ -136,28 +130,28 @@ private Q_SLOTS:
         auto* list = Registry::instance().find<PurchasesController>();
         QVERIFY(list);
         QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && !list->isLoading() && !list->isWaiting(), 10000);
-        QTRY_VERIFY(visible<purchases::PurchaseListTable>(window));
-        QTRY_VERIFY(visible<purchases::PurchaseListTable>(window)->grid());
-        DataGrid* grid = visible<purchases::PurchaseListTable>(window)->grid();
+        QTRY_VERIFY(test::shown<purchases::PurchaseListTable>(window));
+        QTRY_VERIFY(test::shown<purchases::PurchaseListTable>(window)->grid());
+        DataGrid* grid = test::shown<purchases::PurchaseListTable>(window)->grid();
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("purchasePager")));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("purchasePager"))->height() > 0);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("purchasePager")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("purchasePager"))->height() > 0);
         saveAtEverySize(window, QStringLiteral("list"), [&] {
             return !list->isLoading() && !list->isWaiting() &&
-                   (visible<purchases::PurchaseListTable>(window) || visible<PurchaseCardMobile>(window));
+                   (test::shown<purchases::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
         });
         saveAlone(new purchases::PurchasesView, QStringLiteral("list"), [&] { return !list->isWaiting() && !list->isLoading(); });
         // The small layout's cards and totals.
         resize(window, {400, 800});
-        QTRY_VERIFY(visible<PurchaseCardMobile>(window));
+        QTRY_VERIFY(test::shown<PurchaseCardMobile>(window));
         QTRY_VERIFY(!list->isWaiting() && !list->isLoading());
-        QTRY_VERIFY(visible<QLabel>(window, QStringLiteral("total:Total Amount")));
-        QCOMPARE(visible<QLabel>(window, QStringLiteral("total:Total Amount"))->text(), QString::number(list->grandTotalValue(), 'f', 2));
+        QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("total:Total Amount")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("total:Total Amount"))->text(), QString::number(list->grandTotalValue(), 'f', 2));
         resize(window, {1366, 768});
 
         // A row's "Action" menu, "View": the detail of that purchase.
-        QTRY_VERIFY((grid = visible<purchases::PurchaseListTable>(window) ? visible<purchases::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
+        QTRY_VERIFY((grid = test::shown<purchases::PurchaseListTable>(window) ? test::shown<purchases::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
@@ -173,7 +167,7 @@ private Q_SLOTS:
         const QString firstId = grid->shown()->shownRow(0).id;
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QMenu* rowMenu = nullptr;
-        QTRY_VERIFY((rowMenu = visible<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr);
+        QTRY_VERIFY((rowMenu = test::shown<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr);
         QStringList entries;
         for (QAction* a : rowMenu->actions()) entries << a->text();
         QCOMPARE(entries, (QStringList{"View", "Edit", "Delete", "Print Label", "Purchase Return", "Print/Share"}));
@@ -182,13 +176,13 @@ private Q_SLOTS:
         auto* detail = Registry::instance().find<PurchaseDetailController>();
         QVERIFY(detail);
         QTRY_VERIFY_WITH_TIMEOUT(detail->purchaseData().id.value_or(QString()) == firstId && !detail->isLoading(), 10000);
-        QTRY_VERIFY(visible<DataGrid>(window, QStringLiteral("itemGrid")));
+        QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QStringList numbers;
-        for (const GridRow& r : visible<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) numbers << r.cells.at(1).toString();
+        for (const GridRow& r : test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) numbers << r.cells.at(1).toString();
         QCOMPARE(numbers, (QStringList{"1", "1.1", "1.2", "2"}));
         {
             // The grid shows the controller's records: a changed record is that row's update.
-            DataGrid* items = visible<DataGrid>(window, QStringLiteral("itemGrid"));
+            DataGrid* items = test::shown<DataGrid>(window, QStringLiteral("itemGrid"));
             const int item = columnIndex(items->shown()->columns(), QStringLiteral("item"));
             QSignalSpy resets(items->shown(), &QAbstractItemModel::modelReset);
             QSignalSpy updates(items->shown(), &QAbstractItemModel::dataChanged);
@@ -204,23 +198,23 @@ private Q_SLOTS:
             // The variations switch takes the batch rows out of the grid on screen and puts them back.
             const QList<QStringList> expected{{"1", "2"}, {"1", "1.1", "1.2", "2"}};
             for (const QStringList& want : expected) {
-                auto* toggle = visible<CustomToggleButtonV2>(window, QStringLiteral("variationsSwitch"));
+                auto* toggle = test::shown<CustomToggleButtonV2>(window, QStringLiteral("variationsSwitch"));
                 QVERIFY(toggle);
                 QTest::mouseClick(toggle->switchControl(), Qt::LeftButton);
-                QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && visible<DataGrid>(window, QStringLiteral("itemGrid")), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && test::shown<DataGrid>(window, QStringLiteral("itemGrid")), 10000);
                 QStringList shownNumbers;
-                for (const GridRow& r : visible<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) shownNumbers << r.cells.at(1).toString();
+                for (const GridRow& r : test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) shownNumbers << r.cells.at(1).toString();
                 QCOMPARE(shownNumbers, want);
                 QCOMPARE(detail->itemRows().size(), want.size());
             }
         }
-        QCOMPARE(visible<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Purchase "));
-        QCOMPARE(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu()->actions().size(), 6);
-        QVERIFY(visible<QWidget>(window, QStringLiteral("table:Final")) && visible<QWidget>(window, QStringLiteral("table:Payments")));
-        QVERIFY(visible<QWidget>(window, QStringLiteral("taxSummary")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Purchase "));
+        QCOMPARE(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu()->actions().size(), 6);
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("table:Final")) && test::shown<QWidget>(window, QStringLiteral("table:Payments")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("taxSummary")));
         const double total = detail->purchaseData().finalTotal.value_or(0);
         QVERIFY(showsText(window, QString::number(total, 'f', 2)));
-        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && visible<QWidget>(window, QStringLiteral("detailTitle")); });
+        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle")); });
         saveAlone(new purchase_detail::PurchaseDetailView, QStringLiteral("detail"), [&] { return !detail->isLoading(); });
 
         // Alt+R loads the document again; the decimals of the session shape every amount.
@@ -229,30 +223,30 @@ private Q_SLOTS:
         for (int decimals : {0, 3}) {
             detail->decimals = decimals;
             loads = 0;
-            auto* large = visible<PurchaseDetailLargeView>(window);
+            auto* large = test::shown<PurchaseDetailLargeView>(window);
             QVERIFY(large);
             large->activateWindow();
             large->setFocus();
             QTRY_VERIFY(large->hasFocus() || large->isAncestorOf(QApplication::focusWidget()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
             QTRY_VERIFY_WITH_TIMEOUT(loads >= 1 && !detail->isLoading(), 15000);
-            QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("table:Final")));
+            QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("table:Final")));
             QVERIFY2(showsText(window, QString::number(total, 'f', decimals)), qPrintable(QString::number(total, 'f', decimals)));
             if (decimals == 3) save(window, QStringLiteral("detail_three_decimals"));
         }
         // The small layout with three places: the basic card's total keeps two, the items as cards.
         resize(window, {400, 800});
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("line:Voucher No :")));
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("itemCard")));
-        QCOMPARE(visible<vouchers::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("line:Voucher No :")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
+        QCOMPARE(test::shown<vouchers::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
         detail->decimals = 2;
         resize(window, {1366, 768});
-        QTRY_VERIFY(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
+        QTRY_VERIFY(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
 
         // "Print/Share (80MM)": the roll voucher's preview over the detail.
-        trigger(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu(), QStringLiteral("Print/Share (80MM)"));
+        trigger(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu(), QStringLiteral("Print/Share (80MM)"));
         PrintPurchasePdf80* voucher = nullptr;
-        QTRY_VERIFY((voucher = visible<PrintPurchasePdf80>(window)) != nullptr);
+        QTRY_VERIFY((voucher = test::shown<PrintPurchasePdf80>(window)) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(voucher->isReady(), 10000);
         auto* preview = voucher->findChild<PdfPreviewCommon*>();
         QVERIFY(preview);
@@ -280,8 +274,8 @@ private Q_SLOTS:
         // Escape closes the detail.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto* large = visible<PurchaseDetailLargeView>(window);
-        QTRY_VERIFY((large = visible<PurchaseDetailLargeView>(window)) != nullptr);
+        auto* large = test::shown<PurchaseDetailLargeView>(window);
+        QTRY_VERIFY((large = test::shown<PurchaseDetailLargeView>(window)) != nullptr);
         large->setFocus();
         QTRY_VERIFY(large->hasFocus() || large->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -294,7 +288,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(), 10000);
         saveAtEverySize(window, QStringLiteral("returns"), [&] {
             return !returns->isLoading() && !returns->isWaiting() &&
-                   (visible<purchases::PurchaseListTable>(window) || visible<PurchaseCardMobile>(window));
+                   (test::shown<purchases::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
         });
         saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"), [&] { return !returns->isWaiting() && !returns->isLoading(); });
         QCOMPARE(toasts.messages(), (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
@@ -323,11 +317,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && settled(), 10000);
         // The grid shown now (a layout change may build it anew).
         const auto shownRows = [&] {
-            auto* table = visible<purchases::PurchaseListTable>(window);
+            auto* table = test::shown<purchases::PurchaseListTable>(window);
             return table && table->grid() ? table->grid()->shown()->shownCount() : -1;
         };
         QTRY_COMPARE(shownRows(), 5);
-        const int voucherColumn = columnIndex(visible<purchases::PurchaseListTable>(window)->grid()->shown()->columns(), QStringLiteral("voucherNo"));
+        const int voucherColumn = columnIndex(test::shown<purchases::PurchaseListTable>(window)->grid()->shown()->columns(), QStringLiteral("voucherNo"));
         QVERIFY(voucherColumn >= 0);
         const auto voucherBox = [&]() -> QLineEdit* {
             for (auto* box : window->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))

@@ -25,6 +25,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -50,15 +51,8 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* visible(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = visible<vouchers::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = test::shown<vouchers::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->value() : QStringLiteral("<none>");
 }
 
@@ -118,76 +112,76 @@ private Q_SLOTS:
         // "/sales" in the shell: the cards of the current location, newest first.
         shell->navigator()->push(QStringLiteral("/sales"));
         LazyCardGrid* cards = nullptr;
-        QTRY_VERIFY((cards = visible<LazyCardGrid>(window, QStringLiteral("salesCards"))) != nullptr);
+        QTRY_VERIFY((cards = test::shown<LazyCardGrid>(window, QStringLiteral("salesCards"))) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(list->sales.size() == 8 && !list->isLoading(), 10000);  // six and the two repair bills
-        QTRY_VERIFY(visible<SaleCard>(window) != nullptr);
-        auto* first = visible<SaleCard>(window);
+        QTRY_VERIFY(test::shown<SaleCard>(window) != nullptr);
+        auto* first = test::shown<SaleCard>(window);
         QCOMPARE(first->property("saleId").toString(), QStringLiteral("s-12"));
-        QCOMPARE(visible<QLabel>(first, QStringLiteral("invoiceNo"))->text(), QStringLiteral(" INV-1012"));
-        saveAtEverySize(window, QStringLiteral("cards"), [&] { return visible<SaleCard>(window) != nullptr && !list->isLoading(); });
+        QCOMPARE(test::shown<QLabel>(first, QStringLiteral("invoiceNo"))->text(), QStringLiteral(" INV-1012"));
+        saveAtEverySize(window, QStringLiteral("cards"), [&] { return test::shown<SaleCard>(window) != nullptr && !list->isLoading(); });
 
         // A card's view control opens the detail over the shell.
-        first = visible<SaleCard>(window);
-        QTest::mouseClick(visible<QAbstractButton>(first, QStringLiteral("viewButton")), Qt::LeftButton);
+        first = test::shown<SaleCard>(window);
+        QTest::mouseClick(test::shown<QAbstractButton>(first, QStringLiteral("viewButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         auto* detail = Registry::instance().find<SaleDetailController>();
         QVERIFY(detail);
         QTRY_VERIFY_WITH_TIMEOUT(detail->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1012") && !detail->isLoading(), 10000);
-        QTRY_VERIFY(visible<DataGrid>(window, QStringLiteral("itemGrid")));
-        QCOMPARE(visible<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);
+        QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
+        QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);
         QCOMPARE(lineValue(window, QStringLiteral("Invoice No")), QStringLiteral("INV-1012"));
         QCOMPARE(lineValue(window, QStringLiteral("GST Type")), QStringLiteral("LGST"));
-        QVERIFY(visible<QWidget>(window, QStringLiteral("taxSummaryTable")));
-        QVERIFY(visible<QAbstractButton>(window, QStringLiteral("copyInvoiceUrl"))->isEnabled());
-        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && visible<QWidget>(window, QStringLiteral("detailTitle")); });
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("taxSummaryTable")));
+        QVERIFY(test::shown<QAbstractButton>(window, QStringLiteral("copyInvoiceUrl"))->isEnabled());
+        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle")); });
         // The small layout's table mode, then back to the cards of the lines.
         resize(window, {700, 900});
-        QTRY_VERIFY(visible<QAbstractButton>(window, QStringLiteral("tableModeButton")));
-        QTest::mouseClick(visible<QAbstractButton>(window, QStringLiteral("tableModeButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<DataGrid>(window, QStringLiteral("itemGrid")));
+        QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")));
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         save(window, QStringLiteral("detail_table_mode"));
         detail->viewMode.set(0);
         resize(window, {1366, 768});
 
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
-        QTRY_VERIFY(visible<QAbstractButton>(window, QStringLiteral("printButton")));
-        QTest::mouseClick(visible<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<print_invoice::TemplateChoiceDialog>(window));
+        QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<print_invoice::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));
-        QTest::mouseClick(visible<QAbstractButton>(visible<print_invoice::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!visible<print_invoice::TemplateChoiceDialog>(window));
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<print_invoice::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<print_invoice::TemplateChoiceDialog>(window));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         // Back to the shell and its cards.
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
-        QTRY_VERIFY(visible<SaleCard>(window));
+        QTRY_VERIFY(test::shown<SaleCard>(window));
 
         // All sales, filtered by a customer from the panel.
         fire(app.navigator()->pushNamed(QStringLiteral("/all-sales")));
         auto* grid = Registry::instance().find<AllSalesController>();
         QVERIFY(grid);
         QTRY_VERIFY_WITH_TIMEOUT(grid->sales.size() == 8 && !grid->isLoading() && !grid->isWaiting(), 10000);
-        QTRY_VERIFY(visible<ListGrid>(window, QStringLiteral("salesGrid")));
-        saveAtEverySize(window, QStringLiteral("all_sales"), [&] { return visible<ListGrid>(window, QStringLiteral("salesGrid")) != nullptr; });
-        QTest::mouseClick(visible<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY(test::shown<ListGrid>(window, QStringLiteral("salesGrid")));
+        saveAtEverySize(window, QStringLiteral("all_sales"), [&] { return test::shown<ListGrid>(window, QStringLiteral("salesGrid")) != nullptr; });
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
         // The customer as the picker sets it on a choice (the account search is the picker's own test).
         grid->customerInputController.setText(QStringLiteral("Anil Kumar"));
         grid->customerController.setText(QStringLiteral("c-1"));
         save(window, QStringLiteral("all_sales_filter"));
-        auto* apply = visible<FilterButton>(visible<FilterSideDialogueWrapper>(window));
+        auto* apply = test::shown<FilterButton>(test::shown<FilterSideDialogueWrapper>(window));
         QVERIFY(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
-        QTRY_VERIFY(!visible<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QTRY_VERIFY_WITH_TIMEOUT(!grid->isWaiting() && !grid->isLoading() && grid->sales.size() == 3, 10000);
         for (const SaleModel& s : grid->sales) QCOMPARE(s.customer->name.value_or(QString()), QStringLiteral("Anil Kumar"));
         save(window, QStringLiteral("all_sales_by_customer"));
         // The panel opens again on the conditions in force.
-        QTest::mouseClick(visible<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<FilterSideDialogueWrapper>(window));
-        QCOMPARE(visible<CustomDropDownList>(window, QStringLiteral("filterType"))->value(), QStringLiteral("Sales"));
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
+        QCOMPARE(test::shown<CustomDropDownList>(window, QStringLiteral("filterType"))->value(), QStringLiteral("Sales"));
         QVERIFY(app.navigator()->goBack());
-        QTRY_VERIFY(!visible<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
 
@@ -196,7 +190,7 @@ private Q_SLOTS:
         DraftSalesController* drafts = nullptr;
         QTRY_VERIFY((drafts = Registry::instance().findIfRegistered<DraftSalesController>()) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(drafts->sales.size() == 2 && !drafts->isLoading(), 10000);
-        saveAtEverySize(window, QStringLiteral("drafts"), [&] { return visible<SaleCard>(window) != nullptr; });
+        saveAtEverySize(window, QStringLiteral("drafts"), [&] { return test::shown<SaleCard>(window) != nullptr; });
         QVERIFY2(!toasts.messages().contains(QStringLiteral("Something is wrong")), qPrintable(toasts.messages().join('\n')));
     }
 
