@@ -163,11 +163,26 @@ private Q_SLOTS:
 
         click(visibleNamed(window, "hrmMenuStaffs"));
         QTRY_VERIFY(visibleNamed(window, "staffGrid"));
+        DataGrid* staffGrid = nullptr;
         QTRY_VERIFY([&] {
             for (DataGrid* g : window->findChildren<DataGrid*>())
-                if (g->isVisible() && g->shown()->rowCount() == 6) return true;
-            return false;
+                if (g->isVisible() && g->shown()->rowCount() == 6) staffGrid = g;
+            return staffGrid != nullptr;
         }());
+        // The status cells as painted: the demo's one inactive member (Suresh) shows "In-Active",
+        // while the value the column filter matches stays "Inactive".
+        QStringList shownStatus;
+        QStringList heldStatus;
+        for (int r = 0; r < staffGrid->shown()->rowCount(); ++r) {
+            const QString id = staffGrid->shown()->shownRow(r).id;
+            shownStatus << id + QLatin1Char('=') + staffGrid->shownText(r, QStringLiteral("status"));
+            heldStatus << id + QLatin1Char('=') +
+                              staffGrid->shown()->index(r, columnIndex(hrm->grid.tableColumns, QStringLiteral("status"))).data().toString();
+        }
+        shownStatus.sort();
+        heldStatus.sort();
+        QCOMPARE(shownStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active", "hu-6=In-Active"}));
+        QCOMPARE(heldStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active", "hu-6=Inactive"}));
         save(window, QStringLiteral("staff_list_1366x768"));
 
         // A new staff member through the side form.
