@@ -114,6 +114,24 @@ public:
         caption->setObjectName(QStringLiteral("scannerCaption"));
         barRow->addWidget(caption, 1, Qt::AlignCenter);
         column->addWidget(bar);
+        // The page's way back without a code: closing it returns the empty text to the caller,
+        // whose page shows again.
+        m_close = new IconButtonV2({.bgColor = QColor(0, 0, 0, 0x80),
+                                    .iconColor = QColor(Qt::white),
+                                    .onTap = [] {
+                                        if (Navigator* n = Navigator::instance()) n->back();
+                                    },
+                                    .icon = IconKind::close,
+                                    .iconsize = 20,
+                                    .radius = 20,
+                                    .horizontalPadding = 10,
+                                    .verticalPadding = 10},
+                                   this);
+        m_close->setObjectName(QStringLiteral("scannerClose"));
+        m_close->setAccessibleName(QStringLiteral("Close"));
+        m_close->setToolTip(QStringLiteral("Close"));
+        m_close->resize(m_close->sizeHint());
+        m_close->move(16, 16);
         if (m_source && m_source->canSwitchCamera()) {
             auto* flip = new QToolButton(this);
             flip->setObjectName(QStringLiteral("switchCamera"));
@@ -151,7 +169,11 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { m_overlay->setGeometry(0, 0, width(), height() - 80); m_overlay->raise(); }
+    void resizeEvent(QResizeEvent*) override {
+        m_overlay->setGeometry(0, 0, width(), height() - 80);
+        m_overlay->raise();
+        m_close->raise();
+    }
 
 private:
     class Overlay : public QWidget {
@@ -180,6 +202,7 @@ private:
     std::unique_ptr<BarcodeScanSource> m_source;
     std::function<void(QString)> m_accept;
     Overlay* m_overlay = nullptr;
+    QWidget* m_close = nullptr;
     bool m_done = false;
 };
 

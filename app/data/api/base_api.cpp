@@ -53,6 +53,7 @@ using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
 
 QObject* g_requestOwner = nullptr;  // the owner of the requests started now (ApiRequestScope)
 bool g_answerAbandoned = false;
+ApiReq::StartObserver g_startObserver;
 constexpr const char* kAbandoned = "kemoraAbandoned";
 
 // Ties a reply to the current scope's owner: the owner's end aborts it.
@@ -172,6 +173,17 @@ bool mayFollow(Follow follow, int status, const QUrl& from, const QUrl& to) {
     return (status == 307 || status == 308) && sameOrigin(from, to);
 }
 
+QByteArray startedMethod(const QNetworkReply* reply) {
+    switch (reply->operation()) {
+    case QNetworkAccessManager::GetOperation: return "GET";
+    case QNetworkAccessManager::PostOperation: return "POST";
+    case QNetworkAccessManager::PutOperation: return "PUT";
+    case QNetworkAccessManager::DeleteOperation: return "DELETE";
+    case QNetworkAccessManager::HeadOperation: return "HEAD";
+    default: return reply->request().attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+    }
+}
+
 // Makes the request for one address; nothing with `error` set when it cannot be made.
 using Sender = std::function<QNetworkReply*(const QUrl& url, QString* error)>;
 
@@ -188,6 +200,7 @@ QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limi
         Exchange ex;
         QNetworkReply* raw = send(url, &ex.failure);
         if (!raw) co_return ex;
+        if (g_startObserver) g_startObserver(startedMethod(raw), raw->url());
         ex.reply.reset(raw);
         tieToOwner(raw, owner);
         const ReplyClock* clock = new ReplyClock(raw, limits);
@@ -528,6 +541,8 @@ QCoro::Task<ApiAnswer> ApiReq::postFormData(ApiPath path, QString fieldName, QSt
 }
 
 bool ApiReq::isAllowedServerUrl(const QUrl& url) { return installation::isSafeServerUrl(url); }
+
+void ApiReq::setStartObserver(StartObserver observer) { g_startObserver = std::move(observer); }
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -52,6 +53,12 @@ public:
     // True while the answer being judged is that of a request whose owner went away: the services
     // layer then shows no failure toast either.
     static bool answerAbandoned();
+
+    // Told of each request as it is handed to the network, in the order the requests start: its
+    // method and address. For tests that check the order of requests sent together (they travel on
+    // separate connections, so the server may get them in another order); the program sets none.
+    using StartObserver = std::function<void(const QByteArray& method, const QUrl& url)>;
+    static void setStartObserver(StartObserver observer);
 
     // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).
     static QCoro::Task<ApiAnswer> get(ApiPath path);

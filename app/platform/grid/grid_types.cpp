@@ -83,6 +83,11 @@ QString cellDisplayText(const GridColumn& column, const QVariant& value, const G
     return standardCellText(column, value);
 }
 
+QString cellShownText(const GridColumn& column, const QVariant& value, const GridRow& row) {
+    if (column.paintedText) return column.paintedText(value, row);
+    return cellDisplayText(column, value, row);
+}
+
 double cellNumber(const QVariant& value) {
     bool ok = false;
     const double d = value.toDouble(&ok);

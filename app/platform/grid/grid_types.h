@@ -51,6 +51,10 @@ struct GridColumn {
     Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     GridFormatter formatter;
     GridCellPainter painter;
+    // The text a painted cell shows when it is not the text the filters and exports read (a status
+    // drawn "In-Active" over the value "Inactive"). The column's painter draws `cellShownText`, and
+    // the grid tells that same text for the cell (DataGrid::shownText).
+    GridFormatter paintedText;
     GridFooter footer = GridFooter::none;
     QString footerText;  // for GridFooter::text, such as "Total"
     std::function<QString()> footerTextOf;  // for GridFooter::text: a text read at each redraw instead
@@ -91,6 +95,8 @@ QString formatNumberPattern(double value, const QString& pattern);
 QString standardCellText(const GridColumn& column, const QVariant& value);
 // What the column shows for the value: its formatter when it has one, else the standard text.
 QString cellDisplayText(const GridColumn& column, const QVariant& value, const GridRow& row);
+// What the cell shows on the screen: the painted text when the column has one, else the display text.
+QString cellShownText(const GridColumn& column, const QVariant& value, const GridRow& row);
 // The number a cell counts as in sums (0 for no value or text that is not a number).
 double cellNumber(const QVariant& value);
 

@@ -511,6 +511,12 @@ bool DataGrid::showFooter() const {
     return model()->isCheckable() && !model()->checkedIds().isEmpty();
 }
 
+QString DataGrid::shownText(int shownRow, const QString& key) const {
+    const int column = columnIndex(model()->columns(), key);
+    if (column < 0 || shownRow < 0 || shownRow >= m_proxy->rowCount()) return {};
+    return m_proxy->index(shownRow, column).data(GridModel::ShownTextRole).toString();
+}
+
 QString DataGrid::footerText(const QString& key) const {
     const int c = columnIndex(m_columns, key);
     if (c < 0) return {};

@@ -116,6 +116,9 @@ public:
     // The footer's visibility and texts again (after what footerShown reads has changed).
     void refreshFooters() { updateFooters(); }
     QString footerText(const QString& key) const;
+    // The text the cell of the shown row and column key shows on the screen (the painted text of a
+    // painted column); empty for a row or key the grid does not show.
+    QString shownText(int shownRow, const QString& key) const;
     GridSnapshot snapshot() const;
     // The frozen panes at their columns' least widths in pixels and a sliver of the middle: what
     // the grid shrinks to on a resize. The panes' current (scaled) widths would hold the window at the size

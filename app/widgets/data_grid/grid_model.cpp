@@ -144,6 +144,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return cellDisplayText(col, value, row);
+    case ShownTextRole:
+        return cellShownText(col, value, row);
     case RawRole:
     case Qt::EditRole:
         return value;

@@ -28,6 +28,8 @@ class GridModel : public QAbstractTableModel {
 public:
     // The raw value of a cell (DisplayRole gives the column's text).
     static constexpr int RawRole = Qt::UserRole + 1;
+    // What the cell shows on the screen (`cellShownText`): the painted text of a painted column.
+    static constexpr int ShownTextRole = Qt::UserRole + 2;
 
     explicit GridModel(QList<GridColumn> columns = {}, QObject* parent = nullptr);
 

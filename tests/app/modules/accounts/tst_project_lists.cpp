@@ -1,6 +1,7 @@
 // The session's project lists against a real HTTP server: the four loads at the start of the
 // projects area and their removal with the session, the projects page query (paging, search, status
 // and priority), its rows, the deletion, and the client paging of the stage and stage-group lists.
+#include "app/data/api/base_api.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
 #include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
@@ -23,6 +24,9 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QSet>
+#include <QUrl>
 #include <QTest>
 
 namespace kemora::project_stages {
@@ -127,17 +131,23 @@ private Q_SLOTS:
     // switch (the session's end) removes all five, so the next sign-in loads fresh ones.
     void sessionLoads() {
         Registry& registry = Registry::instance();
+        // The four start one after another without waiting for each other's answer, each on a
+        // connection of its own: the order they start in is the client's, the order they arrive
+        // in is the network's. So the starts are read where the client hands them to the network.
+        QStringList started;
+        ApiReq::setStartObserver([&started](const QByteArray&, const QUrl& url) { started << url.path(); });
+        const auto unwatch = qScopeGuard([] { ApiReq::setStartObserver({}); });
         {
             // Registered while a page of the area is bound, as a route's binding would.
             Registry::BindingScope page(7);
             registry.putPermanent<ProjectLandingController>(Scope::Session);
         }
+        const QStringList inOrder{"/project/group", "/project", "/project/stage/get/all", "/project/stage-group/get/all"};
+        QCOMPARE(started, inOrder);
         QTRY_COMPARE(server->requests.size(), 4);
-        // The four go out together, so they may reach the server in any order.
-        QStringList paths;
-        for (const auto& r : server->requests) paths << r.path;
-        paths.sort();
-        QCOMPARE(paths, QStringList({"/project", "/project/group", "/project/stage-group/get/all", "/project/stage/get/all"}));
+        QSet<QString> received;
+        for (const auto& r : server->requests) received << r.path;
+        QCOMPARE(received, QSet<QString>(inOrder.begin(), inOrder.end()));
         auto* stagesList = registry.find<ProjectStagesController>();
         QTRY_COMPARE(stagesList->stages.size(), 3);
         // Closing the area's route leaves them: they are kept for the session.

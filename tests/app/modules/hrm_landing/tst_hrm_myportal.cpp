@@ -301,6 +301,50 @@ private Q_SLOTS:
         QCOMPARE(requestsTo(m_f->server, "hrm/app/attendance/get/all"), 1);  // the list is not reloaded by a punch
     }
 
+    // The scanner page's close control ends the punch without a code: no camera, no upload, no
+    // punch, and the portal's dashboard shows again as it was left.
+    void scannerCloseReturnsToThePortal() {
+        answerPortal();
+        int cameraUses = 0;
+        PicturePicker::install(std::make_unique<TestCamera>(TestCamera::Mode::photo, QString(), &cameraUses));
+        setBarcodeScanSourceFactory([] { return std::unique_ptr<BarcodeScanSource>(std::make_unique<ScriptedScanSource>()); });
+        openPortal(staffA());
+        auto opening = m_f->nav->push([] { return new hrm_myportal_landing::HrmMyportalLandingView; });
+        Q_UNUSED(opening);
+        QWidget* portal = m_f->nav->currentWidget();
+        QVERIFY(portal);
+        auto* c = Registry::instance().find<HrmMyportalDashboardController>();
+        QTRY_VERIFY(!c->isLoading.value() && !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
+        const int depth = m_f->nav->depth();
+        const qsizetype sent = m_f->server.requests.size();
+        QAbstractButton* punchIn = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* b : portal->findChildren<QAbstractButton*>(QStringLiteral("punchButton")))
+                if (b->isVisible() && b->accessibleName() == QLatin1String("Punch In")) punchIn = b;
+            return punchIn != nullptr;
+        }());
+        QTest::mouseClick(punchIn, Qt::LeftButton);
+        QWidget* scanner = nullptr;
+        QTRY_VERIFY((scanner = m_f->window->findChild<QWidget*>(QStringLiteral("scannerPage"))) && scanner->isVisible());
+        QCOMPARE(m_f->nav->depth(), depth + 1);
+        QVERIFY(!portal->isVisible());
+        QWidget* close = scanner->findChild<QWidget*>(QStringLiteral("scannerClose"));
+        QVERIFY(close);
+        QTRY_VERIFY(close->isVisible());
+        QCOMPARE(close->accessibleName(), QStringLiteral("Close"));
+        save(m_f->window.get(), QStringLiteral("scanner_400x800"));
+        QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
+        QTRY_VERIFY(!m_f->window->findChild<QWidget*>(QStringLiteral("scannerPage")));
+        QCOMPARE(m_f->nav->depth(), depth);
+        QCOMPARE(m_f->nav->currentWidget(), portal);
+        QTRY_VERIFY(punchIn->isVisible());
+        QCOMPARE(cameraUses, 0);
+        QCOMPARE(c->isLoading.value(), false);
+        QCOMPARE(m_f->server.requests.size(), sent);
+        QCOMPARE(m_f->toasts.messages(), QStringList());
+        QVERIFY(!m_f->nav->isDialogOnTop());
+    }
+
     void badge_data() {
         QTest::addColumn<QJsonObject>("report");
         QTest::addColumn<QString>("badge");

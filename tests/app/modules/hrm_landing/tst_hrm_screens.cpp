@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QToolButton>
 
 namespace tst_hrm_screens {
 
@@ -162,11 +163,26 @@ private Q_SLOTS:
 
         click(visibleNamed(window, "hrmMenuStaffs"));
         QTRY_VERIFY(visibleNamed(window, "staffGrid"));
+        DataGrid* staffGrid = nullptr;
         QTRY_VERIFY([&] {
             for (DataGrid* g : window->findChildren<DataGrid*>())
-                if (g->isVisible() && g->shown()->rowCount() == 6) return true;
-            return false;
+                if (g->isVisible() && g->shown()->rowCount() == 6) staffGrid = g;
+            return staffGrid != nullptr;
         }());
+        // The status cells as painted: the demo's one inactive member (Suresh) shows "In-Active",
+        // while the value the column filter matches stays "Inactive".
+        QStringList shownStatus;
+        QStringList heldStatus;
+        for (int r = 0; r < staffGrid->shown()->rowCount(); ++r) {
+            const QString id = staffGrid->shown()->shownRow(r).id;
+            shownStatus << id + QLatin1Char('=') + staffGrid->shownText(r, QStringLiteral("status"));
+            heldStatus << id + QLatin1Char('=') +
+                              staffGrid->shown()->index(r, columnIndex(hrm->grid.tableColumns, QStringLiteral("status"))).data().toString();
+        }
+        shownStatus.sort();
+        heldStatus.sort();
+        QCOMPARE(shownStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active", "hu-6=In-Active"}));
+        QCOMPARE(heldStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active", "hu-6=Inactive"}));
         save(window, QStringLiteral("staff_list_1366x768"));
 
         // A new staff member through the side form.
@@ -315,6 +331,88 @@ private Q_SLOTS:
     // The demo staff member signs in to the portal on a phone-sized window, punches in by the
     // location's QR code (a picture read by the real decoder) and a photo, and sees "P"; the back
     // office's attendance of today then holds the punch.
+    // The staff member's number signs in to the portal at every width: narrow windows choose the
+    // portal in the platform chooser, wider ones on the number page, where "Add Account" leads
+    // straight. Narrow windows show the portal's dashboard; from 768 px the portal shows its wide
+    // notice under the "HRM" bar, and the dashboard once the window is narrowed.
+    void portalSignsInAtEveryWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("400") << 400;
+        QTest::newRow("767") << 767;
+        QTest::newRow("768") << 768;
+        QTest::newRow("1366") << 1366;
+    }
+    void portalSignsInAtEveryWidth() {
+        QFETCH(int, width);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        const QSize size(width, width >= 1366 ? 768 : 800);
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resizeUntilHeld(window, size);
+        auto find = [&](const char* name) { return visibleNamed(window, QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && !find("loadingOverlay"));
+        click(find("addAccountButton"));
+        const bool narrow = width < 768;
+        if (narrow) {
+            QWidget* tile = nullptr;
+            QTRY_VERIFY([&] {
+                for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
+                    if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
+                return tile != nullptr;
+            }());
+            click(tile);
+            QTRY_VERIFY(find("phoneField"));
+            QVERIFY(!find("platformSwitch"));
+        } else {
+            QTRY_VERIFY(find("phoneField") && find("platformSwitch"));
+            auto* platform = visibleNamed<QLabel>(window, QStringLiteral("signInPlatform"));
+            QVERIFY(platform);
+            QCOMPARE(platform->text(), QStringLiteral("Kemora ERP"));
+            QCOMPARE(find("platformSwitch")->accessibleName(), QStringLiteral("HRM My-Portal"));
+            click(find("platformSwitch"));
+            QCOMPARE(platform->text(), QStringLiteral("HRM My-Portal"));
+            QCOMPARE(find("platformSwitch")->accessibleName(), QStringLiteral("Kemora ERP"));
+            save(window, QStringLiteral("portal_number_page_%1x%2").arg(size.width()).arg(size.height()));
+        }
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000011"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes"));
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+        QVERIFY2(!toasts.messages().contains(QStringLiteral("User Not Found")), qPrintable(toasts.messages().join('|')));
+        QCOMPARE(f.state->userType.value(), QStringLiteral("kemora_hrm_user"));
+        QCOMPARE(f.state->hrmUser.value().firstName.value_or(QString()), QStringLiteral("Hari"));
+        if (!narrow) {
+            QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
+            QCOMPARE(visibleNamed<QLabel>(window, QStringLiteral("portalTitle"))->text(), QStringLiteral("HRM"));
+            QVERIFY(!find("portalTabs"));
+            save(window, QStringLiteral("portal_signed_in_%1x%2").arg(size.width()).arg(size.height()));
+            resizeUntilHeld(window, QSize(400, 800));
+        }
+        QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingSmallscreenView")));
+        auto* dashboard = Registry::instance().findIfRegistered<HrmMyportalDashboardController>();
+        QVERIFY(dashboard);
+        QTRY_VERIFY(!dashboard->isLoading.value());
+        QTRY_VERIFY(visibleNamed<QLabel>(window, QStringLiteral("punchStaffName")));
+        QCOMPARE(visibleNamed<QLabel>(window, QStringLiteral("punchStaffName"))->text(), QStringLiteral("Hari Krishnan"));
+        QTRY_VERIFY(visibleNamed<QLabel>(window, QStringLiteral("punchBadge")));
+        QToolButton* selected = nullptr;
+        for (auto* tab : window->findChildren<QToolButton*>(QStringLiteral("portalTab")))
+            if (tab->isVisible() && tab->isChecked()) selected = tab;
+        QVERIFY(selected);
+        QCOMPARE(selected->text(), QStringLiteral("Dashboard"));
+        save(window, QStringLiteral("portal_dashboard_from_%1").arg(width));
+    }
+
     void portalPunchReachesTheBackOffice() {
         AuthFixture f;
         f.nav.reset();

@@ -105,11 +105,15 @@ QList<GridColumn> drawnColumns(HrmLandingController* c) {
                 p.drawText(cell.adjusted(10, 4, -6, -4), Qt::AlignLeft | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
             };
         } else if (col.key == QLatin1String("status")) {
-            col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+            // Shown "In-Active", while the value the filter matches stays "Inactive".
+            col.paintedText = [](const QVariant& value, const GridRow&) {
+                return value.toString() == QLatin1String("Active") ? QStringLiteral("Active") : QStringLiteral("In-Active");
+            };
+            col.painter = [shown = col](QPainter& p, const QRect& cell, const QVariant& value, const GridRow& row) {
                 const bool active = value.toString() == QLatin1String("Active");
                 p.setPen(active ? kHrmGreen : kHrmOrange);
                 p.setFont(appFont(12, 500));
-                p.drawText(cell, Qt::AlignCenter, active ? QStringLiteral("Active") : QStringLiteral("In-Active"));
+                p.drawText(cell, Qt::AlignCenter, cellShownText(shown, value, row));
             };
         } else if (col.key == QLatin1String("actions")) {
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {

@@ -83,6 +83,14 @@ void openCountryPicker(AuthController* controller) {
     Q_UNUSED(sheet);
 }
 
+const QList<PlatformChoice>& platformChoices() {
+    static const QList<PlatformChoice> choices = {
+        {QStringLiteral("Kemora ERP"), QStringLiteral("Are you a ERP user?  Click Here"), QStringLiteral("kemora_user")},
+        {QStringLiteral("HRM My-Portal"), QStringLiteral("Are you a HRM user?  Click Here"), QStringLiteral("kemora_hrm_user")},
+    };
+    return choices;
+}
+
 void openPlatformChooser(AuthController* controller) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
@@ -98,21 +106,15 @@ void openPlatformChooser(AuthController* controller) {
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             layout->addWidget(divider);
-            const QList<std::tuple<QString, QString, QString>> tiles = {
-                {QStringLiteral("Kemora ERP"), QStringLiteral("Are you a ERP user?  Click Here"),
-                 QStringLiteral("kemora_user")},
-                {QStringLiteral("HRM My-Portal"), QStringLiteral("Are you a HRM user?  Click Here"),
-                 QStringLiteral("kemora_hrm_user")},
-            };
-            for (const auto& [title, subtitle, type] : tiles) {
-                auto* tile = new TapFrame([c, type = type] {
+            for (const PlatformChoice& choice : platformChoices()) {
+                auto* tile = new TapFrame([c, type = choice.userType] {
                     if (c) c->chooseUserType(type);
                 });
                 tile->setObjectName(QStringLiteral("platformTile"));
-                tile->setAccessibleName(title);
+                tile->setAccessibleName(choice.title);
                 auto* t = new QVBoxLayout(tile);
-                t->addWidget(authText(title, 14, 600));
-                t->addWidget(authText(subtitle, 12, 400, Qt::AlignLeft, QColor(0x80, 0x80, 0x88)));
+                t->addWidget(authText(choice.title, 14, 600));
+                t->addWidget(authText(choice.subtitle, 12, 400, Qt::AlignLeft, QColor(0x80, 0x80, 0x88)));
                 layout->addWidget(tile);
             }
             return card;

@@ -17,6 +17,7 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -107,6 +108,49 @@ QWidget* numberRow(AuthController* c, int codeWidth, int height, bool small) {
     return row;
 }
 
+// The wide number page has no platform chooser before it ("Add Account" opens the back office's
+// sign-in at once), so the page itself offers the other door: a staff member of the HRM portal
+// switches to it here, and back. The line names the platform the number is checked against.
+QWidget* platformSwitch(AuthController* c) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* current = static_cast<QLabel*>(authText(QString(), 13, 600, Qt::AlignLeft, ThemeHelper::primaryColor()));
+    current->setObjectName(QStringLiteral("signInPlatform"));
+    column->addWidget(current);
+    QPointer<AuthController> controller(c);
+    auto* other = new TapFrame([controller] {
+        if (!controller) return;
+        for (const PlatformChoice& choice : platformChoices())
+            if (choice.userType != controller->userType.value()) {
+                controller->userType.set(choice.userType);
+                return;
+            }
+    });
+    other->setObjectName(QStringLiteral("platformSwitch"));
+    other->setCursor(Qt::PointingHandCursor);
+    auto* otherLayout = new QVBoxLayout(other);
+    otherLayout->setContentsMargins(0, 0, 0, 0);
+    auto* otherText = static_cast<QLabel*>(authText(QString(), 12, 500, Qt::AlignLeft, QColor(0x80, 0x80, 0x88)));
+    otherLayout->addWidget(otherText);
+    column->addWidget(other);
+    const auto show = [controller, current, other, otherText] {
+        if (!controller) return;
+        for (const PlatformChoice& choice : platformChoices()) {
+            if (choice.userType == controller->userType.value()) {
+                current->setText(choice.title);
+            } else {
+                other->setAccessibleName(choice.title);
+                otherText->setText(choice.title + QStringLiteral(": ") + choice.subtitle);
+            }
+        }
+    };
+    c->userType.subscribe(box, show);
+    show();
+    return box;
+}
+
 QWidget* termsLine() {
     return authText(QStringLiteral("By Continuing, you agree to our Terms & Privacy Policy."), 12, 400, Qt::AlignLeft,
                     QColor(0x80, 0x80, 0x88));
@@ -151,6 +195,7 @@ LoginLargeScreen::LoginLargeScreen(AuthController* c, QWidget* parent) : QWidget
     column->addStretch();
     column->addWidget(authText(QStringLiteral("Get Started Now"), 26, 700));
     column->addWidget(authText(QStringLiteral("Enter Your Mobile Number"), 14, 500));
+    column->addWidget(platformSwitch(c));
     column->addWidget(numberRow(c, 100, 45, false));
     column->addWidget(termsLine());
     column->addSpacing(6);
