@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -86,6 +87,11 @@ void CustomSideNavigationBar::setExpanded(bool expanded) {
 void CustomSideNavigationBar::applyWidth(bool animate) {
     const int target = targetWidth();
     m_animation->stop();
+    // The items show their titles by the same class, and size themselves by it.
+    for (CustomSideMenuItem* item : findChildren<CustomSideMenuItem*>()) {
+        item->updateGeometry();
+        item->update();
+    }
     if (!animate || width() == target) {
         setMinimumWidth(target);
         setMaximumWidth(target);
@@ -99,6 +105,19 @@ void CustomSideNavigationBar::applyWidth(bool animate) {
 void CustomSideNavigationBar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     applyWidth(false);  // the window class is known only once shown
+    // The class follows the window, not this panel: a window resized across 1366 narrows or widens it.
+    if (QWidget* w = window(); w != this && w != m_watchedWindow) {
+        if (m_watchedWindow) m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = w;
+        w->installEventFilter(this);
+    }
+}
+
+bool CustomSideNavigationBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedWindow && event->type() == QEvent::Resize && maximumWidth() != targetWidth() &&
+        m_animation->state() != QAbstractAnimation::Running)
+        applyWidth(false);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CustomSideNavigationBar::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QPointer>
 #include <functional>
 
 class QPropertyAnimation;
@@ -39,16 +40,18 @@ public:
     CustomSideNavigationBar(QList<QWidget*> items, bool expanded, QWidget* parent = nullptr);
     // Changes the expanded flag; the width follows over 200 ms.
     void setExpanded(bool expanded);
-    // 260 when expanded outside the medium class, else 100.
+    // 260 when expanded outside the medium class, else 100; followed as the window is resized.
     int targetWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWidth(bool animate);
     bool m_expanded;
+    QPointer<QWidget> m_watchedWindow;
     QPropertyAnimation* m_animation;
 };
 

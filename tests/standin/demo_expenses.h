@@ -4,7 +4,8 @@
 // has rows for today and pages of 25. And its landed cost vouchers, kept in the document store:
 // GET "landed-cost/get" pages them (from 0, sorted by "finalTotal" or "date"), GET
 // "landed-cost/get/detail/<id>" reads one, POST "landed-cost/create" keeps a new one (with a voucher
-// number, its item count and quantity), PATCH "landed-cost/update/<id>" replaces one, DELETE
+// number, its item count and quantity, and the administrator as who added it), PATCH
+// "landed-cost/update/<id>" replaces one (who added it kept), DELETE
 // "landed-cost/delete/<id>" removes one. POST "expenseCategory" keeps a new expense category. Header-only.
 #pragma once
 
@@ -68,10 +69,17 @@ public:
                 return Reply{400, {{"success", false}, {"response", "Charges and items are required"}}};
             QJsonObject kept = counted(body);
             kept.remove("_id");
+            // The service records who added it: the demo's administrator, the one who signs in.
+            if (kept.value("addedBy").toObject().value("_id").toString().isEmpty())
+                kept.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
             return Reply{201, {{"success", true}, {"data", m_store.add(kLanded, kept)}}};
         }
         if (path.startsWith(QLatin1String("landed-cost/update/")) && method == QLatin1String("PATCH")) {
-            if (const auto kept = m_store.replace(kLanded, path.mid(19), counted(body))) return Reply{200, {{"success", true}, {"data", *kept}}};
+            QJsonObject changed = counted(body);
+            // Who added a voucher stays as it was recorded.
+            if (const auto stored = m_store.find(kLanded, path.mid(19)); stored && stored->contains("addedBy"))
+                changed.insert("addedBy", stored->value("addedBy"));
+            if (const auto kept = m_store.replace(kLanded, path.mid(19), changed)) return Reply{200, {{"success", true}, {"data", *kept}}};
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
         // A new expense category: kept for the list of categories and given back with its id.

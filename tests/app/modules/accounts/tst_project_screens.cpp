@@ -7,6 +7,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/theme/themedata.h"
+#include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/layout/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/side_menu.h"
@@ -22,6 +23,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/side_menu.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -96,9 +98,9 @@ class TestProjectScreens : public QObject {
         else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
     }
     static void choosePage(QWidget* window, const QString& caption) {
-        QToolButton* tab = nullptr;
+        QAbstractButton* tab = nullptr;
         QTRY_VERIFY([&] {
-            for (QToolButton* b : window->findChildren<QToolButton*>(QStringLiteral("projectPageTab")))
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("projectPageTab")))
                 if (b->isVisible() && b->text() == caption) tab = b;
             return tab != nullptr;
         }());
@@ -327,6 +329,159 @@ private Q_SLOTS:
     // The logo of the area's bar: on a medium window it goes back to the shell with its drawer (the side
     // menu) open; on a large one it does nothing. The small bar's account menu "Settings" opens the
     // shell's settings page.
+    // The area's side menu by window width: its titles, 260 wide, from 1366; its icons alone, 100
+    // wide, on medium windows. It follows the window as it is resized (the window is opened at the
+    // other class first), and an entry chosen by its icon alone opens its page.
+    void sideMenuByWidth_data() {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("menuWidth");
+        QTest::addColumn<bool>("titles");
+        QTest::newRow("large") << QSize(1024, 768) << QSize(1366, 768) << 260 << true;
+        QTest::newRow("medium, widest") << QSize(1366, 768) << QSize(1365, 768) << 100 << false;
+        QTest::newRow("medium") << QSize(1366, 768) << QSize(1024, 768) << 100 << false;
+        QTest::newRow("medium, narrowest") << QSize(1366, 768) << QSize(768, 768) << 100 << false;
+    }
+    void sideMenuByWidth() {
+        QFETCH(QSize, from);
+        QFETCH(QSize, size);
+        QFETCH(int, menuWidth);
+        QFETCH(bool, titles);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(from);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, from);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        choosePage(window, QStringLiteral("Projects"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectsGrid")));
+        resize(window, size);
+        CustomSideNavigationBar* menu = nullptr;
+        QTRY_VERIFY((menu = shownChild<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr && menu->width() == menuWidth);
+        QList<CustomSideMenuItem*> items;
+        for (CustomSideMenuItem* item : menu->findChildren<CustomSideMenuItem*>(QStringLiteral("projectPageTab")))
+            if (item->isVisible()) items << item;
+        QCOMPARE(items.size(), 4);
+        for (CustomSideMenuItem* item : items) {
+            QCOMPARE(item->showsTitle(), titles);
+            QCOMPARE(item->isSelected(), item->text() == QLatin1String("Projects"));
+            QTRY_VERIFY2(item->mapTo(menu, QPoint(item->width(), 0)).x() <= menu->width(), qPrintable(item->text()));
+        }
+        // The page takes the rest of the row, whichever of its layouts that width gives.
+        QWidget* list = shownChild<QWidget>(window, QStringLiteral("ProjectsViewView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->mapTo(window, QPoint(0, 0)).x(), menu->mapTo(window, QPoint(0, 0)).x() + menu->width());
+        QTRY_COMPARE(list->width(), window->width() - menu->width());
+        save(window, QStringLiteral("side_menu"));
+        // "More" by its icon: the tiles, "More" selected in the menu made again.
+        for (CustomSideMenuItem* item : items)
+            if (item->text() == QLatin1String("More")) QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(menuWidth / 2 - 7, item->height() / 2));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTRY_VERIFY((menu = shownChild<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr);
+        bool moreSelected = false;
+        for (CustomSideMenuItem* item : menu->findChildren<CustomSideMenuItem*>(QStringLiteral("projectPageTab")))
+            if (item->isSelected()) moreSelected = item->text() == QLatin1String("More");
+        QVERIFY(moreSelected);
+    }
+
+    // The projects page by window width: the grid with its pager from 768; below, one card a project
+    // with "Status:" and "Priority:" over their chips (white on the primary colour and on green, the
+    // priority 10 pixels under the status), "Dead-End: " and the end date in orange, centred; no
+    // pager (the cards of the loaded page scroll) and a floating "+" at the bottom right that opens
+    // the project form.
+    void projectsByWidth_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("large") << QSize(1366, 768) << false;
+        QTest::newRow("medium") << QSize(1024, 768) << false;
+        QTest::newRow("small") << QSize(400, 800) << true;
+    }
+    void projectsByWidth() {
+        QFETCH(QSize, size);
+        QFETCH(bool, small);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
+        QVERIFY(list);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        resize(window, size);
+        choosePage(window, QStringLiteral("Projects"));
+        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
+        QTRY_VERIFY(shownChild<QWidget>(window, small ? QStringLiteral("projectCard") : QStringLiteral("projectsGrid")));
+        QCOMPARE(shownChild<QWidget>(window, QStringLiteral("projectsPager")) != nullptr, !small);
+        QWidget* add = shownChild<QWidget>(window, QStringLiteral("newProjectButton"));
+        if (!small) {
+            QVERIFY(shownChild<QWidget>(window, QStringLiteral("newProjectButton")));
+            QVERIFY(!shownChild<QWidget>(window, QStringLiteral("projectCard")));
+            save(window, QStringLiteral("by_width"));
+            return;
+        }
+        // The card of the demo's first project.
+        ProjectModel showroom;
+        for (const ProjectModel& p : list->projects.value())
+            if (p.name == std::optional<QString>(QStringLiteral("Showroom Renovation"))) showroom = p;
+        QVERIFY(showroom.endDate.has_value());
+        QWidget* card = nullptr;
+        for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("projectCard")))
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (w->isVisible() && l->text() == QLatin1String("Showroom Renovation")) card = w;
+        QVERIFY(card);
+        QStringList captions;
+        for (QLabel* l : card->findChildren<QLabel*>()) captions << l->text();
+        QVERIFY2(captions.contains(QStringLiteral("Status:")) && captions.contains(QStringLiteral("Priority:")), qPrintable(captions.join('|')));
+        auto* status = card->findChild<QLabel*>(QStringLiteral("statusChip"));
+        auto* priority = card->findChild<QLabel*>(QStringLiteral("priorityChip"));
+        QVERIFY(status && priority);
+        QCOMPARE(status->text(), QStringLiteral("Processing"));
+        QCOMPARE(priority->text(), QStringLiteral("High"));
+        // As drawn: the chip's ground beside its text, and its text white.
+        const auto ground = [](QLabel* chip) { return chip->grab().toImage().pixelColor(int(4 * chip->devicePixelRatioF()), int(chip->height() / 2 * chip->devicePixelRatioF())); };
+        QVERIFY2(near(ground(status), ThemeHelper::primaryColor()), qPrintable(ground(status).name()));
+        QVERIFY2(near(ground(priority), QColor::fromRgba(palette::kSuccess)), qPrintable(ground(priority).name()));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(priority->palette().color(QPalette::WindowText), QColor(Qt::white));
+        // The caption sits at the left of the card, its chip at the right.
+        QVERIFY(status->mapTo(card, QPoint(status->width(), 0)).x() > card->width() - 40);
+        QVERIFY(priority->mapTo(card, QPoint(0, 0)).y() - (status->mapTo(card, QPoint(0, status->height())).y()) >= 10);
+        auto* deadEnd = card->findChild<QLabel*>(QStringLiteral("deadEnd"));
+        QVERIFY(deadEnd);
+        QCOMPARE(deadEnd->text(), QStringLiteral("Dead-End: ") + showroom.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")));
+        QCOMPARE(deadEnd->palette().color(QPalette::WindowText), QColor::fromRgba(0xFFF6761A));
+        QVERIFY(deadEnd->alignment() & Qt::AlignHCenter);
+        QVERIFY(deadEnd->width() > card->width() - 40);
+        // Every card built, the floating "+" over them at the bottom right.
+        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("projectCard")).size(), list->projects.size());
+        QVERIFY(add);
+        QWidget* page = shownChild<QWidget>(window, QStringLiteral("ProjectsViewMobileView"));
+        QVERIFY(page && page->isAncestorOf(add));
+        const QRect at(add->mapTo(page, QPoint(0, 0)), add->size());
+        QCOMPARE(at.right(), page->width() - 21);
+        QCOMPARE(at.bottom(), page->height() - 21);
+        save(window, QStringLiteral("by_width"));
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QCOMPARE(app.navigator()->currentArguments(), QVariant());
+    }
+
     void barLeadsToTheShell_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("drawer");

@@ -1,14 +1,15 @@
 // The landed cost voucher form in the program's window on the stand-in: the list's "New Voucher"
 // opens it; a purchase is chosen and added, its items listed, a charge typed and spread by quantity,
 // and Save keeps the voucher, which the reloaded list shows. Its row's edit button opens it again
-// with what was kept, and the edit is saved. Below 768 the form is the desktop notice. PNGs at
-// 1366 x 768 and 400 x 800.
+// with what was kept, and the edit is saved. A saved voucher's row opens its own page, which shows
+// what was kept. Below 768 the form is the desktop notice. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 #include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace tst_add_landed_cost_voucher_screen {
@@ -266,6 +269,191 @@ private Q_SLOTS:
         QTRY_VERIFY((yes = visibleIn<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+    }
+
+    // The round trip through the voucher's own page: a voucher typed in the form and saved, its row
+    // tapped in the list, and the page shows what was kept: the header, the purchase, the charge,
+    // each item's cost, charge share and landed cost, and the sums. Its Edit opens the form on it;
+    // the edit saved, the page shows it. At 1366 x 768 and 400 x 800.
+    void savedVoucherInItsPage() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        resizeTo(window, {1366, 768});
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
+        Q_UNUSED(opened);
+        LandedCostVouchersController* list = nullptr;
+        QTRY_VERIFY((list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr);
+        auto idle = [list] { return !list->isLoading() && !list->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(!list->vouchers.isEmpty() && idle(), 10000);
+        const qsizetype before = list->vouchers.size();
+
+        // The form: one purchase, its items, two charges spread by amount, a narration.
+        QTest::mouseClick(visibleIn<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_VERIFY(visibleIn<AddLandedCostVoucherLargeView>(window));
+        QPointer<AddLandedCostVoucherController> c = Registry::instance().find<AddLandedCostVoucherController>();
+        pick(visibleIn<PickerCore>(window, "landedCostPurchase"), QStringLiteral("PV"));
+        QTRY_VERIFY(c->selectedPurchase.value().id.has_value());
+        const PurchaseModel purchase = c->selectedPurchase.value();
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "addPurchaseButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->voucher.value().voucherLines.size(), 1);
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->voucher.value().itemLines.size(), 2);
+        const auto charge = [&](const QString& amount, const QString& narration) {
+            pick(visibleIn<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
+            QTRY_VERIFY(c->crAccount.value().id.has_value());
+            pick(visibleIn<PickerCore>(window, "chargeDr"), QStringLiteral("Shop Rent"));
+            QTRY_VERIFY(c->drAccount.value().id.has_value());
+            QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeAmount"));
+            QTest::keyClicks(QApplication::focusWidget(), amount);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeNarration"));
+            QTest::keyClicks(QApplication::focusWidget(), narration);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        charge(QStringLiteral("70"), QStringLiteral("Lorry"));
+        QTRY_COMPARE(c->voucher.value().sundryLines.size(), 1);
+        charge(QStringLiteral("30.5"), QStringLiteral("Loading"));
+        QTRY_COMPARE(c->voucher.value().sundryLines.size(), 2);
+        {
+            QComboBox* box = visibleIn<CustomDropDownList>(window, "distributionMethod")->comboBox();
+            box->setCurrentIndex(box->findText(QStringLiteral("Amount")));
+            Q_EMIT box->activated(box->currentIndex());
+        }
+        QTRY_COMPARE(c->voucher.value().amountDistributionMethod.value_or(QString()), QStringLiteral("Amount"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
+        QTRY_VERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty() && c->voucher.value().itemLines.at(0).addCharges.value_or(0) > 0);
+        c->narrationController.setText(QStringLiteral("Freight and loading"));
+        const QList<landed_cost_voucher_model::ItemLine> typed = c->voucher.value().itemLines;
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Success"), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->vouchers.size() == before + 1 && idle(), 10000);
+        LandedCostVoucherModel kept;
+        for (const LandedCostVoucherModel& v : list->vouchers)
+            if (v.narration == std::optional<QString>(QStringLiteral("Freight and loading"))) kept = v;
+        QVERIFY(kept.id.has_value() && !kept.voucherNo.value_or(QString()).isEmpty());
+
+        // Its row, tapped away from its buttons: the voucher's own page.
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownGrid(window)) != nullptr && grid->shown()->shownCount() == before + 1);
+        int row = -1;
+        for (int r = 0; r < grid->shown()->rowCount(); ++r)
+            if (grid->shown()->shownRow(r).id == *kept.id) row = r;
+        QVERIFY(row >= 0);
+        QTableView* rows = grid->view(DataGrid::middlePane);
+        const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
+        rows->scrollTo(rows->model()->index(row, total));
+        QRect cell;
+        QTRY_VERIFY((cell = rows->visualRect(rows->model()->index(row, total))).isValid() && rows->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
+        QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{*kept.id});
+        auto value = [window](const QString& field) -> QString {
+            for (QWidget* f : window->findChildren<QWidget*>(QStringLiteral("field:") + field))
+                if (f->isVisible())
+                    if (auto* v = f->findChild<QLabel*>(QStringLiteral("value"))) return v->text();
+            return QStringLiteral("<none>");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(value(QStringLiteral("Voucher No")) == *kept.voucherNo, 10000);
+        QCOMPARE(value(QStringLiteral("Date")), kept.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm a")));
+        QCOMPARE(value(QStringLiteral("Distribution Method")), QStringLiteral("Amount"));
+        QCOMPARE(value(QStringLiteral("Narration")), QStringLiteral("Freight and loading"));
+        QCOMPARE(value(QStringLiteral("Added By")), QStringLiteral("Asha (Admin)"));
+        QCOMPARE(value(QStringLiteral("Purchases")), purchase.voucherNo.value_or(QString()));
+        QCOMPARE(value(QStringLiteral("Total Amount")), QStringLiteral("100.50"));
+        auto tableOf = [window](const char* name) -> DataGrid* {
+            for (DataGrid* g : window->findChildren<DataGrid*>(QString::fromLatin1(name)))
+                if (g->isVisible()) return g;
+            return nullptr;
+        };
+        auto cellOf = [](DataGrid* g, int r, const char* key) {
+            return g->shown()->index(r, columnIndex(g->shown()->columns(), QString::fromLatin1(key))).data(Qt::DisplayRole).toString();
+        };
+        DataGrid* purchases = tableOf("landedPurchases");
+        QVERIFY(purchases);
+        QCOMPARE(purchases->shown()->rowCount(), 1);
+        QCOMPARE(cellOf(purchases, 0, "voucherNo"), purchase.voucherNo.value_or(QString()));
+        QCOMPARE(cellOf(purchases, 0, "voucherType"), QStringLiteral("Purchase Invoice"));
+        QCOMPARE(cellOf(purchases, 0, "supplier"), purchase.supplier ? purchase.supplier->name.value_or(QString()) : QString());
+        DataGrid* charges = tableOf("landedCharges");
+        QCOMPARE(charges->shown()->rowCount(), 2);
+        QCOMPARE(cellOf(charges, 0, "cr"), QStringLiteral("Bank Loan"));
+        QCOMPARE(cellOf(charges, 0, "dr"), QStringLiteral("Shop Rent"));
+        QCOMPARE(cellOf(charges, 1, "amount"), QStringLiteral("30.50"));
+        QCOMPARE(cellOf(charges, 1, "narration"), QStringLiteral("Loading"));
+        QCOMPARE(charges->footerText(QStringLiteral("amount")), QStringLiteral("100.50"));
+        // Each item as the form spread it: its charge share in proportion to its value, its landed
+        // cost its cost with that share; the shares add up to the charges.
+        DataGrid* items = tableOf("landedItems");
+        QCOMPARE(items->shown()->rowCount(), 2);
+        double shares = 0;
+        for (int r = 0; r < 2; ++r) {
+            const landed_cost_voucher_model::ItemLine& l = typed.at(r);
+            const double cost = l.quantity.value_or(0) * l.purchasePriceExc.value_or(0);
+            const double share = std::round(l.addCharges.value_or(0) * l.quantity.value_or(0) * 10000) / 10000;
+            shares += share;
+            QCOMPARE(cellOf(items, r, "item"), l.product->name.value_or(QString()));
+            QCOMPARE(cellOf(items, r, "cost"), QString::number(cost, 'f', 2));
+            QCOMPARE(cellOf(items, r, "chargeShare"), QString::number(share, 'f', 2));
+            QCOMPARE(cellOf(items, r, "landedUnit"), QString::number(l.landedCost.value_or(0), 'f', 2));
+            QCOMPARE(cellOf(items, r, "landedTotal"), QString::number(cost + share, 'f', 2));
+        }
+        QCOMPARE(qRound64(shares * 100), qint64(10050));
+        QCOMPARE(items->footerText(QStringLiteral("chargeShare")), QStringLiteral("100.50"));
+        QCOMPARE(visibleIn<QLabel>(window, "totalCharges")->text(), QStringLiteral("100.50"));
+        QCOMPARE(visibleIn<QLabel>(window, "totalSpread")->text(), QStringLiteral("100.50"));
+        const double itemsCost = typed.at(0).quantity.value_or(0) * typed.at(0).purchasePriceExc.value_or(0) +
+                                 typed.at(1).quantity.value_or(0) * typed.at(1).purchasePriceExc.value_or(0);
+        QCOMPARE(visibleIn<QLabel>(window, "totalLanded")->text(), QString::number(itemsCost + 100.5, 'f', 2));
+        savePng(window, QStringLiteral("detail"));
+        // The page scrolled down to its items and sums.
+        {
+            QScrollArea* page = nullptr;
+            for (QScrollArea* a : window->findChildren<QScrollArea*>())
+                if (a->isVisible() && a->isAncestorOf(items)) page = a;
+            QVERIFY(page);
+            page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+            QTRY_VERIFY(page->viewport()->rect().contains(page->viewport()->mapFrom(window, visibleIn<QLabel>(window, "totalLanded")->mapTo(window, QPoint(0, 0)))));
+            savePng(window, QStringLiteral("detail_end"));
+        }
+
+        // The small window: the same voucher in cards.
+        resizeTo(window, {400, 800});
+        QTRY_VERIFY(visibleIn<QWidget>(window, "landedCostVoucherDetailMobile"));
+        auto line = [window](const QString& label) -> QString {
+            vouchers::LineDataWidget* l = visibleIn<vouchers::LineDataWidget>(window, QStringLiteral("line:") + label);
+            return l ? l->valueLabel()->text() : QStringLiteral("<none>");
+        };
+        QTRY_COMPARE(line(QStringLiteral("Voucher No :")), *kept.voucherNo);
+        QCOMPARE(line(QStringLiteral("Narration :")), QStringLiteral("Freight and loading"));
+        QCOMPARE(line(QStringLiteral("Charges Spread :")), QStringLiteral("100.50"));
+        savePng(window, QStringLiteral("detail"));
+        resizeTo(window, {1366, 768});
+
+        // Edit: the form on this voucher; saved, the page shows the change.
+        QWidget* edit = nullptr;
+        QTRY_VERIFY((edit = visibleIn<QWidget>(window, QStringLiteral("editButton"))) != nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
+        c = Registry::instance().find<AddLandedCostVoucherController>();
+        QTRY_VERIFY_WITH_TIMEOUT(c->isEdit.value() && !c->isLoading.value(), 10000);
+        QCOMPARE(c->voucher.value().id, kept.id);
+        c->narrationController.setText(QStringLiteral("Freight, loading, checked"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Updated Successfully"), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
+        QTRY_COMPARE_WITH_TIMEOUT(value(QStringLiteral("Narration")), QStringLiteral("Freight, loading, checked"), 10000);
+        QCOMPARE(value(QStringLiteral("Added By")), QStringLiteral("Asha (Admin)"));
+        QCOMPARE(tableOf("landedItems")->footerText(QStringLiteral("chargeShare")), QStringLiteral("100.50"));
     }
 };
 

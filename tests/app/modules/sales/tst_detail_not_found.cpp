@@ -44,6 +44,10 @@ private Q_SLOTS:
                                           << "Expense purchase not found" << QSize(1366, 768);
         QTest::newRow("expense purchase, small") << "/expense-purchase-detail" << "/expense-purchase/single" << "No such expense"
                                                  << "Expense purchase not found" << QSize(400, 800);
+        QTest::newRow("landed cost voucher") << "/landed-cost-voucher-detail" << "/landed-cost/get/detail/gone-1" << "Voucher not found"
+                                             << "Landed cost voucher not found" << QSize(1366, 768);
+        QTest::newRow("landed cost voucher, small") << "/landed-cost-voucher-detail" << "/landed-cost/get/detail/gone-1" << "Voucher not found"
+                                                    << "Landed cost voucher not found" << QSize(400, 800);
     }
     void saysNotFound() {
         QFETCH(QString, route);

@@ -328,7 +328,7 @@ private Q_SLOTS:
     }
 
     // The landed cost vouchers: the demo's three in the grid with the total of their charges; a row
-    // opens the voucher's page; the delete button asks, deletes and says so; the small window's
+    // opens the voucher's page with that voucher; the delete button asks, deletes and says so; the small window's
     // notice.
     void landedCostVouchers() {
         AuthFixture f;
@@ -364,7 +364,14 @@ private Q_SLOTS:
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
         QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
-        QCOMPARE(labelText(window, "detailPlaceholder"), QString("LandedCostVoucherDetailView is working"));
+        // The voucher of that row, as the server keeps it.
+        const QString firstNo = grid->shown()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"))).data().toString();
+        QVERIFY(!firstNo.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (QWidget* field : window->findChildren<QWidget*>(QStringLiteral("field:Voucher No")))
+                if (auto* v = field->findChild<QLabel*>(QStringLiteral("value")); v && field->isVisible()) return v->text() == firstNo;
+            return false;
+        }(), 10000);
         save(window, QStringLiteral("landed_cost_voucher_detail"));
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));

@@ -13,7 +13,9 @@
 #include "app/widgets/account_menu.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/shell_host.h"
+#include "app/widgets/side_menu.h"
 #include "app/widgets/top_bars.h"
 
 #include <QFrame>
@@ -132,47 +134,51 @@ QWidget* areaLayout(bool small) {
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     column->addLayout(middle, 1);
-    auto* tabsBox = new QFrame(page);
-    tabsBox->setObjectName(small ? QStringLiteral("projectBottomBar") : QStringLiteral("projectSideMenu"));
-    QBoxLayout* tabs = small ? static_cast<QBoxLayout*>(new QHBoxLayout(tabsBox)) : static_cast<QBoxLayout*>(new QVBoxLayout(tabsBox));
-    tabs->setContentsMargins(8, 8, 8, 8);
-    tabs->setSpacing(6);
+    const QList<IconKind> icons{IconKind::grid, IconKind::folder, IconKind::chart, IconKind::more};
+    auto* stackBox = new QWidget(page);
+    auto* stack = new QStackedLayout(stackBox);
+    // The small layout's bottom bar: a button per entry, the selected one in the filled form of its icon.
+    QList<QToolButton*> buttons;
+    QPointer<QVBoxLayout> menuColumn;
     if (small) {
+        auto* tabsBox = new QFrame(page);
+        tabsBox->setObjectName(QStringLiteral("projectBottomBar"));
+        auto* tabs = new QHBoxLayout(tabsBox);
+        tabs->setContentsMargins(8, 8, 8, 8);
+        tabs->setSpacing(6);
         tabsBox->setAutoFillBackground(true);
         QPalette pal = tabsBox->palette();
         pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
         tabsBox->setPalette(pal);
+        for (int i = 0; i < kPages.size(); ++i) {
+            auto* b = new QToolButton(tabsBox);
+            b->setObjectName(QStringLiteral("projectPageTab"));
+            b->setText(kPages.at(i));
+            b->setCheckable(true);
+            b->setAutoRaise(true);
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            b->setMinimumHeight(52);
+            QObject::connect(b, &QToolButton::clicked, b, [self, i] {
+                if (self) self->selectedPage.set(i);
+            });
+            tabs->addWidget(b, 1);
+            buttons << b;
+        }
+        middle->addWidget(stackBox, 1);
+        column->addWidget(tabsBox);
     } else {
-        tabsBox->setFixedWidth(190);
-        tabsBox->setStyleSheet(QStringLiteral("#projectSideMenu{border-right:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+        // The shared side menu, expanded: it narrows to its icons by itself on medium windows.
+        auto* menuSlot = new QWidget(page);
+        menuColumn = new QVBoxLayout(menuSlot);
+        menuColumn->setContentsMargins(0, 0, 0, 0);
+        middle->addWidget(menuSlot);
+        middle->addWidget(stackBox, 1);
     }
-    const QList<IconKind> icons{IconKind::grid, IconKind::folder, IconKind::chart, IconKind::more};
-    QList<QToolButton*> buttons;
-    for (int i = 0; i < kPages.size(); ++i) {
-        auto* b = new QToolButton(tabsBox);
-        b->setObjectName(QStringLiteral("projectPageTab"));
-        b->setText(kPages.at(i));
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(small ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
-        b->setSizePolicy(small ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
-        b->setMinimumHeight(small ? 52 : 40);
-        if (!small) b->setMinimumWidth(170);
-        QObject::connect(b, &QToolButton::clicked, b, [self, i] {
-            if (self) self->selectedPage.set(i);
-        });
-        tabs->addWidget(b, small ? 1 : 0);
-        buttons << b;
-    }
-    if (!small) tabs->addStretch(1);
-    auto* stackBox = new QWidget(page);
-    auto* stack = new QStackedLayout(stackBox);
-    if (!small) middle->addWidget(tabsBox);
-    middle->addWidget(stackBox, 1);
-    if (small) column->addWidget(tabsBox);
     // A page is built when first chosen and kept while the area is shown.
     auto built = std::make_shared<QHash<int, QPointer<QWidget>>>();
-    auto show = [self, stack, buttons, built, icons, small] {
+    auto menu = std::make_shared<QPointer<QWidget>>();
+    auto show = [self, stack, buttons, built, icons, small, menuColumn, menu] {
         if (!self) return;
         const int index = qBound(0, self->selectedPage.value(), int(kPages.size()) - 1);
         QPointer<QWidget>& shown = (*built)[index];
@@ -181,13 +187,31 @@ QWidget* areaLayout(bool small) {
             stack->addWidget(shown);
         }
         stack->setCurrentWidget(shown);
+        if (menuColumn) {
+            // The items draw their selection as built: the menu is made again for each choice.
+            if (QWidget* old = *menu) {
+                menuColumn->removeWidget(old);
+                retireWidget(old);
+            }
+            QList<QWidget*> items;
+            for (int i = 0; i < kPages.size(); ++i) {
+                auto* item = new CustomSideMenuItem(kPages.at(i), icons.at(i), [self, i] {
+                    if (self) self->selectedPage.set(i);
+                }, i == index, true);
+                item->setObjectName(QStringLiteral("projectPageTab"));
+                items << item;
+            }
+            auto* bar = new CustomSideNavigationBar(items, true);
+            bar->setObjectName(QStringLiteral("projectSideMenu"));
+            menuColumn->addWidget(bar);
+            *menu = bar;
+        }
         for (int i = 0; i < buttons.size(); ++i) {
             const bool on = i == index;
             QToolButton* b = buttons.at(i);
             b->setChecked(on);
             const QColor ink = on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor();
-            // The bottom bar's selected destination shows the filled form of its icon.
-            b->setIcon(makeIcon(icons.at(i), ink, 18, small && on ? IconStyle::solid : IconStyle::outline));
+            b->setIcon(makeIcon(icons.at(i), ink, 18, on ? IconStyle::solid : IconStyle::outline));
             b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px 10px;text-align:left;color:%1;background:%2;}")
                                  .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
         }

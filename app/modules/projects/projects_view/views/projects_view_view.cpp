@@ -188,10 +188,21 @@ QWidget* largeView(ProjectsViewController* c, bool topLevel) {
     return view;
 }
 
-QWidget* chip(const QString& text, const QColor& colour) {
-    auto* label = new CustomText(text.isEmpty() ? QStringLiteral("-") : text, {.size = 11, .color = colour, .weight = 500});
-    label->setStyleSheet(QStringLiteral("padding:2px 10px;border-radius:10px;background:%1;").arg(withOpacity(colour, 0.14).name(QColor::HexArgb)));
+// A filled chip: white text on `colour`.
+QWidget* chip(const QString& text, const QColor& colour, const char* name) {
+    auto* label = new CustomText(text.isEmpty() ? QStringLiteral("-") : text, {.size = 11, .color = QColor(Qt::white), .weight = 500});
+    label->setObjectName(QString::fromLatin1(name));
+    label->setStyleSheet(QStringLiteral("padding:2px 10px;border-radius:8px;background:%1;").arg(colour.name(QColor::HexArgb)));
     return label;
+}
+
+// A caption at the left and its chip at the right.
+QHBoxLayout* chipLine(const QString& caption, QWidget* chipWidget) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(new CustomText(caption, {.size = 12}));
+    line->addStretch(1);
+    line->addWidget(chipWidget);
+    return line;
 }
 
 QWidget* projectCard(ProjectsViewController* c, const ProjectModel& p) {
@@ -217,15 +228,37 @@ QWidget* projectCard(ProjectsViewController* c, const ProjectModel& p) {
     const QString staff = p.assignedStaff ? p.assignedStaff->name.value_or(QString()) : QString();
     v->addWidget(new CustomText(QStringLiteral("Client Name:   ") + customer, {.size = 12}));
     v->addWidget(new CustomText(QStringLiteral("Team:   ") + staff, {.size = 12}));
-    auto* chips = new QHBoxLayout;
-    chips->addWidget(chip(p.status.value_or(QString()), ThemeHelper::primaryColor()));
-    chips->addWidget(chip(p.priority.value_or(QString()), kOrange));
-    chips->addStretch(1);
-    const QString end = p.endDate ? p.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    chips->addWidget(new CustomText(QStringLiteral("Dead-End: ") + end, {.size = 12, .color = QColor(Qt::gray)}));
+    // The priority 10 pixels under the status.
+    auto* chips = new QVBoxLayout;
+    chips->setSpacing(10);
+    chips->addLayout(chipLine(QStringLiteral("Status:"), chip(p.status.value_or(QString()), ThemeHelper::primaryColor(), "statusChip")));
+    chips->addLayout(chipLine(QStringLiteral("Priority:"), chip(p.priority.value_or(QString()), QColor::fromRgba(palette::kSuccess), "priorityChip")));
     v->addLayout(chips);
+    // A project without an end date shows the caption alone.
+    const QString end = p.endDate ? p.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    auto* deadEnd = new CustomText(QStringLiteral("Dead-End: ") + end, {.size = 12, .color = kOrange, .align = Qt::AlignCenter});
+    deadEnd->setObjectName(QStringLiteral("deadEnd"));
+    v->addWidget(deadEnd);
     return card;
 }
+
+// Keeps `button` at the bottom right of `page`, over its content.
+class BottomRightCorner : public QObject {
+public:
+    BottomRightCorner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) { page->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && m_button) {
+            const QSize s = m_button->sizeHint();
+            m_button->setGeometry(m_page->width() - s.width() - 20, m_page->height() - s.height() - 20, s.width(), s.height());
+            m_button->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_page;
+    QPointer<QWidget> m_button;
+};
 
 QWidget* smallView(ProjectsViewController* c, bool topLevel) {
     QPointer<ProjectsViewController> self(c);
@@ -244,15 +277,18 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
     again->setObjectName(QStringLiteral("refreshButton"));
     auto* filter = new AppBarButtonMobile(IconKind::filter, [self] { if (self) openProjectsFilter(self); });
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* add = new AppBarButtonMobile(IconKind::add, [] { push(QStringLiteral("/add-project")); });
-    add->setObjectName(QStringLiteral("newProjectButton"));
     bar->addWidget(again);
     bar->addWidget(filter);
-    bar->addWidget(add);
     column->addLayout(bar);
+    // No pager here: the cards of the loaded page scroll.
     auto* body = new QVBoxLayout;
     column->addLayout(body, 1);
-    column->addWidget(pager(c));
+    // The floating "+": a new project.
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                      .onTap = [] { push(QStringLiteral("/add-project")); }, .tooltip = QStringLiteral("New Project")},
+                                      view);
+    add->setObjectName(QStringLiteral("newProjectButton"));
+    new BottomRightCorner(view, add);
     auto content = std::make_shared<QPointer<QWidget>>();
     auto show = [self, body, content] {
         if (QWidget* old = *content) {

@@ -5,11 +5,9 @@
 
 namespace kemora {
 
+// The detail's controller lives with its route: each opening loads its own voucher.
 struct LandedCostVoucherDetailBinding {
-    static void dependencies() {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<LandedCostVoucherDetailController>()) r.lazyPut<LandedCostVoucherDetailController>();
-    }
+    static void dependencies() { Registry::instance().lazyPut<LandedCostVoucherDetailController>(); }
 };
 
 }  // namespace kemora
