@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/timing.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
@@ -76,13 +77,10 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     top->addWidget(pill);
     column->addLayout(top);
     column->addWidget(inkLabel(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
-    auto* body = inkLabel(QString(), 12, Qt::gray, 400, this);
+    // At most two lines at whatever width the card has, the second cut with an ellipsis.
+    auto* body = new CustomText(lorem(), {.size = 12, .color = QColor(Qt::gray), .weight = 400,
+                                          .align = Qt::AlignLeft | Qt::AlignTop, .maxLines = 2}, this);
     body->setObjectName(QStringLiteral("ticketBody"));
-    body->setWordWrap(true);
-    // At most two lines, cut with an ellipsis.
-    const QFontMetrics fm(body->font());
-    body->setText(fm.elidedText(lorem(), Qt::ElideRight, 2 * 300));
-    body->setMaximumHeight(2 * fm.lineSpacing() + 2);
     column->addWidget(body);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(inkLabel(QStringLiteral("Posted at 12:45 AM"), 12, Qt::gray, 400, this));
