@@ -131,10 +131,13 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     };
     applySelection();
     c->selectedIds.subscribe(page, applySelection);
-    // A new page keeps the ticks of the rows it still holds, and only those.
-    c->contacts.subscribe(page, [controller, rows] {
-        if (controller) controller->setSelection(rows->checkedIds());
-    });
+    // A new page keeps the ticks of the rows it still holds, and only those (a long page's rows
+    // are built a slice at a time: then once they are in).
+    const auto keepShownTicks = [controller, rows] {
+        if (controller && !rows->isBuildingRows()) controller->setSelection(rows->checkedIds());
+    };
+    c->contacts.subscribe(page, keepShownTicks);
+    QObject::connect(rows, &GridModel::rowsBuilt, page, keepShownTicks);
     // A new sort reloads the page (the server's order wins; the grid sorts the rows it holds).
     const auto watchSort = [controller](DataGrid* g) {
         if (!g) return;

@@ -418,6 +418,25 @@ private Q_SLOTS:
         }
     }
 
+    // Another page keeps the ticks of the rows it still shows, and only those: the check box is
+    // off unless the whole new page is ticked.
+    void ticksFollowThePage() {
+        CrmContactsController* c = openList({1366, 768});
+        QVERIFY(c);
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() && list->grid()->shown()->rowCount() == 4);
+        auto* selectAll = shown<QCheckBox>(page(), "batchSelect");
+        QVERIFY(selectAll);
+        click(selectAll);
+        QCOMPARE(c->selectedIds.value().size(), 4);
+        m_page.insert("docs", QJsonArray{contact(3), contact(5)});
+        c->getData(2, 25);
+        QTRY_VERIFY(!c->isLoading.value() && c->contacts.size() == 2);
+        QTRY_COMPARE(c->selectedIds.value(), QStringList{"c-3"});
+        QVERIFY(!selectAll->isChecked());
+        QTRY_VERIFY(list->grid() && list->grid()->model()->checkedIds() == QStringList{"c-3"});
+    }
+
     // One batch update at a time: a second save while the first runs is refused.
     void batchUpdateOneAtATime() {
         test::ToastRecorder toasts;
