@@ -14,6 +14,10 @@ namespace kemora::crm_contacts {
 void registerRoutes(ScreenRoutes& routes) {
     CrmContactsController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
     AddContactController::openDialog = &showContactDialog;
+    CrmContactsController::openBatchDialog = &showBatchUpdateDialog;
+    CrmContactsController::closeBatchDialog = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
     AddContactController::closeDialog = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };

@@ -16,6 +16,11 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QVariantAnimation>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -222,6 +227,175 @@ private Q_SLOTS:
         timing::setScale(1);
     }
 
+    // A real press-move-release drag pages the carousel: the press lands on a card's text, the pages
+    // follow the pointer and snap on release. A drag, like a dot tap, holds the automatic play from
+    // the press until the move has reached its page; the next automatic step then waits a whole
+    // interval (and slides) from there, and goes on from the page reached.
+    void carouselManualMoveHoldsAutoPlay_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<double>("slots");  // the drag, in page slots; negative: to the left
+        QTest::addColumn<int>("page");
+        QTest::newRow("half a page left: the next page") << "drag" << -0.5 << 1;
+        QTest::newRow("half a page right: round to the last") << "drag" << 0.5 << 2;
+        QTest::newRow("a quarter left: the neighbour") << "drag" << -0.25 << 1;
+        QTest::newRow("a tenth: back to where it was") << "drag" << -0.1 << 0;
+        QTest::newRow("a page and a half left: two on") << "drag" << -1.5 << 2;
+        QTest::newRow("third dot") << "dot" << 0.0 << 2;
+    }
+    void carouselManualMoveHoldsAutoPlay() {
+        QFETCH(QString, how);
+        QFETCH(double, slots);
+        QFETCH(int, page);
+        timing::setScale(0.05);  // 4 s → 200 ms, the slide 40 ms
+        const auto restore = qScopeGuard([] { timing::setScale(1); });
+        TicketSlider slider;
+        slider.autoPlayTimer()->stop();  // nothing moves by itself before the manual move
+        slider.resize(400, 220);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> reachedAt;
+        QList<int> reached;
+        connect(&slider, &TicketSlider::pageReached, &slider, [&](int index) {
+            reachedAt << clock.elapsed();
+            reached << index;
+        });
+        if (how == QLatin1String("drag")) {
+            QLabel* text = nullptr;
+            for (QLabel* l : slider.pages().at(0)->findChildren<QLabel*>())
+                if (l->text() == QLatin1String("How to deposit money to my portal?")) text = l;
+            QVERIFY(text);
+            QWidget* vp = slider.viewport();
+            const QPoint start = text->mapTo(vp, text->rect().center());
+            const double slot = vp->width() * TicketSlider::kViewportFraction;
+            const int dx = qRound(slots * slot);
+            QTest::mousePress(text, Qt::LeftButton, {}, text->rect().center());
+            QVERIFY(!slider.autoPlayTimer()->isActive());
+            // Moves and the release go to the box that stays put: the card under the pointer moves
+            // with the drag.
+            for (int step = 1; step <= 4; ++step) QTest::mouseMove(vp, start + QPoint(dx * step / 4, 0));
+            QVERIFY2(std::abs(slider.position() + dx / slot) < 0.01, qPrintable(QString::number(slider.position())));
+            QVERIFY(!slider.autoPlayTimer()->isActive());
+            QTest::mouseRelease(vp, Qt::LeftButton, {}, start + QPoint(dx, 0));
+        } else {
+            QTest::mouseClick(slider.dots().at(page), Qt::LeftButton);
+        }
+        QVERIFY(slider.isSliding());
+        QVERIFY(!slider.autoPlayTimer()->isActive());  // held while the manual move slides
+        QTRY_COMPARE(reached.size(), 1);
+        QCOMPARE(reached.first(), page);
+        QCOMPARE(slider.currentIndex(), page);
+        QCOMPARE(slider.position(), double(page));
+        // The automatic play goes on from the page reached, a whole interval after it was reached.
+        QTRY_COMPARE(reached.size(), 2);
+        QCOMPARE(reached.at(1), (page + 1) % slider.pageCount());
+        QVERIFY2(reachedAt.at(1) - reachedAt.at(0) >= timing::scaled(4000) + timing::scaled(800) / 2,
+                 qPrintable(QString::number(reachedAt.at(1) - reachedAt.at(0))));
+    }
+
+    // Holding the carousel without moving holds the automatic play; letting go starts a whole
+    // interval again.
+    void carouselHeldWithoutMoving() {
+        timing::setScale(0.05);
+        const auto restore = qScopeGuard([] { timing::setScale(1); });
+        TicketSlider slider;
+        slider.autoPlayTimer()->stop();
+        slider.resize(400, 220);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        slider.autoPlayTimer()->start();
+        QTest::mousePress(slider.viewport(), Qt::LeftButton);
+        QVERIFY(!slider.autoPlayTimer()->isActive());
+        QTest::mouseRelease(slider.viewport(), Qt::LeftButton);
+        QVERIFY(!slider.isSliding());
+        QVERIFY(slider.autoPlayTimer()->isActive());
+        QSignalSpy changed(&slider, &TicketSlider::pageChanged);
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(changed.first().at(0).toInt(), 1);
+    }
+
+    // Pages of 16 : 9 on 0.8 of the width, no higher than the box; the centre page in the middle,
+    // the side pages 0.3 smaller.
+    void carouselPagesAreSixteenByNine_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("400: as high as the box") << 400 << QSize(302, 170);
+        QTest::newRow("767: as high as the box") << 767 << QSize(302, 170);
+        QTest::newRow("300: 0.8 of the width") << 300 << QSize(240, 135);
+    }
+    void carouselPagesAreSixteenByNine() {
+        QFETCH(int, width);
+        QFETCH(QSize, page);
+        TicketSlider slider;
+        slider.autoPlayTimer()->stop();
+        slider.resize(width, 220);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        QTRY_COMPARE(slider.viewport()->width(), width);
+        const QRect centre = slider.pages().at(0)->geometry();
+        QCOMPARE(centre.size(), page);
+        QVERIFY(std::abs(centre.center().x() - width / 2) <= 1);
+        QCOMPARE(centre.top(), qRound((TicketSlider::kHeight - page.height()) / 2.0));
+        for (int side : {1, 2}) {
+            const QSize s = slider.pages().at(side)->size();
+            QVERIFY2(std::abs(s.width() - page.width() * 0.7) <= 1 && std::abs(s.height() - page.height() * 0.7) <= 1,
+                     qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height())));
+        }
+    }
+
+    // The tile's bottom border takes the theme's border colour; when the theme changes it moves to
+    // the new one over 200 ms (driven here through the animation's own time), and is drawn so.
+    void expansionTileBorderFollowsTheTheme() {
+        timing::setTransitionScale(1);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([before] {
+            QApplication::setPalette(before);
+            timing::setTransitionScale(0);
+        });
+        QWidget box;  // the list that holds the tile, as on the screen
+        auto* column = new QVBoxLayout(&box);
+        auto& tile = *new MyExpansionTile(QStringLiteral("How do tickets get issued"), {}, &box);
+        column->addWidget(&tile);
+        box.resize(300, 60);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QColor light = getBorderColor(true, false);
+        const QColor dark = getBorderColor(false, false);
+        QVERIFY(light != dark);
+        QCOMPARE(tile.borderColor(), light);
+        QPalette night = before;
+        night.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x2A));
+        QApplication::setPalette(night);
+        QCoreApplication::sendPostedEvents();  // the palette reaches the widgets as a posted event (no timer runs here)
+        QVERIFY(!getThemeStatus());
+        QVariantAnimation* a = tile.borderAnimation();
+        QCOMPARE(a->state(), QAbstractAnimation::Running);
+        QCOMPARE(a->duration(), MyExpansionTile::kBorderMs);
+        QCOMPARE(tile.borderTarget(), dark);
+        QCOMPARE(tile.borderColor(), light);
+        a->pause();
+        a->setCurrentTime(MyExpansionTile::kBorderMs / 2);
+        const QColor half = tile.borderColor();
+        QVERIFY2(std::abs(half.redF() - (light.redF() + dark.redF()) / 2) < 0.02 &&
+                     std::abs(half.alphaF() - (light.alphaF() + dark.alphaF()) / 2) < 0.02,
+                 qPrintable(half.name(QColor::HexArgb)));
+        QSignalSpy done(a, &QAbstractAnimation::finished);
+        a->resume();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(tile.borderColor(), dark);
+        const QImage drawn = tile.grab().toImage();
+        // The border line is drawn at the bottom, over the page's own colour.
+        QVERIFY(drawn.pixelColor(drawn.width() / 2, drawn.height() - 1) != drawn.pixelColor(drawn.width() / 2, drawn.height() - 4));
+        QVERIFY(drawn.save(screenshotDir() + QStringLiteral("/support_expansion_tile_dark.png")));
+        // Back to the light theme: the same way back.
+        QApplication::setPalette(before);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(tile.borderTarget(), light);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(tile.borderColor(), light);
+    }
+
     void expansionTileToggles() {
         QLabel* answer = new QLabel(QStringLiteral("answer"));
         MyExpansionTile tile(QStringLiteral("What Try and bey srvice"), {answer});
@@ -233,6 +407,49 @@ private Q_SLOTS:
         QVERIFY(answer->isVisible());
         QTest::mouseClick(tile.arrowButton(), Qt::LeftButton);
         QVERIFY(!tile.isExpanded() && !tile.showsUpArrow());
+    }
+
+    // On the screen itself: the small layout's carousel paged by a drag in the window, the large
+    // layout's questions with one opened.
+    void carouselAndQuestionsOnTheScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small: the carousel") << QSize(400, 800);
+        QTest::newRow("large: the questions") << QSize(1366, 768);
+    }
+    void carouselAndQuestionsOnTheScreen() {
+        QFETCH(QSize, size);
+        timing::setScale(1);
+        AuthFixture f(size);
+        open(f, QStringLiteral("/help-support"));
+        const bool small = size.width() < 768;
+        QVERIFY(waitFor(f, small ? "helpSupportSmall" : "helpSupportLarge"));
+        const QString file = screenshotDir() + QStringLiteral("/help_support_%1_%2x%3.png")
+                                                   .arg(small ? QStringLiteral("carousel") : QStringLiteral("questions"))
+                                                   .arg(size.width())
+                                                   .arg(size.height());
+        if (small) {
+            TicketSlider* slider = nullptr;
+            QTRY_VERIFY((slider = f.nav->currentWidget()->findChild<TicketSlider*>()) && slider->isVisible());
+            QTRY_VERIFY(!slider->isSliding());
+            const int from = slider->currentIndex();
+            QCOMPARE(slider->pages().at(from)->size(), TicketSlider::pageSize(slider->viewport()->width()).toSize());
+            QSignalSpy reached(slider, &TicketSlider::pageReached);
+            QWidget* vp = slider->viewport();
+            const QPoint start = vp->rect().center();
+            QTest::mousePress(vp, Qt::LeftButton, {}, start);
+            for (int step = 1; step <= 5; ++step) QTest::mouseMove(vp, start - QPoint(30 * step, 0));
+            QTest::mouseRelease(vp, Qt::LeftButton, {}, start - QPoint(150, 0));
+            QVERIFY(reached.wait(10000));
+            QCOMPARE(reached.first().at(0).toInt(), (from + 1) % slider->pageCount());
+            QCOMPARE(slider->currentIndex(), (from + 1) % slider->pageCount());
+        } else {
+            QList<MyExpansionTile*> tiles;
+            QTRY_VERIFY(!(tiles = f.nav->currentWidget()->findChildren<MyExpansionTile*>()).isEmpty());
+            QTest::mouseClick(tiles.first()->arrowButton(), Qt::LeftButton);
+            QVERIFY(tiles.first()->isExpanded() && !tiles.last()->isExpanded());
+            QCOMPARE(tiles.last()->borderColor(), getBorderColor(getThemeStatus(), false));
+        }
+        QVERIFY(grabSettled(f.window.get()).save(file));
     }
 
     void receivedMessageIsCutAfterFiveLines() {

@@ -4,6 +4,8 @@
 // contact detail page, the small layout's cards; PNGs at 1366 × 768 and 400 × 800; a page of 1,000
 // contacts built within its bound.
 #include "app/helpers/export/export_helper.h"
+#include "app/helpers/link_opener.h"
+#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
 #include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/modules/shell/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -26,7 +28,9 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -49,6 +53,14 @@ namespace {
 const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+
+struct LinkRecorder : LinkOpener {
+    QList<QUrl> links;
+    bool openLink(const QUrl& url) override {
+        links << url;
+        return true;
+    }
+};
 
 template <class T = QWidget>
 T* shown(QWidget* root, const QString& name) {
@@ -238,6 +250,214 @@ private Q_SLOTS:
         QCOMPARE(body.value("addedBy").toObject().value("name").toString(), QString("Asha"));
         QTRY_VERIFY(!shown(m_window.host(), "contactDialog"));
         QTRY_VERIFY(requests().size() > loads);
+    }
+
+    // The card's three round buttons call, mail and WhatsApp the contact through the system's link
+    // handler; a contact without a phone or an e-mail has that button off.
+    void cardButtonsReachTheContact_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("link");  // empty: the button is off
+        QTest::newRow("call") << 1 << "callContact" << "tel:9847000002";
+        QTest::newRow("mail") << 1 << "mailContact" << "mailto:c2@example.com";
+        QTest::newRow("whatsapp") << 1 << "whatsappContact" << "https://wa.me/9847000002?text=";
+        QTest::newRow("no e-mail: mail off") << 0 << "mailContact" << "";
+        QTest::newRow("no phone: call off") << 2 << "callContact" << "";
+        QTest::newRow("no phone: whatsapp off") << 2 << "whatsappContact" << "";
+    }
+    void cardButtonsReachTheContact() {
+        QFETCH(int, card);
+        QFETCH(QString, button);
+        QFETCH(QString, link);
+        m_page.insert("docs", QJsonArray{contact(1), contact(2), QJsonObject{{"_id", "c-9"}, {"firstName", "Solo"}}});
+        LinkRecorder links;
+        LinkOpener::install(&links);
+        const auto restore = qScopeGuard([&links] { LinkOpener::uninstall(&links); });
+        CrmContactsController* c = openList({400, 800});
+        QVERIFY(c);
+        QList<QWidget*> cards;
+        QTRY_COMPARE((cards = page()->findChildren<QWidget*>("contactCard")).size(), 3);
+        auto* b = cards.at(card)->findChild<RoundedIconButton*>(button);
+        QVERIFY(b);
+        QCOMPARE(b->isEnabled(), !link.isEmpty());
+        click(b);
+        if (link.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(links.links.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(links.links.size(), 1);
+        QCOMPARE(links.links.first().toString(), link);
+    }
+
+    // Batch update against the loopback server: the check box ticks the page, "Batch Update" opens
+    // its dialog over the contact form's text and number fields, and the save sends one contact
+    // update per ticked contact: the whole record, with a line for every field and the typed value
+    // in its field's line (a field left empty keeps the contact's own value). A refusal stops the
+    // run, keeps the dialog and reloads the page.
+    void batchUpdate_data() {
+        QTest::addColumn<QString>("tick");   // "none", "page" (the check box) or "c-2" (one row)
+        QTest::addColumn<bool>("fields");    // the contact form has fields to set
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<int>("refuseAt");   // the update refused (1 = the first); 0: none
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("nothing ticked") << "none" << true << "Acme" << 0 << QStringList{} << "Please Select Contacts";
+        QTest::newRow("no field to set") << "page" << false << "Acme" << 0 << QStringList{} << "No Contact Fields To Update";
+        QTest::newRow("nothing typed") << "page" << true << "" << 0 << QStringList{} << "Please Enter A Value To Update";
+        QTest::newRow("the whole page") << "page" << true << "Acme" << 0 << QStringList{"c-1", "c-2", "c-3", "c-4"}
+                                        << "Batch Update Success";
+        QTest::newRow("one row") << "c-2" << true << "Acme" << 0 << QStringList{"c-2"} << "Batch Update Success";
+        QTest::newRow("second refused") << "page" << true << "Acme" << 2 << QStringList{"c-1", "c-2"} << "1 of 4 contacts updated";
+    }
+    void batchUpdate() {
+        QFETCH(QString, tick);
+        QFETCH(bool, fields);
+        QFETCH(QString, company);
+        QFETCH(int, refuseAt);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, toast);
+        test::ToastRecorder toasts;
+        QJsonObject first = contact(1);
+        first.insert("dataLines", QJsonArray{QJsonObject{{"customFieldId", "f-seats"}, {"customFieldType", "number"}, {"key", "Seats"},
+                                                         {"value", "12"}, {"group", "additional"}}});
+        m_page.insert("docs", QJsonArray{first, contact(2), contact(3), contact(4)});
+        custom_field_widget_model::FormLines lines;
+        if (fields) {
+            CustomFieldWidgetModel companyField;
+            companyField.id = "f-company";
+            companyField.title = "Company";
+            companyField.type = "text";
+            CustomFieldWidgetModel seats;
+            seats.id = "f-seats";
+            seats.title = "Seats";
+            seats.type = "number";
+            CustomFieldWidgetModel kind;  // a choice list: the batch has no input for it
+            kind.id = "f-kind";
+            kind.title = "Kind";
+            kind.type = "select";
+            lines.general = {companyField, kind};
+            lines.additional = {seats};
+        }
+        const auto previous = AddContactController::contactFormLines;
+        const auto restore = qScopeGuard([previous] { AddContactController::contactFormLines = previous; });
+        AddContactController::contactFormLines = [lines] { return lines; };
+        int updates = 0;
+        m_server->on(kApi + "crm/contact/update", [&](const test::RecordedRequest&) {
+            ++updates;
+            if (updates == refuseAt)
+                return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Contact is locked"}});
+            return ScriptedAnswer::json(ok(QJsonObject()));
+        }, "PATCH");
+        CrmContactsController* c = openList({1366, 768});
+        QVERIFY(c);
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() && list->grid()->shown()->rowCount() == 4);
+        auto* selectAll = shown<QCheckBox>(page(), "batchSelect");
+        QVERIFY(selectAll);
+        QVERIFY(!selectAll->isChecked());
+        if (tick == QLatin1String("page")) {
+            click(selectAll);
+            QCOMPARE(c->selectedIds.value(), (QStringList{"c-1", "c-2", "c-3", "c-4"}));
+            QCOMPARE(list->grid()->model()->checkedIds(), c->selectedIds.value());
+            QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 4"));
+            QVERIFY(selectAll->isChecked());
+        } else if (tick != QLatin1String("none")) {
+            list->grid()->model()->setChecked(tick, true);
+            QCOMPARE(c->selectedIds.value(), QStringList{tick});
+            QVERIFY(!selectAll->isChecked());
+        }
+        const int loads = int(requests().size());
+        click(shown(page(), "batchUpdate"));
+        QWidget* dialog = nullptr;
+        if (tick == QLatin1String("none") || !fields) {
+            QTRY_COMPARE(toasts.messages().value(0), toast);
+            QVERIFY(!shown(m_window.host(), "batchUpdateDialog"));
+            return;
+        }
+        QTRY_VERIFY((dialog = shown(m_window.host(), "batchUpdateDialog")) != nullptr);
+        const QList<CustomInputFormField*> inputs = test::shownAll<CustomInputFormField>(dialog, "batchField");
+        QCOMPARE(inputs.size(), 2);  // Company and Seats; the choice list has none
+        QCOMPARE(shown<QLabel>(dialog, "batchCount")->text(), QStringLiteral("Selected : %1").arg(c->selectedIds.value().size()));
+        if (tick == QLatin1String("page")) shot("contacts_batch_dialog");
+        inputs.first()->lineEdit()->setFocus();
+        QTest::keyClicks(inputs.first()->lineEdit(), company);
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        if (sent.isEmpty()) {
+            QTRY_COMPARE(toasts.messages().value(0), toast);
+            QVERIFY(shown(m_window.host(), "batchUpdateDialog"));
+            QCOMPARE(updates, 0);
+            return;
+        }
+        QTRY_VERIFY(toasts.messages().contains(toast));
+        QTRY_VERIFY(!c->isBatchSaving.value());
+        QStringList ids;
+        for (const test::RecordedRequest& r : m_server->requestsTo(kApi + "crm/contact/update")) {
+            const QJsonObject body = r.json().toObject();
+            ids << body.value("_id").toString();
+            QCOMPARE(body.value("addedBy").toObject().value("name").toString(), QString("Asha"));  // the whole record
+            QHash<QString, QString> values;
+            for (const QJsonValue& l : body.value("dataLines").toArray())
+                values.insert(l.toObject().value("customFieldId").toString(), l.toObject().value("value").toString());
+            QCOMPARE(values.value("f-company"), company);
+            QCOMPARE(values.value("f-seats"), body.value("_id").toString() == "c-1" ? QString("12") : QString());
+            QVERIFY(values.contains("f-kind"));
+        }
+        QCOMPARE(ids, sent);
+        QTRY_VERIFY(requests().size() > loads);  // reloaded: the page shows what was kept
+        QTRY_VERIFY(!c->isLoading.value());
+        if (refuseAt) {
+            QVERIFY(toasts.messages().contains("Contact is locked"));
+            QVERIFY(shown(m_window.host(), "batchUpdateDialog"));
+            QCOMPARE(c->selectedIds.value().size(), 4);  // the ticks stay for another try
+        } else {
+            QTRY_VERIFY(!shown(m_window.host(), "batchUpdateDialog"));
+            QVERIFY(c->selectedIds.value().isEmpty());
+            QTRY_VERIFY(list->grid() && list->grid()->model()->checkedIds().isEmpty());
+            QVERIFY(!selectAll->isChecked());
+        }
+    }
+
+    // Another page keeps the ticks of the rows it still shows, and only those: the check box is
+    // off unless the whole new page is ticked.
+    void ticksFollowThePage() {
+        CrmContactsController* c = openList({1366, 768});
+        QVERIFY(c);
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() && list->grid()->shown()->rowCount() == 4);
+        auto* selectAll = shown<QCheckBox>(page(), "batchSelect");
+        QVERIFY(selectAll);
+        click(selectAll);
+        QCOMPARE(c->selectedIds.value().size(), 4);
+        m_page.insert("docs", QJsonArray{contact(3), contact(5)});
+        c->getData(2, 25);
+        QTRY_VERIFY(!c->isLoading.value() && c->contacts.size() == 2);
+        QTRY_COMPARE(c->selectedIds.value(), QStringList{"c-3"});
+        QVERIFY(!selectAll->isChecked());
+        QTRY_VERIFY(list->grid() && list->grid()->model()->checkedIds() == QStringList{"c-3"});
+    }
+
+    // One batch update at a time: a second save while the first runs is refused.
+    void batchUpdateOneAtATime() {
+        test::ToastRecorder toasts;
+        CustomFieldWidgetModel companyField;
+        companyField.id = "f-company";
+        companyField.title = "Company";
+        companyField.type = "text";
+        const auto previous = AddContactController::contactFormLines;
+        const auto restore = qScopeGuard([previous] { AddContactController::contactFormLines = previous; });
+        AddContactController::contactFormLines = [companyField] { return custom_field_widget_model::FormLines{{companyField}, {}}; };
+        m_server->on(kApi + "crm/contact/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+        CrmContactsController* c = openList({1366, 768});
+        QVERIFY(c);
+        c->batchSelectHandler(true);
+        c->setBatchValue("f-company", "Acme");
+        auto firstRun = c->batchUpdateHandler();
+        QVERIFY(c->isBatchSaving.value());
+        QVERIFY(!test::await(c->batchUpdateHandler()));
+        QCOMPARE(toasts.messages().value(0), QString("Please Wait While We Save Changes"));
+        QVERIFY(test::await(std::move(firstRun)));
+        QCOMPARE(m_server->requestsTo(kApi + "crm/contact/update").size(), 4);
     }
 
     // A page of 1,000 contacts with data lines: read, and its rows built, within the bound.

@@ -5,7 +5,13 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
+
+#include <QJsonDocument>
 
 #include <QPainter>
 #include <QPointer>
@@ -113,6 +119,110 @@ QCoro::Task<> CrmContactsController::getAllContact() {
         setPageCounts(*this, page);
     }
     isLoading.set(false);
+}
+
+void CrmContactsController::setSelection(const QStringList& ids) {
+    selectedIds.set(ids);
+    // The check box shows whether the whole page is ticked.
+    batchSelect.set(!contacts.isEmpty() && ids.size() == contacts.size());
+}
+
+void CrmContactsController::batchSelectHandler(bool on) {
+    QStringList ids;
+    if (on)
+        for (const CrmContactModel& c : contacts)
+            if (c.id && !c.id->isEmpty()) ids << *c.id;
+    selectedIds.set(ids);
+    batchSelect.set(on && !ids.isEmpty());
+}
+
+QList<CustomFieldWidgetModel> CrmContactsController::batchFields() const {
+    const custom_field_widget_model::FormLines lines =
+        AddContactController::contactFormLines ? AddContactController::contactFormLines() : custom_field_widget_model::FormLines{};
+    QList<CustomFieldWidgetModel> out;
+    for (const QList<CustomFieldWidgetModel>* list : {&lines.general, &lines.additional})
+        for (const CustomFieldWidgetModel& f : *list) {
+            const QString type = f.type.value_or(QString());
+            if (f.id && (type == QLatin1String("text") || type == QLatin1String("number") || type == QLatin1String("numerical")))
+                out << f;
+        }
+    return out;
+}
+
+void CrmContactsController::showBatchUpdateDialogue() {
+    if (selectedIds.value().isEmpty()) {
+        snackbarV2(AlertType::warning, QStringLiteral("Please Select Contacts"));
+        return;
+    }
+    if (batchFields().isEmpty()) {
+        snackbarV2(AlertType::warning, QStringLiteral("No Contact Fields To Update"));
+        return;
+    }
+    batchValues.clear();
+    if (openBatchDialog) openBatchDialog(this);
+}
+
+void CrmContactsController::setBatchValue(const QString& fieldId, const QString& value) { batchValues.insert(fieldId, value); }
+
+QJsonObject CrmContactsController::batchBody(const CrmContactModel& contact) const {
+    custom_field_widget_model::FormLines lines =
+        AddContactController::contactFormLines ? AddContactController::contactFormLines() : custom_field_widget_model::FormLines{};
+    CrmContactModel c = contact;
+    custom_field_widget_model::syncDataLines(c.dataLines, lines, custom_field_widget_model::DataLineForm::Contact);
+    for (DataLine& line : c.dataLines) {
+        const QString id = line.customFieldId.value_or(QString());
+        const QString value = batchValues.value(id).trimmed();
+        if (!id.isEmpty() && !value.isEmpty()) line.value = value;
+    }
+    return c.toJson();
+}
+
+QCoro::Task<bool> CrmContactsController::batchUpdateHandler() {
+    const QStringList ids = selectedIds.value();
+    if (ids.isEmpty()) {
+        snackbarV2(AlertType::warning, QStringLiteral("Please Select Contacts"));
+        co_return false;
+    }
+    bool anyValue = false;
+    for (auto it = batchValues.cbegin(); it != batchValues.cend(); ++it) anyValue = anyValue || !it.value().trimmed().isEmpty();
+    if (!anyValue) {
+        snackbarV2(AlertType::warning, QStringLiteral("Please Enter A Value To Update"));
+        co_return false;
+    }
+    const SaveInFlight saving(this, isBatchSaving);
+    if (!saving) {
+        snackbarV2(AlertType::warning, QStringLiteral("Please Wait While We Save Changes"));
+        co_return false;
+    }
+    QPointer<CrmContactsController> self(this);
+    const PageWatch dialog;  // the batch dialog: closed after the run only while it is still on top
+    // Every body is made now, from the page as it was when the save was pressed.
+    QStringList bodies;
+    for (const QString& id : ids)
+        for (const CrmContactModel& c : contacts)
+            if (c.id.value_or(QString()) == id) bodies << QString::fromUtf8(QJsonDocument(batchBody(c)).toJson(QJsonDocument::Compact));
+    qsizetype kept = 0;
+    for (const QString& body : bodies) {
+        auto call = CrmServices::updateContact(body);
+        const bool saved = co_await std::move(call);
+        if (!self) co_return false;
+        if (!saved) break;  // the service has said why
+        ++kept;
+    }
+    if (kept < bodies.size()) {
+        if (kept > 0) snackbarV2(AlertType::warning, QStringLiteral("%1 of %2 contacts updated").arg(kept).arg(bodies.size()));
+        auto reload = getAllContact();
+        Q_UNUSED(reload);
+        co_return false;
+    }
+    snackbarV2(AlertType::success, QStringLiteral("Batch Update Success"));
+    if (closeBatchDialog && dialog.stillShown()) closeBatchDialog();
+    batchValues.clear();
+    selectedIds.set({});
+    batchSelect.set(false);
+    auto reload = getAllContact();
+    Q_UNUSED(reload);
+    co_return true;
 }
 
 }  // namespace kemora

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -124,6 +125,50 @@ void showContactDialog(AddContactController* controller) {
                                                    }});
             frame->setObjectName(QStringLiteral("contactDialog"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isSaving);
+            return static_cast<QWidget*>(frame);
+        },
+        false);
+}
+
+void showBatchUpdateDialog(CrmContactsController* controller) {
+    QPointer<CrmContactsController> c(controller);
+    openFilterSideDialogue(
+        [c]() -> QWidget* {
+            if (!c) return new QWidget;
+            auto* body = new QWidget;
+            body->setObjectName(QStringLiteral("batchForm"));
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(0, 10, 0, 10);
+            column->setSpacing(12);
+            auto* count = new CustomText(QStringLiteral("Selected : %1").arg(c->selectedIds.value().size()), {.size = 13, .weight = 500}, body);
+            count->setObjectName(QStringLiteral("batchCount"));
+            column->addWidget(count);
+            column->addWidget(new CustomText(QStringLiteral("Fields left empty stay as they are."), {.size = 12, .color = QColor(Qt::gray)}, body));
+            for (const CustomFieldWidgetModel& field : c->batchFields()) {
+                const QString id = field.id.value_or(QString());
+                const QString type = field.type.value_or(QString());
+                InputFieldOptions o;
+                o.hintText = field.title.value_or(QString());
+                o.textAlign = Qt::AlignLeft;
+                o.required = false;
+                if (type != QLatin1String("text")) o.keyboardType = InputKind::number;
+                o.onChanged = [c, id](const QString& t) {
+                    if (c) c->setBatchValue(id, t);
+                };
+                auto* input = new CustomInputFormField(o, body);
+                input->setObjectName(QStringLiteral("batchField"));
+                column->addWidget(new FormChildWithTitle(field.title.value_or(QString()), input, {}, body));
+            }
+            column->addStretch(1);
+            auto* scroll = new QScrollArea;
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(body);
+            auto* frame = new SideDialogueWrapper(QStringLiteral("Batch Update"), scroll, [c] {
+                if (c) fire(c->batchUpdateHandler());
+            });
+            frame->setObjectName(QStringLiteral("batchUpdateDialog"));
+            if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isBatchSaving);
             return static_cast<QWidget*>(frame);
         },
         false);

@@ -2,6 +2,8 @@
 
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
+#include "app/helpers/ur_helper.h"
+#include "app/helpers/whatsapp_messages.h"
 #include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
 #include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/platform/registry.h"
@@ -21,6 +23,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -49,6 +52,35 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     }, false, page);
     refresh->setObjectName(QStringLiteral("refreshContacts"));
     head->addWidget(refresh);
+    // The batch box: the check box ticks the whole page, the button sets fields on the ticked rows.
+    auto* batchBox = new QFrame(page);
+    batchBox->setObjectName(QStringLiteral("batchBox"));
+    batchBox->setStyleSheet(QStringLiteral("#batchBox { border: 1px solid %1; border-radius: 5px; }")
+                                .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    auto* batchRow = new QHBoxLayout(batchBox);
+    batchRow->setContentsMargins(6, 0, 0, 0);
+    batchRow->setSpacing(2);
+    auto* selectAll = new QCheckBox(batchBox);
+    selectAll->setObjectName(QStringLiteral("batchSelect"));
+    selectAll->setToolTip(QStringLiteral("Select all contacts of the page"));
+    QObject::connect(selectAll, &QCheckBox::clicked, selectAll, [controller](bool on) {
+        if (controller) controller->batchSelectHandler(on);
+    });
+    batchRow->addWidget(selectAll);
+    auto* batch = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .titleColor = ThemeHelper::primaryColor(),
+                                    .onTap = [controller] {
+                                        if (controller) controller->showBatchUpdateDialogue();
+                                    },
+                                    .title = QStringLiteral("Batch Update")},
+                                   batchBox);
+    batch->setObjectName(QStringLiteral("batchUpdate"));
+    batchRow->addWidget(batch);
+    const auto showBatchSelect = [controller, selectAll] {
+        if (controller) selectAll->setChecked(controller->batchSelect.value());
+    };
+    showBatchSelect();
+    c->batchSelect.subscribe(selectAll, showBatchSelect);
+    head->addWidget(batchBox);
     auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
                                      .iconColor = QColor(Qt::white), .onTap = [] { AddContactController::openContactForm(false, std::nullopt); },
                                      .title = QStringLiteral("Create Contact"), .icon = IconKind::add, .gap = 5},
@@ -85,6 +117,27 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
                                         .rows = rows},
                               page);
     grid->setObjectName(QStringLiteral("ContactTable"));
+    // The grid's ticks and the controller's selection follow each other.
+    auto syncing = std::make_shared<bool>(false);
+    QObject::connect(rows, &GridModel::checkedChanged, page, [controller, rows, syncing] {
+        if (controller && !*syncing) controller->setSelection(rows->checkedIds());
+    });
+    const auto applySelection = [controller, rows, syncing] {
+        if (!controller) return;
+        *syncing = true;
+        const QStringList ids = controller->selectedIds.value();
+        for (const GridRow& row : rows->heldRows()) rows->setChecked(row.id, ids.contains(row.id));
+        *syncing = false;
+    };
+    applySelection();
+    c->selectedIds.subscribe(page, applySelection);
+    // A new page keeps the ticks of the rows it still holds, and only those (a long page's rows
+    // are built a slice at a time: then once they are in).
+    const auto keepShownTicks = [controller, rows] {
+        if (controller && !rows->isBuildingRows()) controller->setSelection(rows->checkedIds());
+    };
+    c->contacts.subscribe(page, keepShownTicks);
+    QObject::connect(rows, &GridModel::rowsBuilt, page, keepShownTicks);
     // A new sort reloads the page (the server's order wins; the grid sorts the rows it holds).
     const auto watchSort = [controller](DataGrid* g) {
         if (!g) return;
@@ -166,6 +219,33 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
             column->addWidget(detailRow(line.key.value_or(QString()), line.value.value_or(QString()), card));
     column->addWidget(dividerLine());
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(6);
+    // Call, mail and WhatsApp the contact; a button without its number or address is off.
+    const QString digits = phone;
+    const struct {
+        IconKind icon;
+        const char* name;
+        const char* tip;
+        QString link;
+    } reach[] = {{IconKind::phone, "callContact", "Call", phone.isEmpty() ? QString() : QStringLiteral("tel:") + phone},
+                 {IconKind::mail, "mailContact", "Mail", mail.isEmpty() ? QString() : QStringLiteral("mailto:") + mail},
+                 {IconKind::chat, "whatsappContact", "WhatsApp", phone.isEmpty() ? QString() : whatsapp::clickToChatLink(digits, QString())}};
+    for (const auto& r : reach) {
+        const QString link = r.link;
+        // An off button is drawn faded.
+        const QColor ink = link.isEmpty() ? withOpacity(ThemeHelper::primaryColor(), 0.35) : ThemeHelper::primaryColor();
+        auto* b = new RoundedIconButton(r.icon, {.iconColor = ink,
+                                                 .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                                 .rippleColor = ThemeHelper::primaryColor(), .iconSize = 15,
+                                                 .onTap = [link] {
+                                                     if (!link.isEmpty()) fire(openUrl(link));
+                                                 },
+                                                 .tooltip = QString::fromLatin1(r.tip)},
+                                        card);
+        b->setObjectName(QLatin1String(r.name));
+        b->setEnabled(!link.isEmpty());
+        bottom->addWidget(b);
+    }
     bottom->addStretch(1);
     const QDateTime created = contact.createdAt.value_or(QDateTime::currentDateTime());
     bottom->addWidget(new CustomText(getDateTimeDuration(created, QDateTime::currentDateTime()), {.size = 12, .color = QColor(Qt::gray)}, card));

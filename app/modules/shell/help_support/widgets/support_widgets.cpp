@@ -2,9 +2,13 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/timing.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEasingCurve>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -73,13 +77,10 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     top->addWidget(pill);
     column->addLayout(top);
     column->addWidget(inkLabel(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
-    auto* body = inkLabel(QString(), 12, Qt::gray, 400, this);
+    // At most two lines at whatever width the card has, the second cut with an ellipsis.
+    auto* body = new CustomText(lorem(), {.size = 12, .color = QColor(Qt::gray), .weight = 400,
+                                          .align = Qt::AlignLeft | Qt::AlignTop, .maxLines = 2}, this);
     body->setObjectName(QStringLiteral("ticketBody"));
-    body->setWordWrap(true);
-    // At most two lines, cut with an ellipsis.
-    const QFontMetrics fm(body->font());
-    body->setText(fm.elidedText(lorem(), Qt::ElideRight, 2 * 300));
-    body->setMaximumHeight(2 * fm.lineSpacing() + 2);
     column->addWidget(body);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(inkLabel(QStringLiteral("Posted at 12:45 AM"), 12, Qt::gray, 400, this));
@@ -249,21 +250,30 @@ void DayStrip::mark(int index) {
 
 // ---- TicketSlider --------------------------------------------------------------------------------
 
+namespace {
+
+// Material's "fast out, slow in": quick to leave, gentle to arrive.
+QEasingCurve fastOutSlowIn() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+}  // namespace
+
 TicketSlider::TicketSlider(QWidget* parent)
     : QWidget(parent), m_viewport(new QWidget(this)), m_autoPlay(new QTimer(this)), m_slide(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("ticketSlider"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    m_viewport->setFixedHeight(170);
+    m_viewport->setObjectName(QStringLiteral("sliderViewport"));
+    m_viewport->setFixedHeight(kHeight);
     m_viewport->setAttribute(Qt::WA_NoSystemBackground);
     column->addWidget(m_viewport);
-    for (int i = 0; i < pageCount(); ++i) {
-        auto* card = new TicketCard(m_viewport);
-        card->installEventFilter(this);
-        for (QWidget* w : card->findChildren<QWidget*>()) w->installEventFilter(this);
-        m_pages << card;
-    }
+    // The cards and their texts leave the mouse to the slider (none of them takes a press), so a
+    // drag that starts anywhere on a page reaches mousePressEvent below.
+    for (int i = 0; i < pageCount(); ++i) m_pages << new TicketCard(m_viewport);
     auto* dots = new QHBoxLayout;
     dots->setSpacing(0);
     dots->addStretch();
@@ -283,34 +293,46 @@ TicketSlider::TicketSlider(QWidget* parent)
     dots->addStretch();
     column->addLayout(dots);
 
-    m_slide->setDuration(800);
-    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    m_slide->setEasingCurve(fastOutSlowIn());
     connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { layoutPages(v.toDouble()); });
     connect(m_slide, &QVariantAnimation::finished, this, [this] {
         setCurrent(((qRound(m_position) % pageCount()) + pageCount()) % pageCount());
         layoutPages(m_current);
+        // A manual move has reached its page: the automatic play waits a whole interval from here.
+        if (m_manualSlide && !m_touched) m_autoPlay->start();
+        m_manualSlide = false;
+        Q_EMIT pageReached(m_current);
     });
+    // Precise: the automatic step never comes before its interval is up.
+    m_autoPlay->setTimerType(Qt::PreciseTimer);
     m_autoPlay->setInterval(timing::scaled(4000));
     connect(m_autoPlay, &QTimer::timeout, this, &TicketSlider::nextPage);
     m_autoPlay->start();
 }
 
-void TicketSlider::nextPage() {
+QSizeF TicketSlider::pageSize(double width) {
+    const double w = std::min(width * kViewportFraction, kHeight * 16.0 / 9.0);
+    return {w, w * 9.0 / 16.0};
+}
+
+bool TicketSlider::isSliding() const { return m_slide->state() == QAbstractAnimation::Running; }
+
+void TicketSlider::slideTo(double target, bool manual) {
     m_slide->stop();
-    m_slide->setStartValue(double(m_current));
-    m_slide->setEndValue(double(m_current + 1));  // past the last page the first follows
+    m_manualSlide = manual;
+    if (manual) m_autoPlay->stop();
+    m_slide->setStartValue(m_position);
+    m_slide->setEndValue(target);
     m_slide->setDuration(timing::scaled(800));
     m_slide->start();
 }
 
-void TicketSlider::animateToPage(int index) {
-    m_autoPlay->start();  // a manual move restarts the wait
-    m_slide->stop();
-    m_slide->setStartValue(m_position);
-    m_slide->setEndValue(double(index));
-    m_slide->setDuration(timing::scaled(800));
-    m_slide->start();
+void TicketSlider::nextPage() {
+    if (m_touched || m_manualSlide) return;
+    slideTo(std::round(m_position) + 1, false);  // past the last page the first follows
 }
+
+void TicketSlider::animateToPage(int index) { slideTo(double(index), true); }
 
 void TicketSlider::setCurrent(int index) {
     if (index == m_current) return;
@@ -322,17 +344,20 @@ void TicketSlider::setCurrent(int index) {
 void TicketSlider::layoutPages(double position) {
     m_position = position;
     const int n = pageCount();
-    const double pageW = m_viewport->width() * 0.8;
+    const double slot = m_viewport->width() * kViewportFraction;
+    const QSizeF full = pageSize(m_viewport->width());
     const double centre = m_viewport->width() / 2.0;
     for (int i = 0; i < n; ++i) {
         double d = std::fmod(i - position, double(n));
         if (d > n / 2.0) d -= n;
         if (d < -n / 2.0) d += n;
-        // The centre page stands full height; the side pages shrink towards 70 %.
+        // The centre page stands full size; the side pages shrink by 0.3 towards 70 %.
         const double scale = 1.0 - 0.3 * std::min(1.0, std::abs(d));
-        const double h = m_viewport->height() * scale;
-        const double w = pageW * scale - 10;
-        const double x = centre + d * pageW - w / 2;
+        const double w = full.width() * scale;
+        const double h = full.height() * scale;
+        // A smaller page keeps the edge that faces the centre, so the neighbours peek in at the sides.
+        const double inward = (d > 0 ? 1 : d < 0 ? -1 : 0) * (full.width() - w) / 2;
+        const double x = centre + d * slot - inward - w / 2;
         m_pages[i]->setGeometry(QRect(qRound(x), qRound((m_viewport->height() - h) / 2), qRound(w), qRound(h)));
         if (std::abs(d) < 0.5) m_pages[i]->raise();
     }
@@ -340,17 +365,61 @@ void TicketSlider::layoutPages(double position) {
 
 void TicketSlider::resizeEvent(QResizeEvent*) { layoutPages(m_position); }
 
-bool TicketSlider::eventFilter(QObject* watched, QEvent* event) {
-    // Touching the carousel holds its automatic play until it is let go.
-    if (event->type() == QEvent::MouseButtonPress) m_autoPlay->stop();
-    if (event->type() == QEvent::MouseButtonRelease) m_autoPlay->start();
-    return QWidget::eventFilter(watched, event);
+void TicketSlider::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_viewport->geometry().contains(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // Touching holds the automatic play; a slide under way stops where it is and the drag takes
+    // the pages on from there.
+    m_touched = true;
+    m_dragging = false;
+    m_autoPlay->stop();
+    if (isSliding()) {
+        m_slide->stop();
+        m_manualSlide = true;
+    }
+    m_pressX = event->position().x();
+    m_pressPosition = m_position;
+    event->accept();
+}
+
+void TicketSlider::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_touched) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const double dx = event->position().x() - m_pressX;
+    if (!m_dragging && std::abs(dx) < QApplication::startDragDistance()) return;
+    m_dragging = true;
+    const double slot = std::max(1.0, m_viewport->width() * kViewportFraction);
+    layoutPages(m_pressPosition - dx / slot);  // the pages follow the pointer
+    event->accept();
+}
+
+void TicketSlider::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_touched || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_touched = false;
+    const double travelled = m_position - m_pressPosition;
+    const double from = std::round(m_pressPosition);
+    double target = std::round(m_position);
+    // Pages snap: a fifth of a page is enough to move on to the neighbour in that direction.
+    if (m_dragging && target == from && std::abs(travelled) >= 0.2) target = from + (travelled > 0 ? 1 : -1);
+    const bool moved = m_dragging || m_manualSlide;
+    m_dragging = false;
+    if (moved) slideTo(target, true);
+    else m_autoPlay->start();  // a plain tap: the automatic play goes on, a whole interval from now
+    event->accept();
 }
 
 // ---- MyExpansionTile -----------------------------------------------------------------------------
 
 MyExpansionTile::MyExpansionTile(const QString& title, QList<QWidget*> children, QWidget* parent)
-    : QWidget(parent), m_children(std::move(children)) {
+    : QWidget(parent), m_children(std::move(children)), m_border(getBorderColor(getThemeStatus(), false)),
+      m_borderAnimation(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("expansionTile"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 6);
@@ -371,7 +440,35 @@ MyExpansionTile::MyExpansionTile(const QString& title, QList<QWidget*> children,
         m_expanded = !m_expanded;
         refresh();
     });
+    // The animation runs 0 → 1 between the colour drawn when the theme changed and the new one.
+    m_borderAnimation->setStartValue(0.0);
+    m_borderAnimation->setEndValue(1.0);
+    connect(m_borderAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        const double t = v.toDouble();
+        const auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
+        m_border = QColor::fromRgbF(mix(m_borderFrom.redF(), m_borderTo.redF()), mix(m_borderFrom.greenF(), m_borderTo.greenF()),
+                                    mix(m_borderFrom.blueF(), m_borderTo.blueF()), mix(m_borderFrom.alphaF(), m_borderTo.alphaF()));
+        update();
+    });
     refresh();
+}
+
+void MyExpansionTile::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange) return;
+    refresh();  // the arrow's ordinary colour follows the theme too
+    const QColor target = getBorderColor(getThemeStatus(), false);
+    if (target == (m_borderAnimation->state() == QAbstractAnimation::Running ? m_borderTo : m_border)) return;
+    m_borderAnimation->stop();
+    m_borderFrom = m_border;
+    m_borderTo = target;
+    m_borderAnimation->setDuration(timing::transition(kBorderMs));
+    if (m_borderAnimation->duration() <= 0) {
+        m_border = target;
+        update();
+        return;
+    }
+    m_borderAnimation->start();
 }
 
 void MyExpansionTile::refresh() {
@@ -384,7 +481,7 @@ void MyExpansionTile::refresh() {
 
 void MyExpansionTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(getBorderColor(getThemeStatus(), false));
+    p.setPen(m_border);
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 

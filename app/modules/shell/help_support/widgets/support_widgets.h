@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QLineF>
+#include <QColor>
 #include <QList>
+#include <QSizeF>
 #include <QWidget>
 #include <functional>
 
@@ -97,29 +99,48 @@ private:
     int m_marked = -1;
 };
 
-// Three sample ticket cards in an endless carousel that moves on by itself every 4 seconds (paused
-// while pressed), with a dot per page; a dot tap slides to its page.
+// Three sample ticket cards in an endless carousel: pages of 16 : 9 on 0.8 of the width, the
+// centre one full size and the side ones smaller, a dot per page. It moves on by itself every 4
+// seconds; a drag pages it (the pages follow the pointer and snap on release) and a dot tap slides
+// to its page. Touching it holds the automatic play; a manual move holds it until the move has
+// reached its page, and the next automatic step then comes a whole interval later.
 class TicketSlider : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 170;
+    static constexpr double kViewportFraction = 0.8;
+
     explicit TicketSlider(QWidget* parent = nullptr);
     int currentIndex() const { return m_current; }
     int pageCount() const { return 3; }
     QList<QAbstractButton*> dots() const { return m_dots; }
+    QList<QWidget*> pages() const { return m_pages; }
+    QWidget* viewport() const { return m_viewport; }
     QTimer* autoPlayTimer() const { return m_autoPlay; }
+    // The page index at the centre, fractional while sliding or dragged.
+    double position() const { return m_position; }
+    bool isSliding() const;
+    // The full size of a page in a box `width` wide: 16 : 9 within its share of the width and the
+    // box's height.
+    static QSizeF pageSize(double width);
     void animateToPage(int index);
     // The automatic step: the next page, the first after the last.
     void nextPage();
 
 Q_SIGNALS:
     void pageChanged(int index);
+    // A slide (automatic, by a dot or the snap after a drag) has come to rest on `index`.
+    void pageReached(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void layoutPages(double position);
+    void slideTo(double target, bool manual);
     void setCurrent(int index);
     QWidget* m_viewport;
     QList<QWidget*> m_pages;
@@ -128,26 +149,43 @@ private:
     QVariantAnimation* m_slide;
     double m_position = 0;  // page index shown at the centre, fractional while sliding
     int m_current = 0;
+    bool m_manualSlide = false;  // the running slide was asked for by the user
+    bool m_touched = false;
+    bool m_dragging = false;
+    double m_pressX = 0;
+    double m_pressPosition = 0;
 };
 
-// A question row with an arrow button that folds its children in and out.
+// A question row with an arrow button that folds its children in and out, over a bottom border
+// in the theme's border colour; a theme change moves the border to its new colour over 200 ms.
 class MyExpansionTile : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kBorderMs = 200;
+
     MyExpansionTile(const QString& title, QList<QWidget*> children = {}, QWidget* parent = nullptr);
     bool isExpanded() const { return m_expanded; }
     QAbstractButton* arrowButton() const { return m_arrow; }
     // The arrow drawn now: true for the upward chevron in the accent colour.
     bool showsUpArrow() const { return m_expanded; }
+    // The bottom border as drawn now, and the colour it is moving to.
+    QColor borderColor() const { return m_border; }
+    QColor borderTarget() const { return m_borderTo.isValid() ? m_borderTo : m_border; }
+    QVariantAnimation* borderAnimation() const { return m_borderAnimation; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void refresh();
     bool m_expanded = false;
     QAbstractButton* m_arrow;
     QList<QWidget*> m_children;
+    QColor m_border;
+    QColor m_borderFrom;
+    QColor m_borderTo;
+    QVariantAnimation* m_borderAnimation;
 };
 
 }  // namespace kemora::help_support
