@@ -1,14 +1,55 @@
 // The body shared by the REST answer fuzzer and its corpus replay test. An input is the answer's
-// Content-Type header, a line feed, then the body; the reader must not crash, and it gives either a
-// value or a reason, never both nor neither.
+// Content-Type header, a line feed, then the body; the reader must not crash, it gives either a
+// value or a reason, never both nor neither, and it gives what the plain way of reading gives.
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/models/record_fields.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringDecoder>
 #include <cstdio>
 #include <cstdlib>
 
 namespace kemora::fuzz {
+
+// The plain way of reading an answer, the door's reference: the body decoded as text in the charset
+// its Content-Type names (UTF-8 when none or an unknown one is named), nesting cut at the record
+// layer's cap, then read by Qt's parser as the one element of a list (so bare values read too).
+inline std::optional<QJsonValue> referenceApiAnswer(const QByteArray& contentType, const QByteArray& body,
+                                                    QString* error) {
+    QByteArray charset;
+    for (QByteArray param : contentType.split(';')) {
+        param = param.trimmed();
+        if (param.toLower().startsWith("charset=")) {
+            charset = param.mid(8).trimmed();
+            if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"'))
+                charset = charset.mid(1, charset.size() - 2);
+        }
+    }
+    QString text;
+    QStringDecoder decoder(charset.constData());
+    if (!charset.isEmpty() && decoder.isValid())
+        text = decoder.decode(body);
+    else
+        text = QString::fromUtf8(body);
+    const QByteArray capped = records::capJsonNesting(text.toUtf8(), records::kMaxJsonTextDepth, RecordContext());
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + capped + "]", &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("FormatException: %1 (at offset %2)")
+                     .arg(parseError.errorString())
+                     .arg(qMax(0, parseError.offset - 1));
+        return std::nullopt;
+    }
+    if (!doc.isArray() || doc.array().size() != 1) {
+        *error = QStringLiteral("FormatException: the answer is not one JSON value");
+        return std::nullopt;
+    }
+    error->clear();
+    return doc.array().at(0);
+}
 
 inline void feedApiAnswer(const QByteArray& data) {
     const qsizetype lineEnd = data.indexOf('\n');
@@ -19,6 +60,13 @@ inline void feedApiAnswer(const QByteArray& data) {
     if (value.has_value() == !error.isEmpty()) {
         std::fprintf(stderr, "answer judged both or neither: value %d, error \"%s\"\n", int(value.has_value()),
                      qPrintable(error));
+        std::abort();
+    }
+    QString referenceError;
+    const std::optional<QJsonValue> reference = referenceApiAnswer(contentType, body, &referenceError);
+    if (value != reference || error != referenceError) {
+        std::fprintf(stderr, "answer read otherwise than the plain way: value %d / %d, error \"%s\" / \"%s\"\n",
+                     int(value.has_value()), int(reference.has_value()), qPrintable(error), qPrintable(referenceError));
         std::abort();
     }
 }

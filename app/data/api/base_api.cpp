@@ -268,9 +268,8 @@ QNetworkRequest jsonRequest(const QUrl& url, bool withBody) {
     return request;
 }
 
-// The charset named in the answer's Content-Type, UTF-8 (the JSON default) when none is named
-// or the name is unknown.
-QString decodeBody(const QByteArray& contentType, const QByteArray& body) {
+// The charset named in the answer's Content-Type; empty when none is named.
+QByteArray charsetOf(const QByteArray& contentType) {
     QByteArray charset;
     for (QByteArray param : contentType.split(';')) {
         param = param.trimmed();
@@ -280,6 +279,13 @@ QString decodeBody(const QByteArray& contentType, const QByteArray& body) {
                 charset = charset.mid(1, charset.size() - 2);
         }
     }
+    return charset;
+}
+
+// The body as text in the charset its Content-Type names, UTF-8 (the JSON default) when none is
+// named or the name is unknown.
+QString decodeBody(const QByteArray& contentType, const QByteArray& body) {
+    const QByteArray charset = charsetOf(contentType);
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid()) return decoder.decode(body);
@@ -292,10 +298,32 @@ struct Decoded {
     QString error;
 };
 
+// Whether the body's bytes are already the UTF-8 text `decodeBody` would give: UTF-8 is named or
+// implied, the bytes are valid UTF-8 (so decoding and encoding again gives them back) and no byte
+// order mark leads (a decoder drops it).
+bool isPlainUtf8(const QByteArray& contentType, const QByteArray& body) {
+    const QByteArray charset = charsetOf(contentType);
+    if (!charset.isEmpty() && charset.compare("utf-8", Qt::CaseInsensitive) != 0) return false;
+    if (body.startsWith("\xEF\xBB\xBF")) return false;
+    return body.isValidUtf8();
+}
+
 // The answer's body as one JSON value (objects, arrays and bare scalars alike). Nesting deeper
 // than the record layer's cap is cut to null rather than refusing the whole answer. Touches
 // nothing but its arguments: large answers run it on a worker.
 Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
+    // The common answer, an object or a list in plain UTF-8, is read from its own bytes in one go:
+    // no copy of the text, no wrapping. Anything else, or a text that does not read so, takes the
+    // way below, which gives every other answer its value or its error.
+    if (isPlainUtf8(contentType, body)) {
+        const QByteArray text = records::capJsonNesting(body, records::kMaxJsonTextDepth, RecordContext());
+        QJsonParseError parseError{};
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
+        if (parseError.error == QJsonParseError::NoError) {
+            if (doc.isObject()) return {QJsonValue(doc.object()), {}};
+            if (doc.isArray()) return {QJsonValue(doc.array()), {}};
+        }
+    }
     const QByteArray text = records::capJsonNesting(decodeBody(contentType, body).toUtf8(),
                                                     records::kMaxJsonTextDepth, RecordContext());
     // QJsonDocument reads only objects and arrays: wrap, then insist on exactly one element.

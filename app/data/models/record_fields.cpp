@@ -11,6 +11,8 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcRecords, "kemora.records")
@@ -429,9 +431,56 @@ QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx) {
     return doc.array();
 }
 
+namespace {
+// The first quote or backslash from `p` on, or `end`: eight bytes at a time, since strings make up
+// most of an answer's bytes.
+const char* nextQuoteOrBackslash(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t quote = w ^ (ones * '"');
+        const std::uint64_t backslash = w ^ (ones * '\\');
+        if ((((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & highs) break;
+        p += 8;
+    }
+    while (p < end && *p != '"' && *p != '\\') ++p;
+    return p;
+}
+
+// Whether any object or list of `text` opens deeper than `maxDepth`, strings respected, as the
+// scan of capJsonNesting counts.
+bool nestedDeeperThan(const QByteArray& text, int maxDepth) {
+    const char* p = text.constData();
+    const char* const end = p + text.size();
+    int depth = 0;
+    while (p < end) {
+        const char c = *p++;
+        if (c == '"') {
+            for (;;) {
+                p = nextQuoteOrBackslash(p, end);
+                if (p >= end) return false;
+                if (*p == '"') {
+                    ++p;
+                    break;
+                }
+                p += 2;  // the escaped byte is no quote
+            }
+        } else if (c == '{' || c == '[') {
+            if (depth >= maxDepth) return true;
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth > 0) --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
 
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx) {
-    // One pass to find whether anything is too deep; the common case copies nothing.
+    // One quick pass to find whether anything is too deep; the common case copies nothing.
+    if (!nestedDeeperThan(text, maxDepth)) return text;
     auto scan = [&](QByteArray* out) {
         bool inString = false;
         bool escaped = false;

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <memory>
 
 namespace kemora::pos_receipt {
 
@@ -119,8 +120,12 @@ QString ReceiptValues::cell(const QString& key, const sale_model::SaleModel& sal
     useSale(sale);
     if (!sale.itemLines || index < 0 || index >= sale.itemLines->size()) return {};
     if (m_lineValues.size() != sale.itemLines->size()) m_lineValues.resize(sale.itemLines->size());
-    std::optional<template_values::PreparedValues>& line = m_lineValues[index];
-    if (!line) line.emplace(template_values::saleCellValues(sale, sale.itemLines->at(index), index + 1, m_generation));
+    // A receipt prints a few of a line's cells: each is made when its column asks for it.
+    std::optional<template_values::LazyValues>& line = m_lineValues[index];
+    if (!line) {
+        auto cells = std::make_shared<template_values::SaleCells>(sale, sale.itemLines->at(index), index + 1, m_generation);
+        line.emplace(template_values::SaleCells::keys(), [cells](qsizetype key) { return cells->value(key); });
+    }
     return line->fill(key);
 }
 

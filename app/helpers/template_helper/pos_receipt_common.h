@@ -65,7 +65,7 @@ private:
     // The sale's tables; built again only if another sale is asked for.
     const sale_model::SaleModel* m_sale = nullptr;
     std::optional<template_values::PreparedValues> m_saleValues;
-    QList<std::optional<template_values::PreparedValues>> m_lineValues;
+    QList<std::optional<template_values::LazyValues>> m_lineValues;
 };
 
 // "Roll58" prints on 58 mm paper; every other format (absent, "Roll80", "Roll57", "A4") on 80 mm.

@@ -411,14 +411,33 @@ ValueTable barcodeValues(const barcode_item_model::BarcodeItemModel& item, const
     return v;
 }
 
-ValueTable saleCellValues(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
-                          Generation generation, bool secondName) {
-    const bool first = generation == Generation::First;
-    const auto amount = [first](double value) { return first ? groupedAmount(value) : fixed2(value); };
-    const QString gstType = textOf(sale.gstType);
+const ValueKeys& SaleCells::keys() {
+    static const ValueKeys keys({QStringLiteral("$sNo"), QStringLiteral("$sGst"), QStringLiteral("$cGst"),
+                                 QStringLiteral("$taxAmount"), QStringLiteral("$itemName"), QStringLiteral("$itemSku"),
+                                 QStringLiteral("$itemSubSku"), QStringLiteral("$taxPercentage"),
+                                 QStringLiteral("$hsnSac"), QStringLiteral("$quantity"),
+                                 QStringLiteral("$unitPrice_exc"), QStringLiteral("$unitPriceBeforeDiscount"),
+                                 QStringLiteral("$unitPrice_inc_wo_footer"), QStringLiteral("$unitPrice"),
+                                 QStringLiteral("$unitShortName"), QStringLiteral("$discountAmountPerUnit"),
+                                 QStringLiteral("$discountAmount"), QStringLiteral("$unitMrp"),
+                                 QStringLiteral("$totalAmount_exc"), QStringLiteral("$totalAmount")});
+    return keys;
+}
+
+SaleCells::SaleCells(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
+                     Generation generation, bool secondName)
+    : m_line(&line), m_serial(serial), m_first(generation == Generation::First), m_secondName(secondName) {
+    m_gstType = textOf(sale.gstType);
     // The first generation counts any GST type, the empty one included; the second only a non-empty one.
-    const bool hasGstType = first ? sale.gstType.has_value() : !gstType.isEmpty();
-    const double rate = lineRate(line);
+    m_hasGstType = m_first ? sale.gstType.has_value() : !m_gstType.isEmpty();
+    m_rate = lineRate(line);
+}
+
+QString SaleCells::value(qsizetype key) const {
+    const bool first = m_first;
+    const auto amount = [first](double value) { return first ? groupedAmount(value) : fixed2(value); };
+    const sale_model::ItemLine& line = *m_line;
+    const double rate = m_rate;
     const double tax = line.itemTax.value_or(0.0);
     const double quantity = line.quantity.value_or(0.0);
     const double discount = line.lineDiscountAmount.value_or(0.0);
@@ -428,31 +447,43 @@ ValueTable saleCellValues(const sale_model::SaleModel& sale, const sale_model::I
         return (first ? groupedAmount(tax * share) : shortestNumber(tax * share)) + QLatin1Char('(') +
                shortestNumber(rate * share) + QLatin1String("%)");
     };
-    const QString half = sale_pricing::splitsTaxInHalves(gstType) ? taxShare(0.5) : QStringLiteral("-");
+    const auto half = [&] { return sale_pricing::splitsTaxInHalves(m_gstType) ? taxShare(0.5) : QStringLiteral("-"); };
+    switch (key) {
+    case 0: return QString::number(m_serial);
+    case 1: return half();
+    case 2: return sale_pricing::isIntegratedTax(m_gstType) ? taxShare(1.0) : half();
+    case 3: return m_hasGstType ? amount(tax) : QStringLiteral("-");
+    case 4: return product ? textOf(m_secondName ? product->name2 : product->name) : QString();
+    case 5: return product ? textOf(product->sku) : QString();
+    case 6: return line.variationId ? textOf(line.variationId->subSku) : QString();
+    case 7: {
+        // The first generation shows the rate only on untaxed sales, the second only on taxed ones.
+        const bool showRate = first ? !m_hasGstType : m_hasGstType;
+        return showRate ? shortestNumber(rate) + QLatin1Char('%') : QStringLiteral("-");
+    }
+    case 8: return product ? textOf(product->taxId) : QString();
+    case 9: return first ? groupedAmount(quantity) : shortestNumber(quantity);
+    case 10: return amount(line.unitPriceExcTax.value_or(0.0));
+    case 11: return amount(line.unitPriceBeforeDiscount.value_or(0.0));
+    case 12: return amount(line.unitPrice.value_or(0.0));
+    case 13: return amount(line.unitPrice.value_or(0.0));
+    case 14: return product && product->unit ? textOf(product->unit->shortName) : QString();
+    case 15: return amount(discount);
+    case 16: return amount(discount * quantity);
+    case 17: return amount(line.unitMrp.value_or(0.0));
+    case 18: return amount(quantity * line.unitPriceExcTax.value_or(0.0));
+    case 19: return amount(quantity * line.unitPrice.value_or(0.0));
+    default: return {};
+    }
+}
 
+ValueTable saleCellValues(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
+                          Generation generation, bool secondName) {
+    const SaleCells cells(sale, line, serial, generation, secondName);
+    const QList<QString>& keys = SaleCells::keys().keys();
     ValueTable v;
-    v.insert(QStringLiteral("$sNo"), QString::number(serial));
-    v.insert(QStringLiteral("$sGst"), half);
-    v.insert(QStringLiteral("$cGst"), sale_pricing::isIntegratedTax(gstType) ? taxShare(1.0) : half);
-    v.insert(QStringLiteral("$taxAmount"), hasGstType ? amount(tax) : QStringLiteral("-"));
-    v.insert(QStringLiteral("$itemName"), product ? textOf(secondName ? product->name2 : product->name) : QString());
-    v.insert(QStringLiteral("$itemSku"), product ? textOf(product->sku) : QString());
-    v.insert(QStringLiteral("$itemSubSku"), line.variationId ? textOf(line.variationId->subSku) : QString());
-    // The first generation shows the rate only on untaxed sales, the second only on taxed ones.
-    const bool showRate = first ? !hasGstType : hasGstType;
-    v.insert(QStringLiteral("$taxPercentage"), showRate ? shortestNumber(rate) + QLatin1Char('%') : QStringLiteral("-"));
-    v.insert(QStringLiteral("$hsnSac"), product ? textOf(product->taxId) : QString());
-    v.insert(QStringLiteral("$quantity"), first ? groupedAmount(quantity) : shortestNumber(quantity));
-    v.insert(QStringLiteral("$unitPrice_exc"), amount(line.unitPriceExcTax.value_or(0.0)));
-    v.insert(QStringLiteral("$unitPriceBeforeDiscount"), amount(line.unitPriceBeforeDiscount.value_or(0.0)));
-    v.insert(QStringLiteral("$unitPrice_inc_wo_footer"), amount(line.unitPrice.value_or(0.0)));
-    v.insert(QStringLiteral("$unitPrice"), amount(line.unitPrice.value_or(0.0)));
-    v.insert(QStringLiteral("$unitShortName"), product && product->unit ? textOf(product->unit->shortName) : QString());
-    v.insert(QStringLiteral("$discountAmountPerUnit"), amount(discount));
-    v.insert(QStringLiteral("$discountAmount"), amount(discount * quantity));
-    v.insert(QStringLiteral("$unitMrp"), amount(line.unitMrp.value_or(0.0)));
-    v.insert(QStringLiteral("$totalAmount_exc"), amount(quantity * line.unitPriceExcTax.value_or(0.0)));
-    v.insert(QStringLiteral("$totalAmount"), amount(quantity * line.unitPrice.value_or(0.0)));
+    v.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) v.insert(keys[i], cells.value(i));
     return v;
 }
 

@@ -27,6 +27,24 @@ ValueTable barcodeValues(const barcode_item_model::BarcodeItemModel& item, const
 // second name under "$itemName" (first generation only).
 ValueTable saleCellValues(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
                           Generation generation, bool secondName = false);
+// The same cells one at a time, for a receipt that prints a few of them on every line: `value(i)` is
+// the value saleCellValues gives to `keys().keys()[i]`. Holds the sale's line by reference.
+class SaleCells {
+public:
+    SaleCells(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
+              Generation generation, bool secondName = false);
+    static const ValueKeys& keys();
+    QString value(qsizetype key) const;
+
+private:
+    const sale_model::ItemLine* m_line;
+    qint64 m_serial;
+    bool m_first;
+    bool m_secondName;
+    QString m_gstType;
+    bool m_hasGstType = false;
+    double m_rate = 0.0;
+};
 // The footer cells of the invoice item table: the grand totals on the last page, else the totals of the
 // page's own lines. Every amount column totals what its cells show; the discount adds the bill discount
 // on the last page. `taxSummary` puts the final total under "$totalAmount_exc".

@@ -145,6 +145,50 @@ QString PreparedValues::fill(const QString& text) const {
     return out;
 }
 
+ValueKeys::ValueKeys(QList<QString> keys) : m_keys(std::move(keys)) {
+    const QChar dollar(QLatin1Char('$'));
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i].startsWith(dollar)) m_longestFirst.append(i);
+    }
+    // Of keys of one length at most one stands at a place, so their order among themselves is free.
+    std::sort(m_longestFirst.begin(), m_longestFirst.end(),
+              [this](qsizetype a, qsizetype b) { return m_keys[a].size() > m_keys[b].size(); });
+}
+
+LazyValues::LazyValues(const ValueKeys& keys, Make make)
+    : m_keys(&keys), m_make(std::move(make)), m_made(keys.keys().size()) {}
+
+QString LazyValues::fill(const QString& text) {
+    const QChar dollar(QLatin1Char('$'));
+    const QList<QString>& keys = m_keys->keys();
+    if (keys.isEmpty() || !text.contains(dollar)) return text;
+    const QStringView source(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < source.size()) {
+        const qsizetype at = source.indexOf(dollar, from);
+        if (at < 0) {
+            out += source.mid(from);
+            break;
+        }
+        out += source.mid(from, at - from);
+        const QStringView rest = source.mid(at);
+        const QList<qsizetype>& order = m_keys->longestFirst();
+        const auto hit = std::find_if(order.cbegin(), order.cend(), [&](qsizetype key) { return rest.startsWith(keys[key]); });
+        if (hit == order.cend()) {
+            out += dollar;
+            from = at + 1;
+        } else {
+            std::optional<QString>& value = m_made[*hit];
+            if (!value) value = m_make(*hit);
+            out += *value;
+            from = at + keys[*hit].size();
+        }
+    }
+    return out;
+}
+
 // ---- words --------------------------------------------------------------------------------------------
 
 namespace {

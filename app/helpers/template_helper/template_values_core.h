@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -109,6 +110,33 @@ public:
 private:
     ValueTable m_values;
     QList<QString> m_keys;  // the "$" keys, longest first
+};
+
+// The keys of a table whose values are made only when a text asks for them (LazyValues): the keys
+// in their table order, and their "$" keys longest first, sorted once for every table of the kind.
+class ValueKeys {
+public:
+    explicit ValueKeys(QList<QString> keys);
+    const QList<QString>& keys() const { return m_keys; }
+    const QList<qsizetype>& longestFirst() const { return m_longestFirst; }
+
+private:
+    QList<QString> m_keys;
+    QList<qsizetype> m_longestFirst;  // indices into m_keys
+};
+
+// A table that makes each value at its first use: `fill` gives what PreparedValues gives with the
+// table of every key and its value, `make(i)` being the value of key i. The keys outlive it.
+class LazyValues {
+public:
+    using Make = std::function<QString(qsizetype key)>;
+    LazyValues(const ValueKeys& keys, Make make);
+    QString fill(const QString& text);
+
+private:
+    const ValueKeys* m_keys;
+    Make m_make;
+    QList<std::optional<QString>> m_made;
 };
 
 // ---- words --------------------------------------------------------------------------------------------

@@ -56,6 +56,11 @@ QByteArray bytes(std::initializer_list<int> values) {
     return out;
 }
 
+// The same bytes added to `out`, without a buffer of their own: a receipt line is made of many.
+void putBytes(QByteArray& out, std::initializer_list<int> values) {
+    for (int v : values) out.append(char(v & 0xFF));
+}
+
 // One currency sign as it prints: "$", "€", "£", "¥" (one byte each in the job's table).
 bool isCurrencySign(char c) { return c == '$' || c == '\x80' || c == '\xA3' || c == '\xA5'; }
 
@@ -154,7 +159,7 @@ PosStyles plainStyles(PosAlign align) {
     return styles;
 }
 
-QByteArray position(int dots) { return bytes({ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF}); }
+void putPosition(QByteArray& out, int dots) { putBytes(out, {ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF}); }
 
 // A Code 128 payload for GS k 73 ("{B" / "{C" start, "{C" / "{B" switches) and its count of symbol
 // characters between the start and check symbols.
@@ -271,37 +276,45 @@ QByteArray EscPosGenerator::reset() {
 }
 
 QByteArray EscPosGenerator::beginLine(int dots, PosAlign align) {
-    // ESC a counts only at the start of a line: it goes out before the line's first ESC $.
     QByteArray out;
-    if (align != m_current.align) {
-        out += bytes({ESC, 'a', alignByte(align)});
-        m_current.align = align;
-    }
-    out += position(dots);
+    putBeginLine(out, dots, align);
     return out;
 }
 
+void EscPosGenerator::putBeginLine(QByteArray& out, int dots, PosAlign align) {
+    // ESC a counts only at the start of a line: it goes out before the line's first ESC $.
+    if (align != m_current.align) {
+        putBytes(out, {ESC, 'a', alignByte(align)});
+        m_current.align = align;
+    }
+    putPosition(out, dots);
+}
+
 QByteArray EscPosGenerator::setStyles(const PosStyles& wanted) {
+    QByteArray out;
+    putStyles(out, wanted);
+    return out;
+}
+
+void EscPosGenerator::putStyles(QByteArray& out, const PosStyles& wanted) {
     PosStyles styles = wanted;
     styles.height = std::clamp(styles.height, 1, 8);
     styles.width = std::clamp(styles.width, 1, 8);
 
-    QByteArray out;
-    if (styles.align != m_current.align) out += bytes({ESC, 'a', alignByte(styles.align)});
-    if (styles.bold != m_current.bold) out += bytes({ESC, 'E', styles.bold ? 1 : 0});
-    if (styles.turn90 != m_current.turn90) out += bytes({ESC, 'V', styles.turn90 ? 1 : 0});
-    if (styles.reverse != m_current.reverse) out += bytes({GS, 'B', styles.reverse ? 1 : 0});
-    if (styles.underline != m_current.underline) out += bytes({ESC, '-', styles.underline ? 1 : 0});
+    if (styles.align != m_current.align) putBytes(out, {ESC, 'a', alignByte(styles.align)});
+    if (styles.bold != m_current.bold) putBytes(out, {ESC, 'E', styles.bold ? 1 : 0});
+    if (styles.turn90 != m_current.turn90) putBytes(out, {ESC, 'V', styles.turn90 ? 1 : 0});
+    if (styles.reverse != m_current.reverse) putBytes(out, {GS, 'B', styles.reverse ? 1 : 0});
+    if (styles.underline != m_current.underline) putBytes(out, {ESC, '-', styles.underline ? 1 : 0});
     if (styles.fontType && styles.fontType != m_current.fontType)
-        out += bytes({ESC, 'M', *styles.fontType == PosFontType::fontB ? 1 : 0});
+        putBytes(out, {ESC, 'M', *styles.fontType == PosFontType::fontB ? 1 : 0});
     if (styles.height != m_current.height || styles.width != m_current.width)
-        out += bytes({GS, '!', (styles.height - 1) + 16 * (styles.width - 1)});
-    out += bytes({FS, '.'});  // Kanji mode off: bytes above 0x7F are single characters
+        putBytes(out, {GS, '!', (styles.height - 1) + 16 * (styles.width - 1)});
+    putBytes(out, {FS, '.'});  // Kanji mode off: bytes above 0x7F are single characters
 
     // A style that names no font leaves the printer's font, and so ours, as it was.
     if (!styles.fontType) styles.fontType = m_current.fontType;
     m_current = styles;
-    return out;
 }
 
 QByteArray EscPosGenerator::text(const QString& text, const PosStyles& styles, int linesAfter) {
@@ -357,6 +370,7 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
     // justified left, since ESC a would shift every column of the line.
     const PosAlign lineAlign = columns.size() == 1 ? columns.first().styles.align : PosAlign::left;
     QByteArray out;
+    out.reserve(64 + 16 * columns.size());
     bool firstLine = true;
     const auto textLeft = [&pending] {
         return std::any_of(pending.cbegin(), pending.cend(), [](const QByteArray& t) { return !t.isEmpty(); });
@@ -415,8 +429,11 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
                 at = std::max(at, 0);
             }
             styles.align = lineAlign;
-            out += i == 0 ? beginLine(at, lineAlign) : position(at);
-            out += setStyles(styles);
+            if (i == 0)
+                putBeginLine(out, at, lineAlign);
+            else
+                putPosition(out, at);
+            putStyles(out, styles);
             out += piece;
             unit += column.width;
             if (takesRowEnd) break;  // the columns to its right are blank on this line
@@ -436,8 +453,8 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
                 if (at < 0) at = std::max(0, int(std::round(dots - textDots)));
                 PosStyles styles = line.styles;
                 styles.align = PosAlign::left;
-                out += beginLine(at, PosAlign::left);
-                out += setStyles(styles);
+                putBeginLine(out, at, PosAlign::left);
+                putStyles(out, styles);
                 out += part;
                 out.append(LF);
             }

@@ -114,6 +114,9 @@ private:
     TextEncoding jobEncoding() const;
     // ESC a when the line's justification changes, then ESC $ to `dots`.
     QByteArray beginLine(int dots, PosAlign align);
+    // beginLine and setStyles adding their bytes to `out`.
+    void putBeginLine(QByteArray& out, int dots, PosAlign align);
+    void putStyles(QByteArray& out, const PosStyles& styles);
     QByteArray encode(const QString& text, bool keepLineFeeds) const;
 
     PaperSize m_paper;

@@ -4,7 +4,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -359,6 +361,45 @@ bool sortTextByKeys(std::vector<int>& order, bool descending, const Cell& cell) 
     return true;
 }
 
+// A row's number as a sort key (see filterAndSort).
+struct NumberKey {
+    std::uint64_t bits;
+    int row;
+};
+
+// The bits of a finite number whose unsigned order is the numbers' order; -0 and 0 alike, as they
+// compare equal.
+std::uint64_t orderedBits(double value, bool descending) {
+    if (value == 0) value = 0.0;
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    bits = (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
+    return descending ? ~bits : bits;
+}
+
+// Stable sort of the keys by their bits: one counting pass for all eight bytes, then one
+// distribution per byte, lowest first; a byte every key shares is skipped.
+void radixSort(std::vector<NumberKey>& keys) {
+    const size_t n = keys.size();
+    if (n < 2) return;
+    std::vector<std::array<size_t, 256>> counts(8);
+    for (auto& c : counts) c.fill(0);
+    for (const NumberKey& k : keys)
+        for (int b = 0; b < 8; ++b) ++counts[size_t(b)][(k.bits >> (8 * b)) & 0xff];
+    std::vector<NumberKey> spare(n);
+    for (int b = 0; b < 8; ++b) {
+        std::array<size_t, 256>& c = counts[size_t(b)];
+        if (c[(keys[0].bits >> (8 * b)) & 0xff] == n) continue;
+        size_t at = 0;
+        for (size_t& slot : c) {
+            const size_t count = slot;
+            slot = at;
+            at += count;
+        }
+        for (const NumberKey& k : keys) spare[c[(k.bits >> (8 * b)) & 0xff]++] = k;
+        keys.swap(spare);
+    }
+}
+
 }  // namespace
 
 std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows, const QList<GridFilter>& filters,
@@ -383,18 +424,29 @@ std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<Gri
         return col < cells.size() ? cells[col] : none;
     };
     if (kind == GridColumnKind::number) {
-        // Sort plain keys: no variant is touched while the sort runs. No value sorts first.
-        std::vector<std::pair<double, int>> keys;
-        keys.reserve(order.size());
-        for (int r : order) {
+        // Sort plain keys: no variant is touched while the sort runs. No value sorts first. The keys
+        // are the numbers' bit patterns turned so that their unsigned order is the numbers' order
+        // (descending: the other way round), sorted a byte at a time from the lowest: a radix sort
+        // is stable, so equal numbers keep the rows' order, and it costs less than a comparison sort.
+        const size_t n = order.size();
+        std::vector<NumberKey> keys(n);
+        for (size_t i = 0; i < n; ++i) {
+            const int r = order[i];
             const QVariant& v = cell(r);
-            keys.emplace_back(v.isValid() && !v.isNull() ? cellNumber(v) : -HUGE_VAL, r);
+            double value = -HUGE_VAL;
+            if (v.isValid() && !v.isNull()) {
+                // A double cell (most of them) read as cellNumber reads it, without a conversion.
+                if (v.typeId() == QMetaType::Double) {
+                    value = *static_cast<const double*>(v.constData());
+                    if (!std::isfinite(value)) value = 0.0;
+                } else {
+                    value = cellNumber(v);
+                }
+            }
+            keys[i] = {orderedBits(value, descending), r};
         }
-        if (descending)
-            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        else
-            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
+        radixSort(keys);
+        for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
         return order;
     }
     if (kind == GridColumnKind::text && sortTextByKeys(order, descending, cell)) return order;

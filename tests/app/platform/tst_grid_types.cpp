@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 Q_DECLARE_METATYPE(kemora::SortDirection)
@@ -179,6 +180,54 @@ private Q_SLOTS:
             });
             QCOMPARE(idsOf(filterAndSort(columns, rs, {}, GridSort{QStringLiteral("t"), direction}), rs),
                      idsOf(expected, rs));
+        }
+    }
+
+    // Number columns sort plain (key, row) pairs; the order must be the one a stable sort of the
+    // cells gives: equal numbers (however written: 5, 5.0, "5", -0 and 0, what is not a number)
+    // in their first order, no value first, in both directions.
+    void numberSortKeepsTies_data() {
+        QTest::addColumn<QVariantList>("cells");
+        const QVariant none;
+        QTest::newRow("equal numbers written apart")
+            << QVariantList{5, 5.0, "5", 3, none, -0.0, 0.0, 0, "x", std::nan(""), HUGE_VAL, -HUGE_VAL, 3.0,
+                            QVariant(QString()), 5, none, "0"};
+        // Enough rows that the sort partitions rather than only inserting, with few distinct values.
+        QVariantList many;
+        for (int i = 0; i < 600; ++i) {
+            if (i % 41 == 0) {
+                many.append(QVariant());
+                continue;
+            }
+            const int v = (i * 7) % 5;
+            many.append(i % 3 == 0 ? QVariant(QString::number(v)) : i % 3 == 1 ? QVariant(double(v)) : QVariant(v));
+        }
+        QTest::newRow("many rows, five values") << many;
+    }
+    void numberSortKeepsTies() {
+        QFETCH(QVariantList, cells);
+        const QList<GridColumn> columns{
+            GridColumn{.key = QStringLiteral("n"), .title = QStringLiteral("N"), .kind = GridColumnKind::number}};
+        QList<GridRow> rs;
+        for (int i = 0; i < cells.size(); ++i) rs.append(GridRow{QString::number(i), {cells[i]}});
+        for (const SortDirection direction : {SortDirection::ascending, SortDirection::descending}) {
+            std::vector<int> expected(rs.size());
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                const int c = compareCells(GridColumnKind::number, rs[a].cells[0], rs[b].cells[0]);
+                return direction == SortDirection::descending ? c > 0 : c < 0;
+            });
+            QCOMPARE(idsOf(filterAndSort(columns, rs, {}, GridSort{QStringLiteral("n"), direction}), rs),
+                     idsOf(expected, rs));
+            // and under a filter, which leaves gaps in the row numbers
+            const QList<GridFilter> overOne{{QStringLiteral("n"), GridFilterType::greaterThan, QStringLiteral("1")}};
+            std::vector<int> kept;
+            const GridRowTest test(columns, overOne);
+            for (int r : expected)
+                if (test(rs[r])) kept.push_back(r);
+            QVERIFY(!kept.empty() && kept.size() < expected.size());
+            QCOMPARE(idsOf(filterAndSort(columns, rs, overOne, GridSort{QStringLiteral("n"), direction}), rs),
+                     idsOf(kept, rs));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/session_access.h"
+#include "tests/fuzz/fuzz_api_answer_body.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
@@ -270,6 +271,73 @@ private Q_SLOTS:
         server->on(QStringLiteral("api/v1/two"), ScriptedAnswer::raw("1,2", 200, "application/json"));
         QVERIFY(!test::await(ApiReq::get("two")).has_value());
         QCOMPARE(toasts->messages(), QStringList{ApiReq::failedText()});
+    }
+
+    // The answer's bytes as the door reads them, on tricky answers: the value (numbers, big
+    // integers, escapes, duplicate keys, charsets, byte order marks, broken UTF-8) and the error of
+    // what is not one JSON value, each exactly what the plain way of reading gives (the text decoded,
+    // wrapped in a list, read by Qt's parser). `expected` pins the value where it matters.
+    void answersReadAsThePlainWay_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("isValue");
+        QTest::addColumn<QByteArray>("expected");  // the value, as compact JSON in a list of one
+        const QByteArray json = "application/json; charset=utf-8";
+        QTest::newRow("object") << json << QByteArray(R"({"a":1,"b":[true,null,"x"]})") << true
+                                << QByteArray(R"([{"a":1,"b":[true,null,"x"]}])");
+        QTest::newRow("list, blanks around") << json << QByteArray(" \r\n\t[1,2]\n ") << true << QByteArray("[[1,2]]");
+        QTest::newRow("big integers and fractions")
+            << json << QByteArray(R"({"i":9007199254740993,"big":123456789012345678901234,"f":1.5e300,"w":2.0,"n":-0})")
+            << true << QByteArray(R"([{"big":1.2345678901234569e+23,"f":1.5e+300,"i":9007199254740993,"n":0,"w":2}])");
+        QTest::newRow("escapes") << json << QByteArray("{\"s\":\"q\\\"b\\\\s\\/n\\nt\\tu\\u00e9\\ud83d\\ude00\"}") << true
+                                 << QByteArray("[{\"s\":\"q\\\"b\\\\s/n\\nt\\tu\xc3\xa9\xf0\x9f\x98\x80\"}]");
+        QTest::newRow("lone surrogate escape") << json << QByteArray("{\"s\":\"\\ud800x\"}") << true << QByteArray();
+        QTest::newRow("duplicate keys") << json << QByteArray(R"({"a":1,"b":2,"a":3})") << true << QByteArray();
+        QTest::newRow("no charset") << QByteArray("application/json") << QByteArray("{\"s\":\"\xe2\x82\xb9\"}") << true
+                                    << QByteArray("[{\"s\":\"\xe2\x82\xb9\"}]");
+        QTest::newRow("charset quoted, other case") << QByteArray("application/json; charset=\"UTF-8\"")
+                                                    << QByteArray("{\"s\":\"\xe2\x82\xb9\"}") << true
+                                                    << QByteArray("[{\"s\":\"\xe2\x82\xb9\"}]");
+        QTest::newRow("latin-1") << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("{\"s\":\"Caf\xe9\"}")
+                                 << true << QByteArray("[{\"s\":\"Caf\xc3\xa9\"}]");
+        QTest::newRow("byte order mark") << json << QByteArray("\xef\xbb\xbf{\"a\":1}") << true << QByteArray();
+        QTest::newRow("byte order mark, no charset") << QByteArray() << QByteArray("\xef\xbb\xbf{\"a\":1}") << true
+                                                     << QByteArray("[{\"a\":1}]");
+        QTest::newRow("broken UTF-8 in a text") << json << QByteArray("{\"s\":\"a\xff\xc3(b\"}") << true
+                                                << QByteArray("[{\"s\":\"a\xef\xbf\xbd\xef\xbf\xbd(b\"}]");
+        QTest::newRow("overlong and surrogate bytes") << json << QByteArray("{\"s\":\"\xc0\xaf\xed\xa0\x80\"}") << true
+                                                      << QByteArray();
+        QTest::newRow("NUL in a text") << json << QByteArray("{\"s\":\"a\0b\"}", 11) << true << QByteArray();
+        QTest::newRow("bare number") << json << QByteArray("42") << true << QByteArray("[42]");
+        QTest::newRow("bare text") << json << QByteArray("\"QR\"") << true << QByteArray("[\"QR\"]");
+        QTest::newRow("null") << json << QByteArray("null") << true << QByteArray("[null]");
+        QTest::newRow("empty body") << json << QByteArray() << false << QByteArray();
+        QTest::newRow("two values") << json << QByteArray("{},{}") << false << QByteArray();
+        QTest::newRow("garbage after") << json << QByteArray("{\"a\":1}x") << false << QByteArray();
+        QTest::newRow("a list closed twice") << json << QByteArray("[1]]") << false << QByteArray();
+        QTest::newRow("cut short") << json << QByteArray(R"({"a":[1,2)") << false << QByteArray();
+        QTest::newRow("missing value") << json << QByteArray(R"({"a":})") << false << QByteArray();
+        QTest::newRow("html") << QByteArray("text/html") << QByteArray("<html>502</html>") << false << QByteArray();
+        QTest::newRow("nested past the cap") << json << (QByteArray(600, '[') + QByteArray(600, ']')) << true
+                                             << QByteArray();
+    }
+    void answersReadAsThePlainWay() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, isValue);
+        QFETCH(QByteArray, expected);
+        QString error;
+        const std::optional<QJsonValue> value = decodeApiAnswer(contentType, body, &error);
+        QString referenceError;
+        const std::optional<QJsonValue> reference = fuzz::referenceApiAnswer(contentType, body, &referenceError);
+        QCOMPARE(value.has_value(), isValue);
+        QCOMPARE(error.isEmpty(), isValue);
+        QCOMPARE(value, reference);
+        QCOMPARE(error, referenceError);
+        if (!expected.isEmpty()) {
+            QVERIFY(value);
+            QCOMPARE(QJsonDocument(QJsonArray{*value}).toJson(QJsonDocument::Compact), expected);
+        }
     }
 
     void timeoutEndsInFailurePath_data() {

@@ -1,6 +1,9 @@
-// Reading a page of 1,000 varied products (about 3 MB) into records against decoding the same bytes
-// alone: on every core the records may cost at most twice the decoding, on one core no more than it
-// (checked in the optimised bench build; every build prints the figures).
+// Reading a page of 1,000 varied products (about 3 MB) into records as a list screen gets them, from
+// the answer's bytes through the REST door (decodeApiAnswer) to the page's records (what
+// pageInBackground reads), against decoding the same bytes alone with QJsonDocument::fromJson: on
+// every core the records may cost at most twice the decoding, on one core no more than it (checked in
+// the optimised bench build; every build prints the figures).
+#include "app/data/api/base_api.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/product_model.h"
 #include "tests/app/data/models/varied_products.h"
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void initTestCase();
     void decodeOnly();
     void readIntoRecords();
+    void throughTheDoor();
     void ratio();
     void ratioOnOneCore();
 
@@ -72,6 +76,24 @@ void TestRecordsSpeed::readIntoRecords() {
     }
 }
 
+namespace {
+// The page's records as a list screen reads an answer: the door's value, its page, its records.
+Page<ProductModel> readThroughTheDoor(const QByteArray& body, QList<RecordIssue>* issues) {
+    QString error;
+    const std::optional<QJsonValue> answer =
+        decodeApiAnswer(QByteArrayLiteral("application/json; charset=utf-8"), body, &error);
+    if (!answer || !answer->isObject()) qFatal("the door refused the page: %s", qPrintable(error));
+    return Page<ProductModel>::fromJson(answer->toObject(), issues);
+}
+}  // namespace
+
+void TestRecordsSpeed::throughTheDoor() {
+    QBENCHMARK {
+        const Page<ProductModel> page = readThroughTheDoor(m_bytes, nullptr);
+        QCOMPARE(page.docs.size(), 1000);
+    }
+}
+
 double TestRecordsSpeed::measureFactor() {
     qint64 decode = 0;
     qint64 records = 0;
@@ -80,19 +102,19 @@ double TestRecordsSpeed::measureFactor() {
     for (int round = 0; round < 3; ++round) {
         decode += bestOf(3, m_bytes, [](const QByteArray& bytes) { (void)QJsonDocument::fromJson(bytes); });
         records += bestOf(3, m_bytes, [&](const QByteArray& bytes) {
-            const Page<ProductModel> page = Page<ProductModel>::fromJsonText(bytes, &issues);
+            const Page<ProductModel> page = readThroughTheDoor(bytes, &issues);
             if (page.docs.size() != 1000) qFatal("read %lld products", static_cast<long long>(page.docs.size()));
         });
     }
     if (!issues.isEmpty()) qFatal("record issue: %s", qPrintable(issues.first().path + QLatin1Char(' ') + issues.first().problem));
     const double factor = double(records) / double(decode);
-    qInfo("decode alone %lld us, decode and read into records %lld us: %.2fx", decode / 3, records / 3, factor);
+    qInfo("decode alone %lld us, through the door into records %lld us: %.2fx", decode / 3, records / 3, factor);
     return factor;
 }
 
 // Every core of the machine may help read a long list (see docs/records.md).
 void TestRecordsSpeed::ratio() {
-    KEMORA_BENCH_ROW("1,000 varied products into records, against QJsonDocument::fromJson, every core",
+    KEMORA_BENCH_ROW("1,000 varied products through the REST door into records, against QJsonDocument::fromJson, every core",
                      measureFactor(), 2.0, "x");
 }
 
@@ -124,7 +146,7 @@ void TestRecordsSpeed::ratioOnOneCore() {
     static const QRegularExpression re(QStringLiteral("one-core factor ([0-9.]+)"));
     const auto m = re.match(out);
     QVERIFY2(m.hasMatch(), qPrintable(out));
-    KEMORA_BENCH_ROW("1,000 varied products into records, against QJsonDocument::fromJson, one core",
+    KEMORA_BENCH_ROW("1,000 varied products through the REST door into records, against QJsonDocument::fromJson, one core",
                      m.captured(1).toDouble(), 1.0, "x");
 }
 

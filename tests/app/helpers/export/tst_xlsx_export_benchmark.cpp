@@ -1,13 +1,16 @@
-// The xlsx export of a long grid against libxlsxwriter fed the same cells directly, in the same run:
-// the grid's way to the cells (snapshot, values, UTF-8) may cost at most 10 % on top.
+// The xlsx export of a long grid against libxlsxwriter fed the same cells directly, in the same run
+// and in CPU time of the writing thread: the grid's way to the cells (snapshot, values, UTF-8) may
+// cost at most 10 % on top.
 #include "app/helpers/export/export_helper.h"
 #include "tests/support/bench.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 #include <xlsxwriter.h>
@@ -41,13 +44,23 @@ GridSnapshot bigGrid() {
     return s;
 }
 
-// The same cells written straight through libxlsxwriter, in the same mode, from plain C++ data.
-qint64 writeDirect(const std::vector<std::string>& texts, const std::vector<double>& numbers, const QString& path) {
-    QElapsedTimer timer;
-    timer.start();
+// CPU time of this thread, in milliseconds: both writers run on it, and what other processes do with
+// the machine (or the disk's write-back) does not count.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The same cells written straight through libxlsxwriter, in the same mode, from plain C++ data, its
+// temporary files in the same folder as the export's.
+double writeDirect(const std::vector<std::string>& texts, const std::vector<double>& numbers, const QString& path) {
+    const double start = threadCpuMs();
     const QByteArray name = QFile::encodeName(path);
+    const QByteArray tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
     lxw_workbook* book = workbook_new_opt(name.constData(), &options);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     for (int c = 0; c < kColumns; ++c)
@@ -59,7 +72,7 @@ qint64 writeDirect(const std::vector<std::string>& texts, const std::vector<doub
             else worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), texts[i].c_str(), nullptr);
         }
     if (workbook_close(book) != LXW_NO_ERROR) return -1;
-    return timer.elapsed();
+    return threadCpuMs() - start;
 }
 
 }  // namespace
@@ -79,26 +92,31 @@ private Q_SLOTS:
                 else texts[size_t(r) * kColumns + c] = v.toString().toStdString();
             }
 
-        // Alternating runs, best of each, so that a passing load on the machine hits both alike.
-        qint64 bestExport = std::numeric_limits<qint64>::max(), bestDirect = bestExport;
-        for (int round = 0; round < test::benchRounds(3); ++round) {
+        // Alternating runs, each of the two first in turn, best of each, so that a passing load on the
+        // machine hits both alike and neither always writes into what the other left in the caches.
+        double bestExport = std::numeric_limits<double>::max(), bestDirect = bestExport;
+        for (int round = 0; round < test::benchRounds(5); ++round) {
             const QString direct = env.filePath(QStringLiteral("direct%1.xlsx").arg(round));
-            const qint64 d = writeDirect(texts, numbers, direct);
-            QVERIFY(d >= 0);
-            bestDirect = std::min(bestDirect, d);
-
             const QString exported = env.filePath(QStringLiteral("export%1.xlsx").arg(round));
-            QElapsedTimer timer;
-            timer.start();
-            QCOMPARE(writeGridXlsx(grid, {}, exported), std::nullopt);
-            bestExport = std::min(bestExport, timer.elapsed());
+            for (int turn = 0; turn < 2; ++turn) {
+                if ((turn + round) % 2 == 0) {
+                    const double d = writeDirect(texts, numbers, direct);
+                    QVERIFY(d >= 0);
+                    bestDirect = std::min(bestDirect, d);
+                } else {
+                    const double start = threadCpuMs();
+                    QCOMPARE(writeGridXlsx(grid, {}, exported), std::nullopt);
+                    bestExport = std::min(bestExport, threadCpuMs() - start);
+                }
+            }
             // The same cells: the packages differ only by their time stamps.
             QVERIFY(qAbs(QFileInfo(exported).size() - QFileInfo(direct).size()) < 1024);
             QFile::remove(direct);
             QFile::remove(exported);
         }
-        const double ratio = double(bestExport) / double(std::max<qint64>(bestDirect, 1));
-        qInfo("xlsx of %d x %d: export %lld ms, libxlsxwriter directly %lld ms, ratio %.2f", kRows, kColumns, bestExport, bestDirect, ratio);
+        const double ratio = bestExport / std::max(bestDirect, 1.0);
+        qInfo("xlsx of %d x %d: export %.0f ms, libxlsxwriter directly %.0f ms (CPU time), ratio %.2f", kRows, kColumns,
+              bestExport, bestDirect, ratio);
         KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.1, "x");
     }
 };

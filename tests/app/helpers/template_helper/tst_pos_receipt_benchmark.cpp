@@ -1,14 +1,15 @@
 // Speed of a whole sale receipt: a 41-line receipt (header texts, item table, GST lines, totals)
-// through `getInvoicePosTemplate`, both template generations, in CPU time of this thread.
-// The bound (0.25 ms a receipt) holds for an optimised build; a Debug or sanitized build only reports
-// its figure.
+// through `getInvoicePosTemplate`, both template generations, in CPU time of this thread, the median
+// of 31 receipts. The bound (0.25 ms a receipt) holds for an optimised build; a Debug or sanitized
+// build only reports its figure.
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
+#include <algorithm>
 #include <ctime>
-#include <limits>
+#include <vector>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pos_receipt_benchmark {
@@ -125,9 +126,11 @@ TemplateModel secondGeneration() {
     return t;
 }
 
-EscPosResult receipt(const TemplateModel& t, const SaleModel& sale) {
+// One print job as the program makes it: a context holding a copy of the session it keeps (the
+// fixture's session is read from its texts once, as the program reads its session once).
+EscPosResult receipt(const TemplateModel& t, const SaleModel& sale, const template_values::TemplateSession& session) {
     pos_receipt::ReceiptContext c;
-    c.session = test::fixtureSession();
+    c.session = session;
     return InvoicePosHelper::getInvoicePosTemplate(t, &sale, c);
 }
 
@@ -146,24 +149,28 @@ private Q_SLOTS:
         QFETCH(int, generation);
         const TemplateModel receiptTemplate = generation == 1 ? firstGeneration() : secondGeneration();
         const SaleModel sale = bigSale();
-        const EscPosResult first = receipt(receiptTemplate, sale);
+        const template_values::TemplateSession session = test::fixtureSession();
+        const EscPosResult first = receipt(receiptTemplate, sale, session);
         QVERIFY2(first.ok(), qPrintable(first.error));
         // The receipt is the one measured: 41 printed lines before the five feeds of the cut.
         const escpos_test::Printout p = escpos_test::decode(first.bytes);
         QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
         QCOMPARE(p.lines.size() - 5, kReceiptLines);
 
-        qint64 best = std::numeric_limits<qint64>::max();
+        // The median of the runs: what a receipt costs as a rule, not on its luckiest run.
+        std::vector<qint64> runs;
         for (int run = 0; run < 31; ++run) {
             const qint64 start = threadCpuNs();
-            const EscPosResult r = receipt(receiptTemplate, sale);
-            best = std::min(best, threadCpuNs() - start);
+            const EscPosResult r = receipt(receiptTemplate, sale, session);
+            runs.push_back(threadCpuNs() - start);
             QCOMPARE(r.bytes, first.bytes);
         }
-        const double ms = double(best) / 1e6;
+        std::sort(runs.begin(), runs.end());
+        qInfo("receipt: best %.3f ms, median %.3f ms", double(runs.front()) / 1e6, double(runs[runs.size() / 2]) / 1e6);
+        const double ms = double(runs[runs.size() / 2]) / 1e6;
         // scripts/bench checks the bound in its optimised build; elsewhere the figure is only printed.
-        KEMORA_BENCH_ROW(generation == 1 ? "41-line receipt through getInvoicePosTemplate, first generation"
-                                         : "41-line receipt through getInvoicePosTemplate, second generation",
+        KEMORA_BENCH_ROW(generation == 1 ? "41-line receipt through getInvoicePosTemplate, first generation, median"
+                                         : "41-line receipt through getInvoicePosTemplate, second generation, median",
                          ms, kBoundMs, "ms");
     }
 };

@@ -1,3 +1,4 @@
+#include "app/helpers/template_helper/template_document_values.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/helpers/template_helper/template_values_core.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
@@ -5,6 +6,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -76,6 +78,42 @@ private Q_SLOTS:
             {"$price", "$5 $invoiceNumber"},
         };
         QCOMPARE(substitute(text, values), expected);
+        // A table that makes its values as texts ask for them fills alike, and makes only those.
+        const ValueKeys keys(values.keys());
+        QList<qsizetype> made;
+        LazyValues lazy(keys, [&](qsizetype key) {
+            made.append(key);
+            return values.value(keys.keys()[key]);
+        });
+        QCOMPARE(lazy.fill(text), expected);
+        QCOMPARE(lazy.fill(text), expected);  // again, from what it made
+        QStringList madeKeys;
+        for (qsizetype key : made) madeKeys << keys.keys()[key];
+        for (const QString& key : madeKeys) QVERIFY2(text.contains(key), qPrintable(key));
+        QCOMPARE(QSet<QString>(madeKeys.begin(), madeKeys.end()).size(), madeKeys.size());  // each once
+    }
+
+    // A receipt's item cells one at a time give what the whole table of a line gives.
+    void saleCellsOneAtATime_data() {
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<bool>("secondName");
+        QTest::newRow("first generation") << 1 << false;
+        QTest::newRow("first generation, second name") << 1 << true;
+        QTest::newRow("second generation") << 2 << false;
+    }
+    void saleCellsOneAtATime() {
+        QFETCH(int, generation);
+        QFETCH(bool, secondName);
+        const Generation g = generation == 1 ? Generation::First : Generation::Second;
+        const sale_model::SaleModel sale = test::fixtureSale();
+        QVERIFY(sale.itemLines && !sale.itemLines->isEmpty());
+        for (qsizetype i = 0; i < sale.itemLines->size(); ++i) {
+            const ValueTable table = saleCellValues(sale, sale.itemLines->at(i), i + 1, g, secondName);
+            const SaleCells cells(sale, sale.itemLines->at(i), i + 1, g, secondName);
+            const QList<QString>& keys = SaleCells::keys().keys();
+            QCOMPARE(keys.size(), table.size());
+            for (qsizetype k = 0; k < keys.size(); ++k) QCOMPARE(cells.value(k), table.value(keys[k]));
+        }
     }
 
     void words_data() {

@@ -254,10 +254,17 @@ private Q_SLOTS:
         flow(2, &pages, true);
         rawFlow(2);  // warm caches (fonts, glyphs)
         qint64 layer = std::numeric_limits<qint64>::max(), raw = layer;
-        // Interleaved, best of each; one round where the figures are only printed.
-        for (int round = 0; round < kemora::test::benchRounds(2); ++round) {
-            layer = std::min(layer, flow(400, &pages, true));
-            raw = std::min(raw, rawFlow(400));
+        // Interleaved, each of the two first in turn, best of each: a slow spell of the machine (a
+        // neighbour on the same core, the allocator handing back and faulting in memory) hits both
+        // alike, and one spell cannot decide the row. One round where the figures are only printed.
+        for (int round = 0; round < kemora::test::benchRounds(4); ++round) {
+            if (round % 2 == 0) {
+                layer = std::min(layer, flow(400, &pages, true));
+                raw = std::min(raw, rawFlow(400));
+            } else {
+                raw = std::min(raw, rawFlow(400));
+                layer = std::min(layer, flow(400, &pages, true));
+            }
         }
         QVERIFY2(pages >= 380 && pages <= 410, qPrintable(QString::number(pages)));
         const double perPage = double(layer) / pages, rawPerPage = double(raw) / 400;

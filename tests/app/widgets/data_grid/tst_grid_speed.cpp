@@ -1,5 +1,6 @@
-// Loading 100,000 rows of 10 columns into the grid model and sorting them by a number or a text
-// column costs at most twice sorting the same keys in a std::vector, measured in the same run (the best of
+// Loading 100,000 rows of 10 columns into the grid model and sorting them by a number column costs at
+// most 1.5 times, by a text column at most twice, sorting the same keys in a std::vector with
+// std::sort, measured in the same run (the best of
 // several rounds each, so a busy machine does not decide the result). data() answers in O(1). One row
 // changed under a text sort costs a small part of sorting again, and resets nothing.
 #include "app/widgets/data_grid/grid_model.h"
@@ -53,12 +54,14 @@ private Q_SLOTS:
     void loadAndSortAgainstAPlainSort_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("measure");
-        QTest::newRow("number") << 3 << "grid 100,000 x 10, load + sort by a number column, against std::sort";
-        QTest::newRow("text") << 4 << "grid 100,000 x 10, load + sort by a text column, against std::sort";
+        QTest::addColumn<double>("bound");
+        QTest::newRow("number") << 3 << "grid 100,000 x 10, load + sort by a number column, against std::sort" << 1.5;
+        QTest::newRow("text") << 4 << "grid 100,000 x 10, load + sort by a text column, against std::sort" << 2.0;
     }
     void loadAndSortAgainstAPlainSort() {
         QFETCH(int, column);
         QFETCH(QString, measure);
+        QFETCH(double, bound);
         const bool text = column % 2 == 0;
         std::mt19937 rng(7);
         qint64 bestGrid = std::numeric_limits<qint64>::max(), bestPlain = std::numeric_limits<qint64>::max();
@@ -104,7 +107,7 @@ private Q_SLOTS:
         }
         const double ratio = double(bestGrid) / double(std::max<qint64>(1, bestPlain));
         qInfo("load+sort %.2f ms, plain sort %.2f ms, ratio %.2f", bestGrid / 1e6, bestPlain / 1e6, ratio);
-        KEMORA_BENCH_ROW(qPrintable(measure), ratio, 2.0, "x");
+        KEMORA_BENCH_ROW(qPrintable(measure), ratio, bound, "x");
     }
 
     void oneRowChangedUnderATextSort() {
