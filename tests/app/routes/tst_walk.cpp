@@ -42,6 +42,7 @@
 #include "app/routes/router.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
+#include "tests/support/contrast_check.h"
 #include "tests/support/coro.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
@@ -146,6 +147,7 @@ class TestWalk : public QObject {
     int m_overlaysByEscape = 0;  // overlays left by Escape, and by a click outside them
     int m_overlaysByClick = 0;
     QStringList m_through;       // the pages a door went through to its page: the way back passes them
+    QStringList m_contrast;      // "screen<tab>widget<tab>kind<tab>ratio" of every text or icon too faint to read
 
     Navigator* nav() const { return m_app->navigator(); }
     QWidget* window() const { return m_app->window(); }
@@ -162,7 +164,11 @@ class TestWalk : public QObject {
         // had its layout's pass yet when the push returns.
         // A lighter compression: the walk saves some six hundred pictures, and the default level
         // spent a third more time on each for a fifth less size.
-        QVERIFY2(grabSettled(window()).save(file, "PNG", 80), qPrintable(file));
+        const QImage shot = grabSettled(window());
+        QVERIFY2(shot.save(file, "PNG", 80), qPrintable(file));
+        // How readable the page is, read from the same picture.
+        for (const ContrastFinding& f : contrastFindings(window(), shot))
+            m_contrast << m_prefix + QLatin1Char('_') + fileSlug(what) + QLatin1Char('\t') + f.line();
     }
 
     void resizeTo(QSize size) {
@@ -1691,6 +1697,9 @@ private Q_SLOTS:
         if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write(m_placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
         qInfo("Pages that still show the placeholder (%lld):\n  %s", static_cast<long long>(m_placeholders.size()),
               qPrintable(m_placeholders.join(QStringLiteral("\n  "))));
+        QFile contrast(screenshotDir() + QStringLiteral("/walk_contrast%1.txt")
+                                             .arg(m_rowsWalked.isEmpty() ? QString() : QLatin1Char('_') + m_rowsWalked.join(QLatin1Char('_'))));
+        if (contrast.open(QIODevice::WriteOnly | QIODevice::Truncate)) contrast.write(m_contrast.join(QLatin1Char('\n')).toUtf8() + '\n');
     }
 
     void walk_data() {
