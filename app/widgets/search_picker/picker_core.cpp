@@ -81,7 +81,7 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, inkColor());
-    pal.setColor(QPalette::PlaceholderText, QColor(0x9E, 0x9E, 0x9E));
+    // The placeholder is the theme's (the application palette's), readable on both grounds.
     m_edit->setPalette(pal);
     m_edit->setFont(appFont(m_look.textSize));
     m_edit->setAlignment((m_look.alignLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
