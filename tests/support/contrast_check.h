@@ -141,6 +141,8 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
         // Only what is on screen of it: a scroll area clips it, and another widget may cover it.
         const QRect seen = (w->visibleRegion().boundingRect() & local);
         if (seen.width() < 4 || seen.height() < 6) return;
+        // Half scrolled out of view: the text's line may be the part not shown.
+        if (seen.height() < local.height() * 0.8) return;
         const QRect area(w->mapTo(root, seen.topLeft()), seen.size());
         if (!onTop(root, w, area.center())) return;
         QRgb ground = 0, ink = 0;
