@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -358,7 +359,9 @@ void CustomInputFormField::build() {
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, m_options.color.value_or(inkColor()));
-    // The placeholder is the theme's (the application palette's), readable on both grounds.
+    // The placeholder is the theme's (the application palette's), readable on both grounds; set
+    // with the text, else it would be the text's colour at half.
+    pal.setColor(QPalette::PlaceholderText, QGuiApplication::palette().color(QPalette::PlaceholderText));
     m_edit->setPalette(pal);
     m_edit->setFont(appFont(m_options.inputsize.value_or(13)));
     m_edit->setAlignment(m_options.textAlign.value_or(m_small ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
