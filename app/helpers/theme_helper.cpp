@@ -6,6 +6,8 @@
 #include "app/platform/session_access.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 #include <QPalette>
 
 namespace kemora {
@@ -36,6 +38,39 @@ QColor withOpacity(const QColor& color, double opacity) {
 
 QColor inkColor() {
     return getThemeStatus() ? QColor::fromRgba(palette::kInkLight) : QColor(Qt::white);
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableInk(const QColor& color, double ratio) {
+    if (!color.isValid() || color.alpha() < 255) return color;
+    const bool light = getThemeStatus();
+    // Light: the tinted chips and grey page grounds (#E6E6EE, darker than the white cards);
+    // dark: the cards' ground (color3).
+    QColor ground = light ? QColor::fromRgba(0xFFE6E6EE) : ThemeHelper::getDarkThemeColor(3);
+    if (!ground.isValid() || ground.alpha() == 0) ground = QColor::fromRgba(0xFF313131);
+    // An ink of the other kind (white in the light theme, near black in the dark one) is the ink of
+    // a fill it sits on, and is left to it.
+    const double own = contrastRatio(color, QColor(Qt::black));
+    if (light ? own > 15.0 : own < 1.3) return color;
+    if (contrastRatio(color, ground) >= ratio) return color;
+    // Toward white (dark theme) or black (light theme) in small steps: the first mix that reads is
+    // the closest to the theme's colour.
+    const double to = light ? 0.0 : 1.0;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(float(color.redF() + (to - color.redF()) * t), float(color.greenF() + (to - color.greenF()) * t),
+                                              float(color.blueF() + (to - color.blueF()) * t));
+        if (contrastRatio(mixed, ground) >= ratio) return mixed;
+    }
+    return light ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor getBorderColor(bool isLight, bool transparentWhenDark) {

@@ -30,6 +30,21 @@ QColor withOpacity(const QColor& color, double opacity);
 // The ink colour: #071524 in the light theme, white in the dark one.
 QColor inkColor();
 
+// The contrast ratio of two colours (their opaque parts), 1 to 21, as WCAG measures it.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The least ratios the program keeps: text, and icons and other marks that carry meaning.
+inline constexpr double kReadableText = 4.5;
+inline constexpr double kReadableIcon = 3.0;
+
+// `color` as ink (text, icons) that reads at `ratio` on the theme's grounds: the light theme's page
+// and the dark theme's cards. An opaque colour that does not is darkened (light theme) or lightened
+// (dark theme), its hue kept, until it does. Left as they are: colours made faint on purpose
+// (alpha under 1) and inks of the other kind (white in the light theme, near black in the dark one),
+// which belong to the fill they are drawn on. The themes' accent colours (a dark blue or purple
+// primary, status greens and oranges, greys) are chosen as fills; as ink they often do not read.
+QColor readableInk(const QColor& color, double ratio);
+
 // The border colour of the theme: the light set's when `isLight`; else transparent when
 // `transparentWhenDark`, else the dark set's.
 QColor getBorderColor(bool isLight, bool transparentWhenDark);

@@ -182,7 +182,12 @@ void SwitchControl::paintEvent(QPaintEvent*) {
     const double h = qMin<double>(height(), width() / 2.0) * 0.8;
     const double w = h * 2;
     const QRectF track((width() - w) / 2, (height() - h) / 2, w, h);
-    paintRounded(p, track, h / 2, isChecked() ? m_on : m_offTrack, Qt::transparent, 0);
+    // An off track that would not stand out from the light page (3:1, as any control's outline)
+    // takes a grey that does: a white thumb on a near-white track shows no switch at all.
+    const QColor off = getThemeStatus() && m_offTrack.alpha() == 255 && contrastRatio(m_offTrack, Qt::white) < kReadableIcon
+                           ? QColor(0x80, 0x80, 0x80)
+                           : m_offTrack;
+    paintRounded(p, track, h / 2, isChecked() ? m_on : off, Qt::transparent, 0);
     const double d = h - 4;
     const double x = isChecked() ? track.right() - d - 2 : track.left() + 2;
     p.setPen(Qt::NoPen);

@@ -104,7 +104,7 @@ ContainerWrapper::ContainerWrapper(QWidget* child, ContainerOptions options, QWi
         if (m_options.subtitleAsBadge) {
             inner->addWidget(badge(m_options.subtitle, m_options.badgeColor, 10, 4, m_card), 0, Qt::AlignLeft);
         } else {
-            auto* s = new CustomText(m_options.subtitle, {.size = 12, .color = withOpacity(QColor::fromRgba(0xFF142438), 0.5)}, m_card);
+            auto* s = new CustomText(m_options.subtitle, {.size = 12, .color = withOpacity(inkColor(), 0.6)}, m_card);
             s->setObjectName(QStringLiteral("subtitle"));
             inner->addWidget(s);
         }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,8 +30,9 @@ CustomText::CustomText(const QString& text, CustomTextOptions options, QWidget* 
     }
     setFont(font);
     QPalette pal = palette();
-    const QColor color = m_options.textStyle ? m_options.textStyleColor.value_or(inkColor())
-                                             : m_options.color.value_or(inkColor());
+    // A colour the theme's rule would not let be read on a dark card is lightened (readableInk).
+    const QColor color = readableInk(m_options.textStyle ? m_options.textStyleColor.value_or(inkColor()) : m_options.color.value_or(inkColor()),
+                                     kReadableText);
     pal.setColor(QPalette::WindowText, color);
     setPalette(pal);
     setAlignment(m_options.align);
@@ -357,7 +359,9 @@ void CustomInputFormField::build() {
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, m_options.color.value_or(inkColor()));
-    pal.setColor(QPalette::PlaceholderText, QColor(0x9E, 0x9E, 0x9E));
+    // The placeholder is the theme's (the application palette's), readable on both grounds; set
+    // with the text, else it would be the text's colour at half.
+    pal.setColor(QPalette::PlaceholderText, QGuiApplication::palette().color(QPalette::PlaceholderText));
     m_edit->setPalette(pal);
     m_edit->setFont(appFont(m_options.inputsize.value_or(13)));
     m_edit->setAlignment(m_options.textAlign.value_or(m_small ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);

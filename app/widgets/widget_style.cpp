@@ -137,7 +137,9 @@ private:
 
 }  // namespace
 
-QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio, IconStyle style) {
+QPixmap iconPixmap(IconKind kind, const QColor& asked, int size, qreal devicePixelRatio, IconStyle style) {
+    // Every icon is tinted here, so the dark theme's rule for marks holds for all of them.
+    const QColor color = readableInk(asked, kReadableIcon);
     // Buttons paint their icon at every paint and grids the same few glyphs in every row: each drawing
     // is made once for each look and kept in Qt's pixmap cache, as the styles keep theirs.
     const QString key = QStringLiteral("kemora-icon/%1/%2/%3/%4/%5")

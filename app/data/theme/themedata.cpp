@@ -36,7 +36,9 @@ void fillPalette(ThemeData& t, const QColor& text, const QColor& base) {
     p.setColor(QPalette::Highlight, t.primaryColor);
     p.setColor(QPalette::HighlightedText, t.onPrimary);
     p.setColor(QPalette::Link, t.primaryColor);
-    p.setColor(QPalette::PlaceholderText, fixed(0xFF9E9E9E));
+    // Readable at 4.5:1 on the fields' grounds of each theme, white and the grey pages, as drawn
+    // at 12-13 px, where the glyphs' smoothing takes a fifth off (#9E9E9E on white is 2.7:1).
+    p.setColor(QPalette::PlaceholderText, t.dark ? fixed(0xFF9E9E9E) : fixed(0xFF5E5E5E));
     p.setColor(QPalette::ToolTipBase, t.surface);
     p.setColor(QPalette::ToolTipText, t.dark ? t.onSurface : text);
     p.setColor(QPalette::Mid, t.dividerColor);

@@ -296,7 +296,7 @@ void PaginationWidgetV2::build() {
     pageLine->setObjectName(QStringLiteral("pageLine"));
     pageLine->setFont(appFont(11));
     QPalette grey = pageLine->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x8A, 0x8F, 0x98));
+    grey.setColor(QPalette::WindowText, withOpacity(inkColor(), 0.6));  // the theme's secondary ink
     pageLine->setPalette(grey);
     const Qt::Alignment a = m_small ? Qt::AlignHCenter : Qt::AlignHCenter;
     dl->addWidget(showing, 0, a);

@@ -8,6 +8,7 @@
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/text_binding.h"
 
+#include <QGuiApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,7 +82,9 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, inkColor());
-    pal.setColor(QPalette::PlaceholderText, QColor(0x9E, 0x9E, 0x9E));
+    // The placeholder is the theme's (the application palette's), readable on both grounds; set
+    // with the text, else it would be the text's colour at half.
+    pal.setColor(QPalette::PlaceholderText, QGuiApplication::palette().color(QPalette::PlaceholderText));
     m_edit->setPalette(pal);
     m_edit->setFont(appFont(m_look.textSize));
     m_edit->setAlignment((m_look.alignLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);

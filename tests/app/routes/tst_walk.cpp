@@ -42,6 +42,7 @@
 #include "app/routes/router.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
+#include "tests/support/contrast_check.h"
 #include "tests/support/coro.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
@@ -146,6 +147,12 @@ class TestWalk : public QObject {
     int m_overlaysByEscape = 0;  // overlays left by Escape, and by a click outside them
     int m_overlaysByClick = 0;
     QStringList m_through;       // the pages a door went through to its page: the way back passes them
+    QStringList m_contrast;      // "screen<tab>widget<tab>kind<tab>ratio" of every text or icon too faint to read
+    QStringList m_invisible;     // of this row: texts that cannot be told from their ground at all
+    // Under this a text is the colour of its ground: the walk fails. What reads poorly but not this
+    // badly is listed in walk_contrast_<rows>.txt. (Tiny glyphs, a braille grip or an ellipsis,
+    // measure near 1.5:1 through their smoothing, though drawn in the ink.)
+    static constexpr double kInvisibleText = 1.25;
 
     Navigator* nav() const { return m_app->navigator(); }
     QWidget* window() const { return m_app->window(); }
@@ -162,7 +169,15 @@ class TestWalk : public QObject {
         // had its layout's pass yet when the push returns.
         // A lighter compression: the walk saves some six hundred pictures, and the default level
         // spent a third more time on each for a fifth less size.
-        QVERIFY2(grabSettled(window()).save(file, "PNG", 80), qPrintable(file));
+        const QImage shot = grabSettled(window());
+        QVERIFY2(shot.save(file, "PNG", 80), qPrintable(file));
+        // How readable the page is, read from the same picture.
+        for (const ContrastFinding& f : contrastFindings(window(), shot)) {
+            const QString line = m_prefix + QLatin1Char('_') + fileSlug(what) + QLatin1Char('\t') + f.line();
+            m_contrast << line;
+            // A text in its ground's own colour (a colour baked for the other theme) fails the walk.
+            if (f.kind != QLatin1String("icon") && f.ratio < kInvisibleText) m_invisible << line;
+        }
     }
 
     void resizeTo(QSize size) {
@@ -1691,6 +1706,9 @@ private Q_SLOTS:
         if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write(m_placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
         qInfo("Pages that still show the placeholder (%lld):\n  %s", static_cast<long long>(m_placeholders.size()),
               qPrintable(m_placeholders.join(QStringLiteral("\n  "))));
+        QFile contrast(screenshotDir() + QStringLiteral("/walk_contrast%1.txt")
+                                             .arg(m_rowsWalked.isEmpty() ? QString() : QLatin1Char('_') + m_rowsWalked.join(QLatin1Char('_'))));
+        if (contrast.open(QIODevice::WriteOnly | QIODevice::Truncate)) contrast.write(m_contrast.join(QLatin1Char('\n')).toUtf8() + '\n');
     }
 
     void walk_data() {
@@ -1738,6 +1756,7 @@ private Q_SLOTS:
         m_app = &app;
         m_fixture = &f;
         m_visits = 0;
+        m_invisible.clear();
         m_overlaysByEscape = m_overlaysByClick = 0;
         const auto done = qScopeGuard([this] {
             m_app = nullptr;
@@ -1767,6 +1786,7 @@ private Q_SLOTS:
             QVERIFY(shows(window(), "accountMenu"));
             save(QStringLiteral("device-page"));
             QVERIFY2(records.seen().isEmpty(), qPrintable(records.seen().value(0)));
+            QVERIFY2(m_invisible.isEmpty(), qPrintable(m_invisible.join(QLatin1Char('\n'))));
             return;
         }
         m_prefix = QStringLiteral("walk_") + kind;
@@ -1819,6 +1839,7 @@ private Q_SLOTS:
         QVERIFY2(m_unlisted.isEmpty(), qPrintable(QStringLiteral("built doors that open the placeholder:\n  ") +
                                                  m_unlisted.join(QStringLiteral("\n  "))));
         QVERIFY2(records.seen().isEmpty(), qPrintable(QStringLiteral("record warnings:\n  ") + records.seen().mid(0, 20).join(QStringLiteral("\n  "))));
+        QVERIFY2(m_invisible.isEmpty(), qPrintable(QStringLiteral("texts in their ground's colour:\n  ") + m_invisible.mid(0, 20).join(QStringLiteral("\n  "))));
     }
 
     // The list of unbuilt routes only shrinks: each entry names its family, and a route whose screen

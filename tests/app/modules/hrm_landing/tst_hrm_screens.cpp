@@ -24,6 +24,7 @@
 #include "app/platform/picture_picker.h"
 #include "app/widgets/camera_scan_source.h"
 #include "tests/support/code_pictures.h"
+#include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -32,6 +33,7 @@
 #include <ZXing/ReadBarcode.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +44,7 @@ namespace tst_hrm_screens {
 
 using namespace kemora;
 using namespace kemora::test;
+using kemora::hrm_myportal_landing::HrmMyPortalAppBarAccountButton;
 
 namespace {
 
@@ -126,6 +129,31 @@ class TestHrmScreens : public QObject {
     private:
         QString m_path;
     };
+
+    // Signs the portal's staff member in through the window's own pages: the sign-in page's
+    // platform tile (a narrow window's), the number and the code.
+    static void signInToPortal(QWidget* window, Navigator* nav) {
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        click(find("addAccountButton"));
+        QWidget* tile = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
+                if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
+            return tile != nullptr;
+        }());
+        click(tile);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000011"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(nav->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -411,6 +439,117 @@ private Q_SLOTS:
         QVERIFY(selected);
         QCOMPARE(selected->text(), QStringLiteral("Dashboard"));
         save(window, QStringLiteral("portal_dashboard_from_%1").arg(width));
+    }
+
+    // The portal signed in (dark), signed out through its menu, then the theme switched to light:
+    // on the sign-in page before signing in again, or in the portal signed in again (dark) from its
+    // menu. Every part of the portal then shows the light theme: the bottom bar, the ID card of the
+    // "Settings" tab and the top bar, read from the window's picture.
+    void portalFollowsTheThemeAfterSignOut_data() {
+        QTest::addColumn<bool>("switchInPortal");
+        QTest::newRow("switched on the sign-in page") << false;
+        QTest::newRow("switched in the portal") << true;
+    }
+    void portalFollowsTheThemeAfterSignOut() {
+        QFETCH(bool, switchInPortal);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        if (getThemeStatus()) f.state->toggleDarkMode();
+        const auto restoreTheme = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.state->toggleDarkMode();
+        });
+        QVERIFY(!getThemeStatus());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The platform chooser, where the portal is picked, belongs to narrow windows.
+        window->resize(600, 900);
+        QTRY_COMPARE(window->size(), QSize(600, 900));
+        signInToPortal(window, app.navigator());
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(visibleNamed(window, QStringLiteral("portalTabs")));
+        // Out through the portal's own menu: "Logout", then "No" (the saved key forgotten).
+        auto* account = window->findChild<HrmMyPortalAppBarAccountButton*>();
+        QVERIFY(account);
+        QMenu* menu = account->buildMenu(window);
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Logout")) a->trigger();
+        menu->deleteLater();
+        QAbstractButton* no = nullptr;
+        QTRY_VERIFY([&] {
+            if (!app.navigator()->isDialogOnTop()) return false;
+            for (auto* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) no = b;
+            return no != nullptr;
+        }());
+        click(no);
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/auth")}, 10000);
+        if (!switchInPortal) f.state->toggleDarkMode();  // as the sign-in page's own switch does
+        QTRY_COMPARE(window->size(), QSize(600, 900));
+        signInToPortal(window, app.navigator());
+        if (QTest::currentTestFailed()) return;
+        if (switchInPortal) {
+            QVERIFY(!getThemeStatus());
+            account = nullptr;
+            for (auto* b : window->findChildren<HrmMyPortalAppBarAccountButton*>())
+                if (b->isVisible()) account = b;
+            QVERIFY(account);
+            menu = account->buildMenu(window);
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("Light Theme")) a->trigger();
+            menu->deleteLater();
+        }
+        QTRY_VERIFY(getThemeStatus());
+        // The "Settings" tab, with the ID card, at the phone size.
+        window->resize(400, 800);
+        QTRY_COMPARE(window->size(), QSize(400, 800));
+        QAbstractButton* settingsTab = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("portalTab")))
+                if (b->isVisible() && b->text() == QLatin1String("Settings")) settingsTab = b;
+            return settingsTab != nullptr;
+        }());
+        click(settingsTab);
+        QTRY_VERIFY([&] {
+            for (QWidget* w : window->findChildren<QWidget*>(QStringLiteral("idCard")))
+                if (w->isVisible() && w->property("staffIdCard").toBool()) return true;
+            return false;
+        }());
+        const QImage shot = grabSettled(window);
+        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/hrm_portal_light_after_sign_out_%1_400x800.png")
+                                                .arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in"))));
+        // The most common colour of each part's own rectangle in the picture: a light ground.
+        const auto ground = [&](const char* name) -> QColor {
+            QWidget* part = nullptr;
+            for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (w->isVisible()) part = w;
+            if (!part) return {};
+            const QRect r = QRect(part->mapTo(window, QPoint(0, 0)), part->size()) & shot.rect();
+            QHash<QRgb, int> counts;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) ++counts[shot.pixel(x, y)];
+            QRgb best = 0;
+            int most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > most) most = it.value(), best = it.key();
+            return QColor(best);
+        };
+        for (const char* part : {"portalTabs", "idCard", "portalTopBar"}) {
+            const QColor c = ground(part);
+            QVERIFY2(c.isValid(), part);
+            QVERIFY2(c.lightness() > 200, qPrintable(QStringLiteral("%1 shows %2 in the light theme").arg(QString::fromLatin1(part), c.name())));
+        }
+        // The tabs' captions read on the bar.
+        for (const ContrastFinding& finding : contrastFindings(window, shot))
+            QVERIFY2(!finding.widget.contains(QLatin1String("portalTab")), qPrintable(finding.line()));
+        // The wide window shows the portal's notice in the light theme too.
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
+        save(window, QStringLiteral("portal_light_after_sign_out_%1_1366x768").arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in")));
     }
 
     void portalPunchReachesTheBackOffice() {

@@ -19,6 +19,7 @@
 #include "app/modules/repairs/spare_request_manage/views/spare_request_dialog.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
@@ -29,6 +30,8 @@
 #include <QStackedWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -687,6 +690,75 @@ private Q_SLOTS:
         QTRY_VERIFY(has(QStringLiteral("jobSheetInfo")));
         for (const QString& name : present) QVERIFY2(has(name), qPrintable(name));
         for (const QString& name : absent) QVERIFY2(!has(name), qPrintable(name));
+    }
+
+    // The customer's unlock code is dots on the page, at every size, until "Show" is pressed, and
+    // dots again on "Hide"; it reaches no log line. Without a code the item says "N/A" and offers
+    // nothing to show.
+    void devicePasswordMasked_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("large") << 1366 << 768 << QStringLiteral("7391");
+        QTest::newRow("small") << 400 << 800 << QStringLiteral("7391");
+        QTest::newRow("none, small") << 400 << 800 << QString();
+    }
+    void devicePasswordMasked() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, password);
+        static QStringList logged;
+        logged.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
+            logged << line;
+            if (previous) previous(type, context, line);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+        AuthFixture f;
+        signIn(f.state, true);
+        BusinessSettings settings;
+        business_settings_model::RepairModuleSettings repair;
+        repair.features = QMap<QString, business_settings_model::Feature>{};
+        (*repair.features)[QStringLiteral("password")].isEnabled = true;
+        settings.repairModuleSettings = repair;
+        f.state->businessSettings.set(settings);
+        QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"serialNumber", "IMEI-1"}};
+        if (!password.isEmpty()) js.insert("password", password);
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(ok(js)));
+        HostWindow host;
+        QVERIFY(host.open({}, QSize(width, height), &AppPages::table()));
+        fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
+        QTRY_VERIFY(Registry::instance().findIfRegistered<RepairDetailsController>() &&
+                    !Registry::instance().findIfRegistered<RepairDetailsController>()->isLoading.value());
+        QWidget* page = host.nav()->currentWidget();
+        QLabel* value = nullptr;
+        QTRY_VERIFY((value = shown<QLabel>(page, QStringLiteral("password"))) != nullptr);
+        // No label of the page shows the code, whatever its name.
+        const auto codeShown = [page, &password] {
+            for (QLabel* l : shownAll<QLabel>(page))
+                if (l->text().contains(password)) return true;
+            return false;
+        };
+        auto* reveal = shown<QAbstractButton>(page, QStringLiteral("passwordShow"));
+        if (password.isEmpty()) {
+            QCOMPARE(value->text(), QStringLiteral("N/A"));
+            QVERIFY(!reveal);
+            return;
+        }
+        QCOMPARE(value->text(), QString(password.size(), QChar(0x2022)));
+        QVERIFY(!codeShown());
+        QVERIFY(reveal);
+        QCOMPARE(reveal->text(), QStringLiteral("Show"));
+        saveSettled(host.host(), QStringLiteral("repair_details_password_masked"));
+        click(reveal);
+        QCOMPARE(value->text(), password);
+        QCOMPARE(reveal->text(), QStringLiteral("Hide"));
+        saveSettled(host.host(), QStringLiteral("repair_details_password_shown"));
+        click(reveal);
+        QVERIFY(!codeShown());
+        QCOMPARE(reveal->text(), QStringLiteral("Show"));
+        for (const QString& line : logged) QVERIFY2(!line.contains(password), qPrintable(line));
     }
 
     // Both log cards with entries share their row evenly: neither is squeezed by the other's contents.

@@ -1,5 +1,6 @@
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -28,7 +29,11 @@ TooggleSwichCard::TooggleSwichCard(const QString& title, const QString& descript
     auto* detail = new QLabel(description);
     detail->setWordWrap(true);
     detail->setFont(appFont(9));
-    detail->setStyleSheet(QStringLiteral("color: grey;"));
+    // The theme's secondary ink: fixed grey was 4:1 on the light cards and, drawn this small, no
+    // better on the dark ones.
+    QPalette detailPalette = detail->palette();
+    detailPalette.setColor(QPalette::WindowText, withOpacity(inkColor(), 0.6));
+    detail->setPalette(detailPalette);
     detail->setMaximumHeight(QFontMetrics(detail->font()).lineSpacing() * 3 + 2);
     texts->addWidget(heading);
     texts->addWidget(detail);

@@ -173,7 +173,24 @@ HrmMyportalLandingView::HrmMyportalLandingView(QWidget* parent) : QWidget(parent
     layout->setContentsMargins(0, 0, 0, 0);
     // Medium windows get the wide layout: the portal has no medium one.
     QPointer<QWidget> self(this);
-    layout->addWidget(new ResponsiveWidget([self] { return portalLargeLayout(self); }, nullptr, portalSmallLayout, this));
+    const auto build = [self, layout] {
+        layout->addWidget(new ResponsiveWidget([self] { return portalLargeLayout(self); }, nullptr, portalSmallLayout, self));
+    };
+    build();
+    // The bars, the tabs and the pages (the ID card among them) take the theme's colours when
+    // they are made: a switch of theme makes them afresh, as the shell's pages are; the
+    // controllers keep the tab and the records.
+    if (auto* state = Registry::instance().findIfRegistered<UserstateController>())
+        connect(state, &UserstateController::themeChanged, this, [layout, build] {
+            if (QLayoutItem* item = layout->takeAt(0)) {
+                if (QWidget* old = item->widget()) {
+                    old->hide();
+                    old->deleteLater();
+                }
+                delete item;
+            }
+            build();
+        });
 }
 
 }  // namespace kemora::hrm_myportal_landing

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::repair_details {
@@ -78,6 +79,44 @@ QWidget* detailItem(const QString& title, const QString& value, IconKind icon, c
     mark->setPixmap(iconPixmap(icon, ThemeHelper::primaryColor(), 14, box->devicePixelRatioF()));
     row->addWidget(mark);
     row->addWidget(text(value, 13, 500, name), 1);
+    column->addLayout(row);
+    return box;
+}
+
+// A captioned secret (the customer's unlock code): dots until "Show" is pressed, dots again on
+// "Hide"; the page is rebuilt with each load, so it comes back masked. Nothing else is shown when
+// there is no secret.
+QWidget* maskedDetailItem(const QString& title, const QString& secret, IconKind icon, const QString& name) {
+    if (secret.isEmpty()) return detailItem(title, QStringLiteral("N/A"), icon, name);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 4);
+    column->setSpacing(2);
+    column->addWidget(greyText(title + QLatin1Char(':')));
+    auto* row = new QHBoxLayout;
+    auto* mark = new QLabel;
+    mark->setPixmap(iconPixmap(icon, ThemeHelper::primaryColor(), 14, box->devicePixelRatioF()));
+    row->addWidget(mark);
+    // As many dots as a line edit in password mode would show, so the length is no clearer here.
+    const QString masked(int(secret.size()), QChar(0x2022));
+    QLabel* value = text(masked, 13, 500, name);
+    value->setTextInteractionFlags(Qt::NoTextInteraction);
+    row->addWidget(value, 1);
+    auto* reveal = new QToolButton;
+    reveal->setObjectName(name + QStringLiteral("Show"));
+    reveal->setCheckable(true);
+    reveal->setAutoRaise(true);
+    reveal->setText(QStringLiteral("Show"));
+    reveal->setToolTip(QStringLiteral("Show the password"));
+    reveal->setAccessibleName(QStringLiteral("Show the password"));
+    reveal->setCursor(Qt::PointingHandCursor);
+    QObject::connect(reveal, &QToolButton::toggled, value, [value, reveal, secret, masked](bool shown) {
+        value->setText(shown ? secret : masked);
+        reveal->setText(shown ? QStringLiteral("Hide") : QStringLiteral("Show"));
+        reveal->setToolTip(shown ? QStringLiteral("Hide the password") : QStringLiteral("Show the password"));
+        reveal->setAccessibleName(reveal->toolTip());
+    });
+    row->addWidget(reveal);
     column->addLayout(row);
     return box;
 }
@@ -306,11 +345,9 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     const QString serial = js.serialNumber.value_or(QString());
     row->addWidget(detailItem(desk() ? desk()->getSerialNumberLabel() : QStringLiteral("Serial Number / IMEI"),
                               serial.isEmpty() ? QStringLiteral("N/A") : serial, IconKind::qrCode, QStringLiteral("serialNumber")));
-    if (c->isFeatureEnabledChecker(QStringLiteral("password"))) {
-        const QString password = js.password.value_or(QString());
-        row->addWidget(detailItem(desk() ? desk()->getPasswordLabel() : QStringLiteral("Password"),
-                                  password.isEmpty() ? QStringLiteral("N/A") : password, IconKind::idCard, QStringLiteral("password")));
-    }
+    if (c->isFeatureEnabledChecker(QStringLiteral("password")))
+        row->addWidget(maskedDetailItem(desk() ? desk()->getPasswordLabel() : QStringLiteral("Password"), js.password.value_or(QString()),
+                                        IconKind::idCard, QStringLiteral("password")));
     column->addLayout(row);
     column->addWidget(dividerLine());
     column->addWidget(text(QStringLiteral("Accessories"), 13, 600));

@@ -218,8 +218,9 @@ void SideMenu::applyTheme() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
     setPalette(pal);
+    // Quieter than the entries, still read at 4.5:1 on both themes' bars (half was 2.8:1).
     QColor faded = ThemeHelper::getUnSelectedTitleColor();
-    faded.setAlphaF(0.5f);
+    faded.setAlphaF(0.85f);
     for (QWidget* line : m_footer)
         line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;").arg(faded.name(QColor::HexArgb)));
     rebuild();

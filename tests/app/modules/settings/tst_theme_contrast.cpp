@@ -1,0 +1,166 @@
+// Readable in both themes: the contrast check itself on a fixture (a faint text and icon found, a
+// plain one not), then the settings page and the cost-centre form in the program's own window
+// against the stand-in, in the dark theme, at 1366 × 768 and 400 × 800: every text and icon the
+// check reads in the picture reads at its ratio (the settings menu's icons and the form's subtitle
+// were dark blue on dark grey). PNGs of each.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/widget_style.h"
+#include "tests/support/contrast_check.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace tst_theme_contrast {
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestThemeContrast : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    // The check reads the picture: grey on white and a pale icon are found, with their ratios;
+    // ink on white is not; a label covered by another widget is not read.
+    void checkFindsFaintTextAndIcons() {
+        QWidget root;
+        root.setAutoFillBackground(true);
+        QPalette pal = root.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        root.setPalette(pal);
+        auto* column = new QVBoxLayout(&root);
+        const auto label = [&](const QString& text, const QColor& color, const char* name) {
+            auto* l = new QLabel(text, &root);
+            l->setObjectName(QString::fromLatin1(name));
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, color);
+            l->setPalette(p);
+            column->addWidget(l);
+            return l;
+        };
+        label(QStringLiteral("Plain text reads"), QColor(0x07, 0x15, 0x24), "plain");
+        label(QStringLiteral("Grey text does not"), QColor(0xBB, 0xBB, 0xBB), "faint");
+        auto* icon = new QLabel(&root);
+        icon->setObjectName(QStringLiteral("paleIcon"));
+        QPixmap mark(20, 20);
+        mark.fill(QColor(0xDD, 0xDD, 0xDD));
+        icon->setPixmap(mark);
+        icon->setFixedSize(28, 28);
+        icon->setAlignment(Qt::AlignCenter);
+        column->addWidget(icon);
+        QLabel* hidden = label(QStringLiteral("Covered text"), QColor(0xCC, 0xCC, 0xCC), "covered");
+        root.resize(300, 200);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        auto* cover = new QWidget(&root);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(hidden->geometry());
+        cover->show();
+        const QList<ContrastFinding> found = contrastFindings(&root, grabSettled(&root));
+        QStringList names;
+        for (const ContrastFinding& f : found) names << f.widget.section(QLatin1Char(' '), 0, 0);
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("QLabel#faint"), QStringLiteral("QLabel#paleIcon")}));
+        for (const ContrastFinding& f : found) {
+            if (f.widget.startsWith(QLatin1String("QLabel#faint"))) {
+                QCOMPARE(f.kind, QStringLiteral("text"));
+                QVERIFY2(f.ratio > 1.7 && f.ratio < 2.0, qPrintable(f.line()));  // #BBBBBB on white: 1.9:1
+            } else {
+                QCOMPARE(f.kind, QStringLiteral("icon"));
+                QVERIFY2(f.ratio < 1.5, qPrintable(f.line()));
+            }
+        }
+    }
+
+    // The theme's rule for ink: a dark blue primary is lightened on the dark cards until it reads,
+    // its hue kept; faint colours and the other theme's inks are left alone.
+    void readableInkOnTheThemes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("asked");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("dark blue in dark") << true << QColor(0x04, 0x3B, 0x87) << kReadableIcon << false;
+        QTest::newRow("purple text in dark") << true << QColor(0x69, 0x63, 0xB5) << kReadableText << false;
+        QTest::newRow("white in dark") << true << QColor(Qt::white) << kReadableText << true;
+        QTest::newRow("near black in dark (a light chip's ink)") << true << QColor(0x07, 0x15, 0x24) << kReadableText << true;
+        QTest::newRow("faint blue in dark") << true << QColor::fromRgba(0x80043B87) << kReadableText << true;
+        QTest::newRow("orange in light") << false << QColor(0xF6, 0x76, 0x1A) << kReadableText << false;
+        QTest::newRow("white in light (a fill's ink)") << false << QColor(Qt::white) << kReadableText << true;
+        QTest::newRow("ink in light") << false << QColor(0x07, 0x15, 0x24) << kReadableText << true;
+    }
+    void readableInkOnTheThemes() {
+        QFETCH(bool, dark);
+        QFETCH(QColor, asked);
+        QFETCH(double, ratio);
+        QFETCH(bool, kept);
+        AuthFixture f;
+        if (dark == getThemeStatus()) f.state->toggleDarkMode();
+        const auto restore = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.state->toggleDarkMode();
+        });
+        const QColor got = readableInk(asked, ratio);
+        if (kept) {
+            QCOMPARE(got, asked);
+            return;
+        }
+        const QColor ground = dark ? ThemeHelper::getDarkThemeColor(3) : QColor(0xE6, 0xE6, 0xEE);
+        QVERIFY2(relativeContrast(got, ground) >= ratio, qPrintable(got.name()));
+        QVERIFY2(relativeContrast(got, QColor(dark ? Qt::black : Qt::white)) > relativeContrast(asked, QColor(dark ? Qt::black : Qt::white)),
+                 qPrintable(got.name()));
+        // The hue stays (a grey would do, but it would not be the theme's colour).
+        QVERIFY2(qAbs(got.hslHue() - asked.hslHue()) <= 3, qPrintable(got.name()));
+    }
+
+    void darkScreensRead_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QSize>("size");
+        for (const char* route : {"/settings", "/add-cost-centre"})
+            for (const QSize size : {QSize(1366, 768), QSize(400, 800)})
+                QTest::addRow("%s %dx%d", route, size.width(), size.height()) << QString::fromLatin1(route) << size;
+    }
+    void darkScreensRead() {
+        QFETCH(QString, route);
+        QFETCH(QSize, size);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        showAndSignIn(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        if (getThemeStatus()) f.state->toggleDarkMode();
+        const auto restore = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.state->toggleDarkMode();
+        });
+        resizeUntilHeld(window, size);
+        auto task = app.navigator()->pushNamed(route);
+        Q_UNUSED(task);
+        QTRY_COMPARE(app.navigator()->currentName(), route);
+        const QImage shot = grabSettled(window);
+        const QString file = screenshotDir() + QStringLiteral("/theme_contrast_dark_") + route.mid(1) +
+                             QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+        QVERIFY2(shot.save(file), qPrintable(file));
+        QStringList faint;
+        for (const ContrastFinding& finding : contrastFindings(window, shot)) faint << finding.line();
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+    }
+
+private:
+    static double relativeContrast(const QColor& a, const QColor& b) { return test::contrastRatio(a.rgb(), b.rgb()); }
+};
+
+KEMORA_TEST_MAIN(TestThemeContrast)
+}  // namespace tst_theme_contrast
+#include "tst_theme_contrast.moc"
