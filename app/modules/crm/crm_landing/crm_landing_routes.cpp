@@ -1,8 +1,8 @@
 // The CRM home, and the hooks through which its controllers open the pipeline, stage and field
 // dialogs and the PDF export.
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
@@ -10,8 +10,8 @@
 #include "app/modules/crm/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
 #include "app/modules/crm/crm_landing/views/pipeline_field_editor.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/manage_stage_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/manage_stage_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

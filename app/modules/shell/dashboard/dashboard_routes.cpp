@@ -4,7 +4,7 @@
 #include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/catalogue/brands/controllers/brands_controller.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/accounts/contacts/controllers/contacts_controller.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
@@ -23,12 +23,12 @@
 #include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/repairs/controllers/repairs_controller.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/administration/users/controllers/users_controller.h"
 #include "app/modules/catalogue/variations/controllers/variations_controller.h"
 #include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -85,7 +85,7 @@ void installSessionControllers() {
                 if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
             },
     };
-    using user_state::StartupHelper;
+    using shell_kit::StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reload<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"), reload<AccountGroupsController>([](auto* c) { return c->getData(); }));
     StartupHelper::setReloader(QStringLiteral("Users Master"), reload<UsersController>([](auto* c) { return c->getUsers(); }));

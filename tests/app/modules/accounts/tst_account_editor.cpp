@@ -2,10 +2,10 @@
 // read, nulls, POST for a new account and PATCH for an edit), the checks before anything is sent,
 // the types a customer-only user sees, and the address pickers' suggestions and state codes.
 #include "app/data/constant.h"
-#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -12,7 +12,7 @@
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 #include "app/modules/accounts/accounts/widgets/account_card.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"

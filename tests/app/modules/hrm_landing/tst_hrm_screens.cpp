@@ -19,7 +19,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/helpers/barcode_scan_source.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/platform/picture_picker.h"
 #include "app/widgets/camera_scan_source.h"

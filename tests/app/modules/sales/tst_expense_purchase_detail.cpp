@@ -4,9 +4,9 @@
 // that show only with their lines, a line's label button, the item view switch and the delete that
 // closes the page.
 #include "app/data/models/user_model.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"

@@ -6,7 +6,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/socket_service.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/views/orders_view.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
 #include "app/modules/sales/sales/widgets/lazy_card_grid.h"

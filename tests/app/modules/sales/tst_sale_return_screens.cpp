@@ -12,7 +12,7 @@
 #include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
 #include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/coro.h"

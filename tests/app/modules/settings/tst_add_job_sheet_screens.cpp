@@ -8,7 +8,7 @@
 #include "app/modules/accounts/accounts/widgets/account_card.h"
 #include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/repairs/widgets/check_line_widget.h"

@@ -4,8 +4,8 @@
 // contact detail page, the small layout's cards; PNGs at 1366 × 768 and 400 × 800; a page of 1,000
 // contacts built within its bound.
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

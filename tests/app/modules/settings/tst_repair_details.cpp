@@ -6,7 +6,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
-#include "app/modules/repairs/repair_call_logs/controllers/repair_call_logs_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"

@@ -5,9 +5,9 @@
 // registration (step rules, the request body, a retry after a refusal).
 #include "app/data/models/startup_model.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/custom_field_settings_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/modules/administration/users/controllers/users_controller.h"

@@ -5,9 +5,9 @@
 // layouts, a retry, the way back to "/auth") and the user-group page; PNGs at 1366 × 768 and 700 × 900.
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/custom_field_settings_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/users/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"

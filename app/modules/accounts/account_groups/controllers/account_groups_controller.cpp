@@ -1,7 +1,7 @@
 #include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 
@@ -60,7 +60,7 @@ QCoro::Task<> AccountGroupsController::getData() {
     QPointer<AccountGroupsController> self(this);
     const quint64 number = ++m_load;
     grid.tableLoading.set(true);
-    co_await user_state::StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
+    co_await shell_kit::StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
                                              [this, number](const QList<AccountGroupModel>& list) {
                                                  // Only the latest load is applied.
                                                  if (number == m_load) accountGroups.assign(list);

@@ -1,7 +1,7 @@
 #include "app/modules/crm/crm_contacts/views/contact_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"

@@ -2,8 +2,8 @@
 
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

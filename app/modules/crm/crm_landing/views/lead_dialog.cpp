@@ -1,7 +1,7 @@
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"

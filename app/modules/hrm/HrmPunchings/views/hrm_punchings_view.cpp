@@ -5,7 +5,7 @@
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/HrmPunchings/controllers/hrm_punchings_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -6,7 +6,7 @@
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
-#include "app/modules/hrm/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"

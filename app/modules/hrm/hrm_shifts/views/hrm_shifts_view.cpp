@@ -5,7 +5,7 @@
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/hrm/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

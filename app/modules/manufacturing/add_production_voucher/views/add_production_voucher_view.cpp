@@ -1,7 +1,7 @@
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 
 #include "app/data/constant.h"
-#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
 #include "app/modules/manufacturing/add_production_voucher/widgets/items_tables.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
 #include "app/platform/timing.h"

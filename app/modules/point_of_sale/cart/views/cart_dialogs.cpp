@@ -1,7 +1,7 @@
 // The cart's customer dialog ("Bill To") and its discount dialog.
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
 #include "app/platform/ui/navigator.h"

@@ -5,7 +5,7 @@
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

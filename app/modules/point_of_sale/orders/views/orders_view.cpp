@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
 #include "app/modules/sales/sales/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/date_input_formatters.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/administration/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/brands/controllers/brands_controller.h"
 #include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

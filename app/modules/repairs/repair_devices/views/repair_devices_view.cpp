@@ -2,7 +2,7 @@
 
 #include "app/data/models/repair_master_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

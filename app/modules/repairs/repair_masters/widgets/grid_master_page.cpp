@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_masters/controllers/grid_master_controller.h"
+#include "app/modules/repairs/kit/controllers/grid_master_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 #include "app/widgets/buttons.h"

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -28,7 +28,7 @@ void RepairStatusController::busy(bool on) {
 QCoro::Task<bool> RepairStatusController::getData() {
     QPointer<RepairStatusController> self(this);
     busy(true);
-    auto track = user_state::StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
+    auto track = shell_kit::StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
                                                   [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
     const bool loaded = co_await std::move(track);
     if (!self) co_return loaded;

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/reports/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/modules/administration/users/controllers/users_controller.h"
 #include "app/platform/registry.h"

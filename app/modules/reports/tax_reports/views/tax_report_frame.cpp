@@ -1,7 +1,7 @@
 #include "app/modules/reports/tax_reports/views/tax_report_frame.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/tax_reports/controllers/tax_report_controller.h"
+#include "app/modules/reports/kit/controllers/tax_report_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"

@@ -8,7 +8,7 @@
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/administration/users/controllers/users_controller.h"
 #include "app/platform/registry.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/sales/sales/widgets/lazy_card_grid.h"

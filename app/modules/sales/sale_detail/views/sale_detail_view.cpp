@@ -7,7 +7,7 @@
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"

@@ -4,7 +4,7 @@
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/sales/sales/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"

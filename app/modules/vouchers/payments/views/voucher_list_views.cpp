@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/vouchers/payments/controllers/voucher_list_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
