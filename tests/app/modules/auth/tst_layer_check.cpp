@@ -64,13 +64,13 @@ private Q_SLOTS:
         // A shared widget reaching into a module, and a core helper into a widget.
         QTest::newRow("helpers and widgets include upwards")
             << TreeFiles{{QStringLiteral("app/widgets/print_dialog.cpp"),
-                          "#include \"app/modules/shell/kit/controllers/userstate_controller.h\"\n"},
+                          "#include \"app/modules/shell/user_state/controllers/userstate_controller.h\"\n"},
                          {QStringLiteral("app/helpers/voucher_helper.cpp"), "  #  include \"app/widgets/dialogue.h\"\n"}}
             << 1
             << QStringList{QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/widgets/dialogue.h (layer "
                                           "widgets above layer helpers)"),
                            QStringLiteral("app/widgets/print_dialog.cpp:1: includes "
-                                          "app/modules/shell/kit/controllers/userstate_controller.h (layer modules above "
+                                          "app/modules/shell/user_state/controllers/userstate_controller.h (layer modules above "
                                           "layer widgets)")};
         // Widgets of the helpers belong in app/widgets: a ui folder under the helpers is in no layer.
         QTest::newRow("a ui folder under the helpers")
@@ -99,10 +99,10 @@ private Q_SLOTS:
                           "#include \"app/modules/accounts/accounts/views/list.h\"\n"},
                          {QStringLiteral("app/modules/accounts/add_new_account/views/editor.h"), "#pragma once\n"},
                          {QStringLiteral("app/modules/point_of_sale/pos/controllers/pos_controller.cpp"),
-                          "#include \"app/modules/point_of_sale/kit/controllers/cart_controller.h\"\n"},
-                         {QStringLiteral("app/modules/point_of_sale/kit/controllers/cart_controller.cpp"),
-                          "#include \"app/modules/point_of_sale/kit/controllers/tables_controller.h\"\n"},
-                         {QStringLiteral("app/modules/point_of_sale/kit/controllers/tables_controller.cpp"),
+                          "#include \"app/modules/point_of_sale/cart/controllers/cart_controller.h\"\n"},
+                         {QStringLiteral("app/modules/point_of_sale/cart/controllers/cart_controller.cpp"),
+                          "#include \"app/modules/point_of_sale/tables/controllers/tables_controller.h\"\n"},
+                         {QStringLiteral("app/modules/point_of_sale/tables/controllers/tables_controller.cpp"),
                           "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"},
                          {QStringLiteral("app/modules/sales/sales/controllers/sales_controller.cpp"),
                           "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"},
@@ -111,19 +111,19 @@ private Q_SLOTS:
                           "app/modules/accounts/accounts/views/accounts_view.cpp -> app/modules/accounts/add_new_account/views/editor.h\n"
                           "app/modules/accounts/add_new_account/add_new_account_routes.cpp -> app/modules/accounts/accounts/views/list.h\n"
                           "app/modules/point_of_sale/pos/controllers/pos_controller.cpp -> "
-                          "app/modules/point_of_sale/kit/controllers/cart_controller.h\n"
-                          "app/modules/point_of_sale/kit/controllers/cart_controller.cpp -> "
-                          "app/modules/point_of_sale/kit/controllers/tables_controller.h\n"
-                          "app/modules/point_of_sale/kit/controllers/tables_controller.cpp -> "
+                          "app/modules/point_of_sale/cart/controllers/cart_controller.h\n"
+                          "app/modules/point_of_sale/cart/controllers/cart_controller.cpp -> "
+                          "app/modules/point_of_sale/tables/controllers/tables_controller.h\n"
+                          "app/modules/point_of_sale/tables/controllers/tables_controller.cpp -> "
                           "app/modules/point_of_sale/pos/controllers/pos_controller.h\n"
                           "app/modules/sales/sales/controllers/sales_controller.cpp -> "
                           "app/modules/point_of_sale/pos/controllers/pos_controller.h\n"}}
             << 1
             << QStringList{QStringLiteral("  app/modules/accounts/accounts/views/accounts_view.cpp:2: accounts includes add_new_account"),
                            QStringLiteral("  app/modules/accounts/add_new_account/add_new_account_routes.cpp:1: add_new_account includes accounts"),
-                           QStringLiteral("  app/modules/point_of_sale/kit/controllers/cart_controller.cpp:1: cart includes tables"),
+                           QStringLiteral("  app/modules/point_of_sale/cart/controllers/cart_controller.cpp:1: cart includes tables"),
                            QStringLiteral("  app/modules/point_of_sale/pos/controllers/pos_controller.cpp:1: pos includes cart"),
-                           QStringLiteral("  app/modules/point_of_sale/kit/controllers/tables_controller.cpp:1: tables includes pos"),
+                           QStringLiteral("  app/modules/point_of_sale/tables/controllers/tables_controller.cpp:1: tables includes pos"),
                            QStringLiteral("modules accounts -> add_new_account -> accounts include each other in a circle"),
                            QStringLiteral("modules cart -> tables -> pos -> cart include each other in a circle")};
         // A family reaches another family only through routes and hooks: each include into another
@@ -135,13 +135,13 @@ private Q_SLOTS:
                           "#include \"app/modules/purchases/add_purchase/views/purchase_form_parts.h\"\n"},
                          {QStringLiteral("app/modules/repairs/repairs/controllers/repairs_controller.cpp"),
                           "#include \"app/platform/rx.h\"\n"
-                          "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"}}
+                          "#include \"app/modules/sales/sales/controllers/sale_actions.h\"\n"}}
             << 1
             << QStringList{QStringLiteral("app/modules/purchases/purchase_detail/views/purchase_detail_view.cpp:2: includes "
                                           "app/modules/purchases/add_purchase/views/purchase_form_parts.h (family "
                                           "purchase_detail includes family add_purchase: share it through a kit or a hook)"),
                            QStringLiteral("app/modules/repairs/repairs/controllers/repairs_controller.cpp:2: includes "
-                                          "app/modules/sales/kit/controllers/sale_actions.h (family repairs includes "
+                                          "app/modules/sales/sales/controllers/sale_actions.h (family repairs includes "
                                           "family sales: share it through a kit or a hook)")};
         // A family may use its area's kit and another area's kit, a kit its own and another area's, and
         // each may use the second-generation template engine (a layer of its own inside design_studio's
@@ -219,13 +219,13 @@ private Q_SLOTS:
                           "# still to share\n\n"
                           "app/modules/sales/sale_detail/views/sale_detail_view.cpp -> app/modules/sales/sales/views/sales_view.h\n"
                           "app/modules/sales/sale_detail/views/sale_detail_view.cpp -> "
-                          "app/modules/sales/kit/controllers/sale_actions.h  # moved to the kit\n"}}
+                          "app/modules/sales/sales/controllers/sale_actions.h  # moved to the kit\n"}}
             << 1
             << QStringList{QStringLiteral("app/modules/sales/sale_detail/views/sale_detail_view.cpp:2: includes "
                                           "app/modules/sales/print_invoice/views/pdf_helper.h (family sale_detail includes "
                                           "family print_invoice: share it through a kit or a hook)"),
                            QStringLiteral("scripts/layer-borrowings.txt:4: app/modules/sales/sale_detail/views/sale_detail_view.cpp "
-                                          "-> app/modules/sales/kit/controllers/sale_actions.h no longer occurs (remove the line)")};
+                                          "-> app/modules/sales/sales/controllers/sale_actions.h no longer occurs (remove the line)")};
         // Module files define in kemora::<module>; a kemora block of forward declarations ahead of it,
         // file-local names and a module's own nested namespaces are fine. Controllers, bindings and the
         // document engine stay in kemora.
