@@ -11,7 +11,7 @@
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

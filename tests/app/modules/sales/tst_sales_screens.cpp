@@ -13,7 +13,7 @@
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -42,7 +42,7 @@ namespace tst_sales_screens {
 
 using kemora::all_sales::AllSalesView;
 using kemora::layout::LayoutView;
-using kemora::sales::LazyCardGrid;
+using kemora::LazyCardGrid;
 using kemora::sales::SaleCard;
 
 using namespace kemora;

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
@@ -347,7 +347,7 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
     connect(m_list, &ListGrid::gridBuilt, this, attach);
     attach(m_list->grid());
     column->addWidget(m_list, 1);
-    new auth::LoadingOverlay(m_c->isLoading, m_list);
+    new kemora::LoadingOverlay(m_c->isLoading, m_list);
     column->addWidget(listPagerSlot(m_c, QStringLiteral("salesPager"), this));
 }
 

@@ -16,7 +16,7 @@ class TextController;
 class CustomInputFormField;
 }  // namespace kemora
 
-namespace kemora::pos {
+namespace kemora {
 
 struct CartListItemTileOptions {
     QString title;
@@ -52,4 +52,4 @@ private:
     CustomInputFormField* m_quantity;
 };
 
-}  // namespace kemora::pos
+}  // namespace kemora

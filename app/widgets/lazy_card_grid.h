@@ -10,7 +10,7 @@
 
 class QVBoxLayout;
 
-namespace kemora::sales {
+namespace kemora {
 
 class LazyCardGrid : public QScrollArea {
     Q_OBJECT
@@ -51,4 +51,4 @@ private:
 // `loading`, else the grid `makeGrid` builds (returned; null while loading).
 LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid);
 
-}  // namespace kemora::sales
+}  // namespace kemora

@@ -1,4 +1,4 @@
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace kemora::sales {
+namespace kemora {
 
 LazyCardGrid::LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* parent)
     : QScrollArea(parent), m_columns(std::max(1, columns)), m_cardHeight(cardHeight), m_spacing(spacing), m_canvas(new QWidget) {
@@ -118,4 +118,4 @@ LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loa
     return cards;
 }
 
-}  // namespace kemora::sales
+}  // namespace kemora

@@ -1,4 +1,4 @@
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/form_fields.h"
@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora::pos {
+namespace kemora {
 
 namespace {
 
@@ -98,4 +98,4 @@ void CartListItemTile::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-}  // namespace kemora::pos
+}  // namespace kemora

@@ -12,7 +12,7 @@
 class QVBoxLayout;
 class QTimer;
 
-namespace kemora::auth {
+namespace kemora {
 
 // Draws a bundled SVG ("assets/svg/…") scaled into its box, keeping its proportions.
 class SvgPicture : public QWidget {
@@ -91,4 +91,4 @@ QWidget* dialogCard(int width, QVBoxLayout** layout);
 QWidget* authText(const QString& text, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft,
                   const QColor& color = {});
 
-}  // namespace kemora::auth
+}  // namespace kemora

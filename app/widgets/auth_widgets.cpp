@@ -1,4 +1,4 @@
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::auth {
+namespace kemora {
 
 SvgPicture::SvgPicture(const QString& asset, QSize size, QWidget* parent) : QWidget(parent), m_asset(asset), m_size(size) {
     setObjectName(QStringLiteral("picture:") + asset);
@@ -201,4 +201,4 @@ QWidget* dialogCard(int width, QVBoxLayout** layout) {
     return card;
 }
 
-}  // namespace kemora::auth
+}  // namespace kemora
