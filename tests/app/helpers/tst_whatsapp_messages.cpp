@@ -7,7 +7,7 @@
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

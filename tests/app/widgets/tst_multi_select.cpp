@@ -5,7 +5,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

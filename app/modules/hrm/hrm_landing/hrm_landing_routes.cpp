@@ -4,7 +4,7 @@
 #include "app/modules/hrm/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/platform/registry.h"

@@ -1,7 +1,7 @@
 // The account groups against a real HTTP server: the checklist item through a load and its retry,
 // the save body of a new group and an edit, the parent choice without the group and those below
 // it, and a form filled once.
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/platform/installation_settings.h"

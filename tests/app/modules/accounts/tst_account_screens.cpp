@@ -6,7 +6,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/account_groups/views/account_groups_view.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/account_list_views.h"

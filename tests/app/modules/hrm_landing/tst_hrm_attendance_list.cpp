@@ -8,7 +8,7 @@
 #include "app/data/models/business_model.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"

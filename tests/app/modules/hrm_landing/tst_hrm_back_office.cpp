@@ -4,10 +4,10 @@
 // details' requests and figures, and the departments; plus the absent-staff benchmark.
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_pie_chart.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"

@@ -4,9 +4,9 @@
 // 1366 x 768 and 560 x 800 (the narrowest window the program takes). A user without "Manage HRM Module" gets the refusal page with a way back.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"

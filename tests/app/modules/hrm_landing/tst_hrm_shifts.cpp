@@ -7,7 +7,7 @@
 #include "../auth/sign_in_window.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

@@ -10,7 +10,7 @@
 #include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
-#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

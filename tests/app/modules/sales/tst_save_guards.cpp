@@ -5,7 +5,7 @@
 // table form is also driven in a real window by a double click and Enter twice on its Save. A late
 // answer acts on its form (closes it, prints) only while that form is still the page shown.
 #include "app/data/models/booking_model.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
@@ -50,7 +50,7 @@
 #include "app/modules/administration/settings/controllers/settings_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

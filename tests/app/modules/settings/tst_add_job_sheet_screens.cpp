@@ -10,7 +10,7 @@
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/repairs/widgets/check_line_widget.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/custom_switch.h"

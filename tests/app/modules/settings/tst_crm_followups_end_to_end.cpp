@@ -5,7 +5,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"

@@ -10,7 +10,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"

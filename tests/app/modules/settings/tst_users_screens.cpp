@@ -8,7 +8,7 @@
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
 #include "app/platform/registry.h"

@@ -5,7 +5,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/catalogue/variations/controllers/variations_controller.h"
+#include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"

@@ -5,7 +5,7 @@
 #include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/crm_dashboard/views/crm_dashboard_view.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/crm/reminders/views/reminders_view.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/platform/timing.h"

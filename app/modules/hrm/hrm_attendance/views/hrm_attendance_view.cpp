@@ -6,7 +6,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

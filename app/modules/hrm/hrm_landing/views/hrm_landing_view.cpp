@@ -5,7 +5,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/coming_soon/views/coming_soon_view.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

@@ -1,6 +1,6 @@
 #include "app/modules/repairs/repair_check_list/views/repair_check_list_view.h"
 
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/repair_masters/widgets/chips.h"
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
 #include "app/platform/registry.h"

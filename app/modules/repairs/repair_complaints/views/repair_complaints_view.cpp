@@ -1,6 +1,6 @@
 #include "app/modules/repairs/repair_complaints/views/repair_complaints_view.h"
 
-#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,8 +1,8 @@
 #include "app/modules/repairs/repair_device_models/views/repair_device_models_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
 #include "app/platform/registry.h"

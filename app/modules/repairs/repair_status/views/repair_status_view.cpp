@@ -4,7 +4,7 @@
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"

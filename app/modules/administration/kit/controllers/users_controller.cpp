@@ -1,4 +1,4 @@
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/media_file_services.h"

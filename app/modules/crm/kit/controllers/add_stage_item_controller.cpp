@@ -1,8 +1,8 @@
-#include "app/modules/crm/crm_landing/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 
 #include "app/data/api/services/crm_services.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/ui/page_watch.h"

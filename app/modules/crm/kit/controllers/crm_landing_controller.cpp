@@ -1,4 +1,4 @@
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 
 #include "app/data/api/services/crm_services.h"
 #include "app/data/theme/color_helper.h"

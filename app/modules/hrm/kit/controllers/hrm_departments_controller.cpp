@@ -1,4 +1,4 @@
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
 

@@ -1,10 +1,10 @@
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"

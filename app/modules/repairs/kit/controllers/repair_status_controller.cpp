@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 
 namespace kemora {
 

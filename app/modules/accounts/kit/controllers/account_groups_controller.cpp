@@ -1,4 +1,4 @@
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"

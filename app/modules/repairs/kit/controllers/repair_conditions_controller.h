@@ -1,7 +1,7 @@
 // The ready-made condition texts: the suggestion master of the kind "conditions".
 #pragma once
 
-#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 
 namespace kemora {
 

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/platform/registry.h"

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/platform/toasts.h"

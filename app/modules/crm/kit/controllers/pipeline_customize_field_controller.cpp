@@ -1,9 +1,9 @@
-#include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/settings_services.h"
-#include "app/modules/crm/crm_landing/controllers/add_stage_item_controller.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/ui/page_watch.h"

@@ -1,4 +1,4 @@
-#include "app/modules/catalogue/variations/controllers/variations_controller.h"
+#include "app/modules/catalogue/kit/controllers/variations_controller.h"
 
 #include "app/data/api/services/product_services.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
