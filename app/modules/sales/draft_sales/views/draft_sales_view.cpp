@@ -124,7 +124,7 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
 }
 
 void DraftSalesScreen::showBody() {
-    kemora::LazyCardGrid* cards = sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+    kemora::LazyCardGrid* cards = kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
         const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::draftMobile : sales::SaleCardKind::draftLarge;
         auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
         cards->setObjectName(QStringLiteral("draftCards"));

@@ -167,7 +167,7 @@ QuotationsSmallScreenView::QuotationsSmallScreenView(bool topLevel, QWidget* par
 }
 
 void QuotationsSmallScreenView::showBody() {
-    kemora::LazyCardGrid* cards = sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+    kemora::LazyCardGrid* cards = kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
         auto* cards = new kemora::LazyCardGrid(1, QuotationCard::kMobileHeight, 10);
         cards->setObjectName(QStringLiteral("quotationCards"));
         QPointer<QuotationsController> c(m_c);

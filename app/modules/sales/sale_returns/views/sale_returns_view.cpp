@@ -160,7 +160,7 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
 }
 
 void SaleReturnsScreen::showBody() {
-    sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+    kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
         const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
         auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
         cards->setObjectName(QStringLiteral("returnCards"));
