@@ -14,7 +14,6 @@
 namespace tst_cart_list_item_tile {
 
 using namespace kemora;
-using namespace kemora::pos;
 using namespace kemora::test;
 
 class TestCartListItemTile : public QObject {
