@@ -5,7 +5,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/contacts/controllers/contacts_controller.h"
+#include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"

@@ -7,7 +7,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(path).size(), 1);
         QCOMPARE(toasts.messages(), QStringList{reason});
         // No record drawn: not one of the label/value lines a record fills.
-        for (auto* line : window->findChildren<vouchers::LineDataWidget*>())
+        for (auto* line : window->findChildren<vouchers_kit::LineDataWidget*>())
             QVERIFY2(!line->isVisible(), qPrintable(line->objectName()));
         QCOMPARE(host.nav()->currentName(), route);
         if (route == QLatin1String("/sale-detail") && size.width() == 1366)

@@ -15,7 +15,7 @@
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
@@ -58,7 +58,7 @@ T* visible(QWidget* root, const QString& name = {}) {
 }
 
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = visible<vouchers::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = visible<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->value() : QStringLiteral("<none>");
 }
 

@@ -8,7 +8,7 @@
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/repair_status/views/repair_status_view.h"
@@ -67,7 +67,7 @@ struct CheckListPage {
     QWidget host;
     explicit CheckListPage(RepairCheckListController* c) {
         host.resize(1366, 768);
-        QWidget* page = repair_masters::gridMasterPage(c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+        QWidget* page = repairs_kit::gridMasterPage(c, {.rows = repairs_kit::masterRows(c->checkList, &RepairCheckListController::rowOf),
                                                            .title = QStringLiteral("Check List"),
                                                            .objectName = QStringLiteral("checkListPage")});
         page->setParent(&host);

@@ -51,8 +51,8 @@ QWidget* detailCard(QLayout* content) {
     return frame;
 }
 
-vouchers::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers::LineDataOptions options) {
-    auto* w = new vouchers::LineDataWidget(label, value, options);
+vouchers_kit::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers_kit::LineDataOptions options) {
+    auto* w = new vouchers_kit::LineDataWidget(label, value, options);
     w->setObjectName(QStringLiteral("line:") + label.trimmed());
     return w;
 }

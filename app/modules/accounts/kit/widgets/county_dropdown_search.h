@@ -16,7 +16,7 @@ class FocusNode;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::contacts {
+namespace kemora::accounts_kit {
 
 // The 247 country names the pickers offer, in code-point order.
 const QStringList& countryList();
@@ -56,4 +56,4 @@ DropDownSearchField* StateDropdownSearch(const QStringList& names, const QList<Q
                                          TextController* stateCodeController, TextController* controller,
                                          FocusNode* focusNode, FocusNode* nextFocus);
 
-}  // namespace kemora::contacts
+}  // namespace kemora::accounts_kit

@@ -1,4 +1,4 @@
-#include "app/modules/reports/tax_reports/views/tax_report_frame.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/kit/controllers/tax_report_controller.h"
@@ -24,7 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora::tax_reports {
+namespace kemora::reports_kit {
 
 namespace {
 
@@ -267,4 +267,4 @@ void openTaxReportFilter(TaxReportController* controller, const std::function<vo
     });
 }
 
-}  // namespace kemora::tax_reports
+}  // namespace kemora::reports_kit

@@ -1,4 +1,4 @@
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 
 #include "app/platform/text_controller.h"
 #include "app/widgets/text_binding.h"
@@ -9,7 +9,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-namespace kemora::contacts {
+namespace kemora::accounts_kit {
 
 const QStringList& countryList() {
     static const QStringList names{
@@ -324,4 +324,4 @@ DropDownSearchField* StateDropdownSearch(const QStringList& names, const QList<Q
     return field;
 }
 
-}  // namespace kemora::contacts
+}  // namespace kemora::accounts_kit

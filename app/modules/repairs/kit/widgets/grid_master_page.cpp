@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/grid_master_controller.h"
@@ -18,7 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::repair_masters {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -160,9 +160,9 @@ QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options) 
     return page;
 }
 
-}  // namespace kemora::repair_masters
+}  // namespace kemora::repairs_kit
 
-namespace kemora::repair_masters {
+namespace kemora::repairs_kit {
 
 namespace {
 QCoro::Task<bool> askToDelete(QString message) {
@@ -199,4 +199,4 @@ void saveAndClose(std::function<QCoro::Task<bool>()> save) {
     Q_UNUSED(task);
 }
 
-}  // namespace kemora::repair_masters
+}  // namespace kemora::repairs_kit

@@ -18,7 +18,7 @@ class TaxReportController;
 struct GridColumn;
 }  // namespace kemora
 
-namespace kemora::tax_reports {
+namespace kemora::reports_kit {
 
 struct TaxReportScreen {
     QString name;  // the object name of the screen and the prefix of its parts' names
@@ -38,4 +38,4 @@ QWidget* taxReportView(const TaxReportScreen& screen);
 // The filter panel. `extra` adds the report's own fields after the period.
 void openTaxReportFilter(TaxReportController* c, const std::function<void(TaxReportController*, QVBoxLayout*)>& extra = {});
 
-}  // namespace kemora::tax_reports
+}  // namespace kemora::reports_kit

@@ -18,7 +18,7 @@ namespace kemora {
 class GridMasterController;
 }
 
-namespace kemora::repair_masters {
+namespace kemora::repairs_kit {
 
 // The grid's model over the controller's records, under the columns as drawn (owned by `parent`).
 using MasterRows = std::function<GridModel*(const QList<GridColumn>& columns, QObject* parent)>;
@@ -51,9 +51,9 @@ QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options);
 // The two round buttons of an action cell (the left or the right one).
 QRect actionCircle(const QRect& cell, bool left);
 
-}  // namespace kemora::repair_masters
+}  // namespace kemora::repairs_kit
 
-namespace kemora::repair_masters {
+namespace kemora::repairs_kit {
 
 // Fills the repair masters' delete question with the confirmation dialog (each master's routes
 // file calls it; calling it again changes nothing).
@@ -68,4 +68,4 @@ void cancelForm(std::function<void()> onLeave = {});
 // Runs `save`; when it reports true and the dialog it was started from is still on top, closes it.
 void saveAndClose(std::function<QCoro::Task<bool>()> save);
 
-}  // namespace kemora::repair_masters
+}  // namespace kemora::repairs_kit

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repair_masters/widgets/chips.h"
+#include "app/modules/repairs/kit/widgets/chips.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/text_controller.h"
@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace kemora::repair_masters {
+namespace kemora::repairs_kit {
 
 namespace {
 // Lays its children out left to right, wrapping at its width.
@@ -93,4 +93,4 @@ QWidget* entryWithAdd(TextController* text, const QString& hint, std::function<v
     return box;
 }
 
-}  // namespace kemora::repair_masters
+}  // namespace kemora::repairs_kit
