@@ -4,6 +4,7 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/router.h"
+#include "app/routes/session_controllers.h"
 
 #include <QWidget>
 
@@ -264,6 +265,7 @@ const ScreenRoutes& AppPages::screens() {
     static const ScreenRoutes screens = [] {
         ScreenRoutes out;
         registerScreenRoutes(out);
+        installSessionControllers();
         return out;
     }();
     return screens;

@@ -6,7 +6,7 @@
 // text, the pairing code, the chat list, the compose box) and the ones it clicks. The driver polls
 // that script and moves through the sign-in, sends and logout by what it reports. Nothing of what
 // passes through (numbers, texts, folders) is ever logged, and the page's own console is dropped.
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_web_plugin.h"
+#include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>

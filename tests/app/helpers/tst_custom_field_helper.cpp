@@ -1,7 +1,7 @@
 // The custom-field form builder in a real offscreen window: start values, what each kind of input
 // writes into the record's observable data lines, lead sources from the CRM settings, and the
 // inputs laid out three to a row for a look at 1366 × 768 and on a small window.
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
 #include "app/platform/registry.h"
 #include "app/widgets/drop_downs.h"

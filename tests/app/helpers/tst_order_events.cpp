@@ -1,9 +1,9 @@
 // Live order changes reaching the order list and the table grid, without a server in between:
 // the event handler of the service is fed the server's payloads directly.
 #include "app/helpers/socket_service.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -4,11 +4,11 @@
 // no stored template fetched from a real HTTP server once and stored, a failed fetch told in the
 // dialog; screenshots of both dialogs and of the PDF preview at 1366 × 768 and small.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/shell/user_state/controllers/template_list_sync.h"
+#include "app/modules/shell/kit/controllers/template_list_sync.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"

@@ -208,13 +208,19 @@ private Q_SLOTS:
             for (auto it = registration.globalMatch(source); it.hasNext();) names.insert(it.next().captured(1));
             if (names.isEmpty()) continue;
             ++families;
-            if (!modules.exists(folder + QStringLiteral("/controllers"))) missing << module + QStringLiteral(": no controllers/");
+            // A family's controllers are in its controllers/, or in its area's kit when other families use
+            // them too.
+            const QString kit = folder.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/kit");
+            if (!modules.exists(folder + QStringLiteral("/controllers")) && !modules.exists(kit + QStringLiteral("/controllers")))
+                missing << module + QStringLiteral(": no controllers/");
             // The page a route shows is found under its family's views/, even where it is built from
             // another family's shared view.
             if (!modules.exists(folder + QStringLiteral("/views"))) missing << module + QStringLiteral(": no views/");
             for (const QString& name : names) {
                 const QString binding = bindingOf.value(name, routeBaseName(name) + QStringLiteral("Binding"));
-                const QString header = folder + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
+                QString header = folder + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
+                if (!modules.exists(header) && modules.exists(kit + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h")))
+                    header = kit + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
                 QFile file(modules.filePath(header));
                 if (!file.open(QIODevice::ReadOnly)) {
                     missing << name + QStringLiteral(": no ") + header;

@@ -1,7 +1,7 @@
 // The account groups: a page above the shell over the session's controller (registered when none
 // is), and the group form pushed above it.
 #include "app/modules/accounts/account_groups/bindings/account_groups_binding.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/account_groups/views/account_groups_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"

@@ -5,7 +5,7 @@
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
-#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,7 +1,7 @@
 // The customers and suppliers in the shell: opening registers the controller when missing and
 // reloads the page with a grid that starts without sort and column filters.
 #include "app/modules/accounts/customers_suppliers/bindings/customers_suppliers_binding.h"
-#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 // contact dialog's hooks.
 #include "app/modules/crm/crm_contacts/bindings/crm_contact_details_binding.h"
 #include "app/modules/crm/crm_contacts/bindings/crm_contacts_binding.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm/crm_contacts/views/contact_dialog.h"
 #include "app/platform/ui/navigator.h"

@@ -1,7 +1,7 @@
 // "/reminders" and the hooks of the reminder list and dialog: the dialog itself, the delete
 // question and the PDF export.
 #include "app/modules/crm/reminders/bindings/reminders_binding.h"
-#include "app/modules/crm/reminders/controllers/add_reminder_controller.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/reminders/views/reminders_view.h"
 #include "app/modules/crm/reminders/widgets/add_reminder_dialog.h"
 #include "app/platform/ui/navigator.h"

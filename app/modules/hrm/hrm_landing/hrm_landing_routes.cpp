@@ -1,10 +1,10 @@
 // The HRM area ("/hrm-landing"), the staff and attendance forms' side dialogs and the attendance QR desk that its
 // controller opens.
-#include "app/modules/hrm/HrmPunchings/controllers/hrm_punchings_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/platform/registry.h"

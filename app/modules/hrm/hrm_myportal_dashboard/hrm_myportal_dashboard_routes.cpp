@@ -1,7 +1,7 @@
 // The portal's dashboard page (also by name, though nothing in the portal opens it), the punch
 // result dialogs and the camera scanner that its controller opens.
 #include "app/modules/hrm/hrm_myportal_dashboard/bindings/hrm_myportal_dashboard_binding.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,7 +1,7 @@
 // "/add-production-voucher": opened by the voucher list and the area's "+" with [edit flag, the
 // voucher or nothing, the list's reload]; fills the form's batch dialog.
 #include "app/modules/manufacturing/add_production_voucher/bindings/add_production_voucher_binding.h"
-#include "app/modules/manufacturing/add_production_voucher/controllers/bom_variation_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

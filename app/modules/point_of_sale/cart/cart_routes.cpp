@@ -1,6 +1,6 @@
 // The cart: its page, and the controller's hooks filled with this module's views.
 #include "app/modules/point_of_sale/cart/bindings/cart_binding.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,8 +1,8 @@
 // The restaurant floor in the shell. Opening it puts the order list in place first, whose pages
 // colour the tables, then the tables themselves.
 #include "app/modules/point_of_sale/tables/bindings/tables_binding.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/views/tables_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"

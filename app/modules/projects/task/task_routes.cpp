@@ -2,7 +2,7 @@
 // editor.
 #include "app/modules/projects/task/bindings/task_binding.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_dialogs.h"
 #include "app/modules/projects/task/views/task_view.h"
 #include "app/platform/ui/screen_routes.h"

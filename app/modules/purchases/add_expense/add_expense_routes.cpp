@@ -1,5 +1,5 @@
 // The expense form's own route is a placeholder page: the form opens over the expenses list.
-#include "app/modules/purchases/add_expense/bindings/add_expense_binding.h"
+#include "app/modules/purchases/kit/bindings/add_expense_binding.h"
 #include "app/modules/purchases/add_expense/views/add_expense_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"

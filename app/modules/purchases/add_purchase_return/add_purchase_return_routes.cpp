@@ -1,6 +1,6 @@
 // The purchase-return form: its page, the batch-wise entry opened over the form's `batchEntry`, and
 // the controller's closing hooks filled with the navigator's.
-#include "app/modules/purchases/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/add_purchase_return/bindings/add_purchase_return_binding.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"

@@ -4,7 +4,7 @@
 #include "app/modules/repairs/add_job_sheet/views/accessory_entry_dialog.h"
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -15,7 +15,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
     AddJobSheetController::openPrintDialog = [](const JobSheetModel& saved) { print_invoice::printJobCardPdfHandler(saved); };
-    AddJobSheetController::confirmRemove = repair_masters::deleteQuestion();
+    AddJobSheetController::confirmRemove = repairs_kit::deleteQuestion();
     AddJobSheetController::openSourceSheet = [](AddJobSheetController* c) { showPictureSources(c); };
     AddJobSheetController::editAccessory = &accessoryEntryDialog;
     routes.addPage(QStringLiteral("/add-job-sheet"), {.bind = &AddJobSheetBinding::dependencies, .page = [] { return addJobSheetView(); }});

@@ -2,7 +2,7 @@
 // the views. The page opened by name carries no job sheet: its save is refused by the services.
 #include "app/modules/repairs/add_spares/bindings/add_spares_binding.h"
 #include "app/modules/repairs/add_spares/views/add_spares_view.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"

@@ -1,5 +1,5 @@
 // The repair desk: its landing, and the hooks of its controller filled with the views.
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repairs/bindings/repairs_binding.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 #include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
@@ -8,7 +8,7 @@
 namespace kemora::repairs {
 
 void registerRoutes(ScreenRoutes& routes) {
-    RepairsController::confirmDelete = repair_masters::deleteQuestion();
+    RepairsController::confirmDelete = repairs_kit::deleteQuestion();
     RepairsController::openTabsEditor = [](RepairsController* c) { showTabsEditor(c); };
     RepairsController::openPdfPreview = [](const JobSheetModel& jobSheet) { openPrintJobSheet(jobSheet); };
     routes.addPage(QStringLiteral("/repairs"), {.bind = [] { RepairsBinding::dependencies(); },

@@ -1,7 +1,7 @@
 // The quotations list; it prints through the sales documents' print dialog.
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/quotations/bindings/quotations_binding.h"
-#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/views/quotations_view.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -1,107 +1,14 @@
 // The dashboard, as a page of its own and as the shell's first page; opening the shell's page reloads
 // the figures (its controller is the session's, registered by the initial services).
-#include "app/helpers/settings_helper.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
-#include "app/modules/accounts/contacts/controllers/contacts_controller.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
-#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
-#include "app/modules/repairs/repair_conditions/controllers/repair_conditions_controller.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
-#include "app/modules/catalogue/variations/controllers/variations_controller.h"
-#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::dashboard {
-
-namespace {
-
-// Starts a registered controller's load again; nothing when it is not registered.
-template <class T, class Fn>
-std::function<void()> reload(Fn fn) {
-    return [fn] {
-        if (T* c = Registry::instance().find<T>()) {
-            auto task = fn(c);
-            Q_UNUSED(task);
-        }
-    };
-}
-
-// The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
-// line of the start-up checklist loads again.
-void installSessionControllers() {
-    UserstateController::sessionControllers = {
-        .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
-        .backOffice =
-            [] {
-                Registry& registry = Registry::instance();
-                registry.putPermanent<InventryController>(Scope::Session);
-                registry.putPermanent<ContactsController>(Scope::Session);
-                registry.putPermanent<AccountGroupsController>(Scope::Session);
-                registry.putPermanent<AccountsController>(Scope::Session);
-                registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
-                registry.putPermanent<SalesController>(Scope::Session);
-                registry.putPermanent<DashboardController>(Scope::Session);
-                registry.putPermanent<UsersController>(Scope::Session);
-                registry.putPermanent<VariationsController>(Scope::Session);
-            },
-        .backOfficeAfterSettings =
-            [] {
-                Registry& registry = Registry::instance();
-                registry.putPermanent<BrandsController>(Scope::Session);
-                registry.putPermanent<VoucherSeriesController>(Scope::Session);
-                registry.putPermanent<CartController>(Scope::Session);
-                registry.putPermanent<PriceGroupsController>(Scope::Session);
-            },
-        .modules =
-            [] {
-                Registry& registry = Registry::instance();
-                registry.putPermanent<ProjectLandingController>(Scope::Session);
-                registry.putPermanent<HrmDepartmentsController>(Scope::Session);
-                registry.putPermanent<HrmTeamsController>(Scope::Session);
-                // Its start registers the repair masters that the start-up checklist follows.
-                registry.putPermanent<RepairsController>(Scope::Session);
-                registry.putPermanent<HrmLandingController>(Scope::Session);
-                if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
-            },
-    };
-    using user_state::StartupHelper;
-    StartupHelper::setReloader(QStringLiteral("Categories"), reload<InventryController>([](auto* c) { return c->getCategories(); }));
-    StartupHelper::setReloader(QStringLiteral("Account Groups"), reload<AccountGroupsController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Users Master"), reload<UsersController>([](auto* c) { return c->getUsers(); }));
-    StartupHelper::setReloader(QStringLiteral("Variations"), reload<VariationsController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Brands"), reload<BrandsController>([](auto* c) { return c->getBarndsHandler(); }));
-    StartupHelper::setReloader(QStringLiteral("Repair Status Master"),
-                               reload<RepairStatusController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Repair Checklist Master"),
-                               reload<RepairCheckListController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Repair Support Library 1"),
-                               reload<RepairComplaintsController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Repair Support Library 2"),
-                               reload<RepairConditionsController>([](auto* c) { return c->getData(); }));
-}
-
-}  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/dashboard"), {.bind = &DashboardBinding::dependencies, .page = [] { return new DashboardView; }});
@@ -116,7 +23,6 @@ void registerRoutes(ScreenRoutes& routes) {
     };
     UserstateController::closeGuard = [](UserstateController* session) -> QObject* { return new WindowCloseGuard(session); };
     UserstateController::logoutQuestionView = [](UserstateController* session) { return logoutQuestionDialog(session); };
-    installSessionControllers();
 }
 
 }  // namespace kemora::dashboard

@@ -1,7 +1,7 @@
 // The cost categories: a page above the shell, its controller bound with the route. "New" and a
 // row's "Edit" open the form; what it saves replaces the list's record, and the list reloads.
 #include "app/modules/statements/cost_categories/bindings/cost_categories_binding.h"
-#include "app/modules/statements/cost_categories/controllers/cost_categories_controller.h"
+#include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 #include "app/modules/statements/cost_categories/views/cost_master_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

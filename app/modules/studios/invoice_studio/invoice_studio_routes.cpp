@@ -1,5 +1,5 @@
 // The first-generation designer's page.
-#include "app/modules/administration/custom_field_settings/controllers/custom_field_settings_controller.h"
+#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/views/design_studio_dialogs.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"

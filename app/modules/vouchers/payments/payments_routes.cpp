@@ -1,7 +1,7 @@
 // The payments list: in the shell (opening registers the controller when missing and reloads it)
 // and as a page of its own with a back bar.
 #include "app/modules/vouchers/payments/bindings/payments_binding.h"
-#include "app/modules/vouchers/payments/controllers/payments_controller.h"
+#include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"

@@ -2,10 +2,10 @@
 // read, nulls, POST for a new account and PATCH for an edit), the checks before anything is sent,
 // the types a customer-only user sees, and the address pickers' suggestions and state codes.
 #include "app/data/constant.h"
-#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -211,23 +211,23 @@ private Q_SLOTS:
     }
 
     void addressPickers() {
-        QCOMPARE(contacts::countryList().size(), 247);
-        QCOMPARE(contacts::dropDownSuggestions(contacts::countryList(), "iNd"),
+        QCOMPARE(accounts_kit::countryList().size(), 247);
+        QCOMPARE(accounts_kit::dropDownSuggestions(accounts_kit::countryList(), "iNd"),
                  (QStringList{"British Indian Ocean Territory", "India", "Indonesia"}));
-        QVERIFY(contacts::dropDownSuggestions(contacts::countryList(), "").isEmpty());
-        QCOMPARE(contacts::stateCodeOf(indianStateList(), "Kerala"), QStringLiteral("32"));
-        QCOMPARE(contacts::stateCodeOf(indianStateList(), "Atlantis"), QString());
+        QVERIFY(accounts_kit::dropDownSuggestions(accounts_kit::countryList(), "").isEmpty());
+        QCOMPARE(accounts_kit::stateCodeOf(indianStateList(), "Kerala"), QStringLiteral("32"));
+        QCOMPARE(accounts_kit::stateCodeOf(indianStateList(), "Atlantis"), QString());
         // Taking a state writes its code; the country's callback sees the name.
         TextController state, code, country;
         QString seen;
         QStringList names;
         for (const auto& [k, n] : indianStateList()) names << n;
-        std::unique_ptr<contacts::DropDownSearchField> picker(contacts::StateDropdownSearch(names, indianStateList(), &code, &state, nullptr, nullptr));
+        std::unique_ptr<accounts_kit::DropDownSearchField> picker(accounts_kit::StateDropdownSearch(names, indianStateList(), &code, &state, nullptr, nullptr));
         picker->take("Kerala");
         QCOMPARE(code.text(), QStringLiteral("32"));
         QCOMPARE(state.text(), QStringLiteral("Kerala"));
-        std::unique_ptr<contacts::DropDownSearchField> countries(
-            contacts::CountryDropDownSearch(contacts::countryList(), nullptr, nullptr, &country, [&](const QString& n) { seen = n; }));
+        std::unique_ptr<accounts_kit::DropDownSearchField> countries(
+            accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &country, [&](const QString& n) { seen = n; }));
         countries->take("India");
         QCOMPARE(seen, QStringLiteral("India"));
         QCOMPARE(country.text(), QStringLiteral("India"));

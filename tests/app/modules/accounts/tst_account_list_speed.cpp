@@ -1,6 +1,6 @@
 // A page of 1,000 accounts reaches the list grid's model as one reset, with the rows numbered by
 // their place on the page, and costs at most twice the model's own load of the same rows.
-#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"

@@ -3,9 +3,9 @@
 // record that changes only once the server has taken the save.
 #include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
-#include "app/modules/statements/cost_categories/controllers/cost_categories_controller.h"
+#include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 #include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -8,10 +8,10 @@
 
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
-#include "app/modules/projects/add_project_stage_group/controllers/add_project_task_line_controller.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
-#include "app/modules/projects/project_stage_groups/controllers/project_stage_groups_controller.h"
-#include "app/modules/projects/projects_view/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"

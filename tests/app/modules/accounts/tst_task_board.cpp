@@ -5,10 +5,10 @@
 // PNGs at 1366 × 768 and 400 × 800; a board of 15 stages of 300 tasks built in under 500 ms.
 #include "app/helpers/socket_service.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_board.h"
 #include "app/modules/projects/task_detail/controllers/task_detail_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"

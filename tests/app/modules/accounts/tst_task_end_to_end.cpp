@@ -6,7 +6,7 @@
 #include "../auth/sign_in_window.h"
 #include "app/helpers/socket_service.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task_detail/controllers/task_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"

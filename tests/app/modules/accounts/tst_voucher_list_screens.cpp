@@ -8,9 +8,9 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/vouchers/journal/controllers/journal_controller.h"
+#include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/shell/layout/controllers/navigation_controller.h"
-#include "app/modules/vouchers/payments/controllers/payments_controller.h"
+#include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
 #include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"

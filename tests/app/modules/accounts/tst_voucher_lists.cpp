@@ -2,10 +2,10 @@
 // sort, grid filters, reset), one request for a burst, late answers set aside, a waiting reload
 // dropped when its list closes, the rows and the page total, and the delete behind the right and
 // the question.
-#include "app/modules/vouchers/journal/controllers/journal_controller.h"
-#include "app/modules/vouchers/payments/controllers/payments_controller.h"
-#include "app/modules/vouchers/receipts/controllers/receipts_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/vouchers/kit/controllers/journal_controller.h"
+#include "app/modules/vouchers/kit/controllers/payments_controller.h"
+#include "app/modules/vouchers/kit/controllers/receipts_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -4,8 +4,8 @@
 // fields, a refused answer keeping the editor open); the list and the editor at 1366 x 768 and 400.
 #include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
 #include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
 #include "app/modules/vouchers/voucher_series/views/voucher_series_view.h"
 #include "app/platform/installation_settings.h"

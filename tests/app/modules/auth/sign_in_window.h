@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QAbstractButton>

@@ -25,7 +25,7 @@
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"

@@ -1,8 +1,8 @@
 // scripts/check-layers on small trees of its own: an include that points up the layer order, a
-// controller that includes a view, module folders that include each other in a circle, or a module
-// file outside its module's namespace fails the check
-// with the file and line; a tree whose includes all point down and whose module files sit in their
-// module's namespace passes.
+// controller that includes a view, a family that includes another family (off the list of borrowings),
+// areas that include each other's kits in a circle, module folders that include each other in a circle,
+// or a module file outside its module's namespace fails the check with the file and line; a tree whose
+// includes all point down and whose module files sit in their module's namespace passes.
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ private Q_SLOTS:
                          {QStringLiteral("app/session/session_state.h"), "#include \"app/data/models/user_model.h\"\n"},
                          {QStringLiteral("app/widgets/buttons.cpp"), "#include \"app/session/session_state.h\"\n"},
                          {QStringLiteral("app/modules/sales/sales/controllers/sales_controller.cpp"),
-                          "#include \"app/modules/accounts/contacts/controllers/contacts_controller.h\"\n"
+                          "#include \"app/modules/accounts/kit/controllers/contacts_controller.h\"\n"
                           "#include \"app/platform/ui/navigator.h\"\n"},
                          {QStringLiteral("app/modules/sales/sales/views/sales_view.cpp"),
                           "#include \"app/widgets/buttons.h\"\n"
@@ -105,7 +105,19 @@ private Q_SLOTS:
                          {QStringLiteral("app/modules/point_of_sale/tables/controllers/tables_controller.cpp"),
                           "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"},
                          {QStringLiteral("app/modules/sales/sales/controllers/sales_controller.cpp"),
-                          "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"}}
+                          "#include \"app/modules/point_of_sale/pos/controllers/pos_controller.h\"\n"},
+                         {QStringLiteral("scripts/layer-borrowings.txt"),
+                          "# still to share\n\n"
+                          "app/modules/accounts/accounts/views/accounts_view.cpp -> app/modules/accounts/add_new_account/views/editor.h\n"
+                          "app/modules/accounts/add_new_account/add_new_account_routes.cpp -> app/modules/accounts/accounts/views/list.h\n"
+                          "app/modules/point_of_sale/pos/controllers/pos_controller.cpp -> "
+                          "app/modules/point_of_sale/cart/controllers/cart_controller.h\n"
+                          "app/modules/point_of_sale/cart/controllers/cart_controller.cpp -> "
+                          "app/modules/point_of_sale/tables/controllers/tables_controller.h\n"
+                          "app/modules/point_of_sale/tables/controllers/tables_controller.cpp -> "
+                          "app/modules/point_of_sale/pos/controllers/pos_controller.h\n"
+                          "app/modules/sales/sales/controllers/sales_controller.cpp -> "
+                          "app/modules/point_of_sale/pos/controllers/pos_controller.h\n"}}
             << 1
             << QStringList{QStringLiteral("  app/modules/accounts/accounts/views/accounts_view.cpp:2: accounts includes add_new_account"),
                            QStringLiteral("  app/modules/accounts/add_new_account/add_new_account_routes.cpp:1: add_new_account includes accounts"),
@@ -114,6 +126,106 @@ private Q_SLOTS:
                            QStringLiteral("  app/modules/point_of_sale/tables/controllers/tables_controller.cpp:1: tables includes pos"),
                            QStringLiteral("modules accounts -> add_new_account -> accounts include each other in a circle"),
                            QStringLiteral("modules cart -> tables -> pos -> cart include each other in a circle")};
+        // A family reaches another family only through routes and hooks: each include into another
+        // family's folder is refused with the file, the line and the two families, in the same area
+        // or across areas, a view or a controller alike.
+        QTest::newRow("a family includes another family")
+            << TreeFiles{{QStringLiteral("app/modules/purchases/purchase_detail/views/purchase_detail_view.cpp"),
+                          "#include \"app/modules/purchases/purchase_detail/views/purchase_detail_view.h\"\n"
+                          "#include \"app/modules/purchases/add_purchase/views/purchase_form_parts.h\"\n"},
+                         {QStringLiteral("app/modules/repairs/repairs/controllers/repairs_controller.cpp"),
+                          "#include \"app/platform/rx.h\"\n"
+                          "#include \"app/modules/sales/sales/controllers/sale_actions.h\"\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/modules/purchases/purchase_detail/views/purchase_detail_view.cpp:2: includes "
+                                          "app/modules/purchases/add_purchase/views/purchase_form_parts.h (family "
+                                          "purchase_detail includes family add_purchase: share it through a kit or a hook)"),
+                           QStringLiteral("app/modules/repairs/repairs/controllers/repairs_controller.cpp:2: includes "
+                                          "app/modules/sales/sales/controllers/sale_actions.h (family repairs includes "
+                                          "family sales: share it through a kit or a hook)")};
+        // A family may use its area's kit and another area's kit, a kit its own and another area's, and
+        // each may use the second-generation template engine (a layer of its own inside design_studio's
+        // folder). Kit files define in kemora::<area>_kit; their controllers stay in kemora.
+        QTest::newRow("families and kits include kits")
+            << TreeFiles{{QStringLiteral("app/modules/purchases/purchase_detail/views/purchase_detail_view.cpp"),
+                          "#include \"app/modules/purchases/kit/views/purchase_form_parts.h\"\n"
+                          "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"
+                          "#include \"app/modules/studios/design_studio/template_helper/engine.h\"\n"
+                          "namespace kemora::purchase_detail {\nint rows();\n}  // namespace kemora::purchase_detail\n"},
+                         {QStringLiteral("app/modules/purchases/kit/views/purchase_form_parts.h"),
+                          "#pragma once\n#include \"app/modules/purchases/kit/controllers/payment_state.h\"\n"
+                          "#include \"app/modules/sales/kit/widgets/line_form.h\"\n"
+                          "namespace kemora::purchases_kit {\nint formWidth();\n}  // namespace kemora::purchases_kit\n"},
+                         {QStringLiteral("app/modules/purchases/kit/controllers/payment_state.h"),
+                          "#pragma once\nnamespace kemora {\nclass PaymentState {};\n}  // namespace kemora\n"},
+                         {QStringLiteral("app/modules/sales/kit/controllers/sale_actions.h"),
+                          "#pragma once\nnamespace kemora {\nclass SaleActions {};\n}  // namespace kemora\n"},
+                         {QStringLiteral("app/modules/sales/kit/widgets/line_form.h"),
+                          "#pragma once\n#include \"app/widgets/buttons.h\"\n"
+                          "namespace kemora::sales_kit {\nint lineHeight();\n}  // namespace kemora::sales_kit\n"},
+                         {QStringLiteral("app/widgets/buttons.h"), "#pragma once\n"},
+                         {QStringLiteral("app/modules/studios/design_studio/template_helper/engine.h"), "#pragma once\n"}}
+            << 0 << QStringList();
+        // A kit serves families and never reaches into one; a kit controller keeps to controllers; a kit
+        // file outside kemora::<area>_kit is misplaced.
+        QTest::newRow("a kit includes a family")
+            << TreeFiles{{QStringLiteral("app/modules/sales/kit/controllers/sale_actions.cpp"),
+                          "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"
+                          "#include \"app/modules/sales/sales/controllers/sales_controller.h\"\n"
+                          "#include \"app/modules/sales/kit/views/sale_lines.h\"\n"},
+                         {QStringLiteral("app/modules/vouchers/kit/widgets/voucher_form_parts.h"),
+                          "#pragma once\n#include \"app/modules/accounts/add_new_account/views/add_new_account_view.h\"\n"
+                          "namespace kemora::vouchers {\nint width();\n}  // namespace kemora::vouchers\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/modules/sales/kit/controllers/sale_actions.cpp:2: includes "
+                                          "app/modules/sales/sales/controllers/sales_controller.h (layer modules above layer kits)"),
+                           QStringLiteral("app/modules/sales/kit/controllers/sale_actions.cpp:3: includes "
+                                          "app/modules/sales/kit/views/sale_lines.h (a controller includes a view)"),
+                           QStringLiteral("app/modules/vouchers/kit/widgets/voucher_form_parts.h:2: includes "
+                                          "app/modules/accounts/add_new_account/views/add_new_account_view.h (layer modules "
+                                          "above layer kits)"),
+                           QStringLiteral("app/modules/vouchers/kit/widgets/voucher_form_parts.h:3: namespace kemora::vouchers, "
+                                          "expected kemora::vouchers_kit (module files live in their module's namespace)")};
+        // Areas use each other's kits one way only: repairs -> sales -> vouchers -> repairs is reported
+        // once with the include of each step, whether a family or a kit makes the step; stock, which only
+        // uses the circle's kits, is not part of it, and a kit used inside its own area makes no step.
+        QTest::newRow("areas in a circle")
+            << TreeFiles{{QStringLiteral("app/modules/repairs/repair_details/views/repair_details_view.cpp"),
+                          "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"},
+                         {QStringLiteral("app/modules/sales/kit/controllers/sale_actions.cpp"),
+                          "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"
+                          "#include \"app/modules/vouchers/kit/controllers/voucher_session.h\"\n"},
+                         {QStringLiteral("app/modules/vouchers/add_receipt_voucher/views/receipt_view.cpp"),
+                          "#include \"app/modules/vouchers/kit/controllers/voucher_session.h\"\n"
+                          "#include \"app/modules/repairs/kit/controllers/job_sheet_state.h\"\n"},
+                         {QStringLiteral("app/modules/stock/stock_transfer/views/stock_transfer_view.cpp"),
+                          "#include \"app/modules/sales/kit/controllers/sale_actions.h\"\n"
+                          "#include \"app/modules/repairs/kit/controllers/job_sheet_state.h\"\n"}}
+            << 1
+            << QStringList{QStringLiteral("  app/modules/repairs/repair_details/views/repair_details_view.cpp:1: repairs "
+                                          "includes the kit of sales"),
+                           QStringLiteral("  app/modules/sales/kit/controllers/sale_actions.cpp:2: sales includes the kit of "
+                                          "vouchers"),
+                           QStringLiteral("  app/modules/vouchers/add_receipt_voucher/views/receipt_view.cpp:2: vouchers "
+                                          "includes the kit of repairs"),
+                           QStringLiteral("areas repairs -> sales -> vouchers -> repairs include each other's kits in a circle")};
+        // The borrowings still listed are accepted, and the list only shrinks: an include that is on it
+        // passes, one that is not is refused, and a line whose include is gone is refused with its line.
+        QTest::newRow("listed borrowings")
+            << TreeFiles{{QStringLiteral("app/modules/sales/sale_detail/views/sale_detail_view.cpp"),
+                          "#include \"app/modules/sales/sales/views/sales_view.h\"\n"
+                          "#include \"app/modules/sales/print_invoice/views/pdf_helper.h\"\n"},
+                         {QStringLiteral("scripts/layer-borrowings.txt"),
+                          "# still to share\n\n"
+                          "app/modules/sales/sale_detail/views/sale_detail_view.cpp -> app/modules/sales/sales/views/sales_view.h\n"
+                          "app/modules/sales/sale_detail/views/sale_detail_view.cpp -> "
+                          "app/modules/sales/sales/controllers/sale_actions.h  # moved to the kit\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/modules/sales/sale_detail/views/sale_detail_view.cpp:2: includes "
+                                          "app/modules/sales/print_invoice/views/pdf_helper.h (family sale_detail includes "
+                                          "family print_invoice: share it through a kit or a hook)"),
+                           QStringLiteral("scripts/layer-borrowings.txt:4: app/modules/sales/sale_detail/views/sale_detail_view.cpp "
+                                          "-> app/modules/sales/sales/controllers/sale_actions.h no longer occurs (remove the line)")};
         // Module files define in kemora::<module>; a kemora block of forward declarations ahead of it,
         // file-local names and a module's own nested namespaces are fine. Controllers, bindings and the
         // document engine stay in kemora.

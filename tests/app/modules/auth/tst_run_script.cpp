@@ -7,7 +7,7 @@
 
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"

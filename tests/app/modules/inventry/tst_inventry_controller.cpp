@@ -2,8 +2,8 @@
 // a burst of reloads, the picker search beside a waiting reload, late answers set aside, the grid
 // rows and footers, small-screen paging, deleting with and without the right, and the category
 // grid's pages, deletion and import; the small card's picture.
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/helpers/network_image_cache.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
@@ -443,7 +443,7 @@ private Q_SLOTS:
     // when the retry's load (the same loader) answers.
     void checklistStatesAndRetry() {
         server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500), "GET");
-        user_state::StartupHelper::handleLoading(QStringLiteral("kemora_user"));
+        shell_kit::StartupHelper::handleLoading(QStringLiteral("kemora_user"));
         auto status = [this] {
             for (const auto& line : session->startupControllerModel.value().itemLines)
                 if (line.name == QLatin1String("Categories")) return line.status;
@@ -458,7 +458,7 @@ private Q_SLOTS:
         test::await(c->getCategories());
         QCOMPARE(status(), QStringLiteral("completed"));
         QCOMPARE(c->categories.size(), 1);
-        user_state::StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));  // stops this run's poller
+        shell_kit::StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));  // stops this run's poller
     }
 
     void deleteCategory_data() {

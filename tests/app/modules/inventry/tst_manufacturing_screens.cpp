@@ -7,10 +7,10 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
-#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/shell/layout/views/side_menu.h"
-#include "app/modules/manufacturing/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/modules/manufacturing/production_vouchers/views/production_vouchers_view.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -5,12 +5,12 @@
 // the new price shows. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
-#include "app/modules/catalogue/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/nested_navigator.h"

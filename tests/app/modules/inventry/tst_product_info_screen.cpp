@@ -7,8 +7,8 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/haptics.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 #include "app/modules/catalogue/product_info/views/product_info_view.h"

@@ -3,9 +3,9 @@
 // and as sent, the edit whose incomplete line stops the save, the list's rows and delete, and the
 // delivery challan: the sale of each copy, its file name and the copies printed one after another.
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

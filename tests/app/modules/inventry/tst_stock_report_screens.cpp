@@ -13,7 +13,7 @@
 #include "app/modules/shell/layout/controllers/navigation_controller.h"
 #include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/modules/reports/product_report/controllers/product_report_controller.h"
-#include "app/modules/reports/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
 #include "app/modules/stock/product_stock_summary_detailed_report/controllers/product_stock_summary_detailed_report_controller.h"
 #include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
 #include "app/modules/stock/stock_summary/controllers/stock_summary_controller.h"

@@ -1,11 +1,11 @@
 // The stock transfer form and list against a real HTTP server: a line's tax and total, the body sent
 // and its totals, the edit that keeps each line's receiving batch, the line of no quantity refused,
 // the batches offered, the list's rows, cards, paged footers and the delete behind its right.
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/stock/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

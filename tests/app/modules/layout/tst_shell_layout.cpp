@@ -4,7 +4,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
@@ -34,7 +34,7 @@
 namespace tst_shell_layout {
 
 using kemora::dashboard::dashboardPanelColor;
-using kemora::user_state::StartupHelper;
+using kemora::shell_kit::StartupHelper;
 using kemora::layout::LayoutView;
 using kemora::layout::SideMenu;
 using kemora::layout::SideMenuEntry;

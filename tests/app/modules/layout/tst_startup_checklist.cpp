@@ -2,8 +2,8 @@
 // pass at once and each poll is seen.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/test_server.h"
@@ -17,7 +17,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_startup_checklist {
 
-using kemora::user_state::StartupHelper;
+using kemora::shell_kit::StartupHelper;
 using namespace kemora;
 using namespace kemora::test;
 

@@ -7,7 +7,7 @@
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
 #include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/whatsapp_bot_status/views/whatsapp_bot_views.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/qr_code_view.h"

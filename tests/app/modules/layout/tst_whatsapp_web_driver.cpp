@@ -4,8 +4,8 @@
 // without QtWebEngine) the program keeps the unavailable driver.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_web_plugin.h"
+#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"

@@ -1,6 +1,6 @@
 // The expense form's project split and the expenses page's controller: the four refusals in their
 // order, the remaining amount proposed, a removed line freeing its amount, the pager's choice kept.
-#include "app/modules/purchases/add_expense/controllers/add_expense_controller.h"
+#include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/expense/widgets/category_dropdown_search.h"
 #include "app/modules/purchases/expenses/controllers/expenses_controller.h"
 #include "app/platform/registry.h"

@@ -11,7 +11,7 @@
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -224,8 +224,8 @@ private Q_SLOTS:
         resizeTo(window, {400, 800});
         QTRY_VERIFY(visibleIn<AddExpensePurchaseReturnMobileView>(window));
         QCOMPARE(visibleIn<QLabel>(window, "expenseReturnMobileTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
-        pos::CartListItemTile* tile = nullptr;
-        QTRY_VERIFY((tile = visibleIn<pos::CartListItemTile>(window, "expenseReturnTile_0")) != nullptr);
+        kemora::CartListItemTile* tile = nullptr;
+        QTRY_VERIFY((tile = visibleIn<kemora::CartListItemTile>(window, "expenseReturnTile_0")) != nullptr);
         QCOMPARE(visibleIn<QLabel>(window, "grandTotal")->text(), symbol + QStringLiteral("500.00"));
         savePng(window, QStringLiteral("cards"));
         QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));

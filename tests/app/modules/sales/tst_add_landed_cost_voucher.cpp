@@ -3,8 +3,8 @@
 // real HTTP server receives and the test reads back as JSON.
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -9,7 +9,7 @@
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 #include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
@@ -430,7 +430,7 @@ private Q_SLOTS:
         resizeTo(window, {400, 800});
         QTRY_VERIFY(visibleIn<QWidget>(window, "landedCostVoucherDetailMobile"));
         auto line = [window](const QString& label) -> QString {
-            vouchers::LineDataWidget* l = visibleIn<vouchers::LineDataWidget>(window, QStringLiteral("line:") + label);
+            vouchers_kit::LineDataWidget* l = visibleIn<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
             return l ? l->valueLabel()->text() : QStringLiteral("<none>");
         };
         QTRY_COMPARE(line(QStringLiteral("Voucher No :")), *kept.voucherNo);

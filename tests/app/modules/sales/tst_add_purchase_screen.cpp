@@ -5,7 +5,7 @@
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
@@ -15,7 +15,7 @@
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"

@@ -1,9 +1,9 @@
 // The session cart against a real HTTP server, without a window: quantity steps, line amounts,
 // totals and the bill discount, the scan by code, the phone search (only the latest answer counts),
 // and the completion with its customer branches and the new account it posts.
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/helpers/haptics.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"

@@ -9,7 +9,7 @@
 #include "app/modules/point_of_sale/add_bookings/views/add_bookings_view.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
 #include "app/modules/point_of_sale/bookings/views/bookings_view.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/registry.h"

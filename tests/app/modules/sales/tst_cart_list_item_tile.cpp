@@ -1,6 +1,6 @@
 // The small-window cart line: one line between neighbours, the quantity field reporting only
 // non-empty edits into the caller's input, and taps reaching the callback of what was tapped.
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/text_controller.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/settled_grab.h"
@@ -14,7 +14,6 @@
 namespace tst_cart_list_item_tile {
 
 using namespace kemora;
-using namespace kemora::pos;
 using namespace kemora::test;
 
 class TestCartListItemTile : public QObject {

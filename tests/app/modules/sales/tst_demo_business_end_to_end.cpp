@@ -20,7 +20,7 @@
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
@@ -202,8 +202,8 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         auto* detail = Registry::instance().find<SaleDetailController>();
         QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && detail->sale.value().invoiceNo == std::optional<QString>(invoice), 10000);
-        vouchers::LineDataWidget* line = nullptr;
-        QTRY_VERIFY((line = shown<vouchers::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
+        vouchers_kit::LineDataWidget* line = nullptr;
+        QTRY_VERIFY((line = shown<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
         QCOMPARE(line->value(), invoice);
         QTRY_VERIFY(shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QCOMPARE(shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);

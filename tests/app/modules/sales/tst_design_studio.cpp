@@ -6,7 +6,7 @@
 #include "app/modules/studios/design_studio/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/utils/pdf_config.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

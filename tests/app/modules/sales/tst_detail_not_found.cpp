@@ -3,11 +3,11 @@
 // that it is not found, draws no record (no date, no total, no "DUE" of a blank one) and the
 // server's reason is toasted once. Against a real loopback server, in a real window; a PNG of the
 // sale's at 1366 × 768.
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo(path).size(), 1);
         QCOMPARE(toasts.messages(), QStringList{reason});
         // No record drawn: not one of the label/value lines a record fills.
-        for (auto* line : window->findChildren<vouchers::LineDataWidget*>())
+        for (auto* line : window->findChildren<vouchers_kit::LineDataWidget*>())
             QVERIFY2(!line->isVisible(), qPrintable(line->objectName()));
         QCOMPARE(host.nav()->currentName(), route);
         if (route == QLatin1String("/sale-detail") && size.width() == 1366)

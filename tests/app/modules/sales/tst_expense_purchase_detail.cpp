@@ -4,10 +4,10 @@
 // that show only with their lines, a line's label button, the item view switch and the delete that
 // closes the page.
 #include "app/data/models/user_model.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -78,7 +78,7 @@ T* shown(QWidget* root, const QString& name = {}) {
 }
 
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = shown<vouchers::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->valueLabel()->text() : QStringLiteral("<none>");
 }
 
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(c->itemViewMode(), 0);
         // The first card's own total, once open: 2 × 100 with three places.
         QWidget* card = shown<QWidget>(root, "itemCard");
-        QCOMPARE(card->findChild<vouchers::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
+        QCOMPARE(card->findChild<vouchers_kit::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
 
         // The action sheet of a return: no "Purchase Return"; "Delete" closes the sheet, then asks.
         QTest::mouseClick(shown<QAbstractButton>(root, "actionSheetButton"), Qt::LeftButton);

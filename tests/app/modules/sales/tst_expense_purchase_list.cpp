@@ -2,11 +2,11 @@
 // its order with values kept whole, the wait before a load and the latest answer only, the filter
 // panel and the column filter listener, rows, footers and totals, the exports read back by exceljs,
 // the row menu's routes and arguments, and the delete behind the permission and the question.
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

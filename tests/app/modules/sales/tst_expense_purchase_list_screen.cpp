@@ -8,7 +8,7 @@
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/routes/my_app.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -232,8 +232,8 @@ private Q_SLOTS:
         resize(window, {700, 900});
         QTRY_VERIFY(shownChild<PurchaseCardMobile>(window));
         // A card per purchase, built when it comes into view.
-        sales::LazyCardGrid* cards = nullptr;
-        QTRY_VERIFY((cards = shownChild<sales::LazyCardGrid>(window, QStringLiteral("purchaseCards"))) != nullptr);
+        kemora::LazyCardGrid* cards = nullptr;
+        QTRY_VERIFY((cards = shownChild<kemora::LazyCardGrid>(window, QStringLiteral("purchaseCards"))) != nullptr);
         QTRY_COMPARE(cards->count(), 25);
         QVERIFY(!shownChild<QWidget>(window, QStringLiteral("excelButton")));
         auto cardOf = [&](const QString& id) -> QWidget* {

@@ -2,8 +2,8 @@
 // query of type "Return" in its order, the row and card actions with their routes and arguments,
 // and the delete behind the permission, the passcode and the question.
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -7,7 +7,7 @@
 // The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/purchases/add_expense/controllers/add_expense_controller.h"
+#include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/purchases/expense_report/controllers/expense_report_controller.h"

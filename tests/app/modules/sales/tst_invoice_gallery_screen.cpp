@@ -18,7 +18,7 @@
 #include "app/data/template_types.h"
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/routes/my_app.h"

@@ -6,10 +6,10 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/socket_service.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/views/orders_view.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
@@ -44,7 +44,7 @@ T* shownOrders(QWidget* root, const QString& name = {}) {
 }
 
 QStringList shownOrderIds(QWidget* root) {
-    auto* grid = shownOrders<sales::LazyCardGrid>(root, QStringLiteral("orderCards"));
+    auto* grid = shownOrders<kemora::LazyCardGrid>(root, QStringLiteral("orderCards"));
     QStringList out;
     if (!grid) return out;
     for (int i : grid->builtIndexes())
@@ -53,7 +53,7 @@ QStringList shownOrderIds(QWidget* root) {
 }
 
 QString firstCardId(QWidget* root) {
-    auto* grid = shownOrders<sales::LazyCardGrid>(root, QStringLiteral("orderCards"));
+    auto* grid = shownOrders<kemora::LazyCardGrid>(root, QStringLiteral("orderCards"));
     QWidget* card = grid ? grid->card(0) : nullptr;
     return card ? card->property("orderId").toString() : QString();
 }
@@ -152,7 +152,7 @@ private Q_SLOTS:
                                            {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
         QTRY_COMPARE_WITH_TIMEOUT(firstCardId(window), QStringLiteral("o-live-1"), 10000);
         QCOMPARE(shownOrders<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 6"));
-        auto* grid = shownOrders<sales::LazyCardGrid>(window, QStringLiteral("orderCards"));
+        auto* grid = shownOrders<kemora::LazyCardGrid>(window, QStringLiteral("orderCards"));
         QWidget* card = grid->card(0);
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("orderType"))->text(), QStringLiteral("Dine In - T9"));
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("lineQuantity"))->text(), QStringLiteral("3.0"));
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QTest::mouseClick(shownOrders<QWidget>(window, "kotTab"), Qt::LeftButton);
         QTRY_VERIFY(shownOrders<orders::KotLargeScreenView>(window));
         QTRY_VERIFY(shownOrders<orders::KotDetailsCard>(window));
-        QCOMPARE(shownOrders<sales::LazyCardGrid>(window, "kotCards")->columns(), 4);
+        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "kotCards")->columns(), 4);
         save(window, QStringLiteral("tickets"));
         QTest::mouseClick(shownOrders<QWidget>(window, "kotPastTab"), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading() && c->selectedKotTab() == 1 && c->kots.size() == 2);
@@ -195,13 +195,13 @@ private Q_SLOTS:
         // Medium: tickets in 2 columns, orders still in 3.
         resizeTo(window, {1000, 700});
         QTRY_VERIFY(shownOrders<QWidget>(window, "ordersMedium"));
-        QTRY_VERIFY(shownOrders<sales::LazyCardGrid>(window, "kotCards"));
-        QCOMPARE(shownOrders<sales::LazyCardGrid>(window, "kotCards")->columns(), 2);
+        QTRY_VERIFY(shownOrders<kemora::LazyCardGrid>(window, "kotCards"));
+        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "kotCards")->columns(), 2);
         QVERIFY(shownOrders<QWidget>(window, "kotSearch"));
         save(window, QStringLiteral("tickets"));
         QTest::mouseClick(shownOrders<QWidget>(window, "ordersTab"), Qt::LeftButton);
-        QTRY_VERIFY(shownOrders<sales::LazyCardGrid>(window, "orderCards"));
-        QCOMPARE(shownOrders<sales::LazyCardGrid>(window, "orderCards")->columns(), 3);
+        QTRY_VERIFY(shownOrders<kemora::LazyCardGrid>(window, "orderCards"));
+        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "orderCards")->columns(), 3);
         QTRY_VERIFY(shownOrders<orders::OrderDetailsCard>(window));
         save(window, QStringLiteral("dine_in"));
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         resizeTo(window, {600, 900});
         QTRY_VERIFY(shownOrders<orders::OrdersSmallScreenView>(window));
         QTRY_VERIFY(shownOrders<orders::OrderDetailsCardSmall>(window));
-        QCOMPARE(shownOrders<sales::LazyCardGrid>(window, "orderCards")->columns(), 1);
+        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "orderCards")->columns(), 1);
         QVERIFY(!shownOrders<QWidget>(window, "posButton"));
         save(window, QStringLiteral("dine_in_small"));
         QTest::mouseClick(shownOrders<QWidget>(window, "kotTab"), Qt::LeftButton);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         f.state->user.set(orderStaff(QStringLiteral("u-admin"), {QStringLiteral("View Orders"), QStringLiteral("View Own Orders"), QStringLiteral("View Kot")}));
         c->filterHandle(3);
         QTRY_VERIFY(!c->isLoading());
-        QTRY_COMPARE(shownOrders<sales::LazyCardGrid>(window, "orderCards")->count(), 9);
+        QTRY_COMPARE(shownOrders<kemora::LazyCardGrid>(window, "orderCards")->count(), 9);
         QCOMPARE(shownOrders<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 14"));
         save(window, QStringLiteral("own_orders"));
 

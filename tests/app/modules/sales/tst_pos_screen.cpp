@@ -4,7 +4,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/views/add_day_register_view.h"

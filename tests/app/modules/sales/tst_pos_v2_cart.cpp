@@ -2,10 +2,10 @@
 // merging and removing lines, line and bill discounts, the sale record sent, payments and the keypad,
 // the one busy flag, the reset, the route's arguments and the customer.
 #include "app/data/models/user_role_model.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

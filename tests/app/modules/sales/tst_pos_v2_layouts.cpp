@@ -4,7 +4,7 @@
 // with a scripted camera and a test clock, and the grid that builds only the cards in view.
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/haptics.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"

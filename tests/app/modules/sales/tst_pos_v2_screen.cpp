@@ -7,11 +7,11 @@
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/picker_core.h"
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
         QTRY_COMPARE(visibleChild<QLineEdit>(dialog, "customerName")->text(), QStringLiteral("Anil Kumar"));
-        auto* state = dialog->findChild<contacts::DropDownSearchField*>(QStringLiteral("customerState"));
+        auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
         QVERIFY(state);
         state->take(QStringLiteral("Kerala"));
         QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));

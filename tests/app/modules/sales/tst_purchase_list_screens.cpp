@@ -14,7 +14,7 @@
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -238,7 +238,7 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("line:Voucher No :")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
-        QCOMPARE(test::shown<vouchers::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
+        QCOMPARE(test::shown<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
         detail->decimals = 2;
         resize(window, {1366, 768});
         QTRY_VERIFY(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));

@@ -5,7 +5,7 @@
 
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_quotation/views/add_quotation_view.h"
-#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/views/quotations_view.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/platform/registry.h"

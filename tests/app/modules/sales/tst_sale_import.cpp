@@ -2,11 +2,11 @@
 // the column letters, the row messages, the start checks, the prices and tax of the worked cases, the
 // save run (failures kept, one run at a time, saved sales at the head of the session's list), and the
 // screen leaving when there is no open register or no default sale series.
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/vouchers/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

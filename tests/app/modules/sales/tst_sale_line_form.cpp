@@ -9,16 +9,16 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/list_item_tile_cart_v2.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -788,7 +788,7 @@ private Q_SLOTS:
                 auto* shown = new pos_v2::PosLayout1MobileView(c);
                 view = shown;
                 built = [shown] { return shown->cartTilesBuilt(); };
-                tiles = [view, all] { return all(view, static_cast<pos::CartListItemTile*>(nullptr)); };
+                tiles = [view, all] { return all(view, static_cast<kemora::CartListItemTile*>(nullptr)); };
             } else if (screen == "layout 2 large") {
                 auto* shown = new pos_v2::PosLayout2LargeScreenView(c, 4);
                 view = shown;

@@ -9,10 +9,10 @@
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/coro.h"
@@ -224,11 +224,11 @@ private Q_SLOTS:
         SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
         QTRY_VERIFY(visibleChild<add_sales_return::AddSaleReturnMobileViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
-        QTRY_VERIFY(visibleChild<pos::CartListItemTile>(window));
+        QTRY_VERIFY(visibleChild<kemora::CartListItemTile>(window));
         save(window, "mobile_form");
 
         // The line sheet: a new quantity is worked out when Save is pressed.
-        auto* tile = visibleChild<pos::CartListItemTile>(window);
+        auto* tile = visibleChild<kemora::CartListItemTile>(window);
         QTest::mouseClick(tile->titleLabel(), Qt::LeftButton);
         QTRY_VERIFY(visibleChild<QLineEdit>(window, "sheetQty"));
         const QString taxBefore = c->lineFields.value("itemTax", 0);

@@ -6,7 +6,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
@@ -16,7 +16,7 @@
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/platform/http_overrides.h"

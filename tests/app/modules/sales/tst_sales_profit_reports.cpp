@@ -5,11 +5,11 @@
 // out, a line without its batch, a purchase tax sent as text). And the speed of both on long lists.
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/reports/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/modules/reports/sales_profit_report_old/views/sales_profit_report_old_view.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -13,9 +13,9 @@
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
@@ -43,7 +43,7 @@ namespace tst_sales_screens {
 
 using kemora::all_sales::AllSalesView;
 using kemora::layout::LayoutView;
-using kemora::sales::LazyCardGrid;
+using kemora::LazyCardGrid;
 using kemora::sales::SaleCard;
 
 using namespace kemora;
@@ -52,7 +52,7 @@ using namespace kemora::test;
 namespace {
 
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = test::shown<vouchers::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = test::shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->value() : QStringLiteral("<none>");
 }
 

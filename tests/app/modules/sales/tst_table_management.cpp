@@ -5,9 +5,9 @@
 // edit buttons, PNGs of management and the table form.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/point_of_sale/add_table/controllers/add_table_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"

@@ -3,10 +3,10 @@
 // orders of an order page and of live changes on their tables, orders kept over a table reload, and
 // "View" of an order card by the user's rights.
 #include "app/data/models/order_model.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

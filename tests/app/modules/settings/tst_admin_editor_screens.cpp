@@ -7,8 +7,8 @@
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "app/modules/administration/add_location/controllers/add_location_controller.h"
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(shown<QLabel>(page(), "formTitle")->text(), QStringLiteral("Edit location"));
         QVERIFY(shown(page(), "indiaRows"));
         QCOMPARE(shown(page(), "paymentNoSeqField")->findChild<QLineEdit*>()->text(), QStringLiteral("17"));
-        auto* state = shown<contacts::DropDownSearchField>(page(), "StateField");
+        auto* state = shown<accounts_kit::DropDownSearchField>(page(), "StateField");
         QVERIFY(state);
         state->take(QStringLiteral("Kerala"));
         QCOMPARE(c->text(AddLocationController::state).text.value(), QStringLiteral("Kerala"));
@@ -356,7 +356,7 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed(
             "/add-location", QVariantList{true, QVariant::fromValue(LocationModel::fromJson(kochi())), QVariant::fromValue(RouteCallback([] {}))});
         QTRY_VERIFY(shown(page(), "indiaRows"));
-        shown<contacts::DropDownSearchField>(page(), "CountryField")->take(QStringLiteral("Oman"));
+        shown<accounts_kit::DropDownSearchField>(page(), "CountryField")->take(QStringLiteral("Oman"));
         QTRY_VERIFY(!shown(page(), "indiaRows"));
         shot("location_oman");
         QLineEdit* counter = shown(page(), "journalNoSeqField")->findChild<QLineEdit*>();

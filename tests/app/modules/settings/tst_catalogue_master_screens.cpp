@@ -2,12 +2,12 @@
 // held while a save runs), the price groups grid and its dialog, the variation types and their
 // editor, the search results' cards, the placeholder "/masters"; "/brands" opened twice shows the
 // session's one list; PNGs of each screen at 1366 × 768 and 700 × 900.
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
 #include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
-#include "app/modules/catalogue/variations/controllers/variations_controller.h"
+#include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/modules/catalogue/variations/views/variations_view.h"
 #include "app/modules/catalogue/price_groups/views/price_groups_view.h"
 #include "app/platform/installation_settings.h"

@@ -3,7 +3,7 @@
 // guards against a second save, the deletion of a price group, and the records the search
 // result page lists.
 #include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"

@@ -5,9 +5,9 @@
 // contacts built within its bound.
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/link_opener.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

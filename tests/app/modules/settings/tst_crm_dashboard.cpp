@@ -2,10 +2,10 @@
 // figures read from the answer (a missing count as 0, the pie's total as the sum), the page's cards,
 // recent contacts and "Strength" in a real window, "View All" switching the CRM home to its
 // contacts and "New Contact" opening the contact dialog; PNGs at 1366 × 768 and 400 × 800.
-#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

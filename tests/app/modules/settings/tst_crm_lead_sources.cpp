@@ -3,9 +3,9 @@
 // settings, quick switches sent one after the other in order, a refusal taking its change back;
 // the page opened from the CRM home's "Lead Source" tile, its grid and a switch clicked in it;
 // PNGs at 1366 × 768 and 400 × 800.
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/lead_source/controllers/lead_source_controller.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

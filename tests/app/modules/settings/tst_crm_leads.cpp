@@ -3,15 +3,15 @@
 // from the board's own buttons, a refused save that keeps every input, the contact dialog's checks
 // and its record handed back to the lead dialog, the contact form's field editor and the field
 // previews; PNGs at 1366 × 768 and 400 × 800.
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
-#include "app/modules/crm/crm_landing/controllers/add_stage_item_controller.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
-#include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

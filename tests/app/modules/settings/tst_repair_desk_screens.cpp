@@ -6,7 +6,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"

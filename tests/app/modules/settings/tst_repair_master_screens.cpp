@@ -4,8 +4,8 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"

@@ -4,13 +4,13 @@
 // real workbooks written by libxlsxwriter (column letters, header scan, row checks, the reader's caps).
 #include "app/data/models/repair_master_model.h"
 #include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
-#include "app/modules/repairs/repair_conditions/controllers/repair_conditions_controller.h"
-#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
-#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/repair_status/views/repair_status_view.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/platform/installation_settings.h"
@@ -67,7 +67,7 @@ struct CheckListPage {
     QWidget host;
     explicit CheckListPage(RepairCheckListController* c) {
         host.resize(1366, 768);
-        QWidget* page = repair_masters::gridMasterPage(c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+        QWidget* page = repairs_kit::gridMasterPage(c, {.rows = repairs_kit::masterRows(c->checkList, &RepairCheckListController::rowOf),
                                                            .title = QStringLiteral("Check List"),
                                                            .objectName = QStringLiteral("checkListPage")});
         page->setParent(&host);

@@ -4,7 +4,7 @@
 #include "../auth/auth_fixture.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"

@@ -6,7 +6,7 @@
 #include "app/data/models/account_group_model.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/price_group_model.h"
-#include "app/modules/accounts/accounts/controllers/account_list_base.h"
+#include "app/modules/accounts/kit/controllers/account_list_base.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>

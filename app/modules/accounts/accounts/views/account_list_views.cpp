@@ -1,7 +1,7 @@
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/accounts/controllers/account_list_base.h"
+#include "app/modules/accounts/kit/controllers/account_list_base.h"
 #include "app/modules/accounts/accounts/widgets/account_card.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

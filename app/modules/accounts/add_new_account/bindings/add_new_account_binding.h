@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,9 +2,9 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
-#include "app/modules/accounts/add_new_account/controllers/add_new_account_controller.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -94,13 +94,13 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
     if (compact) fields << field(QStringLiteral("Sort Index"), input(&c->sortIndexController, QStringLiteral("Sort Position"), "sortIndexField", InputKind::number));
     fields << field(QStringLiteral("Address"), input(&c->addressController, QStringLiteral("Address"), "addressField"));
     if (!compact) fields << field(QStringLiteral("Address 2"), input(&c->address2Controller, QStringLiteral("Address"), "address2Field"));
-    auto* country = contacts::CountryDropDownSearch(contacts::countryList(), nullptr, nullptr, &c->countryController,
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &c->countryController,
                                                     compact ? std::function<void(const QString&)>() : [self](const QString& n) {
                                                         if (self && n == QLatin1String("India")) self->isIndia.set(true);
                                                     });
     fields << field(QStringLiteral("Country"), country);
     if (!compact) fields << field(QStringLiteral("Account ID"), input(&c->customIdController, QStringLiteral("Enter Unique Id"), "customIdField"));
-    auto* state = contacts::StateDropdownSearch(stateNames(), indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
+    auto* state = accounts_kit::StateDropdownSearch(stateNames(), indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
     auto* code = new CustomInputFormField({.controller = &c->stateCodeController, .hintText = QString(), .isStatic = true, .required = false});
     code->setObjectName(QStringLiteral("stateCodeField"));
     code->setFocusPolicy(Qt::NoFocus);

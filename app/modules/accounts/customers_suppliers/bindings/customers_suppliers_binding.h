@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/accounts/accounts/views/account_list_views.h"
-#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"

@@ -1,7 +1,7 @@
 #include "app/modules/accounts/edit_contact/views/edit_contact_view.h"
 
 #include "app/data/constant.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/accounts/edit_contact/controllers/edit_contact_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -39,8 +39,8 @@ QWidget* form(QPointer<EditContactController> c, bool compact) {
         {QStringLiteral("Name:   "), input(&c->contactNameController, QStringLiteral("Name"), "nameField", true)},
         {QStringLiteral("Phone:   "), input(&c->contactPhoneController, QStringLiteral("Phone"), "phoneField")},
         {QStringLiteral("Address:   "), input(&c->contactAddressController, QStringLiteral("Address"), "addressField")},
-        {QStringLiteral("Country:   "), contacts::CountryDropDownSearch(contacts::countryList(), nullptr, nullptr, &c->contactCountryController)},
-        {QStringLiteral("State:   "), contacts::StateDropdownSearch(states, indianStateList(), &c->contactStateCodeController, &c->contactStateController, nullptr, nullptr)},
+        {QStringLiteral("Country:   "), accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &c->contactCountryController)},
+        {QStringLiteral("State:   "), accounts_kit::StateDropdownSearch(states, indianStateList(), &c->contactStateCodeController, &c->contactStateController, nullptr, nullptr)},
         {QStringLiteral("State code:   "), code},
         {QStringLiteral("GSTNo:   "), input(&c->contactGstController, QStringLiteral("GSTNumber"), "gstField")}};
     // Large: name and phone, address, country and state, code and GST; small: one a row.

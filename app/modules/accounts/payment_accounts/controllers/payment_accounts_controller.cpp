@@ -1,7 +1,7 @@
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 // The bank and cash accounts of the current location, one server page at a time.
 #pragma once
 
-#include "app/modules/accounts/accounts/controllers/account_list_base.h"
+#include "app/modules/accounts/kit/controllers/account_list_base.h"
 
 namespace kemora {
 

@@ -2,7 +2,7 @@
 
 #include "app/data/constant.h"
 #include "app/modules/administration/add_location/controllers/add_location_controller.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -41,7 +41,7 @@ QWidget* locationField(C* c, C::Field f) {
     QWidget* input = nullptr;
     if (f == C::country) {
         QPointer<C> self(c);
-        auto* picker = contacts::CountryDropDownSearch(contacts::countryList(), &c->countryFocus, nullptr, &c->text(C::country),
+        auto* picker = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->countryFocus, nullptr, &c->text(C::country),
                                                        [self](const QString& name) {
                                                            if (self) self->chooseCountry(name);
                                                        });
@@ -49,7 +49,7 @@ QWidget* locationField(C* c, C::Field f) {
     } else if (f == C::state) {
         QStringList names;
         for (const auto& entry : indianStateList()) names << entry.second;
-        input = contacts::StateDropdownSearch(names, indianStateList(), &c->text(C::stateCode), &c->text(C::state), &c->stateFocus,
+        input = accounts_kit::StateDropdownSearch(names, indianStateList(), &c->text(C::stateCode), &c->text(C::state), &c->stateFocus,
                                               nullptr);
     } else {
         const bool numeric = f == C::phone || f == C::pincode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/administration/custom_field_settings/controllers/custom_field_settings_controller.h"
+#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 // The editor of one custom field: label, type, and what the type offers (ticks; for a choice field
 // the template, the options and the default option).
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/custom_field_settings/views/custom_field_settings_view.h"
 #include "app/modules/administration/users/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"

@@ -1,8 +1,8 @@
 #include "app/modules/administration/custom_field_settings/views/custom_field_settings_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/custom_field_settings_controller.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/administration/users/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -6,7 +6,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/printing/thermal_printer_manager.h"

@@ -1,6 +1,6 @@
 #include "app/modules/administration/users/views/admin_widgets.h"
 
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
@@ -40,7 +40,7 @@ OwnerId openSidePanel(std::function<QWidget*()> content, bool dismissible, std::
     return id;
 }
 
-void coverWhileLoading(QWidget* body, const Rx<bool>& busy) { new auth::LoadingOverlay(busy, body); }
+void coverWhileLoading(QWidget* body, const Rx<bool>& busy) { new kemora::LoadingOverlay(busy, body); }
 
 QLabel* adminTitle(const QString& text, QWidget* parent) {
     auto* title = new QLabel(text, parent);

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

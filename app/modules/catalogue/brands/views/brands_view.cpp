@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/brands/views/brands_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

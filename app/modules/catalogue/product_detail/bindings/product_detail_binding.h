@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/catalogue/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

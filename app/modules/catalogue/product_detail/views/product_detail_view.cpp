@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
-#include "app/modules/catalogue/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/modules/sales/sales/views/sales_view.h"

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/custom_switch.h"

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

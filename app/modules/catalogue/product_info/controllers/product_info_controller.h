@@ -6,7 +6,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/product_model.h"
-#include "app/modules/catalogue/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 

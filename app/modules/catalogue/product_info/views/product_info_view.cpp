@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_info/views/product_info_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/registry.h"

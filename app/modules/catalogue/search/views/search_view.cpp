@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/search/views/search_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/catalogue/search/controllers/search_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -42,7 +42,7 @@ QWidget* logoBox(QWidget* parent) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(20, 10, 20, 10);
     row->addStretch(1);
-    row->addWidget(new auth::SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}, box));
+    row->addWidget(new kemora::SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}, box));
     auto* name = new QLabel(QStringLiteral("Kemora"), box);
     name->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: 600; background: transparent;"));
     row->addWidget(name);

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
-#include "app/modules/catalogue/variations/controllers/variations_controller.h"
+#include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

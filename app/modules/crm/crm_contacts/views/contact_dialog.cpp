@@ -1,8 +1,8 @@
 #include "app/modules/crm/crm_contacts/views/contact_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

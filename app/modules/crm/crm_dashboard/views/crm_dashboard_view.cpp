@@ -1,8 +1,8 @@
 #include "app/modules/crm/crm_dashboard/views/crm_dashboard_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/hrm/hrm_landing/widgets/dashboard_card_hrm.h"

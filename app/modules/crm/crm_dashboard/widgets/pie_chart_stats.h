@@ -5,7 +5,7 @@
 // staff.
 #pragma once
 
-#include "app/modules/crm/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 
 #include <QColor>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // beneath as it was.
 #pragma once
 
-#include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 
 namespace kemora {
 

@@ -1,9 +1,9 @@
 #include "app/modules/crm/crm_landing/views/pipeline_field_editor.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
-#include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"
-#include "app/modules/administration/custom_field_settings/controllers/create_custom_field_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

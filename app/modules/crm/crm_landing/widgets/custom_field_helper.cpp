@@ -1,6 +1,6 @@
 #include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
 
-#include "app/modules/crm/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"

@@ -1,8 +1,8 @@
 #include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
 
 #include "app/data/api/services/crm_services.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/manage_stage_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/manage_stage_controller.h"
 #include "app/platform/save_in_flight.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"

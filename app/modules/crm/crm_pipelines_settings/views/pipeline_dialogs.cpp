@@ -2,8 +2,8 @@
 // click beside them and Escape do nothing, so no entry is lost by a slip).
 #include "app/helpers/theme_helper.h"
 #include "app/data/theme/color_helper.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/create_pipeline_controller.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/manage_stage_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/manage_stage_controller.h"
 #include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

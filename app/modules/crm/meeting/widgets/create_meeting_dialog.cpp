@@ -1,9 +1,9 @@
 #include "app/modules/crm/meeting/widgets/create_meeting_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/meeting/controllers/meeting_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/crm/reminders/controllers/reminders_controller.h"
+#include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/reminders/controllers/reminders_controller.h"
+#include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"

@@ -5,8 +5,8 @@
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/HrmPunchings/controllers/hrm_punchings_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -354,7 +354,7 @@ QWidget* punchingsPage() {
                                             [] { return punch_log::smallView(); }, page.page);
     if (!small) punch_log::addActions(c, page.actions, page.page);
     page.body->addWidget(responsive, 1);
-    new auth::LoadingOverlay(c->isLoading, page.page);
+    new kemora::LoadingOverlay(c->isLoading, page.page);
     return page.page;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_departments/views/hrm_departments_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/hrm_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/hrm/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"

@@ -5,7 +5,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -256,7 +256,7 @@ AddHrmShiftView::AddHrmShiftView(QWidget* parent) : QWidget(parent) {
     outer->addWidget(page.page);
     page.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? form(c, true) : new QWidget; }, nullptr,
                                               [c]() -> QWidget* { return c ? form(c, false) : new QWidget; }, page.page));
-    if (c) new auth::LoadingOverlay(c->isLoading, page.page);
+    if (c) new kemora::LoadingOverlay(c->isLoading, page.page);
     // Typed or switched entries are never dropped unasked.
     Navigator::setBackGuard(this, [c] {
         if (c && c->hasUnsavedEntries()) askToLeavePage();

@@ -4,11 +4,11 @@
 #include "app/modules/hrm/hrm_attendance/views/hrm_attendance_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
-#include "app/modules/hrm/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"
@@ -482,7 +482,7 @@ QWidget* attendancePage(bool withBack) {
     if (!c) return page.page;
     addActions(c, page.actions, page.page);
     page.body->addWidget(body(c, page.page), 1);
-    new auth::LoadingOverlay(c->isLoading, page.page);
+    new kemora::LoadingOverlay(c->isLoading, page.page);
     return page.page;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,8 +1,8 @@
 #include "app/modules/hrm/hrm_departments/views/hrm_departments_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/hrm/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -145,7 +145,7 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
     };
     c->departments.subscribe(scroll, fill);
     fill();
-    new auth::LoadingOverlay(c->isLoading, page.page);
+    new kemora::LoadingOverlay(c->isLoading, page.page);
 }
 
 }  // namespace kemora::hrm_departments

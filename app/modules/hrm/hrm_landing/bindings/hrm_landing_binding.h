@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -5,7 +5,7 @@
 // rebuilt when it changes and the focus stays where the user typed.
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/administration/users/views/admin_widgets.h"
 #include "app/platform/registry.h"

@@ -1,7 +1,7 @@
 // The HRM dashboard: today's figures, present and absent staff and the strength chart, from the
 // landing controller's data; it asks for nothing itself and follows the data as it arrives.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_pie_chart.h"
 #include "app/widgets/avathar_widgets.h"

@@ -2,10 +2,10 @@
 // loading veil) and the small one (top bar, the page, the bottom bar and the add button), the two
 // top bars and the settings page.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/coming_soon/views/coming_soon_view.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -228,7 +228,7 @@ QWidget* largeLayout(HrmLandingController* c) {
     auto* area = new QWidget(page);
     area->setObjectName(QStringLiteral("hrmPageArea"));
     followPage(c, area);
-    new auth::LoadingOverlay(c->isLoading, area);
+    new kemora::LoadingOverlay(c->isLoading, area);
     row->addWidget(area, 1);
     return page;
 }

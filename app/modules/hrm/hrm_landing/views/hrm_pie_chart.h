@@ -2,7 +2,7 @@
 // legend; the slice under the pointer is drawn larger.
 #pragma once
 
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 
 #include <QStringList>
 #include <QWidget>

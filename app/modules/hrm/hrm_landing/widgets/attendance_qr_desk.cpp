@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/dialogue.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/qr_code_view.h"

@@ -1,7 +1,7 @@
 #include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"

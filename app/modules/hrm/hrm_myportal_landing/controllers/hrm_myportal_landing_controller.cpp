@@ -1,9 +1,9 @@
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 
-#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/modules/hrm/myportal_attendances/controllers/myportal_attendances_controller.h"
-#include "app/modules/hrm/myportal_detail/controllers/myportal_detail_controller.h"
-#include "app/modules/hrm/myportal_settings/controllers/myportal_settings_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_detail_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

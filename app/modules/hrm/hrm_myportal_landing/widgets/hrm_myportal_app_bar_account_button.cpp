@@ -1,8 +1,8 @@
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/layout/controllers/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -43,7 +43,7 @@ QWidget* portalLogoutDialog() {
         card->setFixedWidth(qRound(host->width() * 0.9));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 20, 16, 20);
-    column->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0,
+    column->addWidget(new kemora::SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0,
                       Qt::AlignHCenter);
     auto* question = new QLabel(QStringLiteral("Do you want to save this account?"), card);
     question->setAlignment(Qt::AlignCenter);

@@ -4,8 +4,8 @@
 
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/hrm/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -186,7 +186,7 @@ HrmShiftsView::HrmShiftsView(QWidget* parent) : QWidget(parent) {
     page.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? largeView(c) : new QWidget; }, nullptr,
                                               [c]() -> QWidget* { return c ? smallView(c) : new QWidget; }, page.page),
                          1);
-    new auth::LoadingOverlay(c->isLoading, page.page);
+    new kemora::LoadingOverlay(c->isLoading, page.page);
 }
 
 }  // namespace kemora::hrm_shifts

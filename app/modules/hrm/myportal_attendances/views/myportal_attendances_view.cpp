@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
-#include "app/modules/hrm/myportal_attendances/controllers/myportal_attendances_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

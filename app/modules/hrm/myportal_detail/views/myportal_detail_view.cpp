@@ -1,7 +1,7 @@
 #include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/myportal_detail/controllers/myportal_detail_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_detail_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/avathar_widgets.h"

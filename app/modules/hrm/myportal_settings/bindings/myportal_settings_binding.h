@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/hrm/myportal_settings/controllers/myportal_settings_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 
 #include "app/data/constant/theme_list.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/modules/hrm/myportal_settings/controllers/myportal_settings_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
 #include "app/modules/hrm/staff_details/views/staff_details_view.h"
 #include "app/platform/registry.h"
 #include "app/widgets/drop_downs.h"

@@ -4,7 +4,7 @@
 
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/platform/pdf/pdf_codes.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/template_model.h"
-#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+#include "app/modules/labels/kit/controllers/label_lines_controller.h"
 
 namespace kemora {
 

@@ -1,7 +1,7 @@
 #include "app/modules/labels/print_labels/widgets/label_widgets.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+#include "app/modules/labels/kit/controllers/label_lines_controller.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

@@ -2,7 +2,7 @@
 // printer sheet and the preview page with its own action bar.
 #pragma once
 
-#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+#include "app/modules/labels/kit/controllers/label_lines_controller.h"
 
 #include <QList>
 #include <functional>

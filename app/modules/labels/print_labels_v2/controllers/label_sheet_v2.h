@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/barcode_item_model.h"
-#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+#include "app/modules/labels/kit/controllers/label_lines_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -3,7 +3,7 @@
 // kept under "labelPrinterUrlV2".
 #pragma once
 
-#include "app/modules/labels/print_labels/controllers/label_lines_controller.h"
+#include "app/modules/labels/kit/controllers/label_lines_controller.h"
 #include "app/modules/labels/print_labels_v2/controllers/label_sheet_v2.h"
 
 namespace kemora {

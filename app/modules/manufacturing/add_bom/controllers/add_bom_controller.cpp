@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/manufacturing_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

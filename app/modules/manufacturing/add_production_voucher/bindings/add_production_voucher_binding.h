@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

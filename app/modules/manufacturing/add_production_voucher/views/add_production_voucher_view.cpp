@@ -1,9 +1,9 @@
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 
 #include "app/data/constant.h"
-#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
 #include "app/modules/manufacturing/add_production_voucher/widgets/items_tables.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -213,7 +213,7 @@ QWidget* largeLayout(AddProductionVoucherController* c) {
     column->addStretch(1);
     scroll->setWidget(inner);
     outer->addWidget(scroll, 1);
-    new auth::LoadingOverlay(c->isLoading, host);
+    new kemora::LoadingOverlay(c->isLoading, host);
     return host;
 }
 

@@ -1,8 +1,8 @@
 #include "app/modules/manufacturing/add_production_voucher/widgets/items_tables.h"
 
 #include "app/modules/manufacturing/add_bom/views/add_bom_view.h"
-#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/manufacturing/bom/views/bom_view.h"
 
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/bom/widgets/manufacturing_list.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,7 +1,7 @@
 #include "app/modules/manufacturing/bom/widgets/bom_lines.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"

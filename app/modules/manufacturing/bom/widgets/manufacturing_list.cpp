@@ -2,7 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
 #include "app/platform/ui/navigator.h"
@@ -139,7 +139,7 @@ QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* row
                                      .rows = rows});
     list->setObjectName(page.objectName + QStringLiteral("Grid"));
     new ActionTaps(list, grid, page.rowMenu);
-    new auth::LoadingOverlay(loading, list);
+    new kemora::LoadingOverlay(loading, list);
     column->addWidget(list, 1);
     column->addWidget(pager);
     return view;
@@ -165,7 +165,7 @@ QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loa
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->addWidget(cards, 1);
     bodyColumn->addWidget(pager);
-    new auth::LoadingOverlay(loading, body);
+    new kemora::LoadingOverlay(loading, body);
     column->addWidget(body, 1);
     return view;
 }

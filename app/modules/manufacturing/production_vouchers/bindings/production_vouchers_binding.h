@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/manufacturing/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/manufacturing/bom/widgets/manufacturing_list.h"
-#include "app/modules/manufacturing/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"

@@ -1,8 +1,8 @@
 #include "app/modules/manufacturing/production_vouchers_details/views/production_vouchers_details_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/manufacturing/add_production_voucher/controllers/add_production_voucher_controller.h"
-#include "app/modules/manufacturing/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/production_vouchers_details/controllers/production_vouchers_details_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

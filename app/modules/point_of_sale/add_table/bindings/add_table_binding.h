@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/point_of_sale/add_table/controllers/add_table_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

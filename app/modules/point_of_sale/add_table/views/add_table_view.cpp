@@ -1,6 +1,6 @@
 #include "app/modules/point_of_sale/add_table/views/add_table_view.h"
 
-#include "app/modules/point_of_sale/add_table/controllers/add_table_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/registry.h"
@@ -166,7 +166,7 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(pare
     column->addLayout(m_pagerSlot);
     onPagingChanged(*m_c, this, [this] { showPager(); });
     showPager();
-    new auth::LoadingOverlay(m_c->isLoading, this);
+    new kemora::LoadingOverlay(m_c->isLoading, this);
 }
 
 void BookingsLargeScreenView::showPager() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

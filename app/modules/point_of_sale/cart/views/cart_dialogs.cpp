@@ -1,9 +1,9 @@
 // The cart's customer dialog ("Bill To") and its discount dialog.
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
@@ -108,9 +108,9 @@ CustomerDialog::CustomerDialog(CartController* controller, bool small, QWidget* 
         c->discountSignal.subscribe(treatment, [shown, guard] { if (shown && guard) shown->setValue(guard->customerTreatment()); });
     }
     auto* address = input(&c->addressController, &c->addressFocusNode, &c->countryFocusNode, QStringLiteral("Address"), "addressField", InputKind::text);
-    auto* country = contacts::CountryDropDownSearch(contacts::countryList(), &c->countryFocusNode, &c->stateFocusNode, &c->countryController);
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->countryFocusNode, &c->stateFocusNode, &c->countryController);
     country->setObjectName(QStringLiteral("countryField"));
-    auto* state = contacts::StateDropdownSearch(cartStateNames(), indianStateList(), &c->stateCodeController, &c->stateController,
+    auto* state = accounts_kit::StateDropdownSearch(cartStateNames(), indianStateList(), &c->stateCodeController, &c->stateController,
                                                 &c->stateFocusNode, &c->pincodeFocusNode);
     state->setObjectName(QStringLiteral("stateField"));
     auto* pincode = input(&c->pincodeController, &c->pincodeFocusNode, &c->afterPincodeFocusNode, QStringLiteral("Pincode"), "pincodeField", InputKind::number);

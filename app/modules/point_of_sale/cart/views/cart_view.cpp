@@ -4,8 +4,8 @@
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/point_of_sale/cart/controllers/cart_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -333,7 +333,7 @@ ScanProductCartView::ScanProductCartView(QWidget* parent)
     m_c->isTorchOn.subscribe(this, showTorch);
     showTorch();
     // A customer being created covers the screen; codes are dropped meanwhile.
-    m_loading = new auth::LoadingOverlay(m_c->isLoading, this);
+    m_loading = new kemora::LoadingOverlay(m_c->isLoading, this);
 }
 
 ScanProductCartView::~ScanProductCartView() {

@@ -1,6 +1,6 @@
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora::orders {

@@ -1,10 +1,10 @@
 #include "app/modules/point_of_sale/orders/views/orders_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -97,7 +97,7 @@ QStackedWidget* mainBody(OrdersController* c, OrdersScreenSize size, QWidget* ow
     auto show = [stack, c] { stack->setCurrentIndex(qBound(0, c->selectedTab(), 1)); };
     c->selectedTab.subscribe(stack, show);
     show();
-    new auth::LoadingOverlay(c->isLoading, stack);
+    new kemora::LoadingOverlay(c->isLoading, stack);
     return stack;
 }
 
@@ -119,7 +119,7 @@ QWidget* ordersRule(QWidget* parent) {
 }
 
 // An order page follows the orders (the count and the cards) and the paging (the footer).
-void followOrders(OrdersController* c, sales::LazyCardGrid* cards, CustomText* total, std::function<void()> showCards, QWidget* owner) {
+void followOrders(OrdersController* c, kemora::LazyCardGrid* cards, CustomText* total, std::function<void()> showCards, QWidget* owner) {
     auto count = [c, total] { total->setText(QStringLiteral("Total Orders: ") + QString::number(c->orders.size())); };
     c->orders.subscribe(owner, [count, showCards] {
         count();
@@ -133,7 +133,7 @@ void followOrders(OrdersController* c, sales::LazyCardGrid* cards, CustomText* t
 
 // The cards of the orders the signed-in user may open.
 template <class Card>
-void showOrderCards(OrdersController* controller, sales::LazyCardGrid* cards) {
+void showOrderCards(OrdersController* controller, kemora::LazyCardGrid* cards) {
     QPointer<OrdersController> c(controller);
     const QList<int> shown = visibleOrderIndexes(controller);
     cards->setCards(int(shown.size()), [c, shown](int i) -> QWidget* {
@@ -143,7 +143,7 @@ void showOrderCards(OrdersController* controller, sales::LazyCardGrid* cards) {
 }
 
 // A ticket page follows the tickets (the cards) and their paging (the footer).
-void followKots(OrdersController* c, sales::LazyCardGrid* cards, std::function<void()> showCards, QWidget* owner) {
+void followKots(OrdersController* c, kemora::LazyCardGrid* cards, std::function<void()> showCards, QWidget* owner) {
     c->kots.subscribe(owner, showCards);
     for (const RxBase* field : std::initializer_list<const RxBase*>{&c->kotFrom, &c->kotTo, &c->kotTotalDocs, &c->kotPageNo,
                                                                      &c->kotLimit, &c->kotTotalPages})
@@ -153,7 +153,7 @@ void followKots(OrdersController* c, sales::LazyCardGrid* cards, std::function<v
 }
 
 template <class Card>
-void showKotCards(OrdersController* controller, sales::LazyCardGrid* cards, bool oneColumn) {
+void showKotCards(OrdersController* controller, kemora::LazyCardGrid* cards, bool oneColumn) {
     QPointer<OrdersController> c(controller);
     cards->setCards(int(controller->kots.size()), [c, oneColumn](int i) -> QWidget* {
         if (!c || i >= c->kots.size()) return nullptr;
@@ -270,7 +270,7 @@ OrderPageLargeView::OrderPageLargeView(bool, bool, QWidget* parent) : QWidget(pa
     total->setObjectName(QStringLiteral("totalOrders"));
     row->addWidget(total);
     column->addLayout(row);
-    m_cards = new sales::LazyCardGrid(3, OrderDetailsCard::kLargeHeight, 12, this);
+    m_cards = new kemora::LazyCardGrid(3, OrderDetailsCard::kLargeHeight, 12, this);
     m_cards->setObjectName(QStringLiteral("orderCards"));
     column->addWidget(m_cards, 1);
     followOrders(m_c, m_cards, total, [this] { showCards(); }, this);
@@ -315,7 +315,7 @@ OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* 
     total->setObjectName(QStringLiteral("totalOrders"));
     total->setContentsMargins(0, 6, 0, 6);
     column->addWidget(total);
-    m_cards = new sales::LazyCardGrid(ticketColumns(oneColumn, twoColumn), OrderDetailsCard::kSmallHeight, 10, this);
+    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), OrderDetailsCard::kSmallHeight, 10, this);
     m_cards->setObjectName(QStringLiteral("orderCards"));
     column->addWidget(m_cards, 1);
     followOrders(m_c, m_cards, total, [this] { showCards(); }, this);
@@ -385,7 +385,7 @@ KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* 
     go->setObjectName(QStringLiteral("kotSearchButton"));
     row->addWidget(go);
     column->addLayout(row);
-    m_cards = new sales::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, false), 12, this);
+    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, false), 12, this);
     m_cards->setObjectName(QStringLiteral("kotCards"));
     column->addWidget(m_cards, 1);
     followKots(m_c, m_cards, [this] { showCards(); }, this);
@@ -406,7 +406,7 @@ KotSmallScreenView::KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* 
     kotTabs(m_c, row, 100, this);
     row->addStretch(1);
     column->addLayout(row);
-    m_cards = new sales::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, true), 10, this);
+    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, true), 10, this);
     m_cards->setObjectName(QStringLiteral("kotCards"));
     column->addWidget(m_cards, 1);
     followKots(m_c, m_cards, [this] { showCards(); }, this);

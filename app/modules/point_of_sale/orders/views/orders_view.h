@@ -3,7 +3,7 @@
 // (under 768). Every view reads and calls the registered OrdersController and keeps no state.
 #pragma once
 
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include <QList>
 #include <QPointer>
@@ -63,24 +63,24 @@ class OrderPageLargeView : public QWidget {
     Q_OBJECT
 public:
     OrderPageLargeView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    sales::LazyCardGrid* cards() const { return m_cards; }
+    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
     OrdersController* m_c;
-    sales::LazyCardGrid* m_cards;
+    kemora::LazyCardGrid* m_cards;
 };
 
 class OrderPageSmallView : public QWidget {
     Q_OBJECT
 public:
     OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    sales::LazyCardGrid* cards() const { return m_cards; }
+    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
     OrdersController* m_c;
-    sales::LazyCardGrid* m_cards;
+    kemora::LazyCardGrid* m_cards;
 };
 
 // The ticket page: large layout (with the search) from 768, else the small one.
@@ -94,26 +94,26 @@ class KotLargeScreenView : public QWidget {
     Q_OBJECT
 public:
     KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    sales::LazyCardGrid* cards() const { return m_cards; }
+    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
     OrdersController* m_c;
     bool m_oneColumn;
-    sales::LazyCardGrid* m_cards;
+    kemora::LazyCardGrid* m_cards;
 };
 
 class KotSmallScreenView : public QWidget {
     Q_OBJECT
 public:
     KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    sales::LazyCardGrid* cards() const { return m_cards; }
+    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
     OrdersController* m_c;
     bool m_oneColumn;
-    sales::LazyCardGrid* m_cards;
+    kemora::LazyCardGrid* m_cards;
 };
 
 // The registered orders controller (registered when missing).

@@ -1,7 +1,7 @@
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/platform/registry.h"

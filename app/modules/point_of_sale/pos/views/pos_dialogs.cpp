@@ -2,9 +2,9 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -452,7 +452,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         for (QPushButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
     });
     // ... and the whole dialog is under the veil with the program's icon meanwhile.
-    (new auth::LoadingOverlay(c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
+    (new kemora::LoadingOverlay(c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
 }
 
 void PosPaymentView::redrawSummary() {

@@ -1,6 +1,6 @@
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
 
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
@@ -379,7 +379,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     key(QKeySequence(Qt::Key_Down), [this] { focusNextPrevChild(true); });
     m_c->isPurchaseCostVisible.subscribe(this, [this] { rebuildLines(); });
     // A request under way (a SKU search, a customer's phone, a save) covers the screen.
-    (new auth::LoadingOverlay(m_c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
+    (new kemora::LoadingOverlay(m_c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
     // The first field takes the cursor once the screen is on show.
     QTimer::singleShot(0, this, [this] {
         if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();

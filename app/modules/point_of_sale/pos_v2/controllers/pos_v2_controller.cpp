@@ -17,7 +17,7 @@
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

@@ -1,7 +1,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
 
 #include "app/data/constant.h"
-#include "app/modules/accounts/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -95,11 +95,11 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     auto* address2 = billToField(&c->address2Controller, "customerAddress2");
     auto* city = billToField(&c->cityController, "customerCity");
     auto* pin = billToField(&c->pincodeController, "customerPincode", true);
-    auto* country = contacts::CountryDropDownSearch(contacts::countryList(), nullptr, nullptr, &c->countryController);
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &c->countryController);
     country->setObjectName(QStringLiteral("customerCountry"));
     QStringList stateNames;
     for (const auto& entry : indianStateList()) stateNames << entry.second;
-    auto* state = contacts::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
+    auto* state = accounts_kit::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
     state->setObjectName(QStringLiteral("customerState"));
     auto* stateCode = billToField(&c->stateCodeController, "customerStateCode");
     stateCode->setReadOnly(true);

@@ -2,7 +2,7 @@
 
 #include "app/widgets/tile_sync.h"
 
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/list_item_tile_cart_v2.h"
@@ -493,7 +493,7 @@ void PosLayout1MobileView::rebuildCart() {
         auto* holder = new V2QuantityInput;
         TextController* qty = &holder->text;
         qty->setText(entry.inputs.quantity);
-        pos::CartListItemTileOptions o;
+        kemora::CartListItemTileOptions o;
         o.title = entry.inputs.productName;
         o.subtitle = entry.inputs.unitPrice + QStringLiteral(" × ") + entry.inputs.quantity + QStringLiteral(" = ") + entry.inputs.subTotal;
         o.index = i;
@@ -508,7 +508,7 @@ void PosLayout1MobileView::rebuildCart() {
             auto task = openPriceEditor(c, i);
             Q_UNUSED(task);
         };
-        auto* tile = new pos::CartListItemTile(o);
+        auto* tile = new kemora::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         holder->setParent(tile);
         return tile;

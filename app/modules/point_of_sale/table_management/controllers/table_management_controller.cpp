@@ -1,7 +1,7 @@
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 
 #include "app/data/api/services/table_services.h"
-#include "app/modules/point_of_sale/add_table/controllers/add_table_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
 #include "app/platform/timing.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 

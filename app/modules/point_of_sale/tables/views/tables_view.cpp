@@ -2,9 +2,9 @@
 
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/point_of_sale/orders/controllers/orders_controller.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
 #include "app/modules/point_of_sale/tables/widgets/table_drawing.h"
 #include "app/platform/registry.h"
@@ -317,7 +317,7 @@ QWidget* floorLayout(TablesController* c, bool small, bool medium, bool withBack
     }
     column->addWidget(tableArea(c, small, medium), 1);
     s.body->addWidget(body, 1);
-    new auth::LoadingOverlay(c->isLoading, body);
+    new kemora::LoadingOverlay(c->isLoading, body);
     return s.page;
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/point_of_sale/tables/widgets/table_drawing.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/widgets/widget_style.h"
 
 #include <QMouseEvent>

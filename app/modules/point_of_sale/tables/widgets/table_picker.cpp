@@ -1,6 +1,6 @@
 #include "app/modules/point_of_sale/tables/widgets/table_picker.h"
 
-#include "app/modules/point_of_sale/tables/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
 

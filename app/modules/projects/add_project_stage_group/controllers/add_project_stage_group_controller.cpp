@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/project_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/projects/add_project_stage_group/controllers/add_project_task_line_controller.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

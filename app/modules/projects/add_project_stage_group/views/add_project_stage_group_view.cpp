@@ -2,7 +2,7 @@
 
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
 #include "app/modules/projects/add_project_stage_group/widgets/stage_table.h"
-#include "app/modules/projects/project_stages/controllers/project_stages_controller.h"
+#include "app/modules/projects/kit/controllers/project_stages_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,7 +1,7 @@
 #include "app/modules/projects/add_project_stage_group/views/add_task_line_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/add_project_stage_group/controllers/add_project_task_line_controller.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

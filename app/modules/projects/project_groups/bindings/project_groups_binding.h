@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/projects/project_groups/controllers/project_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/project_groups/controllers/project_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,9 +1,9 @@
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 
-#include "app/modules/projects/project_groups/controllers/project_groups_controller.h"
-#include "app/modules/projects/project_stage_groups/controllers/project_stage_groups_controller.h"
-#include "app/modules/projects/project_stages/controllers/project_stages_controller.h"
-#include "app/modules/projects/projects_view/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/controllers/project_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_stages_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

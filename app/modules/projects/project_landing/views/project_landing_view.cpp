@@ -6,7 +6,7 @@
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects/projects_view/views/projects_view_view.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/projects/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/projects/project_stage_groups/views/project_stage_groups_view.h"
 
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/projects/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/modules/projects/project_stages/views/project_master_list.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/projects/project_stages/controllers/project_stages_controller.h"
+#include "app/modules/projects/kit/controllers/project_stages_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

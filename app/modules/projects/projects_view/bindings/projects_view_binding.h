@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/projects/projects_view/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/projects/projects_view/views/projects_view_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/projects_view/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

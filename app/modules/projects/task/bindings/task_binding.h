@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
 
 #include "app/data/api/services/task_services.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

@@ -1,7 +1,7 @@
 #include "app/modules/projects/task_detail/views/task_detail_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/task/controllers/task_controller.h"
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task_detail/controllers/task_detail_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/add_expense/views/add_expense_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/add_expense/bindings/add_expense_binding.h"
+#include "app/modules/purchases/kit/bindings/add_expense_binding.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"

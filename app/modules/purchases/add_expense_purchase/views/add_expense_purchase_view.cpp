@@ -5,7 +5,7 @@
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -414,7 +414,7 @@ void AddExpensePurchaseMobileView::rebuildTiles() {
     const QString symbol = add_purchase::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const ExpenseItemLine& line = m_c->cartItems.at(i);
-        pos::CartListItemTileOptions o;
+        kemora::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = symbol + m_c->productDependencies.value("unitCostIncTax", i);
         o.index = i;
@@ -422,7 +422,7 @@ void AddExpensePurchaseMobileView::rebuildTiles() {
         o.onIncrement = [this, i] { m_c->increment(i); };
         o.onDecrement = [this, i] { m_c->decrement(i); };
         o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new pos::CartListItemTile(o);
+        auto* tile = new kemora::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("expenseTile_%1").arg(i));
         m_tiles->addWidget(tile);
     }

@@ -3,7 +3,7 @@
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_sent_lines.h"
+#include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_product_search.h"
+#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

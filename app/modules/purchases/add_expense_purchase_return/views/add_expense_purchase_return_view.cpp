@@ -5,7 +5,7 @@
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -283,7 +283,7 @@ void AddExpensePurchaseReturnMobileView::rebuildTiles() {
     const QString symbol = add_purchase::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
-        pos::CartListItemTileOptions o;
+        kemora::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = symbol + m_c->productDependencies.value("unitPrice", i);
         o.index = i;
@@ -297,7 +297,7 @@ void AddExpensePurchaseReturnMobileView::rebuildTiles() {
             Haptics::vibrate();
         };
         o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new pos::CartListItemTile(o);
+        auto* tile = new kemora::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("expenseReturnTile_%1").arg(i));
         // Read-only: the quantity is stepped.
         if (tile->quantityField()) tile->quantityField()->setEnabled(false);

@@ -2,7 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_product_search.h"
+#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"

@@ -8,7 +8,7 @@
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -371,7 +371,7 @@ void AddPurchaseMobileV2View::rebuildTiles() {
     const QString symbol = formCurrencySymbol();
     for (int i = 0; i < m_c->productLines.size(); ++i) {
         const PurchaseLine& line = m_c->productLines.at(i);
-        pos::CartListItemTileOptions o;
+        kemora::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = symbol + m_c->productDependencies.value("lineTotal", i);
         o.index = i;
@@ -379,10 +379,10 @@ void AddPurchaseMobileV2View::rebuildTiles() {
         o.onIncrement = [this, i] { m_c->increment(i); };
         o.onDecrement = [this, i] { m_c->decrement(i); };
         o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new pos::CartListItemTile(o);
+        auto* tile = new kemora::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("purchaseTile_%1").arg(i));
         // The price text follows the line's total; a tile redraws on its own.
-        QPointer<pos::CartListItemTile> t(tile);
+        QPointer<kemora::CartListItemTile> t(tile);
         m_c->refreshTick.subscribe(tile, [this, t, i, symbol] {
             if (!t || i >= m_c->productDependencies.size()) return;
             const auto labels = t->findChildren<QLabel*>();

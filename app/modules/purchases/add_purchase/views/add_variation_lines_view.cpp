@@ -1,7 +1,7 @@
 #include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
 
 #include "app/helpers/form_helper.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/dialogue.h"

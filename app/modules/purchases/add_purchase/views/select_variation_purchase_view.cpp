@@ -1,6 +1,6 @@
 #include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
 
-#include "app/modules/purchases/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
 #include "app/platform/ui/navigator.h"

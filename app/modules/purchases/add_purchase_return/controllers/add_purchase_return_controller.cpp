@@ -3,7 +3,7 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_sent_lines.h"
+#include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"

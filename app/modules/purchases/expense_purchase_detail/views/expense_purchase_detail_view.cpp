@@ -8,7 +8,7 @@
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -55,8 +55,8 @@ using sale_detail::tableHeaderCell;
 using sale_detail::tableValueCell;
 using sale_detail::textOrNa;
 
-using vouchers::LineDataOptions;
-using vouchers::LineDataWidget;
+using vouchers_kit::LineDataOptions;
+using vouchers_kit::LineDataWidget;
 
 const QColor kExpenseGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kExpenseOrange = QColor::fromRgba(0xFFF6761A);

@@ -4,7 +4,7 @@
 // question. The list creates no return: the expense purchases start one.
 #pragma once
 
-#include "app/modules/purchases/purchases/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 
 namespace kemora {
 

@@ -3,7 +3,7 @@
 // delete behind the permission and the question.
 #pragma once
 
-#include "app/modules/purchases/purchases/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 
 namespace kemora {
 

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/expense_report/views/expense_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/purchases/expense_report/bindings/expense_report_binding.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/expenses/views/expenses_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/add_expense/bindings/add_expense_binding.h"
+#include "app/modules/purchases/kit/bindings/add_expense_binding.h"
 #include "app/modules/purchases/add_expense/views/add_expense_view.h"
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

@@ -9,9 +9,9 @@
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -58,8 +58,8 @@ using sale_detail::localDateText;
 using sale_detail::paymentLineCard;
 using sale_detail::textOrNa;
 
-using vouchers::LineDataOptions;
-using vouchers::LineDataWidget;
+using vouchers_kit::LineDataOptions;
+using vouchers_kit::LineDataWidget;
 
 const QColor kDetailGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kDetailOrange = QColor::fromRgba(0xFFF6761A);

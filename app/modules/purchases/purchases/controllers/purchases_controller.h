@@ -2,7 +2,7 @@
 // footers, totals, exports and row actions, and the delete behind its question.
 #pragma once
 
-#include "app/modules/purchases/purchases/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 
 namespace kemora {
 

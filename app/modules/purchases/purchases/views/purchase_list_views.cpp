@@ -3,14 +3,14 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
@@ -245,7 +245,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
     connect(m_list, &ListGrid::gridBuilt, this, attach);
     attach(m_list->grid());
     column->addWidget(m_list, 1);
-    new auth::LoadingOverlay(m_c->isLoading, m_list);
+    new kemora::LoadingOverlay(m_c->isLoading, m_list);
     column->addWidget(listPagerSlot(m_c, QStringLiteral("purchasePager"), this));
 }
 
@@ -317,7 +317,7 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     m_body = new QVBoxLayout(holder);
     m_body->setContentsMargins(0, 0, 0, 0);
     column->addWidget(holder, 1);
-    new auth::LoadingOverlay(m_c->isLoading, holder);
+    new kemora::LoadingOverlay(m_c->isLoading, holder);
     if (!isReturnList(m_c)) {
         // A new purchase from here does not reload the list when its form closes.
         auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
@@ -331,7 +331,7 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
         if (!m_texts.addTooltip.isEmpty()) fab->setToolTip(m_texts.addTooltip);
         column->addWidget(fab, 0, Qt::AlignRight);
     }
-    m_cards = new sales::LazyCardGrid(1, PurchaseCardMobile::kHeight, 10);
+    m_cards = new kemora::LazyCardGrid(1, PurchaseCardMobile::kHeight, 10);
     m_cards->setObjectName(QStringLiteral("purchaseCards"));
     m_body->addWidget(m_cards);
     // The controller sets the page's records and its six paging figures one after another: the

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -62,7 +62,7 @@ class PurchaseListMobileView : public QWidget {
     Q_OBJECT
 public:
     PurchaseListMobileView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
-    sales::LazyCardGrid* cards() const { return m_cards; }
+    kemora::LazyCardGrid* cards() const { return m_cards; }
     // How often the cards and totals were set (once per change of the list).
     int rebuildCount() const { return m_rebuilds; }
 
@@ -72,7 +72,7 @@ private:
     PurchaseListController* m_c;
     PurchaseListTexts m_texts;
     QVBoxLayout* m_body;
-    sales::LazyCardGrid* m_cards = nullptr;
+    kemora::LazyCardGrid* m_cards = nullptr;
     bool m_rebuildPending = false;
     int m_rebuilds = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/repair_master_model.h"
-#include "app/modules/repairs/repair_masters/controllers/grid_master_controller.h"
+#include "app/modules/repairs/kit/controllers/grid_master_controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 

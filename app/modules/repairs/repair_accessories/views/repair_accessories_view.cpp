@@ -2,8 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/chips.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/chips.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -123,7 +123,7 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
         if (QWidget* old = *current) old->deleteLater();
         QStringList names;
         for (const RepairDeviceModel& d : self->accessory().devices) names << d.name.value_or(QString());
-        *current = repair_masters::chipRow(names, [self](int i) { if (self) self->removeDevice(i); }, QStringLiteral("deviceChips"));
+        *current = repairs_kit::chipRow(names, [self](int i) { if (self) self->removeDevice(i); }, QStringLiteral("deviceChips"));
         chips->addWidget(*current);
     };
     rebuild();
@@ -142,12 +142,12 @@ void showAccessoriesPanel(AddRepairAccessoriesController* c) {
             if (!self) return new QWidget;
             auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Accessories") : QStringLiteral("Add Accessories"),
                                                   panelBody(self), [self] {
-                                                      repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                                                      repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                                                           if (!self) co_return false;
                                                           co_return co_await self->addRepairAccessoriesHandler();
                                                       });
                                                   },
-                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
+                                                  {.onCancel = [] { repairs_kit::cancelForm(); }});
             panel->setObjectName(QStringLiteral("accessoriesPanel"));
             self->setParent(panel);
             return panel;
@@ -162,8 +162,8 @@ RepairAccessoriesView::RepairAccessoriesView(QWidget* parent) : QWidget(parent) 
     paintSwitches(c);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repair_masters::gridMasterPage(
-        c, {.rows = repair_masters::masterRows(c->items, &RepairAccessoriesController::rowOf),
+    column->addWidget(repairs_kit::gridMasterPage(
+        c, {.rows = repairs_kit::masterRows(c->items, &RepairAccessoriesController::rowOf),
             .title = QStringLiteral("Accessories"),
             .objectName = QStringLiteral("RepairAccessoriesLargeView"),
             .refresh = true,

@@ -1,6 +1,6 @@
 #include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_bundle_details/views/repair_bundle_details_view.h"
 
 #include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 #include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/repairs/repair_call_logs/controllers/repair_call_logs_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

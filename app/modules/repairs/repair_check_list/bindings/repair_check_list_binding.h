@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,8 +1,8 @@
 #include "app/modules/repairs/repair_check_list/views/repair_check_list_view.h"
 
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/chips.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/widgets/chips.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -37,7 +37,7 @@ QWidget* linesBox(AddRepairCheckListController* c, bool quality) {
     column->setContentsMargins(10, 10, 10, 10);
     column->addWidget(new FormChildWithTitle(
         QStringLiteral("Check Name"),
-        repair_masters::entryWithAdd(quality ? &c->qualityCheckLineController : &c->checkLineController, QStringLiteral("Check Name"),
+        repairs_kit::entryWithAdd(quality ? &c->qualityCheckLineController : &c->checkLineController, QStringLiteral("Check Name"),
                                      [self, quality] {
                                          if (!self) return;
                                          if (quality) self->addQualityCheckLine();
@@ -51,7 +51,7 @@ QWidget* linesBox(AddRepairCheckListController* c, bool quality) {
         if (!self) return;
         if (QWidget* old = *current) old->deleteLater();
         const RepairCheckListModel& list = self->checkList();
-        *current = repair_masters::chipRow(quality ? list.qualityCheckLines : list.checkLines,
+        *current = repairs_kit::chipRow(quality ? list.qualityCheckLines : list.checkLines,
                                            [self, quality](int i) {
                                                if (!self) return;
                                                if (quality) self->qualityCheckDeleteHandler(i);
@@ -124,12 +124,12 @@ void showCheckListPanel(AddRepairCheckListController* c) {
             if (!self) return new QWidget;
             auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Check List") : QStringLiteral("Add Check List"),
                                                   panelBody(self), [self] {
-                                                      repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                                                      repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                                                           if (!self) co_return false;
                                                           co_return co_await self->addCheckListHandler();
                                                       });
                                                   },
-                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
+                                                  {.onCancel = [] { repairs_kit::cancelForm(); }});
             panel->setObjectName(QStringLiteral("checkListPanel"));
             self->setParent(panel);  // one opening: the panel's controller goes with it
             return panel;
@@ -148,8 +148,8 @@ RepairCheckListView::RepairCheckListView(QWidget* parent) : QWidget(parent) {
     QPointer<RepairCheckListController> self(c);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repair_masters::gridMasterPage(
-        c, {.rows = repair_masters::masterRows(c->checkList, &RepairCheckListController::rowOf),
+    column->addWidget(repairs_kit::gridMasterPage(
+        c, {.rows = repairs_kit::masterRows(c->checkList, &RepairCheckListController::rowOf),
             .title = QStringLiteral("Check List"),
             .objectName = QStringLiteral("RepairCheckListLargeView"),
             .refresh = true,

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_complaints/views/repair_complaints_view.h"
 
-#include "app/modules/repairs/repair_complaints/controllers/repair_complaints_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -53,7 +53,7 @@ QWidget* dialogBody(RepairSuggestionsController* c, bool isEdit, bool small) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
-        [] { repair_masters::cancelForm(); },
+        [] { repairs_kit::cancelForm(); },
         QStringLiteral("Cancel"), {.width = 140}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(
@@ -61,7 +61,7 @@ QWidget* dialogBody(RepairSuggestionsController* c, bool isEdit, bool small) {
         [self, field, isEdit] {
             if (!self) return;
             const QString text = field->text();
-            repair_masters::saveAndClose([self, text, isEdit]() -> QCoro::Task<bool> {
+            repairs_kit::saveAndClose([self, text, isEdit]() -> QCoro::Task<bool> {
                 if (!self) co_return false;
                 co_return co_await self->saveHandler(isEdit, text);
             });
@@ -93,8 +93,8 @@ QWidget* suggestionMasterPage(RepairSuggestionsController* c, const QString& obj
     QPointer<RepairSuggestionsController> self(c);
     auto load = c->getData();  // every opening shows the server's list
     Q_UNUSED(load);
-    return repair_masters::gridMasterPage(
-        c, {.rows = repair_masters::masterRows(c->items, &RepairSuggestionsController::rowOf),
+    return repairs_kit::gridMasterPage(
+        c, {.rows = repairs_kit::masterRows(c->items, &RepairSuggestionsController::rowOf),
             .title = c->texts().pageTitle,
             .objectName = objectName,
             .onAdd = [self] { if (self) self->addItemHandler(false); },

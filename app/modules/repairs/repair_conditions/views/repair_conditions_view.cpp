@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_conditions/views/repair_conditions_view.h"
 
 #include "app/modules/repairs/repair_complaints/views/repair_complaints_view.h"
-#include "app/modules/repairs/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/platform/registry.h"
 
 #include <QVBoxLayout>

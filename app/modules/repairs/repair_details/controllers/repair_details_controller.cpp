@@ -3,7 +3,7 @@
 #include "app/data/api/services/repair_services.h"
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/repair_helpers.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"

@@ -10,7 +10,7 @@
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
 #include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
 #include "app/modules/repairs/repairs/widgets/print_job_sheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

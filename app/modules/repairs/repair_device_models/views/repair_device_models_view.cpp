@@ -1,10 +1,10 @@
 #include "app/modules/repairs/repair_device_models/views/repair_device_models_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/brands/controllers/brands_controller.h"
-#include "app/modules/repairs/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -246,7 +246,7 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
         [self] {
-            repair_masters::cancelForm([self] {
+            repairs_kit::cancelForm([self] {
                 if (self) self->resetData();
             });
         },
@@ -255,7 +255,7 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     auto* save = new SaveButton(
         QStringLiteral("Save"),
         [self] {
-            repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+            repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                 if (!self) co_return false;
                 co_return co_await self->modelAddHandler();
             });
@@ -272,8 +272,8 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
 
 QWidget* page(RepairDeviceModelsController* c) {
     QPointer<RepairDeviceModelsController> self(c);
-    return repair_masters::gridMasterPage(
-        c, {.rows = repair_masters::masterRows(c->items, &RepairDeviceModelsController::rowOf),
+    return repairs_kit::gridMasterPage(
+        c, {.rows = repairs_kit::masterRows(c->items, &RepairDeviceModelsController::rowOf),
             .title = QStringLiteral("Models"),
             .objectName = QStringLiteral("RepairDeviceModelsLargeView"),
             .addLabel = QStringLiteral("Add New Models"),
@@ -324,7 +324,7 @@ void showBatchPanel(RepairDeviceModelsController* c) {
         [self]() -> QWidget* {
             if (!self) return new QWidget;
             auto* panel = new SideDialogueWrapper(QStringLiteral("Batch Update"), batchBody(self), [self] {
-                repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                     if (!self) co_return false;
                     co_return co_await self->batchUpdateHandler();
                 });
@@ -341,7 +341,7 @@ void showImportPanel(RepairDeviceModelsController* c) {
         [self]() -> QWidget* {
             if (!self) return new QWidget;
             auto* panel = new SideDialogueWrapper(QStringLiteral("Import Models"), importBody(self), [self] {
-                repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                     if (!self) co_return false;
                     co_return co_await self->importStep3Handler();
                 });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

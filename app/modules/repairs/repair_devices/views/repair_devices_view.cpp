@@ -2,8 +2,8 @@
 
 #include "app/data/models/repair_master_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -165,7 +165,7 @@ QWidget* formBody(AddDevicesController* c, bool small) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
         [self] {
-            repair_masters::cancelForm([self] {
+            repairs_kit::cancelForm([self] {
                 if (self) self->resetData();
             });
         },
@@ -174,7 +174,7 @@ QWidget* formBody(AddDevicesController* c, bool small) {
     auto* save = new SaveButton(
         QStringLiteral("Save"),
         [self] {
-            repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+            repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                 if (!self) co_return false;
                 co_return co_await self->deviceAddHandler();
             });

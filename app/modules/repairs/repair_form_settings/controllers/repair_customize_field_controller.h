@@ -8,7 +8,7 @@
 // The editing rules are those of the CRM field editors; only the lines' source and the save differ.
 #pragma once
 
-#include "app/modules/crm/crm_landing/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 
 namespace kemora {
 

@@ -2,8 +2,8 @@
 
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_form_settings_controller.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -2,9 +2,9 @@
 
 #include "app/data/models/repair_master_model.h"
 #include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_status/helpers/status_color.h"
 
 #include "app/helpers/repair_helpers.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora::repair_status {

@@ -3,8 +3,8 @@
 #include "app/data/constant.h"
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_masters/widgets/grid_master_page.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -388,12 +388,12 @@ void showStatusPanel(AddRepairStatusController* c) {
             if (!self) return new QWidget;
             auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Status") : QStringLiteral("Add Status"),
                                                   panelBody(self), [self] {
-                                                      repair_masters::saveAndClose([self]() -> QCoro::Task<bool> {
+                                                      repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
                                                           if (!self) co_return false;
                                                           co_return co_await self->addRepairStatusHandler();
                                                       });
                                                   },
-                                                  {.onCancel = [] { repair_masters::cancelForm(); }});
+                                                  {.onCancel = [] { repairs_kit::cancelForm(); }});
             panel->setObjectName(QStringLiteral("statusPanel"));
             self->setParent(panel);
             return panel;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/modules/repairs/repair_device_models/controllers/repair_device_models_controller.h"
-#include "app/modules/repairs/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

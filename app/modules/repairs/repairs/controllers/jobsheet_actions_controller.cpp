@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"

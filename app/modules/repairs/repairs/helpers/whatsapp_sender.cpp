@@ -5,7 +5,7 @@
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"

@@ -1,10 +1,10 @@
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_call_logs/controllers/repair_call_logs_controller.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

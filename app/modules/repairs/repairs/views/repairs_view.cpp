@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include <QJsonArray>
 #include "app/modules/repairs/repair_status/helpers/status_color.h"
-#include "app/modules/repairs/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
 #include "app/platform/registry.h"
@@ -18,7 +18,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/modules/repairs/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repairs/widgets/check_line_widget.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/form_fields.h"
 
 #include <QFrame>
@@ -74,7 +74,7 @@ CheckLineWidget::CheckLineWidget(const QString& title, int index, Value value, O
         inside->setContentsMargins(6, 0, 6, 0);
         inside->setSpacing(10);
         inside->addStretch();
-        auto* picture = new auth::SvgPicture(QString::fromLatin1(kCheckChoices[position].picture), QSize(22, 22), box);
+        auto* picture = new kemora::SvgPicture(QString::fromLatin1(kCheckChoices[position].picture), QSize(22, 22), box);
         inside->addWidget(picture);
         inside->addWidget(new CustomText(QString::fromLatin1(kCheckChoices[position].text), {.size = 14}));
         inside->addStretch();

@@ -6,7 +6,7 @@
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"

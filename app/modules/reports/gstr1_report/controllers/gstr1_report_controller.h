@@ -2,7 +2,7 @@
 // customer's tax type ("B2B", "B2C" or all).
 #pragma once
 
-#include "app/modules/reports/tax_reports/controllers/tax_report_controller.h"
+#include "app/modules/reports/kit/controllers/tax_report_controller.h"
 
 namespace kemora {
 

@@ -1,7 +1,7 @@
 #include "app/modules/reports/gstr1_report/views/gstr1_report_view.h"
 
 #include "app/modules/reports/gstr1_report/bindings/gstr1_report_binding.h"
-#include "app/modules/reports/tax_reports/views/tax_report_frame.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -13,7 +13,7 @@
 namespace kemora::gstr1_report {
 
 QWidget* gstr1ReportView() {
-    return tax_reports::taxReportView({.name = QStringLiteral("Gstr1Report"),
+    return reports_kit::taxReportView({.name = QStringLiteral("Gstr1Report"),
                           .controller = []() -> TaxReportController* {
                               Gstr1ReportBinding::dependencies();
                               return Registry::instance().find<Gstr1ReportController>();
@@ -26,7 +26,7 @@ QWidget* gstr1ReportView() {
 }
 
 void openGstr1Filter(TaxReportController* controller) {
-    tax_reports::openTaxReportFilter(controller, [](TaxReportController* base, QVBoxLayout* column) {
+    reports_kit::openTaxReportFilter(controller, [](TaxReportController* base, QVBoxLayout* column) {
         QPointer<Gstr1ReportController> c(qobject_cast<Gstr1ReportController*>(base));
         if (!c) return;
         column->addWidget(dividerLine());

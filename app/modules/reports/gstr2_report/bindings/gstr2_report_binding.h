@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/reports/gstr2_report/controllers/gstr2_report_controller.h"
+#include "app/modules/reports/kit/controllers/gstr2_report_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

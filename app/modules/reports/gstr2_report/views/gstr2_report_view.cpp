@@ -1,13 +1,13 @@
 #include "app/modules/reports/gstr2_report/views/gstr2_report_view.h"
 
 #include "app/modules/reports/gstr2_report/bindings/gstr2_report_binding.h"
-#include "app/modules/reports/tax_reports/views/tax_report_frame.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/widgets/data_grid/grid_model.h"
 
 namespace kemora::gstr2_report {
 
 QWidget* gstr2ReportView() {
-    return tax_reports::taxReportView(
+    return reports_kit::taxReportView(
         {.name = QStringLiteral("Gstr2Report"),
          .filterInPage = true,
          .controller = []() -> TaxReportController* {

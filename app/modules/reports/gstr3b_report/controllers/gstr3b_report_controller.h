@@ -1,7 +1,7 @@
 // GSTR-3B: the GSTR-2 report under its own title.
 #pragma once
 
-#include "app/modules/reports/gstr2_report/controllers/gstr2_report_controller.h"
+#include "app/modules/reports/kit/controllers/gstr2_report_controller.h"
 
 namespace kemora {
 

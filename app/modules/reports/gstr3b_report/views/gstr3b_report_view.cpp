@@ -1,13 +1,13 @@
 #include "app/modules/reports/gstr3b_report/views/gstr3b_report_view.h"
 
 #include "app/modules/reports/gstr3b_report/bindings/gstr3b_report_binding.h"
-#include "app/modules/reports/tax_reports/views/tax_report_frame.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/widgets/data_grid/grid_model.h"
 
 namespace kemora::gstr3b_report {
 
 QWidget* gstr3bReportView() {
-    return tax_reports::taxReportView(
+    return reports_kit::taxReportView(
         {.name = QStringLiteral("Gstr3bReport"),
          .filterInPage = true,
          .controller = []() -> TaxReportController* {

@@ -3,7 +3,7 @@
 // It stands on GSTR-2's line rows, with "Sales" only, its own columns, titles and the filter panel.
 #pragma once
 
-#include "app/modules/reports/gstr2_report/controllers/gstr2_report_controller.h"
+#include "app/modules/reports/kit/controllers/gstr2_report_controller.h"
 
 namespace kemora {
 

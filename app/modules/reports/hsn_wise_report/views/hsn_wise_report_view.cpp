@@ -1,13 +1,13 @@
 #include "app/modules/reports/hsn_wise_report/views/hsn_wise_report_view.h"
 
 #include "app/modules/reports/hsn_wise_report/bindings/hsn_wise_report_binding.h"
-#include "app/modules/reports/tax_reports/views/tax_report_frame.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/widgets/data_grid/grid_model.h"
 
 namespace kemora::hsn_wise_report {
 
 QWidget* hsnWiseReportView() {
-    return tax_reports::taxReportView(
+    return reports_kit::taxReportView(
         {.name = QStringLiteral("HsnWiseReport"),
          .controller = []() -> TaxReportController* {
              HsnWiseReportBinding::dependencies();

@@ -2,7 +2,7 @@
 // rate, in the order each first appears. On a small window "Export to Excel" writes a CSV file.
 #pragma once
 
-#include "app/modules/reports/gstr2_report/controllers/gstr2_report_controller.h"
+#include "app/modules/reports/kit/controllers/gstr2_report_controller.h"
 
 namespace kemora {
 

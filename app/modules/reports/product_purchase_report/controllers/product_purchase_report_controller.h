@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
-#include "app/modules/reports/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
 
 namespace kemora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/reports/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

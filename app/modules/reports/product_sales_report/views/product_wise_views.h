@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"

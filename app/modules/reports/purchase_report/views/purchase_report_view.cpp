@@ -4,7 +4,7 @@
 #include "app/modules/reports/purchase_report/bindings/purchase_report_binding.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/reports/dsr/views/dsr_view.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/pdf/pdf_async.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/reports/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,10 +2,10 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
-#include "app/modules/reports/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

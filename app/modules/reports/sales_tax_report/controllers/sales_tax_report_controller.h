@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/reports/tax_reports/controllers/tax_report_controller.h"
+#include "app/modules/reports/kit/controllers/tax_report_controller.h"
 
 namespace kemora {
 

@@ -1,13 +1,13 @@
 #include "app/modules/reports/sales_tax_report/views/sales_tax_report_view.h"
 
 #include "app/modules/reports/sales_tax_report/bindings/sales_tax_report_binding.h"
-#include "app/modules/reports/tax_reports/views/tax_report_frame.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/widgets/data_grid/grid_model.h"
 
 namespace kemora::sales_tax_report {
 
 QWidget* salesTaxReportView() {
-    return tax_reports::taxReportView({.name = QStringLiteral("SalesTaxReport"),
+    return reports_kit::taxReportView({.name = QStringLiteral("SalesTaxReport"),
                                        .controller = []() -> TaxReportController* {
                                            SalesTaxReportBinding::dependencies();
                                            return Registry::instance().find<SalesTaxReportController>();

@@ -3,7 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
@@ -174,7 +174,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     m_c->refreshSignal.subscribe(this, [this] { showTotals(); });
     m_c->discountController.text.subscribe(this, [this] { showTotals(); });
     rebuildGrid();
-    new auth::LoadingOverlay(m_c->isLoading, scroll);
+    new kemora::LoadingOverlay(m_c->isLoading, scroll);
     // The first field takes the cursor once the form is on show.
     QTimer::singleShot(0, this, [c] {
         if (!c) return;

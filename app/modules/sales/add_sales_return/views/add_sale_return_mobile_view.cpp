@@ -4,7 +4,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/point_of_sale/pos/widgets/list_item_tile_cart.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -167,7 +167,7 @@ void AddSaleReturnMobileViewView::rebuildTiles() {
     QPointer<AddSalesReturnController> c(m_c);
     for (int i = 0; i < m_c->itemLines.size(); ++i) {
         const auto& line = m_c->itemLines.at(i);
-        pos::CartListItemTileOptions o;
+        kemora::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = m_c->currencySymbol() + m_c->lineFields.value(QStringLiteral("unitPrice"), i);
         o.index = i;
@@ -181,7 +181,7 @@ void AddSaleReturnMobileViewView::rebuildTiles() {
         o.onTap = [c, i] {
             if (c) openReturnLineSheet(c, i);
         };
-        auto* tile = new pos::CartListItemTile(o);
+        auto* tile = new kemora::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("returnTile_%1").arg(i));
         m_tiles->addWidget(tile);
     }

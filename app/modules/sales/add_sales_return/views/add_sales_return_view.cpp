@@ -5,7 +5,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -244,7 +244,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     root->addWidget(new BottomTotalArea(m_c, [c] {
         if (c) fire(c->saveSaleHandler());
     }));
-    new auth::LoadingOverlay(m_c->isLoading, body);
+    new kemora::LoadingOverlay(m_c->isLoading, body);
     // The date takes the cursor once the screen is on show.
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }

@@ -3,14 +3,14 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -347,7 +347,7 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
     connect(m_list, &ListGrid::gridBuilt, this, attach);
     attach(m_list->grid());
     column->addWidget(m_list, 1);
-    new auth::LoadingOverlay(m_c->isLoading, m_list);
+    new kemora::LoadingOverlay(m_c->isLoading, m_list);
     column->addWidget(listPagerSlot(m_c, QStringLiteral("salesPager"), this));
 }
 

@@ -4,7 +4,7 @@
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -124,9 +124,9 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
 }
 
 void DraftSalesScreen::showBody() {
-    sales::LazyCardGrid* cards = sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+    kemora::LazyCardGrid* cards = kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
         const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::draftMobile : sales::SaleCardKind::draftLarge;
-        auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
+        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
         cards->setObjectName(QStringLiteral("draftCards"));
         QPointer<DraftSalesController> c(m_c);
         const bool mobile = m_mobile;

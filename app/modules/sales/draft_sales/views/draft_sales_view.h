@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ class DraftSalesScreen : public QWidget {
     Q_OBJECT
 public:
     DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent = nullptr);
-    sales::LazyCardGrid* cards() const { return m_cards; }
+    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showBody();
@@ -39,7 +39,7 @@ private:
     bool m_mobile;
     QVBoxLayout* m_body;
     QPointer<QWidget> m_content;
-    QPointer<sales::LazyCardGrid> m_cards;
+    QPointer<kemora::LazyCardGrid> m_cards;
 };
 
 void openDraftFilter(DraftSalesController* c);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

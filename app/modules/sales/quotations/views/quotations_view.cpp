@@ -2,11 +2,11 @@
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/sales/quotations/controllers/quotations_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -126,14 +126,14 @@ QuotationsLargeScreenView::QuotationsLargeScreenView(bool topLevel, QWidget* par
     add->setObjectName(QStringLiteral("newQuotationButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    m_cards = new sales::LazyCardGrid(2, QuotationCard::kLargeHeight, 12, this);
+    m_cards = new kemora::LazyCardGrid(2, QuotationCard::kLargeHeight, 12, this);
     m_cards->setObjectName(QStringLiteral("quotationCards"));
     column->addWidget(m_cards, 1);
     m_c->quotations.subscribe(this, [this] { showCards(); });
     onPagingChanged(*m_c, this, [this] { m_cards->setFooter(quotationsPager(m_c)); });
     showCards();
     m_cards->setFooter(quotationsPager(m_c));
-    new auth::LoadingOverlay(m_c->isLoading, this);
+    new kemora::LoadingOverlay(m_c->isLoading, this);
 }
 
 void QuotationsLargeScreenView::showCards() {
@@ -167,8 +167,8 @@ QuotationsSmallScreenView::QuotationsSmallScreenView(bool topLevel, QWidget* par
 }
 
 void QuotationsSmallScreenView::showBody() {
-    sales::LazyCardGrid* cards = sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
-        auto* cards = new sales::LazyCardGrid(1, QuotationCard::kMobileHeight, 10);
+    kemora::LazyCardGrid* cards = kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+        auto* cards = new kemora::LazyCardGrid(1, QuotationCard::kMobileHeight, 10);
         cards->setObjectName(QStringLiteral("quotationCards"));
         QPointer<QuotationsController> c(m_c);
         cards->setCards(int(m_c->quotations.size()), [c](int i) -> QWidget* {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data/models/quotation_model.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,7 +33,7 @@ public:
 private:
     void showCards();
     QuotationsController* m_c;
-    sales::LazyCardGrid* m_cards;
+    kemora::LazyCardGrid* m_cards;
 };
 
 class QuotationsSmallScreenView : public QWidget {
@@ -46,7 +46,7 @@ private:
     QuotationsController* m_c;
     QVBoxLayout* m_body;
     QPointer<QWidget> m_content;
-    QPointer<sales::LazyCardGrid> m_cards;
+    QPointer<kemora::LazyCardGrid> m_cards;
 };
 
 void openQuotationsFilter(QuotationsController* c);

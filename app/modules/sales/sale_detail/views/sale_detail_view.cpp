@@ -7,9 +7,9 @@
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -32,8 +32,8 @@ namespace kemora::sale_detail {
 
 namespace {
 
-using vouchers::LineDataOptions;
-using vouchers::LineDataWidget;
+using vouchers_kit::LineDataOptions;
+using vouchers_kit::LineDataWidget;
 
 const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);

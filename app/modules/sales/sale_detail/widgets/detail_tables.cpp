@@ -6,7 +6,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/administration/users/controllers/users_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -51,8 +51,8 @@ QWidget* detailCard(QLayout* content) {
     return frame;
 }
 
-vouchers::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers::LineDataOptions options) {
-    auto* w = new vouchers::LineDataWidget(label, value, options);
+vouchers_kit::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers_kit::LineDataOptions options) {
+    auto* w = new vouchers_kit::LineDataWidget(label, value, options);
     w->setObjectName(QStringLiteral("line:") + label.trimmed());
     return w;
 }

@@ -5,7 +5,7 @@
 
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -40,7 +40,7 @@ QWidget* detailHeading(const QString& t);
 QWidget* detailCard(QLayout* content);
 
 // A label/value line, named "line:<label>" so that it can be found by its label.
-vouchers::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers::LineDataOptions options = {});
+vouchers_kit::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers_kit::LineDataOptions options = {});
 
 // A date in local time in `format`; empty without a date.
 QString localDateText(const std::optional<QDateTime>& d, const QString& format);

@@ -4,9 +4,9 @@
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -160,9 +160,9 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
 }
 
 void SaleReturnsScreen::showBody() {
-    sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+    kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
         const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
-        auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
+        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
         cards->setObjectName(QStringLiteral("returnCards"));
         QPointer<SaleReturnsController> c(m_c);
         const bool mobile = m_mobile;

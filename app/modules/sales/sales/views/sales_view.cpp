@@ -1,12 +1,12 @@
 #include "app/modules/sales/sales/views/sales_view.h"
 
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -227,7 +227,7 @@ SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) 
     onPagingChanged(*m_c, this, [this] { rebuildPager(); });
     showCards();
     rebuildPager();
-    new auth::LoadingOverlay(m_c->isLoading, this);
+    new kemora::LoadingOverlay(m_c->isLoading, this);
 }
 
 void SalesLargeScreen::showCards() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>

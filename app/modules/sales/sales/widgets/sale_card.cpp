@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/sales/sales/widgets/lazy_card_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/rx.h"
 #include "app/session/session_state.h"
 #include "app/widgets/avathar_widgets.h"

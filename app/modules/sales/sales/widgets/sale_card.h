@@ -11,11 +11,10 @@
 namespace kemora {
 template <class T>
 class RxList;
+class LazyCardGrid;
 }
 
 namespace kemora::sales {
-
-class LazyCardGrid;
 
 // " ₹123.40" for a paid sale; " ₹18.00 of  ₹118.00" otherwise (two blanks after "of").
 QString saleAmountText(const SaleModel& sale, const QString& symbol);

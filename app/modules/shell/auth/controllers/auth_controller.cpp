@@ -2,9 +2,9 @@
 
 #include "app/data/api/services/auth_services.h"
 #include "app/data/models/location_model.h"
-#include "app/modules/shell/user_state/controllers/session_store.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
+#include "app/modules/shell/kit/controllers/session_store.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -151,7 +151,7 @@ QCoro::Task<> AuthController::runCheck() {
         landOn(QStringLiteral("/business-registration"));
         co_return;
     }
-    user_state::StartupHelper::handleLoading(type);
+    shell_kit::StartupHelper::handleLoading(type);
     auto services = state->initialServices();
     Q_UNUSED(services);
     landOn(type == kHrm ? QStringLiteral("/hrm-myportal-landing") : QStringLiteral("/layout"));

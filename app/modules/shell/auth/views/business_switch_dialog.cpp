@@ -2,8 +2,8 @@
 
 #include "app/data/api/base_api.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/widget_style.h"
 

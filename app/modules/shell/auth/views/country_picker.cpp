@@ -2,7 +2,7 @@
 
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QLineEdit>

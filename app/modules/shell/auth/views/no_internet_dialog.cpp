@@ -1,7 +1,7 @@
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 
 #include "app/helpers/network_connection_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 
@@ -13,14 +13,14 @@ namespace kemora::auth {
 
 QWidget* noInternetDialog(NetworkManager* manager) {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = auth::dialogCard(420, &layout);
+    QWidget* card = kemora::dialogCard(420, &layout);
     card->setObjectName(QStringLiteral("noInternetDialog"));
-    layout->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/noInternet.svg"), {200, 140}), 0,
+    layout->addWidget(new kemora::SvgPicture(QStringLiteral("assets/svg/noInternet.svg"), {200, 140}), 0,
                       Qt::AlignHCenter);
     auto* title =
-        static_cast<QLabel*>(auth::authText(QStringLiteral("Oops! Something Went Wrong"), 20, 500, Qt::AlignCenter));
+        static_cast<QLabel*>(kemora::authText(QStringLiteral("Oops! Something Went Wrong"), 20, 500, Qt::AlignCenter));
     layout->addWidget(title);
-    layout->addWidget(auth::authText(QStringLiteral("No Internet connection found.\n Check your connection."), 13, 400,
+    layout->addWidget(kemora::authText(QStringLiteral("No Internet connection found.\n Check your connection."), 13, 400,
                                Qt::AlignCenter));
     QPointer<NetworkManager> m(manager);
     auto* retry = new SaveButton(QStringLiteral("Retry"), [m] {

@@ -2,7 +2,7 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/auth/views/country_picker.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -392,7 +392,7 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget* parent) : QWidget(pa
     layout->addWidget(new ResponsiveWidget([c] { return static_cast<QWidget*>(new RegistrationPage(c, false)); }, nullptr,
                                            [c] { return static_cast<QWidget*>(new RegistrationPage(c, true)); }, this));
     // While the registration runs the veil takes every click.
-    new auth::LoadingOverlay(c->isLoading, this);
+    new kemora::LoadingOverlay(c->isLoading, this);
 }
 
 }  // namespace kemora::business_registration

@@ -1,8 +1,8 @@
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
@@ -19,13 +19,13 @@ namespace kemora::dashboard {
 
 QWidget* loadingDialog() {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = auth::dialogCard(220, &layout);
+    QWidget* card = kemora::dialogCard(220, &layout);
     card->setObjectName(QStringLiteral("loadingDialog"));
     QPalette pal = card->palette();
     pal.setColor(QPalette::Window, QColor(0x0B, 0x14, 0x3A));
     card->setPalette(pal);
-    layout->addWidget(auth::authText(QStringLiteral("Alert"), 14, 500, Qt::AlignCenter, Qt::white));
-    layout->addWidget(new auth::SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}), 0, Qt::AlignHCenter);
+    layout->addWidget(kemora::authText(QStringLiteral("Alert"), 14, 500, Qt::AlignCenter, Qt::white));
+    layout->addWidget(new kemora::SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}), 0, Qt::AlignHCenter);
     auto* spinner = new Spinner(26, 3);
     spinner->setColor(Qt::white);
     layout->addWidget(spinner, 0, Qt::AlignHCenter);
@@ -34,10 +34,10 @@ QWidget* loadingDialog() {
 
 QWidget* passcodeDialog(UserstateController* state, bool isClosable) {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = auth::dialogCard(380, &layout);
+    QWidget* card = kemora::dialogCard(380, &layout);
     card->setObjectName(QStringLiteral("passcodeDialog"));
-    layout->addWidget(auth::authText(QStringLiteral("Alert"), 18, 600, Qt::AlignLeft, QColor(palette::kAccent)));
-    layout->addWidget(auth::authText(QStringLiteral("Please enter your 4 digit passcode"), 13));
+    layout->addWidget(kemora::authText(QStringLiteral("Alert"), 18, 600, Qt::AlignLeft, QColor(palette::kAccent)));
+    layout->addWidget(kemora::authText(QStringLiteral("Please enter your 4 digit passcode"), 13));
     auto* field = new CustomInputFormField({.controller = &state->passcodeController,
                                             .hintText = QStringLiteral("4 digit passcode"),
                                             .autofocus = true,
@@ -57,11 +57,11 @@ QWidget* passcodeDialog(UserstateController* state, bool isClosable) {
 namespace {
 QWidget* questionCard(const QString& name, const QString& picture, const QString& question, const QString& line,
                       QVBoxLayout** layout) {
-    QWidget* card = auth::dialogCard(500, layout);
+    QWidget* card = kemora::dialogCard(500, layout);
     card->setObjectName(name);
-    (*layout)->addWidget(new auth::SvgPicture(picture, {200, 140}), 0, Qt::AlignHCenter);
-    (*layout)->addWidget(auth::authText(question, 20, 500, Qt::AlignCenter));
-    (*layout)->addWidget(auth::authText(line, 12, 300, Qt::AlignCenter, QColor(0x80, 0x80, 0x80)));
+    (*layout)->addWidget(new kemora::SvgPicture(picture, {200, 140}), 0, Qt::AlignHCenter);
+    (*layout)->addWidget(kemora::authText(question, 20, 500, Qt::AlignCenter));
+    (*layout)->addWidget(kemora::authText(line, 12, 300, Qt::AlignCenter, QColor(0x80, 0x80, 0x80)));
     (*layout)->addSpacing(8);
     return card;
 }

@@ -2,8 +2,8 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/user_state/helpers/startup_helper.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
@@ -328,7 +328,7 @@ QWidget* LayoutView::buildSyncPanel() {
     retry->setFixedWidth(100);
     retry->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; padding: 6px; }")
                              .arg(ThemeHelper::primaryColor().name()));
-    connect(retry, &QPushButton::clicked, this, [] { user_state::StartupHelper::retryHandler(); });
+    connect(retry, &QPushButton::clicked, this, [] { shell_kit::StartupHelper::retryHandler(); });
     m_retry = retry;
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -355,7 +355,7 @@ void LayoutView::refreshSyncPanel() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 4, 0, 4);
         h->addWidget(new QLabel(line.name, row), 1);
-        h->addWidget(user_state::StartupHelper::getStatusWidget(line.status, row));
+        h->addWidget(shell_kit::StartupHelper::getStatusWidget(line.status, row));
         lines->addWidget(row);
     }
     m_retry->setVisible(model.isError);

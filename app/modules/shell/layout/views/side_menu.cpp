@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
-#include "app/modules/shell/user_state/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/shell/layout/controllers/navigation_controller.h"
 #include "app/platform/registry.h"

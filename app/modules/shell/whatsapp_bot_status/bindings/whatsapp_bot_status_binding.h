@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/shell/whatsapp_bot_status/views/whatsapp_bot_views.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/statements/cost_categories/controllers/cost_categories_controller.h"
+#include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

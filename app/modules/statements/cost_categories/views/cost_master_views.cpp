@@ -1,7 +1,7 @@
 #include "app/modules/statements/cost_categories/views/cost_master_views.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/statements/cost_categories/controllers/cost_master_list.h"
+#include "app/modules/statements/kit/controllers/cost_master_list.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

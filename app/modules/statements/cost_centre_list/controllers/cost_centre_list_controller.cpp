@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/cost_centre_services.h"
 #include "app/data/api/services/page_in_background.h"
-#include "app/modules/statements/cost_categories/controllers/cost_categories_controller.h"
+#include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 
 #include <QJsonArray>
 #include <QPointer>

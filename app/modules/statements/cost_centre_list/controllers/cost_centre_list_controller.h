@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/data/models/transaction_model.h"
-#include "app/modules/statements/cost_categories/controllers/cost_master_list.h"
+#include "app/modules/statements/kit/controllers/cost_master_list.h"
 
 namespace kemora {
 

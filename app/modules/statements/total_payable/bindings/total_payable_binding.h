@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/statements/total_payable/controllers/total_payable_controller.h"
+#include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/statements/total_payable/views/bill_report_views.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/statements/total_payable/controllers/total_payable_controller.h"
+#include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"

@@ -3,7 +3,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/statements/total_payable/controllers/total_payable_controller.h"
+#include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,7 +1,7 @@
 #include "app/modules/statements/total_receivable/views/total_receivable_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/statements/total_payable/views/bill_report_views.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"

@@ -3,7 +3,7 @@
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock/add_stock_adjustment/widgets/bottom_total_area.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -162,7 +162,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdj
     auto* saveEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);
     saveEnter->setContext(Qt::WidgetWithChildrenShortcut);
     connect(saveEnter, &QShortcut::activated, save, &QShortcut::activated);
-    new auth::LoadingOverlay(m_c->isLoading, body);
+    new kemora::LoadingOverlay(m_c->isLoading, body);
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 

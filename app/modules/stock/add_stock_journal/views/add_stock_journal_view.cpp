@@ -3,7 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -208,7 +208,7 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
             if (c) fire(c->saveButtonHandler());
         });
     }
-    new auth::LoadingOverlay(m_c->isLoading, body);
+    new kemora::LoadingOverlay(m_c->isLoading, body);
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 

@@ -3,7 +3,7 @@
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
-#include "app/modules/sales/sales/controllers/sale_actions.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 

@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/add_bbm_settlement/views/add_bbm_settlement_view.h"
 
 #include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -203,7 +203,7 @@ QWidget* largeView(AddBbmSettlementController* controller) {
     column->addStretch(1);
     scroll->setWidget(inner);
     frame.body->addWidget(scroll, 1);
-    new auth::LoadingOverlay(controller->isLoading, scroll);
+    new kemora::LoadingOverlay(controller->isLoading, scroll);
     return frame.page;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/vouchers/journal/controllers/journal_controller.h"
+#include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

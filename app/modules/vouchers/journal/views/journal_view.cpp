@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/journal/views/journal_view.h"
 
 #include "app/modules/accounts/accounts/views/account_list_views.h"
-#include "app/modules/vouchers/journal/controllers/journal_controller.h"
+#include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/vouchers/payments/controllers/payments_controller.h"
+#include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

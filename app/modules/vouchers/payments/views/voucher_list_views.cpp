@@ -3,9 +3,9 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/account_groups/controllers/account_groups_controller.h"
-#include "app/modules/shell/auth/views/auth_widgets.h"
-#include "app/modules/vouchers/payments/controllers/voucher_list_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
@@ -202,7 +202,7 @@ public:
         connect(m_list, &ListGrid::gridBuilt, this, attach);
         attach(m_list->grid());
         column->addWidget(m_list, 1);
-        new auth::LoadingOverlay(m_c->isLoading, m_list);
+        new kemora::LoadingOverlay(m_c->isLoading, m_list);
         column->addWidget(listPagerSlot(m_c.data(), QStringLiteral("voucherPager"), this));
     }
 
@@ -267,7 +267,7 @@ QWidget* smallView(VoucherListController* controller) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     column->addWidget(scroll, 1);
-    new auth::LoadingOverlay(controller->isLoading, scroll);
+    new kemora::LoadingOverlay(controller->isLoading, scroll);
     auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
                                   .onTap = [c] { if (c) openVoucherForm(c, std::nullopt); },
                                   .icon = IconKind::add, .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/voucher_helper.h"
-#include "app/modules/vouchers/payments/controllers/voucher_list_controller.h"
+#include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/vouchers/receipts/controllers/receipts_controller.h"
+#include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
-#include "app/modules/vouchers/receipts/controllers/receipts_controller.h"
+#include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora::receipts {

@@ -4,7 +4,7 @@
 #include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
 #include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
-#include "app/modules/vouchers/vouchers/widgets/line_data_widget.h"
+#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -245,8 +245,8 @@ QWidget* lineTile(const QString& title, const QList<std::pair<QString, QString>>
     auto* b = new QVBoxLayout(body);
     b->setContentsMargins(0, 0, 0, 0);
     for (const auto& [caption, value] : fields) b->addWidget(new FormChildWithTitle(caption, new CustomText(value, {.size = 13})));
-    b->addWidget(new vouchers::LineDataWidget(QStringLiteral("Debit :"), debit));
-    b->addWidget(new vouchers::LineDataWidget(QStringLiteral("Credit :"), credit));
+    b->addWidget(new vouchers_kit::LineDataWidget(QStringLiteral("Debit :"), debit));
+    b->addWidget(new vouchers_kit::LineDataWidget(QStringLiteral("Credit :"), credit));
     body->hide();
     v->addWidget(body);
     QObject::connect(toggle, &QToolButton::toggled, body, [toggle, body](bool open) {
@@ -270,7 +270,7 @@ QWidget* smallBody(VoucherDetailsController* c) {
     auto* rows = new QVBoxLayout(info);
     auto headingRow = [rows](const QString& text) { rows->addWidget(new CustomText(text, {.size = 15, .weight = 600})); };
     auto row = [rows](const QString& label, const QString& value, bool highlighted = false) {
-        rows->addWidget(new vouchers::LineDataWidget(label, value, {.highlighted = highlighted, .maxLines = 2}));
+        rows->addWidget(new vouchers_kit::LineDataWidget(label, value, {.highlighted = highlighted, .maxLines = 2}));
     };
     const QString added = v.addedBy ? v.addedBy->name.value_or(QString()) : QString();
     headingRow(QStringLiteral("Basic Info"));

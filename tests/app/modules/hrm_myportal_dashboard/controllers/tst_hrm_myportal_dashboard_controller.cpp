@@ -1,7 +1,7 @@
 // The portal's punch: the controller posts it, then shows the dialog that fits the outcome over a
 // real navigator (the answer comes from the loopback server). The dialogs are grabbed to PNG at a
 // large and a small window size.
-#include "app/modules/hrm/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
 #include "tests/app/data/api/services/services_table.h"

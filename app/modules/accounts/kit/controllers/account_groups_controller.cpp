@@ -1,0 +1,170 @@
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+
+#include "app/data/api/services/master_services.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/toasts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QSet>
+
+namespace kemora {
+
+QList<GridColumn> accountGroupColumns() {
+    auto column = [](const char* key, const char* title, GridColumnKind kind, double percent) {
+        GridColumn c;
+        c.key = QString::fromLatin1(key);
+        c.title = QString::fromUtf8(title);
+        c.kind = kind;
+        c.width = c.minWidth = {percent, true};
+        return c;
+    };
+    GridColumn id = column("id", "ID", GridColumnKind::text, 15);
+    id.hidden = true;
+    id.frozen = GridFrozen::start;
+    GridColumn sn = column("sn", "S/n", GridColumnKind::number, 10);
+    sn.format = QStringLiteral("#,###");
+    sn.frozen = GridFrozen::start;
+    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
+    GridColumn name = column("name", "Name", GridColumnKind::text, 35);
+    name.titleAlignment = Qt::AlignCenter;
+    GridColumn description = column("description", "Description", GridColumnKind::text, 20);
+    GridColumn parent = column("parent", "Parent", GridColumnKind::text, 25);
+    parent.titleAlignment = Qt::AlignCenter;
+    GridColumn action = column("action", "•••", GridColumnKind::number, 25);
+    action.alignment = action.titleAlignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    return {id, sn, name, description, parent, action};
+}
+
+GridRow accountGroupRow(const QList<GridColumn>& columns, const AccountGroupModel& g, int position) {
+    const QString id = g.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), g.name.value_or(QString())},
+                    {QStringLiteral("description"), g.description.value_or(QString())},
+                    {QStringLiteral("parent"), g.parant ? g.parant->name.value_or(QString()) : QString()},
+                    {QStringLiteral("action"), QString()}});
+}
+
+void AccountGroupsController::onInit() {
+    grid.tableColumns = accountGroupColumns();
+    auto task = getData();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> AccountGroupsController::getData() {
+    QPointer<AccountGroupsController> self(this);
+    const quint64 number = ++m_load;
+    grid.tableLoading.set(true);
+    co_await shell_kit::StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
+                                             [this, number](const QList<AccountGroupModel>& list) {
+                                                 // Only the latest load is applied.
+                                                 if (number == m_load) accountGroups.assign(list);
+                                             });
+    if (!self || number != m_load) co_return;
+    grid.tableLoading.set(false);
+}
+
+GridPage AccountGroupsController::fetch(const GridPageRequest& request) const {
+    const QList<GridColumn> columns = grid.tableColumns.isEmpty() ? accountGroupColumns() : grid.tableColumns;
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < accountGroups.size(); ++i) rows.append(accountGroupRow(columns, accountGroups.at(i), int(i + 1)));
+    return localPage(columns, rows, request, std::max(1, grid.pageSize.value()));
+}
+
+void AccountGroupsController::resetHandler() {
+    groupName.clear();
+    groupDescription.clear();
+    parentName.set(QString());
+    parentId.set(QString());
+    childFlag.set(true);
+    isEditMode.set(false);
+    editedId.set(QString());
+}
+
+void AccountGroupsController::setEditHandler(const AccountGroupModel& g) {
+    if (!isEditMode.value() || !g.id) return;
+    editedId.set(*g.id);
+    groupName.setText(g.name.value_or(QString()));
+    groupDescription.setText(g.description.value_or(QString()));
+    parentName.set(g.parant ? g.parant->name.value_or(QString()) : QString());
+    parentId.set(g.parant ? g.parant->id.value_or(QString()) : QString());
+    childFlag.set(g.isChild.value_or(true));
+}
+
+QList<AccountGroupModel> AccountGroupsController::parentOptions() const {
+    const QString edited = editedId.value();
+    if (edited.isEmpty()) return accountGroups.value();
+    // The edited group and every group whose chain of parents reaches it (loops cut).
+    QHash<QString, QString> parentOf;
+    for (const AccountGroupModel& g : accountGroups.value())
+        parentOf.insert(g.id.value_or(QString()), g.parant ? g.parant->id.value_or(QString()) : QString());
+    auto below = [&](QString id) {
+        QSet<QString> seen;
+        while (!id.isEmpty() && !seen.contains(id)) {
+            if (id == edited) return true;
+            seen.insert(id);
+            id = parentOf.value(id);
+        }
+        return false;
+    };
+    QList<AccountGroupModel> out;
+    for (const AccountGroupModel& g : accountGroups.value())
+        if (!below(g.id.value_or(QString()))) out.append(g);
+    return out;
+}
+
+void AccountGroupsController::chooseParent(const QString& id) {
+    for (const AccountGroupModel& g : accountGroups.value())
+        if (g.id.value_or(QString()) == id) {
+            parentName.set(g.name.value_or(QString()));
+            parentId.set(id);
+        }
+}
+
+QByteArray AccountGroupsController::saveBody(const QString& id) const {
+    // A child group carries no parent: a choice made while "Parant" was on and then undone is dropped.
+    const QList<QPair<QString, QJsonValue>> fields{{QStringLiteral("_id"), id},
+                                                   {QStringLiteral("name"), groupName.text()},
+                                                   {QStringLiteral("description"), groupDescription.text()},
+                                                   {QStringLiteral("isChild"), childFlag.value()},
+                                                   {QStringLiteral("parant"), childFlag.value() ? QString() : parentId.value()}};
+    // The keys go in this order (a JSON object of Qt would sort them).
+    auto text = [](const QJsonValue& v) {
+        const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        return wrapped.mid(1, wrapped.size() - 2);
+    };
+    QByteArray out("{");
+    for (const auto& [key, value] : fields) {
+        if (out.size() > 1) out += ',';
+        out += text(key) + ':' + text(value);
+    }
+    return out + '}';
+}
+
+QCoro::Task<> AccountGroupsController::saveHandler(QString id) {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
+    if (groupName.text().isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter the name"));
+        co_return;
+    }
+    QPointer<AccountGroupsController> self(this);
+    const QString body = QString::fromUtf8(saveBody(id));
+    const bool edit = isEditMode.value();
+    const std::optional<bool> done = edit ? co_await MasterServices::updateAccountGroup(body) : co_await MasterServices::createAccountGroup(body);
+    if (!self) co_return;
+    if (done) {
+        if (!edit) resetHandler();
+        if (closeForm) closeForm();
+        snackbarV2(AlertType::success, edit ? QStringLiteral("Account Group Updated successfully") : QStringLiteral("Account Group Created successfully"));
+    }
+    auto reload = getData();
+    Q_UNUSED(reload);
+}
+
+}  // namespace kemora

@@ -1,0 +1,171 @@
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+
+#include "app/data/api/services/crm_services.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/ui/page_watch.h"
+#include "app/platform/toasts.h"
+#include "app/session/session_state.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+
+namespace kemora {
+
+using custom_field_widget_model::DataLineForm;
+using custom_field_widget_model::FormLines;
+
+namespace {
+
+FormLines formOf(const PipeLineModel& p) {
+    FormLines f;
+    f.general = p.generalFormLines;
+    f.additional = p.additionalFormLines;
+    return f;
+}
+
+}  // namespace
+
+AddStageItemController* AddStageItemController::fresh() {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<AddStageItemController>()) r.remove<AddStageItemController>(true);
+    r.lazyPut<AddStageItemController>();
+    return r.find<AddStageItemController>();
+}
+
+void AddStageItemController::createStageItemDialog(bool edit, std::optional<StageItemModel> lead, PipeLineModel p,
+                                                   std::optional<StageModel> stage) {
+    isEdit.set(edit && lead.has_value());
+    pipeline.set(p);
+    auto* landing = Registry::instance().findIfRegistered<CrmLandingController>();
+    if (isEdit.value()) {
+        StageItemModel item = *lead;
+        if (item.contact && item.contact->id) contactController.setText(contactText(*item.contact));
+        dataLines.assign(item.dataLines);
+        stageItem.set(item);
+    } else {
+        StageItemModel item;
+        if (stage) item.parent = stage->id.value_or(QString());
+        else if (landing && !landing->stages.isEmpty()) item.parent = landing->stages.at(0).id.value_or(QString());
+        else item.parent = QString();
+        // The signed-in user, as the users list holds them; none when the list does not.
+        if (const SessionState* session = SessionState::current()) {
+            const std::optional<QString> me = session->user.value().id;
+            if (auto* users = Registry::instance().findIfRegistered<UsersController>())
+                for (const UserModel& u : users->users)
+                    if (me && u.id == me) {
+                        item.staff = u;
+                        break;
+                    }
+        }
+        stageItem.set(item);
+        dataLines.assign({});
+    }
+    generateDataLine();
+    if (openDialog) openDialog(this);
+}
+
+void AddStageItemController::generateDataLine() {
+    QList<DataLine> lines = dataLines.value();
+    custom_field_widget_model::syncDataLines(lines, formOf(pipeline.value()), DataLineForm::Lead);
+    dataLines.assign(lines);
+}
+
+const DataLine* AddStageItemController::lineOf(const std::optional<QString>& fieldId) const {
+    for (const DataLine& l : dataLines)
+        if (l.customFieldId == fieldId) return &l;
+    return nullptr;
+}
+
+void AddStageItemController::setName(const QString& name) {
+    StageItemModel item = stageItem.value();
+    item.name = name;
+    stageItem.set(item);
+}
+
+void AddStageItemController::setStaff(std::optional<UserModel> user) {
+    StageItemModel item = stageItem.value();
+    if (user) item.staff = *user;
+    else item.staff = std::nullopt;
+    stageItem.set(item);
+}
+
+void AddStageItemController::setContact(std::optional<CrmContactModel> contact) {
+    StageItemModel item = stageItem.value();
+    if (contact) item.contact = *contact;
+    else item.contact = std::nullopt;
+    stageItem.set(item);
+}
+
+void AddStageItemController::setStage(const QString& stageId) {
+    StageItemModel item = stageItem.value();
+    item.parent = stageId;
+    stageItem.set(item);
+}
+
+QString AddStageItemController::contactText(const CrmContactModel& contact) {
+    return contact.firstName.value_or(QString()) + QStringLiteral("  ") + contact.lastName.value_or(QString());
+}
+
+void AddStageItemController::contactCreated(std::optional<CrmContactModel> contact) {
+    if (!contact || !contact->id || contact->id->isEmpty()) {
+        snackbarV2(AlertType::warning, QStringLiteral("Contact saved: please pick it in \"Contact\""));
+        return;
+    }
+    setContact(contact);
+    contactController.setText(contactText(*contact));
+}
+
+void AddStageItemController::openCreateContact() {
+    if (!openContactDialog) return;
+    QPointer<AddStageItemController> self(this);
+    openContactDialog([self](std::optional<CrmContactModel> contact) {
+        if (self) self->contactCreated(std::move(contact));
+    });
+}
+
+QJsonObject AddStageItemController::leadBody() const {
+    StageItemModel item = stageItem.value();
+    QList<DataLine> lines = dataLines.value();
+    custom_field_widget_model::fillLeadDefaults(lines, formOf(pipeline.value()));
+    item.dataLines = lines;
+    item.parentStage = std::nullopt;
+    QJsonObject body = item.toJson();
+    body.remove(QStringLiteral("parentStage"));
+    return body;
+}
+
+QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) {
+        snackbarV2(AlertType::warning, QStringLiteral("Please Wait While We Save Changes"));
+        co_return false;
+    }
+    QPointer<AddStageItemController> self(this);
+    const PageWatch dialog;  // the form: closed after the save only while it is still on top
+    const bool edit = isEdit.value();
+    const QString json = QString::fromUtf8(QJsonDocument(leadBody()).toJson(QJsonDocument::Compact));
+    auto call = edit ? CrmServices::updateLEAD(json) : CrmServices::addLEAD(json);
+    const bool done = co_await std::move(call);
+    if (!done) co_return false;  // the dialog keeps everything entered
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Update Success") : QStringLiteral("Success"));
+    Registry& r = Registry::instance();
+    if (self) {
+        if (closeDialog && dialog.stillShown()) closeDialog();
+        if (r.findIfRegistered<AddStageItemController>() == self) r.remove<AddStageItemController>(true);
+    }
+    if (auto* landing = r.findIfRegistered<CrmLandingController>()) {
+        auto reload = landing->getStages();
+        Q_UNUSED(reload);
+    }
+    co_return true;
+}
+
+void AddStageItemController::cancel() {
+    if (closeDialog) closeDialog();
+    Registry::instance().remove<AddStageItemController>(true);
+}
+
+}  // namespace kemora

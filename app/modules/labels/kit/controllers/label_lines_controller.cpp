@@ -1,0 +1,178 @@
+#include "app/modules/labels/kit/controllers/label_lines_controller.h"
+
+#include "app/helpers/shared_pref.h"
+#include "app/platform/toasts.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <algorithm>
+
+namespace kemora {
+
+namespace {
+
+const QString kSt1 = QStringLiteral("Something went wrong (ST1)");
+const QString kSt2 = QStringLiteral("Something went wrong (ST2)");
+
+std::optional<purchase_model::PurchaseModel> purchaseOf(const QVariant& argument) {
+    if (argument.userType() == QMetaType::QJsonObject)
+        return purchase_model::PurchaseModel::fromJson(argument.toJsonObject());
+    if (argument.userType() == QMetaType::QVariantMap)
+        return purchase_model::PurchaseModel::fromJson(QJsonObject::fromVariantMap(argument.toMap()));
+    if (argument.userType() == QMetaType::QVariantList && !argument.toList().isEmpty())
+        return purchaseOf(argument.toList().first());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<qint64> readCountText(const QString& text) {
+    if (text.isEmpty()) return 1;
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok, 10);
+    if (!ok) return std::nullopt;
+    return std::min(n, barcode_item_model::kMaxLabelCount);
+}
+
+void LabelLinesController::appendLine(BarcodeItemModel item) {
+    auto field = std::make_shared<TextController>();
+    field->setText(QString::number(item.labelCount.value_or(0)));
+    countFields.push_back(field);
+    labelItems.append(std::move(item));
+}
+
+void LabelLinesController::selectProductHandlerForPurchase(const purchase_model::ItemLine& line) {
+    const QList<ProductVariationModel> batches = line.variations.value_or(QList<ProductVariationModel>());
+    if (batches.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Variations details not found"));
+        return;
+    }
+    const ProductModel* product = line.product ? &*line.product : nullptr;
+    for (const ProductVariationModel& batch : batches)
+        appendLine(barcode_item_model::barcodeItemFromPurchaseLine(product, batch));
+    labelItems.refresh();
+}
+
+void LabelLinesController::removeProductHandler(int index) {
+    if (index < 0 || index >= labelItems.size()) return;
+    countFields.erase(countFields.begin() + index);
+    labelItems.removeAt(index);
+    totalsTrigger.refresh();
+}
+
+qint64 LabelLinesController::totalLabels() const {
+    qint64 sum = 0;
+    for (const BarcodeItemModel& item : labelItems) sum += item.labelCount.value_or(0);
+    return sum;
+}
+
+QString LabelLinesController::totalsText() const {
+    return QStringLiteral("%1 Labels from %2 items").arg(totalLabels()).arg(labelItems.size());
+}
+
+void LabelLinesController::countEdited(int index, const QString& text) {
+    if (index < 0 || index >= labelItems.size()) return;
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok, 10);
+    if (!ok) return;
+    BarcodeItemModel item = labelItems.at(index);
+    item.labelCount = std::min(n, barcode_item_model::kMaxLabelCount);
+    labelItems.replace(index, std::move(item));
+    totalsTrigger.refresh();
+}
+
+void LabelLinesController::priceEdited(int index, bool mrp, const QString& text) {
+    if (index < 0 || index >= labelItems.size()) return;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok) return;
+    BarcodeItemModel item = labelItems.at(index);
+    (mrp ? item.mrp : item.salePrice) = value;
+    labelItems.replace(index, std::move(item));
+}
+
+void LabelLinesController::readPrinter() {
+    if (const std::optional<QString> url = SharedPref::readString(printerKey())) printerUrl = *url;
+}
+
+QCoro::Task<> LabelLinesController::getPrinters() {
+    QPointer<LabelLinesController> self(this);
+    const QList<printing::SystemPrinter> printers = co_await printing::SystemPrintService::current()->listPrinters();
+    if (!self || isClosed() || !showPrinterSheet) co_return;
+    showPrinterSheet(printers, [self](const QString& url) {
+        if (self) self->setPrinter(url);
+    });
+}
+
+void LabelLinesController::setPrinter(const QString& url) {
+    SharedPref::writeString(printerKey(), url);
+    printerUrl = url;
+    snackbarV2(AlertType::success, QStringLiteral("Printer ") + url + QStringLiteral(" has been cofigured!"));
+}
+
+bool LabelLinesController::readBackCounts() {
+    for (int i = 0; i < labelItems.size() && i < int(countFields.size()); ++i) {
+        const std::optional<qint64> n = readCountText(countFields[size_t(i)]->text.value());
+        if (!n) {
+            snackbarV2(AlertType::error, kSt1);
+            return false;
+        }
+        BarcodeItemModel item = labelItems.at(i);
+        item.labelCount = *n;
+        labelItems.replace(i, std::move(item));
+    }
+    totalsTrigger.refresh();
+    return true;
+}
+
+QCoro::Task<> LabelLinesController::printHandler() {
+    if (printerUrl.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Printer is not available/configured"));
+        co_return;
+    }
+    if (!readBackCounts()) co_return;
+    QPointer<LabelLinesController> self(this);
+    const printing::TransportResult result =
+        co_await startPrint({.url = printerUrl, .name = printerUrl, .isDefault = false, .isAvailable = true});
+    // "Success" only once the printer has taken the job; a failure has told its own message.
+    if (self && result.ok) snackbarV2(AlertType::success, QStringLiteral("Success"));
+}
+
+QCoro::Task<printing::TransportResult> LabelLinesController::startPrint(printing::SystemPrinter printer) {
+    QPointer<LabelLinesController> self(this);
+    const QString job = jobName();
+    const LabelDocument document = co_await buildDocument();
+    if (!document.ok()) {
+        if (!document.error.isEmpty()) qWarning().noquote() << "Label document:" << document.error;
+        snackbarV2(AlertType::error, document.errorForUser ? document.error : kSt2);
+        co_return printing::TransportResult::failure(document.error.isEmpty() ? kSt2 : document.error);
+    }
+    const printing::TransportResult result =
+        co_await printing::SystemPrintService::current()->printPdf(printer.url, document.bytes, job);
+    if (!result.ok) {
+        qWarning().noquote() << "Label print:" << result.error;
+        snackbarV2(AlertType::error, kSt2);
+    }
+    Q_UNUSED(self);
+    co_return result;
+}
+
+void LabelLinesController::startPrint2() {
+    if (printerUrl.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("No label printer is set: choose one under Printer Config first"));
+        return;
+    }
+    if (!readBackCounts()) return;
+    if (openPreview) openPreview(this);
+}
+
+void LabelLinesController::takePurchaseArgument(const QVariant& argument) {
+    const std::optional<purchase_model::PurchaseModel> purchase = purchaseOf(argument);
+    if (!purchase) return;
+    for (const purchase_model::ItemLine& line : purchase->itemLines.value_or(QList<purchase_model::ItemLine>()))
+        selectProductHandlerForPurchase(line);
+    labelItems.refresh();
+    totalsTrigger.refresh();
+}
+
+}  // namespace kemora

@@ -1,0 +1,202 @@
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/kit/controllers/grid_master_controller.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::repairs_kit {
+
+namespace {
+
+const QColor kDeleteColour = QColor::fromRgba(0xFFF6761A);
+
+struct ActionSpec {
+    bool withDelete = true;
+    bool editFirst = false;
+};
+
+// Taps on a row's action buttons.
+class ActionTaps : public QObject {
+public:
+    ActionTaps(ListGrid* list, GridMasterController* c, GridMasterPageOptions options)
+        : QObject(list), m_c(c), m_options(std::move(options)) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+        const QRect cell = tap->view->visualRect(tap->index);
+        const bool both = bool(m_options.onDelete);
+        const bool left = actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap->pos);
+        const bool right = actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap->pos);
+        if (!both) {
+            if ((left || right) && m_options.onEdit) m_options.onEdit(id);
+            return left || right;
+        }
+        const bool editTapped = m_options.editFirst ? left : right;
+        const bool deleteTapped = m_options.editFirst ? right : left;
+        if (editTapped && m_options.onEdit) m_options.onEdit(id);
+        if (deleteTapped) m_options.onDelete(id);
+        return editTapped || deleteTapped;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (!g) return;
+        g->watchCellTaps(this);
+        if (m_options.onGridBuilt) m_options.onGridBuilt(g);
+    }
+    QPointer<GridMasterController> m_c;
+    QPointer<DataGrid> m_grid;
+    GridMasterPageOptions m_options;
+};
+
+void paintActions(GridMasterController* c, const GridMasterPageOptions& o) {
+    const bool withDelete = bool(o.onDelete);
+    const bool editFirst = o.editFirst;
+    for (GridColumn& col : c->grid.tableColumns) {
+        if (col.key != QLatin1String("action")) continue;
+        col.painter = [withDelete, editFirst](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+            if (row.id.isNull() && row.cells.isEmpty()) return;
+            const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            const auto circle = [&](const QRect& r, IconKind icon, const QColor& colour) {
+                p.setPen(Qt::NoPen);
+                QColor ground = colour;
+                ground.setAlphaF(0.14);
+                p.setBrush(ground);
+                p.drawEllipse(r);
+                const int s = r.width() - 10;
+                p.drawPixmap(QRect(r.center().x() - s / 2 + 1, r.center().y() - s / 2 + 1, s, s), iconPixmap(icon, colour, s, dpr));
+            };
+            if (!withDelete) {
+                circle(QRect(cell.center().x() - 13, cell.center().y() - 13, 26, 26), IconKind::edit, ThemeHelper::primaryColor());
+            } else {
+                circle(actionCircle(cell, true), editFirst ? IconKind::edit : IconKind::remove,
+                       editFirst ? ThemeHelper::primaryColor() : kDeleteColour);
+                circle(actionCircle(cell, false), editFirst ? IconKind::remove : IconKind::edit,
+                       editFirst ? kDeleteColour : ThemeHelper::primaryColor());
+            }
+            p.restore();
+        };
+    }
+}
+
+QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, bool small) {
+    PageScaffold s = makePageScaffold(o.title);
+    s.page->setObjectName(o.objectName + (small ? QStringLiteral("Small") : QStringLiteral("Large")));
+    QPointer<GridMasterController> self(c);
+    if (o.refresh) {
+        auto refresh = [self] {
+            if (self) { auto t = self->getData(); Q_UNUSED(t); }
+        };
+        QWidget* button = small ? static_cast<QWidget*>(new RefreshButtonMobile(refresh, s.page))
+                                : static_cast<QWidget*>(new RefreshButton(refresh, false, s.page));
+        button->setObjectName(QStringLiteral("refreshButton"));
+        s.actions->addWidget(button);
+    }
+    if (o.moreActions) o.moreActions(s.actions, small);
+    if (!small && o.onAdd) {
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                      .iconColor = QColor(Qt::white), .onTap = o.onAdd, .title = o.addLabel,
+                                      .icon = IconKind::add, .gap = 6},
+                                     s.page);
+        add->setObjectName(QStringLiteral("addNewButton"));
+        s.actions->addWidget(add);
+    }
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = o.grid, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
+    list->setObjectName(o.objectName + QStringLiteral("Grid"));
+    new ActionTaps(list, c, o);
+    s.body->addWidget(list, 1);
+    if (small && o.onAdd) {
+        auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                          .onTap = o.onAdd, .tooltip = o.addLabel},
+                                          s.page);
+        fab->setObjectName(QStringLiteral("addNewFab"));
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(fab);
+        s.body->addLayout(row);
+    }
+    return s.page;
+}
+
+}  // namespace
+
+QRect actionCircle(const QRect& cell, bool left) {
+    const int d = qMin(28, cell.height() - 6);
+    const int gap = 10;
+    const int x0 = cell.center().x() - d - gap / 2;
+    return QRect(left ? x0 : x0 + d + gap, cell.center().y() - d / 2, d, d);
+}
+
+QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options) {
+    paintActions(c, options);
+    auto* page = new QWidget;
+    page->setObjectName(options.objectName);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([c, options] { return pageLayout(c, options, false); }, {},
+                                           [c, options] { return pageLayout(c, options, true); }, page));
+    return page;
+}
+
+}  // namespace kemora::repairs_kit
+
+namespace kemora::repairs_kit {
+
+namespace {
+QCoro::Task<bool> askToDelete(QString message) {
+    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
+        message,
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+QCoro::Task<> saveThenClose(std::function<QCoro::Task<bool>()> save) {
+    const PageWatch watch;  // the dialog on top now
+    const bool saved = co_await save();
+    if (saved && watch.stillShown())
+        if (Navigator* nav = Navigator::instance()) nav->back(true);
+}
+}  // namespace
+
+void cancelForm(std::function<void()> onLeave) {
+    if (onLeave) onLeave();
+    if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+void installDeleteQuestion() { GridMasterController::confirmDelete = askToDelete; }
+
+std::function<QCoro::Task<bool>(QString)> deleteQuestion() { return askToDelete; }
+
+void saveAndClose(std::function<QCoro::Task<bool>()> save) {
+    auto task = saveThenClose(std::move(save));
+    Q_UNUSED(task);
+}
+
+}  // namespace kemora::repairs_kit

@@ -1,0 +1,104 @@
+// Which controllers a session keeps and how each line of the start-up checklist loads again. It lives
+// with the route table, above every area: the session's state (the shell's kit) lies below the areas'
+// controllers and so names none of them; this file names them all.
+#include "app/routes/session_controllers.h"
+#include "app/helpers/settings_helper.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/contacts_controller.h"
+#include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
+#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/variations_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+namespace {
+
+// Starts a registered controller's load again; nothing when it is not registered.
+template <class T, class Fn>
+std::function<void()> reloadWhenRegistered(Fn fn) {
+    return [fn] {
+        if (T* c = Registry::instance().find<T>()) {
+            auto task = fn(c);
+            Q_UNUSED(task);
+        }
+    };
+}
+
+}  // namespace
+
+// The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
+// line of the start-up checklist loads again.
+void installSessionControllers() {
+    UserstateController::sessionControllers = {
+        .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
+        .backOffice =
+            [] {
+                Registry& registry = Registry::instance();
+                registry.putPermanent<InventryController>(Scope::Session);
+                registry.putPermanent<ContactsController>(Scope::Session);
+                registry.putPermanent<AccountGroupsController>(Scope::Session);
+                registry.putPermanent<AccountsController>(Scope::Session);
+                registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
+                registry.putPermanent<SalesController>(Scope::Session);
+                registry.putPermanent<DashboardController>(Scope::Session);
+                registry.putPermanent<UsersController>(Scope::Session);
+                registry.putPermanent<VariationsController>(Scope::Session);
+            },
+        .backOfficeAfterSettings =
+            [] {
+                Registry& registry = Registry::instance();
+                registry.putPermanent<BrandsController>(Scope::Session);
+                registry.putPermanent<VoucherSeriesController>(Scope::Session);
+                registry.putPermanent<CartController>(Scope::Session);
+                registry.putPermanent<PriceGroupsController>(Scope::Session);
+            },
+        .modules =
+            [] {
+                Registry& registry = Registry::instance();
+                registry.putPermanent<ProjectLandingController>(Scope::Session);
+                registry.putPermanent<HrmDepartmentsController>(Scope::Session);
+                registry.putPermanent<HrmTeamsController>(Scope::Session);
+                // Its start registers the repair masters that the start-up checklist follows.
+                registry.putPermanent<RepairsController>(Scope::Session);
+                registry.putPermanent<HrmLandingController>(Scope::Session);
+                if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
+            },
+    };
+    using shell_kit::StartupHelper;
+    StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
+    StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Users Master"), reloadWhenRegistered<UsersController>([](auto* c) { return c->getUsers(); }));
+    StartupHelper::setReloader(QStringLiteral("Variations"), reloadWhenRegistered<VariationsController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Brands"), reloadWhenRegistered<BrandsController>([](auto* c) { return c->getBarndsHandler(); }));
+    StartupHelper::setReloader(QStringLiteral("Repair Status Master"),
+                               reloadWhenRegistered<RepairStatusController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Repair Checklist Master"),
+                               reloadWhenRegistered<RepairCheckListController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Repair Support Library 1"),
+                               reloadWhenRegistered<RepairComplaintsController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Repair Support Library 2"),
+                               reloadWhenRegistered<RepairConditionsController>([](auto* c) { return c->getData(); }));
+}
+
+}  // namespace kemora

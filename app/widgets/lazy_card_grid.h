@@ -1,0 +1,54 @@
+// A scrolling grid of cards of one height that builds only the cards in view (and a row either
+// side), so a page of a thousand sales costs a screenful of widgets. Cards leaving the view are
+// deleted; the scroll range is the whole list's.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QScrollArea>
+#include <functional>
+
+class QVBoxLayout;
+
+namespace kemora {
+
+class LazyCardGrid : public QScrollArea {
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget*(int index)>;
+    LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* parent = nullptr);
+
+    // The cards to show (0 … count-1), built by `factory` when they come into view; a footer (the
+    // pager) may stand under them.
+    void setCards(int count, Factory factory);
+    void setFooter(QWidget* footer);
+    int count() const { return m_count; }
+    int columns() const { return m_columns; }
+    // The cards built now, by index.
+    QList<int> builtIndexes() const;
+    QWidget* card(int index) const { return m_built.value(index); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void relayout();
+    void fill();
+    int rowsCount() const;
+
+    int m_columns;
+    int m_cardHeight;
+    int m_spacing;
+    int m_count = 0;
+    Factory m_factory;
+    QWidget* m_canvas;
+    QWidget* m_footer = nullptr;
+    QHash<int, QWidget*> m_built;
+};
+
+// The body of a card list, put in `body` in place of the widget `shown` holds: the spinner while
+// `loading`, else the grid `makeGrid` builds (returned; null while loading).
+LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid);
+
+}  // namespace kemora
