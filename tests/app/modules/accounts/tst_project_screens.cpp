@@ -465,7 +465,8 @@ private Q_SLOTS:
         auto* deadEnd = card->findChild<QLabel*>(QStringLiteral("deadEnd"));
         QVERIFY(deadEnd);
         QCOMPARE(deadEnd->text(), QStringLiteral("Dead-End: ") + showroom.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")));
-        QCOMPARE(deadEnd->palette().color(QPalette::WindowText), QColor::fromRgba(0xFFF6761A));
+        // The orange of the line, as the theme's ink rule makes it read on the card.
+        QCOMPARE(deadEnd->palette().color(QPalette::WindowText), readableInk(QColor::fromRgba(0xFFF6761A), kReadableText));
         QVERIFY(deadEnd->alignment() & Qt::AlignHCenter);
         QVERIFY(deadEnd->width() > card->width() - 40);
         // Every card built, the floating "+" over them at the bottom right.
