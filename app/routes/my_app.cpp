@@ -1,6 +1,7 @@
 #include "app/routes/my_app.h"
 
 #include "app/data/theme/themedata.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -53,6 +54,9 @@ MyApp::MyApp() {
         font.setFamily(family);
         QApplication::setFont(font);
     }
+    // The program's own light theme from the start (the stored dark theme replaces it once the
+    // settings are read): Qt's default palette is not the light theme the switch leads back to.
+    if (getThemeStatus()) QApplication::setPalette(ThemeConfig().lightThemeData.palette);
     m_window.setWindowTitle(QStringLiteral("Kemora"));
     // On a 1366 × 768 screen a fixed 1366 × 800 put the menu's last entries below its edge.
     const QScreen* screen = QGuiApplication::primaryScreen();
