@@ -329,6 +329,16 @@ void DashboardPage::start() {
 }
 
 void DashboardPage::scheduleRebuild() {
+    // Out of sight in a shown window (another screen over it, or the other layout chosen): built
+    // again when it shows, not for every change of the lists it reads while the user is elsewhere.
+    if (window()->isVisible() && !isVisible()) {
+        m_stale = true;
+        return;
+    }
+    queueRebuild();
+}
+
+void DashboardPage::queueRebuild() {
     if (m_pending) return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
@@ -362,7 +372,7 @@ void DashboardPage::showEvent(QShowEvent* event) {
         m_window = window();
         if (m_window != this) m_window->installEventFilter(this);
     }
-    if (windowHeight() != m_builtForHeight) scheduleRebuild();
+    if (m_stale || windowHeight() != m_builtForHeight) queueRebuild();
 }
 
 bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
@@ -371,6 +381,7 @@ bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DashboardPage::rebuild() {
+    m_stale = false;
     m_builtForHeight = windowHeight();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* content = dashboardController() ? buildContent() : nullptr;
