@@ -328,14 +328,16 @@ void DashboardPage::start() {
     rebuild();
 }
 
-void DashboardPage::scheduleRebuild() {
+bool DashboardPage::outOfSight() {
     // Out of sight in a shown window (another screen over it, or the other layout chosen): built
     // again when it shows, not for every change of the lists it reads while the user is elsewhere.
-    if (window()->isVisible() && !isVisible()) {
-        m_stale = true;
-        return;
-    }
-    queueRebuild();
+    if (!window()->isVisible() || isVisible()) return false;
+    m_stale = true;
+    return true;
+}
+
+void DashboardPage::scheduleRebuild() {
+    if (!outOfSight()) queueRebuild();
 }
 
 void DashboardPage::queueRebuild() {
@@ -343,7 +345,8 @@ void DashboardPage::queueRebuild() {
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
         m_pending = false;
-        rebuild();
+        // A screen opened over it since it was asked for (the navigation right after a change).
+        if (!outOfSight()) rebuild();
     });
 }
 

@@ -302,6 +302,7 @@ private Q_SLOTS:
         const auto content = [&] { return test::shown(view, QStringLiteral("dashboardLargeContent")); };
         QPointer<QWidget> before = content();
         QVERIFY(before);
+        c->salesAmount.set(c->salesAmount.value() + 1);  // a change asked for just before a page opens
         view->hide();  // a page is opened over it
         c->currentCashBalance.set(4321.75);
         QVERIFY(test::queuedEventsHandled());
