@@ -38,7 +38,7 @@ void ListGrid::rebuild() {
     // The old content may hold the very widget whose signal brought us here (a page-size choice
     // sets tableLoading inside the drop-down's own signal): take it out of sight now and delete it
     // once control is back in the event loop.
-    if (QWidget* old = m_content) {
+    if (QWidget* old = m_content; old && old != m_kept) {
         m_layout->removeWidget(old);
         retireWidget(old);
     }
@@ -46,8 +46,20 @@ void ListGrid::rebuild() {
     m_grid = nullptr;
     m_state.attachGrid(nullptr, {});
     if (m_state.tableLoading()) {
+        if (m_kept) m_kept->hide();
         m_content = new CustomLoading;
         m_layout->addWidget(m_content, 1, Qt::AlignCenter);
+        return;
+    }
+    if (m_kept) {
+        // The same grid over the same model comes back: its filter boxes, titles, sort and column
+        // sizes are as the user left them, and building them again for every page would stall the
+        // window (a grid's filter row is dozens of widgets).
+        m_kept->show();
+        m_grid = m_kept;
+        m_content = m_kept;
+        m_state.attachGrid(m_kept, [grid = m_kept.data()] { return grid->snapshot(); });
+        restoreTyping(m_kept);
         return;
     }
     DataGridOptions opts = m_options.grid;
@@ -89,14 +101,7 @@ void ListGrid::rebuild() {
     case ListGridVariant::serverPaging:
         for (const GridFilter& f : std::as_const(m_filters)) grid->setFilter(f.columnKey, f.value, f.type);
         if (m_sort) grid->setSort(m_sort->key, m_sort->direction);
-        if (m_typingIn >= 0) {
-            for (auto* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter"))) {
-                if (box->property("filterColumn").toInt() != m_typingIn) continue;
-                box->setFocus();
-                box->setCursorPosition(m_cursor);
-            }
-            m_typingIn = -1;
-        }
+        restoreTyping(grid);
         connect(grid, &DataGrid::stateChanged, this, [this, grid] {
             m_filters = grid->filters();
             m_sort = grid->sort();
@@ -106,7 +111,20 @@ void ListGrid::rebuild() {
     case ListGridVariant::allRows:
         break;
     }
+    // A grid over the frame's own model (server-paged, all rows) is kept for the next load; a
+    // locally paged one takes its page count and fetch from the state as it is, so it is built anew.
+    if (m_options.variant != ListGridVariant::localPaging) m_kept = grid;
     Q_EMIT gridBuilt(grid);
+}
+
+void ListGrid::restoreTyping(DataGrid* grid) {
+    if (m_typingIn < 0) return;
+    for (auto* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter"))) {
+        if (box->property("filterColumn").toInt() != m_typingIn) continue;
+        box->setFocus();
+        box->setCursorPosition(m_cursor);
+    }
+    m_typingIn = -1;
 }
 
 }  // namespace kemora

@@ -1,5 +1,5 @@
 // The list frame of list and report screens: a data grid over a controller's ListGridState, shown
-// anew whenever the state's tableLoading goes off, with the loading card while it is on.
+// whenever the state's tableLoading goes off, with the loading card while it is on.
 //
 //   localPaging  pages of the screen's model (`rows`: filtered and sorted by the grid's proxy,
 //                one page shown through it), or, without one, the grid asks the controller's
@@ -11,8 +11,10 @@
 //
 // The server-paged and all-rows grids show one model for the frame's whole life: a model over the
 // state's tableRows, or the screen's own RecordTableModel over its RxList (`rows`). A new list is
-// one reset of it and a row notice one row update, with or without a filter or sort; no grid is
-// rebuilt and no row copied for a load.
+// one reset of it and a row notice one row update, with or without a filter or sort; no row is
+// copied for a load, and the grid itself is built once: the loading card stands in for it while a
+// load runs, and the same grid (its filter boxes, sort and columns as the user left them) comes back.
+// gridBuilt is emitted for each grid built, so once for these.
 #pragma once
 
 #include "app/platform/grid/list_grid_state.h"
@@ -47,6 +49,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void restoreTyping(DataGrid* grid);
 
     ListGridState& m_state;
     ListGridOptions m_options;
@@ -54,11 +57,13 @@ private:
     QVBoxLayout* m_layout;
     QPointer<QWidget> m_content;
     QPointer<DataGrid> m_grid;
-    // A server-paged grid is built anew for every page: the filters and sort its boxes and titles
-    // show are carried over (they are what the next reload sends), and so is the filter box being typed in.
+    // The grid kept across loads (server-paged and all-rows frames), hidden while one runs.
+    QPointer<DataGrid> m_kept;
+    // The filters and sort the server-paged grid's boxes and titles show (what the next reload
+    // sends), and the filter box being typed in when a load hid it, to be given back its focus.
     QList<GridFilter> m_filters;
     std::optional<GridSort> m_sort;
-    int m_typingIn = -1;  // the filter box's column, while a reload replaces its grid
+    int m_typingIn = -1;  // the filter box's column, while a load hides its grid
     int m_cursor = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
+#include "tests/support/coro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,16 @@
 #include <QWidget>
 
 namespace kemora::test {
+
+// The start-up checklist as a failure tells it: each line's status, and whether its polls gave up.
+inline QString checklistState(UserstateController* state) {
+    const StartupControllerModel& m = state->startupControllerModel.value();
+    QStringList lines;
+    for (const auto& line : m.itemLines) lines << line.name + QStringLiteral(" ") + line.status;
+    return QStringLiteral("checklist %1%2 [%3]")
+        .arg(m.isCompleted ? QStringLiteral("completed") : m.isError ? QStringLiteral("given up") : QStringLiteral("still polling"),
+             m.isLoading ? QStringLiteral(", loading") : QString(), lines.join(QStringLiteral(", ")));
+}
 
 inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateController* state,
                                 const QString& phone = QStringLiteral("9000000001"), const QString& code = QStringLiteral("123456"),
@@ -34,10 +45,16 @@ inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateContro
     QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
     QTest::keyClicks(QApplication::focusWidget(), code);
     QTRY_VERIFY_WITH_TIMEOUT(nav->names() == QStringList{QStringLiteral("/layout")}, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
+    // Waited for as events come, not with QTRY_*: a failed QTRY wait waits twice as long again to
+    // tell how long it would have needed, which outlasts the test function's own time. A checklist
+    // that gave up (its polls ran out) ends the wait at once.
+    const auto started = [&] {
         auto* shell = window->findChild<layout::LayoutView*>();
         return shell && state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
-    }(), startTimeoutMs);
+    };
+    const int limitMs = startTimeoutMs * watchdogScale();
+    waitUntil([&] { return started() || state->startupControllerModel.value().isError; }, limitMs);
+    QVERIFY2(started(), qPrintable(QStringLiteral("the shell did not start within %1 ms: %2").arg(limitMs).arg(checklistState(state))));
 }
 
 // Asked again until it holds: a wide layout's minimum gives way only once the narrow one is built.

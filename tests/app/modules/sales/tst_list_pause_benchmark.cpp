@@ -2,8 +2,10 @@
 // the purchases and all sales, each opened in the program's window at 25 rows, then "All" (over
 // 8,000 records), then 25 again, in a large and a small window. The server is the stand-in in a
 // process of its own, with 12,000 generated records of each kind; record warnings stay on, as in a
-// real run. Each step is timed from the page-size choice until the screen shows the new page; its
-// longest window pause is at most 1/50 of that.
+// real run. Each step is timed from the user's input (the choice on the pager; for the purchases,
+// the navigation to the list too) until the screen shows the new page and the window has painted
+// it; its longest window pause is at most 1/50 of that, and on the purchases no pause is longer
+// than a frame (16 ms).
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -16,9 +18,11 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "tests/support/bench.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/sanitizer.h"
+#include "tests/support/settled_paint.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
+#include <memory>
 
 namespace tst_list_pause_benchmark {
 
@@ -48,6 +53,7 @@ struct ListScreen {
     QString name;
     QString route;
     bool inShell;
+    bool frameBound;  // held to no pause over a frame as well
     std::function<int()> shown;
     std::function<int()> total;
     std::function<bool()> settled;
@@ -56,21 +62,21 @@ struct ListScreen {
 
 ListScreen purchasesScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<PurchasesController>(); };
-    return {QStringLiteral("purchases"), QStringLiteral("/purchases"), true, [c] { return c() ? int(c()->purchases.size()) : -1; },
+    return {QStringLiteral("purchases"), QStringLiteral("/purchases"), true, true, [c] { return c() ? int(c()->purchases.size()) : -1; },
             [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
             [c](int size) { c()->getData(0, size); }};
 }
 
 ListScreen productsScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<InventryController>(); };
-    return {QStringLiteral("product list"), QStringLiteral("/inventry"), true, [c] { return c() ? int(c()->productList.size()) : -1; },
+    return {QStringLiteral("product list"), QStringLiteral("/inventry"), true, false, [c] { return c() ? int(c()->productList.size()) : -1; },
             [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
             [c](int size) { c()->getData(0, size); }};
 }
 
 ListScreen allSalesScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<AllSalesController>(); };
-    return {QStringLiteral("all sales"), QStringLiteral("/all-sales"), false, [c] { return c() ? int(c()->sales.size()) : -1; },
+    return {QStringLiteral("all sales"), QStringLiteral("/all-sales"), false, false, [c] { return c() ? int(c()->sales.size()) : -1; },
             [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
             [c](int size) { c()->getData(0, size); }};
 }
@@ -81,12 +87,15 @@ bool gridsShow(QWidget* window, int size) {
     return std::all_of(grids.begin(), grids.end(), [size](DataGrid* g) { return !g->model()->isBuildingRows() && g->model()->rowCount() == size; });
 }
 
-// Every queued rebuild of the screen has run once a call queued after them has.
-bool queueDrained() {
-    bool passed = false;
-    QMetaObject::invokeMethod(qApp, [&passed] { passed = true; }, Qt::QueuedConnection);
-    return test::waitUntil([&passed] { return passed; }, 60000);
+// The page-size choice the user makes: the pager shown under the list.
+PaginationWidgetV2* shownPager(QWidget* window) {
+    const QList<PaginationWidgetV2*> pagers = test::shownAll<PaginationWidgetV2>(window);
+    return pagers.isEmpty() ? nullptr : pagers.constFirst();
 }
+
+// A step's own limit: every wait of a row ends well inside the test function's time (300 s), so a
+// stand-in or a screen that never answers fails with the step it stood at instead of being killed.
+constexpr int kStepLimitMs = 100000;
 
 }  // namespace
 
@@ -94,65 +103,117 @@ class TestListPauseBenchmark : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
+    std::unique_ptr<AuthFixture> m_fixture;
+    std::unique_ptr<MyApp> m_app;
 
-    // Chooses `size` rows and waits until the screen shows them: the longest pause of that, of the whole.
-    void measure(QWidget* window, const ListScreen& screen, int size, const QString& label) {
+    // Waits for `done` as events come, failing with `what` when the step's limit runs out first.
+    static bool waitFor(const std::function<bool()>& done, const QDeadlineTimer& deadline, const char* what) {
+        if (test::waitUntil(done, int(std::max<qint64>(1, deadline.remainingTime())))) return true;
+        QTest::qFail(qPrintable(QStringLiteral("not within %1 ms: %2").arg(kStepLimitMs).arg(QString::fromLatin1(what))), __FILE__, __LINE__);
+        return false;
+    }
+
+    // The user picks `choice` ("All" or "25") on the pager: the longest pause from the choice until
+    // the screen shows the new page and the window has painted it, of that whole span.
+    void measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size, const QString& label) {
+        const QDeadlineTimer deadline(kStepLimitMs);
+        test::SettledPaint painted(window);
         PauseWatch watch;
         watch.start();
-        screen.choose(size);
-        QVERIFY(test::waitUntil([&] { return screen.settled() && screen.shown() == size; }, 120000));
-        QVERIFY(queueDrained());
-        QVERIFY(test::waitUntil([&] { return gridsShow(window, size); }, 120000));
-        QVERIFY(queueDrained());  // the grids' repaint after their last rows
+        input();
+        if (!waitFor([&] { return screen.settled() && screen.shown() == size; }, deadline, "the page's records")) return;
+        if (!waitFor([&] { return gridsShow(window, size); }, deadline, "the grids' rows")) return;
+        QVERIFY2(painted.wait(int(std::max<qint64>(1, deadline.remainingTime()))), "the window's paint of the page");
         watch.stop();
         const double share = double(watch.longestNs()) / double(watch.elapsedNs());
         qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6,
               double(watch.longestNs()) / 1e6);
         KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", of the load")), share, 0.02,
                          "of the load");
+        // No pause the user would see as a dropped frame, whatever the step's length.
+        if (screen.frameBound)
+            KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")),
+                             double(watch.longestNs()) / 1e6, 16.0, "ms");
     }
 
 private Q_SLOTS:
     void initTestCase() {
         // Under the sanitizers the figures mean nothing and the long lists outlast the test's time.
         if (test::kAddressSanitizer) QSKIP("a benchmark, not run under the sanitizers");
-        QVERIFY(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}));
-    }
-    void cleanupTestCase() { m_standin.stop(); }
-
-    void listScreens() {
-        AuthFixture f;
-        f.nav.reset();
+        QVERIFY2(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}, 120000), qPrintable(m_standin.error()));
+        m_fixture = std::make_unique<AuthFixture>();
+        m_fixture->nav.reset();
         installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
+        m_app = std::make_unique<MyApp>();
+        QWidget* window = m_app->window();
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        // The administrator signs in with the demo code. Sign-in reads the 12,000 products of the
+        // long lists: a loaded machine takes a while, and a checklist that gives up fails at once.
+        // The start-up checklist polls at the program's own pace here: at the suite's hundredth its
+        // eight polls are over in 160 ms, and a checklist still loading then gives up for good.
+        timing::setScale(1.0);
+        signInThroughWindow(window, m_app->navigator(), m_fixture->state, QStringLiteral("9000000001"), QStringLiteral("123456"), 150000);
+        // The lists' reload debounce (500 ms) is a wait, not work: at the suite's scale it does not
+        // stretch the span the pauses are measured against.
+        timing::setScale(0.01);
+    }
+    void cleanupTestCase() {
+        m_app.reset();
+        m_fixture.reset();
+        m_standin.stop();
+    }
 
-        // The administrator signs in with the demo code.
-        // Sign-in reads the 12,000 products of the long lists: a loaded machine takes a while.
-        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000001"), QStringLiteral("123456"), 180000);
-        if (QTest::currentTestFailed()) return;
+    void listScreens_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QSize>("size");
+        for (int screen = 0; screen < 3; ++screen)
+            for (const QSize size : {QSize(1366, 768), QSize(700, 900)})
+                QTest::addRow("%s at %dx%d", screen == 0 ? "product list" : screen == 1 ? "purchases" : "all sales", size.width(), size.height())
+                    << screen << size;
+    }
+    // Each screen at each size in a row of its own, so each has the test function's whole time.
+    void listScreens() {
+        QFETCH(int, screen);
+        QFETCH(QSize, size);
+        QVERIFY(m_app);
+        const ListScreen list = screen == 0 ? productsScreen() : screen == 1 ? purchasesScreen() : allSalesScreen();
+        QWidget* window = m_app->window();
         auto* shell = window->findChild<LayoutView*>();
-
-        for (const ListScreen& screen : {productsScreen(), purchasesScreen(), allSalesScreen()}) {
-            for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
-                window->resize(size);
-                QTRY_VERIFY(size.width() >= 768 ? window->size() == size : window->width() < 768);
-                const QString where = size.width() >= 768 ? QStringLiteral("large window") : QStringLiteral("small window");
-                if (screen.inShell) shell->navigator()->push(screen.route);
-                else fire(app.navigator()->pushNamed(screen.route));
-                QTRY_VERIFY_WITH_TIMEOUT(screen.settled() && screen.shown() == 25, 60000);
-                QVERIFY(queueDrained());
-                const int all = screen.total();
-                QVERIFY2(all > kLeastAll, qPrintable(QString::number(all)));
-                measure(window, screen, all, screen.name + QStringLiteral(", All (%1) in a ").arg(all) + where);
-                measure(window, screen, 25, screen.name + QStringLiteral(", back to 25 in a ") + where);
-                QVERIFY(screen.inShell ? shell->navigator()->back() : app.navigator()->goBack());
-                QVERIFY(queueDrained());
-            }
+        QVERIFY(shell);
+        window->resize(size);
+        QTRY_VERIFY(size.width() >= 768 ? window->size() == size : window->width() < 768);
+        const QString where = size.width() >= 768 ? QStringLiteral("large window") : QStringLiteral("small window");
+        const auto open = [&] {
+            if (list.inShell) shell->navigator()->push(list.route);
+            else fire(m_app->navigator()->pushNamed(list.route));
+        };
+        if (list.frameBound) {
+            measure(window, list, open, 25, list.name + QStringLiteral(", opening (25) in a ") + where);
+            if (QTest::currentTestFailed()) return;
+        } else {
+            open();
+            if (!waitFor([&] { return list.settled() && list.shown() == 25; }, QDeadlineTimer(kStepLimitMs), "the first page of 25"))
+                return;
+            QVERIFY(test::queuedEventsHandled());
         }
+        const int all = list.total();
+        QVERIFY2(all > kLeastAll, qPrintable(QString::number(all)));
+        // The choice on the pager; the small product list has none (its cards page through what it
+        // holds), so there the controller is asked as its pager would ask it.
+        const auto choose = [&](const QString& choice, int size) {
+            return [&, choice, size] {
+                if (PaginationWidgetV2* pager = shownPager(window)) pager->choosePageSize(choice);
+                else list.choose(size);
+            };
+        };
+        measure(window, list, choose(QStringLiteral("All"), all), all, list.name + QStringLiteral(", All (%1) in a ").arg(all) + where);
+        if (QTest::currentTestFailed()) return;
+        measure(window, list, choose(QStringLiteral("25"), 25), 25, list.name + QStringLiteral(", back to 25 in a ") + where);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(list.inShell ? shell->navigator()->back() : m_app->navigator()->goBack());
+        QVERIFY(test::queuedEventsHandled());
     }
 };
 

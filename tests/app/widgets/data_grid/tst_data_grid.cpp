@@ -14,6 +14,7 @@
 #include "app/widgets/placeholders.h"
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -331,6 +332,59 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 0; }));
         QCOMPARE(list.grid()->totalPages(), 0);
         timing::setScale(1);
+    }
+
+    // A load shows the loading card; when it ends, a frame over its own model (server-paged, all
+    // rows) shows the same grid again, with the filter typed, the sort chosen and the box typed in
+    // as the user left them, and builds no grid (no gridBuilt); a locally paged one builds anew.
+    void listGridKeepsItsGridAcrossLoads_data() {
+        QTest::addColumn<ListGridVariant>("variant");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("server-paged") << ListGridVariant::serverPaging << true;
+        QTest::newRow("all rows") << ListGridVariant::allRows << true;
+        QTest::newRow("locally paged") << ListGridVariant::localPaging << false;
+    }
+    void listGridKeepsItsGridAcrossLoads() {
+        QFETCH(ListGridVariant, variant);
+        QFETCH(bool, kept);
+        ListGridState state;
+        state.tableColumns = test::salesColumns();
+        state.tableRows.assign(test::salesRows(40));
+        ListGrid list(state, {.variant = variant});
+        QSignalSpy built(&list, &ListGrid::gridBuilt);
+        list.resize(1200, 600);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QPointer<DataGrid> grid = list.grid();
+        QVERIFY(grid);
+        QLineEdit* box = nullptr;
+        for (auto* b : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
+            if (b->isVisible() && !box) box = b;
+        QVERIFY(box);
+        const int column = box->property("filterColumn").toInt();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ra"));
+        box->setCursorPosition(1);
+
+        state.tableLoading.set(true);
+        QVERIFY(!list.grid());
+        QVERIFY(test::waitUntil([&] { return !test::shownAll<CustomLoading>(&list).isEmpty(); }));
+        state.tableRows.assign(test::salesRows(30));
+        state.tableLoading.set(false);
+        QVERIFY(test::queuedEventsHandled());
+        QVERIFY(list.grid());
+        QVERIFY(list.grid()->isVisible());
+        QVERIFY(test::shownAll<CustomLoading>(&list).isEmpty());
+        QCOMPARE(list.grid() == grid.data(), kept);
+        QCOMPARE(built.size(), kept ? 0 : 1);
+        if (!kept) return;
+        // The filter box typed in has its focus and cursor back.
+        auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QVERIFY(list.grid()->isAncestorOf(focused));
+        QCOMPARE(focused->property("filterColumn").toInt(), column);
+        QCOMPARE(focused->cursorPosition(), 1);
+        QCOMPARE(focused->text(), QStringLiteral("ra"));
     }
 
     // The list path a screen copies: its controller's RxList<T> → RecordTableModel<T> → the list

@@ -328,12 +328,25 @@ void DashboardPage::start() {
     rebuild();
 }
 
+bool DashboardPage::outOfSight() {
+    // Out of sight in a shown window (another screen over it, or the other layout chosen): built
+    // again when it shows, not for every change of the lists it reads while the user is elsewhere.
+    if (!window()->isVisible() || isVisible()) return false;
+    m_stale = true;
+    return true;
+}
+
 void DashboardPage::scheduleRebuild() {
+    if (!outOfSight()) queueRebuild();
+}
+
+void DashboardPage::queueRebuild() {
     if (m_pending) return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
         m_pending = false;
-        rebuild();
+        // A screen opened over it since it was asked for (the navigation right after a change).
+        if (!outOfSight()) rebuild();
     });
 }
 
@@ -362,7 +375,7 @@ void DashboardPage::showEvent(QShowEvent* event) {
         m_window = window();
         if (m_window != this) m_window->installEventFilter(this);
     }
-    if (windowHeight() != m_builtForHeight) scheduleRebuild();
+    if (m_stale || windowHeight() != m_builtForHeight) queueRebuild();
 }
 
 bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
@@ -371,6 +384,7 @@ bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DashboardPage::rebuild() {
+    m_stale = false;
     m_builtForHeight = windowHeight();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* content = dashboardController() ? buildContent() : nullptr;

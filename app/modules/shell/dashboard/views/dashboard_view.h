@@ -53,7 +53,10 @@ protected:
 private:
     void rebuild();
     void scheduleRebuild();
+    void queueRebuild();
+    bool outOfSight();  // marks it stale when it is
     bool m_pending = false;
+    bool m_stale = false;  // a change came while it was out of sight
     int m_builtForHeight = 0;
     QPointer<QWidget> m_window;  // watched for height changes
 };

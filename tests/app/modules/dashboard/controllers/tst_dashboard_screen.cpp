@@ -16,6 +16,7 @@
 #include "tests/standin/demo_dashboard.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -286,6 +287,30 @@ private Q_SLOTS:
         view->show();  // and closed again
         QTRY_COMPARE(m_f->server.requestsTo("/api/v1/app/dashboard/report").size(), asked + 1);
         QTRY_COMPARE(c->currentCashBalance.value(), 19999.5);
+    }
+
+    // Out of sight under another page, the dashboard builds nothing for the changes of what it
+    // reads (opening a list over it would pay for it); shown again, it shows them.
+    void outOfSightBuildsOnShow() {
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
+        test::await(c->getDashboardData());
+        QVERIFY(test::queuedEventsHandled());
+        const auto content = [&] { return test::shown(view, QStringLiteral("dashboardLargeContent")); };
+        QPointer<QWidget> before = content();
+        QVERIFY(before);
+        c->salesAmount.set(c->salesAmount.value() + 1);  // a change asked for just before a page opens
+        view->hide();  // a page is opened over it
+        c->currentCashBalance.set(4321.75);
+        QVERIFY(test::queuedEventsHandled());
+        QVERIFY(test::queuedEventsHandled());
+        QVERIFY(before);
+        QCOMPARE(view->findChild<QWidget*>(QStringLiteral("dashboardLargeContent")), before.data());
+        view->show();  // and closed again
+        QTRY_VERIFY(content() && content() != before.data());
     }
 
     void greetingWithoutPermission() {
