@@ -1,6 +1,7 @@
 #include "app/widgets/permission_checker_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
@@ -185,7 +186,8 @@ void PermissionCheckerView::decide() {
     m_stack->setCurrentWidget(granted ? m_child : m_denied);
 }
 
-SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget* parent) : QWidget(parent) {
+SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget* parent, std::function<void()> withoutPageBelow)
+    : QWidget(parent) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     if (!hideAppBar) page->addWidget(topBar(true));
@@ -195,7 +197,13 @@ SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget* parent)
     page->addWidget(deniedText(QStringLiteral("Switch Desktop for Full Functionality"), 20, 600, Qt::AlignCenter));
     page->addWidget(deniedText(QStringLiteral("Desktop Delivers Full Functionality"), 14, 400, Qt::AlignCenter));
     page->addSpacing(16);
-    auto* back = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, std::nullopt, [] { navigatorBack(); },
+    const auto leave = [withoutPageBelow = std::move(withoutPageBelow)] {
+        Navigator* nav = Navigator::instance();
+        const bool pageBelow = nav && (nav->isDialogOnTop() || nav->depth() > 1);
+        if (!pageBelow && withoutPageBelow) withoutPageBelow();
+        else navigatorBack();
+    };
+    auto* back = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, std::nullopt, leave,
                                   {.title = QStringLiteral("Back"), .size = 14, .showBorder = true});
     back->setObjectName(QStringLiteral("back"));
     back->setFixedWidth(100);

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QStackedLayout;
@@ -35,11 +36,14 @@ private:
     QStackedLayout* m_stack;
 };
 
-// "Switch Desktop for Full Functionality" with a "Back" button that closes the current page.
+// "Switch Desktop for Full Functionality" with a "Back" button that closes the current page. A page
+// with nothing below it (a root page) runs `withoutPageBelow` instead, where the owner has a sound way
+// out; without one, Back leaves the root page in place.
 class SwitchToDesktopModView : public QWidget {
     Q_OBJECT
 public:
-    explicit SwitchToDesktopModView(bool hideAppBar = false, QWidget* parent = nullptr);
+    explicit SwitchToDesktopModView(bool hideAppBar = false, QWidget* parent = nullptr,
+                                    std::function<void()> withoutPageBelow = {});
 };
 
 }  // namespace kemora

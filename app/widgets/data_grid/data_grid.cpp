@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 
 namespace kemora {
 
@@ -144,6 +145,26 @@ void DataGrid::build(GridModel* model) {
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, [this] { updateFooters(); });
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, [this] { updateFooters(); });
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, [this] { updateFooters(); });
+    // What the short values need follows the shown rows; a changed row can only widen a column.
+    const auto rowsChanged = [this] {
+        m_valueNeedsKnown = false;
+        applyWidths();
+    };
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, [this, rowsChanged](const QModelIndex& from, const QModelIndex& to) {
+        if (!m_valueNeedsKnown) return;
+        bool wider = false;
+        for (int c = from.column(); c <= to.column() && c < m_valueNeeds.size(); ++c) {
+            if (m_valueNeeds[c] < 0) continue;
+            const int need = valueNeed(c, from.row(), to.row() + 1);
+            if (need < 0) m_valueNeedsKnown = false;  // a text with a space: the column is free text now
+            wider = wider || need > m_valueNeeds[c];
+        }
+        if (wider || !m_valueNeedsKnown) rowsChanged();
+    });
 
     setFilterRowVisible(m_options.filterRow);
     placeColumns();
@@ -162,6 +183,7 @@ DataGrid::~DataGrid() {
     // grid: the proxy would answer the end of the grid's own model with a reset, and the middle pane's
     // bar reports its range as it goes.
     m_views[middlePane]->horizontalScrollBar()->disconnect(this);
+    m_proxy->disconnect(this);
     delete m_proxy;
 }
 
@@ -240,11 +262,68 @@ void DataGrid::applyWidths() {
             }
         }
     }
+    // A short value cut to "02-11-2…" says nothing, while free text still reads when cut: a column of
+    // short values widens to what they need, taking the width first from the columns of free text
+    // (down to their least), then from the short columns' room beyond their need. What is still
+    // missing makes the middle pane scroll sideways. A grid whose values fit keeps its widths.
+    const QList<int>& need = valueNeeds();
+    double missing = 0;
+    for (int c : scaled)
+        if (need[c] > widths[c]) {
+            missing += need[c] - widths[c];
+            widths[c] = need[c];
+        }
+    if (missing > 0 && m_style.options.isScaleMode) {
+        const auto giveDownTo = [&](const std::function<double(int)>& floorOf) {
+            double spare = 0;
+            for (int c : scaled) spare += std::max(0.0, widths[c] - floorOf(c));
+            if (spare <= 0) return;
+            const double take = std::min(missing, spare);
+            for (int c : scaled) widths[c] -= std::max(0.0, widths[c] - floorOf(c)) * take / spare;
+            missing -= take;
+        };
+        giveDownTo([&](int c) { return need[c] < 0 ? least[c] : widths[c]; });
+        if (missing > 0) giveDownTo([&](int c) { return need[c] < 0 ? widths[c] : std::max<double>(need[c], least[c]); });
+    }
     m_applying = true;
     for (int c = 0; c < m_columns.size(); ++c)
         if (!m_hidden[c]) m_views[paneOf(c)]->setColumnWidth(c, int(widths[c]));
     m_applying = false;
     fitPanes();
+}
+
+const QList<int>& DataGrid::valueNeeds() {
+    if (m_valueNeedsKnown && m_valueNeeds.size() == m_columns.size()) return m_valueNeeds;
+    // The first rows stand for the rest: a long list is not measured whole at every load.
+    constexpr int measuredRows = 500;
+    const int rows = std::min(m_proxy->rowCount(), measuredRows);
+    m_valueNeeds = QList<int>(m_columns.size(), -1);
+    for (int c = 0; c < m_columns.size(); ++c) m_valueNeeds[c] = valueNeed(c, 0, rows);
+    m_valueNeedsKnown = true;
+    return m_valueNeeds;
+}
+
+int DataGrid::valueNeed(int column, int fromRow, int toRow) const {
+    const GridColumn& col = m_columns[column];
+    // A painted cell draws what it likes where it likes: its need is not its text's.
+    if (col.painter) return -1;
+    // Longer than a code or a status word, it is free text however it is written.
+    constexpr int shortestFreeText = 25;
+    const bool shortKind = col.kind == GridColumnKind::date || col.kind == GridColumnKind::number;
+    const QFontMetrics metrics(m_style.cellFont, m_views[middlePane]->viewport());
+    int widest = 0;
+    for (int r = std::max(0, fromRow); r < std::min(toRow, m_proxy->rowCount()); ++r) {
+        const QString text = m_proxy->index(r, column).data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        if (!shortKind && (text.size() >= shortestFreeText || std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); })))
+            return -1;
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    if (widest == 0) return 0;
+    // The delegate's padding both sides, the cell's one-pixel gap for its line, a pixel that keeps
+    // the elision from rounding a whole text off, and the box of a checked grid's first column.
+    const int box = column == model()->checkColumn() ? 24 : 0;
+    return widest + 2 * m_style.cellPadding + 2 + box;
 }
 
 void DataGrid::fitPanes() {

@@ -143,6 +143,11 @@ private:
     Pane paneOf(int column) const;
     void placeColumns();
     void applyWidths();
+    // The width in pixels each column's short values need to show whole (a date, a number, a status
+    // word), -1 for a column of free text or a painted one, which gives up width first; worked out
+    // again when the shown rows change.
+    const QList<int>& valueNeeds();
+    int valueNeed(int column, int fromRow, int toRow) const;
     void fitPanes();
     void viewChanged(bool filterChange);
     void showHeaderMenu(Pane pane, const QPoint& pos);
@@ -166,6 +171,8 @@ private:
     Spinner* m_spinner = nullptr;
     QList<bool> m_hidden;
     QHash<QString, int> m_userWidth;
+    QList<int> m_valueNeeds;
+    bool m_valueNeedsKnown = false;
     QHash<QString, GridFilter> m_filters;  // by column key, in the order set
     QStringList m_filterOrder;
     std::optional<GridSort> m_sort;

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -481,6 +482,98 @@ private Q_SLOTS:
         QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
         QCOMPARE(app.navigator()->currentArguments(), QVariant());
+    }
+
+    // The projects list by window width: in the grid every date, status and priority shows whole, as
+    // the grid draws it in its column's width; the names give up width first, and where the columns
+    // need more than the grid has the grid scrolls sideways to its last column (912: the narrowest
+    // window that still shows the grid). At 800 the list is cards, whose chips show whole.
+    void shortValuesWholeByWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cards");
+        QTest::addColumn<bool>("mustScroll");
+        QTest::newRow("1366") << 1366 << false << false;
+        QTest::newRow("1024") << 1024 << false << false;
+        QTest::newRow("912") << 912 << false << true;
+        QTest::newRow("800") << 800 << true << false;
+    }
+    void shortValuesWholeByWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, cards);
+        QFETCH(bool, mustScroll);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
+        QVERIFY(list);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        resize(window, {width, 768});
+        choosePage(window, QStringLiteral("Projects"));
+        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
+        if (cards) {
+            QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectCard")));
+            QVERIFY(!shownChild<QWidget>(window, QStringLiteral("projectsGrid")));
+            for (QLabel* chip : window->findChildren<QLabel*>()) {
+                if (!chip->isVisible() || (chip->objectName() != QLatin1String("statusChip") && chip->objectName() != QLatin1String("deadEnd")))
+                    continue;
+                QVERIFY2(chip->width() >= chip->fontMetrics().horizontalAdvance(chip->text()), qPrintable(chip->text()));
+            }
+            save(window, QStringLiteral("short_values"));
+            return;
+        }
+        QWidget* listGrid = nullptr;
+        QTRY_VERIFY((listGrid = shownChild<QWidget>(window, QStringLiteral("projectsGrid"))));
+        auto* grid = listGrid->findChild<DataGrid*>();
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(list->projects.size()));
+        QTableView* middle = grid->view(DataGrid::middlePane);
+        const QFontMetrics metrics(grid->style().cellFont, middle->viewport());
+        const auto whole = [&] {
+            QStringList cut;
+            for (const char* key : {"startDate", "endDate", "status", "priority"}) {
+                const QString k = QString::fromLatin1(key);
+                const int column = columnIndex(grid->model()->columns(), k);
+                for (int r = 0; r < grid->shown()->rowCount(); ++r) {
+                    // The room the cell's painter elides to: the cell's own rectangle less its padding.
+                    const int room = middle->visualRect(grid->shown()->index(r, column)).width() - 2 * grid->style().cellPadding;
+                    const QString text = grid->shownText(r, k);
+                    if (metrics.elidedText(text, Qt::ElideRight, room) != text)
+                        cut << QStringLiteral("%1 \"%2\" in %3").arg(k, text).arg(room);
+                }
+            }
+            return cut;
+        };
+        QTRY_VERIFY2(whole().isEmpty(), qPrintable(whole().join(QStringLiteral(", "))));
+        QStringList seen;
+        for (int r = 0; r < grid->shown()->rowCount(); ++r) seen << grid->shownText(r, QStringLiteral("status"));
+        QVERIFY2(seen.contains(QStringLiteral("Processing")) && seen.contains(QStringLiteral("Completed")), qPrintable(seen.join('|')));
+        // The names are wider than the short columns wherever there is room to share.
+        QVERIFY(grid->columnWidth(QStringLiteral("name")) >= grid->columnWidth(QStringLiteral("startDate")));
+        int columns = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (!middle->isColumnHidden(c)) columns += middle->columnWidth(c);
+        QScrollBar* side = grid->sideScrollBar();
+        const bool overflows = columns > middle->viewport()->width();
+        if (mustScroll) QVERIFY(overflows);
+        QTRY_COMPARE(side->isVisible(), overflows);
+        save(window, QStringLiteral("short_values"));
+        if (!overflows) return;
+        // Scrolled to its end, the last column stands whole in view.
+        QVERIFY(side->maximum() > 0);
+        side->setValue(side->maximum());
+        const int last = columnIndex(grid->model()->columns(), QStringLiteral("action"));
+        QTRY_COMPARE(middle->columnViewportPosition(last) + middle->columnWidth(last), middle->viewport()->width());
+        save(window, QStringLiteral("short_values_scrolled"));
     }
 
     void barLeadsToTheShell_data() {

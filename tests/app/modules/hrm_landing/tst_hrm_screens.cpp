@@ -8,6 +8,7 @@
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/shell/kit/controllers/session_store.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/routes/my_app.h"
@@ -550,6 +551,58 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(1366, 768));
         QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
         save(window, QStringLiteral("portal_light_after_sign_out_%1_1366x768").arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in")));
+    }
+
+    // At desktop widths the portal's landing shows only the notice to use a small window, and it is
+    // the root page: its "Back" signs out of the portal (the account stays saved) and returns to the
+    // sign-in page, from which the next sign-in works.
+    void portalBackAtDesktopWidthSignsOut() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        const QSize size(1366, 768);
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resizeUntilHeld(window, size);
+        auto find = [&](const char* name) { return visibleNamed(window, QString::fromLatin1(name)); };
+        const auto signIn = [&](const QString& number) {
+            QTRY_VERIFY(find("addAccountButton") && !find("loadingOverlay"));
+            click(find("addAccountButton"));
+            QTRY_VERIFY(find("phoneField") && find("platformSwitch"));
+            if (find("platformSwitch")->accessibleName() == QLatin1String("HRM My-Portal")) click(find("platformSwitch"));
+            QCOMPARE(visibleNamed<QLabel>(window, QStringLiteral("signInPlatform"))->text(), QStringLiteral("HRM My-Portal"));
+            auto* field = find("phoneField")->findChild<QLineEdit*>();
+            field->setFocus();
+            QTest::keyClicks(field, number);
+            QTest::keyClick(field, Qt::Key_Return);
+            QTRY_VERIFY(find("otpBoxes"));
+            QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+            QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+            QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
+        };
+        signIn(QStringLiteral("9000000011"));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f.state->hrmUser.value().firstName.value_or(QString()), QStringLiteral("Hari"));
+        QVERIFY(f.store->contains(QString::fromLatin1(SessionStore::kIsLogin)));
+        QVERIFY(find("back"));
+        save(window, QStringLiteral("portal_desktop_notice_1366x768"));
+        click(find("back"));
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/auth")});
+        QTRY_VERIFY(find("addAccountButton") && !find("loadingOverlay"));
+        QVERIFY(f.state->token.value().isEmpty());
+        QVERIFY(f.state->userType.value().isEmpty());
+        QVERIFY(!f.state->hrmUser.value().firstName.has_value());
+        QVERIFY(!f.store->contains(QString::fromLatin1(SessionStore::kIsLogin)));
+        save(window, QStringLiteral("portal_back_to_sign_in_1366x768"));
+        signIn(QStringLiteral("9000000012"));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f.state->userType.value(), QStringLiteral("kemora_hrm_user"));
+        QCOMPARE(f.state->hrmUser.value().firstName.value_or(QString()), QStringLiteral("Hema"));
+        QVERIFY(f.store->contains(QString::fromLatin1(SessionStore::kIsLogin)));
     }
 
     void portalPunchReachesTheBackOffice() {

@@ -104,7 +104,12 @@ QWidget* portalLargeLayout(QWidget* context) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(myPortalAppBarLargeScreen(context));
-    column->addWidget(new SwitchToDesktopModView(true, page), 1);
+    // The landing is the portal's root page: with no page to close, Back ends the portal session and
+    // returns to the sign-in page, keeping the saved account as the portal's own sign-out's "Yes" does.
+    column->addWidget(new SwitchToDesktopModView(true, page, [] {
+                          if (auto* s = Registry::instance().findIfRegistered<UserstateController>()) s->signOut(true);
+                      }),
+                      1);
     return page;
 }
 
