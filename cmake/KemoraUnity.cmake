@@ -41,6 +41,27 @@ function(_kemora_path_hash out path)
   set(${out} ${number} PARENT_SCOPE)
 endfunction()
 
+# The moc output of a source's own header (`x.h` beside `x.cpp`, when it declares a Q_OBJECT, Q_GADGET
+# or Q_NAMESPACE), as an include line for the source's batch, or nothing. Automoc puts every moc output
+# that no source includes into one mocs_compilation.cpp per target: for kemora_ui some 500 of them,
+# which parsed every header of the library again in one translation unit, the longest compile of the
+# build. Included in the batch, the moc code is compiled where its header is parsed already. A header
+# that gains a macro later only goes to mocs_compilation.cpp until the next configure.
+function(_kemora_batch_moc out rel)
+  set(${out} "" PARENT_SCOPE)
+  string(REGEX REPLACE "\\.cpp$" ".h" header "${rel}")
+  if(NOT EXISTS "${CMAKE_SOURCE_DIR}/${header}")
+    return()
+  endif()
+  file(STRINGS "${CMAKE_SOURCE_DIR}/${header}" macros
+       REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_NAMESPACE_EXPORT)([^A-Za-z0-9_]|$)" LIMIT_COUNT 1)
+  if(macros)
+    get_filename_component(dir "${header}" DIRECTORY)
+    get_filename_component(base "${header}" NAME_WE)
+    set(${out} "#include \"${dir}/moc_${base}.cpp\"\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(kemora_unity target)
   if(NOT KEMORA_UNITY)
     return()
@@ -91,6 +112,7 @@ function(kemora_unity target)
 
   set(batch_files)
   set(content "")
+  set(mocs "")
   set(size 0)
   set(whole "")
   foreach(i RANGE ${last})
@@ -102,6 +124,8 @@ function(kemora_unity target)
     endif()
     string(APPEND content "#include \"${rel}\"\n")
     string(APPEND whole "#include \"${rel}\"\n")
+    _kemora_batch_moc(moc "${rel}")
+    string(APPEND mocs "${moc}")
     math(EXPR size "${size} + 1")
     # A cut after this file when its hash is the least of its whole neighbourhood (so none within
     # the window of either end of the list, whose last file closes the last batch).
@@ -120,9 +144,10 @@ function(kemora_unity target)
     endif()
     if(cut OR size GREATER_EQUAL longest OR i EQUAL last)
       set(file "${CMAKE_BINARY_DIR}/unity/${target}_${name}.cpp")
-      file(CONFIGURE OUTPUT "${file}" CONTENT "${content}" @ONLY)
+      file(CONFIGURE OUTPUT "${file}" CONTENT "${content}${mocs}" @ONLY)
       list(APPEND batch_files "${file}")
       set(content "")
+      set(mocs "")
       set(size 0)
     endif()
   endforeach()

@@ -105,23 +105,30 @@ private Q_SLOTS:
         QTest::mouseClick(repair, Qt::LeftButton);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
-        QAbstractButton* open = nullptr;
+        // The card as shown: looked up again on every try, since the list may be built more than
+        // once while it loads, and a card found early may be one that is replaced.
+        QWidget* card = nullptr;
+        QLabel* customer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
+            card = nullptr;
+            customer = nullptr;
             for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("openJobSheet")))
-                if (b->accessibleName() == QLatin1String("Open JS-106")) open = b;
-            return open != nullptr;
+                if (b->accessibleName() == QLatin1String("Open JS-106")) {
+                    QLabel* fact = b->parentWidget()->findChild<QLabel*>(QStringLiteral("fact Customer:"));
+                    if (fact && fact->isVisible()) {
+                        card = b->parentWidget();
+                        customer = fact;
+                    }
+                }
+            return customer != nullptr;
         }(), 10000);
         // A tap on the card's texts (not only its gaps) opens it: pressed in the window, where the
         // widget under the pointer takes the click.
-        QWidget* card = open->parentWidget();
         for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
             if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
                 scroll->ensureWidgetVisible(card);
                 break;
             }
-        // The card lays its facts out once it has its width: wait for that, not for a fixed time.
-        QLabel* customer = nullptr;
-        QTRY_VERIFY((customer = card->findChild<QLabel*>(QStringLiteral("fact Customer:"))) && customer->isVisible());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, customer->mapTo(window, customer->rect().center()));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-details"));
         auto* c = Registry::instance().find<RepairDetailsController>();

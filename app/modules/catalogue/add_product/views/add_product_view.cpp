@@ -542,7 +542,7 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
 // ---- large layout -------------------------------------------------------------------------------
 
 AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bool rightColumn, QWidget* parent)
-    : QWidget(parent), m_c(c) {
+    : QWidget(parent) {
     setObjectName(rightColumn ? QStringLiteral("AddProductLargeScreenView") : QStringLiteral("AddProductMediumScreenView"));
     Ctl self(c);
     auto* outer = new QHBoxLayout(this);

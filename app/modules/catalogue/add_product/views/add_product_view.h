@@ -35,7 +35,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AddProductController* m_c;
     QWidget* m_overlay = nullptr;
 };
 

@@ -40,7 +40,6 @@ private:
     QLabel* m_purchaseTotal = nullptr;
     QLabel* m_itemTotal = nullptr;
     QLabel* m_chargeTotal = nullptr;
-    QWidget* m_methodBox = nullptr;
 };
 
 class AddLandedCostVoucherSmallView : public QWidget {
