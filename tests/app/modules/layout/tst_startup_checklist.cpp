@@ -6,6 +6,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "tests/support/test_server.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -13,6 +14,7 @@
 #include <QCoro/QCoroSignal>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_startup_checklist {
@@ -136,6 +138,28 @@ private Q_SLOTS:
         StartupHelper::setStatusHandler(QStringLiteral("Brands"), QStringLiteral("completed"));
         clock->advance(2000);
         QVERIFY(model().isCompleted);
+    }
+
+    // On the real timer with a timing scale faster than the clock (the tests' own), the eight rounds
+    // pass in a blink: a load that answers after them, within the real sixteen seconds, still
+    // completes the checklist instead of leaving it given up.
+    void aLoadLateForFastRoundsStillCompletes() {
+        StartupHelper::setSleeper({});
+        const double was = timing::scale();
+        timing::setScale(0.01);
+        const auto restore = qScopeGuard([was] { timing::setScale(was); });
+        StartupHelper::handleLoading(QStringLiteral("kemora_user"));
+        completeAll();
+        StartupHelper::setStatusHandler(QStringLiteral("Brands"), QStringLiteral("loading"));
+        int rounds = 0;  // each round of the poller tells the model once
+        QObject context;
+        state->startupControllerModel.subscribe(&context, [&rounds] { ++rounds; });
+        QTRY_VERIFY(rounds > StartupHelper::kPollCount);
+        QVERIFY(!model().isError);
+        QVERIFY(model().isLoading);
+        StartupHelper::setStatusHandler(QStringLiteral("Brands"), QStringLiteral("completed"));
+        QTRY_VERIFY(model().isCompleted);
+        QVERIFY(!model().isError);
     }
 
     void aNewRunStopsTheStalePoller() {

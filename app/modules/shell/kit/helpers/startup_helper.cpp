@@ -6,6 +6,7 @@
 #include "app/platform/timing.h"
 
 #include <QCoro/QCoroTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
 #include <QTimer>
@@ -140,7 +141,14 @@ QCoro::Task<> StartupHelper::doHandler() {
         m.isLoading = true;
         m.isError = false;
     });
-    for (int poll = 0; poll < kPollCount; ++poll) {
+    // The checklist gives up after its eight rounds, and never before their sixteen seconds have
+    // passed on the clock: where the timers run faster than the clock (a test's timing scale), the
+    // rounds go by in a blink, and a load still on its way on a busy machine is not a failed one.
+    // At the real timing the two come together. An injected sleeper counts its rounds alone.
+    QElapsedTimer window;
+    window.start();
+    const qint64 windowMs = qint64(kPollIntervalMs) * kPollCount;
+    for (int poll = 0;; ++poll) {
         auto wait = g_sleeper ? g_sleeper(kPollIntervalMs) : realSleep(kPollIntervalMs);
         co_await std::move(wait);
         // A newer run owns the model now: this poller stops without touching it.
@@ -153,19 +161,21 @@ QCoro::Task<> StartupHelper::doHandler() {
             if (line.status == QLatin1String("error")) errors.append(line.name);
         }
         const bool allDone = completed == model.itemLines.size();
+        const bool last = poll >= kPollCount - 1 && (g_sleeper || window.elapsed() >= windowMs);
         state->startupControllerModel.update([&](StartupControllerModel& m) {
             m.errors = errors;
             if (allDone) {
                 m.isCompleted = true;
                 m.isLoading = false;
                 m.isError = false;
-            } else if (poll == kPollCount - 1) {
+            } else if (last) {
                 m.isError = true;
                 m.isLoading = false;
             }
         });
-        if (allDone) co_return;
-        if (!errors.isEmpty()) handleErroredProcess();
+        if (allDone || last) co_return;
+        // The loads in error run again once a round, as many times as the rounds.
+        if (!errors.isEmpty() && poll < kPollCount) handleErroredProcess();
     }
 }
 
