@@ -8,6 +8,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/platform/http_overrides.h"
@@ -15,6 +16,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -582,6 +585,66 @@ private Q_SLOTS:
     }
 
     // Sales and products come from the long-lived lists, at most 20.
+    // The picker opened before the kind's samples came (they are asked for when the kind is chosen)
+    // shows them when they come, for every kind, as it does for vouchers.
+    void pickerShowsSamplesThatComeAfterItOpens_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Invoice") << int(TemplateTypes::Invoice);
+        QTest::newRow("JobSheet") << int(TemplateTypes::JobSheet);
+        QTest::newRow("Barcode") << int(TemplateTypes::Barcode);
+        QTest::newRow("PurchaseVoucher") << int(TemplateTypes::PurchaseVoucher);
+        QTest::newRow("KOT") << int(TemplateTypes::KOT);
+    }
+    void pickerShowsSamplesThatComeAfterItOpens() {
+        QFETCH(int, kind);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Gallery")));
+        auto* c = openedGallery();
+        c->selectedType.set(kind);
+        c->sampleSales.assign({});
+        c->sampleJobSheets.assign({});
+        c->sampleProducts.assign({});
+        c->samplePurchases.assign({});
+        c->sampleKots.assign({});
+        invoice_gallery::openSamplePicker(c, template_model::templateModelFromServerJson(templateJson("tpl", "X", 1, false)));
+        QWidget* picker = nullptr;
+        QTRY_VERIFY((picker = test::shown(host.host(), QStringLiteral("gallerySamplePicker"))) != nullptr);
+        QVERIFY(!test::shown(picker, QStringLiteral("pickerRow")));
+        switch (TemplateTypes(kind)) {
+        case TemplateTypes::Invoice: {
+            SaleModel sale;
+            sale.invoiceNo = QStringLiteral("SA-7");
+            c->sampleSales.assign({sale});
+            break;
+        }
+        case TemplateTypes::JobSheet: {
+            JobSheetModel jobSheet;
+            jobSheet.jobSheetNo = QStringLiteral("JS-1");
+            c->sampleJobSheets.assign({jobSheet});
+            break;
+        }
+        case TemplateTypes::Barcode: {
+            ProductModel product;
+            product.name = QStringLiteral("Tea");
+            c->sampleProducts.assign({product});
+            break;
+        }
+        case TemplateTypes::PurchaseVoucher: {
+            PurchaseModel purchase;
+            purchase.voucherNo = QStringLiteral("PU-1");
+            c->samplePurchases.assign({purchase});
+            break;
+        }
+        default: {
+            KotModel kot;
+            kot.kotNo = QStringLiteral("K-1");
+            c->sampleKots.assign({kot});
+            break;
+        }
+        }
+        QTRY_VERIFY(test::shown(picker, QStringLiteral("pickerRow")));
+    }
+
     void samplesFromLongLivedLists_data() {
         QTest::addColumn<int>("count");
         QTest::newRow("35") << 35;

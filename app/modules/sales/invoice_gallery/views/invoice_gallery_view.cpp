@@ -408,6 +408,11 @@ public:
             // Only this picker follows its lists and the voucher kind while open.
             for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->voucherTab, &c->samplePayments, &c->sampleReceipts, &c->sampleJournals})
                 rx->subscribe(this, [this] { fillRows(); });
+        } else {
+            // The samples of the other kinds may still be on their way when the picker opens (they are
+            // asked for when the kind is chosen): it shows them when they come.
+            for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->sampleSales, &c->sampleJobSheets, &c->sampleProducts, &c->samplePurchases, &c->sampleKots})
+                rx->subscribe(this, [this] { fillRows(); });
         }
         auto* scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
