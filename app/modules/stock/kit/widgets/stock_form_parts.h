@@ -5,6 +5,8 @@
 // its focus order and its foot.
 #pragma once
 
+#include "app/helpers/document_lines/document_lines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,10 +29,6 @@ class RxNotifier;
 class FocusNode;
 class TextController;
 struct PickerBinding;
-namespace document_lines {
-class EntryRow;
-class LineFields;
-}  // namespace document_lines
 }  // namespace kemora
 
 namespace kemora::stock_kit {
