@@ -4,6 +4,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_transfer/bindings/stock_transfer_binding.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -40,8 +41,6 @@ namespace kemora::stock_transfer {
 
 namespace {
 
-const QColor kTransferOrange = QColor::fromRgba(0xFFF5A623);
-constexpr int kTransferRound = 28;
 const QString kTransferTitle = QStringLiteral("Stock Transfer");
 
 StockTransferController* transferList() {
@@ -54,82 +53,22 @@ QString transferCurrencySymbol() {
     return s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
 }
 
-QRect transferButton(const QRect& cell, bool edit) {
-    const int gap = 12;
-    const int left = cell.center().x() - kTransferRound - gap / 2;
-    return QRect(edit ? left : left + kTransferRound + gap, cell.center().y() - kTransferRound / 2, kTransferRound, kTransferRound);
-}
-
 void paintTransferActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
-    if (row.id.isEmpty()) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (bool edit : {true, false}) {
-        const QRect r = transferButton(cell, edit);
-        p.setPen(Qt::NoPen);
-        p.setBrush(edit ? ThemeHelper::primaryColor() : kTransferOrange);
-        p.drawEllipse(r);
-        p.drawPixmap(r.adjusted(6, 6, -6, -6),
-                     iconPixmap(edit ? IconKind::edit : IconKind::remove, Qt::white, kTransferRound - 12, p.device()->devicePixelRatioF()));
-    }
-    p.restore();
+    stock_kit::paintEditDeleteRounds(p, cell, row, ThemeHelper::primaryColor());
 }
-
-class TransferActionTap : public QObject {
-public:
-    TransferActionTap(ListGrid* list, StockTransferController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const QRect cell = tap->view->visualRect(tap->index);
-        if (transferButton(cell, true).contains(tap->pos)) m_c->edit(id);
-        else if (transferButton(cell, false).contains(tap->pos)) m_c->deleteHandler(id);
-        return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<StockTransferController> m_c;
-    QPointer<DataGrid> m_grid;
-};
 
 QWidget* transferBar(StockTransferController* c, bool large) {
     QPointer<StockTransferController> self(c);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = new CustomText(QStringLiteral("Stock Transfers"), {.size = 16, .weight = 500});
-    title->setObjectName(QStringLiteral("listTitle"));
-    bar->addWidget(title);
-    bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getData()); }, false);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
+    stock_kit::ListBarOptions o{.title = QStringLiteral("Stock Transfers"), .refresh = [self] { if (self) fire(self->getData()); }};
     if (large) {
-        auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(kTransferTitle, self->grid.gridState())); });
-        pdf->setObjectName(QStringLiteral("pdfButton"));
-        bar->addWidget(pdf);
-        auto* excel = new ExcelButton([self] {
-            if (!self) return;
-            const SessionState* s = SessionState::current();
-            fire(ExportHelper().plutoToExcel(kTransferTitle, self->grid.gridState(), {QStringLiteral("qty"), QStringLiteral("amount")},
-                                             s ? s->business.value().name.value_or(QString()) : QString()));
-        });
-        excel->setObjectName(QStringLiteral("excelButton"));
-        bar->addWidget(excel);
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); },
-                                      .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6});
-        add->setObjectName(QStringLiteral("newButton"));
-        bar->addWidget(add);
+        o.grid = &c->grid;
+        o.controller = c;
+        o.exportTitle = kTransferTitle;
+        o.excelTotals = {QStringLiteral("qty"), QStringLiteral("amount")};
+        o.addTitle = QStringLiteral("Add");
+        o.add = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); };
     }
+    auto* bar = stock_kit::listBar(sales::backControl(), o);
     auto* holder = new QWidget;
     holder->setLayout(bar);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -151,7 +90,12 @@ QWidget* transferLargeView() {
     auto* rows = recordRows(columns, c->stockTransfers, [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) { return stockTransferRow(cols, r, int(i) + 1); }, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
-    new TransferActionTap(list, c);
+    QPointer<StockTransferController> self(c);
+    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
+        const QRect cell = tap.view->visualRect(tap.index);
+        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos)) self->edit(id);
+        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos)) self->deleteHandler(id);
+    });
     column->addWidget(list, 1);
     return view;
 }
@@ -192,7 +136,7 @@ QWidget* transferCard(StockTransferController* c, int index) {
         b->setObjectName(edit ? QStringLiteral("transferEdit") : QStringLiteral("transferDelete"));
         b->setFixedSize(36, 36);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 18px; }")
-                             .arg(edit ? ThemeHelper::primaryColor().name() : kTransferOrange.name()));
+                             .arg(edit ? ThemeHelper::primaryColor().name() : stock_kit::deleteRoundColor().name()));
         QObject::connect(b, &QPushButton::clicked, card, [self, id, edit] {
             if (!self) return;
             if (edit) self->edit(id);
