@@ -1,0 +1,47 @@
+// What the journal, payment and receipt voucher screens build alike: the title rows of the large and
+// the small layouts, the small layout's lines card and its line tiles, the line sheet's note. Each
+// form keeps its fields, its totals and what its lines do.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace kemora::vouchers_kit {
+
+// A tile of the small layouts: a tap anywhere but on its button runs `onTap`.
+class TapTile : public QFrame {
+public:
+    explicit TapTile(std::function<void()> onTap, QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_onTap;
+};
+
+// A label in bold, named `name`.
+QLabel* boldLabel(const QString& text, const QString& name = {});
+
+// The large layout's row above the form: `back`, then `title` (named "voucherTitle").
+QHBoxLayout* largeTitleRow(QWidget* back, const QString& title);
+// The small layout's: `back`, then `title` centred.
+QHBoxLayout* smallTitleRow(QWidget* back, const QString& title);
+
+// The small layout's card of lines, named `name`: the "Perticulars" and "Amount" band over `tiles`.
+QFrame* linesCard(const QString& name, QVBoxLayout* tiles);
+
+// A line's tile, named `name`: the account (named `accountName`) in bold over the narration in grey,
+// then `amount` and `remove`.
+TapTile* lineTile(const QString& name, std::function<void()> onTap, const QString& account, const QString& accountName,
+                  const QString& narration, QLabel* amount, QWidget* remove);
+
+// The line sheet's note that what is changed is kept.
+QLabel* autosaveNote();
+
+}  // namespace kemora::vouchers_kit
