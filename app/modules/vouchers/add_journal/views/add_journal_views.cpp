@@ -266,19 +266,14 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     root->addLayout(vouchers_kit::smallTitleRow(add_purchase::formBackArrow(),
                                                 c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    const vouchers_kit::SmallBody small = vouchers_kit::smallBody();
+    QScrollArea* scroll = small.scroll;
+    QWidget* body = small.body;
+    QVBoxLayout* column = small.column;
     QPointer<AddJournalController> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("journalEntryCard"));
-    card->setFrameShape(QFrame::StyledPanel);
-    auto* cv = new QVBoxLayout(card);
+    QFrame* card = vouchers_kit::entryCard(QStringLiteral("journalEntryCard"));
+    auto* cv = static_cast<QVBoxLayout*>(card->layout());
     auto* first = new QHBoxLayout;
     FocusNode* accountFocus = &entry.focus(VoucherForm::kAccountFocus);
     DropDownOptions options;
@@ -310,9 +305,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
         if (guard) guard->addNewLinetHandler();
     });
     second->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
-    auto* plus = new QPushButton(QStringLiteral("+"));
-    plus->setObjectName(QStringLiteral("addLineButton"));
-    plus->setFixedSize(40, 34);
+    QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard, plus] {
         if (!guard) return;
         plus->clearFocus();
@@ -332,20 +325,13 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
-    m_total = new QLabel;
-    m_total->setObjectName(QStringLiteral("voucherTotal"));
-    m_total->setAlignment(Qt::AlignCenter);
-    m_total->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+    m_total = vouchers_kit::smallTotal(QStringLiteral("font-size: 20px; font-weight: 700;"));
     root->addWidget(m_total);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 12);
-    buttons->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); }), 1);
     QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
         if (guard) openVoucherSaveSheet(guard);
     });
     disableWhile(save, c->isSaving);
-    buttons->addWidget(save, 1);
-    root->addLayout(buttons);
+    root->addLayout(vouchers_kit::smallButtons(voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); }), save));
 
     // The journal has no save key: Alt+Enter does nothing.
     installVoucherKeys(this, {.altEnter = [] {}});

@@ -276,21 +276,15 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
                                                 payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
                                                         : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("voucherSmallScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    const vouchers_kit::SmallBody small = vouchers_kit::smallBody(QStringLiteral("voucherSmallScroll"));
+    QScrollArea* scroll = small.scroll;
+    QWidget* body = small.body;
+    QVBoxLayout* column = small.column;
 
     QPointer<PartyVoucherController> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("voucherEntryCard"));
-    card->setFrameShape(QFrame::StyledPanel);
-    auto* cv = new QVBoxLayout(card);
+    QFrame* card = vouchers_kit::entryCard(QStringLiteral("voucherEntryCard"));
+    auto* cv = static_cast<QVBoxLayout*>(card->layout());
     auto* cash = PaymentAccountDropDownSearch(
         [guard] { return guard ? guard->paymentAccounts().value() : QList<AccountModel>(); },
         PickerBinding{&c->paymentAccountController, &c->paymentAccountFocusNode, nullptr},
@@ -319,9 +313,7 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
         if (guard) guard->addNewLinetHandler();
     });
     row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
-    auto* plus = new QPushButton(QStringLiteral("+"));
-    plus->setObjectName(QStringLiteral("addLineButton"));
-    plus->setFixedSize(40, 34);
+    QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard] {
         if (!guard) return;
         guard->addNewLinetHandler();
@@ -337,20 +329,13 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
-    m_total = new QLabel;
-    m_total->setObjectName(QStringLiteral("voucherTotal"));
-    m_total->setAlignment(Qt::AlignCenter);
-    m_total->setStyleSheet(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
+    m_total = vouchers_kit::smallTotal(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
     root->addWidget(m_total);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 12);
-    buttons->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm), 1);
     QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
         if (guard) openVoucherSaveSheet(guard);
     });
     disableWhile(save, c->isSaving);
-    buttons->addWidget(save, 1);
-    root->addLayout(buttons);
+    root->addLayout(vouchers_kit::smallButtons(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm), save));
 
     // Alt+Enter saves on the large layouts only: here it does nothing.
     installVoucherKeys(this, {.altEnter = [] {}});

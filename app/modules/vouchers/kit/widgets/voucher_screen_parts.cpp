@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::vouchers_kit {
@@ -45,6 +47,49 @@ QHBoxLayout* smallTitleRow(QWidget* back, const QString& title) {
     top->addWidget(label, 1, Qt::AlignCenter);
     top->addSpacing(36);
     return top;
+}
+
+SmallBody smallBody(const QString& scrollName) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(scrollName);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 0, 12, 12);
+    column->setSpacing(10);
+    return {scroll, body, column};
+}
+
+QFrame* entryCard(const QString& name) {
+    auto* card = new QFrame;
+    card->setObjectName(name);
+    card->setFrameShape(QFrame::StyledPanel);
+    new QVBoxLayout(card);
+    return card;
+}
+
+QPushButton* entryPlusButton() {
+    auto* plus = new QPushButton(QStringLiteral("+"));
+    plus->setObjectName(QStringLiteral("addLineButton"));
+    plus->setFixedSize(40, 34);
+    return plus;
+}
+
+QLabel* smallTotal(const QString& styleSheet) {
+    auto* total = new QLabel;
+    total->setObjectName(QStringLiteral("voucherTotal"));
+    total->setAlignment(Qt::AlignCenter);
+    total->setStyleSheet(styleSheet);
+    return total;
+}
+
+QHBoxLayout* smallButtons(QWidget* cancel, QWidget* save) {
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 4, 12, 12);
+    buttons->addWidget(cancel, 1);
+    buttons->addWidget(save, 1);
+    return buttons;
 }
 
 QFrame* linesCard(const QString& name, QVBoxLayout* tiles) {

@@ -9,6 +9,8 @@
 
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace kemora::vouchers_kit {
@@ -32,6 +34,25 @@ QLabel* boldLabel(const QString& text, const QString& name = {});
 QHBoxLayout* largeTitleRow(QWidget* back, const QString& title);
 // The small layout's: `back`, then `title` centred.
 QHBoxLayout* smallTitleRow(QWidget* back, const QString& title);
+
+// The small layout's scrolling body (the scroll named `scrollName`): the caller fills `column` and then
+// sets `body` into `scroll`.
+struct SmallBody {
+    QScrollArea* scroll;
+    QWidget* body;
+    QVBoxLayout* column;
+};
+SmallBody smallBody(const QString& scrollName = {});
+
+// The small layout's entry card, named `name`, with its column of fields as its layout.
+QFrame* entryCard(const QString& name);
+// The entry card's "+" button ("addLineButton").
+QPushButton* entryPlusButton();
+
+// The small layout's total under the body, in `styleSheet`, named "voucherTotal".
+QLabel* smallTotal(const QString& styleSheet);
+// The small layout's foot: `cancel` and `save`, side by side.
+QHBoxLayout* smallButtons(QWidget* cancel, QWidget* save);
 
 // The small layout's card of lines, named `name`: the "Perticulars" and "Amount" band over `tiles`.
 QFrame* linesCard(const QString& name, QVBoxLayout* tiles);
