@@ -2,6 +2,8 @@
 // switch-to-desktop notice below.
 #pragma once
 
+#include "app/modules/stock/kit/widgets/stock_form_parts.h"
+
 #include <QWidget>
 
 class QGridLayout;
@@ -19,14 +21,11 @@ public:
     explicit AddStockAdjustmentView(QWidget* parent = nullptr);
 };
 
-class AddStockAdjustmentLargescreenView : public QWidget {
+// Arrow Down and Up move to the next and the previous field (the scrolling table would take them).
+class AddStockAdjustmentLargescreenView : public stock_kit::LinesFormPage {
     Q_OBJECT
 public:
     explicit AddStockAdjustmentLargescreenView(AddStockAdjustmentController* controller, QWidget* parent = nullptr);
-
-protected:
-    // Arrow Down and Up move to the next and the previous field (the scrolling table would take them).
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuildLines();

@@ -20,13 +20,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,22 +34,7 @@ namespace {
 using stock_journal_voucher_model::kConsumed;
 using stock_journal_voucher_model::kGenerated;
 
-QLabel* journalHeading(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    return l;
-}
-
 QList<DropDownItem> journalTypes() { return dropDownItems({QString(kGenerated), QString(kConsumed)}); }
-
-QWidget* journalNotice() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("journalNotice"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new SwitchToDesktopModView(false), 1);
-    return page;
-}
 
 QString twoPlaces(double v) { return QString::number(v, 'f', 2); }
 
@@ -71,53 +53,30 @@ AddStockJournalView::AddStockJournalView(QWidget* parent) : QWidget(parent) {
     askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* layouts = new ResponsiveWidget([c] { return new AddStockJournalLargeScreenView(c); }, nullptr, [] { return journalNotice(); });
+    auto* layouts = new ResponsiveWidget([c] { return new AddStockJournalLargeScreenView(c); }, nullptr, [] { return stock_kit::desktopNotice(QStringLiteral("journalNotice")); });
     layout->addWidget(new PermissionCheckerView(AddStockJournalController::getPermissions(c->isEdit.value()), layouts, true));
 }
 
 AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalController* controller, QWidget* parent)
-    : QWidget(parent), m_c(controller) {
+    : LinesFormPage(parent), m_c(controller) {
     setObjectName(QStringLiteral("AddStockJournalLargeScreenView"));
     QPointer<AddStockJournalController> c(m_c);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setFixedWidth(36);
-    connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
-    top->addWidget(back);
-    auto* title = new QLabel;
-    title->setObjectName(QStringLiteral("formTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: 600;"));
+    auto* title = stock_kit::formTitle(QStringLiteral("font-size: 16pt; font-weight: 600;"));
     auto titleText = [this, title] { title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Stock Journal") : QStringLiteral("Add Stock Journal")); };
     m_c->isEdit.subscribe(title, titleText);
     titleText();
-    top->addWidget(title);
-    top->addStretch(1);
-    root->addLayout(top);
+    root->addLayout(stock_kit::formTopBar(this, title));
 
-    auto* body = new QWidget;
-    auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->setSpacing(0);
-    root->addWidget(body, 1);
+    QVBoxLayout* bodyColumn = stock_kit::formBody(root);
 
     // Header: Date, Consumed Location, Generated Location, Narration (2 : 2 : 2 : 3).
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(12, 4, 12, 8);
-    header->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName(QStringLiteral("journalDate"));
-    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
-    keepDateText(date);
-    date->installEventFilter(this);
-    connect(date, &QLineEdit::returnPressed, this, [c] {
-        if (c) c->consumedLocationFocusNode.requestFocus();
-    });
+    auto* header = stock_kit::formHeaderRow();
+    auto* date = stock_kit::formDateField(this, QStringLiteral("journalDate"), &m_c->dateController, &m_c->dateFocusNode, m_c,
+                                          &m_c->consumedLocationFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
     auto location = [c](Rx<QString>& value, FocusNode* focus, FocusNode* next, const char* name) {
         auto* list = LocationIdDropDown(
@@ -141,30 +100,16 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
                                                       "generatedLocation"),
                                              {.isRequired = true}),
                       2);
-    auto* narration = new QLineEdit;
-    narration->setObjectName(QStringLiteral("journalNarration"));
-    bindLineEdit(narration, &m_c->narrationController, &m_c->narrationFocusNode);
-    narration->installEventFilter(this);
+    auto* narration = stock_kit::formTextField(this, QStringLiteral("journalNarration"), &m_c->narrationController, &m_c->narrationFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Narration"), narration), 3);
     bodyColumn->addLayout(header);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* scrolled = new QWidget;
-    auto* scrolledColumn = new QVBoxLayout(scrolled);
-    scrolledColumn->setContentsMargins(0, 0, 0, 0);
     m_lines = new QWidget;
     m_lines->setObjectName(QStringLiteral("journalLines"));
-    scrolledColumn->addWidget(m_lines);
-    scrolledColumn->addStretch(1);
-    scroll->setWidget(scrolled);
-    bodyColumn->addWidget(scroll, 1);
+    bodyColumn->addWidget(stock_kit::linesScroll(m_lines), 1);
     // The table is built again when a line comes or goes; a line's new figures only redraw the totals.
     const RxNotifier* lines = m_c->itemLines.notifier();
-    connect(lines, &RxNotifier::inserted, this, [this] { rebuildLines(); });
-    connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
-    connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
+    stock_kit::rebuildOnLineCount(this, lines, [this] { rebuildLines(); });
     connect(lines, &RxNotifier::replaced, this, [this](qsizetype i) {
         if (i >= m_c->itemLines.size()) return;
         const auto& line = m_c->itemLines.at(i);
@@ -189,62 +134,28 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
     cancel->setFixedSize(200, 45);
     connect(cancel, &QPushButton::clicked, this, [] { guardedBack(); });
     foot->addWidget(cancel);
-    auto* save = new QPushButton(QStringLiteral("Save"));
-    save->setObjectName(QStringLiteral("saveButton"));
-    save->setFixedSize(200, 45);
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }"
-                                       "QPushButton:disabled { background: rgba(128,128,128,120); }")
-                            .arg(ThemeHelper::primaryColor().name()));
+    auto* save = stock_kit::formSaveButton(QStringLiteral("Save"), QSize(200, 45), m_c->isSaving);
     connect(save, &QPushButton::clicked, this, [c] {
         if (c) fire(c->saveButtonHandler());
     });
-    disableWhile(save, m_c->isSaving);
     foot->addWidget(save);
     root->addLayout(foot);
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [c] {
-            if (c) fire(c->saveButtonHandler());
-        });
-    }
-    new kemora::LoadingOverlay(m_c->isLoading, body);
+    stock_kit::addSaveShortcuts(this, [c] {
+        if (c) fire(c->saveButtonHandler());
+    });
+    new kemora::LoadingOverlay(m_c->isLoading, bodyColumn->parentWidget());
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
-}
-
-bool AddStockJournalLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier) {
-            focusNextPrevChild(key->key() == Qt::Key_Down);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QLineEdit* AddStockJournalLargeScreenView::figureCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
                                                      const QString& hint, bool editable) {
-    auto* edit = new QLineEdit;
-    edit->setPlaceholderText(hint);
-    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
-    bindLineEdit(edit, text, focus);
-    edit->installEventFilter(this);
-    edit->setReadOnly(!editable);
-    if (!editable) edit->setFocusPolicy(Qt::NoFocus);
     if (editable) {
         QPointer<AddStockJournalController> c(m_c);
-        connect(edit, &QLineEdit::textEdited, this, [c, text, entry, index](const QString& typed) {
-            if (!c) return;
-            const QString kept = leadingDecimalText(typed);
-            if (kept != typed) text->setText(kept);
-            // An emptied field recomputes nothing until a character is typed.
-            if (!kept.isEmpty()) c->subTotalHandler(entry, index);
-        });
+        stock_kit::keepDecimalTyping(edit, text, m_c, [c, entry, index] { c->subTotalHandler(entry, index); });
     }
-    if (entry) edit->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+    if (entry) edit->setStyleSheet(stock_kit::entryCellStyle());
     m_grid->addWidget(edit, row, column);
     return edit;
 }
@@ -261,17 +172,8 @@ void AddStockJournalLargeScreenView::focusLater(bool entry, int index) {
 
 void AddStockJournalLargeScreenView::rebuildLines() {
     ++m_built;
-    delete m_lines->layout();
-    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
-    m_grid = new QGridLayout(m_lines);
-    m_grid->setContentsMargins(12, 0, 12, 0);
-    m_grid->setHorizontalSpacing(4);
-    const QStringList heads{"SKU", "G/C", "Product", "Quantity", "Unit Price", "Sub Total", QStringLiteral("⋯")};
-    const QList<int> stretch{3, 2, 6, 2, 4, 4, 2};
-    for (int i = 0; i < heads.size(); ++i) {
-        m_grid->addWidget(journalHeading(heads[i]), 0, i);
-        m_grid->setColumnStretch(i, stretch[i]);
-    }
+    m_grid = stock_kit::resetLinesGrid(m_lines, {"SKU", "G/C", "Product", "Quantity", "Unit Price", "Sub Total", QStringLiteral("⋯")},
+                                       {3, 2, 6, 2, 4, 4, 2});
     QPointer<AddStockJournalController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {
@@ -306,10 +208,8 @@ void AddStockJournalLargeScreenView::rebuildLines() {
         }, o);
         typeList->setObjectName(QStringLiteral("%1_type").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(typeList, row, 1);
-        PickerBinding binding{.controller = entry ? &m_c->entryLine.text(QStringLiteral("productInputController"))
-                                                  : &m_c->lineFields.text(QStringLiteral("productInputController"), i),
-                              .focusNode = entry ? &m_c->entryLine.focus(QStringLiteral("productInputFocusNode"))
-                                                 : &m_c->lineFields.focus(QStringLiteral("productInputFocusNode"), i)};
+        const PickerBinding binding =
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productInputController"), QStringLiteral("productInputFocusNode"));
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
             fire([](QPointer<AddStockJournalController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
@@ -337,11 +237,7 @@ void AddStockJournalLargeScreenView::rebuildLines() {
             focusLater(entry, i);
         });
         figureCell(row, 5, entry, i, QStringLiteral("subTotalInputController"), QString(), QStringLiteral("Sub Total"), false);
-        auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
-        action->setObjectName(entry ? QStringLiteral("addLineButton") : QStringLiteral("remove_%1").arg(i));
-        action->setFixedSize(32, 32);
-        action->setStyleSheet(entry ? QStringLiteral("QPushButton { background: #2e9d4d; color: white; border-radius: 16px; font-weight: 700; }")
-                                    : QStringLiteral("QPushButton { background: #f2994a; color: white; border-radius: 16px; font-weight: 700; }"));
+        auto* action = stock_kit::lineActionButton(entry, i);
         if (entry) {
             connect(action, &QPushButton::clicked, this, [c] {
                 if (c && c->addNewLinetHandler()) c->entryLine.focus(QStringLiteral("typeDropDownFocusNode")).requestFocus();

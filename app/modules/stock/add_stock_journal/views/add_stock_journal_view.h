@@ -2,6 +2,8 @@
 // keyboard layout from 768 wide and the switch-to-desktop notice below.
 #pragma once
 
+#include "app/modules/stock/kit/widgets/stock_form_parts.h"
+
 #include <QWidget>
 
 class QGridLayout;
@@ -23,15 +25,12 @@ public:
 // "Total Consumed: 12.00 (3.00)   Total Generated: 40.00 (5.00)" as the totals row shows it.
 QString journalTotalsText(const AddStockJournalController* c);
 
-class AddStockJournalLargeScreenView : public QWidget {
+class AddStockJournalLargeScreenView : public stock_kit::LinesFormPage {
     Q_OBJECT
 public:
     explicit AddStockJournalLargeScreenView(AddStockJournalController* controller, QWidget* parent = nullptr);
     // How many times the lines table was built (a line's figures change it not).
     int linesBuilt() const { return m_built; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuildLines();

@@ -3,6 +3,8 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/stock/kit/widgets/stock_form_parts.h"
+#include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_journal/bindings/stock_journal_binding.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -80,45 +82,6 @@ void paintJournalAction(QPainter& p, const QRect& cell, const QVariant&, const G
     p.restore();
 }
 
-// A tap in the action cell opens the row's menu: "Edit", "Delete", "Print Delivery Challan".
-class JournalActionTap : public QObject {
-public:
-    JournalActionTap(ListGrid* list, StockJournalsController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        auto* menu = new QMenu(tap->view);
-        menu->setObjectName(QStringLiteral("journalActionMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<StockJournalsController> c(m_c);
-        menu->addAction(QStringLiteral("Edit"), menu, [c, id] {
-            if (c) c->openForm(id);
-        });
-        menu->addAction(QStringLiteral("Delete"), menu, [c, id] {
-            if (c) c->deleteHandler(id);
-        });
-        menu->addAction(QStringLiteral("Print Delivery Challan"), menu, [c, id] {
-            if (!c) return;
-            if (const StockJournalVoucherModel* j = c->journal(id)) fire(c->createDeliveryChallanHandler(*j));
-        });
-        menu->popup(tap->view->viewport()->mapToGlobal(tap->pos));
-        return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<StockJournalsController> m_c;
-    QPointer<DataGrid> m_grid;
-};
-
 QWidget* journalsLargeView() {
     StockJournalsController* c = journalsList();
     QPointer<StockJournalsController> self(c);
@@ -127,29 +90,13 @@ QWidget* journalsLargeView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = new CustomText(kJournalsTitle, {.size = 16, .weight = 500});
-    title->setObjectName(QStringLiteral("listTitle"));
-    bar->addWidget(title);
-    bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getData(0, 25)); }, false);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(kJournalsTitle, self->grid.gridState())); });
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    bar->addWidget(pdf);
-    auto* excel = new ExcelButton([self] {
-        if (!self) return;
-        const SessionState* s = SessionState::current();
-        fire(ExportHelper().plutoToExcel(kJournalsTitle, self->grid.gridState(), {}, s ? s->business.value().name.value_or(QString()) : QString()));
-    });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    bar->addWidget(excel);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [self] { if (self) self->openForm(); }, .title = QStringLiteral("New Voucher"), .icon = IconKind::add, .gap = 6});
-    add->setObjectName(QStringLiteral("newButton"));
-    bar->addWidget(add);
+    auto* bar = stock_kit::listBar(sales::backControl(),
+                                   {.title = kJournalsTitle,
+                                    .refresh = [self] { if (self) fire(self->getData(0, 25)); },
+                                    .grid = &c->grid,
+                                    .controller = c,
+                                    .addTitle = QStringLiteral("New Voucher"),
+                                    .add = [self] { if (self) self->openForm(); }});
     column->addLayout(bar);
     for (GridColumn& col : c->grid.tableColumns) {
         if (col.key == u"action") col.painter = paintJournalAction;
@@ -160,18 +107,26 @@ QWidget* journalsLargeView() {
     auto* rows = recordRows(columns, c->journals, [](const QList<GridColumn>& cols, const StockJournalVoucherModel& r, qsizetype i) { return stockJournalRow(cols, r, int(i) + 1); }, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockJournalsGrid"));
-    new JournalActionTap(list, c);
+    // A tap in the action cell opens the row's menu: "Edit", "Delete", "Print Delivery Challan".
+    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
+        auto* menu = new QMenu(tap.view);
+        menu->setObjectName(QStringLiteral("journalActionMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<StockJournalsController> c(self);
+        menu->addAction(QStringLiteral("Edit"), menu, [c, id] {
+            if (c) c->openForm(id);
+        });
+        menu->addAction(QStringLiteral("Delete"), menu, [c, id] {
+            if (c) c->deleteHandler(id);
+        });
+        menu->addAction(QStringLiteral("Print Delivery Challan"), menu, [c, id] {
+            if (!c) return;
+            if (const StockJournalVoucherModel* j = c->journal(id)) fire(c->createDeliveryChallanHandler(*j));
+        });
+        menu->popup(tap.view->viewport()->mapToGlobal(tap.pos));
+    });
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("stockJournalsPager"), nullptr));
-    return view;
-}
-
-QWidget* journalsSmallView() {
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("StockJournalsSmallView"));
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new SwitchToDesktopModView(false), 1);
     return view;
 }
 
@@ -182,7 +137,7 @@ StockJournalsView::StockJournalsView(QWidget* parent) : QWidget(parent) {
     journalsList();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* layouts = new ResponsiveWidget([] { return journalsLargeView(); }, {}, [] { return journalsSmallView(); });
+    auto* layouts = new ResponsiveWidget([] { return journalsLargeView(); }, {}, [] { return stock_kit::desktopNotice(QStringLiteral("StockJournalsSmallView")); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Stock Journals"), QStringLiteral("View All Own Stock Journals")}, layouts, true));
 }
 

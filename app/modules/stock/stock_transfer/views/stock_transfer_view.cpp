@@ -4,6 +4,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_transfer/bindings/stock_transfer_binding.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -27,7 +28,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,8 +41,6 @@ namespace kemora::stock_transfer {
 
 namespace {
 
-const QColor kTransferOrange = QColor::fromRgba(0xFFF5A623);
-constexpr int kTransferRound = 28;
 const QString kTransferTitle = QStringLiteral("Stock Transfer");
 
 StockTransferController* transferList() {
@@ -55,82 +53,22 @@ QString transferCurrencySymbol() {
     return s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
 }
 
-QRect transferButton(const QRect& cell, bool edit) {
-    const int gap = 12;
-    const int left = cell.center().x() - kTransferRound - gap / 2;
-    return QRect(edit ? left : left + kTransferRound + gap, cell.center().y() - kTransferRound / 2, kTransferRound, kTransferRound);
-}
-
 void paintTransferActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
-    if (row.id.isEmpty()) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (bool edit : {true, false}) {
-        const QRect r = transferButton(cell, edit);
-        p.setPen(Qt::NoPen);
-        p.setBrush(edit ? ThemeHelper::primaryColor() : kTransferOrange);
-        p.drawEllipse(r);
-        p.drawPixmap(r.adjusted(6, 6, -6, -6),
-                     iconPixmap(edit ? IconKind::edit : IconKind::remove, Qt::white, kTransferRound - 12, p.device()->devicePixelRatioF()));
-    }
-    p.restore();
+    stock_kit::paintEditDeleteRounds(p, cell, row, ThemeHelper::primaryColor());
 }
-
-class TransferActionTap : public QObject {
-public:
-    TransferActionTap(ListGrid* list, StockTransferController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const QRect cell = tap->view->visualRect(tap->index);
-        if (transferButton(cell, true).contains(tap->pos)) m_c->edit(id);
-        else if (transferButton(cell, false).contains(tap->pos)) m_c->deleteHandler(id);
-        return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<StockTransferController> m_c;
-    QPointer<DataGrid> m_grid;
-};
 
 QWidget* transferBar(StockTransferController* c, bool large) {
     QPointer<StockTransferController> self(c);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = new CustomText(QStringLiteral("Stock Transfers"), {.size = 16, .weight = 500});
-    title->setObjectName(QStringLiteral("listTitle"));
-    bar->addWidget(title);
-    bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getData()); }, false);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
+    stock_kit::ListBarOptions o{.title = QStringLiteral("Stock Transfers"), .refresh = [self] { if (self) fire(self->getData()); }};
     if (large) {
-        auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(kTransferTitle, self->grid.gridState())); });
-        pdf->setObjectName(QStringLiteral("pdfButton"));
-        bar->addWidget(pdf);
-        auto* excel = new ExcelButton([self] {
-            if (!self) return;
-            const SessionState* s = SessionState::current();
-            fire(ExportHelper().plutoToExcel(kTransferTitle, self->grid.gridState(), {QStringLiteral("qty"), QStringLiteral("amount")},
-                                             s ? s->business.value().name.value_or(QString()) : QString()));
-        });
-        excel->setObjectName(QStringLiteral("excelButton"));
-        bar->addWidget(excel);
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); },
-                                      .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6});
-        add->setObjectName(QStringLiteral("newButton"));
-        bar->addWidget(add);
+        o.grid = &c->grid;
+        o.controller = c;
+        o.exportTitle = kTransferTitle;
+        o.excelTotals = {QStringLiteral("qty"), QStringLiteral("amount")};
+        o.addTitle = QStringLiteral("Add");
+        o.add = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); };
     }
+    auto* bar = stock_kit::listBar(sales::backControl(), o);
     auto* holder = new QWidget;
     holder->setLayout(bar);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -152,7 +90,12 @@ QWidget* transferLargeView() {
     auto* rows = recordRows(columns, c->stockTransfers, [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) { return stockTransferRow(cols, r, int(i) + 1); }, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
-    new TransferActionTap(list, c);
+    QPointer<StockTransferController> self(c);
+    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
+        const QRect cell = tap.view->visualRect(tap.index);
+        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos)) self->edit(id);
+        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos)) self->deleteHandler(id);
+    });
     column->addWidget(list, 1);
     return view;
 }
@@ -193,7 +136,7 @@ QWidget* transferCard(StockTransferController* c, int index) {
         b->setObjectName(edit ? QStringLiteral("transferEdit") : QStringLiteral("transferDelete"));
         b->setFixedSize(36, 36);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 18px; }")
-                             .arg(edit ? ThemeHelper::primaryColor().name() : kTransferOrange.name()));
+                             .arg(edit ? ThemeHelper::primaryColor().name() : stock_kit::deleteRoundColor().name()));
         QObject::connect(b, &QPushButton::clicked, card, [self, id, edit] {
             if (!self) return;
             if (edit) self->edit(id);
@@ -278,7 +221,7 @@ StockTransferView::StockTransferView(QWidget* parent) : QWidget(parent) {
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Stock Transfers")}, layouts, true));
 }
 
-AddStockTransferView::AddStockTransferView(QVariant arguments, QWidget* parent) : QWidget(parent) {
+AddStockTransferView::AddStockTransferView(QVariant arguments, QWidget* parent) : LinesFormPage(parent) {
     setObjectName(QStringLiteral("AddStockTransferView"));
     // Each opening works on a fresh controller, which lives as long as this page.
     Registry& r = Registry::instance();
@@ -299,17 +242,6 @@ AddStockTransferView::~AddStockTransferView() {
     if (m_c && r.findIfRegistered<AddStockTransferController>() == m_c) r.remove<AddStockTransferController>(true);
 }
 
-bool AddStockTransferView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier) {
-            focusNextPrevChild(key->key() == Qt::Key_Down);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void AddStockTransferView::buildForm(QWidget* page) {
     AddStockTransferController* c = m_c;
     QPointer<AddStockTransferController> self(c);
@@ -317,41 +249,18 @@ void AddStockTransferView::buildForm(QWidget* page) {
     const bool small = nav && nav->host() && nav->host()->width() < 768;
     auto* root = new QVBoxLayout(page);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setFixedWidth(36);
-    connect(back, &QPushButton::clicked, page, [] { guardedBack(); });
-    top->addWidget(back);
-    auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Stock Transfer") : QStringLiteral("Add Stock Transfer"));
-    title->setObjectName(QStringLiteral("formTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    top->addWidget(title);
-    top->addStretch(1);
-    root->addLayout(top);
+    auto* title = stock_kit::formTitle(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    title->setText(c->isEdit.value() ? QStringLiteral("Edit Stock Transfer") : QStringLiteral("Add Stock Transfer"));
+    root->addLayout(stock_kit::formTopBar(page, title));
 
     auto* header = new QGridLayout;
     header->setContentsMargins(12, 0, 12, 8);
     header->setHorizontalSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName(QStringLiteral("transferDate"));
-    bindLineEdit(date, &c->dateController, &c->dateFocusNode);
-    keepDateText(date);
-    date->installEventFilter(this);
-    connect(date, &QLineEdit::returnPressed, page, [self] {
-        if (self) self->voucherNoFocusNode.requestFocus();
-    });
-    auto* number = new QLineEdit;
-    number->setObjectName(QStringLiteral("transferVoucherNo"));
+    auto* date = stock_kit::formDateField(this, QStringLiteral("transferDate"), &c->dateController, &c->dateFocusNode, c, &c->voucherNoFocusNode);
+    auto* number = stock_kit::formTextField(this, QStringLiteral("transferVoucherNo"), &c->voucherNoController, &c->voucherNoFocusNode);
     number->setPlaceholderText(QStringLiteral("auto"));
-    bindLineEdit(number, &c->voucherNoController, &c->voucherNoFocusNode);
-    number->installEventFilter(this);
-    auto* narration = new QLineEdit;
-    narration->setObjectName(QStringLiteral("transferNarration"));
+    auto* narration = stock_kit::formTextField(this, QStringLiteral("transferNarration"), &c->narrationController, &c->narrationFocusNode);
     narration->setPlaceholderText(QStringLiteral("optional"));
-    bindLineEdit(narration, &c->narrationController, &c->narrationFocusNode);
-    narration->installEventFilter(this);
     auto* from = LocationDropDownSearch({.controller = &c->fromLocationController, .focusNode = &c->fromLocationFocusNode,
                                          .nextFocusNode = &c->toLocationFocusNode},
                                         [self](const LocationModel& l) {
@@ -386,22 +295,11 @@ void AddStockTransferView::buildForm(QWidget* page) {
     }
     root->addLayout(header);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* scrolled = new QWidget;
-    auto* scrolledColumn = new QVBoxLayout(scrolled);
-    scrolledColumn->setContentsMargins(0, 0, 0, 0);
     m_lines = new QWidget;
     m_lines->setObjectName(QStringLiteral("transferLines"));
-    scrolledColumn->addWidget(m_lines);
-    scrolledColumn->addStretch(1);
-    scroll->setWidget(scrolled);
-    root->addWidget(scroll, 1);
+    root->addWidget(stock_kit::linesScroll(m_lines), 1);
     const RxNotifier* lines = c->itemLines.notifier();
-    connect(lines, &RxNotifier::inserted, this, [this] { rebuildLines(); });
-    connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
-    connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
+    stock_kit::rebuildOnLineCount(this, lines, [this] { rebuildLines(); });
     rebuildLines();
 
     auto* foot = new QHBoxLayout;
@@ -423,16 +321,11 @@ void AddStockTransferView::buildForm(QWidget* page) {
     foot->addSpacing(24);
     foot->addWidget(final);
     foot->addStretch(1);
-    auto* save = new QPushButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"));
-    save->setObjectName(QStringLiteral("saveButton"));
-    save->setFixedSize(small ? QSize(150, 70) : QSize(200, 45));
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }"
-                                       "QPushButton:disabled { background: rgba(128,128,128,120); }")
-                            .arg(ThemeHelper::primaryColor().name()));
+    auto* save = stock_kit::formSaveButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"), small ? QSize(150, 70) : QSize(200, 45),
+                                           c->isSaving);
     connect(save, &QPushButton::clicked, page, [self] {
         if (self) fire(self->saveHandler());
     });
-    disableWhile(save, c->isSaving);
     foot->addWidget(save);
     root->addLayout(foot);
     QTimer::singleShot(0, this, [self] {
@@ -442,41 +335,18 @@ void AddStockTransferView::buildForm(QWidget* page) {
 
 QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
                                       const QString& hint, bool editable) {
-    auto* edit = new QLineEdit;
-    edit->setPlaceholderText(hint);
-    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
-    bindLineEdit(edit, text, focus);
-    edit->installEventFilter(this);
-    edit->setReadOnly(!editable);
-    if (!editable) edit->setFocusPolicy(Qt::NoFocus);
-    if (editable && key != QLatin1String("sku")) {
-        connect(edit, &QLineEdit::textEdited, this, [text](const QString& typed) {
-            const QString kept = leadingDecimalText(typed);
-            if (kept != typed) text->setText(kept);
-        });
-    }
-    if (entry) edit->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+    if (editable && key != QLatin1String("sku")) stock_kit::keepDecimalTyping(edit, text, nullptr, {});
+    if (entry) edit->setStyleSheet(stock_kit::entryCellStyle());
     m_grid->addWidget(edit, row, column);
     return edit;
 }
 
 void AddStockTransferView::rebuildLines() {
     if (!m_c) return;
-    delete m_lines->layout();
-    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
-    m_grid = new QGridLayout(m_lines);
-    m_grid->setContentsMargins(12, 0, 12, 0);
-    m_grid->setHorizontalSpacing(4);
-    const QStringList heads{"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")};
-    const QList<int> stretch{1, 2, 4, 2, 2, 2, 2, 2};
-    for (int i = 0; i < heads.size(); ++i) {
-        auto* head = new QLabel(heads[i]);
-        head->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        m_grid->addWidget(head, 0, i);
-        m_grid->setColumnStretch(i, stretch[i]);
-    }
+    m_grid = stock_kit::resetLinesGrid(m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")},
+                                       {1, 2, 4, 2, 2, 2, 2, 2});
     QPointer<AddStockTransferController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {
@@ -486,9 +356,8 @@ void AddStockTransferView::rebuildLines() {
         sn->setAlignment(Qt::AlignCenter);
         m_grid->addWidget(sn, row, 0);
         cell(row, 1, entry, i, QStringLiteral("sku"), QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
-        PickerBinding binding{.controller = entry ? &m_c->entryLine.text(QStringLiteral("productName")) : &m_c->lineFields.text(QStringLiteral("productName"), i),
-                              .focusNode = entry ? &m_c->entryLine.focus(QStringLiteral("productFocusNode"))
-                                                 : &m_c->lineFields.focus(QStringLiteral("productFocusNode"), i)};
+        const PickerBinding binding =
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productName"), QStringLiteral("productFocusNode"));
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
             if (entry) c->selectProductHandler(p);
@@ -521,11 +390,7 @@ void AddStockTransferView::rebuildLines() {
                 else c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
             });
         });
-        auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
-        action->setObjectName(entry ? QStringLiteral("addLineButton") : QStringLiteral("remove_%1").arg(i));
-        action->setFixedSize(32, 32);
-        action->setStyleSheet(entry ? QStringLiteral("QPushButton { background: #2e9d4d; color: white; border-radius: 16px; font-weight: 700; }")
-                                    : QStringLiteral("QPushButton { background: #f2994a; color: white; border-radius: 16px; font-weight: 700; }"));
+        auto* action = stock_kit::lineActionButton(entry, i);
         connect(action, &QPushButton::clicked, this, [c, entry, i] {
             if (!c) return;
             if (entry) c->confirmAddProductHandler();

@@ -2,6 +2,8 @@
 // client from 768 wide, the cards below; and the transfer form, a page of its own.
 #pragma once
 
+#include "app/modules/stock/kit/widgets/stock_form_parts.h"
+
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -27,15 +29,12 @@ QStringList transferCardLines(const QString& voucherNo, const QString& from, con
                               const QString& currency, double amount);
 
 // "Add Stock Transfer" or "Edit Stock Transfer": opened with [true, the transfer] to edit.
-class AddStockTransferView : public QWidget {
+class AddStockTransferView : public stock_kit::LinesFormPage {
     Q_OBJECT
 public:
     explicit AddStockTransferView(QVariant arguments = {}, QWidget* parent = nullptr);
     ~AddStockTransferView() override;
     AddStockTransferController* controller() const { return m_c; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm(QWidget* page);

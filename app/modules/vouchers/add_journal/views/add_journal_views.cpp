@@ -3,6 +3,7 @@
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -49,20 +49,6 @@ CustomDropDownList* sideList(const QString& name, const QString& value, bool nar
 // The focus of a list's combo follows `node`.
 void bindListFocus(CustomDropDownList* list, FocusNode* node) { bindButtonFocus(list->comboBox(), node); }
 
-class JournalTile : public QFrame {
-public:
-    explicit JournalTile(std::function<void()> onTap) : m_onTap(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && m_onTap) m_onTap();
-        QFrame::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
-
 }  // namespace
 
 AddJournalView::AddJournalView(QWidget* parent) : QWidget(parent) {
@@ -88,15 +74,8 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal"));
-    title->setObjectName(QStringLiteral("voucherTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    top->addWidget(title);
-    top->addStretch(1);
-    root->addLayout(top);
+    root->addLayout(vouchers_kit::largeTitleRow(add_purchase::formBackArrow(),
+                                                c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
     root->addWidget(buildHeader());
 
     const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
@@ -284,29 +263,17 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     setObjectName(QStringLiteral("journalSmallView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal"));
-    title->setObjectName(QStringLiteral("voucherTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
-    top->addWidget(title, 1, Qt::AlignCenter);
-    top->addSpacing(36);
-    root->addLayout(top);
+    root->addLayout(vouchers_kit::smallTitleRow(add_purchase::formBackArrow(),
+                                                c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    const vouchers_kit::SmallBody small = vouchers_kit::smallBody();
+    QScrollArea* scroll = small.scroll;
+    QWidget* body = small.body;
+    QVBoxLayout* column = small.column;
     QPointer<AddJournalController> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("journalEntryCard"));
-    card->setFrameShape(QFrame::StyledPanel);
-    auto* cv = new QVBoxLayout(card);
+    QFrame* card = vouchers_kit::entryCard(QStringLiteral("journalEntryCard"));
+    auto* cv = static_cast<QVBoxLayout*>(card->layout());
     auto* first = new QHBoxLayout;
     FocusNode* accountFocus = &entry.focus(VoucherForm::kAccountFocus);
     DropDownOptions options;
@@ -338,9 +305,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
         if (guard) guard->addNewLinetHandler();
     });
     second->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
-    auto* plus = new QPushButton(QStringLiteral("+"));
-    plus->setObjectName(QStringLiteral("addLineButton"));
-    plus->setFixedSize(40, 34);
+    QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard, plus] {
         if (!guard) return;
         plus->clearFocus();
@@ -354,39 +319,19 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     cv->addLayout(second);
     column->addWidget(card);
 
-    auto* lines = new QFrame;
-    lines->setObjectName(QStringLiteral("journalLinesCard"));
-    lines->setFrameShape(QFrame::StyledPanel);
-    auto* lv = new QVBoxLayout(lines);
-    auto* band = new QHBoxLayout;
-    auto* particulars = new QLabel(QStringLiteral("Perticulars"));
-    particulars->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    band->addWidget(particulars, 1);
-    auto* amountHead = new QLabel(QStringLiteral("Amount"));
-    amountHead->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    band->addWidget(amountHead);
-    lv->addLayout(band);
     m_tiles = new QVBoxLayout;
-    lv->addLayout(m_tiles);
-    column->addWidget(lines);
+    column->addWidget(vouchers_kit::linesCard(QStringLiteral("journalLinesCard"), m_tiles));
     column->addStretch(1);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
-    m_total = new QLabel;
-    m_total->setObjectName(QStringLiteral("voucherTotal"));
-    m_total->setAlignment(Qt::AlignCenter);
-    m_total->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
+    m_total = vouchers_kit::smallTotal(QStringLiteral("font-size: 20px; font-weight: 700;"));
     root->addWidget(m_total);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 12);
-    buttons->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); }), 1);
     QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
         if (guard) openVoucherSaveSheet(guard);
     });
     disableWhile(save, c->isSaving);
-    buttons->addWidget(save, 1);
-    root->addLayout(buttons);
+    root->addLayout(vouchers_kit::smallButtons(voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); }), save));
 
     // The journal has no save key: Alt+Enter does nothing.
     installVoucherKeys(this, {.altEnter = [] {}});
@@ -405,29 +350,20 @@ void AddJournalSmallView::rebuildTiles() {
     AddJournalController* c = m_c;
     QPointer<AddJournalController> guard(c);
     for (int i = 0; i < c->lines.size(); ++i) {
-        auto* tile = new JournalTile([guard, i] {
-            if (guard) openJournalLineSheet(guard, i);
-        });
-        tile->setObjectName(QStringLiteral("journalTile_%1").arg(i));
-        auto* h = new QHBoxLayout(tile);
-        h->setContentsMargins(4, 6, 4, 6);
-        auto* texts = new QVBoxLayout;
         const TransactionModel& line = c->lines.at(i);
-        auto* name = new QLabel(line.to ? line.to->name.value_or(QString()) : QString());
-        name->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        texts->addWidget(name);
-        auto* narration = new QLabel(c->dependencyInputs.value(VoucherForm::kNarrationKey, i));
-        narration->setStyleSheet(QStringLiteral("color: grey;"));
-        texts->addWidget(narration);
-        h->addLayout(texts, 1);
         const bool credit = c->getItemTypeCredit(i);
         auto* amount = new QLabel((credit ? QStringLiteral("Cr ") : QStringLiteral("Dr ")) + c->amountText(c->amountOf(i)));
         amount->setObjectName(QStringLiteral("tileAmount_%1").arg(i));
         amount->setStyleSheet(credit ? QStringLiteral("color: #e03131;") : QStringLiteral("color: #2f9e44;"));
-        h->addWidget(amount);
-        h->addWidget(voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
-            if (guard) guard->removeHandler(i);
-        }));
+        auto* tile = vouchers_kit::lineTile(
+            QStringLiteral("journalTile_%1").arg(i),
+            [guard, i] {
+                if (guard) openJournalLineSheet(guard, i);
+            },
+            line.to ? line.to->name.value_or(QString()) : QString(), QString(), c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount,
+            voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
+                if (guard) guard->removeHandler(i);
+            }));
         m_tiles->addWidget(tile);
     }
     // Both sides together: a balanced journal of 100 reads 200.00.
@@ -446,8 +382,7 @@ void openJournalLineSheet(AddJournalController* c, int index) {
     customBottomSheetMobile([guard, index, finish]() -> QList<QWidget*> {
         if (!guard || index >= guard->dependencyInputs.size()) return {};
         document_lines::LineFields& fields = guard->dependencyInputs;
-        auto* note = new QLabel(QStringLiteral("*Changes will be autosaved"));
-        note->setStyleSheet(QStringLiteral("color: #f08c00;"));
+        QLabel* note = vouchers_kit::autosaveNote();
         auto* account = CustomerDropDownSearch(
             PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
                           &fields.focus(VoucherForm::kAmountFocus, index)},

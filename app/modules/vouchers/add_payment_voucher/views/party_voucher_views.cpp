@@ -3,6 +3,7 @@
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -35,30 +35,6 @@ void start(Task task) {
 }
 
 void goBackFromForm() { guardedBack(); }
-
-QLabel* boldLabel(const QString& text, const QString& name = {}) {
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    return l;
-}
-
-// A tile of the small layout: a tap anywhere but on its button edits the line.
-class LineTile : public QFrame {
-public:
-    LineTile(std::function<void()> onTap, QWidget* parent = nullptr) : QFrame(parent), m_onTap(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && m_onTap) m_onTap();
-        QFrame::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
 
 }  // namespace
 
@@ -91,18 +67,11 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
     const bool payment = c->isPayment();
     const bool edit = c->isEdit.value();
-    auto* title = new QLabel(payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
-                                     : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt")));
-    title->setObjectName(QStringLiteral("voucherTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    top->addWidget(title);
-    top->addStretch(1);
-    root->addLayout(top);
+    root->addLayout(vouchers_kit::largeTitleRow(add_purchase::formBackArrow(),
+                                                payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
+                                                        : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
     root->addWidget(buildHeader());
 
     const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
@@ -303,32 +272,19 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     const bool edit = c->isEdit.value();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel(payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
-                                     : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt")));
-    title->setObjectName(QStringLiteral("voucherTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
-    top->addWidget(title, 1, Qt::AlignCenter);
-    top->addSpacing(36);
-    root->addLayout(top);
+    root->addLayout(vouchers_kit::smallTitleRow(add_purchase::formBackArrow(),
+                                                payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
+                                                        : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("voucherSmallScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    const vouchers_kit::SmallBody small = vouchers_kit::smallBody(QStringLiteral("voucherSmallScroll"));
+    QScrollArea* scroll = small.scroll;
+    QWidget* body = small.body;
+    QVBoxLayout* column = small.column;
 
     QPointer<PartyVoucherController> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("voucherEntryCard"));
-    card->setFrameShape(QFrame::StyledPanel);
-    auto* cv = new QVBoxLayout(card);
+    QFrame* card = vouchers_kit::entryCard(QStringLiteral("voucherEntryCard"));
+    auto* cv = static_cast<QVBoxLayout*>(card->layout());
     auto* cash = PaymentAccountDropDownSearch(
         [guard] { return guard ? guard->paymentAccounts().value() : QList<AccountModel>(); },
         PickerBinding{&c->paymentAccountController, &c->paymentAccountFocusNode, nullptr},
@@ -357,9 +313,7 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
         if (guard) guard->addNewLinetHandler();
     });
     row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
-    auto* plus = new QPushButton(QStringLiteral("+"));
-    plus->setObjectName(QStringLiteral("addLineButton"));
-    plus->setFixedSize(40, 34);
+    QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard] {
         if (!guard) return;
         guard->addNewLinetHandler();
@@ -369,35 +323,19 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     cv->addLayout(row);
     column->addWidget(card);
 
-    auto* lines = new QFrame;
-    lines->setObjectName(QStringLiteral("voucherLinesCard"));
-    lines->setFrameShape(QFrame::StyledPanel);
-    auto* lv = new QVBoxLayout(lines);
-    auto* band = new QHBoxLayout;
-    band->addWidget(boldLabel(QStringLiteral("Perticulars")), 1);
-    band->addWidget(boldLabel(QStringLiteral("Amount")));
-    lv->addLayout(band);
     m_tiles = new QVBoxLayout;
-    lv->addLayout(m_tiles);
-    column->addWidget(lines);
+    column->addWidget(vouchers_kit::linesCard(QStringLiteral("voucherLinesCard"), m_tiles));
     column->addStretch(1);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
-    m_total = new QLabel;
-    m_total->setObjectName(QStringLiteral("voucherTotal"));
-    m_total->setAlignment(Qt::AlignCenter);
-    m_total->setStyleSheet(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
+    m_total = vouchers_kit::smallTotal(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
     root->addWidget(m_total);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 12);
-    buttons->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm), 1);
     QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
         if (guard) openVoucherSaveSheet(guard);
     });
     disableWhile(save, c->isSaving);
-    buttons->addWidget(save, 1);
-    root->addLayout(buttons);
+    root->addLayout(vouchers_kit::smallButtons(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm), save));
 
     // Alt+Enter saves on the large layouts only: here it does nothing.
     installVoucherKeys(this, {.altEnter = [] {}});
@@ -416,25 +354,19 @@ void PartyVoucherSmallView::rebuildTiles() {
     PartyVoucherController* c = m_c;
     QPointer<PartyVoucherController> guard(c);
     for (int i = 0; i < c->lines.size(); ++i) {
-        auto* tile = new LineTile([guard, i] {
-            if (guard) openPartyLineSheet(guard, i);
-        });
-        tile->setObjectName(QStringLiteral("voucherTile_%1").arg(i));
-        auto* h = new QHBoxLayout(tile);
-        h->setContentsMargins(4, 6, 4, 6);
-        auto* texts = new QVBoxLayout;
         const TransactionModel& line = c->lines.at(i);
-        texts->addWidget(boldLabel(line.to ? line.to->name.value_or(QString()) : QString(), QStringLiteral("tileAccount_%1").arg(i)));
-        auto* narration = new QLabel(c->dependencyInputs.value(VoucherForm::kNarrationKey, i));
-        narration->setStyleSheet(QStringLiteral("color: grey;"));
-        texts->addWidget(narration);
-        h->addLayout(texts, 1);
         auto* amount = new QLabel(c->amountText(c->amountOf(i)));
         amount->setObjectName(QStringLiteral("tileAmount_%1").arg(i));
-        h->addWidget(amount);
-        h->addWidget(voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
-            if (guard) guard->removeHandler(i);
-        }));
+        auto* tile = vouchers_kit::lineTile(
+            QStringLiteral("voucherTile_%1").arg(i),
+            [guard, i] {
+                if (guard) openPartyLineSheet(guard, i);
+            },
+            line.to ? line.to->name.value_or(QString()) : QString(), QStringLiteral("tileAccount_%1").arg(i),
+            c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount,
+            voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
+                if (guard) guard->removeHandler(i);
+            }));
         m_tiles->addWidget(tile);
     }
     // The receipt's small total always has two places.
@@ -454,8 +386,7 @@ void openPartyLineSheet(PartyVoucherController* c, int index) {
     customBottomSheetMobile([guard, index, finish]() -> QList<QWidget*> {
         if (!guard || index >= guard->dependencyInputs.size()) return {};
         document_lines::LineFields& fields = guard->dependencyInputs;
-        auto* note = new QLabel(QStringLiteral("*Changes will be autosaved"));
-        note->setStyleSheet(QStringLiteral("color: #f08c00;"));
+        QLabel* note = vouchers_kit::autosaveNote();
         auto* account = CustomerDropDownSearch(
             PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
                           &fields.focus(VoucherForm::kAmountFocus, index)},
