@@ -7,6 +7,7 @@
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/ink_style.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ MyApp::MyApp() {
         font.setFamily(family);
         QApplication::setFont(font);
     }
+    // Before the palette: a new style would take the palette back to its own.
+    installInkStyle();
     // The program's own light theme from the start (the stored dark theme replaces it once the
     // settings are read): Qt's default palette is not the light theme the switch leads back to.
     if (getThemeStatus()) QApplication::setPalette(ThemeConfig().lightThemeData.palette);

@@ -74,7 +74,8 @@ QColor IconButtonV2::currentBackground() const {
 
 QColor IconButtonV2::currentTitleColor() const {
     if (m_focused) return getThemeStatus() ? QColor::fromRgba(0xFF111111) : QColor(Qt::white);
-    return m_options.titleColor.value_or(inkColor());
+    // The caption's colour is often a status colour chosen as the button's fill: as text it takes the ink rule.
+    return readableInk(m_options.titleColor.value_or(inkColor()), kReadableText);
 }
 
 QPixmap IconButtonV2::image() const {
@@ -552,7 +553,7 @@ void SegmentedControlWithActions::paintEvent(QPaintEvent*) {
         const bool selected = i == m_selected;
         if (selected) paintRounded(p, r, qMin(30, r.height() / 2), sel, Qt::transparent, 0);
         p.setFont(appFont(13, selected ? 500 : 400));
-        p.setPen(selected ? ThemeHelper::primaryColor() : inkColor());
+        p.setPen(selected ? readableInk(ThemeHelper::primaryColor(), kReadableText) : inkColor());
         p.drawText(r, Qt::AlignCenter, m_labels.at(i));
     }
 }

@@ -47,6 +47,15 @@ QSize CustomText::minimumSizeHint() const {
     return QLabel::minimumSizeHint();
 }
 
+namespace {
+// The pen of the text: a colour a style sheet gave the label after it was built passes through
+// the ink rule too; a disabled one stays greyed.
+QColor customTextInk(const QWidget* w) {
+    const QColor asked = w->palette().color(QPalette::WindowText);
+    return w->isEnabled() ? readableInk(asked, kReadableText) : asked;
+}
+}  // namespace
+
 void CustomText::paintEvent(QPaintEvent* event) {
     const int maxLines = m_options.maxLines.value_or(0);
     if (m_options.isOverflow && wordWrap() && maxLines > 1 && textFormat() != Qt::RichText) {
@@ -66,7 +75,7 @@ void CustomText::paintEvent(QPaintEvent* event) {
         layout.endLayout();
         if (lines.size() > maxLines) {
             QPainter p(this);
-            p.setPen(palette().color(QPalette::WindowText));
+            p.setPen(customTextInk(this));
             p.setFont(font());
             const QFontMetrics metrics = fontMetrics();
             int y = r.top();
@@ -85,7 +94,7 @@ void CustomText::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(customTextInk(this));
     p.setFont(font());
     const QRect r = contentsRect();
     p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));

@@ -147,7 +147,7 @@ protected:
                 return;
             }
             p.setFont(appFont(12, m_current ? 600 : 400));
-            p.setPen(m_current ? primary : inkColor());
+            p.setPen(m_current ? readableInk(primary, kReadableText) : inkColor());
             p.drawText(rect(), Qt::AlignCenter, text());
             return;
         }

@@ -50,6 +50,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/test_main.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -148,11 +149,16 @@ class TestWalk : public QObject {
     int m_overlaysByClick = 0;
     QStringList m_through;       // the pages a door went through to its page: the way back passes them
     QStringList m_contrast;      // "screen<tab>widget<tab>kind<tab>ratio" of every text or icon too faint to read
-    QStringList m_invisible;     // of this row: texts that cannot be told from their ground at all
+    QStringList m_invisible;     // of this row: texts that cannot be told from their ground, or hardly
     // Under this a text is the colour of its ground: the walk fails. What reads poorly but not this
     // badly is listed in walk_contrast_<rows>.txt. (Tiny glyphs, a braille grip or an ellipsis,
     // measure near 1.5:1 through their smoothing, though drawn in the ink.)
     static constexpr double kInvisibleText = 1.25;
+    // Under this a text in the theme's own kind of ink on the theme's own kind of ground (dark on
+    // light in the light theme, light on dark in the dark one) fails the walk too: such a colour
+    // passes through the themes' ink rule. Left to the list: a text on a coloured fill (a badge, a
+    // chip), whose ink is the fill's, and marks without a letter or digit (a grip, a colon, "₹").
+    static constexpr double kFaintText = 2.5;
 
     Navigator* nav() const { return m_app->navigator(); }
     QWidget* window() const { return m_app->window(); }
@@ -176,8 +182,19 @@ class TestWalk : public QObject {
             const QString line = m_prefix + QLatin1Char('_') + fileSlug(what) + QLatin1Char('\t') + f.line();
             m_contrast << line;
             // A text in its ground's own colour (a colour baked for the other theme) fails the walk.
-            if (f.kind != QLatin1String("icon") && f.ratio < kInvisibleText) m_invisible << line;
+            if (f.kind != QLatin1String("icon") && (f.ratio < kInvisibleText || (f.ratio < kFaintText && themesInk(f) && hasWords(f))))
+                m_invisible << line;
         }
+    }
+
+    static bool themesInk(const ContrastFinding& f) {
+        const double ink = relativeLuminance(f.ink), ground = relativeLuminance(f.ground);
+        // The light theme's grounds are white and pale greys and tints; the dark one's near blacks.
+        return getThemeStatus() ? ink < ground && ground >= 0.4 : ink > ground && ground <= 0.2;
+    }
+    static bool hasWords(const ContrastFinding& f) {
+        const QString shown = f.widget.section(QLatin1Char('\''), 1);
+        return std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isLetterOrNumber(); });
     }
 
     void resizeTo(QSize size) {
@@ -1839,7 +1856,7 @@ private Q_SLOTS:
         QVERIFY2(m_unlisted.isEmpty(), qPrintable(QStringLiteral("built doors that open the placeholder:\n  ") +
                                                  m_unlisted.join(QStringLiteral("\n  "))));
         QVERIFY2(records.seen().isEmpty(), qPrintable(QStringLiteral("record warnings:\n  ") + records.seen().mid(0, 20).join(QStringLiteral("\n  "))));
-        QVERIFY2(m_invisible.isEmpty(), qPrintable(QStringLiteral("texts in their ground's colour:\n  ") + m_invisible.mid(0, 20).join(QStringLiteral("\n  "))));
+        QVERIFY2(m_invisible.isEmpty(), qPrintable(QStringLiteral("texts that do not read on their ground:\n  ") + m_invisible.mid(0, 20).join(QStringLiteral("\n  "))));
     }
 
     // The list of unbuilt routes only shrinks: each entry names its family, and a route whose screen

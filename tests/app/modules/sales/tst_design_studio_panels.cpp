@@ -2,6 +2,7 @@
 // (read back from the node's JSON), starting states, the page rule, row V2 parts, number fields,
 // table columns with their footers, the value pickers, the colour pattern; PNGs of every panel kind
 // at two sizes; and how long a panel takes to rebuild as the selection moves across 200 nodes.
+#include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
@@ -16,6 +17,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "app/widgets/collapsible_section.h"
+#include "app/widgets/ink_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -468,6 +470,7 @@ private Q_SLOTS:
     }
 
     void opacityCloseColour() {
+        installInkStyle();
         DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("opacity"))});
         QWidget holder;
         auto* panel = panelOf(c, &c->design.widgetLinesV2[0]);
@@ -476,8 +479,9 @@ private Q_SLOTS:
         holder.show();
         QVERIFY(QTest::qWaitForWindowExposed(&holder));
         const QImage close = panel->findChild<QPushButton*>(QStringLiteral("removeElement"))->grab().toImage();
-        QVERIFY(nearColour(close, QColor::fromRgba(0xFFEB6363)));
-        QVERIFY(!nearColour(close, QColor::fromRgba(0xFFE53935)));
+        // Drawn in the program's style, the red as the ink rule makes it read as text.
+        QVERIFY(nearColour(close, readableInk(QColor::fromRgba(0xFFEB6363), kReadableText)));
+        QVERIFY(!nearColour(close, readableInk(QColor::fromRgba(0xFFE53935), kReadableText)));
     }
 
     void styleOrder_data() {

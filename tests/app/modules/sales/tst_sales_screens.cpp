@@ -27,6 +27,7 @@
 #include "app/widgets/form_containers.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/bench.h"
+#include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -119,6 +120,11 @@ private Q_SLOTS:
         QCOMPARE(first->property("saleId").toString(), QStringLiteral("s-12"));
         QCOMPARE(test::shown<QLabel>(first, QStringLiteral("invoiceNo"))->text(), QStringLiteral(" INV-1012"));
         saveAtEverySize(window, QStringLiteral("cards"), [&] { return test::shown<SaleCard>(window) != nullptr && !list->isLoading(); });
+        // The more control works: it is drawn in its full ink like its neighbours, not as an off one.
+        first = test::shown<SaleCard>(window);
+        QVERIFY(test::shown<QAbstractButton>(first, QStringLiteral("moreButton"))->isEnabled());
+        for (const test::ContrastFinding& finding : test::contrastFindings(window, grabSettled(window)))
+            QVERIFY2(!finding.widget.contains(QLatin1String("moreButton")), qPrintable(finding.line()));
 
         // A card's view control opens the detail over the shell.
         first = test::shown<SaleCard>(window);

@@ -8,6 +8,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/ink_style.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
@@ -15,7 +16,10 @@
 #include "tests/support/test_main.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 namespace tst_theme_contrast {
@@ -41,8 +45,11 @@ private Q_SLOTS:
         pal.setColor(QPalette::Window, Qt::white);
         root.setPalette(pal);
         auto* column = new QVBoxLayout(&root);
+        // The plain style: the check is under test here, not the program's ink rule.
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
         const auto label = [&](const QString& text, const QColor& color, const char* name) {
             auto* l = new QLabel(text, &root);
+            l->setStyle(plain.get());
             l->setObjectName(QString::fromLatin1(name));
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, color);
@@ -121,6 +128,83 @@ private Q_SLOTS:
                  qPrintable(got.name()));
         // The hue stays (a grey would do, but it would not be the theme's colour).
         QVERIFY2(qAbs(got.hslHue() - asked.hslHue()) <= 3, qPrintable(got.name()));
+    }
+
+    // Whatever way a screen gives a text a fixed colour (a palette, a style sheet, a button's
+    // caption), the program's style draws it in the theme's ink rule: it reads in the picture.
+    // A white caption on a fill and a disabled text are left as they are.
+    void styleTextsTakeTheInkRule_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QColor>("asked");
+        for (const bool dark : {false, true}) {
+            const char* theme = dark ? "dark" : "light";
+            QTest::addRow("%s: grey by palette", theme) << dark << QStringLiteral("palette") << QColor(Qt::gray);
+            QTest::addRow("%s: grey by style sheet", theme) << dark << QStringLiteral("sheet") << QColor(Qt::gray);
+            QTest::addRow("%s: success green by style sheet", theme) << dark << QStringLiteral("sheet") << QColor::fromRgba(palette::kSuccess);
+            QTest::addRow("%s: orange caption of a button", theme) << dark << QStringLiteral("button") << QColor::fromRgba(palette::kAccent);
+            QTest::addRow("%s: a dark purple", theme) << dark << QStringLiteral("sheet") << QColor(0x45, 0x42, 0x69);
+        }
+        QTest::addRow("light: white on a green fill") << false << QStringLiteral("fill") << QColor(Qt::white);
+    }
+    void styleTextsTakeTheInkRule() {
+        QFETCH(bool, dark);
+        QFETCH(QString, how);
+        QFETCH(QColor, asked);
+        AuthFixture f;
+        if (dark == getThemeStatus()) f.state->toggleDarkMode();
+        const auto restore = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.state->toggleDarkMode();
+        });
+        installInkStyle();
+        QWidget root;
+        root.setAutoFillBackground(true);
+        QPalette pal = root.palette();
+        const QColor ground = dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white);
+        pal.setColor(QPalette::Window, ground);
+        root.setPalette(pal);
+        auto* column = new QVBoxLayout(&root);
+        QWidget* text = nullptr;
+        if (how == QLatin1String("button")) {
+            auto* b = new QPushButton(QStringLiteral("Cancel the order"), &root);
+            b->setFlat(true);
+            b->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(asked.name()));
+            text = b;
+        } else {
+            auto* l = new QLabel(QStringLiteral("Total Cash Collected"), &root);
+            if (how == QLatin1String("palette")) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::WindowText, asked);
+                l->setPalette(p);
+            } else if (how == QLatin1String("fill")) {
+                l->setStyleSheet(QStringLiteral("QLabel{color:%1;background:#2E7D32;padding:4px;}").arg(asked.name()));
+            } else {
+                l->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(asked.name()));
+            }
+            text = l;
+        }
+        text->setFont(appFont(12, 400));
+        column->addWidget(text);
+        root.resize(320, 80);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        const QImage shot = grabSettled(&root);
+        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/theme_contrast_ink_rule_") + QString::fromLatin1(QTest::currentDataTag())
+                                                     .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")) +
+                          QStringLiteral(".png")));
+        QStringList faint;
+        for (const ContrastFinding& finding : contrastFindings(&root, shot)) faint << finding.line();
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+        // What the screen asked is still what its widget holds: only the drawing is mended.
+        QCOMPARE(text->palette().color(text->foregroundRole()), asked);
+        if (how == QLatin1String("fill")) {
+            // The fill's own ink stays: the brightest pixel of the label is its white.
+            const QRect r = text->geometry();
+            int brightest = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) brightest = qMax(brightest, qGray(shot.pixel(x, y)));
+            QCOMPARE(brightest, 255);
+        }
     }
 
     void darkScreensRead_data() {

@@ -308,10 +308,10 @@ QWidget* smallLayout(LeadDetailController* c) {
     tabBar->setExpanding(false);
     tabBar->setUsesScrollButtons(true);
     for (const QString& t : c->mobileTabs) tabBar->addTab(t);
+    // White on the primary fill: the tabs not chosen at 90 %, the chosen one whole over the green mark.
     tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 8px 14px; color: %1; background: %2; }"
-                                         "QTabBar::tab:selected { color: #3BCF88; border-bottom: 2px solid %3; }")
-                              .arg(withOpacity(Qt::white, 0.3).name(QColor::HexArgb), ThemeHelper::primaryColor().name(QColor::HexArgb),
-                                   ThemeHelper::primaryColor().lighter(130).name(QColor::HexArgb)));
+                                         "QTabBar::tab:selected { color: white; border-bottom: 2px solid #3BCF88; }")
+                              .arg(withOpacity(Qt::white, 0.9).name(QColor::HexArgb), ThemeHelper::primaryColor().name(QColor::HexArgb)));
     s.body->addWidget(tabBar);
     auto* pages = new QStackedWidget(s.page);
     pages->setObjectName(QStringLiteral("leadTabPages"));

@@ -1,5 +1,6 @@
 #include "app/modules/repairs/jobcard_wizard/views/jobcard_wizard_view.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/jobcard_wizard/controllers/jobcard_wizard_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_fields.h"
@@ -85,12 +86,12 @@ QWidget* customStepperRepairWidget(int current, int index, const QString& title,
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const bool pending = state == State::pending;
-    auto* caption = new CustomText(QStringLiteral("STEP ") + QString::number(index + 1),
-                                   {.size = 11, .color = pending ? QColor(128, 128, 128, 128) : QColor(128, 128, 128)});
+    // A step still to come is told by its faint title; its caption stays readable, in either theme.
+    auto* caption = new CustomText(QStringLiteral("STEP ") + QString::number(index + 1), {.size = 11, .color = withOpacity(inkColor(), 0.6)});
     caption->setObjectName(QStringLiteral("wizardStepCaption"));
     texts->addWidget(caption);
     CustomTextOptions titleLook{.size = 15, .weight = 500};
-    if (pending) titleLook.color = QColor(128, 128, 128, 153);
+    if (pending) titleLook.color = withOpacity(inkColor(), 0.6);
     texts->addWidget(new CustomText(title, titleLook));
     texts->addStretch(1);
     h->addLayout(texts, 1);

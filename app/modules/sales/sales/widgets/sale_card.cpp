@@ -166,9 +166,8 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     controls->addWidget(control(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton", this));
     controls->addWidget(control(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, actions.editLong, "editButton", this));
     controls->addWidget(control(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, {}, "deleteButton", this));
-    IconButtonV2* more = nullptr;
-    more = control(IconKind::more, ink, {}, {}, "moreButton", this);
-    more->setEnabled(bool(actions.more));
+    // Its menu opens from the click below; a card without one shows the control off.
+    IconButtonV2* more = control(IconKind::more, ink, actions.more ? std::function<void()>([] {}) : std::function<void()>(), {}, "moreButton", this);
     QObject::connect(more, &QAbstractButton::clicked, this, [more, fn = actions.more] {
         if (fn) fn(more);
     });
