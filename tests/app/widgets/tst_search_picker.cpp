@@ -542,7 +542,7 @@ private Q_SLOTS:
         QScrollBar* bar = list->verticalScrollBar();
         bar->setValue(bar->maximum());
         QVERIFY(whollyShown(list, 59));
-        QVERIFY(!list->visualRect(list->model()->index(0, 0)).isValid());
+        QVERIFY(!list->viewport()->rect().intersects(list->visualRect(list->model()->index(0, 0))));
         // The rows at the end are the panel's height: one more would not fit.
         int rowsShown = 0;
         for (int row = 0; row < 60; ++row) rowsShown += whollyShown(list, row) ? 1 : 0;
