@@ -291,9 +291,9 @@ public:
     }
 
     QRect visualRect(const QModelIndex& index) const override {
-        if (!index.isValid() || !model() || index.row() < top()) return {};
-        int y = 0;
-        for (int row = top(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+        if (!index.isValid() || !model() || index.row() < firstRow()) return {};
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
             const int h = rowHeight(row);
             if (row == index.row()) return QRect(0, y, viewport()->width(), h);
             y += h;
@@ -303,8 +303,8 @@ public:
 
     QModelIndex indexAt(const QPoint& point) const override {
         if (!model() || point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width()) return {};
-        int y = 0;
-        for (int row = top(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
             y += rowHeight(row);
             if (point.y() < y) return model()->index(row, 0);
         }
@@ -347,8 +347,8 @@ protected:
         QPainter painter(viewport());
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        int y = 0;
-        for (int row = top(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
             const QModelIndex index = model()->index(row, 0);
             const int h = std::max(1, itemDelegate()->sizeHint(option, index).height());
             option.rect = QRect(0, y, viewport()->width(), h);
@@ -381,9 +381,20 @@ private:
         return first;
     }
 
+    // At the scroll bar's end the last row sits on the list's bottom edge, the row above the top
+    // one cut by the top edge; elsewhere the top row starts at the top edge.
+    bool atEnd() const { return top() > 0 && top() == verticalScrollBar()->maximum(); }
+    int firstRow() const { return atEnd() ? top() - 1 : top(); }
+    int firstY() const {
+        if (!atEnd()) return 0;
+        int y = viewport()->height();
+        for (int row = firstRow(), n = rowCount(); row < n; ++row) y -= rowHeight(row);
+        return std::min(y, 0);
+    }
+
     bool fullyShown(int row) const {
         if (row < top()) return false;
-        int y = 0;
+        int y = firstY() + (atEnd() ? rowHeight(firstRow()) : 0);
         for (int r = top(); r <= row; ++r) {
             y += rowHeight(r);
             if (y > viewport()->height()) return false;

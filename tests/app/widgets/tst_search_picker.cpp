@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -540,6 +541,7 @@ private Q_SLOTS:
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
         QTRY_VERIFY(picker->isPopupOpen());
         QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
         bar->setValue(bar->maximum());
         QVERIFY(whollyShown(list, 59));
         QVERIFY(!list->viewport()->rect().intersects(list->visualRect(list->model()->index(0, 0))));
@@ -547,6 +549,10 @@ private Q_SLOTS:
         int rowsShown = 0;
         for (int row = 0; row < 60; ++row) rowsShown += whollyShown(list, row) ? 1 : 0;
         QCOMPARE(bar->maximum(), 60 - rowsShown);
+        if (downs == 30 && !byClick) {
+            QVERIFY(QDir().mkpath(test::screenshotDir()));
+            QVERIFY(form.window.grab().save(test::screenshotDir() + QStringLiteral("/picker_long_list_end_1366x768.png")));
+        }
     }
 
     // Typing into a server picker whose answer holds 10,000 suggestions: the window keeps turning from
