@@ -28,8 +28,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_search_picker {
@@ -127,6 +129,27 @@ SearchPicker<AccountModel>* countingPicker(PickerBinding binding, int count, int
     const QList<AccountModel> records = namedAccounts(count);
     kind.fetch = [records](QString) { return readyAnswer(records); };
     return new SearchPicker<AccountModel>(std::move(kind), binding, std::move(onSelected));
+}
+
+// A record that notes, as its last holder lets it go, on which thread it was freed.
+struct FreedOn {
+    std::shared_ptr<std::atomic<QThread*>> thread;
+    ~FreedOn() {
+        if (thread) thread->store(QThread::currentThread());
+    }
+};
+struct ProbeRecord {
+    QString name;
+    std::shared_ptr<FreedOn> probe;  // set on one record of an answer
+};
+
+// `count` records; the first carries a probe noting into `freedOn`.
+QCoro::Task<std::optional<ErasedList>> probeAnswer(int count, std::shared_ptr<std::atomic<QThread*>> freedOn) {
+    QList<ProbeRecord> records;
+    for (int i = 0; i < count; ++i) records.append({QStringLiteral("Record %1").arg(i), nullptr});
+    records[0].probe = std::make_shared<FreedOn>();
+    records[0].probe->thread = std::move(freedOn);
+    co_return ErasedList(std::make_shared<const QList<ProbeRecord>>(std::move(records)));
 }
 
 // The row of the pop-up's list at `row` lies wholly inside its viewport.
@@ -553,6 +576,39 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(test::screenshotDir()));
             QVERIFY(form.window.grab().save(test::screenshotDir() + QStringLiteral("/picker_long_list_end_1366x768.png")));
         }
+    }
+
+    // A new answer in place of a large one: the records left behind are freed off the window's thread
+    // (thousands of records take milliseconds to free), a small answer's where it is.
+    void replacedAnswerFreedOffWindow_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("offWindow");
+        QTest::newRow("5,000 records") << 5000 << true;
+        QTest::newRow("10 records") << 10 << false;
+    }
+    void replacedAnswerFreedOffWindow() {
+        QFETCH(int, count);
+        QFETCH(bool, offWindow);
+        Form form;
+        QList<std::shared_ptr<std::atomic<QThread*>>> freedOn;
+        PickerKind<ProbeRecord> kind;
+        kind.row = [](const ProbeRecord& r) { return PickerRow{r.name, {}, {}}; };
+        kind.display = [](const ProbeRecord& r) { return r.name; };
+        kind.fetch = [&freedOn, count](QString) {
+            freedOn.append(std::make_shared<std::atomic<QThread*>>(nullptr));
+            return probeAnswer(count, freedOn.last());
+        };
+        auto* picker = new SearchPicker<ProbeRecord>(std::move(kind), form.binding(), [](const ProbeRecord&) {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("r"));
+        QTRY_COMPARE(picker->optionCount(), count);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("e"));
+        QTRY_COMPARE(freedOn.size(), 2);
+        QTRY_VERIFY(freedOn.at(0)->load() != nullptr);
+        QCOMPARE(freedOn.at(0)->load() != QThread::currentThread(), offWindow);
+        QTRY_COMPARE(picker->optionCount(), count);
+        QCOMPARE(picker->rowAt(0).title, QStringLiteral("Record 0"));
+        QVERIFY(freedOn.at(1)->load() == nullptr);
     }
 
     // Typing into a server picker whose answer holds 10,000 suggestions: the window keeps turning from
