@@ -13,6 +13,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QColumnView>
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
@@ -25,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 #include <cmath>
 
@@ -64,6 +68,14 @@ struct ContrastFinding {
 };
 
 namespace contrast_detail {
+
+// A view of one column of rows: a list view in list mode, or a plain item view of its own (the
+// search pickers' options), not a table, tree, header or column browser.
+inline bool isRowList(const QAbstractItemView* view) {
+    if (auto* list = qobject_cast<const QListView*>(view)) return list->viewMode() == QListView::ListMode;
+    return !qobject_cast<const QTableView*>(view) && !qobject_cast<const QTreeView*>(view) &&
+           !qobject_cast<const QHeaderView*>(view) && !qobject_cast<const QColumnView*>(view);
+}
 
 inline QString describe(const QWidget* w, const QString& text) {
     QString name = QString::fromLatin1(w->metaObject()->className());
@@ -183,13 +195,15 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) && !tabs->tabText(i).isEmpty())
                     check(w, tabs->tabRect(i), tabs->tabText(i), textKind(tabs->font()), textNeed(tabs->font()));
-        } else if (auto* list = qobject_cast<QListView*>(w); list && list->model() && list->viewMode() == QListView::ListMode) {
+        } else if (auto* list = qobject_cast<QAbstractItemView*>(w); list && list->model() && isRowList(list)) {
             // A list's rows: the icon at the row's start, and its text after it.
+            auto* listView = qobject_cast<QListView*>(w);
             QWidget* port = list->viewport();
             const int iconWidth = list->iconSize().isValid() ? list->iconSize().width() : 16;
             for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
-                const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
-                if (list->isRowHidden(row)) continue;
+                const QModelIndex index =
+                    list->model()->index(row, listView ? listView->modelColumn() : 0, list->rootIndex());
+                if (listView && listView->isRowHidden(row)) continue;
                 const QRect cell = list->visualRect(index);
                 if (!cell.intersects(port->rect())) continue;
                 const QRect local(port->mapTo(w, cell.topLeft()), cell.size());

@@ -8,8 +8,9 @@
 #include <QEvent>
 #include <QAbstractListModel>
 #include <QImage>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -272,10 +273,154 @@ private:
     QSize m_madeFor;
 };
 
+// The options' list. It scrolls a row at a time: the scroll bar's value is the row at the top, so
+// only the rows on screen are ever measured or drawn, however many options an answer holds (a list
+// that scrolls by pixels must measure every row first, and a search may answer ten thousand).
+class PickerRowsView : public QAbstractItemView {
+public:
+    explicit PickerRowsView(QWidget* parent) : QAbstractItemView(parent) {
+        setObjectName(QStringLiteral("pickerRows"));
+        verticalScrollBar()->setSingleStep(1);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
+    }
+
+    int rowHeight(int row) const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return std::max(1, itemDelegate()->sizeHint(option, model()->index(row, 0)).height());
+    }
+
+    QRect visualRect(const QModelIndex& index) const override {
+        if (!index.isValid() || !model() || index.row() < firstRow()) return {};
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+            const int h = rowHeight(row);
+            if (row == index.row()) return QRect(0, y, viewport()->width(), h);
+            y += h;
+        }
+        return {};
+    }
+
+    QModelIndex indexAt(const QPoint& point) const override {
+        if (!model() || point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width()) return {};
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+            y += rowHeight(row);
+            if (point.y() < y) return model()->index(row, 0);
+        }
+        return {};
+    }
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+        if (!index.isValid() || !model()) return;
+        const int row = index.row();
+        const int rowH = rowHeight(row);
+        int first = top();
+        switch (hint) {
+        case PositionAtTop: first = row; break;
+        case PositionAtBottom: first = firstAbove(row, viewport()->height() - rowH); break;
+        case PositionAtCenter: first = firstAbove(row, (viewport()->height() - rowH) / 2); break;
+        case EnsureVisible:
+            if (row < first) first = row;
+            else if (!fullyShown(row)) first = firstAbove(row, viewport()->height() - rowH);
+            break;
+        }
+        updateRange();
+        verticalScrollBar()->setValue(std::clamp(first, 0, verticalScrollBar()->maximum()));
+    }
+
+    // New rows start at the top; their range is found at the next layout (or scrollTo), not here:
+    // the view is given its model while the picker is still being built.
+    void reset() override {
+        QAbstractItemView::reset();
+        verticalScrollBar()->setValue(0);
+    }
+
+protected:
+    void updateGeometries() override {
+        updateRange();
+        QAbstractItemView::updateGeometries();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (!model()) return;
+        QPainter painter(viewport());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            const int h = std::max(1, itemDelegate()->sizeHint(option, index).height());
+            option.rect = QRect(0, y, viewport()->width(), h);
+            if (option.rect.intersects(event->rect())) itemDelegate()->paint(&painter, option, index);
+            y += h;
+        }
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
+    QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return {}; }
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override { return 0; }
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override {}
+    QRegion visualRegionForSelection(const QItemSelection&) const override { return {}; }
+
+private:
+    int rowCount() const { return model() ? model()->rowCount() : 0; }
+    int top() const { return verticalScrollBar()->value(); }
+
+    // The first row from which `row` lies `space` pixels down (or as far down as the rows above allow).
+    int firstAbove(int row, int space) const {
+        int first = row;
+        while (first > 0) {
+            space -= rowHeight(first - 1);
+            if (space < 0) break;
+            --first;
+        }
+        return first;
+    }
+
+    // At the scroll bar's end the last row sits on the list's bottom edge, the row above the top
+    // one cut by the top edge; elsewhere the top row starts at the top edge.
+    bool atEnd() const { return top() > 0 && top() == verticalScrollBar()->maximum(); }
+    int firstRow() const { return atEnd() ? top() - 1 : top(); }
+    int firstY() const {
+        if (!atEnd()) return 0;
+        int y = viewport()->height();
+        for (int row = firstRow(), n = rowCount(); row < n; ++row) y -= rowHeight(row);
+        return std::min(y, 0);
+    }
+
+    bool fullyShown(int row) const {
+        if (row < top()) return false;
+        int y = firstY() + (atEnd() ? rowHeight(firstRow()) : 0);
+        for (int r = top(); r <= row; ++r) {
+            y += rowHeight(r);
+            if (y > viewport()->height()) return false;
+        }
+        return true;
+    }
+
+    // The last top row is the one from which the last rows fill the list: only those are measured.
+    void updateRange() {
+        const int n = rowCount();
+        int last = n;
+        for (int space = viewport()->height(); last > 0;) {
+            space -= rowHeight(last - 1);
+            if (space < 0) break;
+            --last;
+        }
+        const int maximum = std::min(std::max(last, 0), std::max(n - 1, 0));
+        verticalScrollBar()->setRange(0, n == 0 ? 0 : maximum);
+        verticalScrollBar()->setPageStep(std::max(1, n - maximum));
+    }
+};
+
 }  // namespace
 
 PickerPopup::PickerPopup(PickerCore* picker)
-    : QFrame(nullptr), m_picker(picker), m_model(new PickerOptionsModel(picker, this)), m_list(new QListView(this)) {
+    : QFrame(nullptr), m_picker(picker), m_model(new PickerOptionsModel(picker, this)), m_list(new PickerRowsView(this)) {
     setObjectName(QStringLiteral("pickerPopup"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -285,11 +430,9 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    // Thousands of suggestions are laid out a batch per turn of the loop, not in one pause.
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(200);
+    // A press must not scroll the row it is on into view: the release then chooses the row under it.
+    m_list->setAutoScroll(false);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new RowDelegate(picker, m_list));
     auto* scrollStyle = new RunPaintedScrollStyle;
@@ -346,7 +489,8 @@ void PickerPopup::place() {
     }
     // Rows measured only until the panel is full: a long answer scrolls.
     int rows = 0;
-    for (int i = 0, n = m_model->rowCount(); i < n && rows + 8 < look.maxPopupHeight; ++i) rows += m_list->sizeHintForRow(i);
+    auto* view = static_cast<PickerRowsView*>(m_list);
+    for (int i = 0, n = m_model->rowCount(); i < n && rows + 8 < look.maxPopupHeight; ++i) rows += view->rowHeight(i);
     const int height = qMin(look.maxPopupHeight, rows + 8);
     // Hangs from the field's lower left corner (the decorated box, not the message under it).
     QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));

@@ -1,13 +1,14 @@
 // The options list of a search picker: a panel laid over the picker's window under the field,
 // never focusable, so the keyboard stays in the field while the arrows move its highlight. Its list
 // reads the picker's options through a model, so the rows shown are always the options: the picker
-// changes them only between `beginOptionsChange()` and `endOptionsChange()` (one reset notice).
+// changes them only between `beginOptionsChange()` and `endOptionsChange()` (one reset notice). The
+// list measures and draws only the rows on screen, so a large answer costs what it shows.
 #pragma once
 
 #include <QFrame>
 #include <QPointer>
 
-class QListView;
+class QAbstractItemView;
 
 namespace kemora {
 
@@ -26,7 +27,7 @@ public:
     // Around every change of the picker's options: the list drops its rows and reads them afresh.
     void beginOptionsChange();
     void endOptionsChange();
-    QListView* list() const { return m_list; }
+    QAbstractItemView* list() const { return m_list; }
     // The rectangle of row `index` in the popup's coordinates (tests click it).
     QRect rowRect(int index) const;
 
@@ -39,7 +40,7 @@ private:
     PickerCore* m_picker;
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
-    QListView* m_list;
+    QAbstractItemView* m_list;
 };
 
 }  // namespace kemora

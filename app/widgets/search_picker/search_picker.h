@@ -4,8 +4,11 @@
 // The behaviour lives in PickerCore (a .cpp); this layer only holds the typed records.
 #pragma once
 
+#include "app/platform/release_off_window.h"
 #include "app/platform/rx.h"
 #include "app/widgets/search_picker/picker_core.h"
+
+#include <utility>
 
 namespace kemora {
 
@@ -80,7 +83,9 @@ protected:
         for (int i : picked) m_shown.append(all.at(i));
     }
     void takeAnswer(const ErasedList& answer) override {
-        m_shown = answer ? *static_cast<const QList<T>*>(answer.get()) : QList<T>();
+        QList<T> old = std::exchange(m_shown, answer ? *static_cast<const QList<T>*>(answer.get()) : QList<T>());
+        // The options a large answer leaves behind are freed off the window, which must paint the new ones.
+        if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
     }
 
 private:

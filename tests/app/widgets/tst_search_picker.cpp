@@ -15,19 +15,23 @@
 #include "tests/support/toast_recorder.h"
 #include "tests/support/window_pause.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_search_picker {
@@ -92,6 +96,66 @@ void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// An answer handed over as it is, and a picker over it whose row texts count the rows asked for:
+// what the pop-up measures or draws.
+QCoro::Task<std::optional<ErasedList>> readyAnswer(QList<AccountModel> records) {
+    co_return ErasedList(std::make_shared<const QList<AccountModel>>(std::move(records)));
+}
+
+QList<AccountModel> namedAccounts(int count) {
+    QList<AccountModel> out;
+    for (int i = 0; i < count; ++i) {
+        AccountModel a;
+        a.id = QStringLiteral("a%1").arg(i);
+        a.name = QStringLiteral("Account %1").arg(i);
+        // Rows of two heights: every third has a second line.
+        if (i % 3 == 0) a.phone = QStringLiteral("98765");
+        out.append(a);
+    }
+    return out;
+}
+
+SearchPicker<AccountModel>* countingPicker(PickerBinding binding, int count, int* rowsAsked,
+                                           std::function<void(const AccountModel&)> onSelected) {
+    PickerKind<AccountModel> kind;
+    kind.look.hintText = QStringLiteral("Select Account");
+    kind.row = [rowsAsked](const AccountModel& a) {
+        ++*rowsAsked;
+        return PickerRow{a.name.value_or(QString()), a.phone.value_or(QString()), {}};
+    };
+    kind.display = [](const AccountModel& a) { return a.name.value_or(QString()); };
+    const QList<AccountModel> records = namedAccounts(count);
+    kind.fetch = [records](QString) { return readyAnswer(records); };
+    return new SearchPicker<AccountModel>(std::move(kind), binding, std::move(onSelected));
+}
+
+// A record that notes, as its last holder lets it go, on which thread it was freed.
+struct FreedOn {
+    std::shared_ptr<std::atomic<QThread*>> thread;
+    ~FreedOn() {
+        if (thread) thread->store(QThread::currentThread());
+    }
+};
+struct ProbeRecord {
+    QString name;
+    std::shared_ptr<FreedOn> probe;  // set on one record of an answer
+};
+
+// `count` records; the first carries a probe noting into `freedOn`.
+QCoro::Task<std::optional<ErasedList>> probeAnswer(int count, std::shared_ptr<std::atomic<QThread*>> freedOn) {
+    QList<ProbeRecord> records;
+    for (int i = 0; i < count; ++i) records.append({QStringLiteral("Record %1").arg(i), nullptr});
+    records[0].probe = std::make_shared<FreedOn>();
+    records[0].probe->thread = std::move(freedOn);
+    co_return ErasedList(std::make_shared<const QList<ProbeRecord>>(std::move(records)));
+}
+
+// The row of the pop-up's list at `row` lies wholly inside its viewport.
+bool whollyShown(QAbstractItemView* list, int row) {
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    return r.isValid() && list->viewport()->rect().contains(r);
 }
 
 // Hands every event of the objects it filters to a function; lets each go on.
@@ -309,7 +373,7 @@ private Q_SLOTS:
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
         QCOMPARE(picker->highlighted(), 1);
         if (byClick) {
-            QListView* list = picker->popup()->list();
+            QAbstractItemView* list = picker->popup()->list();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
         } else {
             QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
@@ -336,7 +400,7 @@ private Q_SLOTS:
         form.place(picker);
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("Coch"));
         QTRY_VERIFY(picker->isPopupOpen());
-        QListView* list = picker->popup()->list();
+        QAbstractItemView* list = picker->popup()->list();
         QCOMPARE(list->model()->rowCount(), 2);
         const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
@@ -379,7 +443,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server->requests.size(), 2);
         // The late search is out; its earlier options are still offered.
         QVERIFY(picker->isPopupOpen());
-        QListView* list = picker->popup()->list();
+        QAbstractItemView* list = picker->popup()->list();
         QCOMPARE(list->model()->rowCount(), picker->optionCount());
         const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
@@ -437,6 +501,114 @@ private Q_SLOTS:
         QCOMPARE(changes, QList<int>({1, 0}));
         QVERIFY(selected.isEmpty());
         QCOMPARE(server->requests.size(), 2);
+    }
+
+    // A large answer costs what the pop-up shows: from the answer to the painted panel, only the rows
+    // on screen are measured and drawn, not the thousands behind them.
+    void largeAnswerReadsOnlyShownRows() {
+        Form form;
+        int rowsAsked = 0;
+        auto* picker = countingPicker(form.binding(), 10000, &rowsAsked, [](const AccountModel&) {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QAbstractItemView* list = picker->popup()->list();
+        QCOMPARE(list->model()->rowCount(), 10000);
+        list->viewport()->repaint();
+        settle();
+        QVERIFY(whollyShown(list, 0));
+        // The panel is at most 400 px of rows of 42 px and more: a few dozen asks cover every
+        // measure and draw of them; a list laying out every row asks 10,000 times.
+        QVERIFY2(rowsAsked < 200, qPrintable(QString::number(rowsAsked)));
+    }
+
+    // The keys and the mouse across a list longer than the panel: the highlight stays in view, the
+    // row clicked is the row chosen, and the scroll bar's end shows the last row whole.
+    void longListScrollsWithTheHighlight_data() {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("enter past the panel") << 30 << false;
+        QTest::newRow("click past the panel") << 30 << true;
+        QTest::newRow("enter on the last row") << 80 << false;
+        QTest::newRow("click on the last row") << 80 << true;
+    }
+    void longListScrollsWithTheHighlight() {
+        QFETCH(int, downs);
+        QFETCH(bool, byClick);
+        Form form;
+        int rowsAsked = 0;
+        QStringList chosen;
+        auto* picker = countingPicker(form.binding(), 60, &rowsAsked, [&](const AccountModel& a) { chosen << *a.id; });
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QAbstractItemView* list = picker->popup()->list();
+        QVERIFY(!whollyShown(list, 59));
+        for (int i = 0; i < downs; ++i) QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        const int expected = qMin(downs, 59);
+        QCOMPARE(picker->highlighted(), expected);
+        QVERIFY(whollyShown(list, expected));
+        if (byClick) {
+            const QPoint at = list->visualRect(list->model()->index(expected, 0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(chosen, QStringList({QStringLiteral("a%1").arg(expected)}));
+        QCOMPARE(picker->text(), QStringLiteral("Account %1").arg(expected));
+        QVERIFY(!picker->isPopupOpen());
+
+        // Again, scrolled by the scroll bar to its end: the last row whole, the first gone.
+        picker->lineEdit()->setFocus();
+        picker->lineEdit()->clear();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(bar->maximum());
+        QVERIFY(whollyShown(list, 59));
+        QVERIFY(!list->viewport()->rect().intersects(list->visualRect(list->model()->index(0, 0))));
+        // The rows at the end are the panel's height: one more would not fit.
+        int rowsShown = 0;
+        for (int row = 0; row < 60; ++row) rowsShown += whollyShown(list, row) ? 1 : 0;
+        QCOMPARE(bar->maximum(), 60 - rowsShown);
+        if (downs == 30 && !byClick) {
+            QVERIFY(QDir().mkpath(test::screenshotDir()));
+            QVERIFY(form.window.grab().save(test::screenshotDir() + QStringLiteral("/picker_long_list_end_1366x768.png")));
+        }
+    }
+
+    // A new answer in place of a large one: the records left behind are freed off the window's thread
+    // (thousands of records take milliseconds to free), a small answer's where it is.
+    void replacedAnswerFreedOffWindow_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("offWindow");
+        QTest::newRow("5,000 records") << 5000 << true;
+        QTest::newRow("10 records") << 10 << false;
+    }
+    void replacedAnswerFreedOffWindow() {
+        QFETCH(int, count);
+        QFETCH(bool, offWindow);
+        Form form;
+        QList<std::shared_ptr<std::atomic<QThread*>>> freedOn;
+        PickerKind<ProbeRecord> kind;
+        kind.row = [](const ProbeRecord& r) { return PickerRow{r.name, {}, {}}; };
+        kind.display = [](const ProbeRecord& r) { return r.name; };
+        kind.fetch = [&freedOn, count](QString) {
+            freedOn.append(std::make_shared<std::atomic<QThread*>>(nullptr));
+            return probeAnswer(count, freedOn.last());
+        };
+        auto* picker = new SearchPicker<ProbeRecord>(std::move(kind), form.binding(), [](const ProbeRecord&) {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("r"));
+        QTRY_COMPARE(picker->optionCount(), count);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("e"));
+        QTRY_COMPARE(freedOn.size(), 2);
+        QTRY_VERIFY(freedOn.at(0)->load() != nullptr);
+        QCOMPARE(freedOn.at(0)->load() != QThread::currentThread(), offWindow);
+        QTRY_COMPARE(picker->optionCount(), count);
+        QCOMPARE(picker->rowAt(0).title, QStringLiteral("Record 0"));
+        QVERIFY(freedOn.at(1)->load() == nullptr);
     }
 
     // Typing into a server picker whose answer holds 10,000 suggestions: the window keeps turning from
