@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -89,7 +89,7 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     QScrollArea* scroll = area.scroll;
     m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    add_purchase::BottomTotalFigures figures;
+    purchases_kit::BottomTotalFigures figures;
     QPointer<Controller> g(m_c);
     figures.redrawOn = {&m_c->cartItems, &m_c->totalsRefresh, &m_c->discountController.text, &m_c->freightChargesController.text};
     figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
@@ -98,7 +98,7 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
     figures.totalDecimals = [g] { return g ? g->decimals : 2; };
     figures.taxDecimals = [g] { return g ? g->decimals : 2; };
-    auto* bar = new add_purchase::AddPurchaseBottomTotalArea(figures, [g] {
+    auto* bar = new purchases_kit::PurchaseBottomTotalArea(figures, [g] {
         if (g) runTask(g->saveButtonHandler());
     });
     bar->saveButton()->setFixedSize(200, 45);

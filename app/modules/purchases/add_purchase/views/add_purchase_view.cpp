@@ -7,7 +7,6 @@
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -35,6 +34,21 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_purchase {
+
+purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c) {
+    purchases_kit::BottomTotalFigures f;
+    QPointer<AddPurchaseController> g(c);
+    // Discount, freight and round-off move the total as they are typed.
+    f.redrawOn = {&c->productLines, &c->refreshTick, &c->discountController.text, &c->freightChargesController.text,
+                  &c->roundOffController.text};
+    f.items = [g] { return g ? static_cast<int>(g->productLines.size()) : 0; };
+    f.tax = [g] { return g ? g->totalTax() : 0.0; };
+    f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    f.taxable = [g] { return g ? g->taxableValue() : 0.0; };
+    f.totalDecimals = [g] { return g ? g->decimals : 2; };
+    f.taxDecimals = f.totalDecimals;
+    return f;
+}
 
 // ---- the page ----
 
@@ -101,7 +115,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
     });
 
-    root->addWidget(new AddPurchaseBottomTotalArea([this] { m_c->saveButtonHandler(); }));
+    root->addWidget(new purchases_kit::PurchaseBottomTotalArea(purchaseTotalFigures(m_c), [this] { m_c->saveButtonHandler(); }));
 
     rebuildRows();
     const RxNotifier* lines = m_c->productLines.notifier();

@@ -4,7 +4,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
@@ -102,7 +102,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     QLabel* overlay = add_purchase::formLoadingOverlay(scroll, "returnLoading");
     m_c->isLoading.subscribe(this, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    add_purchase::BottomTotalFigures figures;
+    purchases_kit::BottomTotalFigures figures;
     QPointer<AddPurchaseReturnController> g(m_c);
     figures.redrawOn = {&m_c->cartItems, &m_c->totalsTrigger, &m_c->discountController.text, &m_c->freightChargesController.text};
     figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
@@ -112,7 +112,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
     // Tax and taxable value always with two places, whatever the session's decimals.
     figures.taxDecimals = [] { return 2; };
-    root->addWidget(new add_purchase::AddPurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
+    root->addWidget(new purchases_kit::PurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
 
     // The lines are few and typed by hand: the table is drawn again when they change.
     rebuildRows();
