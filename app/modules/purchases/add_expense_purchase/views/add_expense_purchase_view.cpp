@@ -181,42 +181,23 @@ void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
 int AddExpensePurchaseLargescreenView::rowCount() const { return m_rows->count() - 1; }
 
 QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
-    auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(12, 0, 12, 8);
-    row->setSpacing(12);
-    QLineEdit* date = add_purchase::formDateField("expenseDate", &m_c->dateController, &m_c->dateFocusNode);
-    row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
-    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,
-                                                     &m_c->staticProductLine.focus("productFocusNode"), "expenseSupplier");
-    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
-    auto* buttons = new QWidget;
-    auto* b = new QHBoxLayout(buttons);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(add_purchase::newSupplierButton(m_c, &m_c->supplierController));
-    b->addWidget(add_purchase::newProductButton());
-    row->addWidget(add_purchase::titledField(QString(), buttons), 1);
-    return header;
+    add_purchase::SupplierHeader h = add_purchase::supplierHeader(
+        m_c,
+        {.dateName = "expenseDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
+         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 2,
+         .supplierName = "expenseSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
+         .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"), .supplierStretch = 3},
+        this, [this] { focusNextChild(); });
+    h.row->addWidget(add_purchase::supplierProductButtons(m_c, &m_c->supplierController), 1);
+    return h.header;
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
-        keepDecimalText(e);
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-        return e;
-    };
-    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
-    row->addWidget(add_purchase::titledField("Freight Charges",
-                                 field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
-    row->addStretch(1);
-    return box;
+    add_purchase::FormAdjustments a =
+        add_purchase::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {

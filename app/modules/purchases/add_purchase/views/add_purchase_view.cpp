@@ -191,14 +191,9 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
 }
 
 QWidget* AddPurchaseLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto* discount = adjustmentField("discountAmount", &m_c->discountController, &m_c->discountFocusNode);
-    auto* freight = adjustmentField("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode);
+    FormAdjustments a = discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                           &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
     auto* roundOff = adjustmentField("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
-    keepDecimalText(discount);
-    keepDecimalText(freight);
     // A minus stays only right in front of a digit or a point.
     connect(roundOff, &QLineEdit::textEdited, roundOff, [roundOff](const QString& text) {
         QString kept;
@@ -209,14 +204,10 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
         }
         if (kept != text) roundOff->setText(kept);
     });
-    connect(discount, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(freight, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(roundOff, &QLineEdit::returnPressed, this, [this] { m_c->refreshTick.set(m_c->refreshTick.value() + 1); });
-    row->addWidget(titledField("Discount Amount", discount));
-    row->addWidget(titledField("Freight Charges", freight));
-    row->addWidget(titledField("Round Off", roundOff));
-    row->addStretch(1);
-    return box;
+    a.row->addWidget(titledField("Round Off", roundOff));
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {

@@ -117,6 +117,31 @@ QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierT
     return button;
 }
 
+SupplierHeader supplierHeader(PurchaseLineForm* form, const SupplierHeaderFields& f, QObject* owner,
+                              const std::function<void()>& next) {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    QLineEdit* date = formDateField(f.dateName, f.date, f.dateFocus);
+    row->addWidget(titledField("Date", date, true), 2);
+    QLineEdit* refNo = formTextField("refNo", f.refNo, f.refNoFocus);
+    row->addWidget(titledField("Ref. No", refNo), f.refNoStretch);
+    for (QLineEdit* e : {date, refNo}) QObject::connect(e, &QLineEdit::returnPressed, owner, [next] { next(); });
+    QWidget* supplier = supplierPicker(form, f.supplier, f.supplierFocus, f.afterSupplier, f.supplierName);
+    row->addWidget(titledField("Supplier", supplier, true), f.supplierStretch);
+    return {header, row};
+}
+
+QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplierText) {
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(newSupplierButton(form, supplierText));
+    b->addWidget(newProductButton());
+    return titledField(QString(), buttons);
+}
+
 QPushButton* newProductButton() {
     auto* button = new QPushButton(QStringLiteral("+ Product"));
     button->setObjectName("newProductButton");
@@ -288,6 +313,22 @@ QLineEdit* adjustmentField(const QString& name, TextController* text, FocusNode*
     e->setFixedWidth(200);
     bindLineEdit(e, text, focus);
     return e;
+}
+
+FormAdjustments discountFreightRow(TextController* discount, FocusNode* discountFocus, TextController* freight,
+                                   FocusNode* freightFocus, QObject* owner, const std::function<void()>& next) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [owner, &next](const QString& name, TextController* text, FocusNode* focus) {
+        QLineEdit* e = adjustmentField(name, text, focus);
+        keepDecimalText(e);
+        QObject::connect(e, &QLineEdit::returnPressed, owner, [next] { next(); });
+        return e;
+    };
+    row->addWidget(titledField("Discount Amount", field("discountAmount", discount, discountFocus)));
+    row->addWidget(titledField("Freight Charges", field("freightCharges", freight, freightFocus)));
+    return {box, row};
 }
 
 QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin) {

@@ -64,6 +64,32 @@ QWidget* formLocationDropDown(PurchaseLineForm* form, const QString& name);
 CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name, const QStringList& values,
                                 const std::function<void()>& chosen);
 
+// The header row the purchase-side forms open with: the date ("<dateName>"), the reference number
+// and the supplier ("<supplierName>", on to `afterSupplier`), each under its caption with the
+// stretch given. Enter in the date or the reference runs `next` (in `owner`'s lifetime); the form
+// adds what follows the supplier to `row`.
+struct SupplierHeaderFields {
+    QString dateName;
+    TextController* date;
+    FocusNode* dateFocus;
+    TextController* refNo;
+    FocusNode* refNoFocus;
+    int refNoStretch;
+    QString supplierName;
+    TextController* supplier;
+    FocusNode* supplierFocus;
+    FocusNode* afterSupplier;
+    int supplierStretch;
+};
+struct SupplierHeader {
+    QWidget* header;
+    QHBoxLayout* row;
+};
+SupplierHeader supplierHeader(PurchaseLineForm* form, const SupplierHeaderFields& f, QObject* owner,
+                              const std::function<void()>& next);
+// "+ Supplier" and "+ Product" side by side under a blank caption, for the header's row.
+QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplierText);
+
 // ---- the large layout's lines ----
 
 // Up and Down without modifiers, while a widget has the focus, move the focus along the form:
@@ -105,6 +131,15 @@ struct LineTotalCell {
 LineTotalCell lineTotalCell(PurchaseLineForm* form, bool entry, int index);
 // A field under the lines ("<name>": discount, freight, round off): "0" hint, 200 wide, bound.
 QLineEdit* adjustmentField(const QString& name, TextController* text, FocusNode* focus);
+// The adjustments row under the lines: "Discount Amount" ("discountAmount") and "Freight Charges"
+// ("freightCharges"), decimals only; Enter in either runs `next` (in `owner`'s lifetime). The form
+// adds what else it has (the purchase's round-off) and the stretch to `row`.
+struct FormAdjustments {
+    QWidget* box;
+    QHBoxLayout* row;
+};
+FormAdjustments discountFreightRow(TextController* discount, FocusNode* discountFocus, TextController* freight,
+                                   FocusNode* freightFocus, QObject* owner, const std::function<void()>& next);
 
 // ---- the small layout ----
 

@@ -132,41 +132,28 @@ void AddPurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
-    auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(12, 0, 12, 8);
-    row->setSpacing(12);
-    QLineEdit* date = add_purchase::formDateField("returnDate", &m_c->dateController, &m_c->dateFocusNode);
-    row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(add_purchase::titledField("Ref. No", refNo), 1);
-    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    QWidget* supplier =
-        add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "returnSupplier");
-    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 2);
+    add_purchase::SupplierHeader h = add_purchase::supplierHeader(
+        m_c,
+        {.dateName = "returnDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
+         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 1,
+         .supplierName = "returnSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
+         .afterSupplier = &m_c->taxTypeFocusNode, .supplierStretch = 2},
+        this, [this] { focusNextChild(); });
+    QHBoxLayout* row = h.row;
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
     if (on.gst) row->addWidget(add_purchase::titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
     if (on.vat)
         row->addWidget(add_purchase::titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
-    return header;
+    return h.header;
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
-        keepDecimalText(e);
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-        return e;
-    };
-    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
-    row->addWidget(
-        add_purchase::titledField("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
-    row->addStretch(1);
-    return box;
+    add_purchase::FormAdjustments a =
+        add_purchase::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
