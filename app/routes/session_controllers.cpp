@@ -16,6 +16,7 @@
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
@@ -84,6 +85,11 @@ void installSessionControllers() {
                 registry.putPermanent<HrmLandingController>(Scope::Session);
                 if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
             },
+    };
+    // A purchase-side save changes the stock: the session's product list loads it again.
+    PurchaseLineForm::inventoryReload = [] {
+        Registry& r = Registry::instance();
+        if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
     };
     using shell_kit::StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));

@@ -2,7 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
