@@ -6,7 +6,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_purchase {
+
+using namespace purchases_kit;
 
 purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c) {
     purchases_kit::BottomTotalFigures f;

@@ -3,7 +3,7 @@
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/widgets/form_pieces.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -90,7 +90,7 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     root->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
+    top->addWidget(formBackArrow());
     auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal"));
     title->setObjectName(QStringLiteral("voucherTitle"));
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
@@ -99,9 +99,9 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
+    const FormLinesArea area = formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0, add_purchase::lineTableHeader(QStringLiteral("journalLinesHeader"),
+    m_rows->insertWidget(0, lineTableHeader(QStringLiteral("journalLinesHeader"),
                                                           {{QStringLiteral("S.No"), 1},
                                                            {QStringLiteral("C/D"), 2},
                                                            {QStringLiteral("Account"), 3},
@@ -151,7 +151,7 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
 }
 
 void AddJournalLargeView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -286,7 +286,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     root->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(add_purchase::formBackArrow());
+    top->addWidget(formBackArrow());
     auto* title = new QLabel(c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal"));
     title->setObjectName(QStringLiteral("voucherTitle"));
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600;"));
@@ -396,7 +396,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
 }
 
 void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -3,7 +3,7 @@
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/widgets/form_pieces.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -93,7 +93,7 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
+    top->addWidget(formBackArrow());
     const bool payment = c->isPayment();
     const bool edit = c->isEdit.value();
     auto* title = new QLabel(payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
@@ -105,9 +105,9 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
+    const FormLinesArea area = formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0, add_purchase::lineTableHeader(QStringLiteral("voucherLinesHeader"),
+    m_rows->insertWidget(0, lineTableHeader(QStringLiteral("voucherLinesHeader"),
                                                           {{QStringLiteral("S.No"), 1},
                                                            {QStringLiteral("Account"), 4},
                                                            {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
@@ -147,7 +147,7 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
 }
 
 void PartyVoucherLargeView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -305,7 +305,7 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     root->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(add_purchase::formBackArrow());
+    top->addWidget(formBackArrow());
     auto* title = new QLabel(payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
                                      : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt")));
     title->setObjectName(QStringLiteral("voucherTitle"));
@@ -407,7 +407,7 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
 }
 
 void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 

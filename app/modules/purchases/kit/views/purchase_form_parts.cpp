@@ -1,7 +1,6 @@
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 
 #include "app/helpers/form_helper.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -24,32 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora::add_purchase {
-
-QWidget* titledField(const QString& title, QWidget* child, bool required) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* label = new QLabel(title.isEmpty() ? QStringLiteral(" ")
-                             : required      ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
-                                             : QString(title + ':'));
-    label->setStyleSheet("font-weight: 600;");
-    v->addWidget(label);
-    v->addWidget(child);
-    return box;
-}
-
-QPushButton* formBackArrow() {
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName("backButton");
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setFixedWidth(36);
-    QObject::connect(back, &QPushButton::clicked, back, [] {
-        if (Navigator* nav = Navigator::instance()) nav->goBack();
-    });
-    return back;
-}
+namespace kemora::purchases_kit {
 
 QString formCurrencySymbol() {
     const SessionState* s = SessionState::current();
@@ -108,7 +82,8 @@ QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierT
     button->setObjectName("newSupplierButton");
     QPointer<PurchaseLineForm> g(form);
     QObject::connect(button, &QPushButton::clicked, button, [g, supplierText] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
+        if (!newAccountDialog) return;
+        newAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
             if (!g) return;
             supplierText->setText(a.name.value_or(QString()));
             g->selectedSupplier.set(a);
@@ -190,35 +165,6 @@ CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const 
     return list;
 }
 
-bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
-    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up)) return false;
-    if (!QApplication::focusWidget()) return false;
-    step(event->key() == Qt::Key_Down);
-    event->accept();
-    return true;
-}
-
-FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
-    FormLinesArea area;
-    area.scroll = new QScrollArea;
-    area.scroll->setObjectName(scrollName);
-    area.scroll->setWidgetResizable(true);
-    area.scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(12, 4, 12, bottomMargin);
-    area.lines = new QWidget;
-    area.lines->setObjectName(linesName);
-    area.rows = new QVBoxLayout(area.lines);
-    area.rows->setContentsMargins(0, 0, 0, 0);
-    area.rows->setSpacing(2);
-    bodyLayout->addWidget(area.lines);
-    bodyLayout->addWidget(below);
-    bodyLayout->addStretch(1);
-    area.scroll->setWidget(body);
-    return area;
-}
-
 QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name) {
     auto* overlay = new QLabel(QStringLiteral("…"), scroll);
     overlay->setObjectName(name);
@@ -232,22 +178,6 @@ void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown) {
     overlay->setGeometry(scroll->rect());
     overlay->setVisible(shown);
     overlay->raise();
-}
-
-QWidget* lineTableHeader(const QString& name, const LineColumns& columns) {
-    auto* head = new QWidget;
-    head->setObjectName(name);
-    auto* h = new QHBoxLayout(head);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (const auto& [title, stretch] : columns) {
-        auto* l = new QLabel(title);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet("font-weight: 600;");
-        h->addWidget(l, stretch);
-    }
-    return head;
 }
 
 LineColumns pricedLineColumns(bool mrp, int actionStretch) {
@@ -500,4 +430,4 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
     }
 }
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

@@ -1,8 +1,10 @@
-// Small pieces of the purchase-like forms' screens (the purchase, the purchase return and the
-// expense purchase), built one way for all three.
+// Small pieces of the purchase-side forms' screens (the purchase, the purchase return, the expense
+// purchase and its return), built one way for all four; the vouchers borrow a few.
 #pragma once
 
+#include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
+#include "app/widgets/form_pieces.h"
 
 #include <QList>
 #include <QString>
@@ -28,12 +30,8 @@ class PurchaseLineForm;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
-// A field under its bold caption ("Title:", with an orange "*" when required; no title: a blank line).
-QWidget* titledField(const QString& title, QWidget* child, bool required = false);
-// The "←" of a form's bar: back through the navigator.
-QPushButton* formBackArrow();
 // The session's currency symbol, or nothing.
 QString formCurrencySymbol();
 // A figure as a decimal that keeps at least one place and drops trailing zeros: 250 reads "250.0".
@@ -52,6 +50,9 @@ QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* f
 
 // The supplier picker of a form ("<name>"): debtors and creditors, the choice becomes the form's supplier.
 QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name);
+// The new-account dialog for an account of `type`, `onSaved` with the account kept (filled above the
+// areas: the kit knows no accounts screen).
+inline std::function<void(const QString& type, std::function<void(const AccountModel&)> onSaved)> newAccountDialog;
 // "+ Supplier" ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
 // becomes the form's supplier.
 QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText);
@@ -92,26 +93,11 @@ QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplier
 
 // ---- the large layout's lines ----
 
-// Up and Down without modifiers, while a widget has the focus, move the focus along the form:
-// `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
-bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);
-
-// The lines under a form's header: a scroll ("<scrollName>") over the lines ("<linesName>", laid out
-// by `rows`) and `below` them the adjustments, with `bottomMargin` of room at the foot.
-struct FormLinesArea {
-    QScrollArea* scroll = nullptr;
-    QWidget* lines = nullptr;
-    QVBoxLayout* rows = nullptr;
-};
-FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
 // The "…" ("<name>") that covers the lines while the form is busy; hidden until `coverLines`.
 QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name);
 // Lays the cover over the whole scroll and shows or hides it.
 void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown);
 
-// The head of a lines table ("<name>"): bold wrapped titles, each with its share of the width.
-using LineColumns = QList<std::pair<QString, int>>;
-QWidget* lineTableHeader(const QString& name, const LineColumns& columns);
 // The columns of the tables with prices (purchase and return): MRP only when kept; the last, blank,
 // is the row's button with `actionStretch`.
 LineColumns pricedLineColumns(bool mrp, int actionStretch);
@@ -193,4 +179,4 @@ struct PaymentTableLook {
 void fillPaymentTable(QGridLayout* table, QObject* context, const QList<TransactionModel>& lines,
                       const PaymentTableLook& look, const std::function<void(int)>& onRemove);
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit
