@@ -93,12 +93,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
     tools->addWidget(category, 1);
     auto* create = new QPushButton(QStringLiteral("+ Create New Item"));
     create->setObjectName(QStringLiteral("createItem"));
-    connect(create, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    });
+    connect(create, &QPushButton::clicked, this, &purchases_kit::openProductForm);
     tools->addWidget(create);
     root->addLayout(tools);
 

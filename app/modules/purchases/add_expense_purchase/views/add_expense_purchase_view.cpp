@@ -35,18 +35,8 @@ namespace kemora::add_expense_purchase {
 
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseView");
-    auto* c = Registry::instance().find<AddExpensePurchaseController>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        purchases_kit::clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseLargescreenView; }, nullptr,
-                                           [] { return new AddExpensePurchaseMobileView; });
-        layout->addWidget(new PermissionCheckerView(AddExpensePurchaseController::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    purchases_kit::gatedFormPage(this, Registry::instance().find<AddExpensePurchaseController>(), &AddExpensePurchaseController::getPermissions, [] { return new AddExpensePurchaseLargescreenView; },
+                  [] { return new AddExpensePurchaseMobileView; });
 }
 
 // ---- total bar ----

@@ -46,18 +46,8 @@ void runTask(QCoro::Task<> task) { Q_UNUSED(task); }
 
 AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseReturnView");
-    auto* c = Registry::instance().find<Controller>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        purchases_kit::clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseReturnLargescreenView; }, nullptr,
-                                           [] { return new AddExpensePurchaseReturnMobileView; });
-        layout->addWidget(new PermissionCheckerView(Controller::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    purchases_kit::gatedFormPage(this, Registry::instance().find<Controller>(), &Controller::getPermissions, [] { return new AddExpensePurchaseReturnLargescreenView; },
+                  [] { return new AddExpensePurchaseReturnMobileView; });
 }
 
 // ---- large layout ----
@@ -430,12 +420,7 @@ add_purchase::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searc
     o.scan = [g] {
         if (g) runTask(g->scanBarcodeSku());
     };
-    o.createItem = [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    };
+    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

@@ -301,12 +301,7 @@ ProductSearchPageOptions AddPurchaseSearchProductView::forPurchase(AddPurchaseCo
     o.scan = [g] {
         if (g) fire(g->scanBarcodeSku());
     };
-    o.createItem = [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    };
+    o.createItem = openProductForm;
     return o;
 }
 

@@ -56,19 +56,8 @@ purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c)
 
 AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseView");
-    auto* c = Registry::instance().find<AddPurchaseController>();
-    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseLargescreenView; }, nullptr,
-                                           [] { return new AddPurchaseMobileV2View; });
-        layout->addWidget(new PermissionCheckerView(AddPurchaseController::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    gatedFormPage(this, Registry::instance().find<AddPurchaseController>(), &AddPurchaseController::getPermissions, [] { return new AddPurchaseLargescreenView; },
+                  [] { return new AddPurchaseMobileV2View; });
 }
 
 

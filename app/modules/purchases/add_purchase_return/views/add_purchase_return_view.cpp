@@ -52,19 +52,8 @@ QWidget* returnLocation(AddPurchaseReturnController* c) { return purchases_kit::
 
 AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseReturnView");
-    auto* c = Registry::instance().find<AddPurchaseReturnController>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        purchases_kit::clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseReturnLargescreenView; }, nullptr,
-                                           [] { return new AddPurchaseReturnMobileView; });
-        layout->addWidget(
-            new PermissionCheckerView(AddPurchaseReturnController::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    purchases_kit::gatedFormPage(this, Registry::instance().find<AddPurchaseReturnController>(), &AddPurchaseReturnController::getPermissions, [] { return new AddPurchaseReturnLargescreenView; },
+                  [] { return new AddPurchaseReturnMobileView; });
 }
 
 // ---- large layout ----
@@ -503,12 +492,7 @@ add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(A
     o.scan = [g] {
         if (g) runReturnTask(g->scanBarcodeSku());
     };
-    o.createItem = [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    };
+    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

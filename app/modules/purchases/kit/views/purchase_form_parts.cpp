@@ -5,7 +5,10 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
@@ -50,6 +53,21 @@ void focusNextControl(QWidget* from) {
             return;
         }
     }
+}
+
+void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QStringList(bool)>& permissions,
+                   const std::function<QWidget*()>& large, const std::function<QWidget*()>& small) {
+    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
+    askBeforeLeaving(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [form, layout, permissions, large, small] {
+        clearLayout(layout);
+        auto* sizes = new ResponsiveWidget(large, nullptr, small);
+        layout->addWidget(new PermissionCheckerView(permissions(form->isEdit.value()), sizes, true));
+    };
+    form->isEdit.subscribe(page, build);
+    build();
 }
 
 QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus) {
@@ -117,15 +135,17 @@ QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplier
     return titledField(QString(), buttons);
 }
 
+void openProductForm() {
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(QStringLiteral("/add-product"));
+        Q_UNUSED(task);
+    }
+}
+
 QPushButton* newProductButton() {
     auto* button = new QPushButton(QStringLiteral("+ Product"));
     button->setObjectName("newProductButton");
-    QObject::connect(button, &QPushButton::clicked, button, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    });
+    QObject::connect(button, &QPushButton::clicked, button, &openProductForm);
     return button;
 }
 

@@ -41,6 +41,14 @@ void clearLayout(QLayout* layout);
 // Moves the focus to the next control in the chain that takes the keyboard focus.
 void focusNextControl(QWidget* from);
 
+// ---- the page ----
+
+// Lays out the page of a purchase-side form: it asks before it is left, and shows the form's layouts
+// (`large` from 768 wide, `small` below) behind the gate of `permissions(isEdit)`, laid out again
+// when the form turns to an edit.
+void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QStringList(bool)>& permissions,
+                   const std::function<QWidget*()>& large, const std::function<QWidget*()>& small);
+
 // ---- the header ----
 
 // A text field of the header ("<name>") bound to the form's text and focus; a date field keeps only
@@ -56,6 +64,8 @@ inline std::function<void(const QString& type, std::function<void(const AccountM
 // "+ Supplier" ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
 // becomes the form's supplier.
 QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText);
+// The product form, over the form (a new product to buy or return).
+void openProductForm();
 // "+ Product" ("newProductButton"): the product form.
 QPushButton* newProductButton();
 // The location drop-down ("<name>") showing the form's location; a choice with an id replaces it.
