@@ -107,12 +107,9 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(formBackArrow());
-    auto* title = new QLabel;
-    title->setObjectName("expensePurchaseTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    const purchases_kit::FormTitleBar bar = purchases_kit::formTitleBar("expensePurchaseTitle");
+    QHBoxLayout* top = bar.row;
+    QLabel* title = bar.title;
     auto retitle = [this, title] {
         title->setText(m_c->isEdit.value()
                            ? QStringLiteral("Edit Expense Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
@@ -120,8 +117,6 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    top->addWidget(title);
-    top->addStretch(1);
     top->addWidget(new QLabel(QStringLiteral("Tax:")));
     DropDownOptions taxOptions;
     taxOptions.initialvalue = m_c->gstType.value();

@@ -59,16 +59,10 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(formBackArrow());
-    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Expense Purchase Return")
-                                                  : QStringLiteral("Add Expense Purchase Return"));
-    title->setObjectName("expenseReturnTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
-    top->addWidget(title);
-    top->addStretch(1);
-    root->addLayout(top);
+    const purchases_kit::FormTitleBar titleBar = purchases_kit::formTitleBar("expenseReturnTitle");
+    titleBar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Expense Purchase Return")
+                                           : QStringLiteral("Add Expense Purchase Return"));
+    root->addLayout(titleBar.row);
     root->addWidget(buildHeader());
 
     const FormLinesArea area =

@@ -70,20 +70,15 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(formBackArrow());
-    auto* title = new QLabel;
-    title->setObjectName("purchaseTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    const FormTitleBar bar = formTitleBar("purchaseTitle");
+    QHBoxLayout* top = bar.row;
+    QLabel* title = bar.title;
     auto retitle = [this, title] {
         title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
                                            : QStringLiteral("Add Purchase"));
     };
     m_c->isEdit.subscribe(this, retitle);
     retitle();
-    top->addWidget(title);
-    top->addStretch(1);
     if (!m_c->isEdit.value()) {
         QWidget* location = formLocationDropDown(m_c, "purchaseLocation");
         location->setFixedWidth(250);

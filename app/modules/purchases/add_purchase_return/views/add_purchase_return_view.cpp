@@ -65,14 +65,9 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(formBackArrow());
-    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
-    title->setObjectName("returnTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
-    top->addWidget(title);
-    top->addStretch(1);
+    const purchases_kit::FormTitleBar bar = purchases_kit::formTitleBar("returnTitle");
+    QHBoxLayout* top = bar.row;
+    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
     // An edited return keeps its location.
     if (!m_c->isEdit.value()) {
         QWidget* location = returnLocation(m_c);

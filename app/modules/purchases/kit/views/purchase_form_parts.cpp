@@ -70,6 +70,18 @@ void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QS
     build();
 }
 
+FormTitleBar formTitleBar(const QString& titleName) {
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(formBackArrow());
+    auto* title = new QLabel;
+    title->setObjectName(titleName);
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    return {top, title};
+}
+
 QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus) {
     auto* e = new QLineEdit;
     e->setObjectName(name);

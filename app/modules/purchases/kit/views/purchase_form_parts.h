@@ -49,6 +49,14 @@ void focusNextControl(QWidget* from);
 void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QStringList(bool)>& permissions,
                    const std::function<QWidget*()>& large, const std::function<QWidget*()>& small);
 
+// The large layout's bar: "←" and the title ("<titleName>", bold) at the left, the stretch after it;
+// the form writes the title and adds what stands at the right end.
+struct FormTitleBar {
+    QHBoxLayout* row;
+    QLabel* title;
+};
+FormTitleBar formTitleBar(const QString& titleName);
+
 // ---- the header ----
 
 // A text field of the header ("<name>") bound to the form's text and focus; a date field keeps only
