@@ -5,6 +5,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
@@ -16,6 +17,8 @@
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
@@ -85,6 +88,13 @@ void installSessionControllers() {
                 if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
             },
     };
+    // A purchase-side save changes the stock: the session's product list loads it again.
+    PurchaseLineForm::inventoryReload = [] {
+        Registry& r = Registry::instance();
+        if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    };
+    // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
+    purchases_kit::newAccountDialog = add_new_account::addAccountDialog;
     using shell_kit::StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));

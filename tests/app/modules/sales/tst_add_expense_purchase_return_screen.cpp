@@ -10,7 +10,7 @@
 #include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
 #include "app/platform/installation_settings.h"
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
         QTRY_VERIFY(!visibleIn<QWidget>(window, "expenseReturnLine_1"));
-        auto* bar = visibleIn<add_purchase::AddPurchaseBottomTotalArea>(window);
+        auto* bar = visibleIn<purchases_kit::PurchaseBottomTotalArea>(window);
         QTRY_COMPARE(bar->grandTotalText(), (symbol.isEmpty() ? QString() : symbol + ' ') + QStringLiteral("500.00/-"));
 
         // Save: the split over a project, then the stand-in keeps the return and the form closes.

@@ -7,7 +7,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleIn<QWidget>(window, "returnLine_1"));
 
         // The total bar at three places: the grand total with three, tax and taxable value with two.
-        auto* bar = visibleIn<add_purchase::AddPurchaseBottomTotalArea>(window);
+        auto* bar = visibleIn<purchases_kit::PurchaseBottomTotalArea>(window);
         QVERIFY(bar);
         // A discount with three places: the grand total shows them, the taxable value rounds to two.
         QLineEdit* discount = visibleIn<QLineEdit>(window, "discountAmount");

@@ -13,7 +13,7 @@
 #include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/support/temp_env.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/routes/app_pages.h"
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(c->productDependencies.value("productName", 0), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("3"));
         const QString total = c->amountText(c->grandTotal());
-        QVERIFY(shownIn<add_purchase::AddPurchaseBottomTotalArea>(window)->grandTotalText().contains(total));
+        QVERIFY(shownIn<purchases_kit::PurchaseBottomTotalArea>(window)->grandTotalText().contains(total));
 
         // Enter in a line's selling price goes to the next line's item; after the last, the entry row's.
         QLineEdit* price0 = shownIn<QLineEdit>(window, "0_unitPrice");

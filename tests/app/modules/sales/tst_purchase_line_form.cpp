@@ -11,7 +11,8 @@
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
@@ -420,7 +421,7 @@ private Q_SLOTS:
         c->freightChargesController.setText(freight);
         c->roundOffController.setText(roundOff);
         c->selectedSupplier.set(supplier());
-        add_purchase::AddPurchaseBottomTotalArea bar(add_purchase::AddPurchaseBottomTotalArea::forPurchase(c), {});
+        purchases_kit::PurchaseBottomTotalArea bar(add_purchase::purchaseTotalFigures(c), {});
         const QString shownTaxable = boldFigure(bar.taxableText());
         const QString shownTax = boldFigure(bar.taxText());
         const QString shownTotal = bar.grandTotalText().section(' ', -1).remove("/-");
@@ -565,7 +566,7 @@ private Q_SLOTS:
         c->roundOffController.setText("-0.25");
         c->selectedSupplier.set(supplier());
         // On screen: 124.999 before tax, 19.24982 of tax, 156.24882 − 0.25.
-        add_purchase::AddPurchaseBottomTotalArea bar(add_purchase::AddPurchaseBottomTotalArea::forPurchase(c), {});
+        purchases_kit::PurchaseBottomTotalArea bar(add_purchase::purchaseTotalFigures(c), {});
         const QString taxable = boldFigure(bar.taxableText()), tax = boldFigure(bar.taxText());
         const QString total = bar.grandTotalText().section(' ', -1).remove("/-");
         QCOMPARE(taxable, QStringLiteral("125.00"));

@@ -4,7 +4,7 @@
 // from those texts.
 #pragma once
 
-#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

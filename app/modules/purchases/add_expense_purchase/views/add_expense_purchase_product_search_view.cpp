@@ -3,7 +3,7 @@
 #include "app/data/models/product_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -93,12 +93,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
     tools->addWidget(category, 1);
     auto* create = new QPushButton(QStringLiteral("+ Create New Item"));
     create->setObjectName(QStringLiteral("createItem"));
-    connect(create, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    });
+    connect(create, &QPushButton::clicked, this, &purchases_kit::openProductForm);
     tools->addWidget(create);
     root->addLayout(tools);
 
@@ -151,7 +146,7 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
     const bool shown = m_c && !m_c->cartItems.isEmpty();
     m_foot->setVisible(shown);
     if (!shown) return;
-    m_foot->setText(add_purchase::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + add_purchase::formCurrencySymbol() +
+    m_foot->setText(purchases_kit::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + purchases_kit::formCurrencySymbol() +
                     QString::number(m_c->grandTotal(), 'f', 2) + QStringLiteral("  →"));
 }
 
@@ -162,7 +157,7 @@ void AddExpensePurchaseProductSearchView::rebuildBody() {
     }
     if (!m_c) return;
     QVBoxLayout* column =
-        add_purchase::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(), QStringLiteral("productTiles"), 12);
+        purchases_kit::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(), QStringLiteral("productTiles"), 12);
     if (!column) return;
     // Every result, no pager.
     for (int i = 0; i < m_c->products.size(); ++i) column->addWidget(tile(i));
@@ -190,10 +185,10 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
     const std::optional<ProductVariationModel> first = batches.isEmpty() ? std::nullopt : std::optional(batches.first());
     auto figure = [&first](std::optional<double> ProductVariationModel::*field) {
-        return first && (*first).*field ? add_purchase::decimalFigureText(*((*first).*field)) : QString();
+        return first && (*first).*field ? purchases_kit::decimalFigureText(*((*first).*field)) : QString();
     };
     const bool open = m_c->isProductExpanded.value();
-    auto* price = new QPushButton(add_purchase::formCurrencySymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
+    auto* price = new QPushButton(purchases_kit::formCurrencySymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
                                   (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
     price->setObjectName(QStringLiteral("priceToggle"));
     price->setFlat(true);
@@ -202,7 +197,7 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
         if (c) c->isProductExpanded.set(!open);
     });
     texts->addWidget(price, 0, Qt::AlignLeft);
-    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? add_purchase::decimalFigureText(*p.inStock) : QString()));
+    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? purchases_kit::decimalFigureText(*p.inStock) : QString()));
     stock->setObjectName(QStringLiteral("stockText"));
     texts->addWidget(stock);
     if (open) {

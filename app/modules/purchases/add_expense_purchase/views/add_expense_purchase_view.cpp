@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -35,18 +35,8 @@ namespace kemora::add_expense_purchase {
 
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseView");
-    auto* c = Registry::instance().find<AddExpensePurchaseController>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        add_purchase::clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseLargescreenView; }, nullptr,
-                                           [] { return new AddExpensePurchaseMobileView; });
-        layout->addWidget(new PermissionCheckerView(AddExpensePurchaseController::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    purchases_kit::gatedFormPage(this, Registry::instance().find<AddExpensePurchaseController>(), &AddExpensePurchaseController::getPermissions, [] { return new AddExpensePurchaseLargescreenView; },
+                  [] { return new AddExpensePurchaseMobileView; });
 }
 
 // ---- total bar ----
@@ -105,7 +95,7 @@ void ExpensePurchaseTotalBar::redraw() {
     m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
     m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
     m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->taxableValue(), 'f', d)));
-    m_total->setText(add_purchase::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
+    m_total->setText(purchases_kit::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
 }
 
 // ---- large layout ----
@@ -117,12 +107,9 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel;
-    title->setObjectName("expensePurchaseTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    const purchases_kit::FormTitleBar bar = purchases_kit::formTitleBar("expensePurchaseTitle");
+    QHBoxLayout* top = bar.row;
+    QLabel* title = bar.title;
     auto retitle = [this, title] {
         title->setText(m_c->isEdit.value()
                            ? QStringLiteral("Edit Expense Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
@@ -130,8 +117,6 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    top->addWidget(title);
-    top->addStretch(1);
     top->addWidget(new QLabel(QStringLiteral("Tax:")));
     DropDownOptions taxOptions;
     taxOptions.initialvalue = m_c->gstType.value();
@@ -143,15 +128,15 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     m_c->gstType.subscribe(tax, [this, tax] { tax->setValue(m_c->gstType.value()); });
     top->addWidget(tax);
     if (!m_c->isEdit.value()) {
-        QWidget* location = add_purchase::formLocationDropDown(m_c, "expenseLocation");
+        QWidget* location = purchases_kit::formLocationDropDown(m_c, "expenseLocation");
         location->setFixedWidth(250);
         top->addWidget(location);
     }
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area =
-        add_purchase::formLinesArea("expenseLinesScroll", "expenseLines", buildAdjustments(), 12);
+    const FormLinesArea area =
+        formLinesArea("expenseLinesScroll", "expenseLines", buildAdjustments(), 12);
     QScrollArea* scroll = area.scroll;
     m_rows = area.rows;
     root->addWidget(scroll, 1);
@@ -164,7 +149,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     else overlay->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     overlay->setStyleSheet("background: rgba(0, 0, 0, 60);");
     overlay->hide();
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
     root->addWidget(new ExpensePurchaseTotalBar(m_c));
 
@@ -174,49 +159,30 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
 }
 
 void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
 int AddExpensePurchaseLargescreenView::rowCount() const { return m_rows->count() - 1; }
 
 QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
-    auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(12, 0, 12, 8);
-    row->setSpacing(12);
-    QLineEdit* date = add_purchase::formDateField("expenseDate", &m_c->dateController, &m_c->dateFocusNode);
-    row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
-    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,
-                                                     &m_c->staticProductLine.focus("productFocusNode"), "expenseSupplier");
-    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
-    auto* buttons = new QWidget;
-    auto* b = new QHBoxLayout(buttons);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(add_purchase::newSupplierButton(m_c, &m_c->supplierController));
-    b->addWidget(add_purchase::newProductButton());
-    row->addWidget(add_purchase::titledField(QString(), buttons), 1);
-    return header;
+    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(
+        m_c,
+        {.dateName = "expenseDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
+         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 2,
+         .supplierName = "expenseSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
+         .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"), .supplierStretch = 3},
+        this, [this] { focusNextChild(); });
+    h.row->addWidget(purchases_kit::supplierProductButtons(m_c, &m_c->supplierController), 1);
+    return h.header;
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
-        keepDecimalText(e);
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-        return e;
-    };
-    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
-    row->addWidget(add_purchase::titledField("Freight Charges",
-                                 field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
-    row->addStretch(1);
-    return box;
+    purchases_kit::FormAdjustments a =
+        purchases_kit::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
@@ -247,7 +213,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     sn->setObjectName(prefix + "_sn");
     sn->setAlignment(Qt::AlignCenter);
     h->addWidget(sn, 1);
-    h->addWidget(add_purchase::lineSkuCell(m_c, entry, index), 2);
+    h->addWidget(purchases_kit::lineSkuCell(m_c, entry, index), 2);
     auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
         return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
     };
@@ -264,10 +230,10 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     item->setObjectName(prefix + "_item");
     h->addWidget(item, 4);
 
-    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = add_purchase::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const purchases_kit::LineTotalCell total = purchases_kit::lineTotalCell(m_c, entry, index);
     QLabel* exc = total.note;
     exc->setObjectName(prefix + "_exc");
     auto redrawExc = [this, exc, entry, index] { exc->setText(m_c->excText(entry, index)); };
@@ -310,8 +276,8 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddExpensePurchaseLargescreenView::rebuildRows() {
-    add_purchase::clearLayout(m_rows);
-    m_rows->addWidget(add_purchase::lineTableHeader("expenseTableHeader", {{"Sn", 1},
+    purchases_kit::clearLayout(m_rows);
+    m_rows->addWidget(lineTableHeader("expenseTableHeader", {{"Sn", 1},
                                                                            {"SKU", 2},
                                                                            {"Item", 4},
                                                                            {"Qty", 2},
@@ -331,7 +297,7 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    const add_purchase::MobileBar bar = add_purchase::mobileBar("expenseMobileBar");
+    const purchases_kit::MobileBar bar = purchases_kit::mobileBar("expenseMobileBar");
     QLabel* title = bar.title;
     title->setObjectName("expenseMobileTitle");
     auto retitle = [this, title] {
@@ -388,7 +354,7 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     total->setAttribute(Qt::WA_StyledBackground);
     total->setStyleSheet("#expenseMobileTotal { background: palette(alternate-base); font-size: 18px; font-weight: 700; }");
     auto redrawTotal = [this, total] {
-        total->setText(QStringLiteral("Total: ") + add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+        total->setText(QStringLiteral("Total: ") + purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
     };
     m_c->totalsTrigger.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
@@ -410,8 +376,8 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
 }
 
 void AddExpensePurchaseMobileView::rebuildTiles() {
-    add_purchase::clearLayout(m_tiles);
-    const QString symbol = add_purchase::formCurrencySymbol();
+    purchases_kit::clearLayout(m_tiles);
+    const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const ExpenseItemLine& line = m_c->cartItems.at(i);
         kemora::CartListItemTileOptions o;
@@ -463,9 +429,9 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
                 else guard->subTotalAmountHandler(false, index);
                 if (QWidget* w = e->nextInFocusChain()) w->setFocus(Qt::TabFocusReason);
             });
-            out << add_purchase::titledField(QLatin1String(f.title), e);
+            out << titledField(QLatin1String(f.title), e);
         }
-        out << add_purchase::sheetButtons(
+        out << purchases_kit::sheetButtons(
             [guard, index] {
                 if (guard) guard->subTotalAmountHandler(false, index);
                 if (Navigator* nav = Navigator::instance()) nav->back();

@@ -3,7 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -143,11 +143,11 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
 }
 
 void ExpensePurchasePaymentLinesView::rebuildTable() {
-    add_purchase::PaymentTableLook look;
+    purchases_kit::PaymentTableLook look;
     look.removeHead = QStringLiteral("⋯");
     look.removeGlyph = QStringLiteral("⊖");
     look.amountText = [](double v) { return QString::number(v, 'f', 2); };
-    add_purchase::fillPaymentTable(m_table, this, m_c->paymentLines.value(), look,
+    purchases_kit::fillPaymentTable(m_table, this, m_c->paymentLines.value(), look,
                                    [this](int i) { m_c->removePaymentLine(i); });
 }
 
@@ -354,7 +354,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
     optionsLayout->setContentsMargins(4, 4, 4, 4);
     options->setWidget(optionsHost);
     auto rebuildOptions = [this, optionsLayout] {
-        add_purchase::clearLayout(optionsLayout);
+        purchases_kit::clearLayout(optionsLayout);
         auto option = [this](const QString& title, const QString& icon, const QString& accountId) {
             auto* b = new QPushButton(icon + QStringLiteral("  ") + title);
             b->setObjectName(QStringLiteral("paymentOption_") + title);
@@ -399,7 +399,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
 }
 
 void ExpPurchasePaymentView::rebuildLines(QVBoxLayout* list) {
-    add_purchase::clearLayout(list);
+    purchases_kit::clearLayout(list);
     list->addWidget(new QLabel(QStringLiteral("<b>Payment Lines</b>")));
     for (int i = 0; i < m_c->paymentLines.size(); ++i) {
         const TransactionModel& t = m_c->paymentLines.at(i);

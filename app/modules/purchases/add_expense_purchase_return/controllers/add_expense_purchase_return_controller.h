@@ -5,7 +5,7 @@
 // payments and no round-off: a return is saved as paid, optionally split over projects.
 #pragma once
 
-#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 
 #include <QCoro/QCoroTask>

@@ -3,8 +3,8 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -46,18 +46,8 @@ void runTask(QCoro::Task<> task) { Q_UNUSED(task); }
 
 AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseReturnView");
-    auto* c = Registry::instance().find<Controller>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        add_purchase::clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseReturnLargescreenView; }, nullptr,
-                                           [] { return new AddExpensePurchaseReturnMobileView; });
-        layout->addWidget(new PermissionCheckerView(Controller::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    purchases_kit::gatedFormPage(this, Registry::instance().find<Controller>(), &Controller::getPermissions, [] { return new AddExpensePurchaseReturnLargescreenView; },
+                  [] { return new AddExpensePurchaseReturnMobileView; });
 }
 
 // ---- large layout ----
@@ -69,27 +59,21 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Expense Purchase Return")
-                                                  : QStringLiteral("Add Expense Purchase Return"));
-    title->setObjectName("expenseReturnTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
-    top->addWidget(title);
-    top->addStretch(1);
-    root->addLayout(top);
+    const purchases_kit::FormTitleBar titleBar = purchases_kit::formTitleBar("expenseReturnTitle");
+    titleBar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Expense Purchase Return")
+                                           : QStringLiteral("Add Expense Purchase Return"));
+    root->addLayout(titleBar.row);
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area =
-        add_purchase::formLinesArea("expenseReturnLinesScroll", "expenseReturnLines", buildAdjustments(), 12);
+    const FormLinesArea area =
+        formLinesArea("expenseReturnLinesScroll", "expenseReturnLines", buildAdjustments(), 12);
     m_rows = area.rows;
     root->addWidget(area.scroll, 1);
-    QLabel* overlay = add_purchase::formLoadingOverlay(area.scroll, "expenseReturnLoading");
+    QLabel* overlay = purchases_kit::formLoadingOverlay(area.scroll, "expenseReturnLoading");
     QScrollArea* scroll = area.scroll;
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    add_purchase::BottomTotalFigures figures;
+    purchases_kit::BottomTotalFigures figures;
     QPointer<Controller> g(m_c);
     figures.redrawOn = {&m_c->cartItems, &m_c->totalsRefresh, &m_c->discountController.text, &m_c->freightChargesController.text};
     figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
@@ -98,7 +82,7 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
     figures.totalDecimals = [g] { return g ? g->decimals : 2; };
     figures.taxDecimals = [g] { return g ? g->decimals : 2; };
-    auto* bar = new add_purchase::AddPurchaseBottomTotalArea(figures, [g] {
+    auto* bar = new purchases_kit::PurchaseBottomTotalArea(figures, [g] {
         if (g) runTask(g->saveButtonHandler());
     });
     bar->saveButton()->setFixedSize(200, 45);
@@ -112,47 +96,28 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
 }
 
 void AddExpensePurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildHeader() {
-    auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(12, 0, 12, 8);
-    row->setSpacing(12);
-    QLineEdit* date = add_purchase::formDateField("expenseReturnDate", &m_c->dateController, &m_c->dateFocusNode);
-    row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
-    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,
-                                                     &m_c->staticProductLine.focus("productFocusNode"), "expenseReturnSupplier");
-    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
-    auto* buttons = new QWidget;
-    auto* b = new QHBoxLayout(buttons);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(add_purchase::newSupplierButton(m_c, &m_c->supplierController));
-    b->addWidget(add_purchase::newProductButton());
-    row->addWidget(add_purchase::titledField(QString(), buttons), 1);
-    return header;
+    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(
+        m_c,
+        {.dateName = "expenseReturnDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
+         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 2,
+         .supplierName = "expenseReturnSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
+         .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"), .supplierStretch = 3},
+        this, [this] { focusNextChild(); });
+    h.row->addWidget(purchases_kit::supplierProductButtons(m_c, &m_c->supplierController), 1);
+    return h.header;
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
-        keepDecimalText(e);
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-        return e;
-    };
-    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
-    row->addWidget(add_purchase::titledField("Freight Charges",
-                                             field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
-    row->addStretch(1);
-    return box;
+    purchases_kit::FormAdjustments a =
+        purchases_kit::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddExpensePurchaseReturnLargescreenView::finishCost(bool entry, int index) {
@@ -186,7 +151,7 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
     sn->setAlignment(Qt::AlignCenter);
     h->addWidget(sn, 1);
     // A plain text: nothing is looked up from it.
-    QLineEdit* sku = add_purchase::formTextField(prefix + "_sku", &textOf("sku"), &focusOf("skuFocusNode"));
+    QLineEdit* sku = purchases_kit::formTextField(prefix + "_sku", &textOf("sku"), &focusOf("skuFocusNode"));
     connect(sku, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     h->addWidget(sku, 2);
     ServerPickerOptions pickerOptions;
@@ -201,9 +166,9 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
         pickerOptions);
     item->setObjectName(prefix + "_item");
     h->addWidget(item, 4);
-    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    const purchases_kit::LineTotalCell total = purchases_kit::lineTotalCell(m_c, entry, index);
     total.note->hide();
     h->addWidget(qty, 2);
     h->addWidget(cost, 2);
@@ -231,8 +196,8 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
 }
 
 void AddExpensePurchaseReturnLargescreenView::rebuildRows() {
-    add_purchase::clearLayout(m_rows);
-    m_rows->addWidget(add_purchase::lineTableHeader(
+    purchases_kit::clearLayout(m_rows);
+    m_rows->addWidget(lineTableHeader(
         "expenseReturnTableHeader",
         {{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2}, {"Line Total", 2}, {"⋮", 2}}));
     for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
@@ -247,7 +212,7 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    const add_purchase::MobileBar bar = add_purchase::mobileBar("expenseReturnMobileBar");
+    const purchases_kit::MobileBar bar = purchases_kit::mobileBar("expenseReturnMobileBar");
     bar.title->setObjectName("expenseReturnMobileTitle");
     // Also while editing.
     bar.title->setText(QStringLiteral("Add Expense Purchase Return"));
@@ -260,13 +225,13 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
         auto task = nav->push([g]() -> QWidget* { return g ? new add_purchase::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
         Q_UNUSED(task);
     };
-    root->addLayout(add_purchase::mobileSearchStrip(this, QStringLiteral("expenseReturn"), openSearch));
-    root->addWidget(add_purchase::mobileTileList(QStringLiteral("expenseReturn"), &m_tiles), 1);
+    root->addLayout(purchases_kit::mobileSearchStrip(this, QStringLiteral("expenseReturn"), openSearch));
+    root->addWidget(purchases_kit::mobileTileList(QStringLiteral("expenseReturn"), &m_tiles), 1);
 
-    const add_purchase::MobileFoot foot = add_purchase::mobileFoot(QStringLiteral("expenseReturn"));
+    const purchases_kit::MobileFoot foot = purchases_kit::mobileFoot(QStringLiteral("expenseReturn"));
     QLabel* total = foot.total;
     // Two places here, whatever the session's decimals.
-    auto redrawTotal = [this, total] { total->setText(add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2)); };
+    auto redrawTotal = [this, total] { total->setText(purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2)); };
     m_c->totalsRefresh.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
     redrawTotal();
@@ -279,8 +244,8 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
 }
 
 void AddExpensePurchaseReturnMobileView::rebuildTiles() {
-    add_purchase::clearLayout(m_tiles);
-    const QString symbol = add_purchase::formCurrencySymbol();
+    purchases_kit::clearLayout(m_tiles);
+    const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
         kemora::CartListItemTileOptions o;
@@ -313,7 +278,7 @@ void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index)
         if (!guard || index >= guard->productDependencies.size()) return out;
         Controller* c = guard;
         auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint, bool readOnly) {
-            return add_purchase::sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
+            return purchases_kit::sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
         };
         const auto qty = field("Qty", "quantity", "qtyFocusNode", "1", false);
         const auto cost = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
@@ -323,7 +288,7 @@ void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index)
         for (QLineEdit* e : {qty.second, cost.second, total.second, mrp.second}) {
             QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
                 if (guard) guard->subTotalAmountHandler(false, index);
-                add_purchase::focusNextControl(e);
+                purchases_kit::focusNextControl(e);
             });
         }
         QObject::connect(price.second, &QLineEdit::returnPressed, price.second, [guard, index, e = price.second] {
@@ -339,7 +304,7 @@ void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index)
         });
         out << qty.first << cost.first << total.first << mrp.first << price.first;
         // What is typed is in the line at once; "Save" also works it out.
-        out << add_purchase::sheetButtons(
+        out << purchases_kit::sheetButtons(
             [guard, index] {
                 if (guard) guard->subTotalAmountHandler(false, index);
                 if (Navigator* nav = Navigator::instance()) nav->back();
@@ -355,8 +320,8 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
         QList<QWidget*> out;
         if (!guard) return out;
         Controller* c = guard;
-        QWidget* supplier = add_purchase::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "saveSheetSupplier");
-        out << add_purchase::titledField("Supplier", supplier);
+        QWidget* supplier = purchases_kit::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "saveSheetSupplier");
+        out << titledField("Supplier", supplier);
 
         auto* dates = new QWidget;
         auto* d = new QHBoxLayout(dates);
@@ -378,9 +343,9 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
             runTask(run(guard));
         });
         QWidget* dateBox = date;
-        QLineEdit* refNo = add_purchase::formTextField("saveSheetRefNo", &c->refNoController, &c->refNoFocusNode);
-        d->addWidget(add_purchase::titledField("Date", dateBox), 1);
-        d->addWidget(add_purchase::titledField("Ref No (auto)", refNo), 1);
+        QLineEdit* refNo = purchases_kit::formTextField("saveSheetRefNo", &c->refNoController, &c->refNoFocusNode);
+        d->addWidget(titledField("Date", dateBox), 1);
+        d->addWidget(titledField("Ref No (auto)", refNo), 1);
         out << dates;
 
         auto* money = new QWidget;
@@ -398,8 +363,8 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
             });
             return e;
         };
-        m->addWidget(add_purchase::titledField("Discount Amount", amount("saveSheetDiscount", &c->discountController)), 1);
-        m->addWidget(add_purchase::titledField("Freight Charges", amount("saveSheetFreight", &c->freightChargesController)), 1);
+        m->addWidget(titledField("Discount Amount", amount("saveSheetDiscount", &c->discountController)), 1);
+        m->addWidget(titledField("Freight Charges", amount("saveSheetFreight", &c->freightChargesController)), 1);
         out << money;
 
         auto* confirm = new QPushButton(QStringLiteral("Confirm"));
@@ -444,17 +409,12 @@ add_purchase::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searc
         return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
     };
     o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? add_purchase::decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
+    o.bottomQuantity = [g] { return g ? purchases_kit::decimalFigureText(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? purchases_kit::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
     o.scan = [g] {
         if (g) runTask(g->scanBarcodeSku());
     };
-    o.createItem = [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    };
+    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

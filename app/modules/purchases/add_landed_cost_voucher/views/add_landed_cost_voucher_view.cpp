@@ -1,7 +1,7 @@
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -116,7 +116,7 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(QWidget* parent)
     root->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
+    top->addWidget(formBackArrow());
     auto* title = new QLabel;
     title->setObjectName("landedCostTitle");
     title->setStyleSheet("font-size: 18px; font-weight: 600;");
@@ -164,8 +164,8 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(QWidget* parent)
     scroll->setWidget(page);
     root->addWidget(scroll, 1);
 
-    QLabel* overlay = add_purchase::formLoadingOverlay(scroll, "landedCostLoading");
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    QLabel* overlay = purchases_kit::formLoadingOverlay(scroll, "landedCostLoading");
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
     m_c->voucherChanged.subscribe(this, [this] { redraw(); });
     redraw();
@@ -181,7 +181,7 @@ QWidget* AddLandedCostVoucherLargeView::headerCard() {
     date->setInputMethodHints(Qt::ImhDigitsOnly);
     installDateInputFormatter(date, DateInputKind::dateTime);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->seriesFocusNode.requestFocus(); });
-    row->addWidget(add_purchase::titledField("Date", date, true), 1);
+    row->addWidget(titledField("Date", date, true), 1);
     auto* series = voucher_series::VoucherSeriesDropDown(
         QStringLiteral("Landed Cost Voucher"), m_c->voucher.value().voucherSeries.value_or(QString()),
         [this](const QString& id, FocusNode*) {
@@ -191,10 +191,10 @@ QWidget* AddLandedCostVoucherLargeView::headerCard() {
         &m_c->seriesFocusNode);
     series->setObjectName("landedCostSeries");
     m_c->voucherChanged.subscribe(series, [this, series] { series->setValue(m_c->voucher.value().voucherSeries.value_or(QString())); });
-    row->addWidget(add_purchase::titledField("Voucher Series", series, true), 1);
+    row->addWidget(titledField("Voucher Series", series, true), 1);
     QLineEdit* narration = textField("landedCostNarration", &m_c->narrationController, &m_c->narrationFocusNode, QStringLiteral("Enter Narration"));
     connect(narration, &QLineEdit::returnPressed, this, [this] { m_c->supplierFocusNode.requestFocus(); });
-    row->addWidget(add_purchase::titledField("Narration", narration), 1);
+    row->addWidget(titledField("Narration", narration), 1);
     return new ContainerWrapper(box);
 }
 
@@ -209,7 +209,7 @@ QWidget* AddLandedCostVoucherLargeView::purchasesCard() {
     auto* type = new CustomDropDownList(QStringLiteral("Select Voucher Type"), {{QStringLiteral("Purchase Invoice"), QStringLiteral("Purchase Invoice")}},
                                         [this](const QString&, FocusNode*) { m_c->supplierFocusNode.requestFocus(); }, typeOptions);
     type->setObjectName("landedCostVoucherType");
-    row->addWidget(add_purchase::titledField("Voucher Type", type), 2);
+    row->addWidget(titledField("Voucher Type", type), 2);
     QPointer<Controller> g(m_c);
     auto* supplier = CustomerDropDownSearch(
         PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->purchaseFocusNode},
@@ -218,7 +218,7 @@ QWidget* AddLandedCostVoucherLargeView::purchasesCard() {
         },
         {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("landedCostSupplier");
-    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
+    row->addWidget(titledField("Supplier", supplier, true), 3);
     auto* purchase = PurchaseDropDownSearch(
         PickerBinding{&m_c->purchaseController, &m_c->purchaseFocusNode, &m_c->addPurchaseFocusNode},
         [g](const PurchaseModel& p) {
@@ -231,11 +231,11 @@ QWidget* AddLandedCostVoucherLargeView::purchasesCard() {
             return q;
         }));
     purchase->setObjectName("landedCostPurchase");
-    row->addWidget(add_purchase::titledField("Voucher", purchase), 3);
+    row->addWidget(titledField("Voucher", purchase), 3);
     auto* add = actionButton(QStringLiteral("Add"), QStringLiteral("addPurchaseButton"));
     bindFocus(add, &m_c->addPurchaseFocusNode);
     connect(add, &QPushButton::clicked, this, [this] { m_c->addPurchaseLineHandler(); });
-    row->addWidget(add_purchase::titledField(QString(), add), 1);
+    row->addWidget(titledField(QString(), add), 1);
     v->addLayout(row);
     auto* table = new QWidget;
     table->setObjectName("purchaseLinesTable");
@@ -296,11 +296,11 @@ QWidget* AddLandedCostVoucherLargeView::chargesCard() {
     });
     auto* add = actionButton(QStringLiteral("Add"), QStringLiteral("addChargeButton"));
     connect(add, &QPushButton::clicked, this, [this] { m_c->addExpenseLineHandler(); });
-    row->addWidget(add_purchase::titledField("Cr", cr, true), 3);
-    row->addWidget(add_purchase::titledField("Dr", dr, true), 3);
-    row->addWidget(add_purchase::titledField("Amount", amount, true), 2);
-    row->addWidget(add_purchase::titledField("Narration", narration, true), 3);
-    row->addWidget(add_purchase::titledField(QString(), add), 1);
+    row->addWidget(titledField("Cr", cr, true), 3);
+    row->addWidget(titledField("Dr", dr, true), 3);
+    row->addWidget(titledField("Amount", amount, true), 2);
+    row->addWidget(titledField("Narration", narration, true), 3);
+    row->addWidget(titledField(QString(), add), 1);
     v->addLayout(row);
     auto* table = new QWidget;
     table->setObjectName("chargeLinesTable");
@@ -336,7 +336,7 @@ void AddLandedCostVoucherLargeView::redraw() {
     const LandedCostVoucherModel& v = m_c->voucher.value();
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
-    add_purchase::clearLayout(m_purchases);
+    purchases_kit::clearLayout(m_purchases);
     tableHead(m_purchases, {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}, {"⋮", 1}});
     for (int i = 0; i < v.voucherLines.size(); ++i) {
         const auto& line = v.voucherLines.at(i);
@@ -353,7 +353,7 @@ void AddLandedCostVoucherLargeView::redraw() {
     m_purchaseTotal->setText(QStringLiteral("Total Volue: ") + shortDecimals(m_c->totalPurchaseAmount()) + QStringLiteral(" From ") +
                              QString::number(v.voucherLines.size()) + QStringLiteral(" Vouchers"));
 
-    add_purchase::clearLayout(m_items);
+    purchases_kit::clearLayout(m_items);
     tableHead(m_items, {{"S/n", 1}, {"SKU", 2}, {"Item", 4}, {"Quantity", 1}, {"Unit Cost\nExc", 2}, {"Applicable\nCharges / Unit", 2},
                         {"Landing\nCost / Unit", 2}});
     const bool manual = v.amountDistributionMethod.value_or(QString()) == QLatin1String("Manual");
@@ -383,7 +383,7 @@ void AddLandedCostVoucherLargeView::redraw() {
     m_itemTotal->setText(QStringLiteral("Total Items: ") + shortDecimals(m_c->totalItemQty()) + QStringLiteral(" From ") +
                          QString::number(v.itemLines.size()) + QStringLiteral(" Items"));
 
-    add_purchase::clearLayout(m_charges);
+    purchases_kit::clearLayout(m_charges);
     tableHead(m_charges, {{"S/n", 1}, {"Cr", 3}, {"Dr", 3}, {"Amount", 1}, {"Narration", 3}, {"⋮", 1}});
     for (int i = 0; i < v.sundryLines.size(); ++i) {
         const auto& line = v.sundryLines.at(i);

@@ -3,7 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_purchase {
+
+using namespace purchases_kit;
 
 AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOptions options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)) {
@@ -299,12 +301,7 @@ ProductSearchPageOptions AddPurchaseSearchProductView::forPurchase(AddPurchaseCo
     o.scan = [g] {
         if (g) fire(g->scanBarcodeSku());
     };
-    o.createItem = [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    };
+    o.createItem = openProductForm;
     return o;
 }
 

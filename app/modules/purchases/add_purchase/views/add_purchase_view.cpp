@@ -6,8 +6,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -36,23 +35,29 @@
 
 namespace kemora::add_purchase {
 
+using namespace purchases_kit;
+
+purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c) {
+    purchases_kit::BottomTotalFigures f;
+    QPointer<AddPurchaseController> g(c);
+    // Discount, freight and round-off move the total as they are typed.
+    f.redrawOn = {&c->productLines, &c->refreshTick, &c->discountController.text, &c->freightChargesController.text,
+                  &c->roundOffController.text};
+    f.items = [g] { return g ? static_cast<int>(g->productLines.size()) : 0; };
+    f.tax = [g] { return g ? g->totalTax() : 0.0; };
+    f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    f.taxable = [g] { return g ? g->taxableValue() : 0.0; };
+    f.totalDecimals = [g] { return g ? g->decimals : 2; };
+    f.taxDecimals = f.totalDecimals;
+    return f;
+}
+
 // ---- the page ----
 
 AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseView");
-    auto* c = Registry::instance().find<AddPurchaseController>();
-    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseLargescreenView; }, nullptr,
-                                           [] { return new AddPurchaseMobileV2View; });
-        layout->addWidget(new PermissionCheckerView(AddPurchaseController::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    gatedFormPage(this, Registry::instance().find<AddPurchaseController>(), &AddPurchaseController::getPermissions, [] { return new AddPurchaseLargescreenView; },
+                  [] { return new AddPurchaseMobileV2View; });
 }
 
 
@@ -65,20 +70,15 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(formBackArrow());
-    auto* title = new QLabel;
-    title->setObjectName("purchaseTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    const FormTitleBar bar = formTitleBar("purchaseTitle");
+    QHBoxLayout* top = bar.row;
+    QLabel* title = bar.title;
     auto retitle = [this, title] {
         title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
                                            : QStringLiteral("Add Purchase"));
     };
     m_c->isEdit.subscribe(this, retitle);
     retitle();
-    top->addWidget(title);
-    top->addStretch(1);
     if (!m_c->isEdit.value()) {
         QWidget* location = formLocationDropDown(m_c, "purchaseLocation");
         location->setFixedWidth(250);
@@ -101,7 +101,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
     });
 
-    root->addWidget(new AddPurchaseBottomTotalArea([this] { m_c->saveButtonHandler(); }));
+    root->addWidget(new purchases_kit::PurchaseBottomTotalArea(purchaseTotalFigures(m_c), [this] { m_c->saveButtonHandler(); }));
 
     rebuildRows();
     const RxNotifier* lines = m_c->productLines.notifier();
@@ -177,14 +177,9 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
 }
 
 QWidget* AddPurchaseLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto* discount = adjustmentField("discountAmount", &m_c->discountController, &m_c->discountFocusNode);
-    auto* freight = adjustmentField("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode);
+    FormAdjustments a = discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                           &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
     auto* roundOff = adjustmentField("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
-    keepDecimalText(discount);
-    keepDecimalText(freight);
     // A minus stays only right in front of a digit or a point.
     connect(roundOff, &QLineEdit::textEdited, roundOff, [roundOff](const QString& text) {
         QString kept;
@@ -195,14 +190,10 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
         }
         if (kept != text) roundOff->setText(kept);
     });
-    connect(discount, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(freight, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(roundOff, &QLineEdit::returnPressed, this, [this] { m_c->refreshTick.set(m_c->refreshTick.value() + 1); });
-    row->addWidget(titledField("Discount Amount", discount));
-    row->addWidget(titledField("Freight Charges", freight));
-    row->addWidget(titledField("Round Off", roundOff));
-    row->addStretch(1);
-    return box;
+    a.row->addWidget(titledField("Round Off", roundOff));
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {

@@ -2,6 +2,8 @@
 // between the keyboard layout (from 768 wide) and the touch layout below it.
 #pragma once
 
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
+
 #include <QWidget>
 
 class QKeyEvent;
@@ -15,6 +17,9 @@ class TextController;
 }  // namespace kemora
 
 namespace kemora::add_purchase {
+
+// The purchase form's figures for its bottom bar, read from its controller.
+purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c);
 
 class AddPurchaseView : public QWidget {
     Q_OBJECT

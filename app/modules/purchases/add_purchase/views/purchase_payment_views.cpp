@@ -4,7 +4,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_purchase {
+
+using namespace purchases_kit;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_purchase {
+
+using namespace purchases_kit;
 
 SelectVariationPurchaseView::SelectVariationPurchaseView(PurchaseBatchEntry* entry, ProductModel product,
                                                          std::function<void(QVariantList)> close, QWidget* parent)

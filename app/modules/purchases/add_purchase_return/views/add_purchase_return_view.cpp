@@ -3,8 +3,8 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
@@ -41,10 +41,10 @@ void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
 // The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
 CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString& name, const QStringList& values,
                                   std::function<void()> chosen) {
-    return add_purchase::formTaxList(c, &c->taxTypeFocusNode, name, values, chosen);
+    return purchases_kit::formTaxList(c, &c->taxTypeFocusNode, name, values, chosen);
 }
 
-QWidget* returnLocation(AddPurchaseReturnController* c) { return add_purchase::formLocationDropDown(c, "returnLocation"); }
+QWidget* returnLocation(AddPurchaseReturnController* c) { return purchases_kit::formLocationDropDown(c, "returnLocation"); }
 
 }  // namespace
 
@@ -52,19 +52,8 @@ QWidget* returnLocation(AddPurchaseReturnController* c) { return add_purchase::f
 
 AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseReturnView");
-    auto* c = Registry::instance().find<AddPurchaseReturnController>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto build = [c, layout] {
-        add_purchase::clearLayout(layout);
-        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseReturnLargescreenView; }, nullptr,
-                                           [] { return new AddPurchaseReturnMobileView; });
-        layout->addWidget(
-            new PermissionCheckerView(AddPurchaseReturnController::getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    purchases_kit::gatedFormPage(this, Registry::instance().find<AddPurchaseReturnController>(), &AddPurchaseReturnController::getPermissions, [] { return new AddPurchaseReturnLargescreenView; },
+                  [] { return new AddPurchaseReturnMobileView; });
 }
 
 // ---- large layout ----
@@ -76,14 +65,9 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
-    title->setObjectName("returnTitle");
-    title->setStyleSheet("font-size: 18px; font-weight: 600;");
-    top->addWidget(title);
-    top->addStretch(1);
+    const purchases_kit::FormTitleBar bar = purchases_kit::formTitleBar("returnTitle");
+    QHBoxLayout* top = bar.row;
+    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
     // An edited return keeps its location.
     if (!m_c->isEdit.value()) {
         QWidget* location = returnLocation(m_c);
@@ -93,16 +77,16 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area =
-        add_purchase::formLinesArea("returnLinesScroll", "returnLines", buildAdjustments(), 300);
+    const FormLinesArea area =
+        formLinesArea("returnLinesScroll", "returnLines", buildAdjustments(), 300);
     QScrollArea* scroll = area.scroll;
     m_rows = area.rows;
     root->addWidget(scroll, 1);
 
-    QLabel* overlay = add_purchase::formLoadingOverlay(scroll, "returnLoading");
-    m_c->isLoading.subscribe(this, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
+    QLabel* overlay = purchases_kit::formLoadingOverlay(scroll, "returnLoading");
+    m_c->isLoading.subscribe(this, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    add_purchase::BottomTotalFigures figures;
+    purchases_kit::BottomTotalFigures figures;
     QPointer<AddPurchaseReturnController> g(m_c);
     figures.redrawOn = {&m_c->cartItems, &m_c->totalsTrigger, &m_c->discountController.text, &m_c->freightChargesController.text};
     figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
@@ -112,7 +96,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
     // Tax and taxable value always with two places, whatever the session's decimals.
     figures.taxDecimals = [] { return 2; };
-    root->addWidget(new add_purchase::AddPurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
+    root->addWidget(new purchases_kit::PurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
 
     // The lines are few and typed by hand: the table is drawn again when they change.
     rebuildRows();
@@ -127,46 +111,33 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
 }
 
 void AddPurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
-    auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(12, 0, 12, 8);
-    row->setSpacing(12);
-    QLineEdit* date = add_purchase::formDateField("returnDate", &m_c->dateController, &m_c->dateFocusNode);
-    row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(add_purchase::titledField("Ref. No", refNo), 1);
-    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    QWidget* supplier =
-        add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "returnSupplier");
-    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 2);
+    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(
+        m_c,
+        {.dateName = "returnDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
+         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 1,
+         .supplierName = "returnSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
+         .afterSupplier = &m_c->taxTypeFocusNode, .supplierStretch = 2},
+        this, [this] { focusNextChild(); });
+    QHBoxLayout* row = h.row;
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
-    if (on.gst) row->addWidget(add_purchase::titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
+    if (on.gst) row->addWidget(titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
     if (on.vat)
-        row->addWidget(add_purchase::titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
-    return header;
+        row->addWidget(titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
+    return h.header;
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 12, 0, 0);
-    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
-        keepDecimalText(e);
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-        return e;
-    };
-    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
-    row->addWidget(
-        add_purchase::titledField("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
-    row->addStretch(1);
-    return box;
+    purchases_kit::FormAdjustments a =
+        purchases_kit::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    a.row->addStretch(1);
+    return a.box;
 }
 
 void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
@@ -199,7 +170,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
     sn->setAlignment(Qt::AlignCenter);
     h->addWidget(sn, 1);
-    QLineEdit* sku = add_purchase::lineSkuCell(m_c, entry, index);
+    QLineEdit* sku = purchases_kit::lineSkuCell(m_c, entry, index);
     if (entry) sku->setFrame(false);
     h->addWidget(sku, 2);
     TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
@@ -213,10 +184,10 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
     h->addWidget(item, 4);
 
-    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = add_purchase::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const purchases_kit::LineTotalCell total = purchases_kit::lineTotalCell(m_c, entry, index);
     QLabel* exc = total.note;
     // Quantity times the cost before tax, two places; an empty figure counts 0.
     auto redrawExc = [this, exc, entry, index] {
@@ -228,8 +199,8 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     };
     m_c->totalsTrigger.subscribe(exc, redrawExc);
     redrawExc();
-    QLineEdit* mrpCell = mrp ? add_purchase::lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
-    auto* price = add_purchase::lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    QLineEdit* mrpCell = mrp ? purchases_kit::lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = purchases_kit::lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
     h->addWidget(qty, 2);
     h->addWidget(cost, 2);
     h->addWidget(costInc, 2);
@@ -281,8 +252,8 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddPurchaseReturnLargescreenView::rebuildRows() {
-    add_purchase::clearLayout(m_rows);
-    m_rows->addWidget(add_purchase::lineTableHeader("returnTableHeader", add_purchase::pricedLineColumns(!m_c->isMrpDisabled(), 1)));
+    purchases_kit::clearLayout(m_rows);
+    m_rows->addWidget(lineTableHeader("returnTableHeader", purchases_kit::pricedLineColumns(!m_c->isMrpDisabled(), 1)));
     const int n = static_cast<int>(m_c->cartItems.size());
     for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
@@ -296,7 +267,7 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    const add_purchase::MobileBar bar = add_purchase::mobileBar("returnMobileBar");
+    const purchases_kit::MobileBar bar = purchases_kit::mobileBar("returnMobileBar");
     bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
     bar.title->setObjectName("returnTitle");
     bar.row->addSpacing(36);
@@ -311,14 +282,14 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
         });
         Q_UNUSED(task);
     };
-    root->addLayout(add_purchase::mobileSearchStrip(this, QStringLiteral("return"), openSearch));
-    root->addWidget(add_purchase::mobileTileList(QStringLiteral("return"), &m_tiles), 1);
+    root->addLayout(purchases_kit::mobileSearchStrip(this, QStringLiteral("return"), openSearch));
+    root->addWidget(purchases_kit::mobileTileList(QStringLiteral("return"), &m_tiles), 1);
 
-    const add_purchase::MobileFoot foot = add_purchase::mobileFoot(QStringLiteral("return"));
+    const purchases_kit::MobileFoot foot = purchases_kit::mobileFoot(QStringLiteral("return"));
     QLabel* total = foot.total;
     // Two places here, whatever the session's decimals.
     auto redrawTotal = [this, total] {
-        total->setText(add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+        total->setText(purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
     };
     m_c->totalsTrigger.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
@@ -333,8 +304,8 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
 }
 
 void AddPurchaseReturnMobileView::rebuildTiles() {
-    add_purchase::clearLayout(m_tiles);
-    const QString symbol = add_purchase::formCurrencySymbol();
+    purchases_kit::clearLayout(m_tiles);
+    const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
         kemora::CartListItemTileOptions o;
@@ -369,7 +340,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         AddPurchaseReturnController* c = guard;
         auto field = [c, index](const QString& title, const QString& key, const QString& name, const QString& focusKey,
                                 bool readOnly) {
-            return add_purchase::sheetAmountField(c, index, title, key, name, focusKey, QStringLiteral("0"), readOnly);
+            return purchases_kit::sheetAmountField(c, index, title, key, name, focusKey, QStringLiteral("0"), readOnly);
         };
         const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
         const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
@@ -381,7 +352,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         auto recomputeOnEnter = [guard, index](QLineEdit* e) {
             QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
                 if (guard) guard->subTotalAmountHandler(false, index);
-                add_purchase::focusNextControl(e);
+                purchases_kit::focusNextControl(e);
             });
         };
         QObject::connect(qty.second, &QLineEdit::textEdited, qty.second, [guard, index](const QString& t) {
@@ -393,7 +364,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         recomputeOnEnter(mrp.second);
         QObject::connect(inc.second, &QLineEdit::returnPressed, inc.second, [guard, index, e = inc.second] {
             if (guard) guard->convertIncExcAmountHandler(false, index);
-            add_purchase::focusNextControl(e);
+            purchases_kit::focusNextControl(e);
         });
         QObject::connect(price.second, &QLineEdit::returnPressed, price.second, [guard, index] {
             auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
@@ -404,7 +375,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
             runReturnTask(run(guard, index));
         });
         out << qty.first << sale.first << cost.first << inc.first << total.first << mrp.first << price.first;
-        out << add_purchase::sheetButtons(
+        out << purchases_kit::sheetButtons(
             [guard, index] {
                 auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
                     if (!g) co_return;
@@ -426,8 +397,8 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
         if (!guard) return out;
         AddPurchaseReturnController* c = guard;
         QWidget* supplier =
-            add_purchase::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "confirmSupplier");
-        out << add_purchase::titledField("Customer/Supplier", supplier);
+            purchases_kit::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "confirmSupplier");
+        out << titledField("Customer/Supplier", supplier);
 
         auto* dates = new QWidget;
         auto* d = new QHBoxLayout(dates);
@@ -447,19 +418,19 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
             };
             runReturnTask(run(guard));
         });
-        QLineEdit* refNo = add_purchase::formTextField("confirmRefNo", &c->refNoController, &c->refNoFocusNode);
-        d->addWidget(add_purchase::titledField("Date", date), 1);
-        d->addWidget(add_purchase::titledField("Ref No", refNo), 1);
+        QLineEdit* refNo = purchases_kit::formTextField("confirmRefNo", &c->refNoController, &c->refNoFocusNode);
+        d->addWidget(titledField("Date", date), 1);
+        d->addWidget(titledField("Ref No", refNo), 1);
         out << dates;
 
         auto* choices = new QWidget;
         auto* t = new QHBoxLayout(choices);
         t->setContentsMargins(0, 0, 0, 0);
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-        if (on.gst) t->addWidget(add_purchase::titledField("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
+        if (on.gst) t->addWidget(titledField("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
         if (on.vat)
-            t->addWidget(add_purchase::titledField("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
-        t->addWidget(add_purchase::titledField("Location", returnLocation(c)), 1);
+            t->addWidget(titledField("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
+        t->addWidget(titledField("Location", returnLocation(c)), 1);
         out << choices;
 
         auto* confirm = new QPushButton(QStringLiteral("Confirm"));
@@ -511,17 +482,12 @@ add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(A
     };
     o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
     // Quantities on the search page read as decimal numbers: 2 reads "2.0".
-    o.bottomQuantity = [g] { return g ? add_purchase::decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
+    o.bottomQuantity = [g] { return g ? purchases_kit::decimalFigureText(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? purchases_kit::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
     o.scan = [g] {
         if (g) runReturnTask(g->scanBarcodeSku());
     };
-    o.createItem = [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    };
+    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

@@ -4,7 +4,7 @@
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/widgets/form_pieces.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -74,13 +74,13 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addLayout(vouchers_kit::largeTitleRow(add_purchase::formBackArrow(),
+    root->addLayout(vouchers_kit::largeTitleRow(formBackArrow(),
                                                 c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
+    const FormLinesArea area = formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0, add_purchase::lineTableHeader(QStringLiteral("journalLinesHeader"),
+    m_rows->insertWidget(0, lineTableHeader(QStringLiteral("journalLinesHeader"),
                                                           {{QStringLiteral("S.No"), 1},
                                                            {QStringLiteral("C/D"), 2},
                                                            {QStringLiteral("Account"), 3},
@@ -130,7 +130,7 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
 }
 
 void AddJournalLargeView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -263,7 +263,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     setObjectName(QStringLiteral("journalSmallView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    root->addLayout(vouchers_kit::smallTitleRow(add_purchase::formBackArrow(),
+    root->addLayout(vouchers_kit::smallTitleRow(formBackArrow(),
                                                 c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody();
@@ -341,7 +341,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
 }
 
 void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -4,7 +4,7 @@
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/widgets/form_pieces.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -69,14 +69,14 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
 
     const bool payment = c->isPayment();
     const bool edit = c->isEdit.value();
-    root->addLayout(vouchers_kit::largeTitleRow(add_purchase::formBackArrow(),
+    root->addLayout(vouchers_kit::largeTitleRow(formBackArrow(),
                                                 payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
                                                         : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
     root->addWidget(buildHeader());
 
-    const add_purchase::FormLinesArea area = add_purchase::formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
+    const FormLinesArea area = formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0, add_purchase::lineTableHeader(QStringLiteral("voucherLinesHeader"),
+    m_rows->insertWidget(0, lineTableHeader(QStringLiteral("voucherLinesHeader"),
                                                           {{QStringLiteral("S.No"), 1},
                                                            {QStringLiteral("Account"), 4},
                                                            {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
@@ -116,7 +116,7 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
 }
 
 void PartyVoucherLargeView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -272,7 +272,7 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     const bool edit = c->isEdit.value();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    root->addLayout(vouchers_kit::smallTitleRow(add_purchase::formBackArrow(),
+    root->addLayout(vouchers_kit::smallTitleRow(formBackArrow(),
                                                 payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
                                                         : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
 
@@ -345,7 +345,7 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
 }
 
 void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {
-    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 

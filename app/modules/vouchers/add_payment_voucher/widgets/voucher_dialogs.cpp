@@ -2,7 +2,7 @@
 
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -83,7 +83,7 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(VoucherForm* c, double lineAmou
     auto* body = new QWidget;
     m_shares = new QVBoxLayout(body);
     m_shares->setContentsMargins(0, 8, 0, 0);
-    m_shares->addWidget(add_purchase::lineTableHeader(QStringLiteral("costCentreHeader"), {{QStringLiteral("S.No"), 1},
+    m_shares->addWidget(lineTableHeader(QStringLiteral("costCentreHeader"), {{QStringLiteral("S.No"), 1},
                                                                                            {QStringLiteral("Cost Centre"), 4},
                                                                                            {QStringLiteral("Amount"), 2},
                                                                                            {QStringLiteral("Action"), 1}}));
@@ -252,7 +252,7 @@ void BillWiseEntryView::rebuildDocuments() {
     }
     const int dueDecimals = c->isPayment() ? c->decimalPlaces : 2;
     if (!m_small)
-        m_documents->addWidget(add_purchase::lineTableHeader(QStringLiteral("billHeader"), {{QStringLiteral("S.No"), 1},
+        m_documents->addWidget(lineTableHeader(QStringLiteral("billHeader"), {{QStringLiteral("S.No"), 1},
                                                                                           {QStringLiteral("Date"), 2},
                                                                                           {QStringLiteral("Invoice"), 2},
                                                                                           {QStringLiteral("Due"), 2},

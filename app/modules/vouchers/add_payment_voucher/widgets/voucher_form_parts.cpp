@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 
 #include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/widgets/form_pieces.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -51,7 +51,7 @@ QLineEdit* voucherNumberField(const QString& name, TextController* text, bool re
     return edit;
 }
 
-QWidget* voucherTitled(const QString& title, QWidget* child, bool required) { return add_purchase::titledField(title, child, required); }
+QWidget* voucherTitled(const QString& title, QWidget* child, bool required) { return titledField(title, child, required); }
 
 QString voucherCurrencyName() {
     const SessionState* s = SessionState::current();

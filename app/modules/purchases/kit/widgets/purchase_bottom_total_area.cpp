@@ -1,7 +1,5 @@
-#include "app/modules/purchases/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 
-#include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/session/session_state.h"
 
@@ -10,7 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 namespace {
 QString purchaseFigure(const QString& label, const QString& value) {
@@ -18,25 +16,7 @@ QString purchaseFigure(const QString& label, const QString& value) {
 }
 }  // namespace
 
-BottomTotalFigures AddPurchaseBottomTotalArea::forPurchase(AddPurchaseController* c) {
-    BottomTotalFigures f;
-    QPointer<AddPurchaseController> g(c);
-    // Discount, freight and round-off move the total as they are typed.
-    f.redrawOn = {&c->productLines, &c->refreshTick, &c->discountController.text, &c->freightChargesController.text,
-                  &c->roundOffController.text};
-    f.items = [g] { return g ? static_cast<int>(g->productLines.size()) : 0; };
-    f.tax = [g] { return g ? g->totalTax() : 0.0; };
-    f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
-    f.taxable = [g] { return g ? g->taxableValue() : 0.0; };
-    f.totalDecimals = [g] { return g ? g->decimals : 2; };
-    f.taxDecimals = f.totalDecimals;
-    return f;
-}
-
-AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(std::function<void()> onSave, QWidget* parent)
-    : AddPurchaseBottomTotalArea(forPurchase(Registry::instance().find<AddPurchaseController>()), std::move(onSave), parent) {}
-
-AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave, QWidget* parent)
+PurchaseBottomTotalArea::PurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave, QWidget* parent)
     : QWidget(parent), m_f(std::move(figures)) {
     setObjectName("purchaseBottomTotalArea");
     setFixedHeight(70);
@@ -71,11 +51,11 @@ AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(BottomTotalFigures figure
     redraw();
 }
 
-QString AddPurchaseBottomTotalArea::grandTotalText() const { return m_total->text(); }
-QString AddPurchaseBottomTotalArea::taxText() const { return m_tax->text(); }
-QString AddPurchaseBottomTotalArea::taxableText() const { return m_taxable->text(); }
+QString PurchaseBottomTotalArea::grandTotalText() const { return m_total->text(); }
+QString PurchaseBottomTotalArea::taxText() const { return m_tax->text(); }
+QString PurchaseBottomTotalArea::taxableText() const { return m_taxable->text(); }
 
-void AddPurchaseBottomTotalArea::redraw() {
+void PurchaseBottomTotalArea::redraw() {
     const double tax = m_f.tax ? m_f.tax() : 0.0;
     const double total = m_f.grandTotal ? m_f.grandTotal() : 0.0;
     const int places = m_f.totalDecimals ? m_f.totalDecimals() : 2;
@@ -89,4 +69,4 @@ void AddPurchaseBottomTotalArea::redraw() {
     m_total->setText((symbol.isEmpty() ? QString() : symbol + QLatin1Char(' ')) + QString::number(total, 'f', places) + "/-");
 }
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

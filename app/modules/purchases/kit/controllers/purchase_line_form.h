@@ -29,6 +29,10 @@ namespace kemora {
 
 class PurchaseLineForm : public Controller {
 public:
+    // How the session's product list loads the stock figures again after a save (filled with the
+    // session's controllers; the kit knows no inventory).
+    static inline std::function<void()> inventoryReload;
+
     Rx<bool> isLoading{false};
     Rx<QString> gstType;
     Rx<AccountModel> selectedSupplier;

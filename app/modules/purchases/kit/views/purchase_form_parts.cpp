@@ -1,12 +1,14 @@
-#include "app/modules/purchases/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 
 #include "app/helpers/form_helper.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
@@ -24,32 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora::add_purchase {
-
-QWidget* titledField(const QString& title, QWidget* child, bool required) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* label = new QLabel(title.isEmpty() ? QStringLiteral(" ")
-                             : required      ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
-                                             : QString(title + ':'));
-    label->setStyleSheet("font-weight: 600;");
-    v->addWidget(label);
-    v->addWidget(child);
-    return box;
-}
-
-QPushButton* formBackArrow() {
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName("backButton");
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setFixedWidth(36);
-    QObject::connect(back, &QPushButton::clicked, back, [] {
-        if (Navigator* nav = Navigator::instance()) nav->goBack();
-    });
-    return back;
-}
+namespace kemora::purchases_kit {
 
 QString formCurrencySymbol() {
     const SessionState* s = SessionState::current();
@@ -76,6 +53,33 @@ void focusNextControl(QWidget* from) {
             return;
         }
     }
+}
+
+void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QStringList(bool)>& permissions,
+                   const std::function<QWidget*()>& large, const std::function<QWidget*()>& small) {
+    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
+    askBeforeLeaving(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [form, layout, permissions, large, small] {
+        clearLayout(layout);
+        auto* sizes = new ResponsiveWidget(large, nullptr, small);
+        layout->addWidget(new PermissionCheckerView(permissions(form->isEdit.value()), sizes, true));
+    };
+    form->isEdit.subscribe(page, build);
+    build();
+}
+
+FormTitleBar formTitleBar(const QString& titleName) {
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(formBackArrow());
+    auto* title = new QLabel;
+    title->setObjectName(titleName);
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    return {top, title};
 }
 
 QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus) {
@@ -108,7 +112,8 @@ QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierT
     button->setObjectName("newSupplierButton");
     QPointer<PurchaseLineForm> g(form);
     QObject::connect(button, &QPushButton::clicked, button, [g, supplierText] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
+        if (!newAccountDialog) return;
+        newAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
             if (!g) return;
             supplierText->setText(a.name.value_or(QString()));
             g->selectedSupplier.set(a);
@@ -117,15 +122,42 @@ QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierT
     return button;
 }
 
+SupplierHeader supplierHeader(PurchaseLineForm* form, const SupplierHeaderFields& f, QObject* owner,
+                              const std::function<void()>& next) {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    QLineEdit* date = formDateField(f.dateName, f.date, f.dateFocus);
+    row->addWidget(titledField("Date", date, true), 2);
+    QLineEdit* refNo = formTextField("refNo", f.refNo, f.refNoFocus);
+    row->addWidget(titledField("Ref. No", refNo), f.refNoStretch);
+    for (QLineEdit* e : {date, refNo}) QObject::connect(e, &QLineEdit::returnPressed, owner, [next] { next(); });
+    QWidget* supplier = supplierPicker(form, f.supplier, f.supplierFocus, f.afterSupplier, f.supplierName);
+    row->addWidget(titledField("Supplier", supplier, true), f.supplierStretch);
+    return {header, row};
+}
+
+QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplierText) {
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(newSupplierButton(form, supplierText));
+    b->addWidget(newProductButton());
+    return titledField(QString(), buttons);
+}
+
+void openProductForm() {
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(QStringLiteral("/add-product"));
+        Q_UNUSED(task);
+    }
+}
+
 QPushButton* newProductButton() {
     auto* button = new QPushButton(QStringLiteral("+ Product"));
     button->setObjectName("newProductButton");
-    QObject::connect(button, &QPushButton::clicked, button, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    });
+    QObject::connect(button, &QPushButton::clicked, button, &openProductForm);
     return button;
 }
 
@@ -165,35 +197,6 @@ CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const 
     return list;
 }
 
-bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
-    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up)) return false;
-    if (!QApplication::focusWidget()) return false;
-    step(event->key() == Qt::Key_Down);
-    event->accept();
-    return true;
-}
-
-FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
-    FormLinesArea area;
-    area.scroll = new QScrollArea;
-    area.scroll->setObjectName(scrollName);
-    area.scroll->setWidgetResizable(true);
-    area.scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(12, 4, 12, bottomMargin);
-    area.lines = new QWidget;
-    area.lines->setObjectName(linesName);
-    area.rows = new QVBoxLayout(area.lines);
-    area.rows->setContentsMargins(0, 0, 0, 0);
-    area.rows->setSpacing(2);
-    bodyLayout->addWidget(area.lines);
-    bodyLayout->addWidget(below);
-    bodyLayout->addStretch(1);
-    area.scroll->setWidget(body);
-    return area;
-}
-
 QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name) {
     auto* overlay = new QLabel(QStringLiteral("…"), scroll);
     overlay->setObjectName(name);
@@ -207,22 +210,6 @@ void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown) {
     overlay->setGeometry(scroll->rect());
     overlay->setVisible(shown);
     overlay->raise();
-}
-
-QWidget* lineTableHeader(const QString& name, const LineColumns& columns) {
-    auto* head = new QWidget;
-    head->setObjectName(name);
-    auto* h = new QHBoxLayout(head);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    for (const auto& [title, stretch] : columns) {
-        auto* l = new QLabel(title);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet("font-weight: 600;");
-        h->addWidget(l, stretch);
-    }
-    return head;
 }
 
 LineColumns pricedLineColumns(bool mrp, int actionStretch) {
@@ -288,6 +275,22 @@ QLineEdit* adjustmentField(const QString& name, TextController* text, FocusNode*
     e->setFixedWidth(200);
     bindLineEdit(e, text, focus);
     return e;
+}
+
+FormAdjustments discountFreightRow(TextController* discount, FocusNode* discountFocus, TextController* freight,
+                                   FocusNode* freightFocus, QObject* owner, const std::function<void()>& next) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [owner, &next](const QString& name, TextController* text, FocusNode* focus) {
+        QLineEdit* e = adjustmentField(name, text, focus);
+        keepDecimalText(e);
+        QObject::connect(e, &QLineEdit::returnPressed, owner, [next] { next(); });
+        return e;
+    };
+    row->addWidget(titledField("Discount Amount", field("discountAmount", discount, discountFocus)));
+    row->addWidget(titledField("Freight Charges", field("freightCharges", freight, freightFocus)));
+    return {box, row};
 }
 
 QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin) {
@@ -459,4 +462,4 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
     }
 }
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

@@ -1,8 +1,10 @@
-// Small pieces of the purchase-like forms' screens (the purchase, the purchase return and the
-// expense purchase), built one way for all three.
+// Small pieces of the purchase-side forms' screens (the purchase, the purchase return, the expense
+// purchase and its return), built one way for all four; the vouchers borrow a few.
 #pragma once
 
+#include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
+#include "app/widgets/form_pieces.h"
 
 #include <QList>
 #include <QString>
@@ -28,12 +30,8 @@ class PurchaseLineForm;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
-// A field under its bold caption ("Title:", with an orange "*" when required; no title: a blank line).
-QWidget* titledField(const QString& title, QWidget* child, bool required = false);
-// The "←" of a form's bar: back through the navigator.
-QPushButton* formBackArrow();
 // The session's currency symbol, or nothing.
 QString formCurrencySymbol();
 // A figure as a decimal that keeps at least one place and drops trailing zeros: 250 reads "250.0".
@@ -42,6 +40,22 @@ QString decimalFigureText(double value);
 void clearLayout(QLayout* layout);
 // Moves the focus to the next control in the chain that takes the keyboard focus.
 void focusNextControl(QWidget* from);
+
+// ---- the page ----
+
+// Lays out the page of a purchase-side form: it asks before it is left, and shows the form's layouts
+// (`large` from 768 wide, `small` below) behind the gate of `permissions(isEdit)`, laid out again
+// when the form turns to an edit.
+void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QStringList(bool)>& permissions,
+                   const std::function<QWidget*()>& large, const std::function<QWidget*()>& small);
+
+// The large layout's bar: "←" and the title ("<titleName>", bold) at the left, the stretch after it;
+// the form writes the title and adds what stands at the right end.
+struct FormTitleBar {
+    QHBoxLayout* row;
+    QLabel* title;
+};
+FormTitleBar formTitleBar(const QString& titleName);
 
 // ---- the header ----
 
@@ -52,9 +66,14 @@ QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* f
 
 // The supplier picker of a form ("<name>"): debtors and creditors, the choice becomes the form's supplier.
 QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name);
+// The new-account dialog for an account of `type`, `onSaved` with the account kept (filled above the
+// areas: the kit knows no accounts screen).
+inline std::function<void(const QString& type, std::function<void(const AccountModel&)> onSaved)> newAccountDialog;
 // "+ Supplier" ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
 // becomes the form's supplier.
 QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText);
+// The product form, over the form (a new product to buy or return).
+void openProductForm();
 // "+ Product" ("newProductButton"): the product form.
 QPushButton* newProductButton();
 // The location drop-down ("<name>") showing the form's location; a choice with an id replaces it.
@@ -64,28 +83,39 @@ QWidget* formLocationDropDown(PurchaseLineForm* form, const QString& name);
 CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name, const QStringList& values,
                                 const std::function<void()>& chosen);
 
+// The header row the purchase-side forms open with: the date ("<dateName>"), the reference number
+// and the supplier ("<supplierName>", on to `afterSupplier`), each under its caption with the
+// stretch given. Enter in the date or the reference runs `next` (in `owner`'s lifetime); the form
+// adds what follows the supplier to `row`.
+struct SupplierHeaderFields {
+    QString dateName;
+    TextController* date;
+    FocusNode* dateFocus;
+    TextController* refNo;
+    FocusNode* refNoFocus;
+    int refNoStretch;
+    QString supplierName;
+    TextController* supplier;
+    FocusNode* supplierFocus;
+    FocusNode* afterSupplier;
+    int supplierStretch;
+};
+struct SupplierHeader {
+    QWidget* header;
+    QHBoxLayout* row;
+};
+SupplierHeader supplierHeader(PurchaseLineForm* form, const SupplierHeaderFields& f, QObject* owner,
+                              const std::function<void()>& next);
+// "+ Supplier" and "+ Product" side by side under a blank caption, for the header's row.
+QWidget* supplierProductButtons(PurchaseLineForm* form, TextController* supplierText);
+
 // ---- the large layout's lines ----
 
-// Up and Down without modifiers, while a widget has the focus, move the focus along the form:
-// `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
-bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);
-
-// The lines under a form's header: a scroll ("<scrollName>") over the lines ("<linesName>", laid out
-// by `rows`) and `below` them the adjustments, with `bottomMargin` of room at the foot.
-struct FormLinesArea {
-    QScrollArea* scroll = nullptr;
-    QWidget* lines = nullptr;
-    QVBoxLayout* rows = nullptr;
-};
-FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
 // The "…" ("<name>") that covers the lines while the form is busy; hidden until `coverLines`.
 QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name);
 // Lays the cover over the whole scroll and shows or hides it.
 void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown);
 
-// The head of a lines table ("<name>"): bold wrapped titles, each with its share of the width.
-using LineColumns = QList<std::pair<QString, int>>;
-QWidget* lineTableHeader(const QString& name, const LineColumns& columns);
 // The columns of the tables with prices (purchase and return): MRP only when kept; the last, blank,
 // is the row's button with `actionStretch`.
 LineColumns pricedLineColumns(bool mrp, int actionStretch);
@@ -105,6 +135,15 @@ struct LineTotalCell {
 LineTotalCell lineTotalCell(PurchaseLineForm* form, bool entry, int index);
 // A field under the lines ("<name>": discount, freight, round off): "0" hint, 200 wide, bound.
 QLineEdit* adjustmentField(const QString& name, TextController* text, FocusNode* focus);
+// The adjustments row under the lines: "Discount Amount" ("discountAmount") and "Freight Charges"
+// ("freightCharges"), decimals only; Enter in either runs `next` (in `owner`'s lifetime). The form
+// adds what else it has (the purchase's round-off) and the stretch to `row`.
+struct FormAdjustments {
+    QWidget* box;
+    QHBoxLayout* row;
+};
+FormAdjustments discountFreightRow(TextController* discount, FocusNode* discountFocus, TextController* freight,
+                                   FocusNode* freightFocus, QObject* owner, const std::function<void()>& next);
 
 // ---- the small layout ----
 
@@ -158,4 +197,4 @@ struct PaymentTableLook {
 void fillPaymentTable(QGridLayout* table, QObject* context, const QList<TransactionModel>& lines,
                       const PaymentTableLook& look, const std::function<void(int)>& onRemove);
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

@@ -1,10 +1,9 @@
-#include "app/modules/purchases/add_purchase/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 
 #include "app/data/api/services/product_services.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -266,8 +265,7 @@ void PurchaseLineForm::fillSentHeader(PurchaseModel& doc, const QString& locatio
 }
 
 void PurchaseLineForm::reloadInventory() {
-    Registry& r = Registry::instance();
-    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    if (inventoryReload) inventoryReload();
 }
 
 std::optional<PurchaseModel> PurchaseLineForm::checkedSaveBody(

@@ -1,6 +1,5 @@
 // The bottom bar of the large purchase-side forms: items, tax and taxable value at the left, the
-// grand total and "Save" at the right. The purchase form's bar reads its own controller; another
-// form (a return) gives its figures and places the bar with its own save action.
+// grand total and "Save" at the right. Each form gives its own figures and its own save action.
 #pragma once
 
 #include <QList>
@@ -11,11 +10,10 @@ class QLabel;
 class QPushButton;
 
 namespace kemora {
-class AddPurchaseController;
 class RxBase;
 }  // namespace kemora
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 struct BottomTotalFigures {
     // The lines, their amounts and the header figures: the bar redraws when any of these changes.
@@ -30,13 +28,10 @@ struct BottomTotalFigures {
     std::function<int()> taxDecimals;
 };
 
-class AddPurchaseBottomTotalArea : public QWidget {
+class PurchaseBottomTotalArea : public QWidget {
     Q_OBJECT
 public:
-    // The purchase form's bar, over the registered `AddPurchaseController`.
-    explicit AddPurchaseBottomTotalArea(std::function<void()> onSave, QWidget* parent = nullptr);
-    AddPurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave, QWidget* parent = nullptr);
-    static BottomTotalFigures forPurchase(AddPurchaseController* c);
+    PurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave, QWidget* parent = nullptr);
 
     QString grandTotalText() const;
     QString taxText() const;
@@ -53,4 +48,4 @@ private:
     QPushButton* m_save;
 };
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

@@ -1,0 +1,86 @@
+#include "app/widgets/form_pieces.h"
+
+#include "app/platform/ui/navigator.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+QWidget* titledField(const QString& title, QWidget* child, bool required) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* label = new QLabel(title.isEmpty() ? QStringLiteral(" ")
+                             : required      ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
+                                             : QString(title + ':'));
+    label->setStyleSheet("font-weight: 600;");
+    v->addWidget(label);
+    v->addWidget(child);
+    return box;
+}
+
+QPushButton* formBackArrow() {
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
+    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up)) return false;
+    if (!QApplication::focusWidget()) return false;
+    step(event->key() == Qt::Key_Down);
+    event->accept();
+    return true;
+}
+
+FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
+    FormLinesArea area;
+    area.scroll = new QScrollArea;
+    area.scroll->setObjectName(scrollName);
+    area.scroll->setWidgetResizable(true);
+    area.scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(12, 4, 12, bottomMargin);
+    area.lines = new QWidget;
+    area.lines->setObjectName(linesName);
+    area.rows = new QVBoxLayout(area.lines);
+    area.rows->setContentsMargins(0, 0, 0, 0);
+    area.rows->setSpacing(2);
+    bodyLayout->addWidget(area.lines);
+    bodyLayout->addWidget(below);
+    bodyLayout->addStretch(1);
+    area.scroll->setWidget(body);
+    return area;
+}
+
+QWidget* lineTableHeader(const QString& name, const LineColumns& columns) {
+    auto* head = new QWidget;
+    head->setObjectName(name);
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (const auto& [title, stretch] : columns) {
+        auto* l = new QLabel(title);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet("font-weight: 600;");
+        h->addWidget(l, stretch);
+    }
+    return head;
+}
+
+}  // namespace kemora

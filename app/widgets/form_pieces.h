@@ -1,0 +1,38 @@
+// Pieces of a form's screen that several areas' forms build one way: the captioned field, the bar's
+// back arrow, the arrow keys along the form, the scrolling lines and the head of a lines table.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <utility>
+
+class QKeyEvent;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+namespace kemora {
+
+// A field under its bold caption ("Title:", with an orange "*" when required; no title: a blank line).
+QWidget* titledField(const QString& title, QWidget* child, bool required = false);
+// The "←" of a form's bar: back through the navigator.
+QPushButton* formBackArrow();
+// Up and Down without modifiers, while a widget has the focus, move the focus along the form:
+// `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
+bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);
+
+// The lines under a form's header: a scroll ("<scrollName>") over the lines ("<linesName>", laid out
+// by `rows`) and `below` them the adjustments, with `bottomMargin` of room at the foot.
+struct FormLinesArea {
+    QScrollArea* scroll = nullptr;
+    QWidget* lines = nullptr;
+    QVBoxLayout* rows = nullptr;
+};
+FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
+// The head of a lines table ("<name>"): bold wrapped titles, each with its share of the width.
+using LineColumns = QList<std::pair<QString, int>>;
+QWidget* lineTableHeader(const QString& name, const LineColumns& columns);
+
+}  // namespace kemora
