@@ -164,6 +164,9 @@ void LazyCardGrid::fill() {
     }
     for (auto it = m_built.begin(); it != m_built.end();) {
         if (it.key() < first || it.key() > last) {
+            // Gone from the grid now (not painted, not moved by the scroll), deleted once the
+            // event that scrolled it away has finished.
+            it.value()->hide();
             it.value()->deleteLater();
             it = m_built.erase(it);
         } else {

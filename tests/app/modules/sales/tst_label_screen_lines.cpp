@@ -277,7 +277,11 @@ private Q_SLOTS:
             QVERIFY2(built.size() <= bound, qPrintable(QStringLiteral("%1 tiles built").arg(built.size())));
             for (int i : built) seen.insert(i);
             if (bar->value() >= bar->maximum()) break;
-            bar->setValue(bar->value() + list->viewport()->height() / 2);
+            bar->setValue(bar->value() + list->viewport()->height());
+            // What the event loop does between two scrolls of a person's: the posted layouts and
+            // paints, and the cards scrolled away deleted.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCOMPARE(seen.size(), kBatches);
         QAbstractButton* last = qobject_cast<QAbstractButton*>(list->card(kBatches - 1));
