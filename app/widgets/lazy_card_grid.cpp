@@ -13,9 +13,9 @@ namespace kemora {
 namespace {
 
 // What a row not built yet counts as before any row is measured.
-constexpr int kFirstGuess = 160;
+constexpr int kUnmeasuredRowGuess = 160;
 
-int ownHeight(QWidget* card, int width) {
+int measuredCardHeight(QWidget* card, int width) {
     card->ensurePolished();
     if (card->minimumHeight() > 0 && card->minimumHeight() == card->maximumHeight()) return card->minimumHeight();
     int h = card->hasHeightForWidth() ? card->heightForWidth(width) : -1;
@@ -77,7 +77,7 @@ int LazyCardGrid::rowHeight(int row) const {
     if (m_cardHeight > 0) return m_cardHeight;
     const int h = m_rowHeights.value(row, -1);
     if (h >= 0) return h;
-    return m_measuredRows ? int(m_measuredSum / m_measuredRows) : kFirstGuess;
+    return m_measuredRows ? int(m_measuredSum / m_measuredRows) : kUnmeasuredRowGuess;
 }
 
 bool LazyCardGrid::measureRow(int row) {
@@ -90,7 +90,7 @@ bool LazyCardGrid::measureRow(int row) {
         QWidget* card = m_built.value(i);
         if (!card) return false;  // not all built: measured when it is
         auto own = m_ownHeight.find(i);
-        if (own == m_ownHeight.end()) own = m_ownHeight.insert(i, ownHeight(card, width));
+        if (own == m_ownHeight.end()) own = m_ownHeight.insert(i, measuredCardHeight(card, width));
         h = std::max(h, *own);
     }
     m_rowHeights[row] = h;
