@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -186,6 +187,63 @@ private Q_SLOTS:
         QCOMPARE(c->labelItems.at(1).isVariable.value_or(false), true);
         QCOMPARE(c->labelItems.at(1).variation1Value.value_or(QString()), QStringLiteral("M"));
         QCOMPARE(c->totalsText(), QStringLiteral("2 Labels from 2 items"));
+    }
+
+    // A purchase of thousands of batches: the lines table builds only the rows in view, every line
+    // is reached by scrolling, and the last one's removal takes that line.
+    void purchaseOfThousands_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("first screen, 1366 x 768") << "/print-labels" << QSize(1366, 768);
+        QTest::newRow("first screen, 400 x 800") << "/print-labels" << QSize(400, 800);
+        QTest::newRow("second screen, 1366 x 768") << "/print-labels-v2" << QSize(1366, 768);
+    }
+    void purchaseOfThousands() {
+        QFETCH(QString, route);
+        QFETCH(QSize, size);
+        constexpr int kLines = 5000;
+        QJsonArray variations;
+        for (int i = 0; i < kLines; ++i) variations.append(batch(QStringLiteral("PUR-%1").arg(i, 4, 10, QLatin1Char('0')), i % 5 + 1));
+        const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea"}, {"sku", "SKU-1002"}, {"isVariable", false}};
+        const QJsonObject bought{{"_id", "pu-big"}, {"itemLines", QJsonArray{QJsonObject{{"product", tea}, {"variations", variations}}}}};
+        LabelLinesController* c = route == "/print-labels" ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(bought), size))
+                                                           : open<PrintLabelsV2Controller>(route, QVariant(bought), size);
+        QVERIFY(c);
+        QTRY_COMPARE(c->labelItems.size(), kLines);
+        const auto table = [this]() -> LazyCardGrid* {
+            for (auto* t : window.host()->findChildren<LazyCardGrid*>(QStringLiteral("labelLinesTable")))
+                if (t->isVisible() && !t->builtIndexes().isEmpty()) return t;
+            return nullptr;
+        };
+        QTRY_VERIFY(table() && table()->count() == kLines);
+        LazyCardGrid* lines = table();
+        // A row is 34 high and 6 apart: a screenful and a row either side.
+        const int bound = lines->viewport()->height() / 40 + 4;
+        QSet<int> seen;
+        QScrollBar* bar = lines->verticalScrollBar();
+        for (;;) {
+            const QList<int> built = lines->builtIndexes();
+            QVERIFY2(built.size() <= bound, qPrintable(QStringLiteral("%1 rows built").arg(built.size())));
+            for (int i : built) seen.insert(i);
+            if (bar->value() >= bar->maximum()) break;
+            bar->setValue(bar->value() + lines->viewport()->height());
+            // What the event loop does between two scrolls of a person's: the posted layouts and
+            // paints, and the rows scrolled away deleted.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(seen.size(), kLines);
+        QWidget* last = lines->card(kLines - 1);
+        QVERIFY(last && last->isVisible());
+        QVERIFY(lines->viewport()->rect().contains(QRect(last->mapTo(lines->viewport(), QPoint(0, 0)), last->size())));
+        QCOMPARE(last->findChild<QLineEdit*>(QStringLiteral("labelCount"))->text(), QString::number((kLines - 1) % 5 + 1));
+        test::saveSettled(window.host(), QStringLiteral("label_lines_end_") + route.mid(1));
+        auto* remove = last->findChild<QAbstractButton*>(QStringLiteral("removeLabelLine"));
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(c->labelItems.size(), kLines - 1);
+        QCOMPARE(c->labelItems.at(kLines - 2).subSku.value_or(QString()), QStringLiteral("PUR-4998"));
+        QTRY_COMPARE(table()->count(), kLines - 1);
     }
 
     void firstScreenPicks() {
