@@ -10,8 +10,24 @@
 
 namespace kemora {
 
+namespace {
+
+// What a row not built yet counts as before any row is measured.
+constexpr int kUnmeasuredRowGuess = 160;
+
+int measuredCardHeight(QWidget* card, int width) {
+    card->ensurePolished();
+    if (card->minimumHeight() > 0 && card->minimumHeight() == card->maximumHeight()) return card->minimumHeight();
+    int h = card->hasHeightForWidth() ? card->heightForWidth(width) : -1;
+    if (h <= 0) h = card->sizeHint().height();
+    return std::max(h, card->minimumHeight());
+}
+
+}  // namespace
+
 LazyCardGrid::LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* parent)
-    : QScrollArea(parent), m_columns(std::max(1, columns)), m_cardHeight(cardHeight), m_spacing(spacing), m_canvas(new QWidget) {
+    : QScrollArea(parent), m_columns(std::max(1, columns)), m_cardHeight(std::max(0, cardHeight)), m_spacing(spacing),
+      m_columnSpacing(spacing), m_canvas(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -20,11 +36,18 @@ LazyCardGrid::LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* pa
     viewport()->setAutoFillBackground(false);
 }
 
+void LazyCardGrid::setColumnSpacing(int spacing) {
+    m_columnSpacing = spacing;
+    m_measuredWidth = -1;
+    relayout();
+}
+
 void LazyCardGrid::setCards(int count, Factory factory) {
     for (QWidget* w : std::as_const(m_built)) w->deleteLater();
     m_built.clear();
     m_count = std::max(0, count);
     m_factory = std::move(factory);
+    m_measuredWidth = -1;
     relayout();
 }
 
@@ -46,50 +69,123 @@ QList<int> LazyCardGrid::builtIndexes() const {
 
 int LazyCardGrid::rowsCount() const { return (m_count + m_columns - 1) / m_columns; }
 
+int LazyCardGrid::cardWidth() const {
+    return std::max(1, (viewport()->width() - (m_columns - 1) * m_columnSpacing) / m_columns);
+}
+
+int LazyCardGrid::rowHeight(int row) const {
+    if (m_cardHeight > 0) return m_cardHeight;
+    const int h = m_rowHeights.value(row, -1);
+    if (h >= 0) return h;
+    return m_measuredRows ? int(m_measuredSum / m_measuredRows) : kUnmeasuredRowGuess;
+}
+
+bool LazyCardGrid::measureRow(int row) {
+    if (m_cardHeight > 0 || row < 0 || row >= m_rowHeights.size() || m_rowHeights[row] >= 0) return false;
+    const int width = cardWidth();
+    int h = 0;
+    const int first = row * m_columns;
+    const int last = std::min(m_count - 1, first + m_columns - 1);
+    for (int i = first; i <= last; ++i) {
+        QWidget* card = m_built.value(i);
+        if (!card) return false;  // not all built: measured when it is
+        auto own = m_ownHeight.find(i);
+        if (own == m_ownHeight.end()) own = m_ownHeight.insert(i, measuredCardHeight(card, width));
+        h = std::max(h, *own);
+    }
+    m_rowHeights[row] = h;
+    m_measuredSum += h;
+    ++m_measuredRows;
+    return true;
+}
+
 void LazyCardGrid::relayout() {
-    const int width = viewport()->width();
-    const int cardsHeight = rowsCount() * (m_cardHeight + m_spacing);
-    const int footerBox = m_footer ? std::max({m_footer->sizeHint().height(), m_footer->minimumSizeHint().height(), 64}) : 0;
-    const int footerHeight = m_footer ? footerBox + m_spacing : 0;
-    m_canvas->resize(width, cardsHeight + footerHeight);
-    if (m_footer) {
-        m_footer->setGeometry(0, cardsHeight, width, footerBox);
-        m_footer->show();
+    // Measured heights hold for one card width only.
+    if (m_cardHeight == 0 && m_measuredWidth != viewport()->width()) {
+        m_measuredWidth = viewport()->width();
+        m_rowHeights = QList<int>(rowsCount(), -1);
+        m_ownHeight.clear();
+        m_measuredSum = 0;
+        m_measuredRows = 0;
     }
     fill();
 }
 
 void LazyCardGrid::fill() {
-    if (!m_factory) return;
+    if (m_filling) return;
+    m_filling = true;
     const int width = viewport()->width();
-    const int cardWidth = std::max(1, (width - (m_columns - 1) * m_spacing) / m_columns);
-    const int rowHeight = m_cardHeight + m_spacing;
-    const int top = verticalScrollBar()->value();
-    const int firstRow = std::max(0, top / rowHeight - 1);
-    const int lastRow = std::min(rowsCount() - 1, (top + viewport()->height()) / rowHeight + 1);
-    const int first = firstRow * m_columns;
-    const int last = std::min(m_count - 1, (lastRow + 1) * m_columns - 1);
+    const int rows = rowsCount();
+    QList<int> tops(rows + 1, 0);
+    const auto measureTops = [&] {
+        for (int r = 0; r < rows; ++r) tops[r + 1] = tops[r] + rowHeight(r) + m_spacing;
+    };
+    // The row holding `y` (the last when past the end).
+    const auto rowAt = [&](int y) {
+        const auto it = std::upper_bound(tops.begin(), tops.end(), y);
+        return std::clamp(int(it - tops.begin()) - 1, 0, std::max(0, rows - 1));
+    };
+    const int footerBox = m_footer ? std::max({m_footer->sizeHint().height(), m_footer->minimumSizeHint().height(), 64}) : 0;
+    const int footerHeight = m_footer ? footerBox + m_spacing : 0;
+    const auto sizeCanvas = [&] {
+        m_canvas->resize(width, tops[rows] + footerHeight);
+        if (m_footer) {
+            m_footer->setGeometry(0, tops[rows], width, footerBox);
+            m_footer->show();
+        }
+    };
+    int first = 0, last = -1, firstRow = 0, lastRow = -1, top = 0;
+    // Building a row measures it, which moves the rows under it: settle in a few passes, keeping the
+    // row at the top of the view where it was.
+    for (int pass = 0; pass < 4; ++pass) {
+        measureTops();
+        sizeCanvas();
+        top = verticalScrollBar()->value();
+        const int anchor = rowAt(top);
+        const int anchorTop = tops[anchor];
+        firstRow = std::max(0, anchor - 1);
+        lastRow = rows ? std::min(rows - 1, rowAt(top + viewport()->height()) + 1) : -1;
+        first = firstRow * m_columns;
+        last = std::min(m_count - 1, (lastRow + 1) * m_columns - 1);
+        if (!m_factory) break;
+        for (int i = first; i <= last; ++i) {
+            if (m_built.contains(i)) continue;
+            QWidget* card = m_factory(i);
+            if (!card) continue;
+            card->setParent(m_canvas);
+            m_built.insert(i, card);
+        }
+        bool changed = false;
+        for (int r = firstRow; r <= lastRow; ++r) changed = measureRow(r) || changed;
+        if (!changed) break;
+        measureTops();
+        sizeCanvas();
+        if (tops[anchor] != anchorTop) verticalScrollBar()->setValue(top + tops[anchor] - anchorTop);
+    }
     for (auto it = m_built.begin(); it != m_built.end();) {
         if (it.key() < first || it.key() > last) {
+            // Gone from the grid now (not painted, not moved by the scroll), deleted once the
+            // event that scrolled it away has finished.
+            it.value()->hide();
             it.value()->deleteLater();
             it = m_built.erase(it);
         } else {
             ++it;
         }
     }
+    const int w = cardWidth();
     for (int i = first; i <= last; ++i) {
         QWidget* card = m_built.value(i);
-        if (!card) {
-            card = m_factory(i);
-            if (!card) continue;
-            card->setParent(m_canvas);
-            m_built.insert(i, card);
-        }
+        if (!card) continue;
         const int row = i / m_columns;
         const int column = i % m_columns;
-        card->setGeometry(column * (cardWidth + m_spacing), row * rowHeight, cardWidth, m_cardHeight);
+        const int h = m_cardHeight > 0 ? m_cardHeight : m_ownHeight.value(i, rowHeight(row));
+        card->setGeometry(column * (w + m_columnSpacing), tops[row], w, h);
         card->show();
     }
+    m_filling = false;
+    // Resizing the canvas may have moved the view while this ran: fill for where it is now.
+    if (verticalScrollBar()->value() != top) fill();
 }
 
 void LazyCardGrid::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,8 @@
-// A scrolling grid of cards of one height that builds only the cards in view (and a row either
-// side), so a page of a thousand sales costs a screenful of widgets. Cards leaving the view are
-// deleted; the scroll range is the whole list's.
+// A scrolling grid of cards that builds only the cards in view (and a row either side), so a page of
+// a thousand sales costs a screenful of widgets. Cards leaving the view are deleted; the scroll range
+// is the whole list's. Cards are of one height, or (card height 0) each as high as its text needs:
+// a row is measured when it is first built and keeps that height; rows not built yet count as the
+// mean of those measured, so the scroll range settles as the list is scrolled.
 #pragma once
 
 #include <QHash>
@@ -16,7 +18,10 @@ class LazyCardGrid : public QScrollArea {
     Q_OBJECT
 public:
     using Factory = std::function<QWidget*(int index)>;
+    // `cardHeight` 0: the cards' own heights (heightForWidth), measured as they are built.
     LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* parent = nullptr);
+    // Another gap between columns than between rows.
+    void setColumnSpacing(int spacing);
 
     // The cards to show (0 … count-1), built by `factory` when they come into view; a footer (the
     // pager) may stand under them.
@@ -36,10 +41,22 @@ private:
     void relayout();
     void fill();
     int rowsCount() const;
+    int rowHeight(int row) const;
+    int cardWidth() const;
+    // The heights of the built cards of `row` measured at the current width; true when one of the
+    // row's kept height changed.
+    bool measureRow(int row);
 
     int m_columns;
     int m_cardHeight;
     int m_spacing;
+    int m_columnSpacing;
+    bool m_filling = false;
+    int m_measuredWidth = -1;
+    QList<int> m_rowHeights;     // measured mode: -1 until the row is built
+    QHash<int, int> m_ownHeight;  // measured mode: a built card's own height
+    qint64 m_measuredSum = 0;
+    int m_measuredRows = 0;
     int m_count = 0;
     Factory m_factory;
     QWidget* m_canvas;

@@ -12,11 +12,13 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -25,6 +27,10 @@
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 namespace tst_label_screen_lines {
@@ -90,8 +96,8 @@ class TestLabelScreenLines : public QObject {
     test::HostWindow window;
 
     template <class C>
-    C* open(const QString& route, const QVariant& argument = {}) {
-        if (!window.open(QStringLiteral("home"), {1366, 768}, &AppPages::table())) return nullptr;
+    C* open(const QString& route, const QVariant& argument = {}, QSize size = {1366, 768}) {
+        if (!window.open(QStringLiteral("home"), size, &AppPages::table())) return nullptr;
         auto task = window.nav()->pushNamed(route, argument);
         Q_UNUSED(task);
         C* c = nullptr;
@@ -183,6 +189,63 @@ private Q_SLOTS:
         QCOMPARE(c->totalsText(), QStringLiteral("2 Labels from 2 items"));
     }
 
+    // A purchase of thousands of batches: the lines table builds only the rows in view, every line
+    // is reached by scrolling, and the last one's removal takes that line.
+    void purchaseOfThousands_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("first screen, 1366 x 768") << "/print-labels" << QSize(1366, 768);
+        QTest::newRow("first screen, 400 x 800") << "/print-labels" << QSize(400, 800);
+        QTest::newRow("second screen, 1366 x 768") << "/print-labels-v2" << QSize(1366, 768);
+    }
+    void purchaseOfThousands() {
+        QFETCH(QString, route);
+        QFETCH(QSize, size);
+        constexpr int kLines = 5000;
+        QJsonArray variations;
+        for (int i = 0; i < kLines; ++i) variations.append(batch(QStringLiteral("PUR-%1").arg(i, 4, 10, QLatin1Char('0')), i % 5 + 1));
+        const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea"}, {"sku", "SKU-1002"}, {"isVariable", false}};
+        const QJsonObject bought{{"_id", "pu-big"}, {"itemLines", QJsonArray{QJsonObject{{"product", tea}, {"variations", variations}}}}};
+        LabelLinesController* c = route == "/print-labels" ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(bought), size))
+                                                           : open<PrintLabelsV2Controller>(route, QVariant(bought), size);
+        QVERIFY(c);
+        QTRY_COMPARE(c->labelItems.size(), kLines);
+        const auto table = [this]() -> LazyCardGrid* {
+            for (auto* t : window.host()->findChildren<LazyCardGrid*>(QStringLiteral("labelLinesTable")))
+                if (t->isVisible() && !t->builtIndexes().isEmpty()) return t;
+            return nullptr;
+        };
+        QTRY_VERIFY(table() && table()->count() == kLines);
+        LazyCardGrid* lines = table();
+        // A row is 34 high and 6 apart: a screenful and a row either side.
+        const int bound = lines->viewport()->height() / 40 + 4;
+        QSet<int> seen;
+        QScrollBar* bar = lines->verticalScrollBar();
+        for (;;) {
+            const QList<int> built = lines->builtIndexes();
+            QVERIFY2(built.size() <= bound, qPrintable(QStringLiteral("%1 rows built").arg(built.size())));
+            for (int i : built) seen.insert(i);
+            if (bar->value() >= bar->maximum()) break;
+            bar->setValue(bar->value() + lines->viewport()->height());
+            // What the event loop does between two scrolls of a person's: the posted layouts and
+            // paints, and the rows scrolled away deleted.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(seen.size(), kLines);
+        QWidget* last = lines->card(kLines - 1);
+        QVERIFY(last && last->isVisible());
+        QVERIFY(lines->viewport()->rect().contains(QRect(last->mapTo(lines->viewport(), QPoint(0, 0)), last->size())));
+        QCOMPARE(last->findChild<QLineEdit*>(QStringLiteral("labelCount"))->text(), QString::number((kLines - 1) % 5 + 1));
+        test::saveSettled(window.host(), QStringLiteral("label_lines_end_") + route.mid(1));
+        auto* remove = last->findChild<QAbstractButton*>(QStringLiteral("removeLabelLine"));
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(c->labelItems.size(), kLines - 1);
+        QCOMPARE(c->labelItems.at(kLines - 2).subSku.value_or(QString()), QStringLiteral("PUR-4998"));
+        QTRY_COMPARE(table()->count(), kLines - 1);
+    }
+
     void firstScreenPicks() {
         test::ToastRecorder toasts;
         auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"));
@@ -236,6 +299,61 @@ private Q_SLOTS:
         QCOMPARE(c->countFields[1]->text.value(), QStringLiteral("7"));
         QCOMPARE(c->labelItems.at(1).subSku.value_or(QString()), QStringLiteral("SH-C"));
         QCOMPARE(c->totalsText(), QStringLiteral("4 Labels from 2 items"));
+    }
+
+    // A product of thousands of batches: the dialog builds only the tiles in view, every batch is
+    // reached by scrolling, and a tap on the last adds that batch with its stock as the count.
+    void batchDialogOfThousands_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("400 x 800") << QSize(400, 800);
+    }
+    void batchDialogOfThousands() {
+        QFETCH(QSize, size);
+        constexpr int kBatches = 5000;
+        QJsonArray batches;
+        for (int i = 0; i < kBatches; ++i) batches.append(batch(QStringLiteral("BULK-%1").arg(i, 4, 10, QLatin1Char('0')), 1, i % 7 + 2));
+        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("bulk", "Bulk Socks", batches)}}}));
+        auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {}, size);
+        QVERIFY(c);
+        const QList<ProductModel> found = search();
+        QCOMPARE(found.size(), 1);
+        c->selectProductHandler(found[0]);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("labelBatchDialog"))) && dialog->isVisible());
+        auto* list = dialog->findChild<LazyCardGrid*>(QStringLiteral("labelBatchList"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), kBatches);
+        QTRY_VERIFY(!list->builtIndexes().isEmpty());
+        test::saveSettled(window.host(), QStringLiteral("label_batches_top"));
+        // A tile is at least 60 high (its sub-SKU and one variation): a screenful and a row either side.
+        const int bound = list->viewport()->height() / 60 + 4;
+        QSet<int> seen;
+        QScrollBar* bar = list->verticalScrollBar();
+        for (;;) {
+            const QList<int> built = list->builtIndexes();
+            QVERIFY2(built.size() <= bound, qPrintable(QStringLiteral("%1 tiles built").arg(built.size())));
+            for (int i : built) seen.insert(i);
+            if (bar->value() >= bar->maximum()) break;
+            bar->setValue(bar->value() + list->viewport()->height());
+            // What the event loop does between two scrolls of a person's: the posted layouts and
+            // paints, and the cards scrolled away deleted.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(seen.size(), kBatches);
+        QAbstractButton* last = qobject_cast<QAbstractButton*>(list->card(kBatches - 1));
+        QVERIFY(last);
+        QVERIFY(last->isVisible());
+        const QRect inView(last->mapTo(list->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(list->viewport()->rect().contains(inView));
+        QCOMPARE(last->findChild<QLabel*>()->text(), QStringLiteral("BULK-4999"));
+        test::saveSettled(window.host(), QStringLiteral("label_batches_end"));
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(c->labelItems.size(), 1);
+        QCOMPARE(c->labelItems.at(0).subSku.value_or(QString()), QStringLiteral("BULK-4999"));
+        QCOMPARE(c->labelItems.at(0).labelCount.value_or(0), qint64(4999 % 7 + 2));
+        QVERIFY(dialog->isVisible());
     }
 
     void secondScreenPicks() {

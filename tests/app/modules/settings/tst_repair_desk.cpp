@@ -14,8 +14,12 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -26,6 +30,8 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QSet>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QJsonArray>
@@ -906,6 +912,78 @@ private Q_SLOTS:
         QCOMPARE(fact(QStringLiteral("Servicer:")), QStringLiteral("Ravi"));
         QCOMPARE(fact(invoiced ? QStringLiteral("Delivered On:") : QStringLiteral("Ex.Delivery:")),
                  invoiced ? QStringLiteral("03-05-2024 04:30 PM") : QStringLiteral("04-05-2024"));
+    }
+
+    // A page of thousands of job sheets whose texts wrap to different heights: only the cards in
+    // view are built, none clipped or overlapping, every one reached by scrolling, and a tap on the
+    // last opens its details.
+    void cardsOfThousands_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << false;
+        QTest::newRow("400 x 800") << QSize(400, 800) << true;
+    }
+    void cardsOfThousands() {
+        QFETCH(QSize, size);
+        QFETCH(bool, small);
+        constexpr int kSheets = 2000;
+        QJsonArray docs;
+        for (int i = 0; i < kSheets; ++i) {
+            // Every fifth customer's name is long enough to wrap, some over several lines.
+            QString name = QStringLiteral("Customer %1").arg(i);
+            if (i % 5 == 0) name += QStringLiteral(" of the long family name that wraps").repeated(1 + i % 3);
+            docs.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i)}, {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
+                                    {"status", "Received"}, {"customer", QJsonObject{{"_id", "ac"}, {"name", name}}},
+                                    {"problemReportedByTheCustomer", i % 7 == 0 ? QStringLiteral("Screen flickers when warm. ").repeated(4) : QStringLiteral("No power")}});
+        }
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"), ScriptedAnswer::json(QJsonObject{
+            {"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", kSheets}, {"totalPages", 1}, {"from", 1}, {"to", kSheets},
+                                                   {"limit", kSheets}, {"pageNo", 1}}}}));
+        grantOnly({QStringLiteral("View All JobSheets")});
+        auto* c = Registry::instance().put<RepairsController>();
+        test::HostWindow window;
+        QVERIFY(window.open({}, size, &AppPages::table()));
+        window.nav()->push([c, small] { return repairs::jobSheetListView(c, small); });
+        test::await(c->getJobsheetsHandler());
+        QCOMPARE(c->jobSheetsList.size(), kSheets);
+        LazyCardGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shown<LazyCardGrid>(window.host(), QStringLiteral("jobSheetCards"))) && !grid->builtIndexes().isEmpty());
+        QCOMPARE(grid->count(), kSheets);
+        test::saveSettled(window.host(), QStringLiteral("job_sheet_cards_top"));
+        // No card is under 100 high: a screenful of rows and one either side.
+        const int bound = (grid->viewport()->height() / 100 + 4) * grid->columns();
+        QSet<int> seen, heights;
+        QScrollBar* bar = grid->verticalScrollBar();
+        for (;;) {
+            const QList<int> built = grid->builtIndexes();
+            QVERIFY2(built.size() <= bound, qPrintable(QStringLiteral("%1 cards built").arg(built.size())));
+            for (int i : built) {
+                QWidget* card = grid->card(i);
+                seen.insert(i);
+                heights.insert(card->height());
+                QVERIFY2(card->height() >= card->heightForWidth(card->width()), qPrintable(QStringLiteral("card %1 clipped").arg(i)));
+                if (QWidget* under = grid->card(i + grid->columns()))
+                    QVERIFY2(under->y() >= card->y() + card->height(), qPrintable(QStringLiteral("card %1 under %2").arg(i + grid->columns()).arg(i)));
+            }
+            if (bar->value() >= bar->maximum()) break;
+            bar->setValue(bar->value() + grid->viewport()->height());
+            // What the event loop does between two scrolls of a person's: the posted layouts and
+            // paints, and the cards scrolled away deleted.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(seen.size(), kSheets);
+        QVERIFY(heights.size() > 1);
+        QWidget* last = grid->card(kSheets - 1);
+        QVERIFY(last && last->isVisible());
+        QVERIFY(grid->viewport()->rect().contains(QRect(last->mapTo(grid->viewport(), QPoint(0, 0)), last->size())));
+        QCOMPARE(last->findChild<QLabel*>(QStringLiteral("jobSheetNo"))->text().trimmed(), QStringLiteral("Job No: JS-1999"));
+        test::saveSettled(window.host(), QStringLiteral("job_sheet_cards_end"));
+        auto* open = last->findChild<QAbstractButton*>(QStringLiteral("openJobSheet"));
+        QVERIFY(open);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTRY_COMPARE(window.nav()->currentName(), QStringLiteral("/repair-details"));
+        QCOMPARE(window.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("js-1999")}));
     }
 
     // The status colour of the card's header: the status master's colour, else 0xFF043B87.

@@ -10,6 +10,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -19,6 +20,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <functional>
 
 namespace tst_repair_desk_screens {
 
@@ -27,20 +31,46 @@ using namespace kemora::test;
 
 namespace {
 
-QList<QWidget*> shownCards(QWidget* root) {
-    QList<QWidget*> out;
-    for (const char* name : {"jobSheetCardLarge", "jobSheetCardSmall"})
-        for (QWidget* w : root->findChildren<QWidget*>(QString::fromLatin1(name)))
-            if (w->isVisible()) out << w;
-    return out;
+// The shown grid of job sheet cards (it builds only the cards in view).
+LazyCardGrid* shownGrid(QWidget* root) {
+    for (auto* grid : root->findChildren<LazyCardGrid*>(QStringLiteral("jobSheetCards")))
+        if (grid->isVisible()) return grid;
+    return nullptr;
+}
+
+// Every card of the page, reached by scrolling the grid from its top: `visit` sees each built card
+// until it returns true (the grid left where that card is in view).
+void walkCards(QWidget* root, const std::function<bool(QWidget*)>& visit) {
+    LazyCardGrid* grid = shownGrid(root);
+    if (!grid) return;
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(0);
+    for (;;) {
+        for (int i : grid->builtIndexes())
+            if (visit(grid->card(i))) return;
+        if (bar->value() >= bar->maximum()) return;
+        bar->setValue(bar->value() + std::max(1, grid->viewport()->height()));
+    }
 }
 
 QStringList shownNumbers(QWidget* root) {
-    QStringList out;
-    for (QWidget* card : shownCards(root))
-        if (auto* l = card->findChild<QLabel*>(QStringLiteral("jobSheetNo"))) out << l->text().trimmed();
+    QSet<QString> seen;
+    walkCards(root, [&seen](QWidget* card) {
+        if (auto* l = card->findChild<QLabel*>(QStringLiteral("jobSheetNo"))) seen.insert(l->text().trimmed());
+        return false;
+    });
+    QStringList out = seen.values();
     out.sort();
     return out;
+}
+
+QWidget* cardOf(QWidget* root, const QString& id) {
+    QWidget* found = nullptr;
+    walkCards(root, [&found, &id](QWidget* card) {
+        if (card->property("jobSheetId").toString() == id) found = card;
+        return found != nullptr;
+    });
+    return found;
 }
 
 QAbstractButton* shownButton(QWidget* root, const QString& objectName, const QString& text = {}) {
@@ -190,9 +220,7 @@ private Q_SLOTS:
         QTRY_COMPARE(shownNumbers(window), (QStringList{"Job No: JS-103", "Job No: JS-109"}));
         save(window, QStringLiteral("completed"));
         // Billing from the small list's card opens the touch point of sale with the job sheet's sale.
-        QWidget* ready = nullptr;
-        for (QWidget* card : shownCards(window))
-            if (card->property("jobSheetId").toString() == QLatin1String("js-3")) ready = card;
+        QWidget* ready = cardOf(window, QStringLiteral("js-3"));
         QVERIFY(ready);
         QAbstractButton* bill = shownButton(ready, QStringLiteral("makeInvoiceAction"));
         QVERIFY(bill);
@@ -203,11 +231,9 @@ private Q_SLOTS:
         QTRY_VERIFY(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("All")));
         QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("All")), Qt::LeftButton);
         QTRY_COMPARE(c->totalDocs.value(), 12);
-        QTRY_VERIFY(shownCards(window).size() == 12);
+        QTRY_VERIFY(shownNumbers(window).size() == 12);
         save(window, QStringLiteral("all"));
-        QWidget* first = nullptr;
-        for (QWidget* card : shownCards(window))
-            if (card->property("jobSheetId").toString() == QLatin1String("js-2")) first = card;
+        QWidget* first = cardOf(window, QStringLiteral("js-2"));
         QVERIFY(first);
         QAbstractButton* remove = shownButton(first, QStringLiteral("deleteAction"));
         QVERIFY(remove);
@@ -225,8 +251,12 @@ private Q_SLOTS:
         QCOMPARE(nav->currentName(), QStringLiteral("/repairs"));
         QVERIFY(!c->isLoading.value());
         QCOMPARE(c->totalDocs.value(), 12);
-        QCOMPARE(shownCards(window).size(), 12);
-        QVERIFY(remove->isVisible());
+        QCOMPARE(shownNumbers(window).size(), 12);
+        // Scrolling built the cards again: the kept job sheet's card, found anew.
+        first = cardOf(window, QStringLiteral("js-2"));
+        QVERIFY(first);
+        remove = shownButton(first, QStringLiteral("deleteAction"));
+        QVERIFY(remove && remove->isVisible());
         // "Yes" deletes it.
         remove->click();
         QTRY_VERIFY(nav->isDialogOnTop());
@@ -241,7 +271,7 @@ private Q_SLOTS:
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_COMPARE(c->totalDocs.value(), 11);
         QTRY_VERIFY(!shownNumbers(window).contains(QStringLiteral("Job No: JS-102")));
-        QTRY_COMPARE(shownCards(window).size(), 11);
+        QTRY_COMPARE(shownNumbers(window).size(), 11);
         // What the service keeps: a fresh load of the tab has it no more.
         fire(c->getJobsheetsHandler());
         QTRY_VERIFY(!c->isLoading.value());
@@ -250,8 +280,7 @@ private Q_SLOTS:
         // ---- a card's Edit opens the intake form for that job sheet; the report from the bottom bar ----
         QWidget* second = nullptr;
         QTRY_VERIFY([&] {
-            for (QWidget* card : shownCards(window))
-                if (card->property("jobSheetId").toString() == QLatin1String("js-4")) second = card;
+            second = cardOf(window, QStringLiteral("js-4"));
             return second != nullptr;
         }());
         QVERIFY(!shownButton(second, QStringLiteral("previewAction")));
@@ -284,7 +313,7 @@ private Q_SLOTS:
 
         // ---- the narrow dashboard: the deleted job sheet no longer counted ----
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuDashboard")), Qt::LeftButton);
-        QTRY_VERIFY(shownCards(window).isEmpty() && window->findChild<QWidget*>(QStringLiteral("repairPieChart")));
+        QTRY_VERIFY(shownNumbers(window).isEmpty() && window->findChild<QWidget*>(QStringLiteral("repairPieChart")));
         int counted = 0;
         QTRY_VERIFY([&] {
             counted = 0;
@@ -321,7 +350,7 @@ private Q_SLOTS:
             return reset != nullptr;
         }());
         QTest::mouseClick(reset, Qt::LeftButton);
-        QTRY_COMPARE(shownCards(window).size(), 11);
+        QTRY_COMPARE(shownNumbers(window).size(), 11);
         QCOMPARE(c->jobSheetNoController.text.value(), QString());
     }
 };

@@ -9,6 +9,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora::print_labels {
 
@@ -141,12 +143,17 @@ void showBatchDialog(PrintLabelsController* c, const ProductModel& product) {
         auto* line = new QFrame;
         line->setFrameShape(QFrame::HLine);
         column->addWidget(line);
-        auto* list = new QWidget;
-        auto* tiles = new QVBoxLayout(list);
+        // A product may have thousands of batches: only the tiles in view are built.
         const QString unit = product.unit ? product.unit->shortName.value_or(QString()) : QString();
-        for (const ProductVariationModel& batch : product.variationLines.value_or(QList<ProductVariationModel>())) {
+        const auto batches = std::make_shared<const QList<ProductVariationModel>>(
+            product.variationLines.value_or(QList<ProductVariationModel>()));
+        auto* list = new LazyCardGrid(1, 0, 6);
+        list->setObjectName(QStringLiteral("labelBatchList"));
+        list->setCards(int(batches->size()), [guard, product, batches, unit](int index) -> QWidget* {
+            const ProductVariationModel& batch = batches->at(index);
             auto* tile = new QPushButton;
             tile->setObjectName(QStringLiteral("labelBatchTile"));
+            tile->setProperty("batchIndex", index);
             tile->setFlat(true);
             tile->setCursor(Qt::PointingHandCursor);
             auto* row = new QHBoxLayout(tile);
@@ -163,14 +170,9 @@ void showBatchDialog(PrintLabelsController* c, const ProductModel& product) {
             QObject::connect(tile, &QPushButton::clicked, tile, [guard, product, batch] {
                 if (guard) guard->addBatchFromDialog(product, batch);
             });
-            tiles->addWidget(tile);
-        }
-        tiles->addStretch();
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(list);
-        column->addWidget(scroll, 1);
+            return tile;
+        });
+        column->addWidget(list, 1);
         return box;
     }, {}, width, height, true);
 }

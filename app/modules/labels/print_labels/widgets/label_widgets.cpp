@@ -8,6 +8,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/file_share.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/text_binding.h"
@@ -92,81 +93,107 @@ QLineEdit* field(const QString& objectName, const QString& hint, bool readOnly) 
     return e;
 }
 
-QWidget* buildRows(LabelLinesController* c, LinesTableOptions options) {
-    auto* body = new QWidget;
-    auto* grid = new QGridLayout(body);
-    grid->setContentsMargins(8, 4, 8, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
-    const int stretches[] = {6, 3, 3, 3, 3};
-    for (int col = 0; col < 5; ++col) grid->setColumnStretch(col, stretches[col]);
-    grid->addWidget(headerCell(QStringLiteral("Item")), 0, 0);
-    grid->addWidget(headerCell(QStringLiteral(" No of Labels")), 0, 1);
-    grid->addWidget(headerCell(QStringLiteral("MRP")), 0, 2);
-    grid->addWidget(headerCell(QStringLiteral("Sale Price")), 0, 3);
+// The share of the width each column takes: item, count, MRP, sale price, remove.
+constexpr int kColumnStretch[] = {6, 3, 3, 3, 3};
+constexpr int kLineHeight = 34;
+
+QHBoxLayout* columnsBox(QWidget* row) {
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(8, 0, 8, 0);
+    box->setSpacing(8);
+    return box;
+}
+
+QWidget* headerRow() {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("labelLinesHeader"));
+    QHBoxLayout* box = columnsBox(row);
+    box->setContentsMargins(8, 4, 8, 4);
+    const QString titles[] = {QStringLiteral("Item"), QStringLiteral(" No of Labels"), QStringLiteral("MRP"), QStringLiteral("Sale Price")};
+    for (int col = 0; col < 4; ++col) box->addWidget(headerCell(titles[col]), kColumnStretch[col]);
     auto* bin = new QLabel;
     bin->setPixmap(iconPixmap(IconKind::remove, ThemeHelper::primaryColor(), 18));
-    grid->addWidget(bin, 0, 4, Qt::AlignCenter);
+    bin->setAlignment(Qt::AlignCenter);
+    box->addWidget(bin, kColumnStretch[4]);
+    return row;
+}
+
+QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i) {
+    if (i < 0 || i >= c->labelItems.size()) return nullptr;
+    const BarcodeItemModel& item = c->labelItems.at(i);
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("labelLine"));
+    QHBoxLayout* box = columnsBox(row);
     QPointer<LabelLinesController> guard(c);
-    for (int i = 0; i < c->labelItems.size(); ++i) {
-        const BarcodeItemModel& item = c->labelItems.at(i);
-        const int row = i + 1;
-        grid->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true), row, 0);
-        QLineEdit* count = field(QStringLiteral("labelCount"), QStringLiteral("Qty"), false);
-        count->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        if (size_t(i) < c->countFields.size()) bindLineEdit(count, c->countFields[size_t(i)].get());
-        if (options.countsUpdateLines)
-            QObject::connect(count, &QLineEdit::textEdited, count, [guard, i](const QString& t) {
-                if (guard) guard->countEdited(i, t);
-            });
-        grid->addWidget(count, row, 1);
-        for (const bool mrp : {true, false}) {
-            QLineEdit* price = field(mrp ? QStringLiteral("labelMrp") : QStringLiteral("labelSalePrice"),
-                                     money(mrp ? item.mrp : item.salePrice), !options.editablePrices);
-            if (options.editablePrices) {
-                price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), price));
-                QObject::connect(price, &QLineEdit::textEdited, price, [guard, i, mrp](const QString& t) {
-                    if (guard) guard->priceEdited(i, mrp, t);
-                });
-            }
-            grid->addWidget(price, row, mrp ? 2 : 3);
-        }
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("removeLabelLine"));
-        remove->setIcon(makeIcon(IconKind::close, Qt::white, 14));
-        remove->setFixedSize(28, 28);
-        remove->setStyleSheet(QStringLiteral("QToolButton{background:#E53935;border-radius:14px;}"));
-        QObject::connect(remove, &QToolButton::clicked, remove, [guard, i] {
-            // The table is rebuilt by the removal: leave the click first.
-            QTimer::singleShot(0, guard.data(), [guard, i] {
-                if (guard) guard->removeProductHandler(i);
-            });
+    box->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true), kColumnStretch[0]);
+    QLineEdit* count = field(QStringLiteral("labelCount"), QStringLiteral("Qty"), false);
+    count->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    if (size_t(i) < c->countFields.size()) bindLineEdit(count, c->countFields[size_t(i)].get());
+    if (options.countsUpdateLines)
+        QObject::connect(count, &QLineEdit::textEdited, count, [guard, i](const QString& t) {
+            if (guard) guard->countEdited(i, t);
         });
-        grid->addWidget(remove, row, 4, Qt::AlignCenter);
+    box->addWidget(count, kColumnStretch[1]);
+    for (const bool mrp : {true, false}) {
+        QLineEdit* price = field(mrp ? QStringLiteral("labelMrp") : QStringLiteral("labelSalePrice"),
+                                 money(mrp ? item.mrp : item.salePrice), !options.editablePrices);
+        if (options.editablePrices) {
+            price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), price));
+            QObject::connect(price, &QLineEdit::textEdited, price, [guard, i, mrp](const QString& t) {
+                if (guard) guard->priceEdited(i, mrp, t);
+            });
+        }
+        box->addWidget(price, kColumnStretch[mrp ? 2 : 3]);
     }
-    grid->setRowStretch(c->labelItems.size() + 1, 1);
-    return body;
+    auto* remove = new QToolButton;
+    remove->setObjectName(QStringLiteral("removeLabelLine"));
+    remove->setIcon(makeIcon(IconKind::close, Qt::white, 14));
+    remove->setFixedSize(28, 28);
+    remove->setStyleSheet(QStringLiteral("QToolButton{background:#E53935;border-radius:14px;}"));
+    QObject::connect(remove, &QToolButton::clicked, remove, [guard, i] {
+        // The table is rebuilt by the removal: leave the click first.
+        QTimer::singleShot(0, guard.data(), [guard, i] {
+            if (guard) guard->removeProductHandler(i);
+        });
+    });
+    box->addWidget(remove, kColumnStretch[4], Qt::AlignCenter);
+    return row;
+}
+
+void fillLines(LazyCardGrid* grid, LabelLinesController* c, LinesTableOptions options) {
+    QPointer<LabelLinesController> guard(c);
+    grid->setCards(int(c->labelItems.size()), [guard, options](int i) -> QWidget* {
+        return guard ? lineRow(guard.data(), options, i) : nullptr;
+    });
 }
 
 }  // namespace
 
 QWidget* labelLinesTable(LabelLinesController* c, LinesTableOptions options) {
-    auto* area = new QScrollArea;
+    auto* table = new QWidget;
+    auto* column = new QVBoxLayout(table);
+    column->setContentsMargins(0, 4, 0, 4);
+    column->setSpacing(6);
+    QWidget* header = headerRow();
+    column->addWidget(header);
+    // A purchase may bring thousands of lines: only the rows in view are built.
+    auto* area = new LazyCardGrid(1, kLineHeight, 6);
     area->setObjectName(QStringLiteral("labelLinesTable"));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(buildRows(c, options));
-    QPointer<QScrollArea> a(area);
+    column->addWidget(area, 1);
+    // The titles stay over their columns while the rows' scroll bar takes its width.
+    QScrollBar* rowsBar = area->verticalScrollBar();
+    QObject::connect(rowsBar, &QScrollBar::rangeChanged, header, [header, rowsBar](int, int max) {
+        header->layout()->setContentsMargins(8, 4, 8 + (max > 0 ? rowsBar->sizeHint().width() : 0), 4);
+    });
+    fillLines(area, c, options);
+    QPointer<LazyCardGrid> a(area);
     auto pending = std::make_shared<bool>(false);
     const auto rebuild = [a, c, options, pending] {
         if (*pending) return;
         *pending = true;
         QTimer::singleShot(0, a.data(), [a, c, options, pending] {
             *pending = false;
-            if (!a) return;
-            QWidget* old = a->takeWidget();
-            a->setWidget(buildRows(c, options));
-            if (old) old->deleteLater();
+            if (a) fillLines(a, c, options);
         });
     };
     const RxNotifier* n = c->labelItems.notifier();
@@ -185,7 +212,7 @@ QWidget* labelLinesTable(LabelLinesController* c, LinesTableOptions options) {
             anim->start(QAbstractAnimation::DeleteWhenStopped);
         });
     });
-    return area;
+    return table;
 }
 
 QWidget* totalsText(LabelLinesController* c) {

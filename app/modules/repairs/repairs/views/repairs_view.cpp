@@ -17,6 +17,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/toasts.h"
@@ -24,7 +25,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/side_menu.h"
-#include "app/widgets/staggered_grid.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 
@@ -412,26 +412,32 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
 
     auto* host = new QVBoxLayout;
     column->addLayout(host, 1);
-    auto body = std::make_shared<SwapBody>();
-    body->place(host);
+    auto shown = std::make_shared<QPointer<QWidget>>();
     auto* pagerHost = new QVBoxLayout;
     column->addLayout(pagerHost);
     auto pager = std::make_shared<QPointer<QWidget>>();
-    const auto redraw = [section, body, guard, pagerHost, pager] {
+    const auto redraw = [section, host, shown, guard, pagerHost, pager] {
         RepairsController* c = guard.data();
         if (!c) return;
         if (c->isLoading.value()) {
-            body->showLoading();
+            showCardBody(host, *shown, true, {});
             return;
         }
         const bool small = section->width() < ResponsiveWidget::mediumFrom;
         const int columns = small ? 1 : (section->width() >= ResponsiveWidget::largeFrom ? 3 : 2);
-        QVBoxLayout* cards = body->showColumn(0);
-        auto* grid = new StaggeredGrid(columns, 15, 20);
         const int cardWidth = (section->width() - 30 - (columns - 1) * 20) / columns;
-        for (const JobSheetModel& js : c->jobSheetsList.value()) grid->addTile(jobSheetCard(c, js, small, cardWidth));
-        cards->addWidget(grid);
-        cards->addStretch();
+        // A page may hold thousands of job sheets: only the cards in view are built, each as high
+        // as its wrapped texts need.
+        const auto sheets = std::make_shared<const QList<JobSheetModel>>(c->jobSheetsList.value());
+        showCardBody(host, *shown, false, [guard, sheets, small, columns, cardWidth] {
+            auto* grid = new LazyCardGrid(columns, 0, 15);
+            grid->setObjectName(QStringLiteral("jobSheetCards"));
+            grid->setColumnSpacing(20);
+            grid->setCards(int(sheets->size()), [guard, sheets, small, cardWidth](int index) -> QWidget* {
+                return guard ? jobSheetCard(guard.data(), sheets->at(index), small, cardWidth) : nullptr;
+            });
+            return grid;
+        });
         delete pager->data();
         auto* pages = new PaginationWidget(
             {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
