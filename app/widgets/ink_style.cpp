@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -22,7 +23,7 @@ public:
             return;
         }
         const QColor asked = pal.color(QPalette::Active, textRole);
-        const QColor ink = readableInk(asked, isLarge(painter->font()) ? kReadableIcon : kReadableText);
+        const QColor ink = readableInk(asked, isLargeText(painter->font()) ? kReadableIcon : kReadableText);
         if (ink == asked) {
             QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
             return;
@@ -33,15 +34,15 @@ public:
         QProxyStyle::drawItemText(painter, rect, flags, mended, enabled, text, textRole);
     }
 
-private:
-    // Large text (18 pt, or 14 pt bold) reads at the lower ratio.
-    static bool isLarge(const QFont& f) {
-        const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
-        return px >= 24.0 || (px >= 18.66 && f.weight() >= QFont::Bold);
-    }
 };
 
 }  // namespace
+
+bool isLargeText(const QFont& f) {
+    // 18 pt = 24 px, 14 pt = 18.67 px.
+    const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
+    return px >= 24.0 || (px >= 18.66 && f.weight() >= QFont::Bold);
+}
 
 void installInkStyle() {
     if (dynamic_cast<InkStyle*>(QApplication::style())) return;

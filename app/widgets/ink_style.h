@@ -4,9 +4,15 @@
 // theme's grounds. Fills, icons and custom paints are not touched.
 #pragma once
 
+class QFont;
+
 namespace kemora {
 
 // Wraps the application's style (once; a second call does nothing).
 void installInkStyle();
+
+// WCAG's large text (18 pt, or 14 pt bold, as a 96 dpi screen draws them), which reads at the lower
+// ratio; the contrast check of the tests measures by the same rule.
+bool isLargeText(const QFont& font);
 
 }  // namespace kemora

@@ -12,6 +12,8 @@
 // is measured, and a widget covered by another one (an overlay's veil, a dialog) is left out.
 #pragma once
 
+#include "app/widgets/ink_style.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QColumnView>
@@ -87,11 +89,6 @@ inline QString describe(const QWidget* w, const QString& text) {
     return name;
 }
 
-inline bool largeText(const QFont& f) {
-    // Pixel sizes as the offscreen screen (96 dpi) draws them: 18 pt = 24 px, 14 pt = 18.67 px.
-    const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
-    return px >= 24.0 || (px >= 18.66 && f.weight() >= QFont::Bold);
-}
 
 // True when nothing but `w`, its children or its ancestors is on top at `p` (root coordinates).
 inline bool onTop(QWidget* root, QWidget* w, QPoint p) {
@@ -164,8 +161,8 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
         if (kind == QLatin1String("icon") && ratio < 1.05) return;
         if (ratio + 1e-9 < needed) out << ContrastFinding{describe(w, text), kind, ratio, needed, ink, ground};
     };
-    const auto textNeed = [](const QFont& f) { return largeText(f) ? kContrastLargeText : kContrastText; };
-    const auto textKind = [](const QFont& f) { return largeText(f) ? QStringLiteral("large text") : QStringLiteral("text"); };
+    const auto textNeed = [](const QFont& f) { return isLargeText(f) ? kContrastLargeText : kContrastText; };
+    const auto textKind = [](const QFont& f) { return isLargeText(f) ? QStringLiteral("large text") : QStringLiteral("text"); };
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || w->window() != root->window()) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
