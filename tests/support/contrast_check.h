@@ -18,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QColumnView>
 #include <QComboBox>
-#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -32,7 +31,9 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kemora::test {
 
@@ -98,47 +99,9 @@ inline bool onTop(QWidget* root, QWidget* w, QPoint p) {
 }
 
 // Background and ink of `area` (root coordinates) in `shot`; false when too little of it is seen.
-inline bool measure(const QImage& shot, QRect area, QRgb& ground, QRgb& ink, double& ratio) {
-    const qreal dpr = shot.devicePixelRatio() > 0 ? shot.devicePixelRatio() : 1.0;
-    QRect px(QPoint(int(area.left() * dpr), int(area.top() * dpr)), QSize(int(area.width() * dpr), int(area.height() * dpr)));
-    px &= shot.rect();
-    if (px.width() < 3 || px.height() < 3) return false;
-    // A sample of at most some 20,000 pixels: the rectangles of text are small, a big one is
-    // read on a grid.
-    const int step = std::max(1, int(std::sqrt(double(px.width()) * px.height() / 20000.0)));
-    QHash<QRgb, int> counts;
-    for (int y = px.top(); y <= px.bottom(); y += step) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        for (int x = px.left(); x <= px.right(); x += step) ++counts[row[x] | 0xFF000000u];
-    }
-    int best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > best) {
-            best = it.value();
-            ground = it.key();
-        }
-    // The ink: the third highest contrast, so that a stray pixel or two (a corner of a border, a
-    // focus mark) does not stand for the text.
-    double top[3] = {1, 1, 1};
-    QRgb topInk[3] = {ground, ground, ground};
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double r = contrastRatio(it.key(), ground);
-        for (int n = 0; n < it.value() && n < 3; ++n) {
-            if (r <= top[2]) break;
-            int i = 2;
-            while (i > 0 && r > top[i - 1]) {
-                top[i] = top[i - 1];
-                topInk[i] = topInk[i - 1];
-                --i;
-            }
-            top[i] = r;
-            topInk[i] = it.key();
-        }
-    }
-    ratio = top[2];
-    ink = topInk[2];
-    return true;
-}
+// Compiled optimised in contrast_check.cpp: it reads every picture of the walks pixel by pixel, and
+// at the suite's -O0 it was a third of a walk's time.
+bool measure(const QImage& shot, QRect area, QRgb& ground, QRgb& ink, double& ratio);
 
 }  // namespace contrast_detail
 
