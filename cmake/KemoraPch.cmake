@@ -1,8 +1,16 @@
 # Precompiled headers: the Qt, QCoro and standard headers that most files include are parsed once per
-# target instead of once per batch; parsing them was a fifth to a third of every compile. Only headers
-# from outside the project go in, so that editing our own headers never rebuilds a precompiled header.
-# Every test executable shares one precompiled header (they are compiled with the same flags).
+# target instead of once per batch; parsing them was a fifth to a third of every compile. Every test
+# executable shares one precompiled header (they are compiled with the same flags).
+#
+# Of our own headers only those that nearly every batch of a target reads go in (KEMORA_PCH_OWN):
+# the records and the platform's basics, read by three quarters or more of the batches. An edit of
+# one of them rebuilds nearly every batch anyway, so precompiling them costs an edit little, and it
+# spares a clean build their parse in every batch (about a tenth of a batch's compile). Listed are
+# the headers that pull in the rest. A precompiled header is read as a system header, whose warnings
+# the compiler keeps to itself, so the sanitizer build (which CI runs with -Werror) leaves ours out
+# and still checks them.
 option(KEMORA_PCH "Precompile the common Qt and standard headers" ON)
+option(KEMORA_PCH_OWN "Precompile our own headers that nearly every batch reads" ON)
 
 set(kemora_pch_core
   <algorithm> <functional> <memory> <optional> <vector>
@@ -14,6 +22,21 @@ set(kemora_pch_ui ${kemora_pch_core}
   <QVBoxLayout> <QWidget>)
 set(kemora_pch_tests ${kemora_pch_ui}
   <QApplication> <QSignalSpy> <QTest>)
+if(KEMORA_PCH_OWN)
+  # By their path from the source folder (an include folder of every target), so that every clone
+  # generates the same header.
+  set(kemora_pch_own_core
+    <app/data/models/ledger_aio_item_model.h> <app/platform/rx.h> <app/platform/toasts.h>)
+  set(kemora_pch_own_ui ${kemora_pch_own_core}
+    <app/data/api/api_path.h> <app/data/models/pagination_model.h> <app/helpers/theme_helper.h>
+    <app/platform/grid/list_grid_state.h> <app/platform/release_off_window.h>
+    <app/platform/ui/navigator.h> <app/platform/ui/screen_routes.h> <app/session/session_state.h>
+    <app/widgets/dialogue.h> <app/widgets/form_containers.h> <app/widgets/form_fields.h>
+    <app/widgets/page_scaffold.h> <app/widgets/responsive_widget.h>)
+  list(APPEND kemora_pch_core ${kemora_pch_own_core})
+  list(APPEND kemora_pch_ui ${kemora_pch_own_ui})
+  list(APPEND kemora_pch_tests ${kemora_pch_own_ui})
+endif()
 
 # kemora_pch(<target> core|ui|tests [REUSE_FROM <target>])
 function(kemora_pch target kind)

@@ -69,7 +69,6 @@ private:
     PageFrame* m_frame;
     QVBoxLayout* m_frameColumn;
     QWidget* m_topBar = nullptr;
-    bool m_topBarSmall = false;
     QWidget* m_work;
     NestedNavigator* m_navigator;
     QWidget* m_busy;

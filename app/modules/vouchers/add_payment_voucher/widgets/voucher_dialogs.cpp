@@ -142,7 +142,7 @@ void CostCentreWiseEntryView::rebuildShares() {
 // ---- bill by bill ----
 
 BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, QString accountId, double amount, bool small, QWidget* parent)
-    : QWidget(parent), m_c(c), m_lineIndex(lineIndex), m_accountId(std::move(accountId)), m_amount(amount), m_small(small) {
+    : QWidget(parent), m_c(c), m_accountId(std::move(accountId)), m_amount(amount), m_small(small) {
     setObjectName(QStringLiteral("billWiseEntryView"));
     setAutoFillBackground(true);
     auto* root = new QVBoxLayout(this);

@@ -41,7 +41,6 @@ private:
     void rebuildDocuments();
     void redrawTotals();
     PartyVoucherController* m_c;
-    int m_lineIndex;
     QString m_accountId;
     double m_amount;
     bool m_small;
