@@ -853,6 +853,53 @@ private Q_SLOTS:
         }
     }
 
+    // A cart read again (a new sale, a longer list of lines) and a line added in the same turn: the
+    // drawn lines are the cart's, one under another, the newest at the end and on show.
+    void drawnCartReadAgainThenAdded_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("readAgain");  // lines in the list read again
+        QTest::newRow("a new sale after 200 lines") << 200 << 0;
+        QTest::newRow("30 lines read over 3") << 3 << 30;
+        QTest::newRow("3 lines read over 200") << 200 << 3;
+    }
+    void drawnCartReadAgainThenAdded() {
+        QFETCH(int, before);
+        QFETCH(int, readAgain);
+        switches(true, false);
+        auto* other = new PosV2Controller(this);
+        for (int i = 0; i < readAgain; ++i) other->addProductHandler(productNo(300 + i), productNo(300 + i).variationLines->first());
+        auto* c = new PosV2Controller(this);
+        for (int i = 0; i < before; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        pos_v2::PosLayout1LargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        pos_v2::V2CartLinesView* cart = view.cartView();
+        QCOMPARE(cart->lines()->rowCount(), before);
+        if (readAgain == 0) c->resetHandler();
+        else c->cartLines.assign(other->cartLines.value());
+        c->addProductHandler(productNo(999), productNo(999).variationLines->first());
+        const int rows = readAgain + 1;
+        QCOMPARE(cart->lines()->rowCount(), rows);
+        QCOMPARE(c->cartLines.size(), qsizetype(rows));
+        auto placed = [cart, rows] {
+            for (int row = 0; row < rows; ++row) {
+                const QRect r = cart->visualRect(cart->lines()->index(row));
+                if (r.isEmpty()) return false;
+                if (row > 0 && r.top() != cart->visualRect(cart->lines()->index(row - 1)).bottom() + 1) return false;
+            }
+            return true;
+        };
+        QVERIFY(placed());
+        QCOMPARE(cart->lines()->index(rows - 1).data(pos_v2::V2CartLinesModel::NameRole).toString(), QStringLiteral("Item 999"));
+        if (rows > 1) QCOMPARE(cart->lines()->index(0).data(pos_v2::V2CartLinesModel::NameRole).toString(), QStringLiteral("Item 300"));
+        // The newest line is on show once the turn is over.
+        QTRY_VERIFY(placed() && cart->viewport()->rect().contains(cart->visualRect(cart->lines()->index(rows - 1))));
+        QCOMPARE(cart->verticalScrollBar()->maximum() > 0, rows > 12);
+    }
+
     // The wide cart of touch layout 1 with 200 lines draws its lines: adding line 201 measures that
     // line alone, whatever the cart holds; scrolled to either end, the cart shows the lines there.
     void addingALineToTheDrawnCartMeasuresOneLine() {

@@ -297,6 +297,10 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
     setModel(m_model);
     // A removed line moves every line under it and renumbers them: those are placed and painted.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (last >= m_heights.size() || m_heights.size() - (last - first + 1) != m_model->rowCount()) {
+            doItemsLayout();
+            return;
+        }
         m_heights.remove(first, last - first + 1);
         m_tops.remove(first, last - first + 1);
         placeFrom(first);
@@ -337,9 +341,20 @@ void V2CartLinesView::doItemsLayout() {
     QAbstractItemView::doItemsLayout();
 }
 
+// A cart read again (a new sale, an opened draft) is placed at once: the lines that follow it in the
+// same turn are placed on the new list, not on the old one's heights.
+void V2CartLinesView::reset() {
+    QAbstractItemView::reset();
+    doItemsLayout();
+}
+
 void V2CartLinesView::rowsInserted(const QModelIndex& parent, int first, int last) {
     QAbstractItemView::rowsInserted(parent, first, last);
     const int count = last - first + 1;
+    if (first > m_heights.size() || m_heights.size() + count != m_model->rowCount()) {
+        doItemsLayout();
+        return;
+    }
     m_heights.insert(first, count, 0);
     m_tops.insert(first, count, 0);
     for (int row = first; row <= last; ++row) m_heights[row] = measure(row);
