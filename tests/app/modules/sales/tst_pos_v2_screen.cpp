@@ -21,7 +21,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "tests/support/scripted_scan_source.h"
-#include "app/modules/point_of_sale/pos_v2/widgets/list_item_tile_cart_v2.h"
+#include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
@@ -87,6 +87,12 @@ int visibleCount(QWidget* root, const QString& name) {
     for (QWidget* w : root->findChildren<QWidget*>(name))
         if (w->isVisible()) ++n;
     return n;
+}
+
+// Line `row` of the wide cart's drawn lines is laid out and at least partly on show.
+bool drawnLineOnShow(pos_v2::V2CartLinesView* cart, int row) {
+    if (!cart || !cart->isVisible() || row >= cart->lines()->rowCount()) return false;
+    return cart->viewport()->rect().intersects(cart->visualRect(cart->lines()->index(row)));
 }
 
 }  // namespace
@@ -634,17 +640,25 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
         QVERIFY(c->lineInput(1, "productName").contains(QStringLiteral("Rice")));
         QTRY_VERIFY(search->text().isEmpty());
-        QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
+        pos_v2::V2CartLinesView* cart = screen->cartView();
+        QTRY_VERIFY(drawnLineOnShow(cart, 1));
         // The grid keeps 4 columns at 1366.
         QCOMPARE(pos_v2::productGridColumns(window->width()), 4);
 
         // Page Down shows the purchase cost on the lines, and hides it again.
         screen->setFocus();
+        const int plainHeight = cart->visualRect(cart->lines()->index(0)).height();
+        auto costShown = [cart, plainHeight] {
+            const QModelIndex first = cart->lines()->index(0);
+            return !first.data(pos_v2::V2CartLinesModel::PurchaseCostRole).toString().isEmpty() &&
+                   cart->visualRect(first).height() > plainHeight;
+        };
         QTest::keyClick(screen, Qt::Key_PageDown);
-        QTRY_VERIFY(visibleChild<QLabel>(window, "purchaseCost"));
+        QTRY_VERIFY(costShown());
         save(window, QStringLiteral("cart"));
         QTest::keyClick(screen, Qt::Key_PageDown);
-        QTRY_VERIFY(!visibleChild<QLabel>(window, "purchaseCost"));
+        QTRY_VERIFY(cart->lines()->index(0).data(pos_v2::V2CartLinesModel::PurchaseCostRole).toString().isEmpty() &&
+                    cart->visualRect(cart->lines()->index(0)).height() == plainHeight);
 
         // A long cart shows its end.
         for (int i = 0; i < 14; ++i) {
@@ -657,16 +671,15 @@ private Q_SLOTS:
             extra.variationLines = QList<ProductVariationModel>{v};
             c->addProductHandler(extra, v);
         }
-        QTRY_COMPARE(visibleCount(window, "cartLine_15"), 1);
-        auto* cartScroll = visibleChild<QScrollArea>(window, "cartList");
-        QTRY_VERIFY(cartScroll->verticalScrollBar()->maximum() > 0 &&
-                    cartScroll->verticalScrollBar()->value() == cartScroll->verticalScrollBar()->maximum());
+        QTRY_VERIFY(drawnLineOnShow(cart, 15));
+        QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 && cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
         save(window, QStringLiteral("long_cart"));
         for (int i = 0; i < 14; ++i) c->removeProduct(2);
-        QTRY_COMPARE(visibleCount(window, "cartLine_2"), 0);
+        QTRY_COMPARE(cart->lines()->rowCount(), 2);
+        QTRY_VERIFY(!drawnLineOnShow(cart, 2) && drawnLineOnShow(cart, 0));
 
         // The line editor: the quantity of the tea becomes 2; closing it recomputes the line.
-        QTest::mouseClick(visibleChild<QWidget>(window, "cartLine_0"), Qt::LeftButton, {}, QPoint(60, 10));
+        QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, cart->visualRect(cart->lines()->index(0)).topLeft() + QPoint(60, 10));
         pos_v2::PriceEditDialogue* editor = nullptr;
         QTRY_VERIFY((editor = visibleChild<pos_v2::PriceEditDialogue>(window)) != nullptr);
         save(window, QStringLiteral("line_editor"));

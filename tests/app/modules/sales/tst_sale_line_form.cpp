@@ -4,6 +4,7 @@
 // discount stays within [0, sub total] and says so; a return of a sale takes its share of the bill
 // discount and no more than is left to return.
 #include "app/data/models/settings_model.h"
+#include "app/data/theme/themedata.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
@@ -16,7 +17,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
-#include "app/modules/point_of_sale/pos_v2/widgets/list_item_tile_cart_v2.h"
+#include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
@@ -45,6 +46,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QScopeGuard>
 #include <map>
 
 namespace tst_sale_line_form {
@@ -698,9 +700,60 @@ private Q_SLOTS:
         QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
     }
 
-    // Touch layout 1 on a large screen takes the newest line into view: the scroll moves the tiles on
-    // show as they are drawn, so the add paints none of those that stay whole in view.
-    void addingALineScrollsTheTilesOnShowWithoutPaintingThem() {
+    // Touch layout 1's cart in both themes, wide and small: three lines (a name that wraps, one of
+    // two), with and without the purchase cost. The lines lie on the window's ground of the theme.
+    void touchCartPictures_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cost");
+        for (bool dark : {false, true}) {
+            const char* theme = dark ? "dark" : "light";
+            QTest::addRow("%s 1366", theme) << dark << QSize(1366, 768) << false;
+            QTest::addRow("%s 1366 cost", theme) << dark << QSize(1366, 768) << true;
+            QTest::addRow("%s 400", theme) << dark << QSize(400, 800) << false;
+        }
+    }
+    void touchCartPictures() {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QFETCH(bool, cost);
+        const ThemeConfig themes;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        ProductModel wrapped = productNo(2);
+        wrapped.name = QStringLiteral("Stainless steel electric kettle with a wide mouth and a keep-warm plate, 1.8 litres, brushed finish");
+        for (const ProductModel& p : {productNo(1), wrapped, productNo(3)}) c->addProductHandler(p, p.variationLines->first());
+        c->increment(2);
+        if (cost) c->enablePurchaseCost();
+        pos_v2::PosLayout1View view(c);
+        view.resize(size);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(c->cartLines.size(), qsizetype(3));
+        QTRY_COMPARE(c->lineInput(2, QStringLiteral("quantity")).toDouble(), 2.0);
+        QAbstractScrollArea* list = nullptr;
+        QTRY_VERIFY((list = view.findChild<QAbstractScrollArea*>(QStringLiteral("cartList"))) && list->isVisible());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage shot = view.grab().toImage();
+        QVERIFY(shot.save(test::screenshotDir() + QStringLiteral("/touch_cart_%1_%2%3.png")
+                                                      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                                      .arg(size.width())
+                                                      .arg(cost ? QStringLiteral("_cost") : QString())));
+        // Below the last line, the cart shows the window's ground of the theme.
+        const QPoint ground = list->viewport()->mapTo(&view, QPoint(4, list->viewport()->height() - 4));
+        const QColor seen = shot.pixelColor(ground * shot.devicePixelRatio());
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        QVERIFY2(std::abs(seen.lightness() - window.lightness()) < 8, qPrintable(seen.name() + QStringLiteral(" / ") + window.name()));
+        QVERIFY2(dark ? seen.lightness() < 100 : seen.lightness() > 200, qPrintable(seen.name()));
+    }
+
+    // Touch layout 1 on a large screen takes the newest line into view: the scroll moves the lines on
+    // show with their pixels, so the add paints none of those that stay whole in view.
+    void addingALineScrollsTheLinesOnShowWithoutPaintingThem() {
         switches(true, false);
         auto* c = new PosV2Controller(this);
         for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
@@ -708,39 +761,178 @@ private Q_SLOTS:
         view.resize(1366, 768);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto* scroll = view.findChild<QScrollArea*>("cartList");
-        QVERIFY(scroll);
-        QScrollBar* bar = scroll->verticalScrollBar();
-        QTRY_COMPARE(bar->value(), bar->maximum());
+        // An item view paints itself whole as its window turns active: that is part of the show.
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        pos_v2::V2CartLinesView* cart = view.cartView();
+        QVERIFY(cart);
+        QScrollBar* bar = cart->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         view.repaint();  // nothing left over from the show
-        auto wholeInView = [&](QWidget* tile) {
-            return tile->isVisible() && scroll->viewport()->rect().contains(QRect(tile->mapTo(scroll->viewport(), QPoint()), tile->size()));
-        };
-        QList<QWidget*> before;
-        for (auto* tile : view.findChildren<pos_v2::V2cartListItemTile*>())
-            if (wholeInView(tile)) before << tile;
+        QWidget* viewport = cart->viewport();
+        auto wholeInView = [&](int row) { return viewport->rect().contains(cart->visualRect(cart->lines()->index(row))); };
+        QList<int> before;
+        for (int row = 0; row < 200; ++row)
+            if (wholeInView(row)) before << row;
         QVERIFY(before.size() > 3);
         const int valueBefore = bar->value();
-        std::map<QWidget*, std::unique_ptr<test::PaintCounter>> painted;
-        for (QWidget* tile : before) {
-            painted[tile] = std::make_unique<test::PaintCounter>();
-            painted[tile]->watch(tile);
-        }
+        test::PaintRegions painted;
+        painted.watch(viewport);
         c->addProductHandler(productNo(500), productNo(500).variationLines->first());
-        QTRY_VERIFY(bar->value() > valueBefore && view.findChild<QWidget*>("cartLine_200") && wholeInView(view.findChild<QWidget*>("cartLine_200")));
+        QTRY_VERIFY(bar->value() > valueBefore && cart->lines()->rowCount() == 201 && wholeInView(200));
         QCOMPARE(bar->value(), bar->maximum());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        // The tiles still whole in view were moved with the pixels, not painted.
+        // The lines still whole in view were moved with the pixels, not painted; the new one was.
         QStringList repainted;
-        for (QWidget* tile : before)
-            if (wholeInView(tile) && painted[tile]->paints > 0) repainted << tile->objectName();
+        for (int row : before)
+            if (wholeInView(row) && painted.region.intersects(cart->visualRect(cart->lines()->index(row)))) repainted << QString::number(row);
         QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(QLatin1Char(','))));
-        // A tile that asks is painted, and counted.
-        before.last()->update();
-        QTRY_VERIFY(painted[before.last()]->paints > 0);
+        QVERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(200))));
+        // A line that changes is painted again.
+        painted.region = {};
+        c->increment(before.last());
+        QTRY_VERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(before.last()))));
+    }
+
+    // The wide cart's drawn lines take taps as the tiles' buttons did: a press and a release on the
+    // same part of the same line is a tap of that part; a press carried off to another part or line
+    // is nothing. The cart shows what the controller holds after each.
+    void drawnCartTaps_data() {
+        QTest::addColumn<QString>("pressOn");
+        QTest::addColumn<QString>("releaseOn");
+        QTest::addColumn<int>("releaseRow");
+        QTest::addColumn<QStringList>("after");  // name and quantity of each line
+        const QStringList untouched{"Item 1 1.0", "Item 2 2.0", "Item 3 1.0"};
+        QTest::newRow("plus") << "plus" << "plus" << 1 << QStringList{"Item 1 1.0", "Item 2 3.0", "Item 3 1.0"};
+        QTest::newRow("minus") << "minus" << "minus" << 1 << QStringList{"Item 1 1.0", "Item 2 1.0", "Item 3 1.0"};
+        QTest::newRow("remove") << "remove" << "remove" << 1 << QStringList{"Item 1 1.0", "Item 3 1.0"};
+        QTest::newRow("press on plus, release on minus") << "plus" << "minus" << 1 << untouched;
+        QTest::newRow("press on remove, release on the next line") << "remove" << "remove" << 2 << untouched;
+    }
+    void drawnCartTaps() {
+        QFETCH(QString, pressOn);
+        QFETCH(QString, releaseOn);
+        QFETCH(int, releaseRow);
+        QFETCH(QStringList, after);
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        for (int i = 1; i <= 3; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        c->increment(1);
+        pos_v2::PosLayout1LargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        pos_v2::V2CartLinesView* cart = view.cartView();
+        auto part = [](const QString& name) {
+            return name == "plus" ? pos_v2::V2CartLinePart::plus : name == "minus" ? pos_v2::V2CartLinePart::minus : pos_v2::V2CartLinePart::remove;
+        };
+        auto shown = [cart] {
+            QStringList out;
+            for (int row = 0; row < cart->lines()->rowCount(); ++row) {
+                const QModelIndex i = cart->lines()->index(row);
+                out << i.data(pos_v2::V2CartLinesModel::NameRole).toString() + " " + i.data(pos_v2::V2CartLinesModel::QuantityRole).toString();
+            }
+            return out;
+        };
+        QTRY_COMPARE(shown(), (QStringList{"Item 1 1.0", "Item 2 2.0", "Item 3 1.0"}));
+        const QRect pressed = cart->partRect(1, part(pressOn));
+        const QRect released = cart->partRect(releaseRow, part(releaseOn));
+        QVERIFY(!pressed.isEmpty() && !released.isEmpty());
+        QTest::mousePress(cart->viewport(), Qt::LeftButton, {}, pressed.center());
+        QTest::mouseRelease(cart->viewport(), Qt::LeftButton, {}, released.center());
+        QTRY_COMPARE(shown(), after);
+        QCOMPARE(c->cartLines.size(), qsizetype(after.size()));
+        for (int row = 0; row < after.size(); ++row) {
+            QCOMPARE(c->lineInput(row, QStringLiteral("productName")) + " " + c->lineInput(row, QStringLiteral("quantity")), after[row]);
+            // Each line's total is its price times its quantity, on the screen as in the cart.
+            const QString total = cart->lines()->index(row).data(pos_v2::V2CartLinesModel::SubTotalRole).toString();
+            QCOMPARE(total, c->lineInput(row, QStringLiteral("subTotal")));
+            QCOMPARE(total.toDouble(), c->lineInput(row, QStringLiteral("unitPrice")).toDouble() * c->lineInput(row, QStringLiteral("quantity")).toDouble());
+        }
+    }
+
+    // A cart read again (a new sale, a longer list of lines) and a line added in the same turn: the
+    // drawn lines are the cart's, one under another, the newest at the end and on show.
+    void drawnCartReadAgainThenAdded_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("readAgain");  // lines in the list read again
+        QTest::newRow("a new sale after 200 lines") << 200 << 0;
+        QTest::newRow("30 lines read over 3") << 3 << 30;
+        QTest::newRow("3 lines read over 200") << 200 << 3;
+    }
+    void drawnCartReadAgainThenAdded() {
+        QFETCH(int, before);
+        QFETCH(int, readAgain);
+        switches(true, false);
+        auto* other = new PosV2Controller(this);
+        for (int i = 0; i < readAgain; ++i) other->addProductHandler(productNo(300 + i), productNo(300 + i).variationLines->first());
+        auto* c = new PosV2Controller(this);
+        for (int i = 0; i < before; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        pos_v2::PosLayout1LargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        pos_v2::V2CartLinesView* cart = view.cartView();
+        QCOMPARE(cart->lines()->rowCount(), before);
+        if (readAgain == 0) c->resetHandler();
+        else c->cartLines.assign(other->cartLines.value());
+        c->addProductHandler(productNo(999), productNo(999).variationLines->first());
+        const int rows = readAgain + 1;
+        QCOMPARE(cart->lines()->rowCount(), rows);
+        QCOMPARE(c->cartLines.size(), qsizetype(rows));
+        auto placed = [cart, rows] {
+            for (int row = 0; row < rows; ++row) {
+                const QRect r = cart->visualRect(cart->lines()->index(row));
+                if (r.isEmpty()) return false;
+                if (row > 0 && r.top() != cart->visualRect(cart->lines()->index(row - 1)).bottom() + 1) return false;
+            }
+            return true;
+        };
+        QVERIFY(placed());
+        QCOMPARE(cart->lines()->index(rows - 1).data(pos_v2::V2CartLinesModel::NameRole).toString(), QStringLiteral("Item 999"));
+        if (rows > 1) QCOMPARE(cart->lines()->index(0).data(pos_v2::V2CartLinesModel::NameRole).toString(), QStringLiteral("Item 300"));
+        // The newest line is on show once the turn is over.
+        QTRY_VERIFY(placed() && cart->viewport()->rect().contains(cart->visualRect(cart->lines()->index(rows - 1))));
+        QCOMPARE(cart->verticalScrollBar()->maximum() > 0, rows > 12);
+    }
+
+    // The wide cart of touch layout 1 with 200 lines draws its lines: adding line 201 measures that
+    // line alone, whatever the cart holds; scrolled to either end, the cart shows the lines there.
+    void addingALineToTheDrawnCartMeasuresOneLine() {
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        pos_v2::PosLayout1LargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        pos_v2::V2CartLinesView* cart = view.cartView();
+        QCOMPARE(cart->lines()->rowCount(), 200);
+        const int measured = cart->lineDelegate()->linesMeasured();
+        QVERIFY2(measured >= 200, qPrintable(QString::number(measured)));
+        c->addProductHandler(productNo(200), productNo(200).variationLines->first());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(cart->lines()->rowCount(), 201);
+        QVERIFY2(cart->lineDelegate()->linesMeasured() - measured == 1, qPrintable(QString::number(cart->lineDelegate()->linesMeasured() - measured)));
+        view.grab().save(test::screenshotDir() + QStringLiteral("/cart_line_201_layout_1_large.png"));
+
+        // What the row at a point of the viewport shows.
+        auto shownAt = [cart](int y) {
+            const QModelIndex at = cart->indexAt(QPoint(cart->viewport()->width() / 2, y));
+            return at.isValid() ? at.data(pos_v2::V2CartLinesModel::NameRole).toString() : QString();
+        };
+        QScrollBar* bar = cart->verticalScrollBar();
+        bar->setValue(0);
+        QTRY_COMPARE(shownAt(2), QStringLiteral("Item 0"));
+        QTRY_VERIFY2((bar->setValue(bar->maximum()), shownAt(cart->viewport()->height() - 3) == QStringLiteral("Item 200")),
+                     "the last line is not on show at the end");
     }
 
     // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
@@ -748,7 +940,7 @@ private Q_SLOTS:
     // shows the lines there.
     void addingALineToATouchCartBuildsOneTile_data() {
         QTest::addColumn<QString>("screen");
-        for (const char* screen : {"layout 1 large", "layout 1 small", "layout 2 large", "layout 2 small", "layout 3 bill", "cart"})
+        for (const char* screen : {"layout 1 small", "layout 2 large", "layout 2 small", "layout 3 bill", "cart"})
             QTest::newRow(screen) << QString(screen);
     }
     void addingALineToATouchCartBuildsOneTile() {
@@ -779,12 +971,7 @@ private Q_SLOTS:
                 for (auto* w : v->findChildren<std::remove_pointer_t<decltype(sample)>*>()) out << w;
                 return out;
             };
-            if (screen == "layout 1 large") {
-                auto* shown = new pos_v2::PosLayout1LargeView(c);
-                view = shown;
-                built = [shown] { return shown->cartTilesBuilt(); };
-                tiles = [view, all] { return all(view, static_cast<pos_v2::V2cartListItemTile*>(nullptr)); };
-            } else if (screen == "layout 1 small") {
+            if (screen == "layout 1 small") {
                 auto* shown = new pos_v2::PosLayout1MobileView(c);
                 view = shown;
                 built = [shown] { return shown->cartTilesBuilt(); };

@@ -5,7 +5,7 @@
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
-#include "app/modules/point_of_sale/pos_v2/widgets/list_item_tile_cart_v2.h"
+#include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/point_of_sale/tables/widgets/table_picker.h"
 #include "app/platform/registry.h"
@@ -262,22 +262,16 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
 
     auto* cart = new QVBoxLayout;
     cart->addLayout(v2CartHeader(c, this));
-    m_cartScroll = new QScrollArea;
-    m_cartScroll->setObjectName(QStringLiteral("cartList"));
-    m_cartScroll->setWidgetResizable(true);
-    auto* cartHost = new QWidget;
-    m_cartList = new QVBoxLayout(cartHost);
-    m_cartList->setContentsMargins(0, 0, 0, 0);
-    m_cartList->setSpacing(0);
-    m_cartScroll->setWidget(cartHost);
-    connect(m_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
-        if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(max);
+    m_cartView = new V2CartLinesView(c);
+    QScrollBar* cartBar = m_cartView->verticalScrollBar();
+    connect(cartBar, &QScrollBar::rangeChanged, this, [this, cartBar](int, int max) {
+        if (m_stickToEnd) cartBar->setValue(max);
     });
     // Scrolled up by the user, the cart stays where it was put until the next line comes.
-    connect(m_cartScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value < m_cartScroll->verticalScrollBar()->maximum()) m_stickToEnd = false;
+    connect(cartBar, &QScrollBar::valueChanged, this, [this, cartBar](int value) {
+        if (value < cartBar->maximum()) m_stickToEnd = false;
     });
-    cart->addWidget(m_cartScroll, 1);
+    cart->addWidget(m_cartView, 1);
     m_totals = new QLabel;
     m_totals->setObjectName(QStringLiteral("cartTotals"));
     cart->addWidget(m_totals);
@@ -311,8 +305,7 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     };
     c->refreshTrigger.subscribe(this, refreshTotals);
     c->discountType.subscribe(this, refreshTotals);
-    c->cartRefreshTrigger.subscribe(this, [this] { rebuildCart(); });
-    c->showPurchaseCost.subscribe(this, [this] { rebuildCart(); });
+    c->cartRefreshTrigger.subscribe(this, [this] { followCart(); });
     // A page added at the end of the products keeps the cards built; anything else builds the grid again.
     connect(c->products.notifier(), &RxNotifier::inserted, this, [this](qsizetype first, qsizetype) {
         m_productsAppended = first == m_grid->tileCount();
@@ -324,7 +317,7 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     });
     rebuildProducts();
     refreshTotals();
-    rebuildCart();
+    followCart();
 }
 
 void PosLayout1LargeView::resizeEvent(QResizeEvent* event) {
@@ -366,34 +359,12 @@ static std::function<QString(int)> v2CartSignatures(const PosV2Controller* c, co
     return [c, extra](int i) -> QString { return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) + extra : QString(); };
 }
 
-int PosLayout1LargeView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
-
-void PosLayout1LargeView::rebuildCart() {
-    PosV2Controller* c = m_c;
-    if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
-    // The purchase cost shows on every tile: its switch is part of what a tile shows.
-    const QString cost = c->showPurchaseCost.value() ? QStringLiteral("cost") : QString();
-    m_cartTiles->sync(int(c->cartLines.size()), v2CartSignatures(c, cost), [c](int i) -> QWidget* {
-        const PosV2CartLine& entry = c->cartLines.at(i);
-        V2cartListItemTileOptions o;
-        o.index = i;
-        o.name = entry.inputs.productName;
-        o.quantity = entry.inputs.quantity;
-        o.unitPrice = entry.inputs.unitPrice;
-        o.subTotal = entry.inputs.subTotal;
-        if (c->showPurchaseCost.value()) o.purchaseCost = c->fixed(entry.line.unitPurchasePrice.value_or(0));
-        o.onIncrement = [c, i] { c->increment(i); };
-        o.onDecrement = [c, i] { c->decrement(i); };
-        o.onRemove = [c, i] { c->removeProduct(i); };
-        o.onTap = [c, i] {
-            auto task = openPriceEditor(c, i);
-            Q_UNUSED(task);
-        };
-        return new V2cartListItemTile(o);
-    });
-    // A long cart shows its newest line: the end is taken once the new lines have been laid out.
-    m_stickToEnd = c->cartLines.size() > 5;
-    if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(m_cartScroll->verticalScrollBar()->maximum());
+// The lines are the view's (its model follows the cart); a long cart shows its newest line, the end
+// taken once the new lines have been laid out.
+void PosLayout1LargeView::followCart() {
+    m_stickToEnd = m_c->cartLines.size() > 5;
+    QScrollBar* bar = m_cartView->verticalScrollBar();
+    if (m_stickToEnd) bar->setValue(bar->maximum());
 }
 
 void PosLayout1LargeView::keyPressEvent(QKeyEvent* event) {

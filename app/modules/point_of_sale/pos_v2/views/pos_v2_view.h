@@ -21,6 +21,8 @@ class PosV2Controller;
 
 namespace kemora::pos_v2 {
 
+class V2CartLinesView;
+
 class PosV2View : public QWidget {
     Q_OBJECT
 public:
@@ -49,22 +51,20 @@ protected:
 
 private:
     void rebuildProducts();
-    void rebuildCart();
+    void followCart();
     QPushButton* productCard(int index);
 
 public:
     // The product grid: only the cards in view are built.
     StaggeredGrid* productGrid() const { return m_grid; }
-    // Cart tiles built since the view was made (an added line builds its own tile only).
-    int cartTilesBuilt() const;
+    // The cart's lines, drawn by an item view.
+    V2CartLinesView* cartView() const { return m_cartView; }
 
 private:
     PosV2Controller* m_c;
     StaggeredGrid* m_grid = nullptr;
     bool m_productsAppended = false;  // the last change of the products added a page at their end
-    QVBoxLayout* m_cartList = nullptr;
-    std::shared_ptr<TileSync> m_cartTiles;
-    QScrollArea* m_cartScroll = nullptr;
+    V2CartLinesView* m_cartView = nullptr;
     QLabel* m_totals = nullptr;
     int m_columns = 0;
     bool m_stickToEnd = false;
