@@ -52,13 +52,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kemora cannot load its local settings\n");
         return 1;
     }
-    // Exports and printed PDFs of earlier runs: those older than a day go, off the window thread.
-    removeStaleProgramFiles();
     // Desktop notifications: set up without waiting for the user's answer.
     TrayNotifier tray;
     setDesktopNotifier(&tray);
     NotificationService::init();
-    const int code = runApplication(app);
+    // Exports and printed PDFs of earlier runs: those older than a day go, off the window thread,
+    // once the first window is painted (its worker would compete with the way there).
+    const int code = runApplication(app, [] { removeStaleProgramFiles(); });
     setDesktopNotifier(nullptr);
     return code;
 }
