@@ -56,9 +56,13 @@ int main(int argc, char** argv) {
     TrayNotifier tray;
     setDesktopNotifier(&tray);
     NotificationService::init();
-    // Exports and printed PDFs of earlier runs: those older than a day go, off the window thread,
-    // once the first window is painted (its worker would compete with the way there).
-    const int code = runApplication(app, [] { removeStaleProgramFiles(); });
+    // Once the first window is painted, work the first screen does not need: exports and printed
+    // PDFs of earlier runs older than a day go (off the window thread: its worker would compete with
+    // the way to that paint), and the route registrations are checked.
+    const int code = runApplication(app, [] {
+        removeStaleProgramFiles();
+        AppPages::warnOfRegistrationProblems();
+    });
     setDesktopNotifier(nullptr);
     return code;
 }
