@@ -52,13 +52,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kemora cannot load its local settings\n");
         return 1;
     }
-    // Exports and printed PDFs of earlier runs: those older than a day go, off the window thread.
-    removeStaleProgramFiles();
     // Desktop notifications: set up without waiting for the user's answer.
     TrayNotifier tray;
     setDesktopNotifier(&tray);
     NotificationService::init();
-    const int code = runApplication(app);
+    // Once the first window is painted, work the first screen does not need: exports and printed
+    // PDFs of earlier runs older than a day go (off the window thread: its worker would compete with
+    // the way to that paint), and the route registrations are checked.
+    const int code = runApplication(app, [] {
+        removeStaleProgramFiles();
+        AppPages::warnOfRegistrationProblems();
+    });
     setDesktopNotifier(nullptr);
     return code;
 }

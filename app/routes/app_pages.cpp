@@ -277,11 +277,12 @@ QStringList AppPages::registrationProblems() {
     return screens().problems(names, inShellRouteNames());
 }
 
+void AppPages::warnOfRegistrationProblems() {
+    for (const QString& problem : registrationProblems()) qWarning("Routes: %s", qPrintable(problem));
+}
+
 const RouteTable& AppPages::table() {
     static const RouteTable table = [] {
-        // A registration the tables cannot show is a fault of the module that made it; the route
-        // tests fail on it, the program says so once.
-        for (const QString& problem : registrationProblems()) qWarning("Routes: %s", qPrintable(problem));
         // The shell's pages come from the in-shell router; the shell opens after this first read.
         setShellPageFactory([](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
         QList<RouteEntry> entries;

@@ -20,6 +20,10 @@ public:
     static const ScreenRoutes& screens();
     // Names registered twice, or names that neither the table nor the in-shell names have.
     static QStringList registrationProblems();
+    // Says each registration problem as a warning ("Routes: …"). A registration the tables cannot
+    // show is a fault of the module that made it; the route tests fail on it, the program says so
+    // once, after its first window is painted (the check is no part of showing it).
+    static void warnOfRegistrationProblems();
 };
 
 }  // namespace kemora

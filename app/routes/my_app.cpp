@@ -40,6 +40,27 @@ public:
     }
 };
 
+// Queues its work when the watched window's first paint event comes: the queued call runs after
+// that paint, children included, has been sent.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(std::function<void()> work, QObject* parent) : QObject(parent), m_work(std::move(work)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                const std::function<void()> work = std::move(m_work);
+                deleteLater();
+                if (work) work();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 }  // namespace
 
 QSize MyApp::initialWindowSize(const QSize& available) {
@@ -83,14 +104,19 @@ MyApp::MyApp() {
     Q_UNUSED(first);
 }
 
+void MyApp::afterFirstPaint(std::function<void()> work) {
+    m_window.installEventFilter(new AfterFirstPaint(std::move(work), &m_window));
+}
+
 MyApp::~MyApp() {
     Navigator::setInstance(nullptr);
     m_navigator.reset();
     m_toasts.reset();
 }
 
-int runApplication(QApplication& app) {
+int runApplication(QApplication& app, std::function<void()> afterFirstPaint) {
     MyApp root;
+    if (afterFirstPaint) root.afterFirstPaint(std::move(afterFirstPaint));
     root.window()->show();
     return app.exec();
 }

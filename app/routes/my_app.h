@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -23,6 +24,9 @@ public:
     // much of that as the free area holds (the window then opens maximised, so its frame fits too).
     static QSize initialWindowSize(const QSize& available);
     Navigator* navigator() { return m_navigator.get(); }
+    // Runs `work` once on the window's thread when the window's first paint is over, for start-up
+    // work the first screen does not need (it then does not compete with the way to that paint).
+    void afterFirstPaint(std::function<void()> work);
 
 private:
     QMainWindow m_window;
@@ -30,7 +34,8 @@ private:
     std::unique_ptr<Navigator> m_navigator;
 };
 
-// Builds the root, opens "/auth", shows the window and runs the event loop.
-int runApplication(QApplication& app);
+// Builds the root, opens "/auth", shows the window and runs the event loop; `afterFirstPaint` (when
+// given) runs once the window has first been painted (see MyApp::afterFirstPaint).
+int runApplication(QApplication& app, std::function<void()> afterFirstPaint = {});
 
 }  // namespace kemora

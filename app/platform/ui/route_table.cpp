@@ -3,9 +3,22 @@
 namespace kemora {
 
 QString routeBaseName(const QString& routeName) {
+    // One pass and one buffer: the route table names all its routes this way at start.
     QString out;
-    const QStringList words = routeName.mid(1).split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    for (const QString& w : words) out += w.left(1).toUpper() + w.mid(1);
+    out.reserve(routeName.size());
+    bool wordStart = true;
+    for (qsizetype i = 1; i < routeName.size(); ++i) {
+        const QChar ch = routeName.at(i);
+        if (ch == QLatin1Char('-')) {
+            wordStart = true;
+        } else if (wordStart) {
+            wordStart = false;
+            if (ch.unicode() < 0x80) out += ch.toUpper();
+            else out += QStringView(&ch, 1).toString().toUpper();
+        } else {
+            out += ch;
+        }
+    }
     return out;
 }
 

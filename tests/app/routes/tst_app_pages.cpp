@@ -52,6 +52,8 @@ private Q_SLOTS:
         QTest::newRow("digits inside") << "/gstr3b-report" << "Gstr3bReport";
         QTest::newRow("digit word") << "/profit-loss-2" << "ProfitLoss2";
         QTest::newRow("view word") << "/projects-view" << "ProjectsView";
+        QTest::newRow("empty words skipped") << "/-stock--journal-" << "StockJournal";
+        QTest::newRow("slash only") << "/" << "";
     }
     void baseName() {
         QFETCH(QString, route);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -92,21 +93,23 @@ private Q_SLOTS:
                 else texts[size_t(r) * kColumns + c] = v.toString().toStdString();
             }
 
-        // Alternating runs, each of the two first in turn, best of each, so that a passing load on the
-        // machine hits both alike and neither always writes into what the other left in the caches.
-        double bestExport = std::numeric_limits<double>::max(), bestDirect = bestExport;
-        for (int round = 0; round < test::benchRounds(5); ++round) {
+        // Pairs back to back, each side first in turn, on one core, so that a passing load on the
+        // machine hits both sides of a pair alike and neither always writes into what the other left
+        // in the caches; the row is the median of the pairs' ratios (`medianOfPairRatios`).
+        test::OneCpuHold hold;
+        QList<double> exports, directs;
+        for (int round = 0; round < test::benchRounds(7); ++round) {
             const QString direct = env.filePath(QStringLiteral("direct%1.xlsx").arg(round));
             const QString exported = env.filePath(QStringLiteral("export%1.xlsx").arg(round));
             for (int turn = 0; turn < 2; ++turn) {
                 if ((turn + round) % 2 == 0) {
                     const double d = writeDirect(texts, numbers, direct);
                     QVERIFY(d >= 0);
-                    bestDirect = std::min(bestDirect, d);
+                    directs << d;
                 } else {
                     const double start = threadCpuMs();
                     QCOMPARE(writeGridXlsx(grid, {}, exported), std::nullopt);
-                    bestExport = std::min(bestExport, threadCpuMs() - start);
+                    exports << threadCpuMs() - start;
                 }
             }
             // The same cells: the packages differ only by their time stamps.
@@ -114,9 +117,11 @@ private Q_SLOTS:
             QFile::remove(direct);
             QFile::remove(exported);
         }
-        const double ratio = bestExport / std::max(bestDirect, 1.0);
-        qInfo("xlsx of %d x %d: export %.0f ms, libxlsxwriter directly %.0f ms (CPU time), ratio %.2f", kRows, kColumns,
-              bestExport, bestDirect, ratio);
+        const double ratio = test::medianOfPairRatios(exports, directs);
+        qInfo("xlsx of %d x %d: export best %.0f ms, libxlsxwriter directly best %.0f ms (CPU time), median of %lld "
+              "pairs %.3f",
+              kRows, kColumns, *std::min_element(exports.begin(), exports.end()),
+              *std::min_element(directs.begin(), directs.end()), static_cast<long long>(exports.size()), ratio);
         KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.1, "x");
     }
 };

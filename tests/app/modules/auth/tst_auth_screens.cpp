@@ -215,6 +215,34 @@ private Q_SLOTS:
                                 .arg(free.width()).arg(free.height())));
     }
 
+    // Start-up work the first screen does not need waits for the window's first paint, and runs once.
+    void workAfterTheFirstPaint() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } count;
+        app.window()->installEventFilter(&count);
+        int runs = 0, paintsBefore = -1;
+        app.afterFirstPaint([&] {
+            ++runs;
+            paintsBefore = count.paints;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);  // not shown, not painted: nothing yet
+        app.window()->show();
+        QTRY_COMPARE(runs, 1);
+        QVERIFY2(paintsBefore >= 1, qPrintable(QString::number(paintsBefore)));
+        app.window()->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
+    }
+
     // Rubik is the program's font: a text that names no font (a menu entry, a toast) is drawn in it.
     void programFontIsRubik() {
         const QFont before = QApplication::font();

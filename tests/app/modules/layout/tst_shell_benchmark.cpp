@@ -1,6 +1,8 @@
 // Speed of the way in: from process start to the first painted window, against the smallest Qt
-// Widgets program measured in the same run, and from "signed in" to the shell with the start-up
-// checklist complete against the stand-in server (its own process on loopback).
+// Widgets programs measured in the same run (one window with one label, which pays for the font set
+// as every window with text does; and one empty window, printed as a figure), on the offscreen
+// platform and on the window system `scripts/bench` names (Xvfb); and from "signed in" to the shell
+// with the start-up checklist complete against the stand-in server (its own process on loopback).
 // The start-up bound is checked in the optimised bench build (`scripts/bench`); other builds print
 // their figures and only have to paint at all.
 #include "../auth/auth_fixture.h"
@@ -30,15 +32,13 @@ using namespace kemora::test;
 
 namespace {
 
-constexpr int kRounds = 7;
-constexpr double kStartBound = 1.2;  // the program against the smallest Qt Widgets program
+constexpr int kRounds = 11;
+constexpr double kStartBound = 1.1;  // the program against the one-label window
 
 // Wall time from starting `program` to its line saying the window was painted; -1 without one.
-qint64 timeToFirstPaint(const QString& program, const QString& configDir) {
+qint64 timeToFirstPaint(const QString& program, const QString& platform, const QString& configDir) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Offscreen by default; `scripts/bench` names a real window system (Xvfb) here.
-    const QString platform = qEnvironmentVariable("KEMORA_START_PLATFORM", QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kemora.startup.info=true"));
     env.insert(QStringLiteral("KEMORA_CONFIG_DIR"), configDir);
@@ -69,27 +69,44 @@ qint64 median(QList<qint64> v) {
 class TestShellBenchmark : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void startToFirstPaint_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("offscreen") << QStringLiteral("offscreen");
+        // `scripts/bench` names a real window system (Xvfb) here.
+        const QString named = qEnvironmentVariable("KEMORA_START_PLATFORM");
+        if (!named.isEmpty() && named != QLatin1String("offscreen")) QTest::newRow(qPrintable(named)) << named;
+    }
+
     void startToFirstPaint() {
+        QFETCH(QString, platform);
         const QString dir = QCoreApplication::applicationDirPath();
-        const QString kemora = dir + QStringLiteral("/../kemora");
-        const QString minimal = dir + QStringLiteral("/kemora_minimal_window");
-        QVERIFY2(QFileInfo::exists(kemora), qPrintable(kemora));
-        QVERIFY2(QFileInfo::exists(minimal), qPrintable(minimal));
+        const QStringList programs = {dir + QStringLiteral("/../kemora"), dir + QStringLiteral("/kemora_label_window"),
+                                      dir + QStringLiteral("/kemora_minimal_window")};
+        for (const QString& program : programs) QVERIFY2(QFileInfo::exists(program), qPrintable(program));
         QTemporaryDir config;
-        // One start of each first, so that both find their libraries in the file cache.
-        QVERIFY(timeToFirstPaint(kemora, config.path()) >= 0);
-        QVERIFY(timeToFirstPaint(minimal, config.path()) >= 0);
-        QList<qint64> ours, least;
-        for (int i = 0; i < test::benchRounds(kRounds); ++i) {
-            ours << timeToFirstPaint(kemora, config.path());
-            least << timeToFirstPaint(minimal, config.path());
-            QVERIFY(ours.last() >= 0 && least.last() >= 0);
+        // One start of each first, so that all find their libraries in the file cache.
+        for (const QString& program : programs) QVERIFY(timeToFirstPaint(program, platform, config.path()) >= 0);
+        QList<qint64> times[3];
+        const int rounds = test::benchRounds(kRounds);
+        for (int i = 0; i < rounds; ++i) {
+            // Each program first in turn: a burst of load on the shared machine falls on all alike.
+            for (int k = 0; k < 3; ++k) {
+                const int which = (i + k) % 3;
+                times[which] << timeToFirstPaint(programs.at(which), platform, config.path());
+                QVERIFY(times[which].last() >= 0);
+            }
         }
-        const qint64 a = median(ours), b = median(least);
-        qInfo("start to first painted window: Kemora %lld ms, smallest Qt Widgets program %lld ms (median of %d), %.2fx",
-              a, b, test::benchRounds(kRounds), double(a) / double(qMax<qint64>(1, b)));
-        KEMORA_BENCH_ROW("start to first painted window, against the smallest Qt Widgets program",
-                         double(a) / double(qMax<qint64>(1, b)), kStartBound, "x");
+        const qint64 ours = median(times[0]), withLabel = median(times[1]), bare = median(times[2]);
+        const double againstLabel = double(ours) / double(qMax<qint64>(1, withLabel));
+        const double againstEmpty = double(ours) / double(qMax<qint64>(1, bare));
+        qInfo("start to first painted window (%s): Kemora %lld ms, one-label window %lld ms, empty window %lld ms "
+              "(median of %d): %.2fx, %.2fx",
+              qPrintable(platform), ours, withLabel, bare, rounds, againstLabel, againstEmpty);
+        const QByteArray measure = "start to first painted window, " + platform.toUtf8();
+        const QByteArray label = measure + ", against a one-label Qt Widgets window";
+        const QByteArray empty = measure + ", against the smallest Qt Widgets program";
+        KEMORA_BENCH_ROW(label.constData(), againstLabel, kStartBound, "x");
+        test::printBenchFigure(empty.constData(), againstEmpty, "x");
     }
 
     void signedInToCompleteShell() {

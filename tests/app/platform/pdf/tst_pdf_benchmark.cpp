@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -239,11 +240,23 @@ private Q_SLOTS:
     void a4PageAgainstRawPainter() {
         layerPage();
         rawPage();  // warm caches (fonts, glyphs)
-        const qint64 layer = best(7, layerPage);
-        const qint64 raw = best(7, rawPage);
-        const double ratio = double(layer) / double(raw);
-        qInfo("A4 page, 30 x 6 table: layer %.2f ms, raw QPainter %.2f ms, ratio %.2f", layer / 1e6, raw / 1e6,
-              ratio);
+        // Pairs back to back, each side first in turn, on one core; the row is the median of the
+        // pairs' ratios (`medianOfPairRatios`). One pair where the figures are only printed.
+        kemora::test::OneCpuHold hold;
+        QList<double> layer, raw;
+        for (int round = 0; round < kemora::test::benchRounds(15); ++round) {
+            if (round % 2 == 0) {
+                layer << double(layerPage());
+                raw << double(rawPage());
+            } else {
+                raw << double(rawPage());
+                layer << double(layerPage());
+            }
+        }
+        const double ratio = kemora::test::medianOfPairRatios(layer, raw);
+        qInfo("A4 page, 30 x 6 table: layer best %.2f ms, raw QPainter best %.2f ms, median of %lld pairs %.3f",
+              *std::min_element(layer.begin(), layer.end()) / 1e6, *std::min_element(raw.begin(), raw.end()) / 1e6,
+              static_cast<long long>(layer.size()), ratio);
         KEMORA_BENCH_ROW("one A4 page, title + 30 x 6 table, against raw QPainter", ratio, 1.05, "x");
         QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
     }
@@ -253,25 +266,27 @@ private Q_SLOTS:
         int pages = 0;
         flow(2, &pages, true);
         rawFlow(2);  // warm caches (fonts, glyphs)
-        qint64 layer = std::numeric_limits<qint64>::max(), raw = layer;
-        // Interleaved, each of the two first in turn, best of each: a slow spell of the machine (a
-        // neighbour on the same core, the allocator handing back and faulting in memory) hits both
-        // alike, and one spell cannot decide the row. One round where the figures are only printed.
-        for (int round = 0; round < kemora::test::benchRounds(4); ++round) {
+        // Pairs back to back, each side first in turn, on one core: a slow spell of the machine (a
+        // neighbour on the same core, the allocator handing back and faulting in memory) longer than
+        // a pair hits both of its sides, and the row is the median of the pairs' ratios, so that no
+        // one spell decides it. One pair where the figures are only printed.
+        kemora::test::OneCpuHold hold;
+        QList<double> layer, raw;
+        for (int round = 0; round < kemora::test::benchRounds(7); ++round) {
             if (round % 2 == 0) {
-                layer = std::min(layer, flow(400, &pages, true));
-                raw = std::min(raw, rawFlow(400));
+                layer << double(flow(400, &pages, true)) / pages;
+                raw << double(rawFlow(400)) / 400;
             } else {
-                raw = std::min(raw, rawFlow(400));
-                layer = std::min(layer, flow(400, &pages, true));
+                raw << double(rawFlow(400)) / 400;
+                layer << double(flow(400, &pages, true)) / pages;
             }
         }
         QVERIFY2(pages >= 380 && pages <= 410, qPrintable(QString::number(pages)));
-        const double perPage = double(layer) / pages, rawPerPage = double(raw) / 400;
-        qInfo("400-page flow: %.2f ms a page (%d pages), raw QPainter %.2f ms a page", perPage / 1e6, pages,
-              rawPerPage / 1e6);
-        KEMORA_BENCH_ROW("400-page flow from a row source, per page, against raw QPainter", perPage / rawPerPage,
-                         1.2, "x");
+        const double ratio = kemora::test::medianOfPairRatios(layer, raw);
+        qInfo("400-page flow: best %.2f ms a page (%d pages), raw QPainter best %.2f ms a page, median of %lld pairs %.3f",
+              *std::min_element(layer.begin(), layer.end()) / 1e6, pages,
+              *std::min_element(raw.begin(), raw.end()) / 1e6, static_cast<long long>(layer.size()), ratio);
+        KEMORA_BENCH_ROW("400-page flow from a row source, per page, against raw QPainter", ratio, 1.2, "x");
     }
 
     // Pages are painted and released one by one and a long table's rows are built on demand, so a
