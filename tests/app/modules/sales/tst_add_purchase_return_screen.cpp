@@ -6,7 +6,7 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
@@ -213,8 +213,8 @@ private Q_SLOTS:
             }
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        add_purchase::SelectVariationPurchaseView* batches = nullptr;
-        QTRY_VERIFY((batches = visibleIn<add_purchase::SelectVariationPurchaseView>(window)) != nullptr);
+        purchases_kit::SelectVariationPurchaseView* batches = nullptr;
+        QTRY_VERIFY((batches = visibleIn<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(batches, "batchValue1"));
         // The batch starts from the line's quantity, 2.
         QCOMPARE(visibleIn<QLineEdit>(batches, "batchQuantity")->text(), QStringLiteral("2"));
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(!visibleIn<QLineEdit>(batches, "batch0_quantity")->isReadOnly());
         save(window, QStringLiteral("batch_view"));
         QTest::mouseClick(visibleIn<QAbstractButton>(batches, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<add_purchase::SelectVariationPurchaseView>(window));
+        QTRY_VERIFY(!visibleIn<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->cartItems.size(), 2);
         QCOMPARE(c->cartItems.at(1).product->id, std::optional<QString>("p-kurta"));
         QCOMPARE(c->cartItems.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 1);

@@ -8,9 +8,9 @@
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
-#include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
+#include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
@@ -260,8 +260,8 @@ private Q_SLOTS:
         QLineEdit* price = shownIn<QLineEdit>(window, "1_unitPrice");
         price->setFocus();
         QTest::keyClick(price, Qt::Key_Return);
-        add_purchase::SelectVariationPurchaseView* view = nullptr;
-        QTRY_VERIFY((view = shownIn<add_purchase::SelectVariationPurchaseView>(window)) != nullptr);
+        purchases_kit::SelectVariationPurchaseView* view = nullptr;
+        QTRY_VERIFY((view = shownIn<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(view, "batchValue1"));
         for (const char* typed : {"M", "Blue", "2", "999", "899"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
@@ -281,7 +281,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("batch_view"));
 
         QTest::mouseClick(shownIn<QAbstractButton>(view, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<add_purchase::SelectVariationPurchaseView>(window));
+        QTRY_VERIFY(!shownIn<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 2);
         const QList<ProductVariationModel> batches = c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{});
         QCOMPARE(batches.size(), 2);
@@ -414,8 +414,8 @@ private Q_SLOTS:
         QTest::mouseClick(shownIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
 
         // A variable product: the batch cards, a dialog as large as the window.
-        add_purchase::AddVariationLinesView* cards = nullptr;
-        QTRY_VERIFY((cards = shownIn<add_purchase::AddVariationLinesView>(window)) != nullptr);
+        purchases_kit::AddVariationLinesView* cards = nullptr;
+        QTRY_VERIFY((cards = shownIn<purchases_kit::AddVariationLinesView>(window)) != nullptr);
         QVERIFY(c->isLoading.value());  // the confirmation waits for the batches
         save(window, QStringLiteral("batch_lines_empty"));
         PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
@@ -453,11 +453,11 @@ private Q_SLOTS:
         // The system back leaves the batch entry open.
         nav->goBack();
         QCoreApplication::processEvents();
-        QVERIFY(shownIn<add_purchase::AddVariationLinesView>(window));
+        QVERIFY(shownIn<purchases_kit::AddVariationLinesView>(window));
         save(window, QStringLiteral("batch_lines"));
 
         QTest::mouseClick(shownIn<QAbstractButton>(cards, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<add_purchase::AddVariationLinesView>(window));
+        QTRY_VERIFY(!shownIn<purchases_kit::AddVariationLinesView>(window));
         QTRY_COMPARE(c->productLines.size(), 1);
         QVERIFY(!c->isLoading.value());
         const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
@@ -517,7 +517,7 @@ private Q_SLOTS:
         QList<QVariantList> closed;
         auto close = [&closed](const QVariantList& answer) { closed << answer; };
         {
-            add_purchase::AddVariationLinesView small(&e, p, close);
+            purchases_kit::AddVariationLinesView small(&e, p, close);
             small.resize(400, 800);
             small.show();
             QVERIFY(QTest::qWaitForWindowExposed(&small));
@@ -530,7 +530,7 @@ private Q_SLOTS:
         }
         e.variationStaticLine->values[0].setText("M");
         e.variationStaticLine->values[1].setText("Blue");
-        add_purchase::SelectVariationPurchaseView wide(&e, p, close);
+        purchases_kit::SelectVariationPurchaseView wide(&e, p, close);
         wide.resize(1366, 768);
         wide.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wide));

@@ -6,7 +6,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
@@ -143,7 +143,7 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
     } else if (label == QLatin1String("Print/Share")) {
         print_invoice::printPurchasePdfHandler(p);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
-        openPrintPurchasePdf80(p);
+        purchases_kit::openPrintPurchasePdf80(p);
     }
 }
 
