@@ -1,11 +1,6 @@
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 
 #include "app/data/api/services/purchase_services.h"
-#include "app/modules/sales/kit/controllers/sale_actions.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPointer>
 
 namespace kemora {
 
@@ -46,28 +41,7 @@ QList<GridColumn> purchaseReturnsColumns() {
 PurchaseReturnsController::PurchaseReturnsController(QObject* parent) : PurchaseListController(QStringLiteral("Return"), parent) {}
 
 void PurchaseReturnsController::deleteHandler(const PurchaseModel& record) {
-    if (!SaleActions::permitted(QStringLiteral("Delete Purchase Return"))) return;
-    // The record's own id travels, whatever card or row the action came from.
-    const QString id = record.id.value_or(QString());
-    QPointer<PurchaseReturnsController> self(this);
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id);
-            },
-            true);
-    });
-}
-
-QCoro::Task<bool> PurchaseReturnsController::deleteNow(QString id) {
-    QPointer<PurchaseReturnsController> self(this);
-    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
-    const bool deleted = co_await PurchaseServices::deletePurchaseReturn(body);
-    if (deleted && self) self->getList();
-    co_return deleted;
+    deleteReturnAfterAsking(QStringLiteral("Delete Purchase Return"), record, &PurchaseServices::deletePurchaseReturn);
 }
 
 }  // namespace kemora
