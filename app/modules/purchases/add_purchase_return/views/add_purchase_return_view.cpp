@@ -86,14 +86,8 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     QLabel* overlay = purchases_kit::formLoadingOverlay(scroll, "returnLoading");
     m_c->isLoading.subscribe(this, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    purchases_kit::BottomTotalFigures figures;
-    QPointer<AddPurchaseReturnController> g(m_c);
-    figures.redrawOn = {&m_c->cartItems, &m_c->totalsTrigger, &m_c->discountController.text, &m_c->freightChargesController.text};
-    figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
-    figures.tax = [g] { return g ? g->totalTax() : 0.0; };
-    figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
-    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
-    figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
+    purchases_kit::BottomTotalFigures figures = purchases_kit::lineFormFigures<AddPurchaseReturnController>(
+        m_c, &m_c->totalsTrigger, [](const AddPurchaseReturnController& c) { return c.decimalPoints; });
     // Tax and taxable value always with two places, whatever the session's decimals.
     figures.taxDecimals = [] { return 2; };
     root->addWidget(new purchases_kit::PurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
