@@ -15,7 +15,6 @@ class QVBoxLayout;
 class QPushButton;
 
 namespace kemora {
-class AddPurchaseController;
 class PurchaseProductSearch;
 class RxBase;
 class TextController;
@@ -53,12 +52,6 @@ public:
     explicit AddPurchaseSearchProductView(ProductSearchPageOptions options, QWidget* parent = nullptr);
     // Leaving in any way starts the next visit from every category and no text.
     ~AddPurchaseSearchProductView() override;
-
-    // The purchase form's page: "Add" opens the confirm sheet, a variable product's "Add" reopens
-    // its batches.
-    static ProductSearchPageOptions forPurchase(AddPurchaseController* c);
-    // The confirm sheet over the entry row: quantity, costs and prices, then "Confirm" adds the line.
-    static void getConfirmBottomSheet(AddPurchaseController* c, const ProductModel& product, int index);
 
 private:
     void rebuildBody();
