@@ -6,7 +6,7 @@
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
@@ -360,8 +360,8 @@ private Q_SLOTS:
 
         // The search page: "Add" makes the line at once, no sheet; the stepper then counts it.
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "returnSearchBar"), Qt::LeftButton);
-        add_purchase::AddPurchaseSearchProductView* page = nullptr;
-        QTRY_VERIFY((page = visibleIn<add_purchase::AddPurchaseSearchProductView>(window)) != nullptr);
+        purchases_kit::AddPurchaseSearchProductView* page = nullptr;
+        QTRY_VERIFY((page = visibleIn<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
         QTRY_VERIFY(visibleIn<QLineEdit>(page, "searchField"));
         visibleIn<QLineEdit>(page, "searchField")->setFocus();
         QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
         save(window, QStringLiteral("search_page"));
         QTest::mouseClick(visibleIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<add_purchase::AddPurchaseSearchProductView>(window));
+        QTRY_VERIFY(!visibleIn<purchases_kit::AddPurchaseSearchProductView>(window));
 
         // The cart: one tile; its line sheet works the line out as the quantity is typed.
         QTRY_VERIFY(visibleIn<QWidget>(window, "returnTile_0"));

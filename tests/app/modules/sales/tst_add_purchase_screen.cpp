@@ -7,7 +7,7 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
@@ -377,8 +377,8 @@ private Q_SLOTS:
 
         // The page opens on the catalogue's first results, the cursor in its search field.
         QTest::mouseClick(shownIn<QAbstractButton>(window, "purchaseSearchBar"), Qt::LeftButton);
-        add_purchase::AddPurchaseSearchProductView* page = nullptr;
-        QTRY_VERIFY((page = shownIn<add_purchase::AddPurchaseSearchProductView>(window)) != nullptr);
+        purchases_kit::AddPurchaseSearchProductView* page = nullptr;
+        QTRY_VERIFY((page = shownIn<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(shownIn<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(), 10000);
         QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(page, "searchField"));
         QVERIFY(!shownIn<QWidget>(page, "searchBottomBar"));  // no line yet
@@ -478,7 +478,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shownIn<QWidget>(page, "productTile"));
         save(window, QStringLiteral("search_page"));
         QTest::mouseClick(shownIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<add_purchase::AddPurchaseSearchProductView>(window));
+        QTRY_VERIFY(!shownIn<purchases_kit::AddPurchaseSearchProductView>(window));
         QTRY_COMPARE(c->productSearch.searchController.text.value(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
     }

@@ -216,7 +216,7 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
     auto openSearch = [g] {
         Navigator* nav = Navigator::instance();
         if (!nav || !g) return;
-        auto task = nav->push([g]() -> QWidget* { return g ? new add_purchase::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
+        auto task = nav->push([g]() -> QWidget* { return g ? new purchases_kit::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
         Q_UNUSED(task);
     };
     root->addLayout(purchases_kit::mobileSearchStrip(this, QStringLiteral("expenseReturn"), openSearch));
@@ -375,8 +375,8 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
     });
 }
 
-add_purchase::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
-    add_purchase::ProductSearchPageOptions o;
+purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
+    purchases_kit::ProductSearchPageOptions o;
     QPointer<Controller> g(c);
     o.search = &c->productSearch;
     o.owner = c;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data/models/product_model.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 
 namespace kemora {
 class AddPurchaseController;
@@ -13,7 +13,7 @@ namespace kemora::add_purchase {
 
 // The purchase form's page: "Add" opens the confirm sheet, a variable product's "Add" reopens its
 // batches.
-ProductSearchPageOptions purchaseSearchPage(AddPurchaseController* c);
+purchases_kit::ProductSearchPageOptions purchaseSearchPage(AddPurchaseController* c);
 // The confirm sheet over the entry row: quantity, costs and prices, then "Confirm" adds the line.
 void openPurchaseConfirmSheet(AddPurchaseController* c, const ProductModel& product, int index);
 

@@ -2,7 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
@@ -272,7 +272,7 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
         if (!nav) return;
         QPointer<AddPurchaseReturnController> c(m_c);
         auto task = nav->push([c]() -> QWidget* {
-            return c ? new add_purchase::AddPurchaseSearchProductView(searchPage(c)) : new QWidget;
+            return c ? new purchases_kit::AddPurchaseSearchProductView(searchPage(c)) : new QWidget;
         });
         Q_UNUSED(task);
     };
@@ -440,8 +440,8 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
     });
 }
 
-add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
-    add_purchase::ProductSearchPageOptions o;
+purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
+    purchases_kit::ProductSearchPageOptions o;
     QPointer<AddPurchaseReturnController> g(c);
     o.search = &c->productSearch;
     o.owner = c;

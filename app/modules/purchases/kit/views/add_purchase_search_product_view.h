@@ -20,7 +20,7 @@ class RxBase;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 struct ProductSearchPageOptions {
     PurchaseProductSearch* search = nullptr;
@@ -64,4 +64,4 @@ private:
     QPushButton* m_bottom = nullptr;
 };
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

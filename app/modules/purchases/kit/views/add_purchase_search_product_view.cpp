@@ -1,4 +1,4 @@
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
@@ -21,9 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_purchase {
-
-using namespace purchases_kit;
+namespace kemora::purchases_kit {
 
 AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOptions options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)) {
@@ -269,4 +267,4 @@ void AddPurchaseSearchProductView::rebuildBody() {
     column->addStretch(1);
 }
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit
