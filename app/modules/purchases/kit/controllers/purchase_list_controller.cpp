@@ -39,34 +39,46 @@ GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind
     return c;
 }
 
-QList<GridColumn> expensePurchaseListColumns() {
-    using K = GridColumnKind;
-    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
-    // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
-    // 150-pixel action column, and the grid widens them on wider windows.
-    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
-    GridColumn id = column("id", "ID", K::text, 0);
+GridColumn purchaseListIdColumn() {
+    GridColumn id = purchaseListColumn("id", "ID", GridColumnKind::text, 0);
     id.hidden = true;
     id.frozen = GridFrozen::start;
     id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn sn = column("sn", "S/n", K::number, 10);
+    return id;
+}
+
+GridColumn purchaseListSnColumn(double share) {
+    GridColumn sn = purchaseListColumn("sn", "S/n", GridColumnKind::number, share);
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     sn.frozen = GridFrozen::start;
-    GridColumn date = column("date", "Date", K::text, 25);
-    date.alignment = Qt::AlignCenter;
-    date.frozen = GridFrozen::start;
-    GridColumn voucher = column("voucherNo", "Voucher No", K::text, 20);
-    voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn action = column("action", "•••", K::text, 0);
+    return sn;
+}
+
+GridColumn purchaseListActionColumn(GridColumnKind kind) {
+    GridColumn action = purchaseListColumn("action", "•••", kind, 0);
     action.width = {150, false};
     action.minWidth = {150, false};
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;
     action.columnMenu = false;
     action.filterItem = false;
-    QList<GridColumn> columns{id,
-                              sn,
+    return action;
+}
+
+QList<GridColumn> expensePurchaseListColumns() {
+    using K = GridColumnKind;
+    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
+    // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
+    // 150-pixel action column, and the grid widens them on wider windows.
+    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
+    GridColumn date = column("date", "Date", K::text, 25);
+    date.alignment = Qt::AlignCenter;
+    date.frozen = GridFrozen::start;
+    GridColumn voucher = column("voucherNo", "Voucher No", K::text, 20);
+    voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QList<GridColumn> columns{purchaseListIdColumn(),
+                              purchaseListSnColumn(10),
                               date,
                               voucher,
                               column("supplier", "Supplier", K::text, 25),
@@ -75,7 +87,7 @@ QList<GridColumn> expensePurchaseListColumns() {
                               column("discount", "Discount Amount", K::number, 20),
                               column("dueAmount", "Due Amount", K::number, 20),
                               column("finalTotal", "Total Amount", K::number, 20),
-                              action};
+                              purchaseListActionColumn(K::text)};
     fitPercentWidths(columns, 85.5);
     return columns;
 }

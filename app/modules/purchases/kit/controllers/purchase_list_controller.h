@@ -28,6 +28,11 @@ class ListReload;
 
 // A list column: title centred, width and least width in per cent of the window.
 GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent);
+// The columns every purchase-side list starts and ends with: the hidden "id", the "S/n" (`share` per
+// cent) and the 150-pixel "•••" of the row menu.
+GridColumn purchaseListIdColumn();
+GridColumn purchaseListSnColumn(double share);
+GridColumn purchaseListActionColumn(GridColumnKind kind);
 // The grid row of a document at `position` on its page (from 1), with the cells `keys` names.
 GridRow purchaseListRow(const QList<GridColumn>& columns, const PurchaseModel& p, int position);
 // " ₹250.00 of  ₹1000.00" (due) or " ₹1000.00" (paid): the card's payment line before its word.
