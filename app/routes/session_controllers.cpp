@@ -18,6 +18,7 @@
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
@@ -92,6 +93,11 @@ void installSessionControllers() {
     PurchaseLineForm::inventoryReload = [] {
         Registry& r = Registry::instance();
         if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    };
+    // The purchase-side search pages offer the session's product categories.
+    PurchaseProductSearch::categories = [] {
+        Registry& r = Registry::instance();
+        return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value() : QList<CategoryModel>{};
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
     purchases_kit::newAccountDialog = add_new_account::addAccountDialog;

@@ -279,4 +279,30 @@ QWidget* customDateRangeDialog(DateFilterDropDown::OnChanged onChanged, QSize wi
     return card;
 }
 
+void addFilterDateChoice(QVBoxLayout* column, FilterDateChoice choice) {
+    auto* dateLine = new QHBoxLayout;
+    auto* dateTitle = new CustomText(QStringLiteral("Date:"), {.size = choice.titleSize, .weight = 500});
+    auto* range = new CustomText(QString(), {.size = 13, .color = QColor(Qt::gray)});
+    range->setObjectName(QStringLiteral("filterDateRange"));
+    dateLine->addWidget(dateTitle);
+    dateLine->addWidget(range, 1);
+    auto showRange = [choice, dateTitle, range] {
+        if (!choice.owner) return;
+        dateTitle->setText(QStringLiteral("Date:") + choice.label->value());
+        const QString from = choice.from->text(), to = choice.to->text();
+        range->setText(from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+    };
+    showRange();
+    choice.label->subscribe(range, showRange);
+    column->addLayout(dateLine);
+    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [choice](const QString& start, const QString& end) {
+        if (!choice.owner) return;
+        choice.from->setText(start);
+        choice.to->setText(end);
+        choice.label->refresh();
+    });
+    picker->setObjectName(QStringLiteral("filterDate"));
+    column->addWidget(picker);
+}
+
 }  // namespace kemora

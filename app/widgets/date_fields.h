@@ -5,15 +5,19 @@
 
 #include "app/helpers/date_input_formatters.h"
 #include "app/helpers/date_range_helper.h"
+#include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QTime>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+class QVBoxLayout;
 
 class QLineEdit;
 
@@ -108,6 +112,21 @@ private:
     void openCustomDialog();
     OnChanged m_onChanged;
 };
+
+class TextController;
+
+// A list's filter panel's date choice, added to `column`: "Date:" and the `label` of the period
+// chosen, the range "(from to to)" beside it once both dates are set, then the "Select Date"
+// drop-down ("filterDate"), whose choice sets both dates and refreshes `label`. The fields belong
+// to the list's controller; nothing is read or set once `owner` is gone.
+struct FilterDateChoice {
+    QPointer<QObject> owner;
+    Rx<QString>* label = nullptr;
+    TextController* from = nullptr;
+    TextController* to = nullptr;
+    double titleSize = 13;
+};
+void addFilterDateChoice(QVBoxLayout* column, FilterDateChoice choice);
 
 // The custom-range dialog's content (exposed for tests): "From" and "To" fields, a range calendar
 // and "Ok", which reports both texts as they stand and closes the dialog.

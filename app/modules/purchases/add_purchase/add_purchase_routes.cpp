@@ -4,7 +4,7 @@
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -25,7 +25,7 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openFormBatchEntry(
     if (!c) co_return have;
     c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
                        c->staticProductLine.value("unitMrp"), c->staticProductLine.value("unitPrice"));
-    co_return co_await openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product), std::move(have));
+    co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product), std::move(have));
 }
 
 }  // namespace

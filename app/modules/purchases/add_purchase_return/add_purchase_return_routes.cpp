@@ -1,7 +1,7 @@
 // The purchase-return form: its page, the batch-wise entry opened over the form's `batchEntry`, and
 // the controller's closing hooks filled with the navigator's.
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/add_purchase_return/bindings/add_purchase_return_binding.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
@@ -25,7 +25,7 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openReturnBatchEntry(QP
     if (!c) co_return have;
     c->batchEntry.load(product, have, entry, {}, c->staticProductLine.value("quantity"), c->staticProductLine.value("unitMrp"),
                        c->staticProductLine.value("unitPrice"));
-    co_return co_await add_purchase::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product), std::move(have));
+    co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product), std::move(have));
 }
 
 }  // namespace

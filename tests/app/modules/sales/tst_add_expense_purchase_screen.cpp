@@ -2,6 +2,7 @@
 // row, the split over two projects, a payment line in the "Payment Entry" dialog and the save that
 // the stand-in keeps; then the small layout with its split sheet and payment page. PNGs of each.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/product_services.h"
@@ -76,22 +77,7 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
         picker->choose(0);
     }
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
-    }
+    static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // One line through the entry row: the item, its quantity and cost, then Enter in the cost with tax.
     static void typeLine(QWidget* window, AddExpensePurchaseController* c, const QString& search, const QString& qty,
                          const QString& cost) {

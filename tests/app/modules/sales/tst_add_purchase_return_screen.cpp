@@ -2,11 +2,12 @@
 // action menu (a line removed, a variable product's batch typed, the save the stand-in keeps), then
 // the small layout with its cart, sheets and the product search page. PNGs of each.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
@@ -98,22 +99,7 @@ class TestAddPurchaseReturnScreen : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
         picker->choose(0);
     }
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
-    }
+    static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // The returns the stand-in kept, read back one by one until one is missing.
     static QList<PurchaseModel> keptReturns() {
         QList<PurchaseModel> out;
@@ -213,8 +199,8 @@ private Q_SLOTS:
             }
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        add_purchase::SelectVariationPurchaseView* batches = nullptr;
-        QTRY_VERIFY((batches = visibleIn<add_purchase::SelectVariationPurchaseView>(window)) != nullptr);
+        purchases_kit::SelectVariationPurchaseView* batches = nullptr;
+        QTRY_VERIFY((batches = visibleIn<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(batches, "batchValue1"));
         // The batch starts from the line's quantity, 2.
         QCOMPARE(visibleIn<QLineEdit>(batches, "batchQuantity")->text(), QStringLiteral("2"));
@@ -229,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(!visibleIn<QLineEdit>(batches, "batch0_quantity")->isReadOnly());
         save(window, QStringLiteral("batch_view"));
         QTest::mouseClick(visibleIn<QAbstractButton>(batches, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<add_purchase::SelectVariationPurchaseView>(window));
+        QTRY_VERIFY(!visibleIn<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->cartItems.size(), 2);
         QCOMPARE(c->cartItems.at(1).product->id, std::optional<QString>("p-kurta"));
         QCOMPARE(c->cartItems.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 1);
@@ -374,8 +360,8 @@ private Q_SLOTS:
 
         // The search page: "Add" makes the line at once, no sheet; the stepper then counts it.
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "returnSearchBar"), Qt::LeftButton);
-        add_purchase::AddPurchaseSearchProductView* page = nullptr;
-        QTRY_VERIFY((page = visibleIn<add_purchase::AddPurchaseSearchProductView>(window)) != nullptr);
+        purchases_kit::AddPurchaseSearchProductView* page = nullptr;
+        QTRY_VERIFY((page = visibleIn<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
         QTRY_VERIFY(visibleIn<QLineEdit>(page, "searchField"));
         visibleIn<QLineEdit>(page, "searchField")->setFocus();
         QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
@@ -409,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
         save(window, QStringLiteral("search_page"));
         QTest::mouseClick(visibleIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<add_purchase::AddPurchaseSearchProductView>(window));
+        QTRY_VERIFY(!visibleIn<purchases_kit::AddPurchaseSearchProductView>(window));
 
         // The cart: one tile; its line sheet works the line out as the quantity is typed.
         QTRY_VERIFY(visibleIn<QWidget>(window, "returnTile_0"));

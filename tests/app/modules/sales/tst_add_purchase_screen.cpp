@@ -2,15 +2,16 @@
 // back guard answered "No", Alt+Enter opening the payment sheet, a bank line and the save that the
 // stand-in keeps; then the small layout with its line sheet and the payment page. PNGs of each.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
-#include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
+#include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
@@ -92,22 +93,7 @@ class TestAddPurchaseScreen : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
         picker->choose(0);
     }
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
-    }
+    static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // One line through the entry row: the product, its quantity, then Enter along the cells.
     static void typeLine(QWidget* window, AddPurchaseController* c, const QString& search, const QString& qty) {
         const qsizetype before = c->productLines.size();
@@ -260,8 +246,8 @@ private Q_SLOTS:
         QLineEdit* price = shownIn<QLineEdit>(window, "1_unitPrice");
         price->setFocus();
         QTest::keyClick(price, Qt::Key_Return);
-        add_purchase::SelectVariationPurchaseView* view = nullptr;
-        QTRY_VERIFY((view = shownIn<add_purchase::SelectVariationPurchaseView>(window)) != nullptr);
+        purchases_kit::SelectVariationPurchaseView* view = nullptr;
+        QTRY_VERIFY((view = shownIn<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(view, "batchValue1"));
         for (const char* typed : {"M", "Blue", "2", "999", "899"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
@@ -281,7 +267,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("batch_view"));
 
         QTest::mouseClick(shownIn<QAbstractButton>(view, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<add_purchase::SelectVariationPurchaseView>(window));
+        QTRY_VERIFY(!shownIn<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 2);
         const QList<ProductVariationModel> batches = c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{});
         QCOMPARE(batches.size(), 2);
@@ -391,8 +377,8 @@ private Q_SLOTS:
 
         // The page opens on the catalogue's first results, the cursor in its search field.
         QTest::mouseClick(shownIn<QAbstractButton>(window, "purchaseSearchBar"), Qt::LeftButton);
-        add_purchase::AddPurchaseSearchProductView* page = nullptr;
-        QTRY_VERIFY((page = shownIn<add_purchase::AddPurchaseSearchProductView>(window)) != nullptr);
+        purchases_kit::AddPurchaseSearchProductView* page = nullptr;
+        QTRY_VERIFY((page = shownIn<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(shownIn<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(), 10000);
         QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(page, "searchField"));
         QVERIFY(!shownIn<QWidget>(page, "searchBottomBar"));  // no line yet
@@ -414,8 +400,8 @@ private Q_SLOTS:
         QTest::mouseClick(shownIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
 
         // A variable product: the batch cards, a dialog as large as the window.
-        add_purchase::AddVariationLinesView* cards = nullptr;
-        QTRY_VERIFY((cards = shownIn<add_purchase::AddVariationLinesView>(window)) != nullptr);
+        purchases_kit::AddVariationLinesView* cards = nullptr;
+        QTRY_VERIFY((cards = shownIn<purchases_kit::AddVariationLinesView>(window)) != nullptr);
         QVERIFY(c->isLoading.value());  // the confirmation waits for the batches
         save(window, QStringLiteral("batch_lines_empty"));
         PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
@@ -453,11 +439,11 @@ private Q_SLOTS:
         // The system back leaves the batch entry open.
         nav->goBack();
         QCoreApplication::processEvents();
-        QVERIFY(shownIn<add_purchase::AddVariationLinesView>(window));
+        QVERIFY(shownIn<purchases_kit::AddVariationLinesView>(window));
         save(window, QStringLiteral("batch_lines"));
 
         QTest::mouseClick(shownIn<QAbstractButton>(cards, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<add_purchase::AddVariationLinesView>(window));
+        QTRY_VERIFY(!shownIn<purchases_kit::AddVariationLinesView>(window));
         QTRY_COMPARE(c->productLines.size(), 1);
         QVERIFY(!c->isLoading.value());
         const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
@@ -492,7 +478,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shownIn<QWidget>(page, "productTile"));
         save(window, QStringLiteral("search_page"));
         QTest::mouseClick(shownIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<add_purchase::AddPurchaseSearchProductView>(window));
+        QTRY_VERIFY(!shownIn<purchases_kit::AddPurchaseSearchProductView>(window));
         QTRY_COMPARE(c->productSearch.searchController.text.value(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
     }
@@ -517,7 +503,7 @@ private Q_SLOTS:
         QList<QVariantList> closed;
         auto close = [&closed](const QVariantList& answer) { closed << answer; };
         {
-            add_purchase::AddVariationLinesView small(&e, p, close);
+            purchases_kit::AddVariationLinesView small(&e, p, close);
             small.resize(400, 800);
             small.show();
             QVERIFY(QTest::qWaitForWindowExposed(&small));
@@ -530,7 +516,7 @@ private Q_SLOTS:
         }
         e.variationStaticLine->values[0].setText("M");
         e.variationStaticLine->values[1].setText("Blue");
-        add_purchase::SelectVariationPurchaseView wide(&e, p, close);
+        purchases_kit::SelectVariationPurchaseView wide(&e, p, close);
         wide.resize(1366, 768);
         wide.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wide));

@@ -6,6 +6,8 @@
 // the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
 // The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "purchase_screen_support.h"
 
 #include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
@@ -41,94 +43,24 @@ using kemora::purchases::PurchaseListTable;
 using namespace kemora;
 using namespace kemora::test;
 
-namespace {
-
-template <class T>
-T* shownChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-QString labelText(QWidget* root, const char* name) {
-    for (QLabel* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
-        if (!l->isHidden()) return l->text();
-    return {};
-}
-
-}  // namespace
+using purchase_screens::labelText;
+using purchase_screens::pickFromRowMenu;
+using purchase_screens::shownChild;
 
 class TestExpenseScreens : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/expense_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
-    static QTableView* actionPane(DataGrid* grid, int column) {
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-            QTableView* v = grid->view(pane);
-            if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) return v;
-        }
-        return nullptr;
-    }
-    // Opens row `row`'s "Action" menu and picks `label`; gives the menu's entries.
-    static QStringList pickFromRowMenu(QWidget* window, DataGrid* grid, int row, const QString& label) {
-        const int column = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
-        QTableView* view = actionPane(grid, column);
-        if (!view) return {};
-        view->scrollTo(grid->shown()->index(row, column));
-        QRect cell;
-        if (!QTest::qWaitFor([&] { return (cell = view->visualRect(grid->shown()->index(row, column))).isValid() &&
-                                          view->viewport()->rect().contains(cell.center()); }))
-            return {};
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QMenu* menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = shownChild<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr; })) return {};
-        QStringList entries;
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            entries << a->text();
-            if (a->text() == label) chosen = a;
-        }
-        if (chosen) chosen->trigger();
-        menu->close();
-        return entries;
-    }
+    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_"), name); }
+    static void resize(QWidget* window, QSize size) { purchase_screens::resizeWindow(window, size); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
     // The administrator signs in through the window with the demo code, at 1366 x 768.
-    static void signIn(MyApp& app, AuthFixture& f) {
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
-    }
+    static void signIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
 
     void purchaseReturnsEndToEnd() {
         AuthFixture f;

@@ -15,7 +15,7 @@
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -492,10 +492,10 @@ private Q_SLOTS:
         QCOMPARE(fixed(kept.freightCharges), QStringLiteral("20.00"));
         QCOMPARE(fixed(kept.roundOffAmount), roundOff);
         QCOMPARE(purchaseTotalQuantity(kept), 5.0);
-        purchases::Voucher80Session session;
+        purchases_kit::Voucher80Session session;
         session.businessName = QStringLiteral("Demo Traders");
         test::pdfprobe::Probe probe;
-        const QString path = probe.write(purchases::buildPurchaseVoucher80(kept, session));
+        const QString path = probe.write(purchases_kit::buildPurchaseVoucher80(kept, session));
         const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
         QVERIFY2(text.contains(title), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Item r0\\s+3\\.0\\s+0\\.00\\s+39\\.33\\s+118\\.00")), qPrintable(text));

@@ -13,7 +13,7 @@
 #include "app/modules/purchases/purchase_returns/views/purchase_returns_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
@@ -42,7 +42,7 @@ namespace tst_purchase_list_screens {
 
 using kemora::layout::LayoutView;
 using kemora::purchase_detail::PurchaseDetailLargeView;
-using kemora::purchases::PrintPurchasePdf80;
+using kemora::purchases_kit::PrintPurchasePdf80;
 using kemora::purchases::PurchaseCardMobile;
 
 using namespace kemora;

@@ -9,7 +9,7 @@
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/http_overrides.h"
@@ -675,12 +675,12 @@ private Q_SLOTS:
             {"discount", 50},
             {"freightCharges", 14},
             {"finalTotal", 900}});
-        purchases::Voucher80Session session;
+        purchases_kit::Voucher80Session session;
         session.businessName = QStringLiteral("Demo Traders");
         session.buildingNo = QStringLiteral("12");
         session.address1 = QStringLiteral("MG Road");
         session.contactNo = QStringLiteral("914842000000");
-        const QByteArray bytes = purchases::buildPurchaseVoucher80(p, session);
+        const QByteArray bytes = purchases_kit::buildPurchaseVoucher80(p, session);
         QVERIFY(!bytes.isEmpty());
         test::pdfprobe::Probe probe;
         const QString path = probe.write(bytes);
@@ -704,7 +704,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM\\s+Bill No:\\s+PV/12:3")), qPrintable(text));
         QVERIFY(test::pdfprobe::Probe::run("pdffonts", {path}).contains("Questrial"));
         // The page, the job and the file are named after the voucher, made safe for a file name.
-        QCOMPARE(purchases::voucher80Name(p), QString("Voucher #PV/12:3"));
+        QCOMPARE(purchases_kit::voucher80Name(p), QString("Voucher #PV/12:3"));
     }
 };
 

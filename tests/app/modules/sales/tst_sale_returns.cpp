@@ -4,7 +4,7 @@
 // list's queries, reset and delete.
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
@@ -621,7 +621,7 @@ private Q_SLOTS:
         QTEST(parts.value("SGST"), "sgst");
         // The detail's tax summary: each row's central and state halves add up to its tax.
         const sale_model::TaxData data = sale_model::TaxData::fromJson(block);
-        const sale_detail::TaxSummary summary = sale_detail::taxSummary(&data, true, 2);
+        const sales_kit::TaxSummary summary = sales_kit::taxSummary(&data, true, 2);
         QVERIFY(!summary.rows.isEmpty());
         for (const QStringList& row : summary.rows + QList<QStringList>{summary.total})
             QCOMPARE(qRound64(row.at(3).toDouble() * 100) + qRound64(row.at(5).toDouble() * 100), qRound64(row.at(6).toDouble() * 100));

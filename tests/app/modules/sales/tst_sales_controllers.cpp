@@ -11,7 +11,7 @@
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/views/sale_detail_view.h"
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/drop_downs.h"
@@ -815,7 +815,7 @@ private Q_SLOTS:
         QFETCH(QStringList, row);
         QFETCH(QStringList, total);
         const sale_model::TaxData data = sale_model::TaxData::fromJson(taxData);
-        const sale_detail::TaxSummary s = sale_detail::taxSummary(&data, isLocal, decimals);
+        const sales_kit::TaxSummary s = sales_kit::taxSummary(&data, isLocal, decimals);
         QCOMPARE(s.centralTitle, central);
         QCOMPARE(s.rows.size(), data.taxIdSummary.size());
         QCOMPARE(s.rows.first(), row);
@@ -824,8 +824,8 @@ private Q_SLOTS:
     void taxSummaryWithoutTaxLinesIsEmpty() {
         const sale_model::TaxData data = sale_model::TaxData::fromJson(
             QJsonObject{{"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "1"}, {"taxPercentage", 5}}}}});
-        QVERIFY(sale_detail::taxSummary(&data, true, 2).isEmpty());
-        QVERIFY(sale_detail::taxSummary(nullptr, true, 2).isEmpty());
+        QVERIFY(sales_kit::taxSummary(&data, true, 2).isEmpty());
+        QVERIFY(sales_kit::taxSummary(nullptr, true, 2).isEmpty());
     }
 
     // ---- the public invoice link ----------------------------------------------------------------

@@ -3,8 +3,8 @@
 #include "app/data/models/product_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -79,8 +79,8 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(12, 0, 12, 0);
     QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
-    if (Registry::instance().isRegistered<InventryController>())
-        for (const CategoryModel& cat : Registry::instance().find<InventryController>()->categories.value())
+    if (PurchaseProductSearch::categories)
+        for (const CategoryModel& cat : PurchaseProductSearch::categories())
             items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
     auto* category = new CustomDropDownList(QStringLiteral("Category"), items, [c](const QString& value, FocusNode*) {
         if (!c) return;

@@ -73,15 +73,9 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     QScrollArea* scroll = area.scroll;
     m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    purchases_kit::BottomTotalFigures figures;
+    const purchases_kit::BottomTotalFigures figures =
+        purchases_kit::lineFormFigures<Controller>(m_c, &m_c->totalsRefresh, [](const Controller& c) { return c.decimals; });
     QPointer<Controller> g(m_c);
-    figures.redrawOn = {&m_c->cartItems, &m_c->totalsRefresh, &m_c->discountController.text, &m_c->freightChargesController.text};
-    figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
-    figures.tax = [g] { return g ? g->totalTax() : 0.0; };
-    figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
-    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
-    figures.totalDecimals = [g] { return g ? g->decimals : 2; };
-    figures.taxDecimals = [g] { return g ? g->decimals : 2; };
     auto* bar = new purchases_kit::PurchaseBottomTotalArea(figures, [g] {
         if (g) runTask(g->saveButtonHandler());
     });
@@ -222,7 +216,7 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
     auto openSearch = [g] {
         Navigator* nav = Navigator::instance();
         if (!nav || !g) return;
-        auto task = nav->push([g]() -> QWidget* { return g ? new add_purchase::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
+        auto task = nav->push([g]() -> QWidget* { return g ? new purchases_kit::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
         Q_UNUSED(task);
     };
     root->addLayout(purchases_kit::mobileSearchStrip(this, QStringLiteral("expenseReturn"), openSearch));
@@ -381,8 +375,8 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
     });
 }
 
-add_purchase::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
-    add_purchase::ProductSearchPageOptions o;
+purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
+    purchases_kit::ProductSearchPageOptions o;
     QPointer<Controller> g(c);
     o.search = &c->productSearch;
     o.owner = c;

@@ -3,7 +3,7 @@
 // cards, line sheet, save sheet and the product search page.
 #pragma once
 
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 
 #include <QWidget>
 
@@ -54,7 +54,7 @@ public:
     // The sheet of the foot's "Save": supplier, date, reference, discount, freight, "Confirm".
     static void openSaveSheet(AddExpensePurchaseReturnController* c);
     // The shared search page over the return.
-    static add_purchase::ProductSearchPageOptions searchPage(AddExpensePurchaseReturnController* c);
+    static purchases_kit::ProductSearchPageOptions searchPage(AddExpensePurchaseReturnController* c);
 
 private:
     void rebuildTiles();

@@ -5,7 +5,8 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/add_purchase/views/purchase_search_sheet.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
@@ -334,7 +335,7 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
         if (!nav) return;
         QPointer<AddPurchaseController> c(m_c);
         auto task = nav->push([c]() -> QWidget* {
-            return c ? new AddPurchaseSearchProductView(AddPurchaseSearchProductView::forPurchase(c)) : new QWidget;
+            return c ? new purchases_kit::AddPurchaseSearchProductView(purchaseSearchPage(c)) : new QWidget;
         });
         Q_UNUSED(task);
     };

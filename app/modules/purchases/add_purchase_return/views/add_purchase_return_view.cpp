@@ -2,7 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
@@ -86,14 +86,8 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     QLabel* overlay = purchases_kit::formLoadingOverlay(scroll, "returnLoading");
     m_c->isLoading.subscribe(this, [this, overlay, scroll] { purchases_kit::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
-    purchases_kit::BottomTotalFigures figures;
-    QPointer<AddPurchaseReturnController> g(m_c);
-    figures.redrawOn = {&m_c->cartItems, &m_c->totalsTrigger, &m_c->discountController.text, &m_c->freightChargesController.text};
-    figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
-    figures.tax = [g] { return g ? g->totalTax() : 0.0; };
-    figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
-    figures.taxable = [g] { return g ? g->taxableValue() : 0.0; };
-    figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
+    purchases_kit::BottomTotalFigures figures = purchases_kit::lineFormFigures<AddPurchaseReturnController>(
+        m_c, &m_c->totalsTrigger, [](const AddPurchaseReturnController& c) { return c.decimalPoints; });
     // Tax and taxable value always with two places, whatever the session's decimals.
     figures.taxDecimals = [] { return 2; };
     root->addWidget(new purchases_kit::PurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
@@ -278,7 +272,7 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
         if (!nav) return;
         QPointer<AddPurchaseReturnController> c(m_c);
         auto task = nav->push([c]() -> QWidget* {
-            return c ? new add_purchase::AddPurchaseSearchProductView(searchPage(c)) : new QWidget;
+            return c ? new purchases_kit::AddPurchaseSearchProductView(searchPage(c)) : new QWidget;
         });
         Q_UNUSED(task);
     };
@@ -446,8 +440,8 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
     });
 }
 
-add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
-    add_purchase::ProductSearchPageOptions o;
+purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
+    purchases_kit::ProductSearchPageOptions o;
     QPointer<AddPurchaseReturnController> g(c);
     o.search = &c->productSearch;
     o.owner = c;

@@ -3,7 +3,7 @@
 // sheet, confirm sheet and the product search page.
 #pragma once
 
-#include "app/modules/purchases/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 
 #include <QWidget>
 
@@ -53,7 +53,7 @@ public:
     static void openConfirmSheet(AddPurchaseReturnController* c);
     // The shared search page over the return: "Add" makes a line at once (a variable product's
     // opens its batch-wise entry), a variable product already in the return reopens its batches.
-    static add_purchase::ProductSearchPageOptions searchPage(AddPurchaseReturnController* c);
+    static purchases_kit::ProductSearchPageOptions searchPage(AddPurchaseReturnController* c);
 
 private:
     void rebuildTiles();

@@ -8,9 +8,6 @@
 
 namespace kemora {
 
-// The eleven columns of the expense purchase return grid.
-QList<GridColumn> expensePurchaseReturnsColumns();
-
 class ExpensePurchaseReturnsController : public PurchaseListController {
     Q_OBJECT
 public:
@@ -31,11 +28,8 @@ public:
     bool cardDeletes() const override { return true; }
 
 protected:
-    QList<GridColumn> listColumns() const override { return expensePurchaseReturnsColumns(); }
+    QList<GridColumn> listColumns() const override { return expensePurchaseListColumns(); }
     QString exportTitle() const override { return QStringLiteral("Expense Purchase Returns"); }
-
-private:
-    QCoro::Task<bool> deleteNow(QString id);
 };
 
 }  // namespace kemora

@@ -31,47 +31,6 @@ RouteCallback expenseListReload(ExpensePurchasesController* c) {
 
 }  // namespace
 
-QList<GridColumn> expensePurchasesColumns() {
-    using K = GridColumnKind;
-    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
-    // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
-    // 150-pixel action column, and the grid widens them on wider windows.
-    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
-    GridColumn id = column("id", "ID", K::text, 0);
-    id.hidden = true;
-    id.frozen = GridFrozen::start;
-    id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn sn = column("sn", "S/n", K::number, 10);
-    sn.format = QStringLiteral("#,###");
-    sn.alignment = Qt::AlignCenter;
-    sn.frozen = GridFrozen::start;
-    GridColumn date = column("date", "Date", K::text, 25);
-    date.alignment = Qt::AlignCenter;
-    date.frozen = GridFrozen::start;
-    GridColumn voucher = column("voucherNo", "Voucher No", K::text, 20);
-    voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn action = column("action", "•••", K::text, 0);
-    action.width = {150, false};
-    action.minWidth = {150, false};
-    action.alignment = Qt::AlignCenter;
-    action.enableSorting = false;
-    action.columnMenu = false;
-    action.filterItem = false;
-    QList<GridColumn> columns{id,
-                              sn,
-                              date,
-                              voucher,
-                              column("supplier", "Supplier", K::text, 25),
-                              column("taxableValue", "Taxable Value", K::number, 20),
-                              column("taxValue", "Tax Amount", K::number, 20),
-                              column("discount", "Discount Amount", K::number, 20),
-                              column("dueAmount", "Due Amount", K::number, 20),
-                              column("finalTotal", "Total Amount", K::number, 20),
-                              action};
-    fitPercentWidths(columns, 85.5);
-    return columns;
-}
-
 // Its server reads the filter kinds as the grid titles them ("Search" for contains).
 ExpensePurchasesController::ExpensePurchasesController(QObject* parent)
     : PurchaseListController(QStringLiteral("Purchase"), &ExpensePurchaseServices::getPurchasesV2, &filterTypeTitle, parent) {}

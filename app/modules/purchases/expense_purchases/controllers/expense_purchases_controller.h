@@ -7,9 +7,6 @@
 
 namespace kemora {
 
-// The eleven columns of the expense purchase grid.
-QList<GridColumn> expensePurchasesColumns();
-
 class ExpensePurchasesController : public PurchaseListController {
     Q_OBJECT
 public:
@@ -35,7 +32,7 @@ public:
     bool openNewForm() override;
 
 protected:
-    QList<GridColumn> listColumns() const override { return expensePurchasesColumns(); }
+    QList<GridColumn> listColumns() const override { return expensePurchaseListColumns(); }
     QString exportTitle() const override { return QStringLiteral("Expense Purchases"); }
     // Missing amounts read 0 and a purchase without a supplier's name reads "N/A".
     GridRow rowOf(const PurchaseModel& p, int position) const override;

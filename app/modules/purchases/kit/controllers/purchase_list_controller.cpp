@@ -4,8 +4,13 @@
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
 #include "app/session/session_state.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace kemora {
 
@@ -32,6 +37,59 @@ GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind
     c.minWidth = {widthPercent, true};
     c.titleAlignment = Qt::AlignCenter;
     return c;
+}
+
+GridColumn purchaseListIdColumn() {
+    GridColumn id = purchaseListColumn("id", "ID", GridColumnKind::text, 0);
+    id.hidden = true;
+    id.frozen = GridFrozen::start;
+    id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return id;
+}
+
+GridColumn purchaseListSnColumn(double share) {
+    GridColumn sn = purchaseListColumn("sn", "S/n", GridColumnKind::number, share);
+    sn.format = QStringLiteral("#,###");
+    sn.alignment = Qt::AlignCenter;
+    sn.frozen = GridFrozen::start;
+    return sn;
+}
+
+GridColumn purchaseListActionColumn(GridColumnKind kind) {
+    GridColumn action = purchaseListColumn("action", "•••", kind, 0);
+    action.width = {150, false};
+    action.minWidth = {150, false};
+    action.alignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    action.columnMenu = false;
+    action.filterItem = false;
+    return action;
+}
+
+QList<GridColumn> expensePurchaseListColumns() {
+    using K = GridColumnKind;
+    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
+    // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
+    // 150-pixel action column, and the grid widens them on wider windows.
+    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
+    GridColumn date = column("date", "Date", K::text, 25);
+    date.alignment = Qt::AlignCenter;
+    date.frozen = GridFrozen::start;
+    GridColumn voucher = column("voucherNo", "Voucher No", K::text, 20);
+    voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QList<GridColumn> columns{purchaseListIdColumn(),
+                              purchaseListSnColumn(10),
+                              date,
+                              voucher,
+                              column("supplier", "Supplier", K::text, 25),
+                              column("taxableValue", "Taxable Value", K::number, 20),
+                              column("taxValue", "Tax Amount", K::number, 20),
+                              column("discount", "Discount Amount", K::number, 20),
+                              column("dueAmount", "Due Amount", K::number, 20),
+                              column("finalTotal", "Total Amount", K::number, 20),
+                              purchaseListActionColumn(K::text)};
+    fitPercentWidths(columns, 85.5);
+    return columns;
 }
 
 // Amount columns whose cells show two decimals, centred (the grid's view may colour them).
@@ -220,6 +278,31 @@ QCoro::Task<> PurchaseListController::exportToCsv() {
 
 QCoro::Task<> PurchaseListController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
+}
+
+void PurchaseListController::deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record, ReturnDelete send) {
+    if (!SaleActions::permitted(permission)) return;
+    // The record's own id travels, whatever card or row the action came from.
+    const QString id = record.id.value_or(QString());
+    QPointer<PurchaseListController> self(this);
+    SaleActions::guard([self, id, send = std::move(send)] {
+        if (!self || !SaleActions::confirm) return;
+        SaleActions::confirm(
+            QStringLiteral("Are you sure you want to remove"),
+            [self, id, send]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->sendReturnDelete(id, send);
+            },
+            true);
+    });
+}
+
+QCoro::Task<bool> PurchaseListController::sendReturnDelete(QString id, ReturnDelete send) {
+    QPointer<PurchaseListController> self(this);
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
+    const bool deleted = co_await send(body);
+    if (deleted && self) self->getList();
+    co_return deleted;
 }
 
 }  // namespace kemora

@@ -28,10 +28,17 @@ class ListReload;
 
 // A list column: title centred, width and least width in per cent of the window.
 GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent);
+// The columns every purchase-side list starts and ends with: the hidden "id", the "S/n" (`share` per
+// cent) and the 150-pixel "•••" of the row menu.
+GridColumn purchaseListIdColumn();
+GridColumn purchaseListSnColumn(double share);
+GridColumn purchaseListActionColumn(GridColumnKind kind);
 // The grid row of a document at `position` on its page (from 1), with the cells `keys` names.
 GridRow purchaseListRow(const QList<GridColumn>& columns, const PurchaseModel& p, int position);
 // " ₹250.00 of  ₹1000.00" (due) or " ₹1000.00" (paid): the card's payment line before its word.
 QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol);
+// The eleven columns of the expense purchase and expense purchase return grids.
+QList<GridColumn> expensePurchaseListColumns();
 
 class PurchaseListController : public Controller {
     Q_OBJECT
@@ -129,7 +136,14 @@ protected:
     virtual QList<GridColumn> listColumns() const = 0;
     virtual QString exportTitle() const = 0;
 
+    // A return list's delete: needs `permission` ("You Are Not Authorized For This"), then the
+    // passcode, then "Are you sure you want to remove"; "Yes" gives `send` the body {"_id"} and loads
+    // the same page again once it deleted, no toast.
+    using ReturnDelete = std::function<QCoro::Task<bool>(QString body)>;
+    void deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record, ReturnDelete send);
+
 private:
+    QCoro::Task<bool> sendReturnDelete(QString id, ReturnDelete send);
     void applyPage();
     std::optional<Page<PurchaseModel>> m_read;  // the latest answer's records, read off the window thread
     QString m_type;

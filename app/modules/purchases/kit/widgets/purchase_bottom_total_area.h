@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,23 @@ struct BottomTotalFigures {
     std::function<int()> totalDecimals;
     std::function<int()> taxDecimals;
 };
+
+// The figures of a line form whose controller has the purchase return's shape: its `cartItems`,
+// `totalTax()`, `grandTotal()`, `taxableValue()` and the discount and freight fields, redrawn also
+// when `totalsChanged` fires; both kinds of places are `decimals` of the form (2 once it is gone).
+template <class Form>
+BottomTotalFigures lineFormFigures(Form* form, const RxBase* totalsChanged, int (*decimals)(const Form&)) {
+    QPointer<Form> g(form);
+    BottomTotalFigures f;
+    f.redrawOn = {&form->cartItems, totalsChanged, &form->discountController.text, &form->freightChargesController.text};
+    f.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
+    f.tax = [g] { return g ? g->totalTax() : 0.0; };
+    f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    f.taxable = [g] { return g ? g->taxableValue() : 0.0; };
+    f.totalDecimals = [g, decimals] { return g ? decimals(*g) : 2; };
+    f.taxDecimals = f.totalDecimals;
+    return f;
+}
 
 class PurchaseBottomTotalArea : public QWidget {
     Q_OBJECT

@@ -6,9 +6,9 @@
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
@@ -124,7 +124,7 @@ void runDetailAction(PurchaseDetailController* c, const QString& label) {
     } else if (label == QLatin1String("Print/Share")) {
         print_invoice::printPurchasePdfHandler(doc);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
-        purchases::openPrintPurchasePdf80(doc);
+        purchases_kit::openPrintPurchasePdf80(doc);
     } else if (label == QLatin1String("Export to PDF")) {
         fire(c->exportToPdf());
     } else if (label == QLatin1String("Export to Excel")) {
@@ -240,7 +240,7 @@ void PurchaseDetailLargeView::rebuild() {
     flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
         flow->addWidget(detailHeading(QStringLiteral("Tax Summary")));
-        auto* tax = sale_detail::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
+        auto* tax = sales_kit::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
         tax->setObjectName(QStringLiteral("taxSummary"));
         flow->addWidget(tax);
     }
@@ -250,7 +250,7 @@ void PurchaseDetailLargeView::rebuild() {
     tables->addWidget(sale_detail::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
-          {detailText(sale_detail::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
+          {detailText(sales_kit::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
          {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
           {detailText(fixedOrEmpty(p.taxValue, d)), detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
         true));
@@ -342,7 +342,7 @@ void PurchaseDetailMobileView::rebuild() {
 
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
-    addFinalLines(final, sale_detail::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
+    addFinalLines(final, sales_kit::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
     pay->addWidget(detailHeading(QStringLiteral("Payments")));

@@ -25,9 +25,6 @@ public:
 protected:
     QList<GridColumn> listColumns() const override { return purchaseReturnsColumns(); }
     QString exportTitle() const override { return QStringLiteral("Purchase Returns"); }
-
-private:
-    QCoro::Task<bool> deleteNow(QString id);
 };
 
 }  // namespace kemora

@@ -10,14 +10,6 @@ namespace kemora {
 
 QList<GridColumn> purchasesColumns() {
     using K = GridColumnKind;
-    GridColumn id = purchaseListColumn("id", "ID", K::text, 0);
-    id.hidden = true;
-    id.frozen = GridFrozen::start;
-    id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn sn = purchaseListColumn("sn", "S/n", K::number, 5);
-    sn.format = QStringLiteral("#,###");
-    sn.alignment = Qt::AlignCenter;
-    sn.frozen = GridFrozen::start;
     GridColumn date = purchaseListColumn("date", "Date", K::text, 10);
     date.frozen = GridFrozen::start;
     GridColumn voucher = purchaseListColumn("voucherNo", "Voucher No", K::text, 10);
@@ -25,15 +17,8 @@ QList<GridColumn> purchasesColumns() {
     voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     GridColumn supplier = purchaseListColumn("supplier", "Supplier", K::text, 15);
     supplier.filterItem = false;
-    GridColumn action = purchaseListColumn("action", "•••", K::number, 0);
-    action.width = {150, false};
-    action.minWidth = {150, false};
-    action.alignment = Qt::AlignCenter;
-    action.enableSorting = false;
-    action.columnMenu = false;
-    action.filterItem = false;
-    return {id,
-            sn,
+    return {purchaseListIdColumn(),
+            purchaseListSnColumn(5),
             date,
             voucher,
             supplier,
@@ -44,7 +29,7 @@ QList<GridColumn> purchasesColumns() {
             purchaseListColumn("finalTotal", "Total Amount", K::number, 15),
             purchaseListColumn("roundOffAmount", "Round Off Amount", K::number, 15),
             purchaseListColumn("freightCharges", "Freight", K::number, 15),
-            action};
+            purchaseListActionColumn(K::number)};
 }
 
 PurchasesController::PurchasesController(QObject* parent) : PurchaseListController(QStringLiteral("Purchase"), parent) {}

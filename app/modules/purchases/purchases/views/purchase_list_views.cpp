@@ -6,7 +6,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
@@ -143,7 +143,7 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
     } else if (label == QLatin1String("Print/Share")) {
         print_invoice::printPurchasePdfHandler(p);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
-        openPrintPurchasePdf80(p);
+        purchases_kit::openPrintPurchasePdf80(p);
     }
 }
 
@@ -173,29 +173,8 @@ void openPurchaseListFilter(PurchaseListController* controller) {
         search->setObjectName(QStringLiteral("filterSearch"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
         column->addWidget(purchaseDivider());
-        auto* dateLine = new QHBoxLayout;
-        auto* dateTitle = new CustomText(QStringLiteral("Date:"), {.size = 13, .weight = 500});
-        auto* range = new CustomText(QString(), {.size = 13, .color = QColor(Qt::gray)});
-        range->setObjectName(QStringLiteral("filterDateRange"));
-        dateLine->addWidget(dateTitle);
-        dateLine->addWidget(range, 1);
-        auto showRange = [c, dateTitle, range] {
-            if (!c) return;
-            dateTitle->setText(QStringLiteral("Date:") + c->dateFilterLabel.value());
-            const QString from = c->fromDateController.text(), to = c->toDateController.text();
-            range->setText(from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
-        };
-        showRange();
-        c->dateFilterLabel.subscribe(range, showRange);
-        column->addLayout(dateLine);
-        auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& start, const QString& end) {
-            if (!c) return;
-            c->fromDateController.setText(start);
-            c->toDateController.setText(end);
-            c->dateFilterLabel.refresh();
-        });
-        picker->setObjectName(QStringLiteral("filterDate"));
-        column->addWidget(picker);
+        addFilterDateChoice(column, {.owner = c.data(), .label = &c->dateFilterLabel, .from = &c->fromDateController,
+                                     .to = &c->toDateController});
         column->addStretch(1);
         return closingFilterPanel(
             scroll,

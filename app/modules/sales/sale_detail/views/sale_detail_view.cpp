@@ -6,7 +6,7 @@
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
@@ -104,7 +104,7 @@ QWidget* taxBlock(const SaleModel& sale, int decimals) {
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(detailHeading(QStringLiteral("Tax Summary")));
-    col->addWidget(getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
+    col->addWidget(sales_kit::getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
     return box;
 }
 
@@ -301,7 +301,7 @@ void SaleDetailLargeView::rebuild() {
     tables->addWidget(threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Quantity"), QStringLiteral("Discount"), QStringLiteral("Taxable Value")},
-          {detailText(plainDecimal(saleTotalQuantity(sale))), detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), detailText(fixed(sale.taxableValue.value_or(0), d))}},
+          {detailText(sales_kit::plainDecimal(saleTotalQuantity(sale))), detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), detailText(fixed(sale.taxableValue.value_or(0), d))}},
          {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
           {detailText(fixed(sale.taxValue.value_or(0), d)), detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
            detailText(fixed(sale.freightCharges.value_or(0), d))}}},
@@ -442,7 +442,7 @@ void SaleDetailMobileView::rebuild() {
                  detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
                  detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
                  total},
-                {.subtitle = QStringLiteral("Qty : ") + plainDecimal(qty)});
+                {.subtitle = QStringLiteral("Qty : ") + sales_kit::plainDecimal(qty)});
             tile->setObjectName(QStringLiteral("itemCard"));
             flow->addWidget(tile);
         }
@@ -450,7 +450,7 @@ void SaleDetailMobileView::rebuild() {
 
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
-    addFinalLines(final, plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
+    addFinalLines(final, sales_kit::plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
                   fixed(sale.finalTotal.value_or(0), 2));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;

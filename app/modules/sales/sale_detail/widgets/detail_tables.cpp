@@ -4,7 +4,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -309,7 +309,7 @@ QWidget* purchaseItemCard(const purchase_model::ItemLine& l, int position, int d
             if (variationsByName ? !(*var)->id->name : !(*var)->id->id) continue;
             box->addWidget(detailLine((*var)->id->name.value_or(QString()) + QStringLiteral(" :"), (*var)->value.value_or(QString())));
         }
-        box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? plainDecimal(*v.purchaseQty) : QString()));
+        box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? sales_kit::plainDecimal(*v.purchaseQty) : QString()));
         box->addWidget(detailLine(QStringLiteral("MRP :"), fixed(v.mrpInc.value_or(0))));
         box->addWidget(detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(v.salePriceInc.value_or(0))));
         batchCards << detailCard(box);
@@ -322,7 +322,7 @@ QWidget* purchaseItemCard(const purchase_model::ItemLine& l, int position, int d
          detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixedOrEmpty(l.unitPriceExcTax)),
          detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixedOrEmpty(l.unitPriceIncTax)), detailLine(QStringLiteral("MRP :"), fixedOrEmpty(l.unitMrp)),
          detailLine(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : fixedOrEmpty(batches.first().salePriceInc)), total, variations},
-        {.subtitle = QStringLiteral("Qty : ") + (l.qty ? plainDecimal(*l.qty) : QString())});
+        {.subtitle = QStringLiteral("Qty : ") + (l.qty ? sales_kit::plainDecimal(*l.qty) : QString())});
     tile->setObjectName(QStringLiteral("itemCard"));
     return tile;
 }

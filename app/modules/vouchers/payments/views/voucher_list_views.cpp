@@ -132,29 +132,8 @@ void openFilterPanel(VoucherListController* controller) {
         account->setObjectName(QStringLiteral("filterAccount"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Account"), account));
         column->addWidget(divider());
-        auto* dateLine = new QHBoxLayout;
-        auto* dateTitle = new CustomText(QStringLiteral("Date:"), {.size = 15, .weight = 500});
-        auto* range = new CustomText(QString(), {.size = 13, .color = QColor(Qt::gray)});
-        range->setObjectName(QStringLiteral("filterDateRange"));
-        dateLine->addWidget(dateTitle);
-        dateLine->addWidget(range, 1);
-        auto showRange = [c, dateTitle, range] {
-            if (!c) return;
-            dateTitle->setText(QStringLiteral("Date:") + c->dateLabel.value());
-            const QString from = c->fromDateController.text(), to = c->toDateController.text();
-            range->setText(from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
-        };
-        showRange();
-        c->dateLabel.subscribe(range, showRange);
-        column->addLayout(dateLine);
-        auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& start, const QString& end) {
-            if (!c) return;
-            c->fromDateController.setText(start);
-            c->toDateController.setText(end);
-            c->dateLabel.refresh();
-        });
-        picker->setObjectName(QStringLiteral("filterDate"));
-        column->addWidget(picker);
+        addFilterDateChoice(column, {.owner = c.data(), .label = &c->dateLabel, .from = &c->fromDateController,
+                                     .to = &c->toDateController, .titleSize = 15});
         column->addStretch(1);
         return closingFilterPanel(
             scroll,

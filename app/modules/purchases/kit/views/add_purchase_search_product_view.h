@@ -15,13 +15,12 @@ class QVBoxLayout;
 class QPushButton;
 
 namespace kemora {
-class AddPurchaseController;
 class PurchaseProductSearch;
 class RxBase;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 struct ProductSearchPageOptions {
     PurchaseProductSearch* search = nullptr;
@@ -54,12 +53,6 @@ public:
     // Leaving in any way starts the next visit from every category and no text.
     ~AddPurchaseSearchProductView() override;
 
-    // The purchase form's page: "Add" opens the confirm sheet, a variable product's "Add" reopens
-    // its batches.
-    static ProductSearchPageOptions forPurchase(AddPurchaseController* c);
-    // The confirm sheet over the entry row: quantity, costs and prices, then "Confirm" adds the line.
-    static void getConfirmBottomSheet(AddPurchaseController* c, const ProductModel& product, int index);
-
 private:
     void rebuildBody();
     void rebuildBottom();
@@ -71,4 +64,4 @@ private:
     QPushButton* m_bottom = nullptr;
 };
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

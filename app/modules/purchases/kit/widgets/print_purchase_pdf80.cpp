@@ -1,7 +1,7 @@
-#include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"
@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::purchases {
+namespace kemora::purchases_kit {
 
 // The voucher's blocks. A named namespace keeps the page layer's names out of the files this one is
 // compiled together with.
@@ -67,7 +67,7 @@ ElementPtr table(const std::vector<double>& weights, const QStringList& cells, c
     return t;
 }
 
-QString quantityText(std::optional<double> qty) { return qty ? sale_detail::plainDecimal(*qty) : QString(); }
+QString quantityText(std::optional<double> qty) { return qty ? sales_kit::plainDecimal(*qty) : QString(); }
 
 }  // namespace voucher80
 
@@ -171,7 +171,7 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
         }
     }
     add(rule());
-    const QString qtyText = anyLine ? sale_detail::plainDecimal(totalQty) : QStringLiteral("0");
+    const QString qtyText = anyLine ? sales_kit::plainDecimal(totalQty) : QStringLiteral("0");
     // The lines' amounts add up to the sub-total; freight, discount and round-off lead from it to the
     // grand total the purchase was saved with.
     add(table({5, 2, 2}, {QStringLiteral("Total Qty: ") + qtyText, QStringLiteral("SubTotal:"), money(linesTotal)}, q(8),
@@ -257,4 +257,4 @@ void openPrintPurchasePdf80(const PurchaseModel& purchase) {
     Q_UNUSED(task);
 }
 
-}  // namespace kemora::purchases
+}  // namespace kemora::purchases_kit

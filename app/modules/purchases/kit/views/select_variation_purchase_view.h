@@ -20,7 +20,7 @@ namespace kemora {
 class PurchaseBatchEntry;
 }
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 class SelectVariationPurchaseView : public QWidget {
     Q_OBJECT
@@ -49,4 +49,4 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(
                                                                                 ProductModel product,
                                                                                 QList<ProductVariationModel> have);
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

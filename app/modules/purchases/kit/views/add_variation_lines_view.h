@@ -15,7 +15,7 @@ namespace kemora {
 class PurchaseBatchEntry;
 }
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 class AddVariationLinesView : public QWidget {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     QWidget* m_fab = nullptr;
 };
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

@@ -1,4 +1,4 @@
-#include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/kit/widgets/tax_summary_table.h"
 
 #include "app/data/models/money.h"
 #include "app/helpers/theme_helper.h"
@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace kemora::sale_detail {
+namespace kemora::sales_kit {
 
 namespace {
 
@@ -101,4 +101,4 @@ QWidget* getTaxSummaryTable(const sale_model::TaxData* taxData, bool isLocal, in
     return table;
 }
 
-}  // namespace kemora::sale_detail
+}  // namespace kemora::sales_kit

@@ -8,7 +8,7 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
-namespace kemora::purchases {
+namespace kemora::purchases_kit {
 
 // What the voucher takes of the session.
 struct Voucher80Session {
@@ -49,4 +49,4 @@ private:
 // Pushes the page for the document on the program's navigator.
 void openPrintPurchasePdf80(const PurchaseModel& purchase);
 
-}  // namespace kemora::purchases
+}  // namespace kemora::purchases_kit

@@ -1,4 +1,4 @@
-#include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
+#include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 namespace {
 
@@ -287,4 +287,4 @@ void AddVariationLinesView::openAddSheet() {
     });
 }
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit

@@ -1,7 +1,7 @@
-#include "app/modules/purchases/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
-#include "app/modules/purchases/add_purchase/views/add_variation_lines_view.h"
+#include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_purchase {
+namespace kemora::purchases_kit {
 
 using namespace purchases_kit;
 
@@ -217,4 +217,4 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(
     co_return answer.at(1).value<QList<ProductVariationModel>>();
 }
 
-}  // namespace kemora::add_purchase
+}  // namespace kemora::purchases_kit
