@@ -10,6 +10,7 @@
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
@@ -27,11 +28,13 @@
 #include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
 
 namespace kemora {
 
@@ -48,11 +51,51 @@ std::function<void()> reloadWhenRegistered(Fn fn) {
     };
 }
 
+// Watches a list or flag of a registered controller (building it if it was registered lazily); nothing
+// when it is not registered.
+template <class T, class Pick>
+ShellHooks::Watch watchWhenRegistered(Pick pick) {
+    return [pick](QObject* context, std::function<void()> changed) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<T>()) return;
+        if (T* c = r.find<T>()) pick(c).subscribe(context, std::move(changed));
+    };
+}
+
+// What the shell's layout and dashboard read of the catalogue's, the sales' and the accounts' controllers.
+void installShellHooks() {
+    ShellHooks& hooks = ShellHooks::installed;
+    hooks.watchProductsDeleting = watchWhenRegistered<InventryController>([](InventryController* c) -> auto& { return c->isDeleting; });
+    hooks.productsDeleting = [] {
+        Registry& r = Registry::instance();
+        if (!r.isBuilt<InventryController>()) return false;
+        const InventryController* c = r.find<InventryController>();
+        return c && c->isDeleting.value();
+    };
+    hooks.loadProducts = [] { lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); }); };
+    hooks.productListPage = [](QWidget* parent) -> QWidget* { return new inventry::InventryView(parent); };
+    hooks.watchSales = watchWhenRegistered<SalesController>([](SalesController* c) -> auto& { return c->sales; });
+    hooks.sales = [] {
+        Registry& r = Registry::instance();
+        if (!r.isBuilt<SalesController>()) return QList<SaleModel>{};
+        const SalesController* c = r.find<SalesController>();
+        return c ? c->sales.value() : QList<SaleModel>{};
+    };
+    hooks.watchPaymentAccounts = watchWhenRegistered<AccountsController>([](AccountsController* c) -> auto& { return c->paymentAccounts; });
+    hooks.paymentAccountsBalance = [](const QString& type) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<AccountsController>()) return 0.0;
+        const AccountsController* c = r.find<AccountsController>();
+        return c ? c->paymentAccountsBalance(type) : 0.0;
+    };
+}
+
 }  // namespace
 
 // The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
 // line of the start-up checklist loads again.
 void installSessionControllers() {
+    installShellHooks();
     UserstateController::sessionControllers = {
         .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
         .backOffice =
