@@ -27,7 +27,7 @@
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/more/controllers/more_controller.h"

@@ -8,7 +8,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/account_groups/views/account_groups_view.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 #include "app/modules/accounts/accounts/widgets/account_card.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"

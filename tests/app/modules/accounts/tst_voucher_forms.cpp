@@ -2,7 +2,7 @@
 // body each sends (read back as JSON), the order of the save's checks, the lines and their texts kept
 // in step, the cost-centre split, the bill-by-bill allocation and its queries, one save at a time, the
 // payment account picker's balances, and each kind's round trip from the form to its printed receipt.
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"

@@ -9,7 +9,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
 #include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"

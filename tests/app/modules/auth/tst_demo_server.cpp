@@ -22,7 +22,7 @@
 #include "app/data/models/production_voucher_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/task_model.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

@@ -4,7 +4,7 @@
 #include "app/data/models/user_role_model.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

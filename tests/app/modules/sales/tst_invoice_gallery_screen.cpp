@@ -16,7 +16,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/template_types.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"

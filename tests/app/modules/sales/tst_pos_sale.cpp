@@ -5,7 +5,7 @@
 #include "app/data/models/user_role_model.h"
 #include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"

@@ -47,7 +47,7 @@
 #include "app/modules/accounts/edit_contact/controllers/edit_contact_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/account_list_views.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/platform/registry.h"

@@ -14,7 +14,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/dsr/bindings/dsr_binding.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"

@@ -1,7 +1,7 @@
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 
 #include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/lazy_card_grid.h"

@@ -7,7 +7,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/catalogue/search/views/search_view.h"

@@ -1,4 +1,4 @@
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 
 #include "app/data/api/services/business_services.h"
 #include "app/data/api/services/master_services.h"
@@ -7,7 +7,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"

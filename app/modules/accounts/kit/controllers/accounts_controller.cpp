@@ -1,4 +1,4 @@
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"

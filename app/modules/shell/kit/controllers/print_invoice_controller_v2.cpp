@@ -1,4 +1,4 @@
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 
 #include "app/helpers/template_helper/default_helper.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
