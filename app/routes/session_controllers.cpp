@@ -9,6 +9,7 @@
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
+#include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
@@ -90,12 +91,33 @@ void installShellHooks() {
     };
 }
 
+// What the catalogue's product page does with the point of sale's cart.
+void installCartHooks() {
+    CartHooks& hooks = CartHooks::installed;
+    hooks.canSell = cartCanSell;
+    hooks.add = [](const ProductModel& product, const ProductVariationModel& line) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CartController>()) return false;
+        r.find<CartController>()->addProductHandler(product, line);
+        return true;
+    };
+    hooks.followCount = [](QObject* context, std::function<void(int)> changed) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CartController>()) return false;
+        CartController* cart = r.find<CartController>();
+        cart->cartCount.subscribe(context, [cart, changed] { changed(cart->getCartCount()); });
+        changed(cart->getCartCount());
+        return true;
+    };
+}
+
 }  // namespace
 
 // The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
 // line of the start-up checklist loads again.
 void installSessionControllers() {
     installShellHooks();
+    installCartHooks();
     UserstateController::sessionControllers = {
         .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
         .backOffice =
