@@ -1,9 +1,9 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/widgets/table_picker.h"

@@ -3,7 +3,7 @@
 // the session drop-downs' options, the role's series rule; screenshots of a tick dialog.
 #include "app/widgets/multi_location_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"

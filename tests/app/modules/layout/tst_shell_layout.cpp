@@ -7,7 +7,7 @@
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"

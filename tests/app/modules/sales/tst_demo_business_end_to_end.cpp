@@ -12,7 +12,7 @@
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/list_reload.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"

@@ -1,6 +1,6 @@
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"

@@ -1,6 +1,6 @@
 #include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
 
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
 

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_detail/views/product_detail_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"

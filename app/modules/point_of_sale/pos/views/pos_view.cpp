@@ -7,7 +7,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/search_picker/server_pickers.h"

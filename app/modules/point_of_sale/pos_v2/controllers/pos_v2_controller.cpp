@@ -13,7 +13,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

@@ -4,7 +4,7 @@
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"

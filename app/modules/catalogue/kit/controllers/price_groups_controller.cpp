@@ -1,4 +1,4 @@
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
 #include "app/platform/registry.h"

@@ -1,4 +1,4 @@
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
