@@ -18,6 +18,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
@@ -27,6 +28,7 @@
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
@@ -36,6 +38,8 @@
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+
+#include <QPointer>
 
 namespace kemora {
 
@@ -111,6 +115,20 @@ void installCartHooks() {
     };
 }
 
+// The gallery's kitchen-ticket samples: the tickets on show; an order list just made is loading its
+// first page, and that one is awaited.
+QCoro::Task<std::optional<QList<KotModel>>> galleryKotSamples() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>();
+    OrdersController* c = r.find<OrdersController>();
+    if (!c) co_return std::nullopt;
+    QPointer<OrdersController> orders(c);
+    if (!c->isKotLoading()) c->kotFilterHandle(c->selectedKotTab());
+    if (c->isKotLoading()) co_await c->nextKotLoadEnded(InvoiceGalleryController::sampleLoadCapMs);
+    if (!orders) co_return std::nullopt;
+    co_return orders->kots.value();
+}
+
 }  // namespace
 
 // The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
@@ -118,6 +136,7 @@ void installCartHooks() {
 void installSessionControllers() {
     installShellHooks();
     installCartHooks();
+    InvoiceGalleryController::kotSamples = galleryKotSamples;
     UserstateController::sessionControllers = {
         .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
         .backOffice =

@@ -114,14 +114,6 @@ void SalesController::forgetSale(const QString& id) {
     }
 }
 
-QString SalesController::getLocationName(const QString& locationId) {
-    const SessionState* s = SessionState::current();
-    if (!s) return {};
-    const auto& locations = s->business.value().locations;
-    if (!locations) return {};
-    for (const LocationModel& l : *locations)
-        if (l.id && *l.id == locationId) return l.name.value_or(QString());
-    return {};
-}
+QString SalesController::getLocationName(const QString& locationId) { return sessionLocationName(locationId); }
 
 }  // namespace kemora
