@@ -28,7 +28,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/data/models/task_model.h"
 #include "app/platform/registry.h"

@@ -10,7 +10,7 @@
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

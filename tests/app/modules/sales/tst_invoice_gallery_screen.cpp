@@ -20,7 +20,7 @@
 #include "app/modules/sales/print_invoice/views/pdf_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/routes/my_app.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"

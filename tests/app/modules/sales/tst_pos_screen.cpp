@@ -14,7 +14,7 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"

@@ -3,11 +3,11 @@
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"

@@ -8,7 +8,7 @@
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"

@@ -7,7 +7,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"

@@ -1,6 +1,6 @@
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/sales/views/sales_view.h"

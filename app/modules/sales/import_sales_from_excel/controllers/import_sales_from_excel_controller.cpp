@@ -6,7 +6,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/spreadsheet/column_letters.h"

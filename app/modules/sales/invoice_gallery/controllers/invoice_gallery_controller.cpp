@@ -11,7 +11,7 @@
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"

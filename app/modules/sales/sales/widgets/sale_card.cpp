@@ -1,7 +1,7 @@
 #include "app/modules/sales/sales/widgets/sale_card.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/rx.h"
 #include "app/session/session_state.h"

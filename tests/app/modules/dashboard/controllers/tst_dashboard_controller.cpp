@@ -1,7 +1,7 @@
 // The dashboard's report: figures read from numbers and numeric texts, records with bad values,
 // the chart's scale, the points, the request it sends, and that only the latest answer counts.
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -1,8 +1,8 @@
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "app/modules/point_of_sale/kit/controllers/sale_line_form.h"
+#include "app/modules/sales/kit/controllers/sale_line_form.h"
 
 #include "app/data/models/money.h"
 #include "app/data/models/settings_model.h"

@@ -1,11 +1,11 @@
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"

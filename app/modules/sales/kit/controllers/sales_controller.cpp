@@ -1,4 +1,4 @@
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/pos_services.h"
