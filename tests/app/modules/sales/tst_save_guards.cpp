@@ -25,7 +25,7 @@
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"

@@ -6,7 +6,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/accounts/accounts/widgets/account_card.h"
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"

@@ -7,7 +7,7 @@
 #include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/repairs/widgets/check_line_widget.h"

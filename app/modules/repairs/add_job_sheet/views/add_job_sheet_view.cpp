@@ -1,6 +1,6 @@
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
 
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/accounts/accounts/widgets/account_card.h"
 #include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
 #include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"

@@ -11,7 +11,7 @@
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
 #include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
 #include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
@@ -198,7 +198,7 @@ QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
     chips << quickAction(QStringLiteral("Add Note"), IconKind::document, [g] { if (g) addNote(g); }, QStringLiteral("quickAddNote"));
     if (kind == Kind::large)
         chips << quickAction(QStringLiteral("Send Notification"), IconKind::send,
-                             [g] { if (g) fire(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value())); }, QStringLiteral("quickNotify"));
+                             [g] { if (g) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value())); }, QStringLiteral("quickNotify"));
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);

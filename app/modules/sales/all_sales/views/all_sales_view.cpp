@@ -7,7 +7,7 @@
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
@@ -171,7 +171,7 @@ void runRowAction(AllSalesController* c, const SaleModel& sale, const QString& l
     else if (label == QLatin1String("Delete")) c->deleteSaleHandler(sale);
     else if (label == QLatin1String("Preview PDF")) fire(printer(c)->previewInvoice(sale, [] {}));
     else if (label == QLatin1String("Send Whatsapp Notification"))
-        fire(repairs::PosHelpers::sendLocalWhatsAppMessage(sale.customer ? sale.customer->phone : std::nullopt, sale.invoiceNo.value_or(QString()),
+        fire(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(sale.customer ? sale.customer->phone : std::nullopt, sale.invoiceNo.value_or(QString()),
                                                            sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
                                                            sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }

@@ -3,7 +3,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/lazy_card_grid.h"
@@ -48,7 +48,7 @@ void previewNow(const SaleModel& sale, QObject* owner) { fire(printer(owner)->pr
 
 void whatsappNow(const SaleModel& sale) {
     const std::optional<QString> phone = sale.customer ? sale.customer->phone : std::nullopt;
-    fire(repairs::PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
+    fire(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
                                                        sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
                                                        sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/repair_services.h"
@@ -6,8 +6,8 @@
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -90,7 +90,7 @@ void AddJobSheetController::setArguments(const QVariant& arguments) {
         statusController.setText(*status);
     }
     if (!isEdit.value()) {
-        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
+        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
         generateDataLine();
         handleDyanmicForms();
     }
@@ -424,7 +424,7 @@ void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added, bool 
     if (added) {
         QString phone = saved.customer.has_value() ? saved.customer->phone.value_or(QString()) : QString();
         phone.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        if (phone.size() > 7) fire(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(saved));
+        if (phone.size() > 7) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(saved));
     }
     // Over another page (the user left the form, or opened one over it) nothing opens.
     if (onItsPage && AddJobSheetController::openPrintDialog) AddJobSheetController::openPrintDialog(saved);

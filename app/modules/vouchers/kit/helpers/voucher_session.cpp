@@ -1,11 +1,11 @@
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 
 #include "app/helpers/voucher_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 
-namespace kemora::voucher_series {
+namespace kemora::vouchers_kit {
 
 
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type) {
@@ -26,4 +26,4 @@ QString convertAmountToWords(double amount) {
     return voucherAmountInWords(amount, currency);
 }
 
-}  // namespace kemora::voucher_series
+}  // namespace kemora::vouchers_kit

@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 namespace PosHelpers {
 // Nothing without a phone, or when `isDirect` is false and the sale message switch is off. A chat
@@ -29,4 +29,4 @@ QCoro::Task<> sendLocalWhatsAppMessageAddJobSheet(JobSheetModel jobSheet);
 QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet);
 }  // namespace RepairHelpers
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

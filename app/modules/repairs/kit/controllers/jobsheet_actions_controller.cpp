@@ -1,7 +1,7 @@
-#include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -61,7 +61,7 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
     if (ok) {
         JobSheetModel changed = sheet;
         changed.status = statusController.text.value();
-        repairs::RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
+        repairs_kit::RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
         // The dialog closes only while it is still the one shown.
         if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown()) nav->back(true);
         snackbarV2(AlertType::success, QStringLiteral("Status Changed"));

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 
 #include "app/helpers/link_opener.h"
 #include "app/helpers/settings_helper.h"
@@ -12,7 +12,7 @@
 
 #include <QLoggingCategory>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -113,4 +113,4 @@ QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet) {
 
 }  // namespace RepairHelpers
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit
