@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -333,7 +333,7 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
     bar->setStyleSheet(QStringLiteral("#infoTopBar{border-bottom:1px solid %1;}").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(sales::backControl());
+    row->addWidget(backControl());
     auto* title = infoText(QStringLiteral("Product Info"), 17, 600);
     title->setObjectName(QStringLiteral("infoTitle"));
     row->addWidget(title);

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -186,7 +186,7 @@ QWidget* placeholderPage(const QString& name, bool withBack) {
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
-    if (withBack) bar->addWidget(sales::backControl());
+    if (withBack) bar->addWidget(backControl());
     bar->addWidget(new CustomText(name, {.size = 16, .weight = 500}));
     bar->addStretch(1);
     column->addLayout(bar);

@@ -7,7 +7,7 @@
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -5,7 +5,7 @@
 #include "app/modules/purchases/add_expense/views/add_expense_view.h"
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/administration/users/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -53,7 +53,7 @@ QWidget* largeView(bool topLevel) {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl());
+    if (topLevel) bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Expenses"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
     // Nothing lists expenses yet: the refresh has nothing to ask.

@@ -9,7 +9,7 @@
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -276,7 +276,7 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = new CustomText(texts.title, {.size = 16, .weight = 500});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
@@ -307,7 +307,7 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = new CustomText(m_texts.title, {.size = 16});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title, 1);

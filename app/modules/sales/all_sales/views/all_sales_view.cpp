@@ -10,6 +10,7 @@
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -388,7 +389,7 @@ AllSalesLargeScreenView::AllSalesLargeScreenView(QWidget* parent) : QWidget(pare
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 18, .weight = 600}));
     bar->addStretch(1);
     auto* profit = new CustomToggleButtonV2(controller->showProfit(), [c](bool on) { if (c) c->setShowProfit(on); },
@@ -409,7 +410,7 @@ AllSalesSmallScreenView::AllSalesSmallScreenView(QWidget* parent) : QWidget(pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 17, .weight = 600}), 1);
     addRefreshAndFilter(bar, true, [c] { if (c) c->getSales(); }, [c] { if (c) c->openFilterMenuHandler(); });
     column->addLayout(bar);

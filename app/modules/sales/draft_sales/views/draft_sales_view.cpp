@@ -3,7 +3,7 @@
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/platform/registry.h"
@@ -111,7 +111,7 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
     column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl());
+    if (topLevel) bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Drafts"), {.size = mobile ? 17.0 : 18.0, .weight = 600}), 1);
     QPointer<DraftSalesController> c(m_c);
     addRefreshAndFilter(bar, mobile, [c] { if (c) c->refresh(); }, [c] { if (c) c->openFilterMenuHandler(); });

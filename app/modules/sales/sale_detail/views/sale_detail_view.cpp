@@ -8,7 +8,7 @@
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -5,7 +5,7 @@
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
 #include "app/platform/registry.h"
@@ -136,7 +136,7 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
     column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl(this));
+    if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Sale Returns"), {.size = 18, .weight = 600}, this), 1);
     QPointer<SaleReturnsController> c(m_c);
     addRefreshAndFilter(bar, mobile, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);

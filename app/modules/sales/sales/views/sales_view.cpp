@@ -1,6 +1,7 @@
 #include "app/modules/sales/sales/views/sales_view.h"
 
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
@@ -56,12 +57,6 @@ void whatsappNow(const SaleModel& sale) {
 QWidget* barTitle(const QString& text, QWidget* parent) { return new CustomText(text, {.size = 18, .weight = 600}, parent); }
 
 }  // namespace
-
-QWidget* backControl(QWidget* parent) {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { guardedBack(); }, {}, parent);
-    back->setObjectName(QStringLiteral("backButton"));
-    return back;
-}
 
 namespace {
 

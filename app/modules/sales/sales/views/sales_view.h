@@ -56,8 +56,6 @@ private:
 void openSalesFilter(SalesController* c);
 // What a sale card's controls and menus do.
 SaleCardActions saleCardActions(SalesController* c, const SaleModel& sale, bool mobile);
-// The back control of a page above the shell.
-QWidget* backControl(QWidget* parent = nullptr);
 // The pager of a card list, from the controller's figures.
 QWidget* salesPager(SalesController* c);
 // The entries of the large card's menu and the small card's sheet, in order.
