@@ -5,7 +5,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
@@ -178,7 +178,7 @@ void installSessionControllers() {
         if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
-    purchases_kit::newAccountDialog = add_new_account::addAccountDialog;
+    purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
     using shell_kit::StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));

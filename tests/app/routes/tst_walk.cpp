@@ -17,7 +17,7 @@
 #include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/accounts/accounts/widgets/account_card.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
@@ -1187,9 +1187,9 @@ class TestWalk : public QObject {
                                   if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
                                       n->navigateTo(QStringLiteral("/accounts"));
                                   DataGrid* grid = nullptr;
-                                  accounts::AccountCard* card = nullptr;
+                                  accounts_kit::AccountCard* card = nullptr;
                                   QTRY_VERIFY([&] {
-                                      for (auto* c : window()->findChildren<accounts::AccountCard*>())
+                                      for (auto* c : window()->findChildren<accounts_kit::AccountCard*>())
                                           if (c->isVisible()) card = c;
                                       for (DataGrid* g : window()->findChildren<DataGrid*>())
                                           if (g->isVisible() && g->shown()->rowCount() > 0 && columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0) grid = g;

@@ -10,7 +10,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -41,7 +41,7 @@
 
 namespace tst_demo_books {
 
-using kemora::accounts::AccountListLarge;
+using kemora::accounts_kit::AccountListLarge;
 using kemora::layout::LayoutView;
 
 using namespace kemora;

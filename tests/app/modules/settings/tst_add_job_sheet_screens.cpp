@@ -5,7 +5,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/accounts/accounts/widgets/account_card.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
@@ -622,7 +622,7 @@ private Q_SLOTS:
         QVERIFY(sheet);
         QTRY_COMPARE(sheet->width(), 400);
         QTRY_VERIFY(sheet->height() >= 780);
-        auto* accountCard = found->findChild<accounts::AccountCard*>();
+        auto* accountCard = found->findChild<accounts_kit::AccountCard*>();
         QVERIFY(accountCard);
         QCOMPARE(accountCard->account().name.value_or(QString()), QStringLiteral("Meera Nair"));
         QTRY_VERIFY(accountCard->width() > 360);

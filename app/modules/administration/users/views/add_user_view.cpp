@@ -2,7 +2,7 @@
 // controller's state (so a failed save leaves everything in place).
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/modules/administration/users/views/users_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -25,6 +25,9 @@
 #include <QVBoxLayout>
 
 namespace kemora::users {
+
+using administration_kit::coverWhileLoading;
+using administration_kit::openSidePanel;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -161,7 +161,7 @@ void editVariationDialog(const ProductVariationModel& variation, std::function<v
         Registry& r = Registry::instance();
         if (r.isRegistered<EditVariationPriceController>()) r.remove<EditVariationPriceController>(true);
     };
-    const OwnerId id = users::openSidePanel(
+    const OwnerId id = administration_kit::openSidePanel(
         [controller, release]() -> QWidget* {
             if (!controller) return new QWidget;
             auto* frame = new SideDialogueWrapper(

@@ -7,7 +7,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -256,7 +256,7 @@ QCoro::Task<> askThenCancel(QPointer<AddStaffController> c) {
 void showAddStaffDialog(AddStaffController* c) {
     if (!c) return;
     QPointer<AddStaffController> controller(c);
-    const OwnerId id = users::openSidePanel(
+    const OwnerId id = administration_kit::openSidePanel(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
             const QString title = controller->isEdit() ? QStringLiteral("Edit Staff") : QStringLiteral("Add Staff");
@@ -279,7 +279,7 @@ void showAddStaffDialog(AddStaffController* c) {
                 }});
             frame->setObjectName(QStringLiteral("addStaffDialog"));
             frame->setAutoFillBackground(true);
-            users::coverWhileLoading(frame, controller->isUploading);
+            administration_kit::coverWhileLoading(frame, controller->isUploading);
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isSaving);
             return frame;
         },

@@ -6,7 +6,7 @@
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
 #include "app/widgets/leave_guard.h"
@@ -278,7 +278,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     addCustomer->setFocusPolicy(Qt::NoFocus);
     addCustomer->setFixedWidth(36);
     connect(addCustomer, &QPushButton::clicked, this, [cc] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
             if (cc) cc->handleCustomerSelecion(account);
         });
     });

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -134,7 +134,7 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
                                              .inputformatter = {&decimalOnly}});
     amount->setObjectName(QStringLiteral("expenseAmount"));
     second->addWidget(new FormChildWithTitle(QStringLiteral("Amount"), amount), 1);
-    auto* category = inventry::ExpenseCategoryDropDownSearch({.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode},
+    auto* category = catalogue_kit::ExpenseCategoryDropDownSearch({.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode},
                                                              [c](const ProductModel& p) {
                                                                  if (!c) return;
                                                                  // The picker offers catalogue entries: their id and name stand for the category.

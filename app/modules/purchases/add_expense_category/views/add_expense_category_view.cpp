@@ -1,7 +1,7 @@
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 
 #include "app/modules/purchases/add_expense_category/bindings/add_expense_category_binding.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -69,7 +69,7 @@ AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* pa
 
     auto* parentRow = new FormChildWithTitle(
         QStringLiteral("Parent Category"),
-        inventry::ExpenseCategoryDropDownSearch({.controller = &c->parentCategoryController},
+        catalogue_kit::ExpenseCategoryDropDownSearch({.controller = &c->parentCategoryController},
                                                 [c](const ProductModel& p) {
                                                     if (!c) return;
                                                     // The picker offers catalogue entries: their id and name stand for the category.

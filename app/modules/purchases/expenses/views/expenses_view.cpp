@@ -6,7 +6,7 @@
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -112,14 +112,14 @@ ExpensesView::ExpensesView(QWidget* parent, bool topLevel) : QWidget(parent) {
 }
 
 void openExpenseDialog() {
-    users::openSidePanel([]() -> QWidget* {
+    administration_kit::openSidePanel([]() -> QWidget* {
         if (narrowWindow()) return add_expense::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
         return new add_expense::AddExpenseLargeScreenView(false);
     }, false);
 }
 
 void openCategoryDialog() {
-    users::openSidePanel([]() -> QWidget* {
+    administration_kit::openSidePanel([]() -> QWidget* {
         if (narrowWindow()) return new add_expense_category::AddExpenseCategorySmallScreenView(true);
         return new add_expense_category::AddExpenseCategoryLargeScreenView;
     }, false);

@@ -1,8 +1,8 @@
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
 
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
-#include "app/modules/accounts/accounts/widgets/account_card.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
@@ -633,7 +633,7 @@ QWidget* addJobSheetView() {
         if (c) showCustomerSearch(c, root);
     });
     barButton(QStringLiteral("Add Customer"), IconKind::user, "intakeAddCustomer", [c] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
             if (c) c->setCustomer(account);
         });
     });
@@ -806,7 +806,7 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
                                          .arg(ThemeHelper::primaryColor().name()));
                 auto* inner = new QVBoxLayout(frame);
                 inner->setContentsMargins(1, 1, 1, 1);
-                auto* card = new accounts::AccountCard(a, {}, nullptr);
+                auto* card = new accounts_kit::AccountCard(a, {}, nullptr);
                 card->setAttribute(Qt::WA_TransparentForMouseEvents);
                 inner->addWidget(card);
                 frame->setFixedHeight(card->minimumHeight() + 2);
@@ -815,14 +815,14 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
                 menu->setAccessibleName(QStringLiteral("Menu"));
                 menu->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
                 menu->setCursor(Qt::PointingHandCursor);
-                QPointer<accounts::AccountCard> cardGuard(card);
+                QPointer<accounts_kit::AccountCard> cardGuard(card);
                 QObject::connect(menu, &QToolButton::clicked, menu, [cardGuard] {
                     if (cardGuard) cardGuard->openMenu();
                 });
                 struct Place : QObject {
-                    accounts::AccountCard* card;
+                    accounts_kit::AccountCard* card;
                     QToolButton* mark;
-                    Place(accounts::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
+                    Place(accounts_kit::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
                     bool eventFilter(QObject*, QEvent* e) override {
                         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
                             mark->setGeometry(card->menuMark().translated(card->pos()));

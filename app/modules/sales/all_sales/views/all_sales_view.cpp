@@ -4,7 +4,7 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
@@ -279,7 +279,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             auto* categories = new QVBoxLayout;
             categories->addWidget(pickerButton(QStringLiteral("Categories"), IconKind::folder,
                                                [c] {
-                                                   if (c) fire(inventry::showMultiCategoryFilter(&c->selectedCategories));
+                                                   if (c) fire(catalogue_kit::showMultiCategoryFilter(&c->selectedCategories));
                                                },
                                                "categoriesButton"),
                                   0, Qt::AlignLeft);

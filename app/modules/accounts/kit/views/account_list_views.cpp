@@ -1,8 +1,8 @@
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_list_base.h"
-#include "app/modules/accounts/accounts/widgets/account_card.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace kemora::accounts {
+namespace kemora::accounts_kit {
 
 namespace {
 
@@ -336,4 +336,4 @@ void AccountListMobile::showPage() {
     m_body->addWidget(scroll, 1);
 }
 
-}  // namespace kemora::accounts
+}  // namespace kemora::accounts_kit

@@ -1,8 +1,8 @@
-#include "app/modules/accounts/accounts/widgets/account_card.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_list_base.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace kemora::accounts {
+namespace kemora::accounts_kit {
 
 AccountCard::AccountCard(AccountModel account, std::function<void()> onDelete, AccountListBase* list, QWidget* parent)
     : QWidget(parent), m_account(std::move(account)), m_onDelete(std::move(onDelete)), m_list(list) {
@@ -107,4 +107,4 @@ void AccountCard::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace kemora::accounts
+}  // namespace kemora::accounts_kit

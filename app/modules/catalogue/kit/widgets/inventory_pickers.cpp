@@ -1,4 +1,4 @@
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace kemora::inventry {
+namespace kemora::catalogue_kit {
 
 PickerRow expenseCategoryRow(const ProductModel& p) {
     QString subtitle;
@@ -66,4 +66,4 @@ QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogC
     if (onClose) onClose(closed);
 }
 
-}  // namespace kemora::inventry
+}  // namespace kemora::catalogue_kit

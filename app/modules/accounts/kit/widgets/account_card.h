@@ -12,7 +12,7 @@ namespace kemora {
 class AccountListBase;
 }
 
-namespace kemora::accounts {
+namespace kemora::accounts_kit {
 
 class AccountCard : public QWidget {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     QPointer<AccountListBase> m_list;
 };
 
-}  // namespace kemora::accounts
+}  // namespace kemora::accounts_kit

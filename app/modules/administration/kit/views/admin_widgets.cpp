@@ -1,4 +1,4 @@
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 
 #include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/navigator.h"
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace kemora::users {
+namespace kemora::administration_kit {
 
 namespace {
 
@@ -52,4 +52,4 @@ QLabel* adminTitle(const QString& text, QWidget* parent) {
     return title;
 }
 
-}  // namespace kemora::users
+}  // namespace kemora::administration_kit

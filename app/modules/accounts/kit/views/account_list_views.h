@@ -19,7 +19,7 @@ class AccountListBase;
 class DataGrid;
 }  // namespace kemora
 
-namespace kemora::accounts {
+namespace kemora::accounts_kit {
 
 // The row menu of a list, by the account it was opened for.
 enum class RowMenu { accounts, parties, card };
@@ -77,4 +77,4 @@ private:
     QPointer<QWidget> m_content;
 };
 
-}  // namespace kemora::accounts
+}  // namespace kemora::accounts_kit

@@ -11,7 +11,7 @@
 class QLabel;
 class QWidget;
 
-namespace kemora::users {
+namespace kemora::administration_kit {
 
 // Opens `content` pinned to the right edge, as tall as the window and a third of its width (the
 // whole width below 768). `onClosed` runs once when it closes, however. Returns its entry, so that
@@ -24,4 +24,4 @@ void coverWhileLoading(QWidget* body, const Rx<bool>& busy);
 // A page title of the administration screens.
 QLabel* adminTitle(const QString& text, QWidget* parent);
 
-}  // namespace kemora::users
+}  // namespace kemora::administration_kit

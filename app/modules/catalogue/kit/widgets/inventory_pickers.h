@@ -6,7 +6,7 @@
 #include "app/widgets/multi_select.h"
 #include "app/widgets/search_picker/search_picker.h"
 
-namespace kemora::inventry {
+namespace kemora::catalogue_kit {
 
 // The products of InventryController's search, which each typed text starts (250 ms after the
 // last key); every product of the latest answer is offered as it came.
@@ -19,4 +19,4 @@ PickerRow expenseCategoryRow(const ProductModel& product);
 // The product categories of InventryController; on a large window a click outside closes it.
 QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogClosed onClose = {});
 
-}  // namespace kemora::inventry
+}  // namespace kemora::catalogue_kit

@@ -1,4 +1,4 @@
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
@@ -6,7 +6,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-namespace kemora::voucher_series {
+namespace kemora::vouchers_kit {
 
 QList<VoucherSeriesModel> getVoucherSeriesList(const QString& type) {
     QList<VoucherSeriesModel> ofType;
@@ -52,4 +52,4 @@ QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, Tic
     if (onClose) onClose(closed);
 }
 
-}  // namespace kemora::voucher_series
+}  // namespace kemora::vouchers_kit

@@ -1,4 +1,4 @@
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
@@ -29,7 +29,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::add_new_account {
+namespace kemora::accounts_kit {
 
 namespace {
 
@@ -227,4 +227,4 @@ void addAccountDialog(const QString& type, std::function<void(const AccountModel
     }(nav, self, std::move(onSaved)));
 }
 
-}  // namespace kemora::add_new_account
+}  // namespace kemora::accounts_kit

@@ -10,7 +10,7 @@ namespace kemora {
 class AddNewAccountController;
 }
 
-namespace kemora::add_new_account {
+namespace kemora::accounts_kit {
 
 class AddNewAccountView : public QWidget {
     Q_OBJECT
@@ -30,4 +30,4 @@ public:
 // the saved account.
 void addAccountDialog(const QString& type, std::function<void(const AccountModel&)> onSaved = {});
 
-}  // namespace kemora::add_new_account
+}  // namespace kemora::accounts_kit
