@@ -8,7 +8,7 @@
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/views/sale_detail_view.h"
 #include "app/modules/sales/sale_detail/widgets/tax_summary_table.h"
@@ -845,7 +845,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         installation::setInvoiceWebUrl(address);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        print_invoice::PosHelpers::copyInvoiceUrl(uId);
+        shell_kit::PosHelpers::copyInvoiceUrl(uId);
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("before") : copied);
         QCOMPARE(toasts.messages(), copied.isEmpty() ? QStringList{} : QStringList{"Invoice URL copied to clipboard"});
     }

@@ -9,7 +9,7 @@
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
@@ -152,10 +152,10 @@ private Q_SLOTS:
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<print_invoice::TemplateChoiceDialog>(window));
+        QTRY_VERIFY(test::shown<shell_kit::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<print_invoice::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!test::shown<print_invoice::TemplateChoiceDialog>(window));
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<shell_kit::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<shell_kit::TemplateChoiceDialog>(window));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         // Back to the shell and its cards.
         QVERIFY(app.navigator()->goBack());

@@ -3,7 +3,7 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
@@ -122,7 +122,7 @@ void runDetailAction(PurchaseDetailController* c, const QString& label) {
     } else if (label == QLatin1String("Purchase Return")) {
         SaleActions::openRoute(QStringLiteral("/add-purchase-return"), QVariantList{QStringLiteral("/add-purchase-return"), false, json});
     } else if (label == QLatin1String("Print/Share")) {
-        print_invoice::printPurchasePdfHandler(doc);
+        shell_kit::printPurchasePdfHandler(doc);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
         purchases::openPrintPurchasePdf80(doc);
     } else if (label == QLatin1String("Export to PDF")) {

@@ -4,7 +4,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
@@ -141,7 +141,7 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
         if (c) reloadLater(c, arguments);
         SaleActions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
     } else if (label == QLatin1String("Print/Share")) {
-        print_invoice::printPurchasePdfHandler(p);
+        shell_kit::printPurchasePdfHandler(p);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
         openPrintPurchasePdf80(p);
     }

@@ -5,7 +5,7 @@
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
@@ -128,9 +128,9 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
     auto* refresh = new RefreshButton([g] { reloadOf(g); }, false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) print_invoice::printJobSheetLabelHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) shell_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
                              false, QStringLiteral("labelAction")));
-    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) print_invoice::printJobCardPdfHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) shell_kit::printJobCardPdfHandler(g->jobSheet.value()); },
                              false, QStringLiteral("printAction")));
     bar->addWidget(barButton(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, false, QStringLiteral("editAction")));
     bar->addWidget(barButton(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, false); }, invoiced,
@@ -639,7 +639,7 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
         snackbarV2(AlertType::error, repairs::PrintJobSheet::noTemplateMessage());
         co_return false;
     }
-    const auto result = co_await print_invoice::getTemplateData(*templ, std::move(jobSheet));
+    const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));
     if (!result.ok()) co_return false;
     if (sendToReportPrinters) {
         sendToReportPrinters(QByteArray(), result.bytes);

@@ -6,7 +6,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
@@ -167,7 +167,7 @@ void runRowAction(AllSalesController* c, const SaleModel& sale, const QString& l
     if (label == QLatin1String("View")) c->openSale(sale.id.value_or(QString()));
     else if (label == QLatin1String("Edit")) SaleActions::editSale(QStringLiteral("/pos"), sale, c);
     else if (label == QLatin1String("Edit (POS)")) SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
-    else if (label == QLatin1String("Print Invoice")) print_invoice::PosHelpers::showPrintDialogue(sale);
+    else if (label == QLatin1String("Print Invoice")) shell_kit::PosHelpers::showPrintDialogue(sale);
     else if (label == QLatin1String("Sale Return")) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     else if (label == QLatin1String("Delete")) c->deleteSaleHandler(sale);
     else if (label == QLatin1String("Preview PDF")) fire(printer(c)->previewInvoice(sale, [] {}));

@@ -2,7 +2,7 @@
 
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/sales/widgets/sale_card.h"
@@ -41,7 +41,7 @@ sales::SaleCardActions draftActions(DraftSalesController* controller, const Sale
     auto print = [c, draft] {
         if (c) fire(printer(c)->printInvoice(draft));
     };
-    auto printDialog = [draft] { print_invoice::PosHelpers::showPrintDialogue(draft); };
+    auto printDialog = [draft] { shell_kit::PosHelpers::showPrintDialogue(draft); };
     auto edit = [c, draft] {
         if (c) c->openDraft(draft);
     };
@@ -51,7 +51,7 @@ sales::SaleCardActions draftActions(DraftSalesController* controller, const Sale
     auto preview = [c, draft] {
         if (c) fire(printer(c)->previewInvoice(draft));
     };
-    auto savePdf = [draft] { fire(print_invoice::PosHelpers::sharePdfHandler(draft, QString(), true)); };
+    auto savePdf = [draft] { fire(shell_kit::PosHelpers::sharePdfHandler(draft, QString(), true)); };
     sales::SaleCardActions a;
     a.print = print;
     a.printLong = printDialog;

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/back_control.h"
@@ -49,15 +49,15 @@ sales::SaleCardActions returnCardActions(SaleReturnsController* controller, cons
     auto printNow = [c, sale] {
         if (c) fire(returnPrinter(c)->printInvoice(sale));
     };
-    auto printDialog = [sale] { print_invoice::PosHelpers::showPrintDialogue(sale); };
+    auto printDialog = [sale] { shell_kit::PosHelpers::showPrintDialogue(sale); };
     auto edit = [c, sale] {
         if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
     };
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto share = [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString())); };
-    auto download = [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
+    auto share = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); };
+    auto download = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
     const QList<std::function<void()>> actions = {view, printDialog, edit, remove, share, download};
     sales::SaleCardActions a;
     a.view = view;

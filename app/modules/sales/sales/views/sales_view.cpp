@@ -3,7 +3,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
@@ -84,7 +84,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto printDialog = [sale] { print_invoice::PosHelpers::showPrintDialogue(sale); };
+    auto printDialog = [sale] { shell_kit::PosHelpers::showPrintDialogue(sale); };
     auto newReturn = [c, sale] {
         if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     };
@@ -109,7 +109,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
                 if (c) previewNow(sale, c);
             },
             [sale] { whatsappNow(sale); },
-            [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); }};
+            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); }};
         a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions); };
     } else {
         const QList<std::function<void()>> actions = {
@@ -118,11 +118,11 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             printDialog,
             newReturn,
             remove,
-            [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString())); },
+            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); },
             [c, sale] {
                 if (c) previewNow(sale, c);
             },
-            [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); },
+            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); },
             [sale] { whatsappNow(sale); }};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {

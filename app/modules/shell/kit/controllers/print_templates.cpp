@@ -1,4 +1,4 @@
-#include "app/modules/sales/print_invoice/controllers/print_templates.h"
+#include "app/modules/shell/kit/controllers/print_templates.h"
 
 #include "app/modules/shell/kit/controllers/template_list_sync.h"
 #include "app/session/session_state.h"

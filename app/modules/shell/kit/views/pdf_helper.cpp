@@ -1,11 +1,11 @@
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 
 #include "app/helpers/filename_santizer.h"
 #include "app/session/default_templates.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/template_helper/get_template.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/controllers/print_templates.h"
+#include "app/modules/shell/kit/controllers/print_templates.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -23,7 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::print_invoice {
+namespace kemora::shell_kit {
 
 namespace {
 
@@ -385,4 +385,4 @@ void printJobSheetLabelHandler(const JobSheetModel& jobSheet) {
     showPdfPrintDialogOf(TemplateTypes::JobSheetLabel, [jobSheet] { return jobSheetLabelJob(jobSheet); });
 }
 
-}  // namespace kemora::print_invoice
+}  // namespace kemora::shell_kit

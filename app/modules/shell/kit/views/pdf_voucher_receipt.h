@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace kemora::print_invoice {
+namespace kemora::shell_kit {
 
 // What the receipt takes of the session.
 struct VoucherReceiptSession {
@@ -52,4 +52,4 @@ private:
 // Pushes the receipt for the voucher on the program's navigator.
 void openVoucherReceipt(const VoucherModel& voucher);
 
-}  // namespace kemora::print_invoice
+}  // namespace kemora::shell_kit

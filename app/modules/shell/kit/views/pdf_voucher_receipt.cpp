@@ -1,4 +1,4 @@
-#include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/pdf/pdf_document.h"
@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::print_invoice {
+namespace kemora::shell_kit {
 
 namespace voucher_receipt {
 
@@ -219,4 +219,4 @@ void openVoucherReceipt(const VoucherModel& voucher) {
     Q_UNUSED(task);
 }
 
-}  // namespace kemora::print_invoice
+}  // namespace kemora::shell_kit

@@ -1,4 +1,4 @@
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 
 #include "app/helpers/filename_santizer.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
@@ -13,7 +13,7 @@
 
 #include <QPointer>
 
-namespace kemora::print_invoice::PosHelpers {
+namespace kemora::shell_kit::PosHelpers {
 
 QStringList saleSubTypes(const SaleModel& sale) {
     QStringList out{QString()};
@@ -108,4 +108,4 @@ void copyInvoiceUrl(const QString& uId) {
     copyToClipboard(url, QStringLiteral("Invoice URL copied to clipboard"));
 }
 
-}  // namespace kemora::print_invoice::PosHelpers
+}  // namespace kemora::shell_kit::PosHelpers

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 
 #include <QCoro/QCoroTask>
 
-namespace kemora::print_invoice::PosHelpers {
+namespace kemora::shell_kit::PosHelpers {
 
 // "" always; "Credit Note" for a return; "Quotation"; "Draft" or "Final" for a sale.
 QStringList saleSubTypes(const SaleModel& sale);
@@ -28,4 +28,4 @@ QString invoiceUrl(const QString& uId);
 // Puts that address on the clipboard ("Invoice URL copied to clipboard"); nothing without an address.
 void copyInvoiceUrl(const QString& uId);
 
-}  // namespace kemora::print_invoice::PosHelpers
+}  // namespace kemora::shell_kit::PosHelpers

@@ -20,7 +20,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace kemora::print_invoice {
+namespace kemora::shell_kit {
 
 using Selection = std::shared_ptr<QList<TemplateModel>>;
 
@@ -105,4 +105,4 @@ PdfPrintJob jobSheetLabelJob(const JobSheetModel& jobSheet);
 // "‹business›" of the session, "Kemora" when it has none.
 QString businessNameForFiles();
 
-}  // namespace kemora::print_invoice
+}  // namespace kemora::shell_kit
