@@ -22,6 +22,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/round_picture.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,20 +37,6 @@
 namespace kemora::hrm_landing {
 
 namespace {
-
-QPixmap roundPicture(const QString& path, int diameter) {
-    const QPixmap source(path);
-    QPixmap out(diameter, diameter);
-    out.fill(Qt::transparent);
-    if (source.isNull()) return out;
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addEllipse(0, 0, diameter, diameter);
-    p.setClipPath(clip);
-    p.drawPixmap(0, 0, source.scaled(diameter, diameter, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-    return out;
-}
 
 // The dashed box: the stored photo with "Clear", a picked one with "Upload", or "Select a file to upload".
 class PhotoBox : public QFrame {
