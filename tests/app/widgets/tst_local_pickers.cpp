@@ -4,7 +4,7 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/widgets/table_picker.h"
 #include "app/platform/http_overrides.h"
@@ -34,8 +34,8 @@
 namespace tst_local_pickers {
 using kemora::catalogue_kit::ExpenseCategoryDropDownSearch;
 using kemora::catalogue_kit::expenseCategoryRow;
-using kemora::price_groups::PriceGroupDropdownSearch;
-using kemora::price_groups::PriceGroupPickerOptions;
+using kemora::catalogue_kit::PriceGroupDropdownSearch;
+using kemora::catalogue_kit::PriceGroupPickerOptions;
 using kemora::tables::TableDropDownSearch;
 using namespace kemora;
 

@@ -18,7 +18,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -271,8 +271,8 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(QStringList, badges);
         const SaleModel s = sale(json);
-        QCOMPARE(sales::saleAmountText(s, QString::fromUtf8("₹")), amount);
-        QCOMPARE(sales::saleCardBadges(s, true), badges);
+        QCOMPARE(sales_kit::saleAmountText(s, QString::fromUtf8("₹")), amount);
+        QCOMPARE(sales_kit::saleCardBadges(s, true), badges);
     }
 
     // ---- latest answer only ---------------------------------------------------------------------

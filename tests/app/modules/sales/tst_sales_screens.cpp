@@ -14,7 +14,7 @@
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -45,7 +45,7 @@ namespace tst_sales_screens {
 using kemora::all_sales::AllSalesView;
 using kemora::layout::LayoutView;
 using kemora::LazyCardGrid;
-using kemora::sales::SaleCard;
+using kemora::sales_kit::SaleCard;
 
 using namespace kemora;
 using namespace kemora::test;

@@ -11,7 +11,7 @@
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/form_fields.h"
@@ -589,7 +589,7 @@ private Q_SLOTS:
             QTRY_VERIFY(holder->width() < size.width());
             // A line's choices take three quarters of a narrow window: one line to a row.
             const int columns =
-                AddJobSheetController::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(size.width()), 15);
+                AddJobSheetController::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(size.width()), 15);
             QCOMPARE(columns, 1);
             QTRY_COMPARE(shownAll(page, QStringLiteral("intakeCheckLine")).size(), 3);
             QTRY_COMPARE(columnsShown(), columns);

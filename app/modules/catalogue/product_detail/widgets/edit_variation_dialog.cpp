@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_detail/widgets/edit_variation_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
@@ -117,7 +117,7 @@ QWidget* editorBody(EditVariationPriceController* c) {
     column->addWidget(new CustomText(QStringLiteral("Add Price Group Wise Sale Price For Customers"), {.size = 11}));
     auto* add = new QHBoxLayout;
     QPointer<EditVariationPriceController> self(c);
-    auto* picker = price_groups::PriceGroupDropdownSearch({.controller = &c->priceGroupSearchController, .nextFocusNode = &c->amountFocusNode},
+    auto* picker = catalogue_kit::PriceGroupDropdownSearch({.controller = &c->priceGroupSearchController, .nextFocusNode = &c->amountFocusNode},
                                                           [self](const PriceGroupModel& g) {
                                                               if (self) self->choosePriceGroup(g);
                                                           });

@@ -8,7 +8,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/registry.h"
@@ -210,7 +210,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
             r.lazyPut<PriceGroupsController>(Scope::Session);
         r.find<PriceGroupsController>();
         QPointer<PosController> c(m_c);
-        auto* group = price_groups::PriceGroupDropdownSearch(
+        auto* group = catalogue_kit::PriceGroupDropdownSearch(
             {.controller = &m_c->priceGroupSearchController, .focusNode = &m_c->priceGroupFocusNode},
             [c](const PriceGroupModel& g) {
                 if (c) c->selectedPriceGroup.set(g);

@@ -9,7 +9,7 @@
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -246,7 +246,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
         // The small form's lines flow into as many columns as its width holds.
         const int windowWidth = holder->window() ? holder->window()->width() : 1366;
-        const int columns = small ? Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(windowWidth), 15)
+        const int columns = small ? Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(windowWidth), 15)
                                   : Ctl::getGridCount(windowWidth);
         self->setProperty("columns", columns);
         const int target = Ctl::checkListHeight(static_cast<int>(lines.size()), columns, small ? 86 : 125);
@@ -267,7 +267,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
         for (int i = 0; i < columns; ++i) g->setColumnStretch(i, 1);
         for (int i = 0; i < lines.size(); ++i) {
             const QString title = lines.at(i).title.value_or(small ? QStringLiteral("N/A") : QString());
-            auto* line = new repairs::CheckLineWidget(title, i, lines.at(i).value, [guard](int index, repairs::CheckLineWidget::Value v) {
+            auto* line = new repairs_kit::CheckLineWidget(title, i, lines.at(i).value, [guard](int index, repairs_kit::CheckLineWidget::Value v) {
                 if (guard) guard->setCheckAnswer(index, v);
             });
             line->setObjectName(QStringLiteral("intakeCheckLine"));
@@ -288,7 +288,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
             bool eventFilter(QObject* o, QEvent* e) override {
                 auto* holder = static_cast<QWidget*>(o);
                 if (e->type() == QEvent::Resize &&
-                    Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
+                    Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
                         box->property("columns").toInt())
                     box->rebuild();
                 return false;

@@ -13,7 +13,7 @@
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -163,7 +163,7 @@ void openSmallMenu(RepairDetailsController* c) {
             b->setObjectName(name);
             rows << b;
         };
-        row(QStringLiteral("Preview PDF"), IconKind::eye, [g] { if (g) repairs::openPrintJobSheet(g->jobSheet.value()); }, QStringLiteral("menuPreview"));
+        row(QStringLiteral("Preview PDF"), IconKind::eye, [g] { if (g) repairs_kit::openPrintJobSheet(g->jobSheet.value()); }, QStringLiteral("menuPreview"));
         row(QStringLiteral("Print"), IconKind::print, [g] { if (g) fire(printJobSheetDirect(g->jobSheet.value())); }, QStringLiteral("menuPrint"));
         row(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, QStringLiteral("menuEdit"));
         row(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, true); }, QStringLiteral("menuAddSpares"));
@@ -636,7 +636,7 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
     const SessionState* session = SessionState::current();
     const std::optional<TemplateModel> templ = session ? getDefaultTemplateHelper(*session, QStringLiteral("JobSheet")) : std::nullopt;
     if (!templ) {
-        snackbarV2(AlertType::error, repairs::PrintJobSheet::noTemplateMessage());
+        snackbarV2(AlertType::error, repairs_kit::PrintJobSheet::noTemplateMessage());
         co_return false;
     }
     const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));

@@ -7,7 +7,7 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -42,7 +42,7 @@ PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
 
 QWidget* returnsPager(SaleReturnsController* controller) { return listPager(controller, QStringLiteral("returnsPager")); }
 
-sales::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
+sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SaleReturnsController> c(controller);
     const QString id = sale.id.value_or(QString());
     auto view = [id] { SaleActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
@@ -59,7 +59,7 @@ sales::SaleCardActions returnCardActions(SaleReturnsController* controller, cons
     auto share = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); };
     auto download = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
     const QList<std::function<void()>> actions = {view, printDialog, edit, remove, share, download};
-    sales::SaleCardActions a;
+    sales_kit::SaleCardActions a;
     a.view = view;
     a.print = printNow;
     a.printLong = printDialog;
@@ -161,12 +161,12 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
 
 void SaleReturnsScreen::showBody() {
     kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
-        const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
-        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
+        const sales_kit::SaleCardKind kind = m_mobile ? sales_kit::SaleCardKind::returnMobile : sales_kit::SaleCardKind::returnLarge;
+        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales_kit::SaleCard::heightOf(kind), 10);
         cards->setObjectName(QStringLiteral("returnCards"));
         QPointer<SaleReturnsController> c(m_c);
         const bool mobile = m_mobile;
-        sales::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
+        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
         cards->setFooter(returnsPager(m_c));
         return cards;
     });

@@ -8,7 +8,7 @@
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -28,6 +28,10 @@
 #include <QVBoxLayout>
 
 namespace kemora::sales {
+
+using sales_kit::SaleCard;
+using sales_kit::SaleCardKind;
+using sales_kit::setSaleCards;
 
 namespace {
 

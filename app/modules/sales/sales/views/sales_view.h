@@ -4,6 +4,7 @@
 
 #include "app/data/models/sale_model.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,7 @@ class SalesController;
 
 namespace kemora::sales {
 
-struct SaleCardActions;
+using sales_kit::SaleCardActions;
 
 class SalesView : public QWidget {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-namespace kemora::price_groups {
+namespace kemora::catalogue_kit {
 
 SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
                                                         std::function<void(const PriceGroupModel&)> onSelected,
@@ -33,4 +33,4 @@ SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
     return new SearchPicker<PriceGroupModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
-}  // namespace kemora::price_groups
+}  // namespace kemora::catalogue_kit

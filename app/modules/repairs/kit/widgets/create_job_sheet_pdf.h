@@ -14,7 +14,7 @@ namespace kemora {
 class SessionState;
 }
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 // What the header prints of the business and its current location; missing parts are empty texts.
 struct JobSheetPdfHeader {
@@ -48,4 +48,4 @@ std::unique_ptr<pdf::Table> getJobSheetTable(const QList<job_sheet_model::JobShe
 
 }  // namespace CreateJobSheetPdf
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

@@ -1,4 +1,4 @@
-#include "app/modules/manufacturing/bom/widgets/manufacturing_list.h"
+#include "app/modules/manufacturing/kit/widgets/manufacturing_list.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
@@ -29,7 +29,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::bom {
+namespace kemora::manufacturing_kit {
 
 namespace {
 
@@ -211,4 +211,4 @@ QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList
     return card;
 }
 
-}  // namespace kemora::bom
+}  // namespace kemora::manufacturing_kit

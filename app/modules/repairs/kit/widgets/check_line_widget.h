@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 class CheckLineWidget : public QWidget {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     QList<QWidget*> m_boxes;
 };
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repairs/widgets/create_job_sheet_pdf.h"
+#include "app/modules/repairs/kit/widgets/create_job_sheet_pdf.h"
 
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/pdf/pdf_codes.h"
@@ -9,7 +9,7 @@
 
 #include <QLocale>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 using job_sheet_model::JobSheetBundleModel;
 using job_sheet_model::JobSheetModel;
@@ -231,4 +231,4 @@ Result generatePdf(const JobSheetBundleModel& bundle, const JobSheetPdfHeader& h
 
 }  // namespace CreateJobSheetPdf
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

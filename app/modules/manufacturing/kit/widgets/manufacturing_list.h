@@ -17,7 +17,7 @@ template <class T>
 class Rx;
 }  // namespace kemora
 
-namespace kemora::bom {
+namespace kemora::manufacturing_kit {
 
 using RowAction = std::pair<QString, std::function<void()>>;
 
@@ -49,4 +49,4 @@ QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loa
 // A card of "Label: value" lines with the "Actions" bar under them, whose sheet offers `actions`.
 QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions, const QString& objectName);
 
-}  // namespace kemora::bom
+}  // namespace kemora::manufacturing_kit

@@ -1,4 +1,4 @@
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::sales {
+namespace kemora::sales_kit {
 
 namespace {
 
@@ -197,4 +197,4 @@ void setSaleCards(LazyCardGrid* cards, const QObject* owner, const RxList<SaleMo
     });
 }
 
-}  // namespace kemora::sales
+}  // namespace kemora::sales_kit

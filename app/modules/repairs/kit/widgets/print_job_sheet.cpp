@@ -1,7 +1,7 @@
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/repairs/repairs/widgets/create_job_sheet_pdf.h"
+#include "app/modules/repairs/kit/widgets/create_job_sheet_pdf.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/default_templates.h"
@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -159,4 +159,4 @@ void openPrintJobSheet(const JobSheetModel& jobSheet) {
     }
 }
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -107,4 +107,4 @@ void CheckLineWidget::sizeBoxes() {
     for (QWidget* box : std::as_const(m_boxes)) box->setFixedSize(size);
 }
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

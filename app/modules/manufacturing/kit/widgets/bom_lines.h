@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace kemora::bom {
+namespace kemora::manufacturing_kit {
 
 struct BomLinesOptions {
     std::function<void(int index)> onRemove;  // a round remove button a line (the form)
@@ -22,4 +22,4 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
 // The cells of the table's columns a row is made of (the form's entry row uses them too).
 inline const QList<int> kBomLineStretch{1, 2, 4, 2, 2, 2};
 
-}  // namespace kemora::bom
+}  // namespace kemora::manufacturing_kit

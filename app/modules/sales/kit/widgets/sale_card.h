@@ -14,7 +14,7 @@ class RxList;
 class LazyCardGrid;
 }
 
-namespace kemora::sales {
+namespace kemora::sales_kit {
 
 // " ₹123.40" for a paid sale; " ₹18.00 of  ₹118.00" otherwise (two blanks after "of").
 QString saleAmountText(const SaleModel& sale, const QString& symbol);
@@ -52,4 +52,4 @@ protected:
 void setSaleCards(LazyCardGrid* cards, const QObject* owner, const RxList<SaleModel>& sales, SaleCardKind kind,
                   std::function<SaleCardActions(const SaleModel&)> actions);
 
-}  // namespace kemora::sales
+}  // namespace kemora::sales_kit

@@ -1,4 +1,4 @@
-#include "app/modules/manufacturing/bom/widgets/bom_lines.h"
+#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace kemora::bom {
+namespace kemora::manufacturing_kit {
 
 namespace {
 
@@ -113,4 +113,4 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
     return box;
 }
 
-}  // namespace kemora::bom
+}  // namespace kemora::manufacturing_kit

@@ -4,7 +4,7 @@
 #include "app/data/models/price_group_model.h"
 #include "app/widgets/search_picker/search_picker.h"
 
-namespace kemora::price_groups {
+namespace kemora::catalogue_kit {
 
 struct PriceGroupPickerOptions {
     std::optional<QColor> fillColor;
@@ -18,4 +18,4 @@ SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
                                                         std::function<void(const PriceGroupModel&)> onSelected,
                                                         PriceGroupPickerOptions options = {}, QWidget* parent = nullptr);
 
-}  // namespace kemora::price_groups
+}  // namespace kemora::catalogue_kit

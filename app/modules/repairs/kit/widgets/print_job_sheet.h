@@ -13,7 +13,7 @@ namespace kemora {
 class PdfPreviewCommon;
 }
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 class PrintJobSheet : public QWidget {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
 // Pushes the preview of a job sheet over the current page (the desk controller's preview hook).
 void openPrintJobSheet(const JobSheetModel& jobSheet);
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit
