@@ -4,18 +4,21 @@
 #include "app/routes/session_controllers.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/cart_hooks.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
@@ -25,14 +28,19 @@
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+
+#include <QPointer>
 
 namespace kemora {
 
@@ -49,11 +57,87 @@ std::function<void()> reloadWhenRegistered(Fn fn) {
     };
 }
 
+// Watches a list or flag of a registered controller (building it if it was registered lazily); nothing
+// when it is not registered.
+template <class T, class Pick>
+ShellHooks::Watch watchWhenRegistered(Pick pick) {
+    return [pick](QObject* context, std::function<void()> changed) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<T>()) return;
+        if (T* c = r.find<T>()) pick(c).subscribe(context, std::move(changed));
+    };
+}
+
+// What the shell's layout and dashboard read of the catalogue's, the sales' and the accounts' controllers.
+void installShellHooks() {
+    ShellHooks& hooks = ShellHooks::installed;
+    hooks.watchProductsDeleting = watchWhenRegistered<InventryController>([](InventryController* c) -> auto& { return c->isDeleting; });
+    hooks.productsDeleting = [] {
+        Registry& r = Registry::instance();
+        if (!r.isBuilt<InventryController>()) return false;
+        const InventryController* c = r.find<InventryController>();
+        return c && c->isDeleting.value();
+    };
+    hooks.loadProducts = [] { lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); }); };
+    hooks.productListPage = [](QWidget* parent) -> QWidget* { return new inventry::InventryView(parent); };
+    hooks.watchSales = watchWhenRegistered<SalesController>([](SalesController* c) -> auto& { return c->sales; });
+    hooks.sales = [] {
+        Registry& r = Registry::instance();
+        if (!r.isBuilt<SalesController>()) return QList<SaleModel>{};
+        const SalesController* c = r.find<SalesController>();
+        return c ? c->sales.value() : QList<SaleModel>{};
+    };
+    hooks.watchPaymentAccounts = watchWhenRegistered<AccountsController>([](AccountsController* c) -> auto& { return c->paymentAccounts; });
+    hooks.paymentAccountsBalance = [](const QString& type) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<AccountsController>()) return 0.0;
+        const AccountsController* c = r.find<AccountsController>();
+        return c ? c->paymentAccountsBalance(type) : 0.0;
+    };
+}
+
+// What the catalogue's product page does with the point of sale's cart.
+void installCartHooks() {
+    CartHooks& hooks = CartHooks::installed;
+    hooks.canSell = cartCanSell;
+    hooks.add = [](const ProductModel& product, const ProductVariationModel& line) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CartController>()) return false;
+        r.find<CartController>()->addProductHandler(product, line);
+        return true;
+    };
+    hooks.followCount = [](QObject* context, std::function<void(int)> changed) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<CartController>()) return false;
+        CartController* cart = r.find<CartController>();
+        cart->cartCount.subscribe(context, [cart, changed] { changed(cart->getCartCount()); });
+        changed(cart->getCartCount());
+        return true;
+    };
+}
+
+// The gallery's kitchen-ticket samples: the tickets on show; an order list just made is loading its
+// first page, and that one is awaited.
+QCoro::Task<std::optional<QList<KotModel>>> galleryKotSamples() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>();
+    OrdersController* c = r.find<OrdersController>();
+    if (!c) co_return std::nullopt;
+    QPointer<OrdersController> orders(c);
+    if (!c->isKotLoading()) c->kotFilterHandle(c->selectedKotTab());
+    if (c->isKotLoading()) co_await c->nextKotLoadEnded(InvoiceGalleryController::sampleLoadCapMs);
+    if (!orders) co_return std::nullopt;
+    co_return orders->kots.value();
+}
+
 }  // namespace
 
 // The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
 // line of the start-up checklist loads again.
 void installSessionControllers() {
+    installShellHooks();
+    installCartHooks();
+    InvoiceGalleryController::kotSamples = galleryKotSamples;
     UserstateController::sessionControllers = {
         .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
         .backOffice =
@@ -100,7 +184,7 @@ void installSessionControllers() {
         return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value() : QList<CategoryModel>{};
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
-    purchases_kit::newAccountDialog = add_new_account::addAccountDialog;
+    purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
     using shell_kit::StartupHelper;
     StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));

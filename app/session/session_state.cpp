@@ -69,4 +69,14 @@ void SessionState::setDeafultLocation() {
 
 QString SessionState::sessionLocationId() const { return selectedLocation.value().id.value_or(QString()); }
 
+QString sessionLocationName(const QString& locationId) {
+    const SessionState* s = SessionState::current();
+    if (!s) return {};
+    const auto& locations = s->business.value().locations;
+    if (!locations) return {};
+    for (const LocationModel& l : *locations)
+        if (l.id && *l.id == locationId) return l.name.value_or(QString());
+    return {};
+}
+
 }  // namespace kemora

@@ -149,4 +149,7 @@ protected:
     bool m_passcodeUnreadable = false;  // the last read of "passcode" failed (not: found nothing)
 };
 
+// The name of the current business's location of that id; empty when there is none (or no session).
+QString sessionLocationName(const QString& locationId);
+
 }  // namespace kemora

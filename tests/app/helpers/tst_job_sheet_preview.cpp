@@ -2,7 +2,7 @@
 // (the fixed layout) over the real navigator, offscreen: the document read back with poppler, the
 // refusal without a default template, share ("document.pdf") and close leaving the page; screenshots
 // at 1366 × 768 and small.
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -20,7 +20,7 @@
 
 namespace tst_job_sheet_preview {
 using namespace kemora;
-using kemora::repairs::PrintJobSheet;
+using kemora::repairs_kit::PrintJobSheet;
 using kemora::test::pdfprobe::Probe;
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -15,9 +15,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/accounts/accounts/widgets/account_card.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
@@ -27,7 +27,7 @@
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
@@ -1187,9 +1187,9 @@ class TestWalk : public QObject {
                                   if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
                                       n->navigateTo(QStringLiteral("/accounts"));
                                   DataGrid* grid = nullptr;
-                                  accounts::AccountCard* card = nullptr;
+                                  accounts_kit::AccountCard* card = nullptr;
                                   QTRY_VERIFY([&] {
-                                      for (auto* c : window()->findChildren<accounts::AccountCard*>())
+                                      for (auto* c : window()->findChildren<accounts_kit::AccountCard*>())
                                           if (c->isVisible()) card = c;
                                       for (DataGrid* g : window()->findChildren<DataGrid*>())
                                           if (g->isVisible() && g->shown()->rowCount() > 0 && columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0) grid = g;

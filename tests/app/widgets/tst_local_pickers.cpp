@@ -1,10 +1,10 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/widgets/table_picker.h"
 #include "app/platform/http_overrides.h"
@@ -32,10 +32,10 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_local_pickers {
-using kemora::inventry::ExpenseCategoryDropDownSearch;
-using kemora::inventry::expenseCategoryRow;
-using kemora::price_groups::PriceGroupDropdownSearch;
-using kemora::price_groups::PriceGroupPickerOptions;
+using kemora::catalogue_kit::ExpenseCategoryDropDownSearch;
+using kemora::catalogue_kit::expenseCategoryRow;
+using kemora::catalogue_kit::PriceGroupDropdownSearch;
+using kemora::catalogue_kit::PriceGroupPickerOptions;
 using kemora::tables::TableDropDownSearch;
 using namespace kemora;
 

@@ -3,10 +3,10 @@
 // the session drop-downs' options, the role's series rule; screenshots of a tick dialog.
 #include "app/widgets/multi_location_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/multi_select.h"
@@ -23,10 +23,10 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_multi_select {
-using kemora::inventry::showMultiCategoryFilter;
-using kemora::voucher_series::getVoucherSeriesList;
-using kemora::voucher_series::showVoucherSeriesSelectDropdown;
-using kemora::voucher_series::VoucherSeriesDropDown;
+using kemora::catalogue_kit::showMultiCategoryFilter;
+using kemora::vouchers_kit::getVoucherSeriesList;
+using kemora::vouchers_kit::showVoucherSeriesSelectDropdown;
+using kemora::vouchers_kit::VoucherSeriesDropDown;
 using namespace kemora;
 
 namespace {

@@ -2,8 +2,8 @@
 // it for the whole run), so opening the page only reloads the accounts, with the page, filters and
 // checked rows left from the last visit. The list's questions go through the shared confirmation.
 #include "app/modules/accounts/accounts/bindings/accounts_binding.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/platform/registry.h"
@@ -13,6 +13,8 @@
 #include "app/widgets/widget_style.h"
 
 namespace kemora::accounts {
+
+using accounts_kit::pageWithBack;
 
 namespace {
 

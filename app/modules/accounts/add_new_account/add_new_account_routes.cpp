@@ -1,7 +1,7 @@
 // The account editor: a page above the shell, its controller bound with the route; a save closes
 // the page (or the dialog on top) with the saved account.
 #include "app/modules/accounts/add_new_account/bindings/add_new_account_binding.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_new_account {
+
+using accounts_kit::AddNewAccountView;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/modules/accounts/payment_accounts/bindings/payment_accounts_binding.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/modules/accounts/payment_accounts/views/payment_accounts_view.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -12,7 +12,7 @@ namespace kemora::payment_accounts {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/payment-accounts"),
                    {.bind = &PaymentAccountsBinding::dependencies,
-                    .page = [] { return accounts::pageWithBack(new PaymentAccountsView); }});
+                    .page = [] { return accounts_kit::pageWithBack(new PaymentAccountsView); }});
     routes.addInShellPage(QStringLiteral("/payment-accounts"), {.open =
                                                                     [] {
                                                                         PaymentAccountsBinding::dependencies();

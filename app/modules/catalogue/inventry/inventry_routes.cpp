@@ -2,7 +2,7 @@
 // session's, so opening reloads the products with a grid that starts without sort and column filters; the controller's questions are asked
 // through the shared confirmation, and the category file is picked in the system's dialog.
 #include "app/modules/catalogue/inventry/bindings/inventry_binding.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/registry.h"

@@ -2,10 +2,12 @@
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repairs/bindings/repairs_binding.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::repairs {
+
+using repairs_kit::openPrintJobSheet;
 
 void registerRoutes(ScreenRoutes& routes) {
     RepairsController::confirmDelete = repairs_kit::deleteQuestion();

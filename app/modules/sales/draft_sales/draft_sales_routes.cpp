@@ -1,6 +1,6 @@
 // The drafts list, top-level and in the shell; its search panel.
 #include "app/modules/sales/draft_sales/bindings/draft_sales_binding.h"
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 #include "app/platform/ui/screen_routes.h"
 

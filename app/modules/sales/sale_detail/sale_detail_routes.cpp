@@ -1,7 +1,7 @@
 // One sale or sale return, a page of its own above the shell; its PDF export is the shared
 // options dialog.
 #include "app/modules/sales/sale_detail/bindings/sale_detail_binding.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/views/sale_detail_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"

@@ -4,7 +4,7 @@
 // delete of any sale list is the shared confirmation, kept open while a refused delete is shown.
 #include "app/modules/sales/sales/bindings/sales_binding.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

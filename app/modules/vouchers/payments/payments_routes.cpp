@@ -5,7 +5,7 @@
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/platform/ui/navigator.h"
@@ -33,7 +33,7 @@ void registerRoutes(ScreenRoutes& routes) {
     VoucherListController::confirm = askYesNo;
     VoucherListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
     routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies,
-                                              .page = [] { return accounts::pageWithBack(payments::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
+                                              .page = [] { return accounts_kit::pageWithBack(payments::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
     routes.addInShellPage(QStringLiteral("/payments"), {.open =
                                                         [] {
                                                             PaymentsBinding::dependencies();

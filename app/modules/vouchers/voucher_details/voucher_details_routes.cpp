@@ -1,5 +1,5 @@
 // A voucher's details, over the window; a delete closes them with `true` so the opener reloads.
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/vouchers/voucher_details/bindings/voucher_details_binding.h"
 #include "app/modules/vouchers/voucher_details/views/voucher_details_view.h"
 #include "app/platform/registry.h"
@@ -27,7 +27,7 @@ QCoro::Task<bool> askYesNo(QString message) {
 
 void registerRoutes(ScreenRoutes& routes) {
     VoucherDetailsController::confirm = askYesNo;
-    VoucherDetailsController::print = [](const VoucherModel& v) { print_invoice::printPaymentVoucherHandler(v); };
+    VoucherDetailsController::print = [](const VoucherModel& v) { shell_kit::printPaymentVoucherHandler(v); };
     VoucherDetailsController::close = [] {
         if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details")) nav->back(true);
     };

@@ -1,6 +1,6 @@
 // The job sheet bundle PDF of its fixed layout, read back with poppler; its GS1-128 code decoded by zxing-cpp.
 #define ZX_USE_UTF8 1
-#include "app/modules/repairs/repairs/widgets/create_job_sheet_pdf.h"
+#include "app/modules/repairs/kit/widgets/create_job_sheet_pdf.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/test_main.h"
 
@@ -51,8 +51,8 @@ JobSheetBundleModel bundleOf(int lines) {
     return b;
 }
 
-repairs::JobSheetPdfHeader header() {
-    repairs::JobSheetPdfHeader h;
+repairs_kit::JobSheetPdfHeader header() {
+    repairs_kit::JobSheetPdfHeader h;
     h.businessName = QStringLiteral("Fixit");
     h.buildingNo = QStringLiteral("12");
     h.address1 = QStringLiteral("Main");
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(int, tables);
         QFETCH(QStringList, spares);
         // Built here, on this thread, with no event loop turning: nothing is fetched.
-        const auto r = repairs::CreateJobSheetPdf::generatePdf(bundleOf(lines), header());
+        const auto r = repairs_kit::CreateJobSheetPdf::generatePdf(bundleOf(lines), header());
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
@@ -142,7 +142,7 @@ private Q_SLOTS:
     }
 
     void bundleNumberScansBack() {
-        const auto r = repairs::CreateJobSheetPdf::generatePdf(bundleOf(3), header());
+        const auto r = repairs_kit::CreateJobSheetPdf::generatePdf(bundleOf(3), header());
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
@@ -165,7 +165,7 @@ private Q_SLOTS:
     void missingFactsPrintEmpty() {
         JobSheetBundleModel bare;
         bare.itemLines.append(JobSheetModel{});
-        const auto r = repairs::CreateJobSheetPdf::generatePdf(bare, {});
+        const auto r = repairs_kit::CreateJobSheetPdf::generatePdf(bare, {});
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString text = Probe::text(probe.write(r.bytes));

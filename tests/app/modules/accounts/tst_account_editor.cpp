@@ -3,7 +3,7 @@
 // the types a customer-only user sees, and the address pickers' suggestions and state codes.
 #include "app/data/constant.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -202,7 +202,7 @@ private Q_SLOTS:
         test::HostWindow host;
         QVERIFY(host.open({}, QSize(1366, 768), &AppPages::table()));
         test::ToastRecorder toasts;
-        add_new_account::addAccountDialog(type);
+        accounts_kit::addAccountDialog(type);
         QVERIFY(test::queuedEventsHandled());
         QCOMPARE(host.nav()->isDialogOnTop(), opens);
         QCOMPARE(Registry::instance().isRegistered<AddNewAccountController>(), opens);

@@ -4,7 +4,7 @@
 // update and the payment accounts' refresh.
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

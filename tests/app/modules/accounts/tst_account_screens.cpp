@@ -8,10 +8,10 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/account_groups/views/account_groups_view.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
-#include "app/modules/accounts/accounts/widgets/account_card.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -38,9 +38,9 @@
 
 namespace tst_account_screens {
 
-using kemora::accounts::AccountCard;
-using kemora::accounts::AccountListLarge;
-using kemora::accounts::AccountListMobile;
+using kemora::accounts_kit::AccountCard;
+using kemora::accounts_kit::AccountListLarge;
+using kemora::accounts_kit::AccountListMobile;
 using kemora::layout::LayoutView;
 
 using namespace kemora;
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(1366, 768));
 
         // A supplier from the account dialog, as other forms open it.
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"));
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"));
         QWidget* name = nullptr;
         QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
         QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Zed Supplies"));

@@ -9,10 +9,10 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
@@ -41,7 +41,7 @@
 
 namespace tst_demo_books {
 
-using kemora::accounts::AccountListLarge;
+using kemora::accounts_kit::AccountListLarge;
 using kemora::layout::LayoutView;
 
 using namespace kemora;

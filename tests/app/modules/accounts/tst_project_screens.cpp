@@ -9,7 +9,7 @@
 #include "app/data/theme/themedata.h"
 #include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"

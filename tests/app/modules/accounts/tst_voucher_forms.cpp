@@ -2,11 +2,11 @@
 // body each sends (read back as JSON), the order of the save's checks, the lines and their texts kept
 // in step, the cost-centre split, the bill-by-bill allocation and its queries, one save at a time, the
 // payment account picker's balances, and each kind's round trip from the form to its printed receipt.
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
-#include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -795,10 +795,10 @@ private Q_SLOTS:
         const double debits = journal ? details.getTotalDebitAmount() : kept.finalTotal.value_or(-1);
         QCOMPARE(QString::number(debits, 'f', 2), shown);
 
-        print_invoice::VoucherReceiptSession session;
+        shell_kit::VoucherReceiptSession session;
         session.businessName = QStringLiteral("Demo Traders");
         test::pdfprobe::Probe probe;
-        const QString path = probe.write(print_invoice::buildVoucherReceipt(kept, session));
+        const QString path = probe.write(shell_kit::buildVoucherReceipt(kept, session));
         const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
         QVERIFY2(text.contains(QRegularExpression("Account rent\\s+1234\\.57")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Account power\\s+100\\.00")), qPrintable(text));

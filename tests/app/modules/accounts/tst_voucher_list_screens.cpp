@@ -9,10 +9,10 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
-#include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -204,8 +204,8 @@ private Q_SLOTS:
         // system printer (recorded) it closes; "Delete" from the details closes them and the demo's
         // own is left alone in the list.
         RecordingPrints prints;
-        auto chooser = print_invoice::VoucherReceipt::choosePrinter;
-        print_invoice::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        auto chooser = shell_kit::VoucherReceipt::choosePrinter;
+        shell_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
         {
             auto [rowView, rowCell] = cellOf(g, int(shownNumbers(g).indexOf(savedOne(g))), QStringLiteral("voucherNo"));
             QVERIFY(rowView);
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
         // Its page drawn, at the width the preview has now.
         const auto receiptDrawn = [window] {
-            auto* receipt = shown<print_invoice::VoucherReceipt>(window);
+            auto* receipt = shown<shell_kit::VoucherReceipt>(window);
             auto* preview = receipt && receipt->isReady() ? shown<PdfPreviewCommon>(receipt) : nullptr;
             QWidget* page = preview ? shown<QWidget>(preview, QStringLiteral("page1")) : nullptr;
             return page && preview->renderedPages() == preview->pageCount() && page->width() < preview->width();
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
-        print_invoice::VoucherReceipt::choosePrinter = chooser;
+        shell_kit::VoucherReceipt::choosePrinter = chooser;
         toasts.clear();
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
         QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);

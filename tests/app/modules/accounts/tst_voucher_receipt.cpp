@@ -2,7 +2,7 @@
 // the party of a payment and the "from" account otherwise, two decimals, the currency's short name,
 // "Ph:+" alone without a number; and the preview's print: a printed job closes it, a failed one is
 // told and the preview stays.
-#include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -84,10 +84,10 @@ private Q_SLOTS:
         QFETCH(QString, listed);
         QFETCH(QString, notListed);
         QFETCH(QString, amountText);
-        print_invoice::VoucherReceiptSession session;
+        shell_kit::VoucherReceiptSession session;
         session.businessName = QStringLiteral("Demo Traders");
         session.address1 = QStringLiteral("MG Road");
-        const QByteArray bytes = print_invoice::buildVoucherReceipt(voucher(type, lines, amount, 1234.5), session);
+        const QByteArray bytes = shell_kit::buildVoucherReceipt(voucher(type, lines, amount, 1234.5), session);
         QVERIFY(!bytes.isEmpty());
         pdfprobe::Probe probe;
         const QString path = probe.write(bytes);
@@ -120,12 +120,12 @@ private Q_SLOTS:
         std::unique_ptr<OkPrintService> ok;
         if (fails) failing = std::make_unique<FailingPrintService>();
         else ok = std::make_unique<OkPrintService>();
-        auto chooser = print_invoice::VoucherReceipt::choosePrinter;
-        print_invoice::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        auto chooser = shell_kit::VoucherReceipt::choosePrinter;
+        shell_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
         test::ToastRecorder toasts;
-        print_invoice::openVoucherReceipt(voucher("payment", 2, 5, 10));
-        print_invoice::VoucherReceipt* receipt = nullptr;
-        QTRY_VERIFY((receipt = host.host()->findChild<print_invoice::VoucherReceipt*>()) && receipt->isReady());
+        shell_kit::openVoucherReceipt(voucher("payment", 2, 5, 10));
+        shell_kit::VoucherReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = host.host()->findChild<shell_kit::VoucherReceipt*>()) && receipt->isReady());
         const int depth = host.nav()->depth();
         test::await(receipt->printHandler());
         if (fails) {
@@ -137,7 +137,7 @@ private Q_SLOTS:
             QVERIFY(ok->pdfs.first().startsWith("%PDF"));
             QTRY_COMPARE(host.nav()->depth(), depth - 1);
         }
-        print_invoice::VoucherReceipt::choosePrinter = chooser;
+        shell_kit::VoucherReceipt::choosePrinter = chooser;
         host.close();
     }
 };

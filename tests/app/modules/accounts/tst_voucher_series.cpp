@@ -6,7 +6,7 @@
 #include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/modules/vouchers/voucher_series/views/voucher_series_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -113,10 +113,10 @@ private Q_SLOTS:
     void storeFollowsTheLocation() {
         auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
-        QCOMPARE(voucher_series::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("p2"));
+        QCOMPARE(vouchers_kit::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("p2"));
         moveTo("loc2");
         QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 1 && !store->isLoading(); }));
-        QCOMPARE(voucher_series::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("q1"));
+        QCOMPARE(vouchers_kit::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("q1"));
         // Make-default, then the list again (also for the default one).
         server->on("/settings/voucherSeries/default/q1", ok(QJsonObject{}), "POST");
         const int loads = int(server->requestsTo("/settings/voucherSeries/get/all").size());

@@ -4,7 +4,7 @@
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/add_category/views/add_category_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"

@@ -1,7 +1,7 @@
 // The catalogue's lists at size: a page of 1,000 products reaches the product grid's model as one
 // reset (no row-by-row inserts), and a filter plus a sort of 10,000 categories through the category
 // grid's page (its model's proxy) stays within 2x of sorting the same keys in a std::vector.
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"

@@ -5,7 +5,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/helpers/network_image_cache.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -3,7 +3,7 @@
 // the latest load kept, deleting with and without the right, "Coming Soon"; the editor's price group
 // list, its refusals, the save body and its order, the permission and one request at a time.
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/platform/installation_settings.h"

@@ -6,7 +6,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"

@@ -6,9 +6,10 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/shell/layout/views/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
@@ -47,8 +48,9 @@ class TestShellLayout : public QObject {
     std::unique_ptr<AuthFixture> f;
     LayoutView* shell = nullptr;
 
-    void open(QSize size, bool complete = true) {
+    void open(QSize size, bool complete = true, const std::function<void()>& beforeShell = {}) {
         f = std::make_unique<AuthFixture>(size);
+        if (beforeShell) beforeShell();
         f->answerNewBusiness();
         f->state->userType.set(QStringLiteral("kemora_user"));
         f->state->token.set(QStringLiteral("t"));
@@ -373,6 +375,26 @@ private Q_SLOTS:
         QVERIFY(f->window->findChild<QWidget*>(QStringLiteral("SearchView")));
         f->nav->back();
         QCOMPARE(f->nav->depth(), 1);
+    }
+
+    // The busy veil over the shell follows the session's loading flag and the product list's deleting
+    // flag (read through the shell's hook), and goes when the flag falls.
+    void busyVeilFollowsLoadingAndDeleting_data() {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("the session loads") << false;
+        QTest::newRow("products are deleted") << true;
+    }
+    void busyVeilFollowsLoadingAndDeleting() {
+        QFETCH(bool, deleting);
+        open({1366, 768}, true, [] { Registry::instance().putPermanent<InventryController>(); });
+        auto* veil = shell->findChild<QWidget*>(QStringLiteral("busyOverlay"));
+        QVERIFY(veil);
+        QVERIFY(veil->isHidden());
+        Rx<bool>& flag = deleting ? Registry::instance().find<InventryController>()->isDeleting : f->state->isLoading;
+        flag.set(true);
+        QTRY_VERIFY(!veil->isHidden());
+        flag.set(false);
+        QTRY_VERIFY(veil->isHidden());
     }
 
     // Alt+I: the product list fills the window in an opaque card (the page does not show through).

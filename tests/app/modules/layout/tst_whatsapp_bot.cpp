@@ -4,7 +4,7 @@
 
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
@@ -499,7 +499,7 @@ private Q_SLOTS:
         js.customer = customer;
         js.jobSheetNo = QStringLiteral("JS-7");
         f.toasts.clear();
-        await(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(js));
+        await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(js));
         QCOMPARE(m_driver->sent.size(), 1);
         QVERIFY(m_driver->sent.first().first.endsWith(QStringLiteral("9847012345")));
         QCOMPARE(m_driver->sent.first().second, QStringLiteral("Job JS-7 received"));

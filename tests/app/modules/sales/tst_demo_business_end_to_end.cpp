@@ -12,14 +12,14 @@
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -194,8 +194,8 @@ private Q_SLOTS:
         const QString invoice = sales->sales.at(0).invoiceNo.value_or(QString());
         QCOMPARE(sales->sales.at(0).finalTotal.value_or(0), total);
         QVERIFY(invoice.startsWith(QLatin1String("SA-")));
-        sales::SaleCard* card = nullptr;
-        QTRY_VERIFY((card = shown<sales::SaleCard>(window)) != nullptr && card->property("saleId").toString() == sales->sales.at(0).id.value_or(QString()));
+        sales_kit::SaleCard* card = nullptr;
+        QTRY_VERIFY((card = shown<sales_kit::SaleCard>(window)) != nullptr && card->property("saleId").toString() == sales->sales.at(0).id.value_or(QString()));
         QCOMPARE(shown<QLabel>(card, QStringLiteral("invoiceNo"))->text().trimmed(), invoice);
         save(window, QStringLiteral("sales_list"));
         QTest::mouseClick(shown<QAbstractButton>(card, QStringLiteral("viewButton")), Qt::LeftButton);

@@ -16,11 +16,11 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/template_types.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/routes/my_app.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
@@ -256,15 +256,15 @@ private Q_SLOTS:
         const PurchaseModel purchase = *read;
         QCOMPARE(purchase.voucherNo.value_or(QString()), QStringLiteral("PV-100"));
         const auto openDialog = [&] {
-            print_invoice::printPurchasePdfHandler(purchase);
-            print_invoice::TemplateChoiceDialog* dialog = nullptr;
+            shell_kit::printPurchasePdfHandler(purchase);
+            shell_kit::TemplateChoiceDialog* dialog = nullptr;
             [&] {
-                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
                                          10000);
             }();
             return dialog;
         };
-        print_invoice::TemplateChoiceDialog* dialog = openDialog();
+        shell_kit::TemplateChoiceDialog* dialog = openDialog();
         QVERIFY(dialog);
         // Stored as the gallery's sync stores it: the demo's own first-generation purchase vouchers.
         QCOMPARE(f.state->purchaseTemplateList.size(), 2);
@@ -282,19 +282,19 @@ private Q_SLOTS:
         save(window, QStringLiteral("purchase_print_fresh"));
         QTest::mouseClick(shown<QPushButton>(dialog, QStringLiteral("yes")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(system.jobs.size() == 1, qPrintable(toasts.messages().join(" / ")), 10000);
-        QTRY_VERIFY(!shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        QTRY_VERIFY(!shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
         pdfprobe::Probe probe;
         const QString printed = pdfprobe::Probe::text(probe.write(system.jobs.at(0).pdf)).simplified();
         QVERIFY2(printed.contains(QLatin1String("PV-100")), qPrintable(printed));
         QVERIFY2(!toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")));
 
         // Stored now: the dialog opens at once with the same offer.
-        print_invoice::printPurchasePdfHandler(purchase);
-        dialog = shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
+        shell_kit::printPurchasePdfHandler(purchase);
+        dialog = shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);
         QTest::mouseClick(shown<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!shown<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        QTRY_VERIFY(!shown<shell_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
     }
 
     // A sale of 2,109.00 paid 1,500.00 in cash and 700.00 by card: the business's default receipt

@@ -10,7 +10,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/platform/ui/nested_navigator.h"

@@ -3,7 +3,7 @@
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
@@ -14,7 +14,7 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
@@ -232,10 +232,10 @@ private Q_SLOTS:
         f.state->settingsModel.set(withGroups);
         // The "+" beside the customer opens the new-account form for a customer of this location.
         QTest::mouseClick(shown<QWidget>(window, "addCustomerButton"), Qt::LeftButton);
-        QTRY_VERIFY(shown<add_new_account::AddNewAccountForm>(window));
+        QTRY_VERIFY(shown<accounts_kit::AddNewAccountForm>(window));
         save(window, QStringLiteral("add_customer"));
         QVERIFY(app.navigator()->back());
-        QTRY_VERIFY(!shown<add_new_account::AddNewAccountForm>(window));
+        QTRY_VERIFY(!shown<accounts_kit::AddNewAccountForm>(window));
         QVERIFY(!fresh->hasCustomer());
         // Enter in an empty Customer field passes on (the default customer is applied at the save).
         auto* noCustomer = shown<PickerCore>(window, "customer");

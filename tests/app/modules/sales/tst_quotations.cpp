@@ -6,7 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
@@ -348,7 +348,7 @@ private Q_SLOTS:
             session->invoiceTemplateList.append(t);
         }
         QStringList offered;
-        for (const TemplateModel& t : print_invoice::PosHelpers::offeredInvoiceTemplates(sale)) offered << t.subType.value_or(QString());
+        for (const TemplateModel& t : shell_kit::PosHelpers::offeredInvoiceTemplates(sale)) offered << t.subType.value_or(QString());
         QCOMPARE(offered, (QStringList{"", "Quotation"}));
     }
 

@@ -6,10 +6,10 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/administration/settings/controllers/settings_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"

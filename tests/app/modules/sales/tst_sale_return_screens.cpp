@@ -10,7 +10,7 @@
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/registry.h"

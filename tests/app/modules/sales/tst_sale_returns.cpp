@@ -3,13 +3,13 @@
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
@@ -1024,7 +1024,7 @@ private Q_SLOTS:
 
     void cardTexts() {
         const SaleModel due = SaleModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 50}, {"finalTotal", 120}});
-        QCOMPARE(sales::saleAmountText(due, QStringLiteral("₹")) + sales::saleAmountStatus(due), QString(" ₹50.00 of  ₹120.00Due"));
+        QCOMPARE(sales_kit::saleAmountText(due, QStringLiteral("₹")) + sales_kit::saleAmountStatus(due), QString(" ₹50.00 of  ₹120.00Due"));
         const SaleModel fresh = SaleReturnsController::newReturnRecord();
         QCOMPARE(fresh.saleType.value_or(QString()), QString("Return"));
         QCOMPARE(fresh.status.value_or(QString()), QString("final"));

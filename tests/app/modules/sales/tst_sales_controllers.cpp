@@ -7,9 +7,9 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/views/sale_detail_view.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
@@ -17,8 +17,8 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -271,8 +271,8 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(QStringList, badges);
         const SaleModel s = sale(json);
-        QCOMPARE(sales::saleAmountText(s, QString::fromUtf8("₹")), amount);
-        QCOMPARE(sales::saleCardBadges(s, true), badges);
+        QCOMPARE(sales_kit::saleAmountText(s, QString::fromUtf8("₹")), amount);
+        QCOMPARE(sales_kit::saleCardBadges(s, true), badges);
     }
 
     // ---- latest answer only ---------------------------------------------------------------------
@@ -845,7 +845,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         installation::setInvoiceWebUrl(address);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        print_invoice::PosHelpers::copyInvoiceUrl(uId);
+        shell_kit::PosHelpers::copyInvoiceUrl(uId);
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("before") : copied);
         QCOMPARE(toasts.messages(), copied.isEmpty() ? QStringList{} : QStringList{"Invoice URL copied to clipboard"});
     }

@@ -4,7 +4,7 @@
 // of two overlapping answers kept, and the first report's sums over a small fixture (returns left
 // out, a line without its batch, a purchase tax sent as text). And the speed of both on long lists.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"

@@ -7,14 +7,14 @@
 
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -45,7 +45,7 @@ namespace tst_sales_screens {
 using kemora::all_sales::AllSalesView;
 using kemora::layout::LayoutView;
 using kemora::LazyCardGrid;
-using kemora::sales::SaleCard;
+using kemora::sales_kit::SaleCard;
 
 using namespace kemora;
 using namespace kemora::test;
@@ -152,10 +152,10 @@ private Q_SLOTS:
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<print_invoice::TemplateChoiceDialog>(window));
+        QTRY_VERIFY(test::shown<shell_kit::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<print_invoice::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!test::shown<print_invoice::TemplateChoiceDialog>(window));
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<shell_kit::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<shell_kit::TemplateChoiceDialog>(window));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         // Back to the shell and its cards.
         QVERIFY(app.navigator()->goBack());

@@ -5,7 +5,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/link_opener.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/repairs/jobcard_wizard/controllers/jobcard_wizard_controller.h"
 #include "app/modules/repairs/jobcard_wizard/views/jobcard_wizard_view.h"

@@ -5,13 +5,13 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/accounts/accounts/widgets/account_card.h"
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/form_fields.h"
@@ -589,7 +589,7 @@ private Q_SLOTS:
             QTRY_VERIFY(holder->width() < size.width());
             // A line's choices take three quarters of a narrow window: one line to a row.
             const int columns =
-                AddJobSheetController::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(size.width()), 15);
+                AddJobSheetController::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(size.width()), 15);
             QCOMPARE(columns, 1);
             QTRY_COMPARE(shownAll(page, QStringLiteral("intakeCheckLine")).size(), 3);
             QTRY_COMPARE(columnsShown(), columns);
@@ -622,7 +622,7 @@ private Q_SLOTS:
         QVERIFY(sheet);
         QTRY_COMPARE(sheet->width(), 400);
         QTRY_VERIFY(sheet->height() >= 780);
-        auto* accountCard = found->findChild<accounts::AccountCard*>();
+        auto* accountCard = found->findChild<accounts_kit::AccountCard*>();
         QVERIFY(accountCard);
         QCOMPARE(accountCard->account().name.value_or(QString()), QStringLiteral("Meera Nair"));
         QTRY_VERIFY(accountCard->width() > 360);

@@ -5,7 +5,7 @@
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/modules/catalogue/variations/views/variations_view.h"

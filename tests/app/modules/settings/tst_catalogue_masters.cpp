@@ -4,7 +4,7 @@
 // result page lists.
 #include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/platform/installation_settings.h"

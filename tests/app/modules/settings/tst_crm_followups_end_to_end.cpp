@@ -10,7 +10,7 @@
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"

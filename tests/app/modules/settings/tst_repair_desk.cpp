@@ -7,10 +7,10 @@
 #include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -643,10 +643,10 @@ private Q_SLOTS:
     void checkLine() {
         QFETCH(int, value);
         QFETCH(QString, framed);
-        const repairs::CheckLineWidget::Value v = value < 0 ? std::nullopt : std::optional<bool>(value == 1);
-        QList<QPair<int, repairs::CheckLineWidget::Value>> reported;
-        repairs::CheckLineWidget line(QStringLiteral("Screen works"), 4, v,
-                                      [&](int index, repairs::CheckLineWidget::Value nv) { reported.append({index, nv}); });
+        const repairs_kit::CheckLineWidget::Value v = value < 0 ? std::nullopt : std::optional<bool>(value == 1);
+        QList<QPair<int, repairs_kit::CheckLineWidget::Value>> reported;
+        repairs_kit::CheckLineWidget line(QStringLiteral("Screen works"), 4, v,
+                                      [&](int index, repairs_kit::CheckLineWidget::Value nv) { reported.append({index, nv}); });
         line.resize(800, 100);
         line.show();
         QVERIFY(QTest::qWaitForWindowExposed(&line));
@@ -666,9 +666,9 @@ private Q_SLOTS:
         QCOMPARE(selected, QStringList{framed});
         for (int i = 0; i < 3; ++i) QTest::mouseClick(boxes[i], Qt::LeftButton, {}, boxes[i]->rect().center());
         QCOMPARE(reported.size(), 3);
-        QCOMPARE(reported[0], (QPair<int, repairs::CheckLineWidget::Value>{4, true}));
-        QCOMPARE(reported[1], (QPair<int, repairs::CheckLineWidget::Value>{4, false}));
-        QCOMPARE(reported[2], (QPair<int, repairs::CheckLineWidget::Value>{4, std::nullopt}));
+        QCOMPARE(reported[0], (QPair<int, repairs_kit::CheckLineWidget::Value>{4, true}));
+        QCOMPARE(reported[1], (QPair<int, repairs_kit::CheckLineWidget::Value>{4, false}));
+        QCOMPARE(reported[2], (QPair<int, repairs_kit::CheckLineWidget::Value>{4, std::nullopt}));
         for (QWidget* b : boxes)
             QCOMPARE(b->property("selected").toBool(), b->property("choice").toString() == framed);
         // On a window narrower than 768 a box is a quarter of the window wide and 40 high.

@@ -13,7 +13,7 @@
 #include "app/modules/repairs/repair_details/views/repair_details_view.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/platform/ui/screen_routes.h"
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("menuPrint")), Qt::LeftButton);
         QTRY_VERIFY(!small->isDialogOnTop());
         // The session's job sheet template lays the PDF out, or the desk's refusal shows.
-        QTRY_VERIFY_WITH_TIMEOUT(!sentPdf.isEmpty() || toasts.messages().contains(repairs::PrintJobSheet::noTemplateMessage()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sentPdf.isEmpty() || toasts.messages().contains(repairs_kit::PrintJobSheet::noTemplateMessage()), 15000);
         if (!sentPdf.isEmpty()) {
             QVERIFY(sentEscpos.isEmpty());
             QVERIFY(sentPdf.startsWith("%PDF"));

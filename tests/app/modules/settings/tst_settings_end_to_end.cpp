@@ -5,7 +5,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

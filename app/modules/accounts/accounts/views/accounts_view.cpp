@@ -2,9 +2,9 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -27,6 +27,10 @@
 
 namespace kemora::accounts {
 
+using accounts_kit::AccountListLarge;
+using accounts_kit::AccountListMobile;
+using accounts_kit::RowMenu;
+
 namespace {
 
 QCoro::Task<> exportAccountsExcel(GridSnapshot grid) {
@@ -39,7 +43,7 @@ void openNewAccount(const QString& type) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     if (type.isEmpty()) fire(nav->pushNamed(QStringLiteral("/add-new-account")));
-    else add_new_account::addAccountDialog(type);
+    else accounts_kit::addAccountDialog(type);
 }
 
 // The chosen locations as chips under the "Locations" button, kept in step with the list.

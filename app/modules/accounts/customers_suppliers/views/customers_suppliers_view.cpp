@@ -1,7 +1,7 @@
 #include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -54,7 +54,7 @@ CustomersSuppliersView::CustomersSuppliersView(QWidget* parent) : QWidget(parent
         []() -> QWidget* {
             CustomersSuppliersController* c = controller();
             QPointer<CustomersSuppliersController> self(c);
-            auto* view = new accounts::AccountListLarge(c, {.title = QStringLiteral("Customers & Suppliers"), .menu = accounts::RowMenu::parties});
+            auto* view = new accounts_kit::AccountListLarge(c, {.title = QStringLiteral("Customers & Suppliers"), .menu = accounts_kit::RowMenu::parties});
             view->setObjectName(QStringLiteral("CustomersSuppliersLargeScreenView"));
             view->bar()->insertWidget(2, segments(c, view));
             view->bar()->insertStretch(3, 1);
@@ -76,8 +76,8 @@ CustomersSuppliersView::CustomersSuppliersView(QWidget* parent) : QWidget(parent
 
 QWidget* customersSuppliersMobileView(bool showTitle) {
     CustomersSuppliersController* c = controller();
-    auto* view = new accounts::AccountListMobile(c, {.title = showTitle ? QStringLiteral("Customers & Suppliers") : QString(),
-                                                     .menu = accounts::RowMenu::parties});
+    auto* view = new accounts_kit::AccountListMobile(c, {.title = showTitle ? QStringLiteral("Customers & Suppliers") : QString(),
+                                                     .menu = accounts_kit::RowMenu::parties});
     view->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
     view->bar()->addWidget(segments(c, view));
     view->bar()->addSpacing(10);

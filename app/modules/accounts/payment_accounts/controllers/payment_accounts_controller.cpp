@@ -1,6 +1,6 @@
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/platform/registry.h"
 

@@ -1,7 +1,7 @@
 #include "app/modules/accounts/payment_accounts/views/payment_accounts_view.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -40,7 +40,7 @@ PaymentAccountsView::PaymentAccountsView(QWidget* parent) : QWidget(parent) {
         []() -> QWidget* {
             PaymentAccountsController* c = controller();
             QPointer<PaymentAccountsController> self(c);
-            auto* view = new accounts::AccountListLarge(c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts::RowMenu::parties});
+            auto* view = new accounts_kit::AccountListLarge(c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts_kit::RowMenu::parties});
             view->setObjectName(QStringLiteral("PaymentAccountsLargeView"));
             auto* refresh = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->refreshData(); }, .icon = IconKind::refresh});
             refresh->setObjectName(QStringLiteral("refreshButton"));
@@ -57,7 +57,7 @@ PaymentAccountsView::PaymentAccountsView(QWidget* parent) : QWidget(parent) {
         []() -> QWidget* {
             PaymentAccountsController* c = controller();
             QPointer<PaymentAccountsController> self(c);
-            auto* view = new accounts::AccountListMobile(c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts::RowMenu::parties});
+            auto* view = new accounts_kit::AccountListMobile(c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts_kit::RowMenu::parties});
             view->setObjectName(QStringLiteral("PaymentAccountsMobileView"));
             auto* refresh = new RefreshButtonMobile([self] { if (self) self->refreshData(); });
             refresh->setObjectName(QStringLiteral("refreshButton"));

@@ -2,7 +2,7 @@
 
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -135,7 +135,7 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     }
     rows->addWidget(head);
     rows->addWidget(pickerButton(QStringLiteral("Voucher Series"), "voucherSeriesButton", [self] {
-        if (self) fire(voucher_series::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
+        if (self) fire(vouchers_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
     }));
     auto* divider = new QFrame(body);
     divider->setFrameShape(QFrame::HLine);

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/custom_field_settings/views/custom_field_settings_view.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
@@ -197,7 +197,7 @@ QWidget* editorContent(QPointer<Editor> c) {
 void showCreateCustomFieldDialog(CreateCustomFieldController* c) {
     if (!c) return;
     QPointer<Editor> controller(c);
-    const OwnerId id = users::openSidePanel([controller]() -> QWidget* { return controller ? editorContent(controller) : new QWidget; },
+    const OwnerId id = administration_kit::openSidePanel([controller]() -> QWidget* { return controller ? editorContent(controller) : new QWidget; },
                                             true, [controller] {
                                                 if (controller) controller->closeDialog = nullptr;
                                             });

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -248,7 +248,7 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
         gridColumn->setContentsMargins(12, 8, 12, 12);
         gridColumn->addWidget(fieldGrid(c, gridHost));
         s.body->addWidget(gridHost, 1);
-        users::coverWhileLoading(gridHost, c->isLoading);
+        administration_kit::coverWhileLoading(gridHost, c->isLoading);
         return s.page;
     }
     auto* scroll = new QScrollArea(s.page);
@@ -284,7 +284,7 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
     fabRow->addStretch(1);
     fabRow->addWidget(fab);
     s.body->addLayout(fabRow);
-    users::coverWhileLoading(scroll, c->isLoading);
+    administration_kit::coverWhileLoading(scroll, c->isLoading);
     return s.page;
 }
 

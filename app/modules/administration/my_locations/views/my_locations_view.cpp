@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -126,7 +126,7 @@ QWidget* locationsLayout(MyLocationsController* c, bool small) {
     // Between reloads the cards follow the session's business.
     if (SessionState* session = SessionState::current())
         session->business.subscribe(list, [cards, list, controller, small] { fillLocationCards(cards, list, controller, small); });
-    users::coverWhileLoading(scroll, c->loading);
+    administration_kit::coverWhileLoading(scroll, c->loading);
     return s.page;
 }
 

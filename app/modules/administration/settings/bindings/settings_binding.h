@@ -2,7 +2,7 @@
 // the page opens, and the page's owner releases it when the page goes.
 #pragma once
 
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

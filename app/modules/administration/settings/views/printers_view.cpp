@@ -1,5 +1,5 @@
 // The printers list and the settings dialogs (passcode, WhatsApp placeholders, system printers).
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/platform/registry.h"

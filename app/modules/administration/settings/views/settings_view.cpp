@@ -2,8 +2,8 @@
 
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/administration/settings/controllers/settings_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

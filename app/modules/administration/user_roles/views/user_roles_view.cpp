@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
@@ -114,7 +114,7 @@ UserRolesView::UserRolesView(QWidget* parent) : QWidget(parent) {
     s.body->addWidget(scroll, 1);
     fillRoleTiles(tiles, list, controller);
     c->roles.subscribe(list, [tiles, list, controller] { fillRoleTiles(tiles, list, controller); });
-    users::coverWhileLoading(scroll, c->loading);
+    administration_kit::coverWhileLoading(scroll, c->loading);
     // Administrators only: an empty list of permissions.
     auto* gate = new PermissionCheckerView({}, s.page, true, this);
     auto* column = new QVBoxLayout(this);

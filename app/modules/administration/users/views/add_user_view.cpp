@@ -2,7 +2,7 @@
 // controller's state (so a failed save leaves everything in place).
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/modules/administration/users/views/users_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -13,6 +13,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/round_picture.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,22 +27,10 @@
 
 namespace kemora::users {
 
-namespace {
+using administration_kit::coverWhileLoading;
+using administration_kit::openSidePanel;
 
-// A local picture cut to a circle.
-QPixmap roundPicture(const QString& path, int diameter) {
-    const QPixmap source(path);
-    QPixmap out(diameter, diameter);
-    out.fill(Qt::transparent);
-    if (source.isNull()) return out;
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addEllipse(0, 0, diameter, diameter);
-    p.setClipPath(clip);
-    p.drawPixmap(0, 0, source.scaled(diameter, diameter, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-    return out;
-}
+namespace {
 
 // The dashed box: the picture (uploaded, picked, or a placeholder) and the one button that fits.
 class PhotoBox : public QFrame {

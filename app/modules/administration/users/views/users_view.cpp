@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::users {
+
+using administration_kit::coverWhileLoading;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 
 #include "app/data/api/services/category_services.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"

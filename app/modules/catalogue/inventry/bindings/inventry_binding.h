@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

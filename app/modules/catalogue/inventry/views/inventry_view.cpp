@@ -3,7 +3,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/price_groups/views/price_groups_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

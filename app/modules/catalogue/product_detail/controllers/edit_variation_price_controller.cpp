@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

@@ -1,12 +1,12 @@
 #include "app/modules/catalogue/product_detail/views/product_detail_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"
 #include "app/widgets/multi_location_helper.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -310,7 +310,7 @@ void ProductDetailLayout::rebuild() {
     const QString id = p.id.value_or(QString());
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = detailText(QStringLiteral("Product Details"), small ? 16 : 18, 600);
     title->setObjectName(QStringLiteral("detailTitle"));
     bar->addWidget(title);

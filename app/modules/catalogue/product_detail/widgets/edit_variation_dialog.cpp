@@ -1,9 +1,9 @@
 #include "app/modules/catalogue/product_detail/widgets/edit_variation_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -117,7 +117,7 @@ QWidget* editorBody(EditVariationPriceController* c) {
     column->addWidget(new CustomText(QStringLiteral("Add Price Group Wise Sale Price For Customers"), {.size = 11}));
     auto* add = new QHBoxLayout;
     QPointer<EditVariationPriceController> self(c);
-    auto* picker = price_groups::PriceGroupDropdownSearch({.controller = &c->priceGroupSearchController, .nextFocusNode = &c->amountFocusNode},
+    auto* picker = catalogue_kit::PriceGroupDropdownSearch({.controller = &c->priceGroupSearchController, .nextFocusNode = &c->amountFocusNode},
                                                           [self](const PriceGroupModel& g) {
                                                               if (self) self->choosePriceGroup(g);
                                                           });
@@ -161,7 +161,7 @@ void editVariationDialog(const ProductVariationModel& variation, std::function<v
         Registry& r = Registry::instance();
         if (r.isRegistered<EditVariationPriceController>()) r.remove<EditVariationPriceController>(true);
     };
-    const OwnerId id = users::openSidePanel(
+    const OwnerId id = administration_kit::openSidePanel(
         [controller, release]() -> QWidget* {
             if (!controller) return new QWidget;
             auto* frame = new SideDialogueWrapper(

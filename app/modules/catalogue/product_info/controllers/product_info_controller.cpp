@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -123,14 +123,12 @@ QList<ProductVariationModel> ProductInfoController::shownLines() const {
 }
 
 bool ProductInfoController::canAddToCart(const ProductVariationModel& line) const {
-    return cartCanSell(product.value(), line, sessionLocationId());
+    return CartHooks::installed.canSell && CartHooks::installed.canSell(product.value(), line, sessionLocationId());
 }
 
 bool ProductInfoController::addToCart(const ProductVariationModel& line) {
-    Registry& r = Registry::instance();
-    if (!canAddToCart(line) || !r.isRegistered<CartController>()) return false;
-    r.find<CartController>()->addProductHandler(product.value(), line);
-    return true;
+    if (!canAddToCart(line) || !CartHooks::installed.add) return false;
+    return CartHooks::installed.add(product.value(), line);
 }
 
 }  // namespace kemora

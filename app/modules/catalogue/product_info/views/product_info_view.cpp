@@ -1,9 +1,9 @@
 #include "app/modules/catalogue/product_info/views/product_info_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -36,11 +36,6 @@ ProductInfoController* productInfoController() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<ProductInfoController>()) r.lazyPut<ProductInfoController>();
     return r.find<ProductInfoController>();
-}
-
-CartController* sessionCart() {
-    Registry& r = Registry::instance();
-    return r.isRegistered<CartController>() ? r.find<CartController>() : nullptr;
 }
 
 CustomText* infoText(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt) {
@@ -338,7 +333,7 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
     bar->setStyleSheet(QStringLiteral("#infoTopBar{border-bottom:1px solid %1;}").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(sales::backControl());
+    row->addWidget(backControl());
     auto* title = infoText(QStringLiteral("Product Info"), 17, 600);
     title->setObjectName(QStringLiteral("infoTitle"));
     row->addWidget(title);
@@ -373,16 +368,13 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
     m_body->setContentsMargins(0, 0, 0, 0);
     page->addWidget(holder, 1);
 
-    if (CartController* cartController = sessionCart()) {
+    if (CartHooks::installed.followCount) {
         QPointer<QLabel> badge(m_badge);
-        const auto follow = [badge, cartController] {
+        CartHooks::installed.followCount(this, [badge](int count) {
             if (!badge) return;
-            const int count = cartController->getCartCount();
             badge->setText(QString::number(count));
             badge->setVisible(count > 0);
-        };
-        cartController->cartCount.subscribe(this, follow);
-        follow();
+        });
     }
     for (auto* rx : {&m_c->isLoading}) rx->subscribe(this, [this] { rebuild(); });
     m_c->product.subscribe(this, [this] { rebuild(); });

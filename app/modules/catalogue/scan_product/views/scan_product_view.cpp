@@ -2,7 +2,7 @@
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/catalogue/scan_product/controllers/scan_product_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
@@ -44,7 +44,7 @@ ScanProductView::ScanProductView(QWidget* parent) : QWidget(parent), m_c(scanCon
     bar->setStyleSheet(QStringLiteral("#scanTopBar{border-bottom:1px solid %1;}").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(sales::backControl());
+    row->addWidget(backControl());
     auto* title = new CustomText(QStringLiteral("Scan Barcode"), {.size = 17, .weight = 600});
     title->setObjectName(QStringLiteral("scanTitle"));
     row->addWidget(title);

@@ -7,7 +7,7 @@
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -418,7 +418,7 @@ void guardedCancel(QPointer<Ctl> c) {
 void showAddAttendanceDialog(AddAttendanceController* c) {
     if (!c) return;
     QPointer<AddAttendanceController> controller(c);
-    const OwnerId id = users::openSidePanel(
+    const OwnerId id = administration_kit::openSidePanel(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
             const QString title = controller->isEdit() ? QStringLiteral("Edit Attandance") : QStringLiteral("Add Attandance");

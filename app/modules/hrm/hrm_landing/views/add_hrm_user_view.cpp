@@ -7,7 +7,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -22,6 +22,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
+#include "app/widgets/round_picture.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,20 +37,6 @@
 namespace kemora::hrm_landing {
 
 namespace {
-
-QPixmap roundPicture(const QString& path, int diameter) {
-    const QPixmap source(path);
-    QPixmap out(diameter, diameter);
-    out.fill(Qt::transparent);
-    if (source.isNull()) return out;
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addEllipse(0, 0, diameter, diameter);
-    p.setClipPath(clip);
-    p.drawPixmap(0, 0, source.scaled(diameter, diameter, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
-    return out;
-}
 
 // The dashed box: the stored photo with "Clear", a picked one with "Upload", or "Select a file to upload".
 class PhotoBox : public QFrame {
@@ -256,7 +243,7 @@ QCoro::Task<> askThenCancel(QPointer<AddStaffController> c) {
 void showAddStaffDialog(AddStaffController* c) {
     if (!c) return;
     QPointer<AddStaffController> controller(c);
-    const OwnerId id = users::openSidePanel(
+    const OwnerId id = administration_kit::openSidePanel(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
             const QString title = controller->isEdit() ? QStringLiteral("Edit Staff") : QStringLiteral("Add Staff");
@@ -279,7 +266,7 @@ void showAddStaffDialog(AddStaffController* c) {
                 }});
             frame->setObjectName(QStringLiteral("addStaffDialog"));
             frame->setAutoFillBackground(true);
-            users::coverWhileLoading(frame, controller->isUploading);
+            administration_kit::coverWhileLoading(frame, controller->isUploading);
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isSaving);
             return frame;
         },

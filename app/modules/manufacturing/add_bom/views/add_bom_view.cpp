@@ -1,7 +1,7 @@
 #include "app/modules/manufacturing/add_bom/views/add_bom_view.h"
 
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
-#include "app/modules/manufacturing/bom/widgets/bom_lines.h"
+#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -81,7 +81,7 @@ QWidget* entryRow(AddBomController* controller, const QString& kind) {
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    for (int col = 0; col < bom::kBomLineStretch.size(); ++col) grid->setColumnStretch(col, bom::kBomLineStretch.at(col));
+    for (int col = 0; col < manufacturing_kit::kBomLineStretch.size(); ++col) grid->setColumnStretch(col, manufacturing_kit::kBomLineStretch.at(col));
     grid->addWidget(new CustomText(QStringLiteral("#"), {.size = 13}), 0, 0);
     grid->addWidget(field(&line->skuController, &line->skuFocusNode, QStringLiteral("SKU"), {.isStatic = true}), 0, 1);
     grid->addWidget(productPicker(controller, kind, "entryProduct"), 0, 2);
@@ -111,7 +111,7 @@ QWidget* linesTable(AddBomController* controller, const QString& kind) {
             retireWidget(old);
         }
         const BillOfMaterialModel b = c->bom.value();
-        *shown = bom::bomLinesTable(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
+        *shown = manufacturing_kit::bomLinesTable(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
                                               {.onRemove = [c, kind](int i) { if (c) c->removeProductHandler(kind, i); }, .entryRow = entry});
         column->addWidget(*shown);
     };
@@ -134,7 +134,7 @@ QWidget* linesCards(AddBomController* controller, const QString& kind) {
             retireWidget(old);
         }
         const BillOfMaterialModel b = c->bom.value();
-        *shown = bom::bomLinesCards(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
+        *shown = manufacturing_kit::bomLinesCards(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
                                               [c, kind](int i) { if (c) c->removeProductHandler(kind, i); });
         column->addWidget(*shown);
     };

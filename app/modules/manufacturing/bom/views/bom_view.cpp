@@ -2,7 +2,7 @@
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
-#include "app/modules/manufacturing/bom/widgets/manufacturing_list.h"
+#include "app/modules/manufacturing/kit/widgets/manufacturing_list.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -27,17 +27,17 @@ void push(const QString& route, const QVariantList& arguments) {
 
 QString twoPlaces(std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QString(); }
 
-bom::ListPage page(BomController* controller) {
+manufacturing_kit::ListPage page(BomController* controller) {
     QPointer<BomController> c(controller);
     return {.title = QStringLiteral("Bill Of Materials"),
             .newTitle = QStringLiteral("New BOM"),
             .objectName = QStringLiteral("Bom"),
             .refresh = [c] { if (c) fire(c->getData()); },
             .onNew = [c] { openBomForm(c, QString()); },
-            .exportPdf = [c] { if (c) bom::exportListPdf(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
-            .exportExcel = [c] { if (c) bom::exportListExcel(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
+            .exportPdf = [c] { if (c) manufacturing_kit::exportListPdf(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
+            .exportExcel = [c] { if (c) manufacturing_kit::exportListExcel(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
             .openRow = [c](const QString& id) { openBomDetails(c, id); },
-            .rowMenu = [c](const QString& id) -> QList<bom::RowAction> {
+            .rowMenu = [c](const QString& id) -> QList<manufacturing_kit::RowAction> {
                 return {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }}, {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}};
             }};
 }
@@ -56,7 +56,7 @@ QWidget* cards(BomController* controller) {
         column->setSpacing(10);
         for (const BillOfMaterialModel& b : c->boms.value()) {
             const QString id = b.id.value_or(QString());
-            column->addWidget(bom::recordCard(
+            column->addWidget(manufacturing_kit::recordCard(
                 {{QStringLiteral("Name: "), b.name.value_or(QString())},
                  {QStringLiteral("Id No: "), b.uId.value_or(QString())},
                  {QStringLiteral("Product: "), b.outProduct ? b.outProduct->name.value_or(QString()) : QString()},
@@ -95,18 +95,18 @@ QWidget* bomView(BomController* controller) {
     auto* view = new ResponsiveWidget(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            bom::paintActionColumn(c->grid.tableColumns);
+            manufacturing_kit::paintActionColumn(c->grid.tableColumns);
             auto* rows = new RecordTableModel<BillOfMaterialModel>(
                 c->grid.tableColumns, [columns = c->grid.tableColumns](const BillOfMaterialModel& b, qsizetype i) { return bomRow(columns, b, i); });
             rows->bind(c->boms);
-            QWidget* large = bom::largeListPage(page(c), c->grid, rows, c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
+            QWidget* large = manufacturing_kit::largeListPage(page(c), c->grid, rows, c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
             rows->setParent(large);
             return large;
         },
         {},
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            return bom::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
+            return manufacturing_kit::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
         });
     view->setObjectName(QStringLiteral("BomView"));
     return view;

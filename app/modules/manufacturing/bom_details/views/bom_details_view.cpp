@@ -1,6 +1,6 @@
 #include "app/modules/manufacturing/bom_details/views/bom_details_view.h"
 
-#include "app/modules/manufacturing/bom/widgets/bom_lines.h"
+#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 #include "app/modules/manufacturing/bom_details/controllers/bom_details_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_fields.h"
@@ -74,11 +74,11 @@ QWidget* layoutFor(BomDetailsController* c, bool small) {
     column->addWidget(new CustomText(QStringLiteral("Info"), {.size = 16, .weight = 600}));
     column->addWidget(infoCard(b, small));
     column->addWidget(new CustomText(small ? QStringLiteral("Raw Materials") : QStringLiteral("Raw Materials List"), {.size = 16, .weight = 600}));
-    QWidget* raw = small ? bom::bomLinesCards(b.rawMaterials) : bom::bomLinesTable(b.rawMaterials);
+    QWidget* raw = small ? manufacturing_kit::bomLinesCards(b.rawMaterials) : manufacturing_kit::bomLinesTable(b.rawMaterials);
     raw->setProperty("lines", QStringLiteral("rawMaterials"));
     column->addWidget(raw);
     column->addWidget(new CustomText(small ? QStringLiteral("By Products") : QStringLiteral("By-Products List"), {.size = 16, .weight = 600}));
-    QWidget* by = small ? bom::bomLinesCards(b.byproducts) : bom::bomLinesTable(b.byproducts);
+    QWidget* by = small ? manufacturing_kit::bomLinesCards(b.byproducts) : manufacturing_kit::bomLinesTable(b.byproducts);
     by->setProperty("lines", QStringLiteral("byProducts"));
     column->addWidget(by);
     column->addStretch(1);

@@ -1,7 +1,7 @@
 #include "app/modules/manufacturing/production_vouchers/views/production_vouchers_view.h"
 
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/manufacturing/bom/widgets/manufacturing_list.h"
+#include "app/modules/manufacturing/kit/widgets/manufacturing_list.h"
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -33,22 +33,22 @@ void openDetails(ProductionVouchersController* c, const QString& id) {
     if (v) push(QStringLiteral("/production-vouchers-details"), {QVariant::fromValue(*v)});
 }
 
-QList<bom::RowAction> actions(ProductionVouchersController* controller, const QString& id) {
+QList<manufacturing_kit::RowAction> actions(ProductionVouchersController* controller, const QString& id) {
     QPointer<ProductionVouchersController> c(controller);
     return {{QStringLiteral("View"), [c, id] { openDetails(c, id); }},
             {QStringLiteral("Edit"), [c, id] { openVoucherForm(c, id); }},
             {QStringLiteral("Delete"), [c, id] { if (c) c->deleteVoucherHandler(id); }}};
 }
 
-bom::ListPage page(ProductionVouchersController* controller) {
+manufacturing_kit::ListPage page(ProductionVouchersController* controller) {
     QPointer<ProductionVouchersController> c(controller);
     return {.title = QStringLiteral("Production Vouchers"),
             .newTitle = QStringLiteral("New Voucher"),
             .objectName = QStringLiteral("ProductionVouchers"),
             .refresh = [c] { if (c) fire(c->getData()); },
             .onNew = [c] { openVoucherForm(c, QString()); },
-            .exportPdf = [c] { if (c) bom::exportListPdf(QStringLiteral("Production Vouchers"), c->exportSnapshot()); },
-            .exportExcel = [c] { if (c) bom::exportListExcel(QStringLiteral("Production Vouchers"), c->exportSnapshot()); },
+            .exportPdf = [c] { if (c) manufacturing_kit::exportListPdf(QStringLiteral("Production Vouchers"), c->exportSnapshot()); },
+            .exportExcel = [c] { if (c) manufacturing_kit::exportListExcel(QStringLiteral("Production Vouchers"), c->exportSnapshot()); },
             .openRow = [c](const QString& id) { openDetails(c, id); },
             .rowMenu = [c](const QString& id) { return actions(c, id); }};
 }
@@ -66,7 +66,7 @@ QWidget* cards(ProductionVouchersController* controller) {
         auto* column = new QVBoxLayout(inner);
         column->setSpacing(10);
         for (const ProductionVoucherModel& v : c->vouchers.value()) {
-            column->addWidget(bom::recordCard(
+            column->addWidget(manufacturing_kit::recordCard(
                 {{QStringLiteral("Voucher No: "), v.voucherNo.value_or(QString())},
                  {QStringLiteral(" Start Date: "), v.startDate ? v.startDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
                  {QStringLiteral("Narration: "), v.narration.value_or(QString())},
@@ -99,12 +99,12 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
     auto* view = new ResponsiveWidget(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            bom::paintActionColumn(c->grid.tableColumns);
+            manufacturing_kit::paintActionColumn(c->grid.tableColumns);
             auto* rows = new RecordTableModel<ProductionVoucherModel>(
                 c->grid.tableColumns,
                 [columns = c->grid.tableColumns](const ProductionVoucherModel& v, qsizetype i) { return productionVoucherRow(columns, v, i); });
             rows->bind(c->vouchers);
-            QWidget* large = bom::largeListPage(page(c), c->grid, rows, c->isLoading,
+            QWidget* large = manufacturing_kit::largeListPage(page(c), c->grid, rows, c->isLoading,
                                                           listPagerSlot(c.data(), QStringLiteral("voucherPager"), nullptr));
             rows->setParent(large);
             return large;
@@ -112,7 +112,7 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
         {},
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            return bom::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("voucherPager"), nullptr));
+            return manufacturing_kit::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("voucherPager"), nullptr));
         });
     view->setObjectName(QStringLiteral("ProductionVouchersView"));
     return view;

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
@@ -72,7 +72,7 @@ AddBookingsSmallScreenView::AddBookingsSmallScreenView(QWidget* parent) : QWidge
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Add Booking"), {.size = 18, .weight = 600}));
     bar->addStretch(1);
     column->addLayout(bar);
@@ -87,7 +87,7 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     page->setContentsMargins(16, 12, 16, 12);
     page->setSpacing(12);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit Booking") : QStringLiteral("Add Booking"), {.size = 18, .weight = 600});
     title->setObjectName(QStringLiteral("bookingFormTitle"));
     bar->addWidget(title);

@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -94,7 +94,7 @@ QWidget* bookingsTitleBar(QList<QWidget*> actions) {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(sales::backControl());
+    row->addWidget(backControl());
     auto* title = new CustomText(QStringLiteral("Bookings"), {.size = 18, .weight = 600});
     title->setObjectName(QStringLiteral("bookingsTitle"));
     row->addWidget(title);

@@ -6,7 +6,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -370,7 +370,7 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
     page->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addStretch(1);
     page->addLayout(bar);
     auto* scroll = new QScrollArea;

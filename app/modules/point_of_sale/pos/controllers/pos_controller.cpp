@@ -10,11 +10,11 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -165,7 +165,7 @@ void PosController::onInit() {
         } else {
             saleModel.dayRegister = day;
         }
-        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     // A sale opened for editing shows its lines as the save will price them.
@@ -1105,7 +1105,7 @@ QCoro::Task<> PosController::saveSaleHandler() {
         if (onScreen && goBack) goBack();
         if (sales) sales->sales.insert(0, *saved);
         const std::optional<AccountModel> customer = saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
-        auto message = repairs::PosHelpers::sendLocalWhatsAppMessage(
+        auto message = repairs_kit::PosHelpers::sendLocalWhatsAppMessage(
             customer ? customer->phone : std::nullopt, saved->invoiceNo.value_or(QString()),
             customer ? customer->name.value_or(QString()) : QString(), saved->uId, saved->finalTotal.value_or(0),
             saved->discount.value_or(0), saved->subTotal.value_or(0));

@@ -6,9 +6,9 @@
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/price_groups/widgets/price_group_picker.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/registry.h"
@@ -210,7 +210,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
             r.lazyPut<PriceGroupsController>(Scope::Session);
         r.find<PriceGroupsController>();
         QPointer<PosController> c(m_c);
-        auto* group = price_groups::PriceGroupDropdownSearch(
+        auto* group = catalogue_kit::PriceGroupDropdownSearch(
             {.controller = &m_c->priceGroupSearchController, .focusNode = &m_c->priceGroupFocusNode},
             [c](const PriceGroupModel& g) {
                 if (c) c->selectedPriceGroup.set(g);
@@ -278,7 +278,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     addCustomer->setFocusPolicy(Qt::NoFocus);
     addCustomer->setFixedWidth(36);
     connect(addCustomer, &QPushButton::clicked, this, [cc] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
             if (cc) cc->handleCustomerSelecion(account);
         });
     });

@@ -12,13 +12,13 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -195,7 +195,7 @@ void PosV2Controller::onInit() {
         } else {
             sale.dayRegister = day;
         }
-        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     refreshTrigger.refresh();
@@ -1052,7 +1052,7 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         if (sales) sales->sales.insert(0, *saved);
         if (isPrintRequired && printSale) printSale(*saved);
         const AccountModel customer = saved->customer ? *saved->customer : AccountModel{};
-        auto message = repairs::PosHelpers::sendLocalWhatsAppMessage(
+        auto message = repairs_kit::PosHelpers::sendLocalWhatsAppMessage(
             customer.phone, saved->invoiceNo.value_or(QString()), customer.name.value_or(QString()), saved->uId,
             saved->finalTotal.value_or(0), saved->discount.value_or(0), saved->subTotal.value_or(0));
         Q_UNUSED(message);

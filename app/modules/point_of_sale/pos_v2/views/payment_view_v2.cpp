@@ -1,6 +1,6 @@
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"

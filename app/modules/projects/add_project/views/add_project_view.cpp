@@ -1,7 +1,7 @@
 #include "app/modules/projects/add_project/views/add_project_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
 #include "app/modules/projects/add_project_stage_group/widgets/stage_table.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
@@ -330,7 +330,7 @@ QWidget* largeLayout(AddProjectController* controller) {
     clientRow->setContentsMargins(0, 0, 0, 0);
     clientRow->addWidget(clientPicker(controller), 1);
     auto* addClient = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 7, .onTap = [c] {
-                                                                add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& a) {
+                                                                accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& a) {
                                                                     if (c) c->selectClient(a);
                                                                 });
                                                             }, .tooltip = QStringLiteral("Add Client")});

@@ -2,8 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -134,7 +134,7 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
                                              .inputformatter = {&decimalOnly}});
     amount->setObjectName(QStringLiteral("expenseAmount"));
     second->addWidget(new FormChildWithTitle(QStringLiteral("Amount"), amount), 1);
-    auto* category = inventry::ExpenseCategoryDropDownSearch({.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode},
+    auto* category = catalogue_kit::ExpenseCategoryDropDownSearch({.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode},
                                                              [c](const ProductModel& p) {
                                                                  if (!c) return;
                                                                  // The picker offers catalogue entries: their id and name stand for the category.
@@ -186,7 +186,7 @@ QWidget* placeholderPage(const QString& name, bool withBack) {
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
-    if (withBack) bar->addWidget(sales::backControl());
+    if (withBack) bar->addWidget(backControl());
     bar->addWidget(new CustomText(name, {.size = 16, .weight = 500}));
     bar->addStretch(1);
     column->addLayout(bar);

@@ -1,8 +1,8 @@
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 
 #include "app/modules/purchases/add_expense_category/bindings/add_expense_category_binding.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/drop_downs.h"
@@ -69,7 +69,7 @@ AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* pa
 
     auto* parentRow = new FormChildWithTitle(
         QStringLiteral("Parent Category"),
-        inventry::ExpenseCategoryDropDownSearch({.controller = &c->parentCategoryController},
+        catalogue_kit::ExpenseCategoryDropDownSearch({.controller = &c->parentCategoryController},
                                                 [c](const ProductModel& p) {
                                                     if (!c) return;
                                                     // The picker offers catalogue entries: their id and name stand for the category.
@@ -124,7 +124,7 @@ AddExpenseCategorySmallScreenView::AddExpenseCategorySmallScreenView(bool withBa
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
-    if (withBack) bar->addWidget(sales::backControl());
+    if (withBack) bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("AddExpenseCategorySmallScreenView"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
     column->addLayout(bar);

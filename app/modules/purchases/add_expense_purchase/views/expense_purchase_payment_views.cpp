@@ -2,7 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/platform/registry.h"
@@ -253,7 +253,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     add->setObjectName("quickPayNewSupplier");
     add->setText(QStringLiteral("+"));
     connect(add, &QToolButton::clicked, this, [c] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
             if (!c) return;
             c->supplierController.setText(a.name.value_or(QString()));
             c->selectedSupplier.set(a);

@@ -6,13 +6,13 @@
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
-#include "app/modules/catalogue/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -85,7 +85,7 @@ void AddPurchaseController::onInit() {
             purchaseData.isPaid = false;
             purchaseData.paymentLines = QList<TransactionModel>{};
             purchaseData.taxData = sale_model::TaxData{};
-            if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
+            if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
                 selectedVoucherSeries.set(series->id.value_or(QString()));
         }
         if (RouteCallback action = closingAction(list.value(3))) onCloseCallback = action;

@@ -1,6 +1,6 @@
 #include "app/modules/purchases/add_purchase/controllers/purchase_payment_lines.h"
 
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 

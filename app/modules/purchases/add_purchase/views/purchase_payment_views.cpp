@@ -2,7 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
@@ -335,7 +335,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     auto* addSupplier = new QPushButton(QStringLiteral("+ New"));
     addSupplier->setObjectName("newSupplierButton");
     QObject::connect(addSupplier, &QPushButton::clicked, addSupplier, [guard] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [guard](const AccountModel& a) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [guard](const AccountModel& a) {
             if (!guard) return;
             guard->supplierNameController.setText(a.name.value_or(QString()));
             guard->selectedSupplier.set(a);

@@ -2,7 +2,7 @@
 
 #include "app/modules/purchases/expense/bindings/expense_binding.h"
 #include "app/modules/purchases/expense/widgets/category_dropdown_search.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -73,7 +73,7 @@ ExpenseView::ExpenseView(QWidget* parent, bool topLevel) : QWidget(parent) {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl());
+    if (topLevel) bar->addWidget(backControl());
     bar->addStretch(1);
     bar->addWidget(new CustomText(QStringLiteral("ExpenseView"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
@@ -117,7 +117,7 @@ AddExpenseView::AddExpenseView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addStretch(1);
     bar->addWidget(new CustomText(QStringLiteral("AddExpenseView"), {.size = 16, .weight = 500}));
     bar->addStretch(1);

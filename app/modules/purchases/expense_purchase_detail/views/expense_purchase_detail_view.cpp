@@ -3,11 +3,11 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -120,7 +120,7 @@ void runExpenseDetailAction(ExpensePurchaseDetailController* c, const QString& a
     if (action == QLatin1String("Edit")) c->editHandler();
     else if (action == QLatin1String("Delete")) c->deleteHandler(c->shownId());
     else if (action == QLatin1String("Purchase Return")) c->purchaseReturnHandler();
-    else if (action == QLatin1String("Print/Share")) print_invoice::printPurchasePdfHandler(c->purchase.value());
+    else if (action == QLatin1String("Print/Share")) shell_kit::printPurchasePdfHandler(c->purchase.value());
     else if (action == QLatin1String("Export to PDF")) fire(c->exportToPdf());
     else if (action == QLatin1String("Export to Excel")) fire(c->exportToCsv());
     else if (action == QLatin1String("Reload")) c->reload();

@@ -5,8 +5,8 @@
 #include "app/modules/purchases/add_expense/views/add_expense_view.h"
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
-#include "app/modules/sales/sales/views/sales_view.h"
-#include "app/modules/administration/users/views/admin_widgets.h"
+#include "app/widgets/back_control.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -53,7 +53,7 @@ QWidget* largeView(bool topLevel) {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl());
+    if (topLevel) bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Expenses"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
     // Nothing lists expenses yet: the refresh has nothing to ask.
@@ -112,14 +112,14 @@ ExpensesView::ExpensesView(QWidget* parent, bool topLevel) : QWidget(parent) {
 }
 
 void openExpenseDialog() {
-    users::openSidePanel([]() -> QWidget* {
+    administration_kit::openSidePanel([]() -> QWidget* {
         if (narrowWindow()) return add_expense::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
         return new add_expense::AddExpenseLargeScreenView(false);
     }, false);
 }
 
 void openCategoryDialog() {
-    users::openSidePanel([]() -> QWidget* {
+    administration_kit::openSidePanel([]() -> QWidget* {
         if (narrowWindow()) return new add_expense_category::AddExpenseCategorySmallScreenView(true);
         return new add_expense_category::AddExpenseCategoryLargeScreenView;
     }, false);

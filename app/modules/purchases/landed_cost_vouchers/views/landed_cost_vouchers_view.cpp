@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/landed_cost_vouchers/bindings/landed_cost_vouchers_binding.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -107,7 +107,7 @@ QWidget* largeView() {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = new CustomText(QStringLiteral("Landed Cost Vouchers"), {.size = 16, .weight = 500});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
@@ -153,7 +153,7 @@ QWidget* smallView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Landed Cost Vouchers"), {.size = 16, .weight = 500}), 1);
     column->addLayout(bar);
     column->addWidget(new SwitchToDesktopModView(true), 1);

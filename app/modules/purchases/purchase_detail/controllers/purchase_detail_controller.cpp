@@ -3,7 +3,7 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

@@ -3,14 +3,14 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -122,7 +122,7 @@ void runDetailAction(PurchaseDetailController* c, const QString& label) {
     } else if (label == QLatin1String("Purchase Return")) {
         SaleActions::openRoute(QStringLiteral("/add-purchase-return"), QVariantList{QStringLiteral("/add-purchase-return"), false, json});
     } else if (label == QLatin1String("Print/Share")) {
-        print_invoice::printPurchasePdfHandler(doc);
+        shell_kit::printPurchasePdfHandler(doc);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
         purchases_kit::openPrintPurchasePdf80(doc);
     } else if (label == QLatin1String("Export to PDF")) {

@@ -4,12 +4,12 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -141,7 +141,7 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
         if (c) reloadLater(c, arguments);
         SaleActions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
     } else if (label == QLatin1String("Print/Share")) {
-        print_invoice::printPurchasePdfHandler(p);
+        shell_kit::printPurchasePdfHandler(p);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
         purchases_kit::openPrintPurchasePdf80(p);
     }
@@ -255,7 +255,7 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = new CustomText(texts.title, {.size = 16, .weight = 500});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
@@ -286,7 +286,7 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* title = new CustomText(m_texts.title, {.size = 16});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title, 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,7 +2,7 @@
 // for one) and a note. Closed by "Save" with the entry, by "Cancel" with nothing.
 #pragma once
 
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 
 namespace kemora::add_job_sheet {
 

@@ -1,15 +1,15 @@
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
 
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
-#include "app/modules/accounts/accounts/widgets/account_card.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -246,7 +246,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
         // The small form's lines flow into as many columns as its width holds.
         const int windowWidth = holder->window() ? holder->window()->width() : 1366;
-        const int columns = small ? Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(windowWidth), 15)
+        const int columns = small ? Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(windowWidth), 15)
                                   : Ctl::getGridCount(windowWidth);
         self->setProperty("columns", columns);
         const int target = Ctl::checkListHeight(static_cast<int>(lines.size()), columns, small ? 86 : 125);
@@ -267,7 +267,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
         for (int i = 0; i < columns; ++i) g->setColumnStretch(i, 1);
         for (int i = 0; i < lines.size(); ++i) {
             const QString title = lines.at(i).title.value_or(small ? QStringLiteral("N/A") : QString());
-            auto* line = new repairs::CheckLineWidget(title, i, lines.at(i).value, [guard](int index, repairs::CheckLineWidget::Value v) {
+            auto* line = new repairs_kit::CheckLineWidget(title, i, lines.at(i).value, [guard](int index, repairs_kit::CheckLineWidget::Value v) {
                 if (guard) guard->setCheckAnswer(index, v);
             });
             line->setObjectName(QStringLiteral("intakeCheckLine"));
@@ -288,7 +288,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
             bool eventFilter(QObject* o, QEvent* e) override {
                 auto* holder = static_cast<QWidget*>(o);
                 if (e->type() == QEvent::Resize &&
-                    Ctl::flowColumns(holder->width(), repairs::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
+                    Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
                         box->property("columns").toInt())
                     box->rebuild();
                 return false;
@@ -633,7 +633,7 @@ QWidget* addJobSheetView() {
         if (c) showCustomerSearch(c, root);
     });
     barButton(QStringLiteral("Add Customer"), IconKind::user, "intakeAddCustomer", [c] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
             if (c) c->setCustomer(account);
         });
     });
@@ -806,7 +806,7 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
                                          .arg(ThemeHelper::primaryColor().name()));
                 auto* inner = new QVBoxLayout(frame);
                 inner->setContentsMargins(1, 1, 1, 1);
-                auto* card = new accounts::AccountCard(a, {}, nullptr);
+                auto* card = new accounts_kit::AccountCard(a, {}, nullptr);
                 card->setAttribute(Qt::WA_TransparentForMouseEvents);
                 inner->addWidget(card);
                 frame->setFixedHeight(card->minimumHeight() + 2);
@@ -815,14 +815,14 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
                 menu->setAccessibleName(QStringLiteral("Menu"));
                 menu->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
                 menu->setCursor(Qt::PointingHandCursor);
-                QPointer<accounts::AccountCard> cardGuard(card);
+                QPointer<accounts_kit::AccountCard> cardGuard(card);
                 QObject::connect(menu, &QToolButton::clicked, menu, [cardGuard] {
                     if (cardGuard) cardGuard->openMenu();
                 });
                 struct Place : QObject {
-                    accounts::AccountCard* card;
+                    accounts_kit::AccountCard* card;
                     QToolButton* mark;
-                    Place(accounts::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
+                    Place(accounts_kit::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
                     bool eventFilter(QObject*, QEvent* e) override {
                         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
                             mark->setGeometry(card->menuMark().translated(card->pos()));

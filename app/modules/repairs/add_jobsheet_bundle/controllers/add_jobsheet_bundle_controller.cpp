@@ -1,7 +1,7 @@
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/repairs/add_job_sheet/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

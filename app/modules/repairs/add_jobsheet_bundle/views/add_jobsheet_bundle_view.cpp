@@ -2,7 +2,7 @@
 
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -141,7 +141,7 @@ QWidget* addJobsheetBundleView() {
                                                  .showBorder = true});
         searchCustomer->setObjectName(QStringLiteral("bundleSearchCustomer"));
         auto* addCustomer = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] {
-                                                  add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& a) {
+                                                  accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& a) {
                                                       if (c) c->setCustomer(a);
                                                   });
                                               },

@@ -3,7 +3,7 @@
 #include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -62,7 +62,7 @@ QWidget* repairBundleDetailsView() {
                                           .onTap = [c] {
                                               if (Navigator* nav = Navigator::instance()) {
                                                   const JobSheetBundleModel b = c->bundle.value();
-                                                  auto task = nav->push([b] { return new repairs::PrintJobSheet(b); });
+                                                  auto task = nav->push([b] { return new repairs_kit::PrintJobSheet(b); });
                                                   Q_UNUSED(task);
                                               }
                                           },

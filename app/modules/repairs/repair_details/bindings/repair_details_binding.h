@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
-#include "app/modules/repairs/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/platform/registry.h"
 

@@ -3,17 +3,17 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
 #include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
-#include "app/modules/repairs/repairs/widgets/print_job_sheet.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -128,9 +128,9 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
     auto* refresh = new RefreshButton([g] { reloadOf(g); }, false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) print_invoice::printJobSheetLabelHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) shell_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
                              false, QStringLiteral("labelAction")));
-    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) print_invoice::printJobCardPdfHandler(g->jobSheet.value()); },
+    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) shell_kit::printJobCardPdfHandler(g->jobSheet.value()); },
                              false, QStringLiteral("printAction")));
     bar->addWidget(barButton(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, false, QStringLiteral("editAction")));
     bar->addWidget(barButton(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, false); }, invoiced,
@@ -163,7 +163,7 @@ void openSmallMenu(RepairDetailsController* c) {
             b->setObjectName(name);
             rows << b;
         };
-        row(QStringLiteral("Preview PDF"), IconKind::eye, [g] { if (g) repairs::openPrintJobSheet(g->jobSheet.value()); }, QStringLiteral("menuPreview"));
+        row(QStringLiteral("Preview PDF"), IconKind::eye, [g] { if (g) repairs_kit::openPrintJobSheet(g->jobSheet.value()); }, QStringLiteral("menuPreview"));
         row(QStringLiteral("Print"), IconKind::print, [g] { if (g) fire(printJobSheetDirect(g->jobSheet.value())); }, QStringLiteral("menuPrint"));
         row(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, QStringLiteral("menuEdit"));
         row(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, true); }, QStringLiteral("menuAddSpares"));
@@ -198,7 +198,7 @@ QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
     chips << quickAction(QStringLiteral("Add Note"), IconKind::document, [g] { if (g) addNote(g); }, QStringLiteral("quickAddNote"));
     if (kind == Kind::large)
         chips << quickAction(QStringLiteral("Send Notification"), IconKind::send,
-                             [g] { if (g) fire(repairs::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value())); }, QStringLiteral("quickNotify"));
+                             [g] { if (g) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value())); }, QStringLiteral("quickNotify"));
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -636,10 +636,10 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
     const SessionState* session = SessionState::current();
     const std::optional<TemplateModel> templ = session ? getDefaultTemplateHelper(*session, QStringLiteral("JobSheet")) : std::nullopt;
     if (!templ) {
-        snackbarV2(AlertType::error, repairs::PrintJobSheet::noTemplateMessage());
+        snackbarV2(AlertType::error, repairs_kit::PrintJobSheet::noTemplateMessage());
         co_return false;
     }
-    const auto result = co_await print_invoice::getTemplateData(*templ, std::move(jobSheet));
+    const auto result = co_await shell_kit::getTemplateData(*templ, std::move(jobSheet));
     if (!result.ok()) co_return false;
     if (sendToReportPrinters) {
         sendToReportPrinters(QByteArray(), result.bytes);

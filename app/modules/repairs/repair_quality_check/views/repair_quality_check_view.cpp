@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
-#include "app/modules/repairs/repairs/widgets/check_line_widget.h"
+#include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -42,7 +42,7 @@ QWidget* linesCard(RepairQualityCheckController* c) {
         }();
         const QList<job_sheet_model::CheckList> lines = guard->qualityCheckList.value();
         for (int i = 0; i < lines.size(); ++i) {
-            auto* line = new repairs::CheckLineWidget(lines[i].title.value_or(QString()), i, lines[i].value,
+            auto* line = new repairs_kit::CheckLineWidget(lines[i].title.value_or(QString()), i, lines[i].value,
                                                        [guard](int index, std::optional<bool> value) { if (guard) guard->setAnswer(index, value); });
             line->setObjectName(QStringLiteral("qualityCheckLine"));
             grid->addWidget(line, i / columns, i % columns);

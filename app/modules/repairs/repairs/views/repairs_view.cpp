@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include "app/modules/repairs/repair_status/helpers/status_color.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/repairs/repairs/views/repair_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -136,7 +136,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
             if (guard) guard->showPdfPreviewHandler(js);
         });
     QToolButton* print = actionButton(QStringLiteral("Print"), IconKind::none, "printAction",
-                                      [js] { print_invoice::printJobCardPdfHandler(js); });
+                                      [js] { shell_kit::printJobCardPdfHandler(js); });
     print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
     print->setIconSize(QSize(20, 20));
     actions << print;

@@ -3,9 +3,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/dsr/bindings/dsr_binding.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/search_picker/local_pickers.h"
@@ -389,7 +389,7 @@ void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name
 void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories, RxList<MultiSelectItem>* accounts) {
     QPointer<QObject> alive(owner);  // the lists belong to the report's controller
     addPickerRow(column, QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
-                 [alive, categories] { if (alive) fire(inventry::showMultiCategoryFilter(categories)); }, categories);
+                 [alive, categories] { if (alive) fire(catalogue_kit::showMultiCategoryFilter(categories)); }, categories);
     addPickerRow(column, QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [alive, accounts] {
         if (!alive) return;
         Registry& r = Registry::instance();

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
@@ -217,7 +217,7 @@ QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> valu
 
 QCoro::Task<> showMultiSelect(SalesProfitReportController* c) {
     if (!c) co_return;
-    co_await inventry::showMultiCategoryFilter(&c->selectedCategories);
+    co_await catalogue_kit::showMultiCategoryFilter(&c->selectedCategories);
 }
 
 void openFilterMenuHandler(SalesProfitReportController* controller) {

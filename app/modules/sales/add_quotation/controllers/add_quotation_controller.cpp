@@ -8,7 +8,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -135,7 +135,7 @@ void AddQuotationController::onInit() {
             if (on.vat) taxType.set(QStringLiteral("Domestic"));
             else if (on.gst) taxType.set(QStringLiteral("LGST"));
         }
-        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Quotation")))
+        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Quotation")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     // The save puts the quotation into the list's controller, open or not.

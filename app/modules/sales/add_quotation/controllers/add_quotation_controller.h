@@ -13,7 +13,7 @@
 #include "app/data/models/user_model.h"
 #include "app/data/models/quotation_model.h"
 #include "app/helpers/document_lines/document_lines.h"
-#include "app/modules/point_of_sale/kit/controllers/sale_line_form.h"
+#include "app/modules/sales/kit/controllers/sale_line_form.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"

@@ -1,11 +1,11 @@
 #include "app/modules/sales/add_quotation/views/add_quotation_view.h"
 
 #include "app/helpers/form_helper.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -196,7 +196,7 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
         if (c) c->voucherSeriesFocusNode.requestFocus();
     });
     row->addWidget(quoteTitled(QStringLiteral("Date"), date, true), 2);
-    auto* series = voucher_series::VoucherSeriesDropDown(
+    auto* series = vouchers_kit::VoucherSeriesDropDown(
         QStringLiteral("Quotation"), m_c->voucherSeriesId.value(),
         [c](const QString& id, FocusNode*) {
             if (!c) return;
@@ -218,7 +218,7 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
     customer->setObjectName(QStringLiteral("customerPicker"));
     row->addWidget(quoteTitled(QStringLiteral("Customer"), customer, true), 2);
     auto* newAccount = new FormIconButton(IconKind::add, [c] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
             if (c) c->handleCustomerSelecion(account);
         });
     });

@@ -7,8 +7,8 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -120,7 +120,7 @@ void AddSalesReturnController::onInit() {
             if (settings.tax->isVatEnable.value_or(false)) taxType.set(QStringLiteral("Domestic"));
             else if (settings.tax->isGstEnable.value_or(false)) taxType.set(QStringLiteral("LGST"));
         }
-        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
+        if (const auto series = vouchers_kit::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     m_openedDateText = dateController.text();

@@ -1,12 +1,12 @@
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/widgets/bottom_total_area.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -153,7 +153,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->voucherSeriesFocusNode.requestFocus(); });
     QPointer<AddSalesReturnController> c(m_c);
-    auto* series = voucher_series::VoucherSeriesDropDown(
+    auto* series = vouchers_kit::VoucherSeriesDropDown(
         QStringLiteral("Sale Return Voucher"), m_c->voucherSeriesId.value(),
         [c](const QString& id, FocusNode*) {
             if (!c) return;
@@ -179,7 +179,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     addAccount->setObjectName(QStringLiteral("addAccountButton"));
     addAccount->setFixedSize(36, 36);
     connect(addAccount, &QPushButton::clicked, this, [c] {
-        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
             if (c) c->handleCustomerSelecion(account);
         });
     });

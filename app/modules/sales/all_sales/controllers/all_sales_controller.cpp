@@ -6,7 +6,7 @@
 #include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"

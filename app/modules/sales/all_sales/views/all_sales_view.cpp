@@ -1,15 +1,16 @@
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -166,12 +167,12 @@ void runRowAction(AllSalesController* c, const SaleModel& sale, const QString& l
     if (label == QLatin1String("View")) c->openSale(sale.id.value_or(QString()));
     else if (label == QLatin1String("Edit")) SaleActions::editSale(QStringLiteral("/pos"), sale, c);
     else if (label == QLatin1String("Edit (POS)")) SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
-    else if (label == QLatin1String("Print Invoice")) print_invoice::PosHelpers::showPrintDialogue(sale);
+    else if (label == QLatin1String("Print Invoice")) shell_kit::PosHelpers::showPrintDialogue(sale);
     else if (label == QLatin1String("Sale Return")) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     else if (label == QLatin1String("Delete")) c->deleteSaleHandler(sale);
     else if (label == QLatin1String("Preview PDF")) fire(printer(c)->previewInvoice(sale, [] {}));
     else if (label == QLatin1String("Send Whatsapp Notification"))
-        fire(repairs::PosHelpers::sendLocalWhatsAppMessage(sale.customer ? sale.customer->phone : std::nullopt, sale.invoiceNo.value_or(QString()),
+        fire(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(sale.customer ? sale.customer->phone : std::nullopt, sale.invoiceNo.value_or(QString()),
                                                            sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
                                                            sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }
@@ -278,7 +279,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             auto* categories = new QVBoxLayout;
             categories->addWidget(pickerButton(QStringLiteral("Categories"), IconKind::folder,
                                                [c] {
-                                                   if (c) fire(inventry::showMultiCategoryFilter(&c->selectedCategories));
+                                                   if (c) fire(catalogue_kit::showMultiCategoryFilter(&c->selectedCategories));
                                                },
                                                "categoriesButton"),
                                   0, Qt::AlignLeft);
@@ -388,7 +389,7 @@ AllSalesLargeScreenView::AllSalesLargeScreenView(QWidget* parent) : QWidget(pare
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 18, .weight = 600}));
     bar->addStretch(1);
     auto* profit = new CustomToggleButtonV2(controller->showProfit(), [c](bool on) { if (c) c->setShowProfit(on); },
@@ -409,7 +410,7 @@ AllSalesSmallScreenView::AllSalesSmallScreenView(QWidget* parent) : QWidget(pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 17, .weight = 600}), 1);
     addRefreshAndFilter(bar, true, [c] { if (c) c->getSales(); }, [c] { if (c) c->openFilterMenuHandler(); });
     column->addLayout(bar);

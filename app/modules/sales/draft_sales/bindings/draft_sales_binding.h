@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

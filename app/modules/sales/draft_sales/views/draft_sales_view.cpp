@@ -1,11 +1,11 @@
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 
-#include "app/modules/sales/draft_sales/controllers/draft_sales_controller.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -36,12 +36,12 @@ PrintInvoiceControllerV2* printer(QObject* owner) {
     return new PrintInvoiceControllerV2(owner);
 }
 
-sales::SaleCardActions draftActions(DraftSalesController* controller, const SaleModel& draft, bool mobile) {
+sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const SaleModel& draft, bool mobile) {
     QPointer<DraftSalesController> c(controller);
     auto print = [c, draft] {
         if (c) fire(printer(c)->printInvoice(draft));
     };
-    auto printDialog = [draft] { print_invoice::PosHelpers::showPrintDialogue(draft); };
+    auto printDialog = [draft] { shell_kit::PosHelpers::showPrintDialogue(draft); };
     auto edit = [c, draft] {
         if (c) c->openDraft(draft);
     };
@@ -51,8 +51,8 @@ sales::SaleCardActions draftActions(DraftSalesController* controller, const Sale
     auto preview = [c, draft] {
         if (c) fire(printer(c)->previewInvoice(draft));
     };
-    auto savePdf = [draft] { fire(print_invoice::PosHelpers::sharePdfHandler(draft, QString(), true)); };
-    sales::SaleCardActions a;
+    auto savePdf = [draft] { fire(shell_kit::PosHelpers::sharePdfHandler(draft, QString(), true)); };
+    sales_kit::SaleCardActions a;
     a.print = print;
     a.printLong = printDialog;
     a.edit = edit;
@@ -111,7 +111,7 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
     column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl());
+    if (topLevel) bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Drafts"), {.size = mobile ? 17.0 : 18.0, .weight = 600}), 1);
     QPointer<DraftSalesController> c(m_c);
     addRefreshAndFilter(bar, mobile, [c] { if (c) c->refresh(); }, [c] { if (c) c->openFilterMenuHandler(); });
@@ -125,12 +125,12 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
 
 void DraftSalesScreen::showBody() {
     kemora::LazyCardGrid* cards = kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
-        const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::draftMobile : sales::SaleCardKind::draftLarge;
-        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
+        const sales_kit::SaleCardKind kind = m_mobile ? sales_kit::SaleCardKind::draftMobile : sales_kit::SaleCardKind::draftLarge;
+        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales_kit::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
         cards->setObjectName(QStringLiteral("draftCards"));
         QPointer<DraftSalesController> c(m_c);
         const bool mobile = m_mobile;
-        sales::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& draft) { return draftActions(c, draft, mobile); });
+        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& draft) { return draftActions(c, draft, mobile); });
         cards->setFooter(listPager(m_c, QStringLiteral("draftsPager")));
         return cards;
     });

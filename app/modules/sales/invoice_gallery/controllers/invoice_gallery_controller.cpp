@@ -5,14 +5,13 @@
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/modules/shell/kit/controllers/template_list_sync.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -166,13 +165,9 @@ QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
     }
     case TemplateTypes::KOT:
     case TemplateTypes::KotPos: {
-        OrdersController* c = gallerySampleSource<OrdersController>();
-        if (!c) break;
-        // The tickets on show; a controller just made is loading its first page: that one is awaited.
-        QPointer<OrdersController> orders(c);
-        if (!c->isKotLoading()) c->kotFilterHandle(c->selectedKotTab());
-        if (c->isKotLoading()) co_await c->nextKotLoadEnded(sampleLoadCapMs);
-        if (self && orders) sampleKots.assign(firstGallerySamples(orders->kots.value()));
+        if (!kotSamples) break;
+        const std::optional<QList<KotModel>> kots = co_await kotSamples();
+        if (self && kots) sampleKots.assign(firstGallerySamples(*kots));
         break;
     }
     }

@@ -18,6 +18,7 @@
 #include <QCoro/QCoroTask>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace kemora {
 
@@ -57,6 +58,10 @@ public:
     static inline std::function<QCoro::Task<bool>(QString message)> confirm;
     static inline std::function<void(InvoiceGalleryController*, TemplateModel)> openPicker;
     static inline std::function<void(QString url)> openImage;
+    // The kitchen tickets on show for the samples, their first load awaited at most sampleLoadCapMs;
+    // nullopt when the list went meanwhile. Installed with the route table: the point of sale uses the
+    // sales area, not the other way, so the gallery names no order controller.
+    static inline std::function<QCoro::Task<std::optional<QList<KotModel>>>()> kotSamples;
     // How long a sample list's first load is awaited at most, in ms (not scaled); a test knob.
     static inline int sampleLoadCapMs = 5000;
     // Where sync stores the templates' pictures (empty: the documents' own cache); a test knob.

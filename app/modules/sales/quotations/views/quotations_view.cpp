@@ -5,7 +5,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -114,7 +114,7 @@ QuotationsLargeScreenView::QuotationsLargeScreenView(bool topLevel, QWidget* par
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl(this));
+    if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Quotations"), {.size = 18, .weight = 600}, this));
     bar->addStretch(1);
     QPointer<QuotationsController> c(m_c);
@@ -151,7 +151,7 @@ QuotationsSmallScreenView::QuotationsSmallScreenView(bool topLevel, QWidget* par
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(8);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl(this));
+    if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Quotations"), {.size = 18, .weight = 600}, this), 1);
     QPointer<QuotationsController> c(m_c);
     addRefreshAndFilter(bar, true, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);

@@ -1,7 +1,7 @@
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"

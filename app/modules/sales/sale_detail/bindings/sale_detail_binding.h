@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -2,13 +2,13 @@
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/sales/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -51,7 +51,7 @@ QString phoneText(const SaleModel& sale) { return sale.customer ? textOrNa(sale.
 
 QWidget* copyIcon(const SaleModel& sale) {
     const QString uId = sale.uId.value_or(QString());
-    auto* b = new FormIconButton(IconKind::copy, [uId] { print_invoice::PosHelpers::copyInvoiceUrl(uId); });
+    auto* b = new FormIconButton(IconKind::copy, [uId] { shell_kit::PosHelpers::copyInvoiceUrl(uId); });
     b->setObjectName(QStringLiteral("copyInvoiceUrl"));
     // Without the public invoice address there is no link to copy.
     b->setEnabled(!installation::invoiceWebUrl().isEmpty());
@@ -156,11 +156,11 @@ void runDetailAction(SaleDetailController* c, const QString& label, bool fromShe
     } else if (label == QLatin1String("Edit (POS)")) {
         SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
     } else if (label == QLatin1String("Print Invoice") || label == QLatin1String("Print")) {
-        print_invoice::PosHelpers::showPrintDialogue(sale);
+        shell_kit::PosHelpers::showPrintDialogue(sale);
     } else if (label == QLatin1String("Sale Return")) {
         SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     } else if (label == QLatin1String("Share PDF") || label == QLatin1String("Share")) {
-        fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString()));
+        fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString()));
     } else if (label == QLatin1String("Delete")) {
         if (isReturn) c->deleteSaleReturnHandler(sale);
         else c->deleteSaleHandler(sale);

@@ -5,7 +5,7 @@
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
@@ -61,7 +61,7 @@ QString localDateText(const std::optional<QDateTime>& d, const QString& format) 
 
 QHBoxLayout* detailPageBar(const QString& title) {
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* heading = detailText(title, 18, 600);
     heading->setObjectName(QStringLiteral("detailTitle"));
     bar->addWidget(heading);
@@ -79,7 +79,7 @@ QWidget* detailActionMenu(const QStringList& labels, std::function<void(const QS
 
 QHBoxLayout* detailMobileBar(const QString& title, std::function<void()> reload, std::function<void()> openSheet, IconKind sheetIcon) {
     auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
+    bar->addWidget(backControl());
     auto* heading = detailText(title, 16, 600);
     heading->setObjectName(QStringLiteral("detailTitle"));
     bar->addWidget(heading, 1);

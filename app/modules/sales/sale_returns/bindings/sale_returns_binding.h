@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

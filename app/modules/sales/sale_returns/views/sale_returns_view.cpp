@@ -1,13 +1,13 @@
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/sales/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -42,24 +42,24 @@ PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
 
 QWidget* returnsPager(SaleReturnsController* controller) { return listPager(controller, QStringLiteral("returnsPager")); }
 
-sales::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
+sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SaleReturnsController> c(controller);
     const QString id = sale.id.value_or(QString());
     auto view = [id] { SaleActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
     auto printNow = [c, sale] {
         if (c) fire(returnPrinter(c)->printInvoice(sale));
     };
-    auto printDialog = [sale] { print_invoice::PosHelpers::showPrintDialogue(sale); };
+    auto printDialog = [sale] { shell_kit::PosHelpers::showPrintDialogue(sale); };
     auto edit = [c, sale] {
         if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
     };
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto share = [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString())); };
-    auto download = [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
+    auto share = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); };
+    auto download = [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
     const QList<std::function<void()>> actions = {view, printDialog, edit, remove, share, download};
-    sales::SaleCardActions a;
+    sales_kit::SaleCardActions a;
     a.view = view;
     a.print = printNow;
     a.printLong = printDialog;
@@ -136,7 +136,7 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
     column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    if (topLevel) bar->addWidget(sales::backControl(this));
+    if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Sale Returns"), {.size = 18, .weight = 600}, this), 1);
     QPointer<SaleReturnsController> c(m_c);
     addRefreshAndFilter(bar, mobile, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
@@ -161,12 +161,12 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
 
 void SaleReturnsScreen::showBody() {
     kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
-        const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
-        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
+        const sales_kit::SaleCardKind kind = m_mobile ? sales_kit::SaleCardKind::returnMobile : sales_kit::SaleCardKind::returnLarge;
+        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales_kit::SaleCard::heightOf(kind), 10);
         cards->setObjectName(QStringLiteral("returnCards"));
         QPointer<SaleReturnsController> c(m_c);
         const bool mobile = m_mobile;
-        sales::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
+        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
         cards->setFooter(returnsPager(m_c));
         return cards;
     });

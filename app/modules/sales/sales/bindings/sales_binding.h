@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

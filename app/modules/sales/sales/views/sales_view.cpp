@@ -1,13 +1,14 @@
 #include "app/modules/sales/sales/views/sales_view.h"
 
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/sales/print_invoice/views/pos_print_dialog.h"
-#include "app/modules/repairs/repairs/helpers/whatsapp_sender.h"
+#include "app/widgets/back_control.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/views/pos_print_dialog.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/modules/sales/sales/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -27,6 +28,10 @@
 #include <QVBoxLayout>
 
 namespace kemora::sales {
+
+using sales_kit::SaleCard;
+using sales_kit::SaleCardKind;
+using sales_kit::setSaleCards;
 
 namespace {
 
@@ -48,7 +53,7 @@ void previewNow(const SaleModel& sale, QObject* owner) { fire(printer(owner)->pr
 
 void whatsappNow(const SaleModel& sale) {
     const std::optional<QString> phone = sale.customer ? sale.customer->phone : std::nullopt;
-    fire(repairs::PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
+    fire(repairs_kit::PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
                                                        sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
                                                        sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }
@@ -56,12 +61,6 @@ void whatsappNow(const SaleModel& sale) {
 QWidget* barTitle(const QString& text, QWidget* parent) { return new CustomText(text, {.size = 18, .weight = 600}, parent); }
 
 }  // namespace
-
-QWidget* backControl(QWidget* parent) {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { guardedBack(); }, {}, parent);
-    back->setObjectName(QStringLiteral("backButton"));
-    return back;
-}
 
 namespace {
 
@@ -89,7 +88,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
     };
-    auto printDialog = [sale] { print_invoice::PosHelpers::showPrintDialogue(sale); };
+    auto printDialog = [sale] { shell_kit::PosHelpers::showPrintDialogue(sale); };
     auto newReturn = [c, sale] {
         if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     };
@@ -114,7 +113,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
                 if (c) previewNow(sale, c);
             },
             [sale] { whatsappNow(sale); },
-            [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); }};
+            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); }};
         a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions); };
     } else {
         const QList<std::function<void()>> actions = {
@@ -123,11 +122,11 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             printDialog,
             newReturn,
             remove,
-            [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString())); },
+            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString())); },
             [c, sale] {
                 if (c) previewNow(sale, c);
             },
-            [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); },
+            [sale] { fire(shell_kit::PosHelpers::sharePdfHandler(sale, QString(), false, true)); },
             [sale] { whatsappNow(sale); }};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {

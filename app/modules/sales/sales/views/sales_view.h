@@ -4,6 +4,7 @@
 
 #include "app/data/models/sale_model.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,7 @@ class SalesController;
 
 namespace kemora::sales {
 
-struct SaleCardActions;
+using sales_kit::SaleCardActions;
 
 class SalesView : public QWidget {
     Q_OBJECT
@@ -56,8 +57,6 @@ private:
 void openSalesFilter(SalesController* c);
 // What a sale card's controls and menus do.
 SaleCardActions saleCardActions(SalesController* c, const SaleModel& sale, bool mobile);
-// The back control of a page above the shell.
-QWidget* backControl(QWidget* parent = nullptr);
 // The pager of a card list, from the controller's figures.
 QWidget* salesPager(SalesController* c);
 // The entries of the large card's menu and the small card's sheet, in order.

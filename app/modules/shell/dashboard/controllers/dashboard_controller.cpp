@@ -3,7 +3,7 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/avathar_helper.h"
 #include "app/platform/session_access.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 
@@ -215,12 +215,8 @@ QList<QPointF> DashboardController::getSpots() const {
 }
 
 QList<SaleModel> DashboardController::sales() const {
-    QList<SaleModel> out;
-    Registry& registry = Registry::instance();
-    if (!registry.isBuilt<SalesController>()) return out;
-    const SalesController* list = registry.find<SalesController>();
-    if (!list) return out;
-    return list->sales.value().mid(0, 10);
+    if (!ShellHooks::installed.sales) return {};
+    return ShellHooks::installed.sales().mid(0, 10);
 }
 
 }  // namespace kemora

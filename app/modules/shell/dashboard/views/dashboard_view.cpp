@@ -2,14 +2,13 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/dashboard/widgets/carosal_slider.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"
 #include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -167,9 +166,9 @@ void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
              &c->totalPayableAmount, &c->totalReceivableAmount, &c->grossProfit, &c->netProfit, &c->expenseLines,
              &c->topCustomers, &c->topProducts, &c->sevenDaysSalesReport})
         rx->subscribe(context, rebuild);
-    Registry& r = Registry::instance();
-    if (r.isRegistered<SalesController>()) r.find<SalesController>()->sales.subscribe(context, rebuild);
-    if (r.isRegistered<AccountsController>()) r.find<AccountsController>()->paymentAccounts.subscribe(context, rebuild);
+    const ShellHooks& hooks = ShellHooks::installed;
+    if (hooks.watchSales) hooks.watchSales(context, rebuild);
+    if (hooks.watchPaymentAccounts) hooks.watchPaymentAccounts(context, rebuild);
 }
 
 
@@ -568,11 +567,9 @@ QWidget* DashboardMobileView::buildContent() {
 
     section(QStringLiteral("Revenue Inflow"), refreshButton());
     double cash = 0, bank = 0;
-    Registry& registry = Registry::instance();
-    if (registry.isRegistered<AccountsController>()) {
-        const AccountsController* accounts = registry.find<AccountsController>();
-        cash = accounts->paymentAccountsBalance(QStringLiteral("Cash-in-hand"));
-        bank = accounts->paymentAccountsBalance(QStringLiteral("Bank Accounts"));
+    if (const auto& balance = ShellHooks::installed.paymentAccountsBalance) {
+        cash = balance(QStringLiteral("Cash-in-hand"));
+        bank = balance(QStringLiteral("Bank Accounts"));
     }
     card(separatedList({revenueRow(DashGlyph::cashIn, kGreen, c->totalCashDr(), QStringLiteral("Total Cash Collected"), true),
                         revenueRow(DashGlyph::bankIn, kCyan, c->totalBankDr(), QStringLiteral("Total Collection in bank "), true),

@@ -3,12 +3,11 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
-#include "app/modules/catalogue/inventry/controllers/inventry_controller.h"
-#include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/catalogue/search/views/search_view.h"
@@ -195,8 +194,8 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 
     // The busy overlay follows the session's loading flag and the product list's deleting flag.
     if (state) state->isLoading.subscribe(this, [this] { refreshBusy(); });
-    if (r.isRegistered<InventryController>())
-        if (auto* inv = r.find<InventryController>()) inv->isDeleting.subscribe(this, [this] { refreshBusy(); });
+    const ShellHooks& hooks = ShellHooks::installed;
+    if (hooks.watchProductsDeleting) hooks.watchProductsDeleting(this, [this] { refreshBusy(); });
     layout->selectedIndex.subscribe(this, [this] { refreshBottomBar(); });
     if (state) state->startupControllerModel.subscribe(this, [this] { applyLayout(); });
     if (state) connect(state, &UserstateController::themeChanged, this, [this] { applyTheme(true); });
@@ -208,7 +207,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
         // The product list in a window-sized dialog: an opaque card of the theme's surface, the
         // window less the dialog's margins, so nothing of the page shows through it.
         const QSize area = window()->size() - QSize(32, 32);
-        lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); });
+        if (ShellHooks::installed.loadProducts) ShellHooks::installed.loadProducts();
         openDialog([area] {
             auto* card = new QWidget;
             card->setObjectName(QStringLiteral("inventoryDialog"));
@@ -219,7 +218,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
             card->setMinimumSize(area.expandedTo(QSize(0, 0)));
             auto* column = new QVBoxLayout(card);
             column->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(new inventry::InventryView(card));
+            if (ShellHooks::installed.productListPage) column->addWidget(ShellHooks::installed.productListPage(card));
             return card;
         });
     });
@@ -403,9 +402,7 @@ bool LayoutView::isBottomBarVisible() const { return !m_bottomBar->isHidden(); }
 void LayoutView::refreshBusy() {
     UserstateController* state = layoutSession();
     bool busy = state && state->isLoading.value();
-    Registry& r = Registry::instance();
-    if (r.isBuilt<InventryController>())
-        if (auto* inv = r.find<InventryController>()) busy = busy || inv->isDeleting.value();
+    if (ShellHooks::installed.productsDeleting) busy = busy || ShellHooks::installed.productsDeleting();
     m_busy->setVisible(busy);
     if (busy) m_busy->raise();
 }

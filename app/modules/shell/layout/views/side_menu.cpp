@@ -7,7 +7,7 @@
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
-#include "app/modules/shell/layout/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/widget_style.h"

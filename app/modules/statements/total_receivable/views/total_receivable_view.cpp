@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/statements/total_payable/views/bill_report_views.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
 #include "app/platform/registry.h"
@@ -132,7 +132,7 @@ void openReceivableFilter(TotalReceivableController* c) {
             column->addWidget(new FormChildWithTitle(QStringLiteral("Select Date"), picker));
             column->addWidget(divider());
             auto* categories = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                     if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories));
+                                                     if (self) fire(catalogue_kit::showMultiCategoryFilter(&self->selectedCategories));
                                                  },
                                                  .title = QStringLiteral("Categories"), .icon = IconKind::grid, .gap = 4});
             categories->setObjectName(QStringLiteral("categoriesButton"));

@@ -2,7 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/stock/kit/widgets/stock_form_parts.h"
 #include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_adjustments/bindings/stock_adjustments_binding.h"
@@ -50,7 +50,7 @@ QWidget* adjustmentsLargeView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
-    auto* bar = stock_kit::listBar(sales::backControl(),
+    auto* bar = stock_kit::listBar(backControl(),
                                    {.title = kAdjustmentsTitle,
                                     .refresh = [self] { if (self) fire(self->getData(0, 25)); },
                                     .grid = &c->grid,

@@ -3,7 +3,7 @@
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
-#include "app/modules/sales/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

@@ -1,7 +1,7 @@
 #include "app/modules/stock/stock_report/views/stock_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/stock/stock_report/bindings/stock_report_binding.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -143,7 +143,7 @@ void openStockReportFilter(StockReportController* c) {
                 column->addWidget(dividerLine());
                 column->addWidget(new CustomText(QStringLiteral("Categories"), {.weight = 500}));
                 auto* categories = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                         if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories));
+                                                         if (self) fire(catalogue_kit::showMultiCategoryFilter(&self->selectedCategories));
                                                      },
                                                      .title = QStringLiteral("Categories"), .icon = IconKind::grid, .gap = 4});
                 categories->setObjectName(QStringLiteral("categoriesButton"));

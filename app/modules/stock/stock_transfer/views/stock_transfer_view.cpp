@@ -3,7 +3,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/widgets/back_control.h"
 #include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_transfer/bindings/stock_transfer_binding.h"
 #include "app/platform/timing.h"
@@ -68,7 +68,7 @@ QWidget* transferBar(StockTransferController* c, bool large) {
         o.addTitle = QStringLiteral("Add");
         o.add = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); };
     }
-    auto* bar = stock_kit::listBar(sales::backControl(), o);
+    auto* bar = stock_kit::listBar(backControl(), o);
     auto* holder = new QWidget;
     holder->setLayout(bar);
     bar->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,11 @@
 #include "app/modules/vouchers/add_journal/views/add_journal_views.h"
 
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/widgets/form_pieces.h"
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -145,7 +145,7 @@ QWidget* AddJournalLargeView::buildHeader() {
     connect(date, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
     QPointer<AddJournalController> guard(c);
-    CustomDropDownList* series = voucher_series::VoucherSeriesDropDown(
+    CustomDropDownList* series = vouchers_kit::VoucherSeriesDropDown(
         QStringLiteral("Journal Voucher"), c->selectedSeries.value(),
         [guard](const QString& id, FocusNode*) {
             if (!guard) return;
@@ -162,7 +162,7 @@ QWidget* AddJournalLargeView::buildHeader() {
     auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
     newAccount->setObjectName(QStringLiteral("newAccountButton"));
     newAccount->setMinimumHeight(34);
-    connect(newAccount, &QPushButton::clicked, this, [] { add_new_account::addAccountDialog(QString()); });
+    connect(newAccount, &QPushButton::clicked, this, [] { accounts_kit::addAccountDialog(QString()); });
     first->addWidget(voucherTitled(QString(), newAccount), 1);
     v->addLayout(first);
     QLineEdit* narration = voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);

@@ -3,7 +3,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"

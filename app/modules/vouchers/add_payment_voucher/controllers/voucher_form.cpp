@@ -2,8 +2,8 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/money.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
-#include "app/modules/vouchers/voucher_series/helpers/voucher_session.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -62,7 +62,7 @@ void VoucherForm::loadArguments(const QVariant& arguments) {
         return;
     }
     dateController.setText(openedAt.toString(kVoucherDateFormat));
-    if (const auto series = voucher_series::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
+    if (const auto series = vouchers_kit::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
 }
 
 void VoucherForm::loadHead(const VoucherModel& stored) {

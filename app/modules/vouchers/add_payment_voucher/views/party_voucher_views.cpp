@@ -1,11 +1,11 @@
 #include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
 
-#include "app/modules/accounts/add_new_account/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/widgets/form_pieces.h"
-#include "app/modules/vouchers/voucher_series/widgets/voucher_series_pickers.h"
+#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
@@ -133,7 +133,7 @@ QWidget* PartyVoucherLargeView::buildHeader() {
     connect(date, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
     QPointer<PartyVoucherController> guard(c);
-    CustomDropDownList* series = voucher_series::VoucherSeriesDropDown(
+    CustomDropDownList* series = vouchers_kit::VoucherSeriesDropDown(
         payment ? QStringLiteral("Payment Voucher") : QStringLiteral("Receipt Voucher"), c->selectedSeries.value(),
         [guard](const QString& id, FocusNode*) {
             if (!guard) return;
@@ -152,7 +152,7 @@ QWidget* PartyVoucherLargeView::buildHeader() {
     auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
     newAccount->setObjectName(QStringLiteral("newAccountButton"));
     newAccount->setMinimumHeight(34);
-    connect(newAccount, &QPushButton::clicked, this, [] { add_new_account::addAccountDialog(QString()); });
+    connect(newAccount, &QPushButton::clicked, this, [] { accounts_kit::addAccountDialog(QString()); });
     first->addWidget(voucherTitled(QString(), newAccount), 1);
     v->addLayout(first);
 

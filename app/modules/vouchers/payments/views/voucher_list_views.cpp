@@ -7,7 +7,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
-#include "app/modules/sales/print_invoice/views/pdf_helper.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -323,7 +323,7 @@ void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, con
     } else if (action == QLatin1String("Edit")) {
         openVoucherForm(c, voucher);
     } else if (action == QLatin1String("Print")) {
-        print_invoice::printPaymentVoucherHandler(voucher);
+        shell_kit::printPaymentVoucherHandler(voucher);
         Haptics::vibrate();
     } else if (action == QLatin1String("Delete")) {
         if (!c) return;

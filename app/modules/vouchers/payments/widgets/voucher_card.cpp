@@ -4,7 +4,6 @@
 #include "app/helpers/voucher_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
-#include "app/modules/sales/sales/controllers/sales_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -49,7 +48,7 @@ VoucherCardMobile::VoucherCardMobile(const VoucherModel& v, QWidget* parent) : Q
     chips->addWidget(chip(v.type.value_or(QString()).toUpper()), 1);
     const QString mode = getVoucherMode(v);
     if (mode != QLatin1String("N/A")) chips->addWidget(chip(mode), 1);
-    chips->addWidget(chip(SalesController::getLocationName(v.location.value_or(QString()))), 1);
+    chips->addWidget(chip(sessionLocationName(v.location.value_or(QString()))), 1);
     column->addLayout(chips);
     auto* amount = new QHBoxLayout;
     auto* cash = new QLabel;

@@ -1,6 +1,6 @@
 #include "app/modules/vouchers/receipts/views/receipts_view.h"
 
-#include "app/modules/accounts/accounts/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/vouchers/payments/views/voucher_list_views.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/platform/registry.h"
@@ -9,7 +9,7 @@ namespace kemora::receipts {
 
 QWidget* receiptsView(bool aboveShell) {
     QWidget* list = payments::voucherListView(Registry::instance().find<ReceiptsController>(), aboveShell);
-    return aboveShell ? accounts::pageWithBack(list) : list;
+    return aboveShell ? accounts_kit::pageWithBack(list) : list;
 }
 
 }  // namespace kemora::receipts

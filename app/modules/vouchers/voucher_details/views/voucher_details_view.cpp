@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
-#include "app/modules/sales/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/session/session_state.h"
@@ -348,7 +348,7 @@ QWidget* largeView(VoucherDetailsController* controller) {
     button(QStringLiteral("Edit"), IconKind::edit, [c] { if (c) c->editButtonHandler(); }, "editButton");
     button(QStringLiteral("Print"), IconKind::document, [c] { if (c) c->printHandler(); }, "printButton");
     // The 80 mm receipt of the voucher shown, over the details.
-    button(QStringLiteral("Print V2"), IconKind::document, [c] { if (c) print_invoice::openVoucherReceipt(c->voucher.value()); }, "printV2Button");
+    button(QStringLiteral("Print V2"), IconKind::document, [c] { if (c) shell_kit::openVoucherReceipt(c->voucher.value()); }, "printV2Button");
     button(QStringLiteral("Delete"), IconKind::remove, [c] { if (c) c->deleteHandler(); }, "deleteButton");
     frame.body->addWidget(liveBody(controller, &largeBody), 1);
     return frame.page;

@@ -1,6 +1,7 @@
 // The dashboard's report: figures read from numbers and numeric texts, records with bad values,
 // the chart's scale, the points, the request it sends, and that only the latest answer counts.
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -70,6 +71,40 @@ private Q_SLOTS:
         c.assignValues({{"totalSales", sales}, {"revenueFlow", QJsonObject{{"netProfit", value}}}});
         QCOMPARE(c.salesAmount(), expected);
         QCOMPARE(c.netProfit(), expected);
+    }
+
+    // The recent sales are the first ten of the session's sales list, which the shell reads through its
+    // hook: none while that list's controller is not registered or registered but not yet built.
+    void recentSalesAreTheSalesListsFirstTen_data() {
+        QTest::addColumn<QString>("registration");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("not registered") << "none" << 0 << 0;
+        QTest::newRow("registered, not built") << "lazy" << 0 << 0;
+        QTest::newRow("built, three sales") << "built" << 3 << 3;
+        QTest::newRow("built, twelve sales") << "built" << 12 << 10;
+    }
+    void recentSalesAreTheSalesListsFirstTen() {
+        QFETCH(QString, registration);
+        QFETCH(int, listed);
+        QFETCH(int, expected);
+        Registry& registry = Registry::instance();
+        if (registration == QLatin1String("lazy")) registry.lazyPut<SalesController>();
+        if (registration == QLatin1String("built")) {
+            registry.putPermanent<SalesController>();
+            QList<SaleModel> sales;
+            for (int i = 0; i < listed; ++i) {
+                SaleModel sale;
+                sale.id = QStringLiteral("s%1").arg(i);
+                sales.append(sale);
+            }
+            registry.find<SalesController>()->sales.assign(sales);
+        }
+        DashboardController c;
+        const QList<SaleModel> shown = c.sales();
+        QCOMPARE(shown.size(), expected);
+        for (int i = 0; i < expected; ++i) QCOMPARE(shown.at(i).id.value_or(QString()), QStringLiteral("s%1").arg(i));
+        if (registration == QLatin1String("lazy")) QVERIFY(!registry.isBuilt<SalesController>());  // reading builds nothing
     }
 
     // A bad value spoils only itself: the rest of the report is applied, the bad one is its default.

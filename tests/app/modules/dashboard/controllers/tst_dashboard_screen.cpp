@@ -8,7 +8,7 @@
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"
 #include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
 #include "app/modules/shell/dashboard/widgets/carosal_slider.h"
-#include "app/modules/accounts/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

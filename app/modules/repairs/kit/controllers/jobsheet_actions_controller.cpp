@@ -1,0 +1,103 @@
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
+
+#include "app/data/api/services/repair_services.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+bool allowed(const QString& permission) {
+    UserstateController* s = Registry::instance().find<UserstateController>();
+    if (s && s->handlePermissionCheck({permission})) return true;
+    snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+    return false;
+}
+
+QString jsonText(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+
+}  // namespace
+
+void JobsheetActionsController::setData(const JobSheetModel& sheet, const std::optional<RepairLogModel>& edit) {
+    jobSheet.set(sheet);
+    statusController.setText(sheet.status.value_or(QString()));
+    servicerSearchController.setText(sheet.servicer ? sheet.servicer->name.value_or(QString()) : QString());
+    if (edit && edit->type.value_or(QString()) == QLatin1String("StatusChangeLog")) {
+        editData = *edit;
+        statusController.setText(edit->status.value_or(QString()));
+        noteController.setText(edit->description.value_or(QString()));
+    }
+}
+
+void JobsheetActionsController::setServicer(const UserModel& user) {
+    JobSheetModel sheet = jobSheet.value();
+    sheet.servicer = user;
+    jobSheet.set(sheet);
+}
+
+QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
+    if (!allowed(QStringLiteral("JobSheet Status Update"))) co_return false;
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) co_return false;  // a save of this dialog is on its way
+    QPointer<JobsheetActionsController> self(this);
+    const PageWatch dialog;
+    QJsonObject body{{QStringLiteral("status"), statusController.text.value()},
+                     {QStringLiteral("comment"), noteController.text.value()}};
+    body.insert(QStringLiteral("_id"), editData.id ? QJsonValue(*editData.id) : QJsonValue());
+    const JobSheetModel sheet = jobSheet.value();
+    auto call = RepairServices::changeStatus(sheet.id.value_or(QString()), jsonText(body));
+    const bool ok = co_await std::move(call);
+    if (!self) co_return ok;
+    if (ok) {
+        JobSheetModel changed = sheet;
+        changed.status = statusController.text.value();
+        repairs_kit::RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
+        // The dialog closes only while it is still the one shown.
+        if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown()) nav->back(true);
+        snackbarV2(AlertType::success, QStringLiteral("Status Changed"));
+        resetData();
+    }
+    co_return ok;
+}
+
+QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler() {
+    if (!allowed(QStringLiteral("Assign Technician"))) co_return false;
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) co_return false;  // a save of this dialog is on its way
+    QPointer<JobsheetActionsController> self(this);
+    const PageWatch dialog;
+    const JobSheetModel sheet = jobSheet.value();
+    // No servicer chosen (or one without an id) is sent as null, never as an empty id.
+    const std::optional<QString> servicer = sheet.servicer ? sheet.servicer->id : std::nullopt;
+    const QJsonObject body{{QStringLiteral("_id"), sheet.id.value_or(QString())},
+                           {QStringLiteral("technician"), servicer && !servicer->isEmpty() ? QJsonValue(*servicer) : QJsonValue()},
+                           {QStringLiteral("comment"), noteController.text.value()}};
+    auto call = RepairServices::technicianAssign(sheet.id.value_or(QString()), jsonText(body));
+    const bool ok = co_await std::move(call);
+    if (!self) co_return ok;
+    if (ok) {
+        if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown()) nav->back(true);
+        snackbarV2(AlertType::success, QStringLiteral("Technician Assigned"));
+        resetData();
+    }
+    co_return ok;
+}
+
+void JobsheetActionsController::resetData() {
+    jobSheet.set(JobSheetModel{});
+    statusController.clear();
+    noteController.clear();
+    editData = RepairLogModel{};
+}
+
+}  // namespace kemora

@@ -1,0 +1,104 @@
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
+
+#include "app/data/api/services/page_in_background.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+void DraftSalesController::onInit() { refresh(); }
+
+QCoro::Task<> DraftSalesController::getDrfts(QueryParams filter) {
+    QPointer<DraftSalesController> self(this);
+    const quint64 number = ++m_request;
+    const QString search = filter.value(QStringLiteral("search"));
+    isLoading.set(true);
+    QueryParams query;
+    query.add(QStringLiteral("type"), QStringLiteral("Sales"))
+        .add(QStringLiteral("pageNo"), pageNo.value())
+        .add(QStringLiteral("limit"), limit.value())
+        .append(filter);
+    auto call = PosServices::getSalesDraft(query);
+    std::optional<PaginationModel> answer = co_await std::move(call);
+    if (!self || number != m_request) co_return;
+    if (answer) {
+        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
+        const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
+        if (!self || number != m_request) co_return;
+        limit.set(perPage);
+        setPageCounts(*this, page);
+        sales.assign(page.docs);
+        appliedSearch.set(search);
+    }
+    isLoading.set(false);
+}
+
+QueryParams DraftSalesController::searchQuery(const QString& text) const {
+    QueryParams q;
+    if (!text.isEmpty()) q.add(QStringLiteral("search"), text);
+    return q;
+}
+
+void DraftSalesController::getData(int page, int size) {
+    pageNo.set(page);
+    limit.set(size);
+    auto task = getDrfts(searchQuery(appliedSearch.value()));
+    Q_UNUSED(task);
+}
+
+void DraftSalesController::searchHandler() {
+    QueryParams q;
+    q.add(QStringLiteral("search"), searchController.text.value());
+    auto task = getDrfts(q);
+    Q_UNUSED(task);
+}
+
+void DraftSalesController::resetSearch() {
+    searchController.clear();
+    auto task = getDrfts();
+    Q_UNUSED(task);
+}
+
+void DraftSalesController::refresh() { resetSearch(); }
+
+void DraftSalesController::openFilterMenuHandler() {
+    if (openFilterMenu) openFilterMenu(this);
+}
+
+void DraftSalesController::deleteSaleHandler(const SaleModel& draft) {
+    QPointer<DraftSalesController> self(this);
+    const QString id = draft.id.value_or(QString());
+    SaleActions::guard([self, id] {
+        if (!self || !SaleActions::confirm) return;
+        SaleActions::confirm(
+            QStringLiteral("Are you sure you want to remove"),
+            [self, id]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->deleteNow(id);
+            },
+            true);
+    });
+}
+
+QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
+    QPointer<DraftSalesController> self(this);
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
+    const bool deleted = co_await PosServices::deleteSaleDraft(body);
+    if (self && deleted) {
+        for (qsizetype i = 0; i < self->sales.size(); ++i) {
+            if (self->sales.at(i).id.value_or(QString()) == id) {
+                self->sales.removeAt(i);
+                break;
+            }
+        }
+    }
+    co_return deleted;
+}
+
+void DraftSalesController::openDraft(const SaleModel& draft) { SaleActions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this); }
+
+}  // namespace kemora

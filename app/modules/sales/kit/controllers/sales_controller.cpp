@@ -1,0 +1,119 @@
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+
+#include "app/data/api/services/page_in_background.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/platform/session_access.h"
+#include "app/session/session_state.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
+                           QueryParams filter) {
+    QPointer<QObject> self(owner);
+    const quint64 number = ++request;
+    isLoading.set(true);
+    QueryParams query;
+    query.add(QStringLiteral("type"), type)
+        .add(QStringLiteral("pageNo"), fields.pageNo.value())
+        .add(QStringLiteral("limit"), fields.limit.value())
+        .append(filter);
+    auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
+    std::optional<PaginationModel> answer = co_await std::move(call);
+    // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
+    if (!self || number != request) co_return;
+    if (answer) {
+        // The page's records are read off the window thread ("All" may be thousands of sales).
+        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
+        const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
+        if (!self || number != request) co_return;
+        fields.limit.set(perPage);
+        setPageCounts(fields, page);
+        fields.sales.assign(page.docs);
+    }
+    isLoading.set(false);
+}
+
+QCoro::Task<> SalesController::getSales(QueryParams filter) {
+    return loadSalePage(this, m_request, QStringLiteral("Sales"), {pageNo, limit, from, to, totalDocs, totalPages, sales}, isLoading,
+                        std::move(filter));
+}
+
+QueryParams SalesController::filterQuery() const {
+    QueryParams q;
+    q.add(QStringLiteral("search"), searchController.text.value())
+        .add(QStringLiteral("customer"), customerController.text.value())
+        .add(QStringLiteral("payment"), paymentController.text.value())
+        .add(QStringLiteral("from"), fromDateController.text.value())
+        .add(QStringLiteral("to"), toDateController.text.value());
+    return q;
+}
+
+void SalesController::getData(int page, int size) {
+    pageNo.set(page);
+    limit.set(size);
+    filterHandler(false);
+}
+
+void SalesController::clearFilters() {
+    for (TextController* t : {&searchController, &paymentController, &customerInputController, &customerController,
+                              &fromDateController, &toDateController})
+        t->clear();
+}
+
+void SalesController::filterHandler(bool reset) {
+    if (reset) {
+        clearFilters();
+        auto task = getSales();
+        Q_UNUSED(task);
+        return;
+    }
+    auto task = getSales(filterQuery());
+    Q_UNUSED(task);
+}
+
+void SalesController::openFilterMenuHandler() {
+    if (openFilterMenu) openFilterMenu(this);
+}
+
+void SalesController::deleteSaleHandler(const SaleModel& sale) {
+    if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
+    QPointer<SalesController> self(this);
+    const QString id = sale.id.value_or(QString());
+    SaleActions::guard([self, id] {
+        if (!self || !SaleActions::confirm) return;
+        SaleActions::confirm(
+            QStringLiteral("Are you sure you want to remove"),
+            [self, id]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->deleteNow(id);
+            },
+            false);
+    });
+}
+
+QCoro::Task<bool> SalesController::deleteNow(QString id) {
+    QPointer<SalesController> self(this);
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
+    const bool deleted = co_await PosServices::deleteSale(body);
+    if (!self) co_return deleted;
+    if (deleted) forgetSale(id);
+    co_return deleted;
+}
+
+void SalesController::forgetSale(const QString& id) {
+    for (qsizetype i = 0; i < sales.size(); ++i) {
+        if (sales.at(i).id.value_or(QString()) == id) {
+            sales.removeAt(i);
+            return;
+        }
+    }
+}
+
+QString SalesController::getLocationName(const QString& locationId) { return sessionLocationName(locationId); }
+
+}  // namespace kemora

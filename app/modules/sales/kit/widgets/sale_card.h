@@ -1,0 +1,55 @@
+// The card of one sale or draft in the card lists: invoice number and date, customer, badges, the
+// amount line and the controls (view, print, edit, delete, more). The large card keeps its controls
+// in a column at the right edge, the small one in a bar along the bottom.
+#pragma once
+
+#include "app/data/models/sale_model.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace kemora {
+template <class T>
+class RxList;
+class LazyCardGrid;
+}
+
+namespace kemora::sales_kit {
+
+// " ₹123.40" for a paid sale; " ₹18.00 of  ₹118.00" otherwise (two blanks after "of").
+QString saleAmountText(const SaleModel& sale, const QString& symbol);
+// "Paid" or "Due".
+QString saleAmountStatus(const SaleModel& sale);
+// The badge row: GST type in capitals, "ORDER", "REPAIR", "PROJECT", "RETURN", the customer
+// treatment (sale cards only), then always the location's name.
+QStringList saleCardBadges(const SaleModel& sale, bool withTreatment);
+
+struct SaleCardActions {
+    std::function<void()> view;  // none: drawn dimmed, does nothing
+    std::function<void()> print, printLong;
+    std::function<void()> edit, editLong;
+    std::function<void()> remove;
+    std::function<void(QWidget* anchor)> more;
+};
+
+// A return's card leaves out the customer treatment, and shows its number under the date at both sizes.
+enum class SaleCardKind { saleLarge, saleMobile, draftLarge, draftMobile, returnLarge, returnMobile };
+
+class SaleCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLargeHeight = 156;
+    static constexpr int kMobileHeight = 200;
+    SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent = nullptr);
+    static int heightOf(SaleCardKind kind);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Fills `cards` with the cards of `sales`, of one kind, built as they come into view; `actions` gives
+// each card its buttons. Nothing is built once `owner` (the list's controller, holding `sales`) is gone.
+void setSaleCards(LazyCardGrid* cards, const QObject* owner, const RxList<SaleModel>& sales, SaleCardKind kind,
+                  std::function<SaleCardActions(const SaleModel&)> actions);
+
+}  // namespace kemora::sales_kit
