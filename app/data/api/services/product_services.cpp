@@ -1,5 +1,6 @@
 #include "app/data/api/services/product_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -23,9 +24,9 @@ QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProductsP
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<PaginationModel>> ProductServices::searchProductsV2(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/search/v2").query(query));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<ProductModel>>> ProductServices::searchProductsV2(QueryParams query) {
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("product/search/v2").query(query));
+    co_return co_await services::pageFromDataInBackground<ProductModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::getProducts() {
