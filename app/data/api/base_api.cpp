@@ -418,11 +418,19 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
     return {doc.array().at(0), {}};
 }
 
-QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType) {
+// `treeAhead`: a large answer kept as text has its tree parsed on the worker too, for a caller that
+// reads the tree.
+QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType, bool treeAhead) {
     if (body.size() < kLargeAnswerBytes) co_return decodeAnswer(body, contentType);
     // The worker holds the only copy of the body, so it frees it too: unmapping megabytes waits on
     // the threads that map pages meanwhile, for over 10 ms.
-    QFuture<Decoded> future = QtConcurrent::run(decodeAnswer, std::move(body), std::move(contentType));
+    QFuture<Decoded> future = QtConcurrent::run(
+        [treeAhead](QByteArray bytes, QByteArray type) {
+            Decoded decoded = decodeAnswer(bytes, type);
+            if (treeAhead && decoded.value) (void)decoded.value.value();
+            return decoded;
+        },
+        std::move(body), std::move(contentType));
     co_return co_await future;
 }
 
@@ -468,7 +476,8 @@ ApiAnswer failPlainly(const QString& text) {
 
 // Judges a finished exchange: the decoded answer when the status is accepted, else the toasts of
 // a refused answer or of the failure path. A transfer that broke fails whatever its status said.
-QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly) {
+QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly,
+                             bool treeAhead = true) {
     if (!ex.failure.isEmpty()) co_return failWith(ex.failure, mayShowException);
     if (ex.moved) co_return failPlainly(ApiReq::movedText());
     QNetworkReply* reply = ex.reply.get();
@@ -479,7 +488,7 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     QByteArray body = co_await std::move(reading);
     if (abandoned(reply)) co_return std::nullopt;
     const bool large = body.size() >= kLargeAnswerBytes;
-    auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"));
+    auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"), treeAhead);
     const Decoded decoded = co_await std::move(decoding);
     if (large && decoded.value) keepUntilCallerIsDone(decoded.value);
     const ApiAnswer& value = decoded.value;
@@ -524,7 +533,7 @@ std::optional<QUrl> addressOrFail(const ApiPath& path, bool mayShowException) {
     return url;
 }
 
-QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
+QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body, bool treeAhead = true) {
     const bool mayShowException = verb != Verb::del;
     const std::optional<QUrl> url = addressOrFail(path, mayShowException);
     if (!url) co_return std::nullopt;
@@ -543,7 +552,7 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, jsonLimits());
     Exchange ex = co_await std::move(exchanging);
     if (ex.abandoned) co_return std::nullopt;
-    auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false);
+    auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false, treeAhead);
     co_return co_await std::move(judging);
 }
 
@@ -666,6 +675,9 @@ void ApiReq::resetTimeouts() {
 }
 
 QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) { return sendJson(Verb::get, std::move(path), QString()); }
+QCoro::Task<ApiAnswer> ApiReq::getRecords(ApiPath path) {
+    return sendJson(Verb::get, std::move(path), QString(), false);
+}
 QCoro::Task<ApiAnswer> ApiReq::post(ApiPath path, QString body) {
     return sendJson(Verb::post, std::move(path), std::move(body));
 }

@@ -119,6 +119,11 @@ public:
 
     // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).
     static QCoro::Task<ApiAnswer> get(ApiPath path);
+    // A GET read for its records (the list and page services, which read them from the answer's
+    // text). `get` decodes a large answer's tree on a worker before handing it over, so that a
+    // caller reading the tree never parses megabytes on the window; this one leaves the tree out
+    // (parsed on the first ask, as for a small answer).
+    static QCoro::Task<ApiAnswer> getRecords(ApiPath path);
     static QCoro::Task<ApiAnswer> post(ApiPath path, QString body);
     static QCoro::Task<ApiAnswer> patch(ApiPath path, QString body);
     static QCoro::Task<ApiAnswer> del(ApiPath path, QString body);
