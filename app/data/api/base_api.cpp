@@ -423,7 +423,8 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
 QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType, bool treeAhead) {
     if (body.size() < kLargeAnswerBytes) co_return decodeAnswer(body, contentType);
     // The worker holds the only copy of the body, so it frees it too: unmapping megabytes waits on
-    // the threads that map pages meanwhile, for over 10 ms.
+    // the threads that map pages meanwhile, for over 10 ms. An answer kept as text holds the body on:
+    // its last copy is dropped on a worker as well (keepUntilCallerIsDone, the list readers).
     QFuture<Decoded> future = QtConcurrent::run(
         [treeAhead](QByteArray bytes, QByteArray type) {
             Decoded decoded = decodeAnswer(bytes, type);
