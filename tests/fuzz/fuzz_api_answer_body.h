@@ -1,9 +1,13 @@
 // The body shared by the REST answer fuzzer and its corpus replay test. An input is the answer's
 // Content-Type header, a line feed, then the body; the reader must not crash, it gives either a
-// value or a reason, never both nor neither, and it gives what the plain way of reading gives.
+// value or a reason, never both nor neither, and it gives what the plain way of reading gives. An
+// answer the door keeps as text gives the members, the kind of "data" and the records (a list, a
+// page of products) that the decoded tree gives.
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/page_in_background.h"
+#include "app/data/models/product_model.h"
 #include "app/data/models/record_fields.h"
 
 #include <QJsonArray>
@@ -51,6 +55,41 @@ inline std::optional<QJsonValue> referenceApiAnswer(const QByteArray& contentTyp
     return doc.array().at(0);
 }
 
+inline QByteArray recordsText(const QList<ProductModel>& records) {
+    QJsonArray array;
+    for (const ProductModel& p : records) array.append(p.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray pageText(const services::RecordPage<ProductModel>& page) {
+    const Page<ProductModel>& p = page.page;
+    return QByteArray::number(p.totalPages) + '/' + QByteArray::number(p.totalDocs) + '/' +
+           QByteArray::number(p.perPage) + '/' + QByteArray::number(p.pageNo) + '/' + QByteArray::number(p.from) +
+           '/' + QByteArray::number(p.to) + ' ' + QJsonDocument(page.fields.toJson()).toJson(QJsonDocument::Compact) +
+           ' ' + recordsText(p.docs);
+}
+
+[[noreturn]] inline void keptOtherwise(const char* what) {
+    std::fprintf(stderr, "answer kept as text reads otherwise than its tree: %s\n", what);
+    std::abort();
+}
+
+inline void checkKeptAsText(const ApiAnswer& kept, const std::optional<QJsonValue>& reference) {
+    if (!reference || !reference->isObject()) keptOtherwise("kept as text, yet not one object");
+    QJsonObject members = reference->toObject();
+    const QJsonValue data = members.take(QStringLiteral("data"));
+    if (kept.text()->members != members) keptOtherwise("members");
+    if (kept.memberType(QLatin1StringView("data")) != data.type()) keptOtherwise("the kind of \"data\"");
+    if (kept.member(QLatin1StringView("data")) != data) keptOtherwise("\"data\"");
+    const ApiAnswer tree(reference);
+    if (data.isArray() && recordsText(services::readDataList<ProductModel>(kept)) !=
+                              recordsText(services::readDataList<ProductModel>(tree)))
+        keptOtherwise("the list's records");
+    if (data.isObject() &&
+        pageText(services::readDataPage<ProductModel>(kept)) != pageText(services::readDataPage<ProductModel>(tree)))
+        keptOtherwise("the page");
+}
+
 inline void feedApiAnswer(const QByteArray& data) {
     const qsizetype lineEnd = data.indexOf('\n');
     const QByteArray contentType = lineEnd < 0 ? QByteArray() : data.left(lineEnd);
@@ -69,6 +108,8 @@ inline void feedApiAnswer(const QByteArray& data) {
                      int(value.has_value()), int(reference.has_value()), qPrintable(error), qPrintable(referenceError));
         std::abort();
     }
+    const ApiAnswer kept = readApiAnswer(contentType, body, &error);
+    if (kept.text()) checkKeptAsText(kept, reference);
 }
 
 }  // namespace kemora::fuzz

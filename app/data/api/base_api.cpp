@@ -28,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 namespace kemora {
 namespace {
@@ -294,7 +295,7 @@ QString decodeBody(const QByteArray& contentType, const QByteArray& body) {
 }
 
 struct Decoded {
-    std::optional<QJsonValue> value;
+    ApiAnswer value;
     QString error;
 };
 
@@ -308,14 +309,92 @@ bool isPlainUtf8(const QByteArray& contentType, const QByteArray& body) {
     return body.isValidUtf8();
 }
 
+QJsonValue::Type typeOf(records::JsonText::Kind kind) {
+    switch (kind) {
+    case records::JsonText::Null: return QJsonValue::Null;
+    case records::JsonText::Bool: return QJsonValue::Bool;
+    case records::JsonText::Number: return QJsonValue::Double;
+    case records::JsonText::String: return QJsonValue::String;
+    case records::JsonText::Array: return QJsonValue::Array;
+    case records::JsonText::Object: return QJsonValue::Object;
+    }
+    return QJsonValue::Undefined;
+}
+
+// Skips the value at the cursor as the text reader accepts it (what it accepts Qt's parser reads
+// alike), refusing nesting that the door would cut: such text takes the decoded way.
+void skipWithinCap(records::JsonText& in, int level) {
+    const records::JsonText::Kind kind = in.kind();
+    if (kind != records::JsonText::Object && kind != records::JsonText::Array) {
+        in.skipValue();
+        return;
+    }
+    if (level >= records::kMaxJsonTextDepth) throw records::TextFallback{};
+    if (kind == records::JsonText::Object) {
+        if (in.enterObject()) {
+            do {
+                (void)in.key();
+                skipWithinCap(in, level + 1);
+            } while (in.nextMember());
+        }
+        return;
+    }
+    if (in.enterArray()) {
+        do {
+            skipWithinCap(in, level + 1);
+        } while (in.nextElement());
+    }
+}
+
+// The answer kept as text when it is one object the text reader reads whole (so Qt's parser reads
+// it to the same value): its members but "data" decoded, "data" found. Nothing otherwise (another
+// value, a key twice, an escape or a number the reader leaves to Qt, nesting the door cuts).
+std::optional<ApiAnswer::Text> answerText(const QByteArray& body) {
+    try {
+        records::JsonText in(body.constData(), body.constData() + body.size());
+        in.skipBlanks();
+        if (in.kind() != records::JsonText::Object) return std::nullopt;
+        ApiAnswer::Text text;
+        if (in.enterObject()) {
+            do {
+                const std::string_view key = in.key();
+                const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                const bool isData = name == QLatin1StringView("data");
+                if ((isData && text.dataBegin >= 0) || text.members.contains(name)) return std::nullopt;
+                const char* start = in.position();
+                const records::JsonText::Kind kind = in.kind();
+                skipWithinCap(in, 1);
+                if (isData) {
+                    text.dataBegin = start - body.constData();
+                    text.dataEnd = in.position() - body.constData();
+                    text.dataType = typeOf(kind);
+                } else {
+                    const char* end = in.position();
+                    in.seek(start);
+                    text.members.insert(name, in.readValue());
+                    if (in.position() != end) return std::nullopt;
+                }
+            } while (in.nextMember());
+        }
+        in.skipBlanks();
+        if (!in.atEnd()) return std::nullopt;
+        text.bytes = body;
+        return text;
+    } catch (const records::TextFallback&) {
+        return std::nullopt;
+    }
+}
+
 // The answer's body as one JSON value (objects, arrays and bare scalars alike). Nesting deeper
 // than the record layer's cap is cut to null rather than refusing the whole answer. Touches
 // nothing but its arguments: large answers run it on a worker.
 Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
-    // The common answer, an object or a list in plain UTF-8, is read from its own bytes in one go:
-    // no copy of the text, no wrapping. Anything else, or a text that does not read so, takes the
-    // way below, which gives every other answer its value or its error.
+    // The common answer, an object in plain UTF-8, is kept as its own bytes, read once by the text
+    // reader; a list in plain UTF-8 is parsed from its own bytes in one go. Anything else, or a text
+    // that does not read so, takes the way below, which gives every other answer its value or its
+    // error.
     if (isPlainUtf8(contentType, body)) {
+        if (std::optional<ApiAnswer::Text> text = answerText(body)) return {ApiAnswer::fromText(std::move(*text)), {}};
         const QByteArray text = records::capJsonNesting(body, records::kMaxJsonTextDepth, RecordContext());
         QJsonParseError parseError{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
@@ -339,11 +418,20 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
     return {doc.array().at(0), {}};
 }
 
-QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType) {
+// `treeAhead`: a large answer kept as text has its tree parsed on the worker too, for a caller that
+// reads the tree.
+QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType, bool treeAhead) {
     if (body.size() < kLargeAnswerBytes) co_return decodeAnswer(body, contentType);
     // The worker holds the only copy of the body, so it frees it too: unmapping megabytes waits on
-    // the threads that map pages meanwhile, for over 10 ms.
-    QFuture<Decoded> future = QtConcurrent::run(decodeAnswer, std::move(body), std::move(contentType));
+    // the threads that map pages meanwhile, for over 10 ms. An answer kept as text holds the body on:
+    // its last copy is dropped on a worker as well (keepUntilCallerIsDone, the list readers).
+    QFuture<Decoded> future = QtConcurrent::run(
+        [treeAhead](QByteArray bytes, QByteArray type) {
+            Decoded decoded = decodeAnswer(bytes, type);
+            if (treeAhead && decoded.value) (void)decoded.value.value();
+            return decoded;
+        },
+        std::move(body), std::move(contentType));
     co_return co_await future;
 }
 
@@ -369,7 +457,7 @@ QCoro::Task<QByteArray> readBodyInSteps(QNetworkReply* reply) {
 // Freeing a large decoded tree takes tens of milliseconds. The caller usually drops the answer
 // within the turn of the event loop that hands it over, or hands it to a worker; a copy kept for
 // that turn and then released on a worker makes that worker, not the window, free it.
-void keepUntilCallerIsDone(const QJsonValue& value) {
+void keepUntilCallerIsDone(const ApiAnswer& value) {
     QTimer::singleShot(0, [kept = value]() mutable { releaseOffWindow(std::move(kept)); });
 }
 
@@ -389,7 +477,8 @@ ApiAnswer failPlainly(const QString& text) {
 
 // Judges a finished exchange: the decoded answer when the status is accepted, else the toasts of
 // a refused answer or of the failure path. A transfer that broke fails whatever its status said.
-QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly) {
+QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly,
+                             bool treeAhead = true) {
     if (!ex.failure.isEmpty()) co_return failWith(ex.failure, mayShowException);
     if (ex.moved) co_return failPlainly(ApiReq::movedText());
     QNetworkReply* reply = ex.reply.get();
@@ -400,28 +489,28 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     QByteArray body = co_await std::move(reading);
     if (abandoned(reply)) co_return std::nullopt;
     const bool large = body.size() >= kLargeAnswerBytes;
-    auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"));
+    auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"), treeAhead);
     const Decoded decoded = co_await std::move(decoding);
-    if (large && decoded.value) keepUntilCallerIsDone(*decoded.value);
-    const std::optional<QJsonValue>& value = decoded.value;
+    if (large && decoded.value) keepUntilCallerIsDone(decoded.value);
+    const ApiAnswer& value = decoded.value;
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
         if (!value) co_return failWith(decoded.error, mayShowException);
         // Qt ends a chunked answer at a closed connection as if its last chunk had come. A cut
         // object, array, text or word no longer parses, but a cut number does ("125" of
         // "1250.5"): a bare number is trusted only with a Content-Length.
-        if (value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+        if (!value.isObject() && value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
             co_return failWith(QStringLiteral("FormatException: a bare number sent in chunks may be cut short"),
                                mayShowException);
-        if (objectOnly && !value->isObject() && !value->isNull())
+        if (objectOnly && !value.isObject() && !value->isNull())
             co_return failWith(QStringLiteral("TypeError: the answer is not a JSON object"), mayShowException);
         co_return value;
     }
     if (!value) co_return failWith(decoded.error, mayShowException);
-    if (!value->isObject())
+    if (!value.isObject())
         co_return failWith(QStringLiteral("TypeError: the refused answer (status %1) is not a JSON object").arg(status),
                            mayShowException);
-    const QJsonValue response = value->toObject().value(QStringLiteral("response"));
+    const QJsonValue response = value.member(QLatin1StringView("response"));
     if (response.isUndefined() || response.isNull()) co_return failPlainly(ApiReq::somethingWrongText());
     if (!response.isString())
         co_return failWith(QStringLiteral("TypeError: \"response\" is not a text"), mayShowException);
@@ -445,7 +534,7 @@ std::optional<QUrl> addressOrFail(const ApiPath& path, bool mayShowException) {
     return url;
 }
 
-QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
+QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body, bool treeAhead = true) {
     const bool mayShowException = verb != Verb::del;
     const std::optional<QUrl> url = addressOrFail(path, mayShowException);
     if (!url) co_return std::nullopt;
@@ -464,7 +553,7 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, jsonLimits());
     Exchange ex = co_await std::move(exchanging);
     if (ex.abandoned) co_return std::nullopt;
-    auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false);
+    auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false, treeAhead);
     co_return co_await std::move(judging);
 }
 
@@ -483,11 +572,85 @@ bool isAscii(const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
+ApiAnswer readApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
     Decoded decoded = decodeAnswer(body, contentType);
     if (error) *error = decoded.error;
-    return decoded.value;
+    return std::move(decoded.value);
 }
+
+std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
+    return readApiAnswer(contentType, body, error).toOptional();
+}
+
+struct ApiAnswer::Body {
+    std::optional<Text> text;
+    mutable QJsonValue value;  // for an answer kept as text: parsed on the first ask
+    mutable std::once_flag parsed;
+};
+
+ApiAnswer::ApiAnswer(QJsonValue value, int) {
+    auto body = std::make_shared<Body>();
+    body->value = std::move(value);
+    std::call_once(body->parsed, [] {});
+    m_body = std::move(body);
+}
+
+ApiAnswer::ApiAnswer(const std::optional<QJsonValue>& value) {
+    if (value) *this = ApiAnswer(*value, 0);
+}
+
+ApiAnswer ApiAnswer::fromText(Text text) {
+    auto body = std::make_shared<Body>();
+    body->text = std::move(text);
+    ApiAnswer answer;
+    answer.m_body = std::move(body);
+    return answer;
+}
+
+const QJsonValue& ApiAnswer::value() const {
+    Q_ASSERT(m_body);
+    const Body& body = *m_body;
+    std::call_once(body.parsed, [&body] {
+        // The text reader has read the whole text, so Qt's parser reads it, within the door's cap.
+        body.value = QJsonValue(QJsonDocument::fromJson(body.text->bytes).object());
+    });
+    return body.value;
+}
+
+std::optional<QJsonValue> ApiAnswer::toOptional() const {
+    if (!m_body) return std::nullopt;
+    return value();
+}
+
+bool ApiAnswer::isObject() const {
+    if (!m_body) return false;
+    return m_body->text || value().isObject();
+}
+
+QJsonValue ApiAnswer::member(QLatin1StringView key) const {
+    if (!isObject()) return QJsonValue(QJsonValue::Undefined);
+    if (!m_body->text) return value().toObject().value(key);
+    const Text& text = *m_body->text;
+    if (key != QLatin1StringView("data")) return text.members.value(key);
+    if (text.dataBegin < 0) return QJsonValue(QJsonValue::Undefined);
+    return value().toObject().value(key);
+}
+
+QJsonValue::Type ApiAnswer::memberType(QLatin1StringView key) const {
+    if (!isObject()) return QJsonValue::Undefined;
+    if (!m_body->text) return value().toObject().value(key).type();
+    const Text& text = *m_body->text;
+    if (key == QLatin1StringView("data")) return text.dataType;
+    return text.members.value(key).type();
+}
+
+QByteArray ApiAnswer::dataText() const {
+    if (!m_body || !m_body->text || m_body->text->dataBegin < 0) return {};
+    const Text& text = *m_body->text;
+    return QByteArray::fromRawData(text.bytes.constData() + text.dataBegin, text.dataEnd - text.dataBegin);
+}
+
+const ApiAnswer::Text* ApiAnswer::text() const { return m_body && m_body->text ? &*m_body->text : nullptr; }
 
 ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) { g_requestOwner = owner; }
 ApiRequestScope::~ApiRequestScope() { g_requestOwner = m_previous; }
@@ -513,6 +676,9 @@ void ApiReq::resetTimeouts() {
 }
 
 QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) { return sendJson(Verb::get, std::move(path), QString()); }
+QCoro::Task<ApiAnswer> ApiReq::getRecords(ApiPath path) {
+    return sendJson(Verb::get, std::move(path), QString(), false);
+}
 QCoro::Task<ApiAnswer> ApiReq::post(ApiPath path, QString body) {
     return sendJson(Verb::post, std::move(path), std::move(body));
 }

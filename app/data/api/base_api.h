@@ -8,9 +8,12 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -18,11 +21,65 @@ class QUrl;
 
 namespace kemora {
 
-// A decoded JSON answer; nothing when the request failed or the answer was refused.
-using ApiAnswer = std::optional<QJsonValue>;
+// A JSON answer; nothing when the request failed or the answer was refused. Used as an optional
+// QJsonValue (`if (answer)`, `answer->toObject()`, `*answer`). The common answer, one object in plain
+// UTF-8, is kept as its bytes: its members but "data" are decoded, "data" is only found, and the
+// whole value is parsed on the first ask for it (once, shared by the copies). A reader of records
+// takes them from `dataText()` instead, without any tree.
+class ApiAnswer {
+public:
+    // An answer kept as text: its bytes, every member but "data" decoded, and where "data" lies.
+    struct Text {
+        QByteArray bytes;                            // plain UTF-8 holding one object
+        QJsonObject members;                         // every member but "data", as Qt's parser gives it
+        qsizetype dataBegin = -1;                    // "data"'s value in `bytes`; -1 when absent
+        qsizetype dataEnd = -1;
+        QJsonValue::Type dataType = QJsonValue::Undefined;
+    };
+
+    ApiAnswer() noexcept = default;
+    ApiAnswer(std::nullopt_t) noexcept {}  // NOLINT(google-explicit-constructor)
+    template <class V>
+        requires std::constructible_from<QJsonValue, V>
+    ApiAnswer(V&& value) : ApiAnswer(QJsonValue(std::forward<V>(value)), 0) {}  // NOLINT(google-explicit-constructor)
+    ApiAnswer(const std::optional<QJsonValue>& value);  // NOLINT(google-explicit-constructor)
+    static ApiAnswer fromText(Text text);
+
+    bool has_value() const noexcept { return m_body != nullptr; }
+    explicit operator bool() const noexcept { return has_value(); }
+    // The whole value (parsed now when the answer is kept as text). Only for an answer that came.
+    const QJsonValue& value() const;
+    const QJsonValue& operator*() const { return value(); }
+    const QJsonValue* operator->() const { return &value(); }
+    void reset() noexcept { m_body.reset(); }
+    std::optional<QJsonValue> toOptional() const;
+
+    // What the answer's value is, without parsing it.
+    bool isObject() const;
+    // A member of the answer's object (undefined when absent, or the answer is no object); "data"
+    // is decoded for it when the answer is kept as text.
+    QJsonValue member(QLatin1StringView key) const;
+    // The kind of a member without decoding it (Undefined when absent, or the answer is no object).
+    QJsonValue::Type memberType(QLatin1StringView key) const;
+    // The text of "data" where the answer is kept as text, else empty. It points into the answer's
+    // bytes: valid while this answer (or a copy) lives.
+    QByteArray dataText() const;
+    // The answer kept as text, or null.
+    const Text* text() const;
+
+    friend bool operator==(const ApiAnswer& a, std::nullopt_t) noexcept { return !a.has_value(); }
+
+private:
+    struct Body;
+    ApiAnswer(QJsonValue value, int);
+    std::shared_ptr<const Body> m_body;
+};
 
 // An answer's body as JSON, decoded with the charset its Content-Type names (UTF-8 by default): any
 // JSON value, or nothing with `error` set. No network and no toasts, so it can be fuzzed on its own.
+// `readApiAnswer` is the door's own reading (a plain object kept as text); `decodeApiAnswer` the same
+// with the whole value parsed.
+ApiAnswer readApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error);
 std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error);
 
 // Requests started while a scope is open belong to `owner`: when the owner is destroyed before the
@@ -62,6 +119,11 @@ public:
 
     // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).
     static QCoro::Task<ApiAnswer> get(ApiPath path);
+    // A GET read for its records (the list and page services, which read them from the answer's
+    // text). `get` decodes a large answer's tree on a worker before handing it over, so that a
+    // caller reading the tree never parses megabytes on the window; this one leaves the tree out
+    // (parsed on the first ask, as for a small answer).
+    static QCoro::Task<ApiAnswer> getRecords(ApiPath path);
     static QCoro::Task<ApiAnswer> post(ApiPath path, QString body);
     static QCoro::Task<ApiAnswer> patch(ApiPath path, QString body);
     static QCoro::Task<ApiAnswer> del(ApiPath path, QString body);

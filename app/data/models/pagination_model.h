@@ -85,8 +85,9 @@ struct Page : PageCounts {
     }
     // Straight from the text where it is plain JSON: the documents are read where they lie, the
     // page's other keys decoded and read by its own fields; else the text is decoded first. The
-    // records and issues are the same either way.
-    static Page fromJsonText(const QByteArray& text, ReadContext context = {}) {
+    // records and issues are the same either way. `fields`, when given, gets the page's own fields as
+    // read (its documents left out: they are the records).
+    static Page fromJsonText(const QByteArray& text, ReadContext context = {}, PaginationModel* fields = nullptr) {
         if constexpr (requires(records::JsonText& in, ReadContext c) { T::fromJsonText(in, c); }) {
             Page out;
             PaginationModel counts;
@@ -94,10 +95,17 @@ struct Page : PageCounts {
                     readPageText(in, c, counts, out.docs);
                 })) {
                 static_cast<PageCounts&>(out) = PageCounts::of(counts);
+                if (fields) *fields = std::move(counts);
                 return out;
             }
         }
-        return fromPagination(paginationModelFromJson(text, context), context);
+        PaginationModel decoded = paginationModelFromJson(text, context);
+        Page out = fromPagination(decoded, context);
+        if (fields) {
+            *fields = std::move(decoded);
+            fields->docs = QJsonArray();
+        }
+        return out;
     }
 
 private:

@@ -7,7 +7,7 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<UserModel>>> AdminServices::getAllUsers() {
-    ApiAnswer answer = co_await ApiReq::get("user");
+    ApiAnswer answer = co_await ApiReq::getRecords("user");
     co_return co_await services::listFromDataInBackground<UserModel>(std::move(answer));
 }
 
@@ -22,7 +22,7 @@ QCoro::Task<bool> AdminServices::updateUser(QString json) {
 }
 
 QCoro::Task<std::optional<QList<UserRoleModel>>> AdminServices::getAllUserRoles() {
-    ApiAnswer answer = co_await ApiReq::get("user-role/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("user-role/all");
     co_return co_await services::listFromDataInBackground<UserRoleModel>(std::move(answer));
 }
 
@@ -43,7 +43,7 @@ QCoro::Task<bool> AdminServices::deleteUserRole(QString roleId) {
 }
 
 QCoro::Task<std::optional<QList<CurrencyModel>>> AdminServices::getAllCurrencies() {
-    ApiAnswer answer = co_await ApiReq::get("currency/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("currency/all");
     co_return co_await services::listFromDataInBackground<CurrencyModel>(std::move(answer));
 }
 

@@ -7,7 +7,7 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<LocationModel>>> BuisinessServices::getLocations() {
-    ApiAnswer answer = co_await ApiReq::get("location");
+    ApiAnswer answer = co_await ApiReq::getRecords("location");
     co_return co_await services::listFromDataInBackground<LocationModel>(std::move(answer));
 }
 

@@ -6,7 +6,7 @@
 namespace kemora {
 
 QCoro::Task<std::optional<QList<BusinessModel>>> BusinessSwitchServices::getAllBusinesses() {
-    auto call = ApiReq::get(ApiPath("business/app/all"));
+    auto call = ApiReq::getRecords(ApiPath("business/app/all"));
     ApiAnswer answer = co_await std::move(call);
     co_return co_await services::listFromDataInBackground<BusinessModel>(
         std::move(answer), FailText::always(QStringLiteral("Business Fetching Failed")),

@@ -7,7 +7,7 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<CategoryModel>>> CategoryServices::getCategory() {
-    ApiAnswer answer = co_await ApiReq::get("category");
+    ApiAnswer answer = co_await ApiReq::getRecords("category");
     co_return co_await services::listFromDataInBackground<CategoryModel>(std::move(answer));
 }
 

@@ -14,7 +14,7 @@ using services::pageFromData;
 QCoro::Task<std::optional<QList<PipeLineModel>>> CrmServices::getAllPipelines(bool activeOnly) {
     ApiPath path("crm/pipeline/get");
     if (activeOnly) path.query("isActive", "true");
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<PipeLineModel>(
         std::move(answer), FailText::always("PipeLine Fetching Failed"), Condition::successNotFalse);
 }
@@ -31,7 +31,7 @@ QCoro::Task<bool> CrmServices::updatePipeLine(QString json) {
 
 QCoro::Task<std::optional<QList<crm_pipeline_model::StageModel>>> CrmServices::getStages(QString pipelineId) {
     if (pipelineId.isEmpty()) co_return std::nullopt;
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/pipeline/stages/get").query("parent", pipelineId));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("crm/pipeline/stages/get").query("parent", pipelineId));
     co_return co_await services::listFromDataInBackground<crm_pipeline_model::StageModel>(
         std::move(answer), FailText::always("Stages Fetching Failed"), Condition::successNotFalse);
 }
@@ -157,7 +157,7 @@ QCoro::Task<bool> CrmServices::updateSettingsFormField(QString json) {
 }
 
 QCoro::Task<std::optional<QList<LeadSourceModel>>> CrmServices::getAllCrmLeadSources() {
-    ApiAnswer answer = co_await ApiReq::get("crm/settings/lead-sources");
+    ApiAnswer answer = co_await ApiReq::getRecords("crm/settings/lead-sources");
     co_return co_await services::listFromDataInBackground<LeadSourceModel>(std::move(answer));
 }
 
@@ -167,7 +167,7 @@ QCoro::Task<std::optional<CrmDashboardModel>> CrmServices::getCrmDashboardData()
 }
 
 QCoro::Task<std::optional<QList<UserRoleModel>>> CrmServices::getAllUserRoles() {
-    ApiAnswer answer = co_await ApiReq::get("user-role/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("user-role/all");
     co_return co_await services::listFromDataInBackground<UserRoleModel>(std::move(answer),
                                                                          FailText::always("User Role Get Failed"));
 }

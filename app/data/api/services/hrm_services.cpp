@@ -35,7 +35,7 @@ QCoro::Task<bool> HrmServices::updateUser(QString json, QString staffId) {
 }
 
 QCoro::Task<std::optional<QList<HrmDepartmentModel>>> HrmServices::getDepartrments() {
-    ApiAnswer answer = co_await ApiReq::get("hrm/department/get/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("hrm/department/get/all");
     co_return co_await services::listFromDataInBackground<HrmDepartmentModel>(
         std::move(answer), FailText::always("HRM Department Fetching Failed"));
 }
@@ -52,7 +52,7 @@ QCoro::Task<bool> HrmServices::updateDepartrment(QString json, QString departmen
 }
 
 QCoro::Task<std::optional<QList<HrmShiftModel>>> HrmServices::getShifts() {
-    ApiAnswer answer = co_await ApiReq::get("hrm/shift/get/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("hrm/shift/get/all");
     co_return co_await services::listFromDataInBackground<HrmShiftModel>(std::move(answer),
                                                                          FailText::always("HRM Shift Fetching Failed"));
 }

@@ -16,7 +16,7 @@ ApiPath voucherPage(ApiPath path, const QString& pageSize, const QString& locati
 }  // namespace
 
 QCoro::Task<std::optional<QList<PriceGroupModel>>> InventoryServices::getAllPriceGroup() {
-    ApiAnswer answer = co_await ApiReq::get("inventory/price-groups/get/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("inventory/price-groups/get/all");
     co_return co_await services::listFromDataInBackground<PriceGroupModel>(std::move(answer));
 }
 

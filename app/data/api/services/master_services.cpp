@@ -21,7 +21,7 @@ QCoro::Task<std::optional<PaginationModel>> MasterServices::searchAccounts(QStri
 }
 
 QCoro::Task<std::optional<QList<AccountModel>>> MasterServices::getAccounts(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("accounts").query(query));
     co_return co_await services::listFromDataInBackground<AccountModel>(std::move(answer));
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<bool> MasterServices::importAccounts(QString filePath) {
 }
 
 QCoro::Task<std::optional<QList<AccountGroupModel>>> MasterServices::getAccountGroup() {
-    ApiAnswer answer = co_await ApiReq::get("accounts/group");
+    ApiAnswer answer = co_await ApiReq::getRecords("accounts/group");
     co_return co_await services::listFromDataInBackground<AccountGroupModel>(std::move(answer));
 }
 
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<QJsonValue>> MasterServices::getLedgerData(QString acc
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString accountId,
                                                                                     QueryParams query) {
     if (accountId.isEmpty()) co_return std::nullopt;
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("ledger/aio").segment(accountId).query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("ledger/aio").segment(accountId).query(query));
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
@@ -149,7 +149,7 @@ QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getVoucher
                                                                                                   QString kind) {
     if (accountId.isEmpty()) co_return std::nullopt;
     ApiAnswer answer =
-        co_await ApiReq::get(ApiPath("accounts/bbm/get-vouchers").segment(accountId).query("type", kind));
+        co_await ApiReq::getRecords(ApiPath("accounts/bbm/get-vouchers").segment(accountId).query("type", kind));
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
@@ -159,7 +159,7 @@ QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(QString json) {
 }
 
 QCoro::Task<std::optional<QList<StockTransferModel>>> MasterServices::getStockTransfer() {
-    ApiAnswer answer = co_await ApiReq::get("stockTransfer?");
+    ApiAnswer answer = co_await ApiReq::getRecords("stockTransfer?");
     co_return co_await services::listFromDataInBackground<StockTransferModel>(std::move(answer));
 }
 

@@ -3,7 +3,9 @@
 // screens read their pages through here (a list on `ListReload` through `fetchReadInBackground`).
 #pragma once
 
+#include "app/data/api/services/services_common.h"
 #include "app/data/models/pagination_model.h"
+#include "app/platform/release_off_window.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
@@ -19,6 +21,46 @@ QCoro::Task<Page<T>> pageInBackground(PaginationModel page) {
         Page<T> typed = Page<T>::fromPagination(page);
         page = PaginationModel();
         return typed;
+    });
+    co_return co_await future;
+}
+
+// A page's records with the page's own fields (its documents left out: they are the records).
+template <class T>
+struct RecordPage {
+    PaginationModel fields;
+    Page<T> page;
+};
+
+// The page of the answer's "data" object: from its text where the answer is kept as text (no tree
+// of it is made), else from the decoded object. The same records, counts and issues either way.
+template <class T>
+RecordPage<T> readDataPage(const ApiAnswer& answer, ReadContext context = {}) {
+    RecordPage<T> out;
+    if (const QByteArray text = answer.dataText(); !text.isEmpty()) {
+        out.page = Page<T>::fromJsonText(text, context, &out.fields);
+        return out;
+    }
+    out.fields = PaginationModel::fromJson(dataOf(answer).toObject(), context);
+    out.page = Page<T>::fromPagination(out.fields, context);
+    out.fields.docs = QJsonArray();
+    return out;
+}
+
+// As pageFromData then pageInBackground: the answer judged on the window (its toasts, as
+// pageFromData gives them), its page read on a worker, which frees the answer too (hand it over
+// with std::move).
+template <class T>
+QCoro::Task<std::optional<RecordPage<T>>> pageFromDataInBackground(ApiAnswer answer, FailText fail = {},
+                                                                    Condition condition = Condition::answered) {
+    if (!hasRecordData(answer, condition, fail, DataShape::object)) {
+        releaseOffWindow(std::move(answer));
+        co_return std::nullopt;
+    }
+    QFuture<RecordPage<T>> future = QtConcurrent::run([answer = std::move(answer)]() mutable {
+        RecordPage<T> page = readDataPage<T>(answer);
+        answer.reset();
+        return page;
     });
     co_return co_await future;
 }

@@ -78,7 +78,7 @@ QCoro::Task<std::optional<DayRegisterModel>> PosServices::getDayRegister() {
 }
 
 QCoro::Task<std::optional<QList<DayRegisterModel>>> PosServices::getDayRegisters() {
-    ApiAnswer answer = co_await ApiReq::get("dayRegister");
+    ApiAnswer answer = co_await ApiReq::getRecords("dayRegister");
     co_return co_await services::listFromDataInBackground<DayRegisterModel>(std::move(answer), FailText::none(),
                                                                             Condition::dataNotNull);
 }

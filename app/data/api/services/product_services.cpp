@@ -1,5 +1,6 @@
 #include "app/data/api/services/product_services.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/platform/session_access.h"
 
@@ -11,7 +12,7 @@ QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(
                                                                                QString sku) {
     ApiPath path("product/search");
     path.query("search", search.trimmed()).queryIfSet("sku", sku).queryIfSet("category", category);
-    ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
+    ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(path));
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
@@ -19,17 +20,17 @@ QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProductsP
                                                                                    int pageNo, int limit) {
     ApiPath path("product/search");
     path.query("search", search.trimmed()).queryIfSet("category", category).query("pageNo", QString::number(pageNo)).query("limit", QString::number(limit));
-    ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
+    ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(path));
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
-QCoro::Task<std::optional<PaginationModel>> ProductServices::searchProductsV2(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/search/v2").query(query));
-    co_return pageFromData<PaginationModel>(answer);
+QCoro::Task<std::optional<RecordPage<ProductModel>>> ProductServices::searchProductsV2(QueryParams query) {
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("product/search/v2").query(query));
+    co_return co_await services::pageFromDataInBackground<ProductModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::getProducts() {
-    ApiAnswer answer = co_await ApiReq::get("product");
+    ApiAnswer answer = co_await ApiReq::getRecords("product");
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
@@ -47,7 +48,7 @@ QCoro::Task<std::optional<QJsonValue>> ProductServices::getSku(QString locationI
 }
 
 QCoro::Task<std::optional<QList<BrandModel>>> ProductServices::getBrands() {
-    ApiAnswer answer = co_await ApiReq::get("brand");
+    ApiAnswer answer = co_await ApiReq::getRecords("brand");
     co_return co_await services::listFromDataInBackground<BrandModel>(std::move(answer));
 }
 
@@ -62,7 +63,7 @@ QCoro::Task<std::optional<BrandModel>> ProductServices::editBrand(QString json) 
 }
 
 QCoro::Task<std::optional<QList<VariationModel>>> ProductServices::getVariation() {
-    ApiAnswer answer = co_await ApiReq::get("variation");
+    ApiAnswer answer = co_await ApiReq::getRecords("variation");
     co_return co_await services::listFromDataInBackground<VariationModel>(std::move(answer));
 }
 
@@ -77,7 +78,7 @@ QCoro::Task<bool> ProductServices::updateVariation(QString json) {
 }
 
 QCoro::Task<std::optional<QList<UnitModel>>> ProductServices::getUnits(QString search) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("unit").query("search", search.trimmed()));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("unit").query("search", search.trimmed()));
     co_return co_await services::listFromDataInBackground<UnitModel>(std::move(answer));
 }
 
@@ -132,7 +133,7 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> ProductServices::search
     path.query("search", QString()).query("availablity", "inStock");
     path = withSessionLocation(path);
     path.query("productId", productId);
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<ProductVariationModel>(std::move(answer));
 }
 

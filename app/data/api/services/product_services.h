@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/brand_model.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/pagination_model.h"
@@ -30,7 +31,8 @@ public:
     // whole list (more than `limit` products).
     static QCoro::Task<std::optional<QList<ProductModel>>> searchProductsPage(QString search, QString category, int pageNo,
                                                                              int limit);
-    static QCoro::Task<std::optional<PaginationModel>> searchProductsV2(QueryParams query);
+    // A page of the catalogue, its products read from the answer's text on a worker.
+    static QCoro::Task<std::optional<services::RecordPage<ProductModel>>> searchProductsV2(QueryParams query);
     static QCoro::Task<std::optional<QList<ProductModel>>> getProducts();
     // Nothing when "data" is null (a product the server no longer has).
     static QCoro::Task<std::optional<ProductModel>> getProductData(QString productId, QueryParams query);

@@ -44,7 +44,7 @@ QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
 }
 
 QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProjectGroups() {
-    ApiAnswer answer = co_await ApiReq::get("project/group");
+    ApiAnswer answer = co_await ApiReq::getRecords("project/group");
     co_return co_await services::listFromDataInBackground<ProjectGroupModel>(
         std::move(answer), FailText::always("Project Groups Fetching Failed"));
 }
@@ -60,7 +60,7 @@ QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups
 }
 
 QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {
-    ApiAnswer answer = co_await ApiReq::get("project/stage/get/all?");
+    ApiAnswer answer = co_await ApiReq::getRecords("project/stage/get/all?");
     co_return co_await services::listFromDataInBackground<ProjectStageModel>(
         std::move(answer), FailText::always("Project Stage Fetching Failed"));
 }
@@ -77,7 +77,7 @@ QCoro::Task<bool> ProjectServices::updateStage(QString stageId, QString json) {
 }
 
 QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> ProjectServices::getStageGroups() {
-    ApiAnswer answer = co_await ApiReq::get("project/stage-group/get/all?");
+    ApiAnswer answer = co_await ApiReq::getRecords("project/stage-group/get/all?");
     co_return co_await services::listFromDataInBackground<ProjectStageGroupModel>(
         std::move(answer), FailText::always("Project Stage Group Fetching Failed"));
 }

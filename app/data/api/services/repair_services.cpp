@@ -89,7 +89,7 @@ QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QSt
 }
 
 QCoro::Task<std::optional<QList<SpareRequestModel>>> RepairServices::getSpareOrders(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/jobsheet/spares/requests/get/all").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("repair/jobsheet/spares/requests/get/all").query(query));
     co_return co_await services::listFromDataInBackground<SpareRequestModel>(
         std::move(answer), FailText::always("Spare Orders Fetching Failed"));
 }
@@ -114,13 +114,13 @@ QCoro::Task<bool> RepairServices::sparesPartsVerify(QString jobSheetId, QString 
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModel>>> RepairServices::getDevices() {
-    ApiAnswer answer = co_await ApiReq::get("repair/device");
+    ApiAnswer answer = co_await ApiReq::getRecords("repair/device");
     co_return co_await services::listFromDataInBackground<RepairDeviceModel>(
         std::move(answer), FailText::always("Device fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModel>>> RepairServices::getDevicesSearch(QString search) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/device/search").query("search", search));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("repair/device/search").query("search", search));
     co_return co_await services::listFromDataInBackground<RepairDeviceModel>(
         std::move(answer), FailText::always("Device fetching Failed"));
 }
@@ -136,7 +136,7 @@ QCoro::Task<bool> RepairServices::editDevice(QString json) {
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModelModel>>> RepairServices::getModels(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/model").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("repair/model").query(query));
     co_return co_await services::listFromDataInBackground<RepairDeviceModelModel>(
         std::move(answer), FailText::always("Device Model fetching Failed"));
 }
@@ -145,7 +145,7 @@ QCoro::Task<std::optional<QList<RepairDeviceModelModel>>> RepairServices::getMod
                                                                                           QueryParams extra) {
     ApiPath path("repair/model/search");
     path.query("search", search).query(extra);
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<RepairDeviceModelModel>(
         std::move(answer), FailText::always("Model fetching Failed"));
 }
@@ -178,7 +178,7 @@ QCoro::Task<bool> RepairServices::bulkImportDeviceModel(QString json) {
 QCoro::Task<std::optional<QList<RepairAccessoriesModel>>> RepairServices::getAllAccessories(QString deviceId) {
     ApiPath path("repair/accessories/get/all");
     path.queryIfSet("device", deviceId);
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<RepairAccessoriesModel>(
         std::move(answer), FailText::always("Accessories fetching Failed"));
 }
@@ -202,7 +202,7 @@ QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
 }
 
 QCoro::Task<std::optional<QList<RepairCheckListModel>>> RepairServices::getCheckList() {
-    ApiAnswer answer = co_await ApiReq::get("repair/checklist/get/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("repair/checklist/get/all");
     co_return co_await services::listFromDataInBackground<RepairCheckListModel>(
         std::move(answer), FailText::always("CheckList fetching Failed"));
 }
@@ -225,7 +225,7 @@ QCoro::Task<bool> RepairServices::deleteCheckList(QString checkListId) {
 }
 
 QCoro::Task<std::optional<QList<RepairSuggestionModel>>> RepairServices::getRepairSuggestion(QString kind) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/suggestion/get/all").query("type", kind));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("repair/suggestion/get/all").query("type", kind));
     co_return co_await services::listFromDataInBackground<RepairSuggestionModel>(
         std::move(answer), FailText::always("Repair Suggestion fetching Failed"));
 }
@@ -250,7 +250,7 @@ QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
 }
 
 QCoro::Task<std::optional<QList<RepairStatusModel>>> RepairServices::getRepairStatus() {
-    ApiAnswer answer = co_await ApiReq::get("repair/status/get/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("repair/status/get/all");
     co_return co_await services::listFromDataInBackground<RepairStatusModel>(
         std::move(answer), FailText::always("Repair Status fetching Failed"));
 }

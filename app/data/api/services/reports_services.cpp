@@ -38,7 +38,7 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QS
     if (options.everyKey) path.query("addedBy", options.addedBy);
     else path.queryIfSet("addedBy", options.addedBy);
     path.query(options.query);
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await listFromDataInBackground<SaleModel>(std::move(answer));
 }
 
@@ -47,36 +47,36 @@ QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(Q
     ApiPath path("reports/purchase");
     // No product is sent as the word "null", as the server reads it.
     path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId.isEmpty() ? QStringLiteral("null") : productId);
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<PurchaseModel>(
         std::move(answer), FailText::always("Payments Reports Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchaseReports(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/purchase").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/v2/purchase").query(query));
     co_return co_await services::listFromDataInBackground<PurchaseModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<VoucherModel>>> ReportsServices::getExpenses(QString from, QString to) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/expenses").query("from", from).query("to", to));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/expenses").query("from", from).query("to", to));
     co_return co_await services::listFromDataInBackground<VoucherModel>(
         std::move(answer), FailText::always("Expenses Reports Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getBalanceSheet(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/balance-sheet").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/v2/balance-sheet").query(query));
     co_return co_await services::listFromDataInBackground<TrialBalanceModel>(
         std::move(answer), FailText::always("Balance Sheet Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getTrialBalance() {
-    ApiAnswer answer = co_await ApiReq::get("reports/v2/trial-balance?");
+    ApiAnswer answer = co_await ApiReq::getRecords("reports/v2/trial-balance?");
     co_return co_await services::listFromDataInBackground<TrialBalanceModel>(
         std::move(answer), FailText::always("Trail Balance Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> ReportsServices::getDayBook(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/day-book").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/v2/day-book").query(query));
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(
         std::move(answer), FailText::always("Day Book Fetching Failed"));
 }
@@ -92,13 +92,13 @@ QCoro::Task<std::optional<ProfitLossModel>> ReportsServices::getProfiitAndLoss(Q
 }
 
 QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getPayable() {
-    ApiAnswer answer = co_await ApiReq::get("reports/payable?");
+    ApiAnswer answer = co_await ApiReq::getRecords("reports/payable?");
     co_return co_await services::listFromDataInBackground<BillListReportModel>(std::move(answer),
                                                                                FailText::always(kReportsFailed));
 }
 
 QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getReceivable(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/receivable").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/receivable").query(query));
     co_return co_await services::listFromDataInBackground<BillListReportModel>(std::move(answer),
                                                                                FailText::always(kReportsFailed));
 }
@@ -106,13 +106,13 @@ QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getRecei
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> ReportsServices::getProductReport(QueryParams query) {
     ApiPath path = withSessionLocation("reports/product");
     path.query(query);
-    ApiAnswer answer = co_await ApiReq::get(path);
+    ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> ReportsServices::getProductStockMovementReport(
     QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/product/stock-movement").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/v2/product/stock-movement").query(query));
     co_return co_await services::listFromDataInBackground<StockMovementLedgerItemModel>(std::move(answer));
 }
 
@@ -131,7 +131,7 @@ QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndL
 }
 
 QCoro::Task<std::optional<QList<StockSummaryModel>>> ReportsServices::getStockSummaryReports(QueryParams query) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/stock-summary").query(query));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/stock-summary").query(query));
     co_return co_await services::listFromDataInBackground<StockSummaryModel>(
         std::move(answer), FailText::always("Stock Summary Reports Fetching Failed"));
 }

@@ -10,31 +10,31 @@ void showFailure(bool answered, const FailText& fail) {
     snackbarV2(AlertType::error, fail.text);
 }
 
-QJsonValue dataOf(const ApiAnswer& answer) {
-    if (!answer || !answer->isObject()) return QJsonValue(QJsonValue::Undefined);
-    return answer->toObject().value(QStringLiteral("data"));
-}
+QJsonValue dataOf(const ApiAnswer& answer) { return answer.member(QLatin1StringView("data")); }
 
-bool answerSuccess(const ApiAnswer& answer) {
-    if (!answer || !answer->isObject()) return false;
-    return answer->toObject().value(QStringLiteral("success")).toBool(false);
-}
+bool answerSuccess(const ApiAnswer& answer) { return answer.member(QLatin1StringView("success")).toBool(false); }
 
 namespace {
 
-// Whether an answer that came meets `condition`.
-bool meets(const QJsonValue& answer, Condition condition) {
-    const QJsonValue success = answer.toObject().value(QStringLiteral("success"));
+// Whether an answer that came meets `condition`. Its members are looked at, "data" only for its kind:
+// an answer kept as text is not parsed for this.
+bool meets(const ApiAnswer& answer, Condition condition) {
+    const QJsonValue success = answer.member(QLatin1StringView("success"));
     switch (condition) {
     case Condition::answered: return true;
     case Condition::successTrue: return answer.isObject() && success.isBool() && success.toBool();
     case Condition::successNotFalse: return !(success.isBool() && !success.toBool());
     case Condition::dataNotNull: {
-        const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
-        return !data.isUndefined() && !data.isNull();
+        const QJsonValue::Type data = answer.memberType(QLatin1StringView("data"));
+        return data != QJsonValue::Undefined && data != QJsonValue::Null;
     }
     }
     return true;
+}
+
+bool refused(const ApiAnswer& answer) {
+    const QJsonValue success = answer.member(QLatin1StringView("success"));
+    return success.isBool() && !success.toBool();
 }
 
 }  // namespace
@@ -61,41 +61,47 @@ bool judge(const ApiAnswer& answer, Condition condition, const FailText& fail) {
     }
     // A false "success" is a refusal whatever else the answer holds and whatever the operation
     // asks of it: nothing was kept, and the user is told why, once.
-    if (refusedBySuccess(*answer)) {
+    if (refused(answer)) {
         showRefusal(answer, fail);
         return false;
     }
-    const bool ok = meets(*answer, condition);
+    const bool ok = meets(answer, condition);
     if (!ok) showFailure(true, fail);
     return ok;
 }
 
-std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition condition, const FailText& fail,
-                                     DataShape shape) {
+bool hasRecordData(const ApiAnswer& answer, Condition condition, const FailText& fail, DataShape shape) {
     if (!answer) {
         showFailure(false, fail);
-        return std::nullopt;
+        return false;
     }
-    const QJsonValue data = dataOf(answer);
-    const bool shaped = shape == DataShape::array ? data.isArray() : data.isObject();
+    const QJsonValue::Type data = answer.memberType(QLatin1StringView("data"));
+    const bool shaped = data == (shape == DataShape::array ? QJsonValue::Array : QJsonValue::Object);
     // A refused answer that carries the record it would have made must not look saved.
-    if (refusedBySuccess(*answer)) {
+    if (refused(answer)) {
         showRefusal(answer, fail);
-        return std::nullopt;
+        return false;
     }
-    if (shaped && meets(*answer, condition)) return data;
+    if (shaped && meets(answer, condition)) return true;
 
-    const bool misshapen = !answer->isObject() || (!data.isUndefined() && !data.isNull() && !shaped);
+    const bool misshapen =
+        !answer.isObject() || (data != QJsonValue::Undefined && data != QJsonValue::Null && !shaped);
     if (!misshapen) {
         showFailure(true, fail);
-        return std::nullopt;
+        return false;
     }
     // An answer of the wrong shape is never silent.
-    if (ApiReq::answerAbandoned()) return std::nullopt;
+    if (ApiReq::answerAbandoned()) return false;
     QString message = fail.onNoAnswerOnly ? QString() : fail.text;
     if (message.isEmpty()) message = ApiReq::somethingWrongText();
     snackbarV2(AlertType::error, message);
-    return std::nullopt;
+    return false;
+}
+
+std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition condition, const FailText& fail,
+                                     DataShape shape) {
+    if (!hasRecordData(answer, condition, fail, shape)) return std::nullopt;
+    return dataOf(answer);
 }
 
 bool flagAnswer(const ApiAnswer& answer, const FailText& fail) { return judge(answer, Condition::answered, fail); }
@@ -111,11 +117,9 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail,
 }
 
 QString responseText(const ApiAnswer& answer) {
-    if (!answer || !answer->isObject()) return {};
-    const QJsonObject object = answer->toObject();
     // Some routes give their reason as "message" instead.
-    const QJsonValue response = object.value(QStringLiteral("response"));
-    return (response.isUndefined() ? object.value(QStringLiteral("message")) : response).toString();
+    const QJsonValue response = answer.member(QLatin1StringView("response"));
+    return (response.isUndefined() ? answer.member(QLatin1StringView("message")) : response).toString();
 }
 
 bool announceSuccess(const ApiAnswer& answer, const QString& successText) {

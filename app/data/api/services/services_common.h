@@ -15,6 +15,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/fail_text.h"
 #include "app/data/models/record.h"
+#include "app/data/models/record_text.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/toasts.h"
@@ -92,6 +93,33 @@ QList<T> readList(const QJsonArray& array) {
 
 enum class DataShape { object, array };
 
+// The records of the JSON array text `text`, as readList reads the decoded array (the same records,
+// elements that are not objects skipped alike); nothing when the text must be decoded instead.
+template <class T>
+std::optional<QList<T>> readListText(const QByteArray& text) {
+    if constexpr (requires(records::JsonText& in, ReadContext c) { T::fromJsonText(in, c); }) {
+        QList<T> out;
+        const auto readOne = [](qsizetype, records::JsonText& in, QList<T>& list, const ReadContext& c) {
+            if (in.kind() != records::JsonText::Object) {
+                in.skipValue();
+                return;
+            }
+            list.emplaceBack(records::ReadTextInPlace<T>{in, c});  // made in its slot, not moved in
+        };
+        if (records::readFromText(text, ReadContext{}, [&](records::JsonText& in, const ReadContext& c) {
+                if (in.kind() != records::JsonText::Array) throw records::TextFallback{};
+                if (in.enterArray()) records::readElementsText(in, out, c, readOne);
+            }))
+            return out;
+    }
+    return std::nullopt;
+}
+
+// The records of the answer's "data" array: from its text where the answer is kept as text and the
+// records read so, else from the decoded array. The same records either way.
+template <class T>
+QList<T> readDataList(const ApiAnswer& answer);
+
 // The "data" that records are read from (a record, a page, a list): present when the answer came,
 // was not refused ("success" false, whatever "data" it carries), meets `condition` and holds "data"
 // of `shape`. An answer that came but gives nothing is never silent when it was refused (as
@@ -100,6 +128,9 @@ enum class DataShape { object, array };
 // condition, shows the operation's own text as its rules say.
 std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition condition, const FailText& fail,
                                      DataShape shape);
+// The same judgement, toasts and all, without the "data" itself: an answer kept as text is not
+// parsed for it, so its records can be read from the text.
+bool hasRecordData(const ApiAnswer& answer, Condition condition, const FailText& fail, DataShape shape);
 
 // One record read by T::fromJson from the "data" object.
 template <class T>
@@ -148,18 +179,26 @@ template <class T>
 QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, FailText fail = {},
                                                               Condition condition = Condition::answered) {
     // Checked here (the failure texts are the window's), read and freed on the worker.
-    if (!recordData(answer, condition, fail, DataShape::array)) {
+    if (!hasRecordData(answer, condition, fail, DataShape::array)) {
         releaseOffWindow(std::move(answer));
         co_return std::nullopt;
     }
     // Implicitly shared JSON may be handed to another thread and read there while no other copy
     // is touched; this frame keeps none.
     QFuture<QList<T>> future = QtConcurrent::run([answer = std::move(answer)]() mutable {
-        QList<T> records = readList<T>(dataOf(answer).toArray());
+        QList<T> records = readDataList<T>(answer);
         answer.reset();
         return records;
     });
     co_return co_await future;
+}
+
+template <class T>
+QList<T> readDataList(const ApiAnswer& answer) {
+    if (const QByteArray text = answer.dataText(); !text.isEmpty()) {
+        if (std::optional<QList<T>> records = readListText<T>(text)) return std::move(*records);
+    }
+    return readList<T>(dataOf(answer).toArray());
 }
 
 // The query keys of the paged lists, in the order the server reads them: "pageNo" and "limit"

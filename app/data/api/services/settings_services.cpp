@@ -18,7 +18,7 @@ bool announceSeries(const ApiAnswer& answer, const QString& fallback) {
 }  // namespace
 
 QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> SettingsServices::getAllCustomField(QString reference) {
-    ApiAnswer answer = co_await ApiReq::get(ApiPath("settings/custom-field/get").query("ref", reference));
+    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("settings/custom-field/get").query("ref", reference));
     co_return co_await services::listFromDataInBackground<CustomFieldWidgetModel>(std::move(answer));
 }
 
@@ -55,7 +55,7 @@ QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSet
 }
 
 QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries() {
-    ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("settings/voucherSeries/get/all")));
+    ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(ApiPath("settings/voucherSeries/get/all")));
     co_return co_await services::listFromDataInBackground<VoucherSeriesModel>(std::move(answer));
 }
 

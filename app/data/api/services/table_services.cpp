@@ -7,7 +7,7 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<TableModel>>> TableServices::getTables() {
-    ApiAnswer answer = co_await ApiReq::get("table");
+    ApiAnswer answer = co_await ApiReq::getRecords("table");
     co_return co_await services::listFromDataInBackground<TableModel>(std::move(answer),
                                                                       FailText::always("Table Get Failed"));
 }
@@ -23,7 +23,7 @@ QCoro::Task<bool> TableServices::updateTable(QString json) {
 }
 
 QCoro::Task<std::optional<QList<TableGroupModel>>> TableServices::getTableGroups() {
-    ApiAnswer answer = co_await ApiReq::get("table/group");
+    ApiAnswer answer = co_await ApiReq::getRecords("table/group");
     co_return co_await services::listFromDataInBackground<TableGroupModel>(std::move(answer),
                                                                            FailText::always("Table Group Get Failed"));
 }

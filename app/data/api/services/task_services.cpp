@@ -32,7 +32,7 @@ QCoro::Task<bool> TaskServices::updateTask(QString json) {
 }
 
 QCoro::Task<std::optional<QList<TaskStageModel>>> TaskServices::getStages() {
-    ApiAnswer answer = co_await ApiReq::get("task/stage/get/all");
+    ApiAnswer answer = co_await ApiReq::getRecords("task/stage/get/all");
     co_return co_await services::listFromDataInBackground<TaskStageModel>(
         std::move(answer), FailText::always("STAGES Fetching Failed"), Condition::successNotFalse);
 }

@@ -1,9 +1,11 @@
 // Reading a page of 1,000 varied products (about 3 MB) into records as a list screen gets them, from
-// the answer's bytes through the REST door (decodeApiAnswer) to the page's records (what
-// pageInBackground reads), against decoding the same bytes alone with QJsonDocument::fromJson: on
-// every core the records may cost at most twice the decoding, on one core no more than it (checked in
-// the optimised bench build; every build prints the figures).
+// the answer's bytes through the REST door (readApiAnswer) and the page services' reading
+// (hasRecordData on the window, readDataPage on the worker: what pageFromDataInBackground runs) to
+// the page's records, against decoding the same bytes alone with QJsonDocument::fromJson: on every
+// core the records may cost at most twice the decoding, on one core no more than it (checked in the
+// optimised bench build; every build prints the figures).
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/product_model.h"
 #include "tests/app/data/models/varied_products.h"
@@ -53,12 +55,14 @@ private Q_SLOTS:
 private:
     // records against decoding, interleaved rounds, best of each; fails the test on a record issue
     double measureFactor();
-    QByteArray m_bytes;
+    QByteArray m_page;   // the page alone
+    QByteArray m_bytes;  // the whole answer, the page its "data"
 };
 
 void TestRecordsSpeed::initTestCase() {
-    m_bytes = test::pageOfVariedProducts(1000);
-    qInfo("page of 1000 varied products: %lld bytes", static_cast<long long>(m_bytes.size()));
+    m_page = test::pageOfVariedProducts(1000);
+    m_bytes = R"({"success":true,"data":)" + m_page + "}";
+    qInfo("answer of 1000 varied products: %lld bytes", static_cast<long long>(m_bytes.size()));
     QVERIFY(m_bytes.size() > 1'500'000);
 }
 
@@ -71,19 +75,20 @@ void TestRecordsSpeed::decodeOnly() {
 
 void TestRecordsSpeed::readIntoRecords() {
     QBENCHMARK {
-        const Page<ProductModel> page = Page<ProductModel>::fromJsonText(m_bytes);
+        const Page<ProductModel> page = Page<ProductModel>::fromJsonText(m_page);
         QCOMPARE(page.docs.size(), 1000);
     }
 }
 
 namespace {
-// The page's records as a list screen reads an answer: the door's value, its page, its records.
+// The page's records as a list screen reads an answer: the door's answer, judged as the page
+// services judge it, its page read as their worker reads it.
 Page<ProductModel> readThroughTheDoor(const QByteArray& body, QList<RecordIssue>* issues) {
     QString error;
-    const std::optional<QJsonValue> answer =
-        decodeApiAnswer(QByteArrayLiteral("application/json; charset=utf-8"), body, &error);
-    if (!answer || !answer->isObject()) qFatal("the door refused the page: %s", qPrintable(error));
-    return Page<ProductModel>::fromJson(answer->toObject(), issues);
+    const ApiAnswer answer = readApiAnswer(QByteArrayLiteral("application/json; charset=utf-8"), body, &error);
+    if (!services::hasRecordData(answer, services::Condition::answered, FailText::none(), services::DataShape::object))
+        qFatal("the door refused the page: %s", qPrintable(error));
+    return services::readDataPage<ProductModel>(answer, issues).page;
 }
 }  // namespace
 

@@ -215,15 +215,13 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
     // The grid stays up (its sort and filters are the user's); only the flag says a load runs.
     isLoading.set(true);
     auto call = ProductServices::searchProductsV2(std::move(query));
-    std::optional<PaginationModel> page = co_await std::move(call);
+    // The records are read off the window thread, which frees the answer too.
+    std::optional<services::RecordPage<ProductModel>> page = co_await std::move(call);
     // A newer page was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_pageNumber) co_return;
     if (page) {
-        const int perPage = int(page->perPage.value_or(25));
-        // The records are read off the window thread, which frees the answer's JSON too; a newer
-        // page asked for meanwhile wins.
-        Page<ProductModel> typed = co_await services::pageInBackground<ProductModel>(std::move(*page));
-        if (!self || number != m_pageNumber) co_return;
+        const int perPage = int(page->fields.perPage.value_or(25));
+        Page<ProductModel>& typed = page->page;
         limit.set(perPage);
         setPageCounts(*this, typed);
         if (mobilePageIndex.value() > 0 && mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/models/pagination_model.h"
 #include "app/platform/installation_settings.h"
@@ -71,8 +72,16 @@ inline QString describe(const std::optional<bool>& value) { return value ? descr
 inline QString describe(const std::optional<QJsonValue>& value) {
     return value ? compact(*value) : QStringLiteral("-");
 }
+inline QString describe(const ApiAnswer& answer) { return describe(answer.toOptional()); }
 inline QString describe(const std::optional<PaginationModel>& page) {
     return page ? QStringLiteral("page") + identities(page->docs) : QStringLiteral("-");
+}
+template <class T>
+QString describe(const std::optional<services::RecordPage<T>>& page) {
+    if (!page) return QStringLiteral("-");
+    QJsonArray array;
+    for (const T& item : page->page.docs) array.append(item.toJson());
+    return QStringLiteral("page") + identities(array);
 }
 template <class T>
 QString describe(const std::optional<QList<T>>& list) {
