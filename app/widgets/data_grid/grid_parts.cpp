@@ -52,6 +52,15 @@ void GridHeader::setSortShown(int logical, SortDirection direction) {
 
 QLineEdit* GridHeader::filterEditor(int logical) {
     if (auto* e = m_editors.value(logical)) return e;
+    // One sheet on the row for every box (a sheet of its own was parsed again for each box, most of
+    // building a grid's filter row), and one picture of the filter sign (below).
+    const QString sheet = QStringLiteral("QLineEdit#gridFilter { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: %3; }")
+                              .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name());
+    if (viewport()->styleSheet() != sheet) {
+        viewport()->setStyleSheet(sheet);
+        // The row laid out again under its new sheet may have built this very box.
+        if (auto* e = m_editors.value(logical)) return e;
+    }
     auto* e = new QLineEdit(viewport());
     e->setObjectName(QStringLiteral("gridFilter"));
     e->setProperty("filterColumn", logical);
@@ -65,9 +74,11 @@ QLineEdit* GridHeader::filterEditor(int logical) {
     hint.setAlphaF(0.5);
     pal.setColor(QPalette::PlaceholderText, hint);
     e->setPalette(pal);
-    e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: %3; }")
-                         .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name()));
-    auto* kind = e->addAction(makeIcon(IconKind::filter, m_style->text, 14), QLineEdit::LeadingPosition);
+    if (m_filterIconColor != m_style->text || m_filterIcon.isNull()) {
+        m_filterIcon = makeIcon(IconKind::filter, m_style->text, 14);
+        m_filterIconColor = m_style->text;
+    }
+    auto* kind = e->addAction(m_filterIcon, QLineEdit::LeadingPosition);
     connect(kind, &QAction::triggered, e, [this, e, logical] {
         QMenu menu(e);
         auto* group = new QActionGroup(&menu);

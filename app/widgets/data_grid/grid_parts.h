@@ -5,6 +5,7 @@
 #include "app/widgets/data_grid/grid_style.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <QSet>
 #include <QStyledItemDelegate>
 
@@ -47,6 +48,8 @@ private:
     int m_sortColumn = -1;
     SortDirection m_sortDirection = SortDirection::none;
     QHash<int, QLineEdit*> m_editors;
+    QIcon m_filterIcon;  // the filter sign of every box, in m_filterIconColor
+    QColor m_filterIconColor;
     QSet<int> m_unfilterable;
     QHash<int, GridFilterType> m_types;
     QPoint m_pressAt;

@@ -256,6 +256,16 @@ void PickerCore::updateFloatingLabel() {
     m_edit->setPlaceholderText(floated ? m_look.hintText : m_look.labelText);
 }
 
+// One piece a turn, so the window keeps painting while the panel is made ready.
+void PickerCore::preparePopup() {
+    if (m_preparing) return;
+    m_preparing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_preparing = false;
+        if (m_popup && m_popup->prepareStep()) preparePopup();
+    });
+}
+
 void PickerCore::closePopup() {
     if (m_popup) m_popup->hide();
     m_highlight = -1;
@@ -305,6 +315,8 @@ bool PickerCore::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::FocusIn:
             updateFloatingLabel();
+            // A server picker's panel first shows when an answer comes; it is made ready meanwhile.
+            if (isServer()) preparePopup();
             if (!isServer()) QTimer::singleShot(0, this, [this] { refreshPopup(); });
             break;
         case QEvent::FocusOut: {

@@ -136,6 +136,7 @@ private:
     void changeOptions(const std::function<void()>& change);
     QCoro::Task<> runSearch(QString text, quint64 number);
     void refreshPopup();
+    void preparePopup();
     void closePopup();
     void moveHighlight(int delta);
     void updateFloatingLabel();
@@ -156,6 +157,7 @@ private:
     bool m_hideWhileLoading = true;
     bool m_loading = false;
     bool m_choosing = false;
+    bool m_preparing = false;    // a piece of the panel's preparation is due
     QString m_typed;             // the text of the pending search
     quint64 m_generation = 0;    // the number of the latest request
     int m_highlight = -1;

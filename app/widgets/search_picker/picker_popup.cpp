@@ -48,7 +48,20 @@ private:
 
 namespace {
 
+// A font's engine found and loaded, as its first drawing would (a font-config match and a file
+// read: a millisecond or more).
+void loadFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    (void)metrics.height();
+    (void)metrics.horizontalAdvance(QStringLiteral("Ag"));
+}
+
 constexpr int kRowGap = 2;
+
+// The fonts a row is drawn in.
+QFont titleFont() { return appFont(13, 500); }
+QFont subtitleFont() { return appFont(11); }
+QFont trailingFont(const PickerLook& look) { return appFont(look.checkRows ? 12 : 13, 500); }
 
 // Draws one option row: title (and subtitle) at the left, trailing text at the right, an outline,
 // the highlight in the theme's focus colour, and a check box for multi-choice rows.
@@ -103,7 +116,7 @@ public:
             text.setRight(box.left() - 8);
         }
         if (!row.trailing.isEmpty()) {
-            const QFont tf = appFont(look.checkRows ? 12 : 13, 500);
+            const QFont tf = trailingFont(look);
             const int tw = qMin<int>(QFontMetrics(tf).horizontalAdvance(row.trailing) + 4, int(text.width() / 3));
             const QRectF trail(text.right() - tw, text.top(), tw, text.height());
             p->setFont(tf);
@@ -111,8 +124,8 @@ public:
             p->drawText(trail, Qt::AlignCenter | Qt::TextWordWrap, row.trailing);
             text.setRight(trail.left() - 8);
         }
-        const QFont title = appFont(13, 500);
-        const QFont sub = appFont(11);
+        const QFont title = titleFont();
+        const QFont sub = subtitleFont();
         p->setPen(ink);
         p->setFont(title);
         const QFontMetrics tm(title);
@@ -246,13 +259,11 @@ public:
     }
     // Lies under `panel`, moved down by the drop and reaching past it on every side.
     void follow(const QWidget* panel) {
-        setGeometry(panel->geometry().translated(0, kShadowDrop).adjusted(-kShadowReach, -kShadowReach, kShadowReach,
-                                                                          kShadowReach));
-        if (m_madeFor != size()) {
-            m_strips = shadowStrips(size());
-            m_madeFor = size();
-        }
+        setGeometry(around(panel->geometry()));
+        makeStrips(size());
     }
+    // The strips for a panel of that geometry, made ahead of its showing.
+    void prepareFor(const QRect& panel) { makeStrips(around(panel).size()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -269,6 +280,14 @@ protected:
     }
 
 private:
+    static QRect around(const QRect& panel) {
+        return panel.translated(0, kShadowDrop).adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+    }
+    void makeStrips(QSize size) {
+        if (m_madeFor == size) return;
+        m_strips = shadowStrips(size);
+        m_madeFor = size;
+    }
     ShadowStrips m_strips;
     QSize m_madeFor;
 };
@@ -453,6 +472,33 @@ void PickerPopup::hideEvent(QHideEvent* event) {
 void PickerPopup::beginOptionsChange() { m_model->begin(); }
 void PickerPopup::endOptionsChange() { m_model->end(); }
 
+bool PickerPopup::prepareStep() {
+    if (isVisible()) return false;
+    const PickerLook& look = m_picker->look();
+    const QFont fonts[] = {titleFont(), subtitleFont(), trailingFont(look)};
+    constexpr int kFonts = int(std::size(fonts));
+    const int step = m_prepared++;
+    if (step == 0) {
+        // Under the window, styled, with its shadow beside it: what the first showing would do.
+        QWidget* host = m_picker->window();
+        if (parentWidget() != host) setParent(host);
+        ensurePolished();
+        m_list->ensurePolished();
+        m_list->verticalScrollBar()->ensurePolished();
+        if (!m_shadow) m_shadow = new PopupShadow(host);
+        return true;
+    }
+    if (step <= kFonts) {
+        loadFont(fonts[step - 1]);
+        return true;
+    }
+    if (step == kFonts + 1) {
+        // A long answer fills the panel to its greatest height: its shadow's strips for that size.
+        if (m_shadow) static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight));
+    }
+    return false;
+}
+
 void PickerPopup::showRows(int highlight) {
     place();
     show();
@@ -476,9 +522,8 @@ QRect PickerPopup::rowRect(int index) const {
     return QRect(m_list->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
-void PickerPopup::place() {
+QRect PickerPopup::placement(int height) const {
     QWidget* host = m_picker->window();
-    if (parentWidget() != host) setParent(host);
     const PickerLook& look = m_picker->look();
     int width = m_picker->width();
     switch (look.popupWidth) {
@@ -487,15 +532,21 @@ void PickerPopup::place() {
     case PopupWidth::fixed: width = int(look.popupWidthValue); break;
     case PopupWidth::windowFraction: width = int(host->width() * look.popupWidthValue); break;
     }
+    // Hangs from the field's lower left corner (the decorated box, not the message under it).
+    const QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));
+    width = qMin(width, host->width() - corner.x());
+    return QRect(corner.x(), corner.y() + 2, qMax(width, 80), height);
+}
+
+void PickerPopup::place() {
+    QWidget* host = m_picker->window();
+    if (parentWidget() != host) setParent(host);
+    const PickerLook& look = m_picker->look();
     // Rows measured only until the panel is full: a long answer scrolls.
     int rows = 0;
     auto* view = static_cast<PickerRowsView*>(m_list);
     for (int i = 0, n = m_model->rowCount(); i < n && rows + 8 < look.maxPopupHeight; ++i) rows += view->rowHeight(i);
-    const int height = qMin(look.maxPopupHeight, rows + 8);
-    // Hangs from the field's lower left corner (the decorated box, not the message under it).
-    QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));
-    width = qMin(width, host->width() - corner.x());
-    setGeometry(corner.x(), corner.y() + 2, qMax(width, 80), height);
+    setGeometry(placement(qMin(look.maxPopupHeight, rows + 8)));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));

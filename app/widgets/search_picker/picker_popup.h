@@ -21,6 +21,9 @@ public:
     explicit PickerPopup(PickerCore* picker);
     ~PickerPopup() override;
 
+    // Does the next piece of what the panel's first showing would do (its place under the window,
+    // its style, its fonts, its shadow), so that showing it is a short turn: true while pieces remain.
+    bool prepareStep();
     // Places the panel under the field and shows it over the picker's current options.
     void showRows(int highlight);
     void setHighlight(int index);
@@ -37,7 +40,10 @@ protected:
 
 private:
     void place();
+    // The panel's geometry under the field in its window, at that height.
+    QRect placement(int height) const;
     PickerCore* m_picker;
+    int m_prepared = 0;  // the pieces of prepareStep done
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;

@@ -505,6 +505,39 @@ private Q_SLOTS:
 
     // A large answer costs what the pop-up shows: from the answer to the painted panel, only the rows
     // on screen are measured and drawn, not the thousands behind them.
+    // A server picker's panel first shows when an answer comes, and showing it then must be a short
+    // turn: once the field has the focus, the panel is made ready under the window (with its shadow)
+    // while nothing is asked; a picker never focused makes nothing. The panel then shows as before.
+    void panelReadyBeforeTheFirstAnswer() {
+        server->on(QStringLiteral("/accounts/search/v2"), accountsPage({account("a1", "Anna"), account("a2", "Anand")}));
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
+        form.place(picker);
+        // Shown beside it, never focused.
+        auto* other = CustomerDropDownSearch({}, [](const AccountModel&) {});
+        form.column->addWidget(other);
+        QTRY_VERIFY(other->isVisible());
+        const auto shadows = [&] { return form.window.findChildren<QWidget*>(QStringLiteral("pickerShadow"), Qt::FindDirectChildrenOnly); };
+        QTRY_VERIFY(picker->popup()->parentWidget() == &form.window && shadows().size() == 1);
+        QVERIFY(test::queuedEventsHandled());
+        QVERIFY(other->popup()->parentWidget() != &form.window);
+        QCOMPARE(shadows().size(), 1);
+        QVERIFY(!picker->isPopupOpen());
+        QVERIFY(!shadows().constFirst()->isVisible());
+        QCOMPARE(server->requests.size(), 0);
+
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QTRY_COMPARE(picker->optionCount(), 2);
+        QCOMPARE(server->requests.size(), 1);
+        PickerPopup* popup = picker->popup();
+        QCOMPARE(popup->geometry().topLeft(), picker->box()->mapTo(&form.window, QPoint(0, picker->box()->height() + 2)));
+        QCOMPARE(shadows().size(), 1);
+        QWidget* shadow = shadows().constFirst();
+        QVERIFY(shadow->isVisible());
+        QVERIFY(shadow->geometry().contains(popup->geometry()));
+    }
+
     void largeAnswerReadsOnlyShownRows() {
         Form form;
         int rowsAsked = 0;

@@ -23,6 +23,7 @@
 #include <QContextMenuEvent>
 #include <QCoro/QCoroTimer>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -332,6 +333,43 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 0; }));
         QCOMPARE(list.grid()->totalPages(), 0);
         timing::setScale(1);
+    }
+
+    // The filter row over the three panes: one shown box under each shown column that takes a filter
+    // (none under the others, none twice), each drawn in the grid's border colour by the row's sheet.
+    void filterRowHasOneBoxPerColumn() {
+        QList<GridColumn> cols = test::salesColumns();
+        const int status = columnIndex(cols, "status"), location = columnIndex(cols, "location");
+        cols[status].columnMenu = false;
+        cols[location].filterItem = false;
+        DataGrid grid(cols, {.filterRow = true});
+        grid.setRows(test::salesRows(5));
+        grid.resize(1600, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QMap<int, int> shownBoxes;
+        QList<QLineEdit*> boxes;
+        QTRY_VERIFY(!(boxes = test::shownAll<QLineEdit>(&grid)).isEmpty());
+        for (QLineEdit* box : std::as_const(boxes)) {
+            QCOMPARE(box->objectName(), QStringLiteral("gridFilter"));
+            ++shownBoxes[box->property("filterColumn").toInt()];
+        }
+        for (int c = 0; c < cols.size(); ++c) {
+            const bool filtered = !cols[c].hidden && c != status && c != location;
+            QVERIFY2(shownBoxes.value(c) == (filtered ? 1 : 0), qPrintable(cols[c].key + QLatin1Char(' ') + QString::number(shownBoxes.value(c))));
+        }
+        QLineEdit* box = boxes.constFirst();
+        const QImage picture = box->grab().toImage();
+        const QColor edge = picture.pixelColor(0, picture.height() / 2);
+        // The border colour laid over the box's own ground.
+        const QColor border = grid.style().border, ground = grid.style().background;
+        const double a = border.alphaF();
+        const auto over = [a](int top, int under) { return int(top * a + under * (1 - a) + 0.5); };
+        const QColor expected(over(border.red(), ground.red()), over(border.green(), ground.green()), over(border.blue(), ground.blue()));
+        QVERIFY2(std::abs(edge.red() - expected.red()) < 16 && std::abs(edge.green() - expected.green()) < 16 &&
+                     std::abs(edge.blue() - expected.blue()) < 16,
+                 qPrintable(edge.name() + QLatin1Char(' ') + expected.name()));
+        QVERIFY(edge != grid.style().background);
     }
 
     // A load shows the loading card; when it ends, a frame over its own model (server-paged, all
