@@ -1,4 +1,4 @@
-#include "app/modules/point_of_sale/tables/widgets/table_drawing.h"
+#include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace kemora::tables {
+namespace kemora::point_of_sale_kit {
 
 namespace {
 constexpr int kChairLong = 95;
@@ -206,4 +206,4 @@ QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const
     }, parent);
 }
 
-}  // namespace kemora::tables
+}  // namespace kemora::point_of_sale_kit

@@ -1,6 +1,6 @@
-#include "app/modules/point_of_sale/day_register/views/day_register_dialogs.h"
+#include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
@@ -14,7 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace kemora::day_register {
+namespace kemora::point_of_sale_kit {
 
 namespace {
 
@@ -82,4 +82,4 @@ void openDayRegisterDialog(bool opening) {
         {}, 300, 150);
 }
 
-}  // namespace kemora::day_register
+}  // namespace kemora::point_of_sale_kit

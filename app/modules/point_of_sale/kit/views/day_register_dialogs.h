@@ -7,7 +7,7 @@ namespace kemora {
 class DayRegisterController;
 }
 
-namespace kemora::day_register {
+namespace kemora::point_of_sale_kit {
 
 class OpenDayRegisterView : public QWidget {
     Q_OBJECT
@@ -24,4 +24,4 @@ public:
 // Registers the controller when missing and opens the dialog (300 × 150).
 void openDayRegisterDialog(bool opening);
 
-}  // namespace kemora::day_register
+}  // namespace kemora::point_of_sale_kit

@@ -1,10 +1,10 @@
-#include "app/modules/point_of_sale/tables/widgets/table_picker.h"
+#include "app/modules/point_of_sale/kit/widgets/table_picker.h"
 
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-namespace kemora::tables {
+namespace kemora::point_of_sale_kit {
 
 SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popupWidth, bool readOnly,
                                               std::function<void(const TableModel&)> onSelected, QWidget* parent) {
@@ -26,4 +26,4 @@ SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popu
     return new SearchPicker<TableModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
-}  // namespace kemora::tables
+}  // namespace kemora::point_of_sale_kit

@@ -11,7 +11,7 @@
 
 class QColor;
 
-namespace kemora::tables {
+namespace kemora::point_of_sale_kit {
 
 // The layout of a table by its chairs: 2, 3 and 4 sit round a 135 x 135 top in a 150 x 150 box with
 // a 150-wide icon bar; 6 round a 305 x 135 top in a 320 x 150 box with a 310-wide bar. Any other
@@ -72,4 +72,4 @@ QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QW
 QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const TableModel&)> onTableTap, bool isSelected,
                                QWidget* parent = nullptr);
 
-}  // namespace kemora::tables
+}  // namespace kemora::point_of_sale_kit

@@ -1,4 +1,4 @@
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/form_helper.h"
