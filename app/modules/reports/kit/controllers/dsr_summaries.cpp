@@ -1,4 +1,4 @@
-#include "app/modules/reports/dsr/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/controllers/dsr_summaries.h"
 
 #include "app/data/models/media_model.h"
 #include "app/data/models/purchase_model.h"

@@ -1,4 +1,4 @@
-#include "app/modules/reports/product_sales_report/views/product_wise_views.h"
+#include "app/modules/reports/kit/views/product_wise_views.h"
 
 #include "app/widgets/data_grid/grid_style.h"
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScrollArea>
 
-namespace kemora::product_sales_report {
+namespace kemora::reports_kit {
 
 void paintProductLineTotals(QList<GridColumn>& columns, bool centred) {
     const Qt::Alignment at = centred ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
@@ -65,4 +65,4 @@ QWidget* groupedTable(const QList<ProductLineGroup>& groups) {
     return scroll;
 }
 
-}  // namespace kemora::product_sales_report
+}  // namespace kemora::reports_kit

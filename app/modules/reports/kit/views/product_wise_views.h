@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::product_sales_report {
+namespace kemora::reports_kit {
 
 // The "Total" cells in green, at the cell's right end (centred for the purchases).
 void paintProductLineTotals(QList<GridColumn>& columns, bool centred);
@@ -114,4 +114,4 @@ void openProductWiseFilter(C* c) {
     });
 }
 
-}  // namespace kemora::product_sales_report
+}  // namespace kemora::reports_kit

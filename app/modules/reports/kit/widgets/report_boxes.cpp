@@ -1,4 +1,4 @@
-#include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/ui/screen_routes.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kemora::sales_profit_report {
+namespace kemora::reports_kit {
 
 OutlineBox::OutlineBox(Outline outline, QWidget* parent) : QWidget(parent), m_outline(outline) {}
 
@@ -154,4 +154,4 @@ QWidget* backButton() {
     return back;
 }
 
-}  // namespace kemora::sales_profit_report
+}  // namespace kemora::reports_kit

@@ -12,7 +12,7 @@
 
 class QLayout;
 
-namespace kemora::sales_profit_report {
+namespace kemora::reports_kit {
 
 enum class Outline { rounded, rightEdge, bottomEdge, none };
 
@@ -59,4 +59,4 @@ QLayout* cardHead(int sn, const QString& invoice, const QString& date);
 QWidget* pagerRow(int currentPage, std::function<void()> previous, std::function<void()> next);
 QWidget* backButton();
 
-}  // namespace kemora::sales_profit_report
+}  // namespace kemora::reports_kit

@@ -1,7 +1,7 @@
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/catalogue/inventry/widgets/inventory_pickers.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
@@ -31,6 +31,7 @@ namespace kemora::sales_profit_report {
 
 namespace {
 
+using namespace reports_kit;  // the report's boxes, shared with the old report
 using BillWise = sales_profit_model::BillWise;
 using ItemWise = sales_profit_model::ItemWise;
 

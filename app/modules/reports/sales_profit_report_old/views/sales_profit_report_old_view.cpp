@@ -1,7 +1,7 @@
 #include "app/modules/reports/sales_profit_report_old/views/sales_profit_report_old_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
@@ -29,7 +29,7 @@ namespace kemora::sales_profit_report_old {
 
 namespace {
 
-using namespace sales_profit_report;
+using namespace reports_kit;
 using ItemLine = SalesProfitReportOldController::ItemLine;
 
 constexpr QRgb kGreen = 0xFF3BCF88;
