@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace kemora::total_payable {
+namespace kemora::statements_kit {
 
 struct BillReportScreen {
     QString title;
@@ -36,10 +36,4 @@ struct BillReportScreen {
 QWidget* billReportLarge(const BillReportScreen& screen);
 QWidget* billReportMobile(const BillReportScreen& screen);
 
-class TotalPayableView : public QWidget {
-    Q_OBJECT
-public:
-    explicit TotalPayableView(QWidget* parent = nullptr);
-};
-
-}  // namespace kemora::total_payable
+}  // namespace kemora::statements_kit
