@@ -3,11 +3,15 @@
 #include "app/helpers/theme_helper.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/scroll_end_button.h"
+#include "app/widgets/swap_body.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::reports_kit {
@@ -152,6 +156,52 @@ QWidget* backButton() {
     auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
     back->setObjectName(QStringLiteral("backButton"));
     return back;
+}
+
+QWidget* billCard(int sn, const QString& invoice, const QString& date, QVBoxLayout** column) {
+    auto* card = roundedBox("billCard");
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(12, 10, 12, 10);
+    v->setSpacing(4);
+    v->addLayout(cardHead(sn, invoice, date));
+    v->addWidget(dividerLine());
+    v->addWidget(reportText(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
+    *column = v;
+    return card;
+}
+
+QHBoxLayout* reportTitleBar(const QString& title, bool small, const ReportBarActions& actions) {
+    auto* bar = new QHBoxLayout;
+    if (small) bar->setSpacing(10);
+    bar->addWidget(backButton());
+    if (small) {
+        bar->addWidget(reportText(title, {.size = 16, .weight = 600}, "pageTitle"), 1);
+    } else {
+        bar->addWidget(reportText(title, {.size = 16, .weight = 500}, "pageTitle"));
+        bar->addStretch(1);
+    }
+    if (actions.refresh) {
+        QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(actions.refresh)) : new RefreshButton(actions.refresh, false);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+    }
+    if (actions.filter) {
+        QWidget* filter = small ? static_cast<QWidget*>(new FilterButtonMobile(actions.filter)) : new FilterButton(actions.filter);
+        filter->setObjectName(QStringLiteral("filterButton"));
+        bar->addWidget(filter);
+    }
+    if (!small && (actions.refresh || actions.filter)) bar->addSpacing(10);
+    return bar;
+}
+
+void showReportBody(SwapBody& body, ScrollEndButton* scroll, bool loading, const std::function<void()>& fill) {
+    if (loading) {
+        body.showLoading();
+        scroll->follow(nullptr);
+        return;
+    }
+    fill();
+    scroll->follow(qobject_cast<QScrollArea*>(body.content()));
 }
 
 }  // namespace kemora::reports_kit
