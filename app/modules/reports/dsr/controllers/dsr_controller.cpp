@@ -3,6 +3,7 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/filename_santizer.h"
+#include "app/modules/reports/kit/controllers/daily_report_print.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -287,40 +288,16 @@ QCoro::Task<> DsrController::exportExcel() {
 }
 
 DailyReportA4Input DsrController::a4Input() {
-    DailyReportA4Input in;
-    in.kind = DailyReportKind::sales();
-    const double size = dailyReportFontSize(fontSizeController.text.value());
-    fontSizeController.setText(QString::number(size));
-    in.fontSize = size;
-    in.letterhead = sessionLetterhead();
-    in.fromDate = fromDateController.text.value();
-    in.toDate = toDateController.text.value();
-    in.columns = selectedTableHeaders.value();
-    in.tables = selectedTables.value();
+    QList<DailyReportDocument> documents;
     for (const SaleModel& sale : sales()) {
         DailyReportDocument d{.date = sale.saleDate, .number = sale.invoiceNo.value_or(QString()),
                               .party = sale.customer.get() ? sale.customer->name.value_or(QString()) : QString(),
                               .taxable = sale.taxableValue.value_or(0), .tax = sale.taxValue.value_or(0), .discount = sale.discount.value_or(0),
                               .total = sale.finalTotal.value_or(0)};
         for (const auto& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) d.quantity += line.quantity.value_or(0);
-        in.documents.append(d);
+        documents.append(d);
     }
-    const dsr::DsrTotals t = totals();
-    in.totalTaxable = t.totalTaxableValue;
-    in.totalTax = t.totalTaxValue;
-    in.totalDiscount = t.totalDiscountValue;
-    in.grandTotal = t.grandTotalValue;
-    in.totalQuantity = t.totalQuantity;
-    in.totalDue = t.totalDueValue;
-    in.rTotalTaxable = t.rTotalTaxableValue;
-    in.rTotalTax = t.rTotalTaxValue;
-    in.rTotalDiscount = t.rTotalDiscountValue;
-    in.rGrandTotal = t.rGrandTotalValue;
-    for (const dsr::AccountAmount& a : accountWiseReports.value()) in.accounts.append({a.account, a.amount});
-    for (const dsr::ItemSummary& i : itemWiseReports.value())
-        in.items.append({.sku = i.sku, .name = i.name, .qty = i.qty, .amount = i.amount, .returnQty = i.returnQty, .returnAmount = i.returnAmount});
-    in.printedAt = timing::now();
-    return in;
+    return dsr::dailyReportA4Input(*this, DailyReportKind::sales(), std::move(documents), totals());
 }
 
 }  // namespace kemora

@@ -2,6 +2,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/services/reports_services.h"
+#include "app/modules/reports/kit/controllers/daily_report_print.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_letterhead.h"
@@ -291,37 +292,13 @@ QCoro::Task<> PurchaseReportController::resetFilters() {
 
 DailyReportA4Input PurchaseReportController::a4Input() {
     using namespace purchase_report;
-    DailyReportA4Input in;
-    in.kind = DailyReportKind::purchases();
-    const double size = dailyReportFontSize(fontSizeController.text.value());
-    fontSizeController.setText(QString::number(size));
-    in.fontSize = size;
-    in.letterhead = sessionLetterhead();
-    in.fromDate = fromDateController.text.value();
-    in.toDate = toDateController.text.value();
-    in.columns = selectedTableHeaders.value();
-    in.tables = selectedTables.value();
+    QList<DailyReportDocument> documents;
     for (const PurchaseModel& p : purchases())
-        in.documents.append({.date = p.purchaseDate, .number = p.voucherNo.value_or(QString()),
-                             .party = p.supplier ? p.supplier->name.value_or(QString()) : QString(), .taxable = p.taxableValue.value_or(0),
-                             .tax = p.taxValue.value_or(0), .discount = p.discount.value_or(0), .total = p.finalTotal.value_or(0),
-                             .quantity = lineQuantity(p)});
-    const Totals t = totals();
-    in.totalTaxable = t.totalTaxableValue;
-    in.totalTax = t.totalTaxValue;
-    in.totalDiscount = t.totalDiscountValue;
-    in.grandTotal = t.grandTotalValue;
-    in.totalQuantity = t.totalQuantity;
-    in.totalDue = t.totalDueValue;
-    in.rTotalTaxable = t.rTotalTaxableValue;
-    in.rTotalTax = t.rTotalTaxValue;
-    in.rTotalDiscount = t.rTotalDiscountValue;
-    in.rGrandTotal = t.rGrandTotalValue;
-    for (const dsr::AccountAmount& a : accountWiseReports.value()) in.accounts.append({a.account, a.amount});
-    for (const dsr::ItemSummary& i : itemWiseReports.value())
-        in.items.append({.sku = i.sku, .name = i.name, .qty = i.qty, .amount = i.amount, .returnQty = i.returnQty, .returnAmount = i.returnAmount});
-    in.printedAt = timing::now();
-    return in;
+        documents.append({.date = p.purchaseDate, .number = p.voucherNo.value_or(QString()),
+                          .party = p.supplier ? p.supplier->name.value_or(QString()) : QString(), .taxable = p.taxableValue.value_or(0),
+                          .tax = p.taxValue.value_or(0), .discount = p.discount.value_or(0), .total = p.finalTotal.value_or(0),
+                          .quantity = lineQuantity(p)});
+    return dsr::dailyReportA4Input(*this, DailyReportKind::purchases(), std::move(documents), totals());
 }
 
 }  // namespace kemora
