@@ -4,6 +4,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/filename_santizer.h"
 #include "app/modules/reports/kit/controllers/daily_report_print.h"
+#include "app/modules/reports/kit/controllers/daily_report_summaries.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -16,19 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace kemora {
-
-namespace {
-
-QByteArray documentsJson(const QList<SaleModel>& documents) {
-    QByteArray out("[");
-    for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (i) out += ',';
-        out += saleModelToJson(documents.at(i));
-    }
-    return out + ']';
-}
-
-}  // namespace
 
 void DsrController::onInit() {
     grid.heldRowCount = [this] { return bills.size(); };
@@ -84,21 +72,12 @@ QCoro::Task<> DsrController::getReports() {
 
 QCoro::Task<> DsrController::handleSalesData() {
     QPointer<DsrController> self(this);
-    // The summaries are built on a worker from a copy (written there as JSON text too), so a long
-    // period never stalls the window.
-    const QList<SaleModel> documents = salesList.value();
-    const QList<SaleModel> returned = salesReturns();
-    const dsr::Summaries built = co_await QtConcurrent::run([documents, returned] {
-        const QByteArray all = documentsJson(documents);
-        const QByteArray returns = documentsJson(returned);
-        return dsr::Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
-    });
+    const dsr::Summaries built = co_await dsr::summariesOnWorker(salesList.value(), salesReturns(), &saleModelToJson,
+                                                                 [](const QByteArray& all, const QByteArray& returns) {
+                                                                     return dsr::Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
+                                                                 });
     if (!self) co_return;
-    accountWiseReports.set(built.accounts.entries);
-    itemWiseReports.set(built.items.entries);
-    // A bad line is left out alone; the user hears of it once for the whole run.
-    if (built.accounts.skippedLines + built.items.skippedLines > 0)
-        snackbarV2(AlertType::error, QStringLiteral("Smething is't right, Please contact support"));
+    dsr::showSummaries(*this, built);
     bills.assign(sales());
 }
 
