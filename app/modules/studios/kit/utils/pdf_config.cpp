@@ -1,6 +1,6 @@
-#include "app/modules/studios/design_studio/utils/pdf_config.h"
+#include "app/modules/studios/kit/utils/pdf_config.h"
 
-namespace kemora::design_studio::PdfConfig {
+namespace kemora::studios_kit::PdfConfig {
 
 namespace {
 QStringList words(std::initializer_list<const char*> list) {
@@ -66,4 +66,4 @@ QStringList pageFontChoices() {
     return out;
 }
 
-}  // namespace kemora::design_studio::PdfConfig
+}  // namespace kemora::studios_kit::PdfConfig

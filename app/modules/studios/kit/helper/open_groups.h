@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QString>
 
-namespace kemora::design_studio::panel {
+namespace kemora::studios_kit::panel {
 
 struct OpenGroups {
     QString nodeId;
@@ -24,4 +24,4 @@ inline void forgetAllOpenGroups() {
     openGroups.clear();
 }
 
-}  // namespace kemora::design_studio::panel
+}  // namespace kemora::studios_kit::panel

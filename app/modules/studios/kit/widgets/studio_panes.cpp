@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/widgets/studio_panes.h"
+#include "app/modules/studios/kit/widgets/studio_panes.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/widget_style.h"
@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 StudioPanes::StudioPanes(QWidget* tree, QWidget* preview, QWidget* properties, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent) {
@@ -64,4 +64,4 @@ QWidget* studioTabToggle(const Rx<int>& tab, std::function<void(int)> onTap, QWi
     return box;
 }
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

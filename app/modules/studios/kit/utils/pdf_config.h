@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 struct PdfFontModel {
     QString id;
@@ -41,4 +41,4 @@ const QStringList& posBarcodeAlignList();
 QStringList pageFontChoices();
 }  // namespace PdfConfig
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

@@ -8,7 +8,7 @@
 #include <QSplitter>
 #include <functional>
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 class StudioPanes : public QSplitter {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
 // "PDF" (0) | "Edit" (1): the current one of `tab` in the primary colour; a tap calls `onTap`.
 QWidget* studioTabToggle(const Rx<int>& tab, std::function<void(int)> onTap, QWidget* parent = nullptr);
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

@@ -13,7 +13,7 @@
 class QLabel;
 class QVBoxLayout;
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 // The strip's width on screen: 400 for "Roll80", else 350.
 int receiptStripWidth(const QString& pageFormat);
@@ -108,4 +108,4 @@ private:
     QString m_selected;
 };
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

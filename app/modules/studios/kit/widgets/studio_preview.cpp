@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_document.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 int receiptStripWidth(const QString& pageFormat) {
     return pageFormat == QLatin1String("Roll80") ? 400 : 350;
@@ -504,4 +504,4 @@ void StudioPreviewPane::resizeEvent(QResizeEvent* event) {
     rescale();
 }
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit
