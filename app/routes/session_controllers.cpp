@@ -19,6 +19,7 @@
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
@@ -29,6 +30,7 @@
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
@@ -138,6 +140,8 @@ void installSessionControllers() {
     installShellHooks();
     installCartHooks();
     InvoiceGalleryController::kotSamples = galleryKotSamples;
+    // The sale import opens the day register first; the register is the point of sale's.
+    ImportSalesFromExcelController::openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };
     UserstateController::sessionControllers = {
         .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
         .backOffice =

@@ -6,7 +6,7 @@
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/point_of_sale/tables/widgets/table_picker.h"
+#include "app/modules/point_of_sale/kit/widgets/table_picker.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -36,7 +36,7 @@ using kemora::catalogue_kit::ExpenseCategoryDropDownSearch;
 using kemora::catalogue_kit::expenseCategoryRow;
 using kemora::catalogue_kit::PriceGroupDropdownSearch;
 using kemora::catalogue_kit::PriceGroupPickerOptions;
-using kemora::tables::TableDropDownSearch;
+using kemora::point_of_sale_kit::TableDropDownSearch;
 using namespace kemora;
 
 namespace {

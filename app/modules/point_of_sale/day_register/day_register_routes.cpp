@@ -2,7 +2,7 @@
 #include "app/modules/point_of_sale/day_register/bindings/add_day_register_binding.h"
 #include "app/modules/point_of_sale/day_register/bindings/day_register_binding.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/views/add_day_register_view.h"
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
 #include "app/platform/registry.h"

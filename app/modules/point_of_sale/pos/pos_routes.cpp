@@ -2,7 +2,7 @@
 // opening (a sale opened for editing from the sales list above the screen) must never show its
 // cart again.
 #include "app/modules/point_of_sale/pos/bindings/pos_binding.h"
-#include "app/modules/point_of_sale/day_register/views/day_register_dialogs.h"
+#include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
@@ -41,11 +41,11 @@ void registerRoutes(ScreenRoutes& routes) {
             if (Navigator* nav = Navigator::instance()) nav->back();
         });
     };
-    PosController::openDayRegisterDialog = [] { day_register::openDayRegisterDialog(true); };
+    PosController::openDayRegisterDialog = [] { point_of_sale_kit::openDayRegisterDialog(true); };
     // After the screen's own deferred back (posted first, so run first): opened at once, the dialog
     // would be the page that back takes away.
     PosController::closeDayRegisterDialog = [] {
-        QTimer::singleShot(0, qApp, [] { day_register::openDayRegisterDialog(false); });
+        QTimer::singleShot(0, qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
     PosController::confirmClear = askBeforeClearing;
     auto current = [] { return Registry::instance().findIfRegistered<PosController>(); };

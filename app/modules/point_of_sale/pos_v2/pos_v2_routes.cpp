@@ -1,6 +1,6 @@
 // The touch point of sale: its page, and the controller's hooks filled with this module's views and
 // the shared pickers.
-#include "app/modules/point_of_sale/day_register/views/day_register_dialogs.h"
+#include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/point_of_sale/pos_v2/bindings/pos_v2_binding.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
@@ -116,7 +116,7 @@ void registerRoutes(ScreenRoutes& routes) {
         });
     };
     PosV2Controller::openDayRegisterDialog = [] {
-        QTimer::singleShot(timing::scaled(200), qApp, [] { day_register::openDayRegisterDialog(true); });
+        QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(true); });
     };
     PosV2Controller::openPaymentScreen = v2OpenPayment;
     // Only the payment screen is closed this way: a save never takes the point of sale itself away.
@@ -132,7 +132,7 @@ void registerRoutes(ScreenRoutes& routes) {
         nav->back();
     };
     PosV2Controller::openCloseDayRegisterDialog = [] {
-        QTimer::singleShot(timing::scaled(200), qApp, [] { day_register::openDayRegisterDialog(false); });
+        QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
     PosV2Controller::confirm = v2AskYesNo;
     PosV2Controller::openCustomerDialog = showCustomerDialog;

@@ -1,8 +1,8 @@
-// The sale import page, the day register's opening dialog it shows first, and the variation picker.
+// The sale import page and its variation picker (the day register it opens first is installed with
+// the session's controllers: the register is the point of sale's).
 #include "app/modules/sales/import_sales_from_excel/bindings/import_sales_from_excel_binding.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
-#include "app/modules/point_of_sale/day_register/views/day_register_dialogs.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/leave_guard.h"
@@ -10,7 +10,6 @@
 namespace kemora::import_sales_from_excel {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ImportSalesFromExcelController::openDayRegister = [] { day_register::openDayRegisterDialog(true); };
     ImportSalesFromExcelController::pickVariation = [](ProductModel product, QList<ProductVariationModel> lines) {
         return selectVariationHandlerView(std::move(product), std::move(lines));
     };

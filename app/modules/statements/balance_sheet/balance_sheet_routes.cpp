@@ -2,7 +2,7 @@
 #include "app/modules/statements/balance_sheet/bindings/balance_sheet_binding.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/modules/statements/balance_sheet/views/balance_sheet_view.h"
-#include "app/modules/statements/trial_balance/views/trial_balance_view.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/file_share.h"
@@ -17,7 +17,7 @@ namespace kemora::balance_sheet {
 void registerRoutes(ScreenRoutes& routes) {
     BalanceSheetController::openFilterPanel = [](BalanceSheetController* c) {
         QPointer<BalanceSheetController> self(c);
-        trial_balance::openStatementLocationsFilter(c, &c->selectedLocations, [self] { if (self) fire(self->getData()); },
+        statements_kit::openStatementLocationsFilter(c, &c->selectedLocations, [self] { if (self) fire(self->getData()); },
                                                     [self] { if (self) self->resetHandler(); });
     };
     BalanceSheetController::temporaryFolder = [] { return privateTempFolder(); };

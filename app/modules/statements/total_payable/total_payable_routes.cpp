@@ -1,7 +1,7 @@
 // The payables: a page above the shell; its PDF export is the shared options dialog.
 #include "app/modules/statements/total_payable/bindings/total_payable_binding.h"
 #include "app/modules/statements/kit/controllers/total_payable_controller.h"
-#include "app/modules/statements/total_payable/views/bill_report_views.h"
+#include "app/modules/statements/total_payable/views/total_payable_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"

@@ -345,7 +345,7 @@ private Q_SLOTS:
         head.businessName = QStringLiteral("Demo Traders");
         head.logoPath = env->filePath(QStringLiteral("missing-logo.png"));
         const trial_balance::TrialBalanceSheetA4View print({.groups = groupsOf(many), .letterhead = head, .printedAt = QDateTime(QDate(2024, 4, 5), QTime(9, 0))});
-        const trial_balance::PrintResult result = test::await(print.generatePdf());
+        const statements_kit::PrintResult result = test::await(print.generatePdf());
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
         Probe probe;
         const QString path = probe.write(result.bytes);

@@ -4,18 +4,44 @@
 
 #include "app/data/models/template_widget_model.h"
 #include "app/data/models/template_widget_model_v2.h"
+#include "app/modules/studios/design_studio/helper/panel_kit.h"
 #include "app/modules/studios/design_studio/widgets/studio_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <functional>
 #include <QTest>
 
 namespace kemora::test::panels {
+
+inline bool receiptType(const QString& type) {
+    return type == QLatin1String("InvoicePos") || type == QLatin1String("KotPos");
+}
+
+// The style node a row of `target` writes, or the node itself for none.
+template <class N>
+N* styleOf(N* n, const QString& target) {
+    return target.isEmpty() ? n : design_studio::panel::styleNode(n, target);
+}
+
+// The named controls a layout holds, in the order it lays them out (pairs left to right).
+inline QStringList layoutOrder(QLayout* layout) {
+    QStringList out;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget()) {
+            if (!w->objectName().isEmpty()) out << w->objectName();
+        } else if (item->layout()) {
+            out += layoutOrder(item->layout());
+        }
+    }
+    return out;
+}
 
 inline QString controlName(const QString& target, const QString& label) {
     return target.isEmpty() ? label : target + QLatin1Char('/') + label;

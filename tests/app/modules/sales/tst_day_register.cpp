@@ -4,7 +4,7 @@
 // register (days sent at 00:00, the picker opening on the stored day).
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"

@@ -4,7 +4,7 @@
 #include "app/data/pdf_studio.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/helper/settings_fields.h"
-#include "app/modules/studios/design_studio/utils/pdf_config.h"
+#include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
@@ -283,9 +283,9 @@ private Q_SLOTS:
         QCOMPARE(posWidgetListRow().size(), 1);
         QCOMPARE(posWidgetListRow().first().title, QStringLiteral("Flexible Text"));
         // One shared object per list.
-        QCOMPARE(&PdfConfig::barcodeTypes(), &PdfConfig::barcodeTypes());
-        QCOMPARE(PdfConfig::posQrCodeType().first(), QStringLiteral("QRCorrection H"));
-        QCOMPARE(PdfConfig::pageFontChoices().first(), QStringLiteral("Default"));
+        QCOMPARE(&studios_kit::PdfConfig::barcodeTypes(), &studios_kit::PdfConfig::barcodeTypes());
+        QCOMPARE(studios_kit::PdfConfig::posQrCodeType().first(), QStringLiteral("QRCorrection H"));
+        QCOMPARE(studios_kit::PdfConfig::pageFontChoices().first(), QStringLiteral("Default"));
         TemplateModel t;
         QCOMPARE(getWidget(12, t).value, std::optional<QString>(QStringLiteral("Whatsapp")));
         // Two nodes one after the other never share an id.

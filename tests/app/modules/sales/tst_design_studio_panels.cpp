@@ -40,10 +40,6 @@ using Node = TemplateWidgetModelV2;
 
 namespace {
 
-bool receiptType(const QString& type) {
-    return type == QLatin1String("InvoicePos") || type == QLatin1String("KotPos");
-}
-
 // A node of `kind` as the element library makes it for a template of `templateType`.
 Node libraryNode(const QString& templateType, const QString& kind) {
     TemplateModel t;
@@ -75,10 +71,6 @@ QCheckBox* checkBox(QWidget* panel, const QString& name) {
     return panel->findChild<QCheckBox*>(name);
 }
 
-Node* styleOf(Node* n, const QString& target) {
-    return target.isEmpty() ? n : panel::styleNode(n, target);
-}
-
 Node tableWithColumns(const QStringList& titles, const QString& templateType = QStringLiteral("Invoice")) {
     Node table = libraryNode(templateType, QStringLiteral("table"));
     table.children = QList<Node>{};
@@ -104,20 +96,6 @@ QStringList heads(const Node& table) {
 QStringList footers(const Node& table) {
     QStringList out;
     for (const Node& f : table.tableFooter.value_or(QList<Node>{})) out << f.title.value_or(QString());
-    return out;
-}
-
-// The named controls a layout holds, in the order it lays them out (pairs left to right).
-QStringList layoutOrder(QLayout* layout) {
-    QStringList out;
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QWidget* w = item->widget()) {
-            if (!w->objectName().isEmpty()) out << w->objectName();
-        } else if (item->layout()) {
-            out += layoutOrder(item->layout());
-        }
-    }
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 #include "app/modules/studios/design_studio/widgets/studio_controls.h"
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -50,7 +50,7 @@ const QRegularExpression& blanks() {
 }
 
 // Every word painted on a page, sorted (the order of painting is not the order of reading).
-QStringList paintedWords(StudioPage* page) {
+QStringList paintedWords(studios_kit::StudioPage* page) {
     page->grab();  // paints, and so records what is where
     QStringList out;
     for (const pdf::HitRecord& r : page->hits().records())
@@ -276,7 +276,7 @@ private Q_SLOTS:
         }
         DesignStudioController* c = openWith(t, sample);
         QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
-        StudioPreviewPane pane;
+        studios_kit::StudioPreviewPane pane;
         pane.resize(700, 900);
         pane.setDocument(c->previewTree.value());
         pane.show();
@@ -298,13 +298,13 @@ private Q_SLOTS:
         outer.alignment = QStringLiteral("TopLeft");  // the text keeps its own size in the box
         const TemplateModel t = templ(QStringLiteral("Invoice"), QStringLiteral("A5"), {outer});
         DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(1)));
-        StudioPreviewPane pane;
-        QObject::connect(&pane, &StudioPreviewPane::nodePressed, c, [c](const QString& id) { c->selectWidget(id); });
+        studios_kit::StudioPreviewPane pane;
+        QObject::connect(&pane, &studios_kit::StudioPreviewPane::nodePressed, c, [c](const QString& id) { c->selectWidget(id); });
         pane.resize(700, 900);
         pane.setDocument(c->previewTree.value());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        StudioPage* page = pane.page(0);
+        studios_kit::StudioPage* page = pane.page(0);
         page->grab();
         const QList<QRectF> rects = page->rectsOf(QStringLiteral("inner-text"));
         QVERIFY(!rects.isEmpty());
@@ -345,12 +345,12 @@ private Q_SLOTS:
         QCOMPARE(inside.size(), 1);
         const QString pasted = inside.first().id.value_or(QString());
         QTRY_VERIFY_WITH_TIMEOUT(c->previewTree.value() != before && !c->isLoading.value(), 10000);
-        StudioPreviewPane pane;
+        studios_kit::StudioPreviewPane pane;
         pane.resize(700, 900);
         pane.setDocument(c->previewTree.value());
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        StudioPage* page = pane.page(0);
+        studios_kit::StudioPage* page = pane.page(0);
         page->grab();
         const QList<QRectF> rects = page->rectsOf(pasted);
         QVERIFY2(!rects.isEmpty(), "the pasted text is not drawn");
@@ -381,7 +381,7 @@ private Q_SLOTS:
         const QList<job_sheet_model::BarcodeJobSheetModel> labels{{7, sheet}};
         DesignStudioController* c = openWith(t, QVariant::fromValue(labels));
         QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
-        StudioPreviewPane pane;
+        studios_kit::StudioPreviewPane pane;
         pane.setDocument(c->previewTree.value());
         QCOMPARE(pane.pageCount(), 3);
         QCOMPARE(paintedWords(pane.page(0)).count(QStringLiteral("Label")), 3);
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
         QVERIFY(!c->posBytes.value().isEmpty());
         QVERIFY(!c->previewTree.value());  // a receipt lays out no pages
-        StudioPreviewPane pane;
+        studios_kit::StudioPreviewPane pane;
         const int dots = format == QLatin1String("Roll58") ? 384 : 576;
         pane.setReceipt(c->posBytes.value(), dots, format);
         QCOMPARE(pane.strip()->width(), width);

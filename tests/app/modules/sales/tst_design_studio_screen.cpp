@@ -10,8 +10,8 @@
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
-#include "app/modules/studios/design_studio/widgets/studio_panes.h"
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_panes.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
@@ -206,7 +206,7 @@ private Q_SLOTS:
         receipt->setTab(1);
         QTRY_VERIFY(receiptView->preview()->pane()->strip());
         QCOMPARE(receiptView->preview()->pane()->strip()->width(),
-                 design_studio::receiptStripWidth(receipt->design.pageFormat.value_or(QString())));
+                 studios_kit::receiptStripWidth(receipt->design.pageFormat.value_or(QString())));
         save(window, QStringLiteral("receipt"));
         resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("receipt"));

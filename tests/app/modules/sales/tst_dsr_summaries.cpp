@@ -7,7 +7,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
-#include "app/modules/reports/dsr/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

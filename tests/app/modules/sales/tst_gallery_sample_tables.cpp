@@ -13,7 +13,7 @@
 #include "app/data/models/template_model.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
@@ -218,7 +218,7 @@ private Q_SLOTS:
             const escpos_test::Printout paper = escpos_test::decode(posBytes);
             QVERIFY2(paper.errors.isEmpty(), qPrintable(paper.errors.join(u'\n')));
             printed = paper.grid(roll58 ? 32 : 48).join(u'\n');
-            design_studio::StudioPreviewPane pane;
+            studios_kit::StudioPreviewPane pane;
             pane.setReceipt(posBytes, roll58 ? 384 : 576, t.pageFormat.value_or(QString()));
             QVERIFY(pane.strip());
             shown = pane.strip()->lines().join(u'\n');
@@ -269,9 +269,9 @@ private Q_SLOTS:
         c->setTab(1);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             test::resizeUntilHeld(window, size);
-            design_studio::StudioPreviewPane* pane = nullptr;
-            QTRY_VERIFY((pane = test::shown<design_studio::StudioPreviewPane>(window, {})) && pane->pageCount() > 0);
-            design_studio::StudioPage* page = pane->page(0);
+            studios_kit::StudioPreviewPane* pane = nullptr;
+            QTRY_VERIFY((pane = test::shown<studios_kit::StudioPreviewPane>(window, {})) && pane->pageCount() > 0);
+            studios_kit::StudioPage* page = pane->page(0);
             page->grab();  // paints, and so records what is where
             QStringList painted;
             for (const pdf::HitRecord& r : page->hits().records())

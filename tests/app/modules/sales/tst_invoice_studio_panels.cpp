@@ -38,31 +38,9 @@ using Node = TemplateWidgetModel;
 
 namespace {
 
-bool receiptType(const QString& type) {
-    return type == QLatin1String("InvoicePos") || type == QLatin1String("KotPos");
-}
-
-Node* styleOf(Node* n, const QString& target) {
-    return target.isEmpty() ? n : design_studio::panel::styleNode(n, target);
-}
-
 QStringList titlesOf(const QList<Node>& list) {
     QStringList out;
     for (const Node& n : list) out << n.title.value_or(QString());
-    return out;
-}
-
-// The named controls a layout holds, in the order it lays them out.
-QStringList layoutOrder(QLayout* layout) {
-    QStringList out;
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QWidget* w = item->widget()) {
-            if (!w->objectName().isEmpty()) out << w->objectName();
-        } else if (item->layout()) {
-            out += layoutOrder(item->layout());
-        }
-    }
     return out;
 }
 

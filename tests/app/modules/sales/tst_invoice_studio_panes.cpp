@@ -1,7 +1,7 @@
 // The studio's panes on their own in a shown window: the tree's entries by kind (highlight, empty
 // kinds, "expand" blocks), the right-button menu by kind and buffer, a drop's reorder, removing with
 // and without the question, the properties pulse, and the settings dialog's fields as typed.
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice/views/invoice_view.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
@@ -315,8 +315,8 @@ private Q_SLOTS:
         QVERIFY(notSupported);
         QCOMPARE(notSupported->text(), QStringLiteral("Pdf Not Supports"));
         m_c->isPdfView.set(false);
-        design_studio::ReceiptStrip* strip = nullptr;
-        QTRY_VERIFY((strip = shown<design_studio::ReceiptStrip>(pane, QStringLiteral("receiptStrip"))));
+        studios_kit::ReceiptStrip* strip = nullptr;
+        QTRY_VERIFY((strip = shown<studios_kit::ReceiptStrip>(pane, QStringLiteral("receiptStrip"))));
         QTEST(strip->width(), "width");
         QCOMPARE(strip->lines().value(0).trimmed(), QStringLiteral("K-8Ticket"));
     }

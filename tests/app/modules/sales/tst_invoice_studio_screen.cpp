@@ -7,7 +7,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice/views/invoice_view.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
@@ -137,9 +137,9 @@ private Q_SLOTS:
         QTest::mouseClick(shownButton(window, QStringLiteral("Preview")), Qt::LeftButton);
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         QVERIFY(!c->isPdfView.value());
-        design_studio::StudioPage* page = nullptr;
+        studios_kit::StudioPage* page = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
-            page = shown<design_studio::StudioPage>(window, QStringLiteral("studioPage0"));
+            page = shown<studios_kit::StudioPage>(window, QStringLiteral("studioPage0"));
             return page && !page->rectsOf(textId).isEmpty();
         }(), 10000);
         c->clearSelection();
@@ -233,8 +233,8 @@ private Q_SLOTS:
         }());
         save(window, QStringLiteral("kotpos_pdf"));
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
-        design_studio::ReceiptStrip* strip = nullptr;
-        QTRY_VERIFY((strip = shown<design_studio::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
+        studios_kit::ReceiptStrip* strip = nullptr;
+        QTRY_VERIFY((strip = shown<studios_kit::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
         QCOMPARE(strip->width(), 400);
         QVERIFY2(strip->lines().join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(strip->lines().join(" | ")));
         QVERIFY(strip->lines().join('\n').contains(QStringLiteral("K-21")));

@@ -6,10 +6,10 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/views/add_day_register_view.h"
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
-#include "app/modules/point_of_sale/day_register/views/day_register_dialogs.h"
+#include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
@@ -247,18 +247,18 @@ private Q_SLOTS:
                     QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
 
         // The register dialogs.
-        day_register::openDayRegisterDialog(false);
-        QTRY_VERIFY(shown<day_register::CloseDayRegisterView>(window));
+        point_of_sale_kit::openDayRegisterDialog(false);
+        QTRY_VERIFY(shown<point_of_sale_kit::CloseDayRegisterView>(window));
         saveBoth(window, QStringLiteral("close_register"));
-        auto* balance = shown<QLineEdit>(shown<day_register::CloseDayRegisterView>(window), "balanceField");
+        auto* balance = shown<QLineEdit>(shown<point_of_sale_kit::CloseDayRegisterView>(window), "balanceField");
         balance->selectAll();
         QTest::keyClicks(balance, QStringLiteral("4500.50"));
         QTest::keyClick(balance, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!f.state->dayRegister.value().id.has_value(), 10000);
-        day_register::openDayRegisterDialog(true);
-        QTRY_VERIFY(shown<day_register::OpenDayRegisterView>(window));
+        point_of_sale_kit::openDayRegisterDialog(true);
+        QTRY_VERIFY(shown<point_of_sale_kit::OpenDayRegisterView>(window));
         saveBoth(window, QStringLiteral("open_register"));
-        QTest::keyClick(shown<QLineEdit>(shown<day_register::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
+        QTest::keyClick(shown<QLineEdit>(shown<point_of_sale_kit::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
 
         // The list of registers, with the one just closed.

@@ -6,7 +6,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/reports/dsep_report/views/dsep_report_view.h"
-#include "app/modules/reports/dsr/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"

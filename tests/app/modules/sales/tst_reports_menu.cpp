@@ -77,6 +77,31 @@ void save(QWidget* w, const QString& name) {
     QVERIFY2(grabSettled(w).save(file), qPrintable(file));
 }
 
+// The program's window at 1366 × 768, signed in through it against the stand-in.
+void showSignedIn(MyApp& app, AuthFixture& f) {
+    QWidget* window = app.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->resize(1366, 768);
+    QTRY_COMPARE(window->size(), QSize(1366, 768));
+    signInThroughWindow(window, app.navigator(), f.state);
+}
+
+// The side menu's "Reports", then the tile of `route` ("reportTile<route>"), on `group` when given;
+// waits for the route to open.
+void openReportTile(QWidget* window, Navigator* nav, const QString& route, const QString& group = {}) {
+    for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+        if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+    if (!group.isEmpty()) {
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
+        for (QAbstractButton* b : shownButtons(window, QStringLiteral("reportGroup")))
+            if (b->text() == group) click(b);
+    }
+    QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile") + route).isEmpty());
+    click(shownButtons(window, QStringLiteral("reportTile") + route).first());
+    QTRY_COMPARE(nav->currentName(), route);
+}
+
 // The menu as a user reads it: group, then its tiles' captions, in order.
 const QList<QPair<QString, QStringList>>& expectedMenu() {
     static const QList<QPair<QString, QStringList>> menu{
@@ -226,19 +251,12 @@ private Q_SLOTS:
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
-        QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        Navigator* nav = app.navigator();
-        signInThroughWindow(window, nav, f.state);
+        showSignedIn(app, f);
         if (QTest::currentTestFailed()) return;
-        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
-            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
-        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile/dsr")).isEmpty());
-        click(shownButtons(window, QStringLiteral("reportTile/dsr")).first());
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/dsr"));
+        QWidget* window = app.window();
+        Navigator* nav = app.navigator();
+        openReportTile(window, nav, QStringLiteral("/dsr"));
+        if (QTest::currentTestFailed()) return;
         auto* c = Registry::instance().find<DsrController>();
         QVERIFY(c);
         QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
@@ -333,14 +351,10 @@ private Q_SLOTS:
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
-        QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        Navigator* nav = app.navigator();
-        signInThroughWindow(window, nav, f.state);
+        showSignedIn(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        Navigator* nav = app.navigator();
         // A network receipt printer for reports on loopback.
         test::LoopbackPrinter office;
         printing::ThermalPrinterManager& printers = printing::ThermalPrinterManager::instance();
@@ -358,11 +372,8 @@ private Q_SLOTS:
         settings.printer.emplace().isPosPrinterActive = true;
         session->settingsModel.set(settings);
 
-        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
-            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
-        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile/dsr")).isEmpty());
-        click(shownButtons(window, QStringLiteral("reportTile/dsr")).first());
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/dsr"));
+        openReportTile(window, nav, QStringLiteral("/dsr"));
+        if (QTest::currentTestFailed()) return;
         auto* c = Registry::instance().find<DsrController>();
         QVERIFY(c);
         QWidget* page = nav->currentWidget();
@@ -481,25 +492,11 @@ private Q_SLOTS:
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
-        QWidget* window = app.window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        Navigator* nav = app.navigator();
-        signInThroughWindow(window, nav, f.state);
+        showSignedIn(app, f);
         if (QTest::currentTestFailed()) return;
-        const auto openTile = [&](const QString& group, const QString& route) {
-            for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
-                if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
-            QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
-            for (QAbstractButton* b : shownButtons(window, QStringLiteral("reportGroup")))
-                if (b->text() == group) click(b);
-            QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile") + route).isEmpty());
-            click(shownButtons(window, QStringLiteral("reportTile") + route).first());
-            QTRY_COMPARE(nav->currentName(), route);
-        };
-        openTile(QStringLiteral("Purchase Reports"), QStringLiteral("/purchase-report"));
+        QWidget* window = app.window();
+        Navigator* nav = app.navigator();
+        openReportTile(window, nav, QStringLiteral("/purchase-report"), QStringLiteral("Purchase Reports"));
         auto* c = Registry::instance().find<PurchaseReportController>();
         QVERIFY(c);
         QWidget* page = nav->currentWidget();
@@ -601,7 +598,7 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QVERIFY(nav->goBack());
 
-        openTile(QStringLiteral("Accounts Reports"), QStringLiteral("/dsep-report"));
+        openReportTile(window, nav, QStringLiteral("/dsep-report"), QStringLiteral("Accounts Reports"));
         auto* d = Registry::instance().find<DsepReportController>();
         QVERIFY(d);
         QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->primaryLines.size() == 4, 10000);

@@ -15,7 +15,7 @@
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/views/tables_view.h"
-#include "app/modules/point_of_sale/tables/widgets/table_drawing.h"
+#include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
@@ -49,7 +49,7 @@ namespace tst_tables_screen {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::tables::TableDrawing;
+using kemora::point_of_sale_kit::TableDrawing;
 
 namespace {
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(QVariant, chairs);
         QFETCH(QSize, box);
         const std::optional<qint64> count = chairs.isValid() ? std::optional<qint64>(chairs.toLongLong()) : std::nullopt;
-        const tables::TableGeometry g = tables::tableGeometry(count);
+        const point_of_sale_kit::TableGeometry g = point_of_sale_kit::tableGeometry(count);
         QCOMPARE(g.box, box);
         QTEST(g.top, "top");
         QTEST(g.barWidth, "bar");
@@ -172,11 +172,11 @@ private Q_SLOTS:
     // theme a free bar turns grey while a free label stays the faded primary.
     void chairColours() {
         const QColor primary = ThemeHelper::primaryColor();
-        for (int chair = 1; chair <= 3; ++chair) QCOMPARE(tables::chairColour(chair, 3, true, false), primary);
-        QCOMPARE(tables::chairColour(4, 3, true, false), withOpacity(primary, 0.2));
-        QCOMPARE(tables::chairColour(4, 3, true, true), QColor(0xFF989898));
-        QCOMPARE(tables::chairColour(4, 3, false, true), withOpacity(primary, 0.2));
-        QCOMPARE(tables::chairColour(2, 5, false, true), primary);  // more orders than chairs: all taken
+        for (int chair = 1; chair <= 3; ++chair) QCOMPARE(point_of_sale_kit::chairColour(chair, 3, true, false), primary);
+        QCOMPARE(point_of_sale_kit::chairColour(4, 3, true, false), withOpacity(primary, 0.2));
+        QCOMPARE(point_of_sale_kit::chairColour(4, 3, true, true), QColor(0xFF989898));
+        QCOMPARE(point_of_sale_kit::chairColour(4, 3, false, true), withOpacity(primary, 0.2));
+        QCOMPARE(point_of_sale_kit::chairColour(2, 5, false, true), primary);  // more orders than chairs: all taken
 
         QWidget host;
         TableDrawing d(tableOf(4, 3), {}, &host);
@@ -218,7 +218,7 @@ private Q_SLOTS:
         };
         Registry::instance().lazyPut<PosV2Controller>();
 
-        std::unique_ptr<QWidget> free(tables::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true));
+        std::unique_ptr<QWidget> free(point_of_sale_kit::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true));
         auto* freeDrawing = static_cast<TableDrawing*>(free.get());
         free->show();
         QVERIFY(QTest::qWaitForWindowExposed(free.get()));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(order.value("table").toArray().at(0).toObject().value("_id").toString(), QStringLiteral("t-free"));
         QVERIFY(dialogs.isEmpty());
 
-        std::unique_ptr<QWidget> busy(tables::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false));
+        std::unique_ptr<QWidget> busy(point_of_sale_kit::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false));
         busy->show();
         QVERIFY(QTest::qWaitForWindowExposed(busy.get()));
         QTest::mouseClick(busy.get(), Qt::LeftButton, {}, static_cast<TableDrawing*>(busy.get())->iconBarRect().center());
@@ -269,7 +269,7 @@ private Q_SLOTS:
     void pickerTaps() {
         QFETCH(QPoint, at);
         QList<TableModel> tapped;
-        std::unique_ptr<QWidget> w(tables::getTableWidgetPOSView(tableOf(4, 3, QStringLiteral("t-pick")),
+        std::unique_ptr<QWidget> w(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3, QStringLiteral("t-pick")),
                                                                  [&](const TableModel& t) { tapped << t; }, false));
         auto* d = static_cast<TableDrawing*>(w.get());
         QCOMPARE(d->size(), QSize(150, 150));  // no icon bar below
@@ -289,8 +289,8 @@ private Q_SLOTS:
                            qRound(primary.blue() * 0.2 + 255 * 0.8));
         QWidget host;
         host.setStyleSheet(QStringLiteral("background: white;"));
-        auto* selected = static_cast<TableDrawing*>(tables::getTableWidgetPOSView(tableOf(4, 3), {}, true, &host));
-        auto* plain = static_cast<TableDrawing*>(tables::getTableWidgetPOSView(tableOf(4, 3), {}, false, &host));
+        auto* selected = static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3), {}, true, &host));
+        auto* plain = static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3), {}, false, &host));
         const QPoint inTop = selected->topRect().topLeft() + QPoint(8, 8);  // clear of labels and name
         QVERIFY2(sameRgb(pixelAt(*selected, inTop), faded), qPrintable(pixelAt(*selected, inTop).name()));
         QVERIFY2(sameRgb(pixelAt(*plain, inTop), QColor(Qt::white)), qPrintable(pixelAt(*plain, inTop).name()));
@@ -298,11 +298,11 @@ private Q_SLOTS:
             QVERIFY(sameRgb(pixelAt(*d, d->chairRect(3).center()), primary));
             QVERIFY(sameRgb(pixelAt(*d, d->chairRect(4).center()), faded));
         }
-        auto* six = static_cast<TableDrawing*>(tables::getTableWidgetPOSView(tableOf(6), {}, false, &host));
+        auto* six = static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(6), {}, false, &host));
         QCOMPARE(six->size(), QSize(320, 150));
 
         int taps = 0;
-        std::unique_ptr<QWidget> five(tables::getTableWidgetPOSView(tableOf(5), [&](const TableModel&) { ++taps; }, true));
+        std::unique_ptr<QWidget> five(point_of_sale_kit::getTableWidgetPOSView(tableOf(5), [&](const TableModel&) { ++taps; }, true));
         QCOMPARE(five->size(), QSize(0, 0));
         QVERIFY(static_cast<TableDrawing*>(five.get())->boxRect().isEmpty());
         // A release handed to it straight away still finds nothing to tap.

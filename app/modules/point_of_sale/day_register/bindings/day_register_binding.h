@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/point_of_sale/day_register/controllers/day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/helpers/theme_helper.h"

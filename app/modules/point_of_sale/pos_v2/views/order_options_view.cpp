@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/point_of_sale/tables/widgets/table_drawing.h"
+#include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_containers.h"
@@ -155,14 +155,14 @@ void TableView::rebuild() {
         int row = 0;
         int column = 0;
         for (const TableModel& table : list) {
-            const tables::TableGeometry geometry = tables::tableGeometry(table.chairs);
+            const point_of_sale_kit::TableGeometry geometry = point_of_sale_kit::tableGeometry(table.chairs);
             if (!geometry.drawn()) continue;
             const int span = qMin(m_columns, geometry.box.width() > kOptTableWidth ? 2 : 1);
             if (column + span > m_columns) {
                 ++row;
                 column = 0;
             }
-            QWidget* tile = tables::getTableWidgetPOSView(
+            QWidget* tile = point_of_sale_kit::getTableWidgetPOSView(
                 table, [c](const TableModel& t) { if (c) c->tableSelectHandler(t); }, m_c->isTableSelected(table));
             grid->addWidget(tile, row, column, 1, span, Qt::AlignLeft);
             column += span;

@@ -7,7 +7,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
-#include "app/modules/point_of_sale/tables/widgets/table_picker.h"
+#include "app/modules/point_of_sale/kit/widgets/table_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/ui/navigator.h"
@@ -150,7 +150,7 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
         Navigator* nav = Navigator::instance();
         QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : owner->window();
         const double popup = 0.3 * shown->width();
-        auto* table = tables::TableDropDownSearch({.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup,
+        auto* table = point_of_sale_kit::TableDropDownSearch({.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup,
                                                   c->isEditingOrder.value(), [c](const TableModel& t) { c->selectTableHandler(t); });
         table->setObjectName(QStringLiteral("tablePicker"));
         pickers->addWidget(v2Titled(QStringLiteral("Table"), table), 1);

@@ -6,7 +6,7 @@
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
-#include "app/modules/point_of_sale/tables/widgets/table_drawing.h"
+#include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -102,7 +102,7 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
     QPointer<TablesController> controller(c);
     // The drawings shown; when the same tables come again (new orders, a live order), each drawing
     // takes its table in place and only those whose look changed paint again.
-    auto shown = std::make_shared<QList<QPointer<TableDrawing>>>();
+    auto shown = std::make_shared<QList<QPointer<point_of_sale_kit::TableDrawing>>>();
     auto rebuild = [scroll, controller, small, medium, shown] {
         const QList<TableModel> tables = controller ? controller->selectedGroupTables() : QList<TableModel>();
         bool same = tables.size() == shown->size();
@@ -116,7 +116,7 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
         auto* flow = new FloorFlow(content, 20);
         shown->clear();
         for (const TableModel& t : tables) {
-            auto* drawing = static_cast<TableDrawing*>(getTableWidget(t, small, medium, content));
+            auto* drawing = static_cast<point_of_sale_kit::TableDrawing*>(point_of_sale_kit::getTableWidget(t, small, medium, content));
             flow->addWidget(drawing);
             shown->append(drawing);
         }

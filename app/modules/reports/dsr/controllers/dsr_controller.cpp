@@ -3,6 +3,8 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/filename_santizer.h"
+#include "app/modules/reports/kit/controllers/daily_report_print.h"
+#include "app/modules/reports/kit/controllers/daily_report_summaries.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -15,19 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace kemora {
-
-namespace {
-
-QByteArray documentsJson(const QList<SaleModel>& documents) {
-    QByteArray out("[");
-    for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (i) out += ',';
-        out += saleModelToJson(documents.at(i));
-    }
-    return out + ']';
-}
-
-}  // namespace
 
 void DsrController::onInit() {
     grid.heldRowCount = [this] { return bills.size(); };
@@ -83,21 +72,12 @@ QCoro::Task<> DsrController::getReports() {
 
 QCoro::Task<> DsrController::handleSalesData() {
     QPointer<DsrController> self(this);
-    // The summaries are built on a worker from a copy (written there as JSON text too), so a long
-    // period never stalls the window.
-    const QList<SaleModel> documents = salesList.value();
-    const QList<SaleModel> returned = salesReturns();
-    const dsr::Summaries built = co_await QtConcurrent::run([documents, returned] {
-        const QByteArray all = documentsJson(documents);
-        const QByteArray returns = documentsJson(returned);
-        return dsr::Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
-    });
+    const dsr::Summaries built = co_await dsr::summariesOnWorker(salesList.value(), salesReturns(), &saleModelToJson,
+                                                                 [](const QByteArray& all, const QByteArray& returns) {
+                                                                     return dsr::Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
+                                                                 });
     if (!self) co_return;
-    accountWiseReports.set(built.accounts.entries);
-    itemWiseReports.set(built.items.entries);
-    // A bad line is left out alone; the user hears of it once for the whole run.
-    if (built.accounts.skippedLines + built.items.skippedLines > 0)
-        snackbarV2(AlertType::error, QStringLiteral("Smething is't right, Please contact support"));
+    dsr::showSummaries(*this, built);
     bills.assign(sales());
 }
 
@@ -287,40 +267,16 @@ QCoro::Task<> DsrController::exportExcel() {
 }
 
 DailyReportA4Input DsrController::a4Input() {
-    DailyReportA4Input in;
-    in.kind = DailyReportKind::sales();
-    const double size = dailyReportFontSize(fontSizeController.text.value());
-    fontSizeController.setText(QString::number(size));
-    in.fontSize = size;
-    in.letterhead = sessionLetterhead();
-    in.fromDate = fromDateController.text.value();
-    in.toDate = toDateController.text.value();
-    in.columns = selectedTableHeaders.value();
-    in.tables = selectedTables.value();
+    QList<DailyReportDocument> documents;
     for (const SaleModel& sale : sales()) {
         DailyReportDocument d{.date = sale.saleDate, .number = sale.invoiceNo.value_or(QString()),
                               .party = sale.customer.get() ? sale.customer->name.value_or(QString()) : QString(),
                               .taxable = sale.taxableValue.value_or(0), .tax = sale.taxValue.value_or(0), .discount = sale.discount.value_or(0),
                               .total = sale.finalTotal.value_or(0)};
         for (const auto& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) d.quantity += line.quantity.value_or(0);
-        in.documents.append(d);
+        documents.append(d);
     }
-    const dsr::DsrTotals t = totals();
-    in.totalTaxable = t.totalTaxableValue;
-    in.totalTax = t.totalTaxValue;
-    in.totalDiscount = t.totalDiscountValue;
-    in.grandTotal = t.grandTotalValue;
-    in.totalQuantity = t.totalQuantity;
-    in.totalDue = t.totalDueValue;
-    in.rTotalTaxable = t.rTotalTaxableValue;
-    in.rTotalTax = t.rTotalTaxValue;
-    in.rTotalDiscount = t.rTotalDiscountValue;
-    in.rGrandTotal = t.rGrandTotalValue;
-    for (const dsr::AccountAmount& a : accountWiseReports.value()) in.accounts.append({a.account, a.amount});
-    for (const dsr::ItemSummary& i : itemWiseReports.value())
-        in.items.append({.sku = i.sku, .name = i.name, .qty = i.qty, .amount = i.amount, .returnQty = i.returnQty, .returnAmount = i.returnAmount});
-    in.printedAt = timing::now();
-    return in;
+    return dsr::dailyReportA4Input(*this, DailyReportKind::sales(), std::move(documents), totals());
 }
 
 }  // namespace kemora

@@ -9,7 +9,7 @@
 #include "app/data/models/media_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
-#include "app/modules/reports/dsr/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"

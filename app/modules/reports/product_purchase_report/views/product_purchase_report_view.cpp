@@ -1,7 +1,7 @@
 #include "app/modules/reports/product_purchase_report/views/product_purchase_report_view.h"
 
 #include "app/modules/reports/product_purchase_report/bindings/product_purchase_report_binding.h"
-#include "app/modules/reports/product_sales_report/views/product_wise_views.h"
+#include "app/modules/reports/kit/views/product_wise_views.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/permission_checker_view.h"
@@ -18,7 +18,7 @@ ProductPurchaseReportController* reportController() {
 
 // Every line, paged by the grid ("Show:" chooses the page size); read-only.
 QWidget* allProductTable(ProductPurchaseReportController* c) {
-    product_sales_report::paintProductLineTotals(c->grid.tableColumns, true);
+    reports_kit::paintProductLineTotals(c->grid.tableColumns, true);
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(columns, c->categorisedLines, &productLineRow);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 0, .isScaleMode = true}}, .rows = rows});
@@ -28,7 +28,7 @@ QWidget* allProductTable(ProductPurchaseReportController* c) {
 }
 
 QWidget* reportPage(bool small) {
-    return product_sales_report::reportLayout<ProductPurchaseReportController>(
+    return reports_kit::reportLayout<ProductPurchaseReportController>(
         reportController(), small, QStringLiteral("Product Purchase Report"),
         small ? QStringLiteral("ProductPurchaseReportMobileView") : QStringLiteral("ProductPurchaseReportLargeView"), allProductTable);
 }

@@ -1,7 +1,7 @@
 #include "app/modules/reports/product_sales_report/views/product_sales_report_view.h"
 
 #include "app/modules/reports/product_sales_report/bindings/product_sales_report_binding.h"
-#include "app/modules/reports/product_sales_report/views/product_wise_views.h"
+#include "app/modules/reports/kit/views/product_wise_views.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
@@ -24,7 +24,7 @@ QWidget* allProductTable(ProductSalesReportController* c) {
     box->setObjectName(QStringLiteral("AllProductTable"));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    paintProductLineTotals(c->grid.tableColumns, false);
+    reports_kit::paintProductLineTotals(c->grid.tableColumns, false);
     // The page's lines through one model; each row numbered by its line's place among all.
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(
@@ -51,7 +51,7 @@ QWidget* allProductTable(ProductSalesReportController* c) {
 }
 
 QWidget* reportPage(bool small) {
-    return reportLayout<ProductSalesReportController>(reportController(), small, QStringLiteral("Product Sales Report"),
+    return reports_kit::reportLayout<ProductSalesReportController>(reportController(), small, QStringLiteral("Product Sales Report"),
                                                       small ? QStringLiteral("ProductSaleReportMobileView") : QStringLiteral("ProductSaleReportLargeView"),
                                                       allProductTable);
 }

@@ -2,6 +2,8 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/services/reports_services.h"
+#include "app/modules/reports/kit/controllers/daily_report_print.h"
+#include "app/modules/reports/kit/controllers/daily_report_summaries.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_letterhead.h"
@@ -16,15 +18,6 @@
 namespace kemora {
 
 namespace purchase_report {
-
-QByteArray documentsJson(const QList<PurchaseModel>& documents) {
-    QByteArray out("[");
-    for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (i) out += ',';
-        out += purchaseModelToJson(documents.at(i));
-    }
-    return out + ']';
-}
 
 QString dateText(const std::optional<QDateTime>& d) {
     return d ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
@@ -181,20 +174,12 @@ QCoro::Task<> PurchaseReportController::getReports() {
 QCoro::Task<> PurchaseReportController::handlePurchasesData() {
     using namespace purchase_report;
     QPointer<PurchaseReportController> self(this);
-    // Written as JSON text and summed on a worker, from copies: a long period never stalls the window.
-    const QList<PurchaseModel> documents = purchaseList.value();
-    const QList<PurchaseModel> returned = purchaseReturns();
-    const dsr::Summaries built = co_await QtConcurrent::run([documents, returned] {
-        const QByteArray all = documentsJson(documents);
-        const QByteArray returns = documentsJson(returned);
-        return dsr::Summaries{dsr::purchaseAccountWiseReports(all), dsr::purchaseItemWiseReports(all, returns)};
-    });
+    const dsr::Summaries built = co_await dsr::summariesOnWorker(
+        purchaseList.value(), purchaseReturns(), &purchaseModelToJson, [](const QByteArray& all, const QByteArray& returns) {
+            return dsr::Summaries{dsr::purchaseAccountWiseReports(all), dsr::purchaseItemWiseReports(all, returns)};
+        });
     if (!self) co_return;
-    accountWiseReports.set(built.accounts.entries);
-    itemWiseReports.set(built.items.entries);
-    // A bad line is left out alone; the user hears of it once for the whole run.
-    if (built.accounts.skippedLines + built.items.skippedLines > 0)
-        snackbarV2(AlertType::error, QStringLiteral("Smething is't right, Please contact support"));
+    dsr::showSummaries(*this, built);
     QList<PurchaseReportItem> lines;
     for (const PurchaseModel& p : purchaseList.value())
         for (const purchase_model::ItemLine& line : p.itemLines.value_or(QList<purchase_model::ItemLine>()))
@@ -291,37 +276,13 @@ QCoro::Task<> PurchaseReportController::resetFilters() {
 
 DailyReportA4Input PurchaseReportController::a4Input() {
     using namespace purchase_report;
-    DailyReportA4Input in;
-    in.kind = DailyReportKind::purchases();
-    const double size = dailyReportFontSize(fontSizeController.text.value());
-    fontSizeController.setText(QString::number(size));
-    in.fontSize = size;
-    in.letterhead = sessionLetterhead();
-    in.fromDate = fromDateController.text.value();
-    in.toDate = toDateController.text.value();
-    in.columns = selectedTableHeaders.value();
-    in.tables = selectedTables.value();
+    QList<DailyReportDocument> documents;
     for (const PurchaseModel& p : purchases())
-        in.documents.append({.date = p.purchaseDate, .number = p.voucherNo.value_or(QString()),
-                             .party = p.supplier ? p.supplier->name.value_or(QString()) : QString(), .taxable = p.taxableValue.value_or(0),
-                             .tax = p.taxValue.value_or(0), .discount = p.discount.value_or(0), .total = p.finalTotal.value_or(0),
-                             .quantity = lineQuantity(p)});
-    const Totals t = totals();
-    in.totalTaxable = t.totalTaxableValue;
-    in.totalTax = t.totalTaxValue;
-    in.totalDiscount = t.totalDiscountValue;
-    in.grandTotal = t.grandTotalValue;
-    in.totalQuantity = t.totalQuantity;
-    in.totalDue = t.totalDueValue;
-    in.rTotalTaxable = t.rTotalTaxableValue;
-    in.rTotalTax = t.rTotalTaxValue;
-    in.rTotalDiscount = t.rTotalDiscountValue;
-    in.rGrandTotal = t.rGrandTotalValue;
-    for (const dsr::AccountAmount& a : accountWiseReports.value()) in.accounts.append({a.account, a.amount});
-    for (const dsr::ItemSummary& i : itemWiseReports.value())
-        in.items.append({.sku = i.sku, .name = i.name, .qty = i.qty, .amount = i.amount, .returnQty = i.returnQty, .returnAmount = i.returnAmount});
-    in.printedAt = timing::now();
-    return in;
+        documents.append({.date = p.purchaseDate, .number = p.voucherNo.value_or(QString()),
+                          .party = p.supplier ? p.supplier->name.value_or(QString()) : QString(), .taxable = p.taxableValue.value_or(0),
+                          .tax = p.taxValue.value_or(0), .discount = p.discount.value_or(0), .total = p.finalTotal.value_or(0),
+                          .quantity = lineQuantity(p)});
+    return dsr::dailyReportA4Input(*this, DailyReportKind::purchases(), std::move(documents), totals());
 }
 
 }  // namespace kemora

@@ -10,7 +10,7 @@
 #include "app/data/models/media_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/export/daily_report_a4.h"
-#include "app/modules/reports/dsr/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
@@ -80,11 +80,8 @@ public:
     QCoro::Task<> handlePurchasesData();
     QList<PurchaseModel> purchases() const;
     QList<PurchaseModel> purchaseReturns() const;
-    struct Totals {
-        double totalQuantity = 0, grandTotalValue = 0, totalDiscountValue = 0, totalTaxValue = 0, totalTaxableValue = 0, totalDueValue = 0;
-        double rGrandTotalValue = 0, rTotalDiscountValue = 0, rTotalTaxValue = 0, rTotalTaxableValue = 0;
-        double finalValue() const { return grandTotalValue - rGrandTotalValue; }
-    };
+    // The same figures as the daily sales report's, over purchases and their returns.
+    using Totals = dsr::DsrTotals;
     Totals totals() const;
     // Shows the tab chosen.
     void onSegmentChanged(int index);

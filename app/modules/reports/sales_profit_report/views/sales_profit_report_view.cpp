@@ -1,7 +1,7 @@
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
@@ -31,6 +31,7 @@ namespace kemora::sales_profit_report {
 
 namespace {
 
+using namespace reports_kit;  // the report's boxes, shared with the old report
 using BillWise = sales_profit_model::BillWise;
 using ItemWise = sales_profit_model::ItemWise;
 
@@ -161,19 +162,9 @@ QWidget* summaryTable(const SalesProfitModel& r, bool small) {
     return box;
 }
 
-QWidget* pager(SalesProfitReportController* controller) {
-    QPointer<SalesProfitReportController> c(controller);
-    return pagerRow(controller->currentPage(), [c] { if (c) c->prevPageHandler(); }, [c] { if (c) c->nextPageHandler(); });
-}
-
 QWidget* mobileCard(const BillWise& b, int sn) {
-    auto* card = roundedBox("billCard");
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(12, 10, 12, 10);
-    v->setSpacing(4);
-    v->addLayout(cardHead(sn, b.voucherNo.value_or(QString()), b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()));
-    v->addWidget(dividerLine());
-    v->addWidget(reportText(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
+    QVBoxLayout* v = nullptr;
+    QWidget* card = billCard(sn, b.voucherNo.value_or(QString()), b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), &v);
     v->addWidget(amountLines(b));
     v->addWidget(profitBlock(b.grossProfit, b.taxPayable, b.netProfit, QStringLiteral("Net . "), false));
     v->addWidget(dividerLine());
@@ -309,6 +300,16 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
     });
 }
 
+namespace {
+
+// Both layouts' title row: refresh loads again, the filter opens the side panel.
+ReportBarActions barActions(SalesProfitReportController* controller) {
+    QPointer<SalesProfitReportController> c(controller);
+    return {.refresh = [c] { if (c) fire(c->getReports()); }, .filter = [c] { if (c) c->openFilterMenuHandler(); }};
+}
+
+}  // namespace
+
 SalesProfitReportView::SalesProfitReportView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("salesProfitReportView"));
     auto* column = new QVBoxLayout(this);
@@ -323,19 +324,7 @@ SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 8);
     column->setSpacing(10);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(backButton());
-    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V2"), {.size = 16, .weight = 500}, "pageTitle"));
-    bar->addStretch(1);
-    QPointer<SalesProfitReportController> c(m_c);
-    auto* refresh = new RefreshButton([c] { if (c) fire(c->getReports()); }, false);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new FilterButton([c] { if (c) c->openFilterMenuHandler(); });
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    bar->addSpacing(10);
-    column->addLayout(bar);
+    column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V2"), false, barActions(m_c)));
     m_body.place(column);
     m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
@@ -345,25 +334,21 @@ SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* pare
 }
 
 void SalesProfitReportLargeScreenView::showBody() {
-    if (m_c->isLoading()) {
-        m_body.showLoading();
-        m_scroll->follow(nullptr);
-        return;
-    }
-    QVBoxLayout* col = m_body.showColumn(12);
-    col->setContentsMargins(0, 0, 8, 70);
-    col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = 18, .weight = 600}));
-    const QList<BillWise> page = m_c->salesPaginated();
-    QList<QWidget*> rows;
-    for (qsizetype i = 0; i < page.size(); ++i) rows << largeBillRow(page.at(i), static_cast<int>(i + 1));
-    col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 4, 2, 4}), rows));
-    col->addWidget(pager(m_c));
-    auto* summaryLine = new QHBoxLayout;
-    summaryLine->addWidget(summaryTable(m_c->salesProfitReport(), false), 2);
-    summaryLine->addStretch(3);
-    col->addLayout(summaryLine);
-    col->addStretch(1);
-    m_scroll->follow(qobject_cast<QScrollArea*>(m_body.content()));
+    showReportBody(m_body, m_scroll, m_c->isLoading(), [this] {
+        QVBoxLayout* col = m_body.showColumn(12);
+        col->setContentsMargins(0, 0, 8, 70);
+        col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = 18, .weight = 600}));
+        const QList<BillWise> page = m_c->salesPaginated();
+        QList<QWidget*> rows;
+        for (qsizetype i = 0; i < page.size(); ++i) rows << largeBillRow(page.at(i), static_cast<int>(i + 1));
+        col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 4, 2, 4}), rows));
+        col->addWidget(controllerPager(m_c));
+        auto* summaryLine = new QHBoxLayout;
+        summaryLine->addWidget(summaryTable(m_c->salesProfitReport(), false), 2);
+        summaryLine->addStretch(3);
+        col->addLayout(summaryLine);
+        col->addStretch(1);
+    });
 }
 
 SalesProfitReportMobileView::SalesProfitReportMobileView(QWidget* parent) : QWidget(parent), m_c(controller()) {
@@ -371,18 +356,7 @@ SalesProfitReportMobileView::SalesProfitReportMobileView(QWidget* parent) : QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(10);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(10);
-    bar->addWidget(backButton());
-    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V2"), {.size = 16, .weight = 600}, "pageTitle"), 1);
-    QPointer<SalesProfitReportController> c(m_c);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getReports()); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); });
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    column->addLayout(bar);
+    column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V2"), true, barActions(m_c)));
     m_body.place(column);
     m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
@@ -392,21 +366,17 @@ SalesProfitReportMobileView::SalesProfitReportMobileView(QWidget* parent) : QWid
 }
 
 void SalesProfitReportMobileView::showBody() {
-    if (m_c->isLoading()) {
-        m_body.showLoading();
-        m_scroll->follow(nullptr);
-        return;
-    }
-    QVBoxLayout* col = m_body.showColumn(10);
-    col->setContentsMargins(0, 0, 0, 70);
-    col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = 16, .weight = 600}));
-    const QList<BillWise> page = m_c->salesPaginated();
-    for (qsizetype i = 0; i < page.size(); ++i) col->addWidget(mobileCard(page.at(i), static_cast<int>(i + 1)));
-    // With 20 bills a page, a narrow window pages too.
-    col->addWidget(pager(m_c));
-    col->addWidget(summaryTable(m_c->salesProfitReport(), true));
-    col->addStretch(1);
-    m_scroll->follow(qobject_cast<QScrollArea*>(m_body.content()));
+    showReportBody(m_body, m_scroll, m_c->isLoading(), [this] {
+        QVBoxLayout* col = m_body.showColumn(10);
+        col->setContentsMargins(0, 0, 0, 70);
+        col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = 16, .weight = 600}));
+        const QList<BillWise> page = m_c->salesPaginated();
+        for (qsizetype i = 0; i < page.size(); ++i) col->addWidget(mobileCard(page.at(i), static_cast<int>(i + 1)));
+        // With 20 bills a page, a narrow window pages too.
+        col->addWidget(controllerPager(m_c));
+        col->addWidget(summaryTable(m_c->salesProfitReport(), true));
+        col->addStretch(1);
+    });
 }
 
 }  // namespace kemora::sales_profit_report

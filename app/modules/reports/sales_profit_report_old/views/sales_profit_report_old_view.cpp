@@ -1,7 +1,7 @@
 #include "app/modules/reports/sales_profit_report_old/views/sales_profit_report_old_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/sales_profit_report/widgets/report_boxes.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
@@ -29,7 +29,7 @@ namespace kemora::sales_profit_report_old {
 
 namespace {
 
-using namespace sales_profit_report;
+using namespace reports_kit;
 using ItemLine = SalesProfitReportOldController::ItemLine;
 
 constexpr QRgb kGreen = 0xFF3BCF88;
@@ -95,19 +95,9 @@ QWidget* largeRow(const SaleModel& s, int sn) {
     return row;
 }
 
-QWidget* pager(SalesProfitReportOldController* controller) {
-    QPointer<SalesProfitReportOldController> c(controller);
-    return pagerRow(controller->currentPage(), [c] { if (c) c->prevPageHandler(); }, [c] { if (c) c->nextPageHandler(); });
-}
-
 QWidget* mobileCard(const SaleModel& s, int sn) {
-    auto* card = roundedBox("billCard");
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(12, 10, 12, 10);
-    v->setSpacing(4);
-    v->addLayout(cardHead(sn, s.invoiceNo.value_or(QString()), saleDate(s)));
-    v->addWidget(dividerLine());
-    v->addWidget(reportText(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
+    QVBoxLayout* v = nullptr;
+    QWidget* card = billCard(sn, s.invoiceNo.value_or(QString()), saleDate(s), &v);
     v->addWidget(amountLines(s));
     v->addWidget(dividerLine());
     QList<QWidget*> boxes;
@@ -170,7 +160,7 @@ void fillBody(SwapBody& body, SalesProfitReportOldController* c, bool small) {
         for (qsizetype i = 0; i < page.size(); ++i) rows << largeRow(page.at(i), static_cast<int>(i + 1));
         col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 2, 4, 4}), rows));
     }
-    if (c->showsPager()) col->addWidget(pager(c));
+    if (c->showsPager()) col->addWidget(controllerPager(c));
     col->addWidget(totalsTable(c->totals(), small));
     col->addStretch(1);
 }
@@ -266,11 +256,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 8);
     column->setSpacing(10);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(backButton());
-    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V1"), {.size = 16, .weight = 500}, "pageTitle"));
-    bar->addStretch(1);
-    column->addLayout(bar);
+    column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V1"), false));
     QPointer<SalesProfitReportOldController> c(m_c);
     auto* dates = new QWidget;
     auto* dv = new QVBoxLayout(dates);
@@ -305,13 +291,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
 }
 
 void SalesProfitReportOldLargeView::showBody() {
-    if (m_c->isLoading()) {
-        m_body.showLoading();
-        m_scroll->follow(nullptr);
-        return;
-    }
-    fillBody(m_body, m_c, false);
-    m_scroll->follow(qobject_cast<QScrollArea*>(m_body.content()));
+    showReportBody(m_body, m_scroll, m_c->isLoading(), [this] { fillBody(m_body, m_c, false); });
 }
 
 SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) : QWidget(parent), m_c(controller()) {
@@ -319,18 +299,9 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(10);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(10);
-    bar->addWidget(backButton());
-    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V1"), {.size = 16, .weight = 600}, "pageTitle"), 1);
     QPointer<SalesProfitReportOldController> c(m_c);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getReports()); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new FilterButtonMobile([c] { if (c) openFilterSheet(c); });
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    column->addLayout(bar);
+    column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V1"), true,
+                                     {.refresh = [c] { if (c) fire(c->getReports()); }, .filter = [c] { if (c) openFilterSheet(c); }}));
     m_body.place(column);
     m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
@@ -340,13 +311,7 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
 }
 
 void SalesProfitReportOldMobileView::showBody() {
-    if (m_c->isLoading()) {
-        m_body.showLoading();
-        m_scroll->follow(nullptr);
-        return;
-    }
-    fillBody(m_body, m_c, true);
-    m_scroll->follow(qobject_cast<QScrollArea*>(m_body.content()));
+    showReportBody(m_body, m_scroll, m_c->isLoading(), [this] { fillBody(m_body, m_c, true); });
 }
 
 }  // namespace kemora::sales_profit_report_old

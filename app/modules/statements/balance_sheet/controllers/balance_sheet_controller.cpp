@@ -2,7 +2,6 @@
 
 #include "app/data/api/services/reports_services.h"
 #include "app/modules/statements/balance_sheet/print/balance_sheet_a4.h"
-#include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -101,7 +100,7 @@ QCoro::Task<> BalanceSheetController::printPdf() {
     const PageWatch watch;
     const balance_sheet::BalanceSheetA4View print(
         {.groups = balanceSheetGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
-    const trial_balance::PrintResult result = co_await print.generatePdf();
+    const statements_kit::PrintResult result = co_await print.generatePdf();
     if (!self) co_return;
     m_printing = false;
     if (!result.error.isEmpty()) {

@@ -4,7 +4,7 @@
 
 #include "app/data/models/trial_balance_model.h"
 #include "app/helpers/export/a4_report_frame.h"
-#include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
+#include "app/modules/statements/kit/print/statement_print.h"
 
 #include <QCoro/QCoroTask>
 
@@ -21,7 +21,7 @@ class BalanceSheetA4View {
 public:
     explicit BalanceSheetA4View(BalanceSheetPrintInput input) : m_in(std::move(input)) {}
     A4Report build() const;
-    QCoro::Task<trial_balance::PrintResult> generatePdf() const;
+    QCoro::Task<statements_kit::PrintResult> generatePdf() const;
 
 private:
     BalanceSheetPrintInput m_in;

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
-#include "app/modules/statements/trial_balance/views/trial_balance_view.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -115,7 +115,7 @@ QWidget* balanceSheetLayout(bool small) {
         sides->addWidget(sideTable(c, true), 1, Qt::AlignTop);
         sides->addWidget(sideTable(c, false), 1, Qt::AlignTop);
     }
-    column->addWidget(trial_balance::statementBody(content, c->isLoading, QStringLiteral("balanceSheet")), 1);
+    column->addWidget(statements_kit::statementBody(content, c->isLoading, QStringLiteral("balanceSheet")), 1);
     return view;
 }
 

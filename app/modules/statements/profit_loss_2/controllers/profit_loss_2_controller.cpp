@@ -5,7 +5,6 @@
 #include "app/helpers/date_range_helper.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/modules/statements/profit_loss_2/print/print_profit_loss_v2_a4.h"
-#include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -150,7 +149,7 @@ QCoro::Task<> ProfitLoss2Controller::printPdf() {
                                                        .to = toDateController.text.value(),
                                                        .letterhead = sessionLetterhead(),
                                                        .printedAt = timing::now()});
-    const trial_balance::PrintResult result = co_await print.generatePdf();
+    const statements_kit::PrintResult result = co_await print.generatePdf();
     if (!self) co_return;
     m_printing = false;
     if (!result.error.isEmpty()) {

@@ -207,6 +207,6 @@ A4Report PrintProfitLossV2A4View::build() const {
     return a4FlowReport(frame, std::move(body));
 }
 
-QCoro::Task<trial_balance::PrintResult> PrintProfitLossV2A4View::generatePdf() const { return trial_balance::printBytes(build()); }
+QCoro::Task<statements_kit::PrintResult> PrintProfitLossV2A4View::generatePdf() const { return statements_kit::printBytes(build()); }
 
 }  // namespace kemora::profit_loss_2

@@ -6,7 +6,7 @@
 
 #include "app/data/models/profit_loss_model.h"
 #include "app/helpers/export/a4_report_frame.h"
-#include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
+#include "app/modules/statements/kit/print/statement_print.h"
 
 #include <QCoro/QCoroTask>
 
@@ -40,7 +40,7 @@ class PrintProfitLossV2A4View {
 public:
     explicit PrintProfitLossV2A4View(ProfitLossPrintInput input) : m_in(std::move(input)) {}
     A4Report build() const;
-    QCoro::Task<trial_balance::PrintResult> generatePdf() const;
+    QCoro::Task<statements_kit::PrintResult> generatePdf() const;
 
 private:
     ProfitLossPrintInput m_in;

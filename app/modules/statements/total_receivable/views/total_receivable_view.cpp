@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
-#include "app/modules/statements/total_payable/views/bill_report_views.h"
+#include "app/modules/statements/kit/views/bill_report_views.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -28,10 +28,10 @@ namespace kemora::total_receivable {
 
 namespace {
 
-total_payable::BillReportScreen receivableScreen(bool withFilter) {
+statements_kit::BillReportScreen receivableScreen(bool withFilter) {
     TotalReceivableController* c = Registry::instance().find<TotalReceivableController>();
     QPointer<TotalReceivableController> self(c);
-    total_payable::BillReportScreen s;
+    statements_kit::BillReportScreen s;
     s.title = QStringLiteral("Total Receivable");
     s.owner = c;
     s.selectedView = &c->selectedView;
@@ -159,8 +159,8 @@ TotalReceivableView::TotalReceivableView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TotalReceivableView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return total_payable::billReportLarge(receivableScreen(true)); }, {},
-                                          [] { return total_payable::billReportMobile(receivableScreen(false)); });
+    auto* switcher = new ResponsiveWidget([] { return statements_kit::billReportLarge(receivableScreen(true)); }, {},
+                                          [] { return statements_kit::billReportMobile(receivableScreen(false)); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Accounts Report")}, switcher, true, this));
 }
 

@@ -79,7 +79,7 @@ QCoro::Task<> TrialBalanceController::printPdf() {
     const PageWatch watch;
     const trial_balance::TrialBalanceSheetA4View print(
         {.groups = trialBalanceGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
-    const trial_balance::PrintResult result = co_await print.generatePdf();
+    const statements_kit::PrintResult result = co_await print.generatePdf();
     if (!self) co_return;
     m_printing = false;
     if (!result.error.isEmpty()) {

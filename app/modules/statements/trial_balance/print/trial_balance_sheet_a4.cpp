@@ -60,13 +60,6 @@ A4Report TrialBalanceSheetA4View::build() const {
     return a4FlowReport(frame, std::move(body));
 }
 
-QCoro::Task<PrintResult> printBytes(A4Report report) {
-    if (!report.document) co_return PrintResult{.error = report.error.isEmpty() ? QStringLiteral("The PDF could not be made") : report.error};
-    const pdf::PdfResult r = co_await pdf::saveAsync(std::move(*report.document));
-    if (!r.ok()) co_return PrintResult{.error = QStringLiteral("The PDF could not be made")};
-    co_return PrintResult{.bytes = r.bytes};
-}
-
-QCoro::Task<PrintResult> TrialBalanceSheetA4View::generatePdf() const { return printBytes(build()); }
+QCoro::Task<statements_kit::PrintResult> TrialBalanceSheetA4View::generatePdf() const { return statements_kit::printBytes(build()); }
 
 }  // namespace kemora::trial_balance

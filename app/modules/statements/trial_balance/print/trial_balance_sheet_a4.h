@@ -5,6 +5,7 @@
 
 #include "app/data/models/trial_balance_model.h"
 #include "app/helpers/export/a4_report_frame.h"
+#include "app/modules/statements/kit/print/statement_print.h"
 
 #include <QCoro/QCoroTask>
 
@@ -17,22 +18,14 @@ struct TrialBalancePrintInput {
     QDateTime printedAt;
 };
 
-struct PrintResult {
-    QByteArray bytes;
-    QString error;  // the text a user is shown when there are no bytes
-};
-
 class TrialBalanceSheetA4View {
 public:
     explicit TrialBalanceSheetA4View(TrialBalancePrintInput input) : m_in(std::move(input)) {}
     A4Report build() const;
-    QCoro::Task<PrintResult> generatePdf() const;
+    QCoro::Task<statements_kit::PrintResult> generatePdf() const;
 
 private:
     TrialBalancePrintInput m_in;
 };
-
-// Writes a built report on a worker: the bytes, or the error.
-QCoro::Task<PrintResult> printBytes(A4Report report);
 
 }  // namespace kemora::trial_balance

@@ -1,6 +1,7 @@
 #include "app/modules/statements/trial_balance/views/trial_balance_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -74,7 +75,7 @@ QWidget* trialBalanceScreen() {
 
     auto* table = new StatementTable({1, 4, 2, 2}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
     table->setObjectName(QStringLiteral("trialBalanceTable"));
-    column->addWidget(statementBody(table, c->isLoading, QStringLiteral("trialBalance")), 1);
+    column->addWidget(statements_kit::statementBody(table, c->isLoading, QStringLiteral("trialBalance")), 1);
 
     QPointer<StatementTable> t(table);
     auto rebuild = [self, t] {
@@ -87,81 +88,6 @@ QWidget* trialBalanceScreen() {
 }
 
 }  // namespace
-
-QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString& name) {
-    auto* body = new QWidget;
-    auto* stack = new QGridLayout(body);
-    stack->setContentsMargins(0, 0, 0, 0);
-    auto* card = new QFrame;
-    card->setObjectName(name + QStringLiteral("Card"));
-    card->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
-                            .arg(card->objectName(), getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name(),
-                                 getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(10, 10, 10, 10);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget{background:transparent;}"));
-    auto* inner = new QWidget;
-    auto* innerColumn = new QVBoxLayout(inner);
-    innerColumn->setContentsMargins(0, 0, 0, 0);
-    innerColumn->addWidget(content);
-    innerColumn->addStretch(1);
-    scroll->setWidget(inner);
-    cardColumn->addWidget(scroll);
-    stack->addWidget(card, 0, 0);
-    // The loading card covers the body while a load runs.
-    auto* spinner = new CustomLoading;
-    spinner->setObjectName(name + QStringLiteral("Loading"));
-    stack->addWidget(spinner, 0, 0, Qt::AlignCenter);
-    QPointer<CustomLoading> l(spinner);
-    const Rx<bool>* flag = &loading;
-    loading.subscribe(spinner, [l, flag] {
-        if (l) l->setVisible(flag->value());
-    });
-    spinner->setVisible(loading.value());
-    return body;
-}
-
-void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter, std::function<void()> onReset) {
-    QPointer<QObject> alive(owner);
-    openFilterSideDialogue([alive, selected, onFilter, onReset]() -> QWidget* {
-        auto* body = new QWidget;
-        auto* column = new QVBoxLayout(body);
-        if (alive) {
-            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [alive, selected] {
-                                                    if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
-            auto* chips = new CustomText(QString(), {.isOverflow = false});
-            chips->setWordWrap(true);
-            chips->setObjectName(QStringLiteral("locationChips"));
-            QPointer<CustomText> ch(chips);
-            auto showChips = [alive, selected, ch] {
-                if (!alive || !ch) return;
-                QStringList names;
-                for (const MultiSelectItem& i : selected->value()) names << i.key.toString();
-                ch->setText(names.join(QStringLiteral("  \u2022  ")));
-            };
-            selected->subscribe(chips, showChips);
-            showChips();
-            column->addWidget(chips);
-            auto* divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
-            column->addWidget(divider);
-        }
-        column->addStretch(1);
-        return closingFilterPanel(
-            body,
-            [alive, onFilter] { if (alive) onFilter(); },
-            [alive, onReset] { if (alive) onReset(); });
-    });
-}
 
 void openTrialBalanceFilter(TrialBalanceController* c) {
     // The trial balance is asked for without a query, so the panel offers no choice a load would

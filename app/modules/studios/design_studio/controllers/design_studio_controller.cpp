@@ -3,7 +3,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/helpers/template_helper/template_nodes.h"
-#include "app/modules/studios/design_studio/helper/open_groups.h"
+#include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/design_studio/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/template_helper/get_template.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
@@ -93,7 +93,7 @@ TemplateWidgetModelV2* findIn(QList<TemplateWidgetModelV2>& list, const QString&
 }  // namespace
 
 DesignStudioController::DesignStudioController() : design(newTemplate()) {
-    design_studio::panel::forgetAllOpenGroups();
+    studios_kit::panel::forgetAllOpenGroups();
 }
 DesignStudioController::~DesignStudioController() = default;
 
@@ -200,7 +200,7 @@ QList<TemplateWidgetModelV2>* DesignStudioController::childList(const QString& p
 }
 
 void DesignStudioController::selectWidget(const QString& id) {
-    design_studio::panel::forgetOpenGroups();
+    studios_kit::panel::forgetOpenGroups();
     selectedWidgetId.set(id);
     notifySelected();
     fire(getRefresh());

@@ -6,7 +6,7 @@
 
 #include "app/data/pdf_studio.h"
 #include "app/data/theme/color_helper.h"
-#include "app/modules/studios/design_studio/helper/open_groups.h"
+#include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/design_studio/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/collapsible_section.h"
@@ -432,12 +432,12 @@ void addRows(const QList<Row<N>>& rows, N* node, Host<N>& host, QWidget* parent,
         if (row.control == Control::Group) {
             const QString key = nodeId + QLatin1Char('\n') + path + QLatin1Char('/') + row.label;
             const QString scope = host.scope;
-            const bool open = row.open || openGroups[scope].open.contains(key);
+            const bool open = row.open || studios_kit::panel::openGroups[scope].open.contains(key);
             auto* section = new CollapsibleSection(row.label, open, parent);
             section->setObjectName(controlName(row));
             QObject::connect(section, &CollapsibleSection::toggled, section, [scope, key](bool on) {
-                if (on) openGroups[scope].open.insert(key);
-                else openGroups[scope].open.remove(key);
+                if (on) studios_kit::panel::openGroups[scope].open.insert(key);
+                else studios_kit::panel::openGroups[scope].open.remove(key);
             });
             addRows(row.rows, node, host, section->bodyWidget(), section->body(), path + QLatin1Char('/') + row.label);
             column->addWidget(section);
@@ -463,7 +463,7 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     // A place that now shows another element starts with every group closed.
     const QString nodeId = node && node->id ? *node->id : QString();
     if (panelDepth == 0) {
-        OpenGroups& groups = openGroups[hostIn.scope];
+        studios_kit::panel::OpenGroups& groups = studios_kit::panel::openGroups[hostIn.scope];
         if (groups.nodeId != nodeId) {
             groups.nodeId = nodeId;
             groups.open.clear();
@@ -629,11 +629,11 @@ QWidget* headEditor(N* head, const QList<Row<N>>& rows, Host<N>& host, int index
     const QString groupId = head->id.value_or(QString());
     const QString key = groupId + QStringLiteral("\nTable Heading");
     const QString scope = host.scope;
-    auto* section = new CollapsibleSection(QStringLiteral("Table Heading"), openGroups[scope].open.contains(key), parent);
+    auto* section = new CollapsibleSection(QStringLiteral("Table Heading"), studios_kit::panel::openGroups[scope].open.contains(key), parent);
     section->setObjectName(QStringLiteral("group%1").arg(index));
     QObject::connect(section, &CollapsibleSection::toggled, section, [scope, key](bool on) {
-        if (on) openGroups[scope].open.insert(key);
-        else openGroups[scope].open.remove(key);
+        if (on) studios_kit::panel::openGroups[scope].open.insert(key);
+        else studios_kit::panel::openGroups[scope].open.remove(key);
     });
     QList<N>* children = listOf(head->children);
     for (int i = 0; children && i < children->size(); ++i)

@@ -1,7 +1,7 @@
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/studios/design_studio/utils/pdf_config.h"
+#include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/platform/registry.h"
 
 #include <QFrame>
@@ -27,13 +27,13 @@ QList<R> textStyleBlock(const QString& target = {}, bool withSuffix = true) {
     if (withSuffix)
         rows << R{.label = "Enable Suffix", .control = Control::Check, .key = &N::isTextSuffix, .target = target, .refresh = Both, .sameRow = true};
     rows << R{.label = "Font", .control = Control::DropDown, .key = &N::textFont, .target = target, .refresh = Template,
-              .options = PdfConfig::pageFontChoices(), .unset = "Default"}
+              .options = studios_kit::PdfConfig::pageFontChoices(), .unset = "Default"}
          << R{.label = "Font Style", .control = Control::DropDown, .key = &N::textStyle, .target = target, .refresh = Template,
-              .options = PdfConfig::fontStyleList(), .unset = "Normal"}
+              .options = studios_kit::PdfConfig::fontStyleList(), .unset = "Normal"}
          << R{.label = "Text Align", .control = Control::DropDown, .key = &N::textAlign, .target = target, .refresh = Template,
-              .options = PdfConfig::textAlignmentList(), .unset = "Default"}
+              .options = studios_kit::PdfConfig::textAlignmentList(), .unset = "Default"}
          << R{.label = "Text Direction", .control = Control::DropDown, .key = &N::textDirection, .target = target, .refresh = Template,
-              .options = PdfConfig::textDirectionList(), .unset = "LTR"}
+              .options = studios_kit::PdfConfig::textDirectionList(), .unset = "LTR"}
          << R{.label = "Font Color", .control = Control::Colour, .key = &N::textColor, .target = target, .refresh = Template, .unset = "0xff000000"};
     return rows;
 }
@@ -90,7 +90,7 @@ bool isCustomAlignment(const QString& text) {
 QList<R> alignmentBlock(std::optional<QString> N::*key) {
     auto custom = [key](const N& n) { return isCustomAlignment((n.*key).value_or(QString())); };
     return {
-        {.label = "Alignment", .control = Control::DropDown, .key = key, .refresh = Template, .options = PdfConfig::stackAlignmentList()},
+        {.label = "Alignment", .control = Control::DropDown, .key = key, .refresh = Template, .options = studios_kit::PdfConfig::stackAlignmentList()},
         {.label = "X Axis", .control = Control::Signed, .key = &N::stackXAlignment, .refresh = Template, .shown = custom},
         {.label = "Y Axis", .control = Control::Signed, .key = &N::stackYAlignment, .refresh = Template, .sameRow = true, .shown = custom},
     };
@@ -238,7 +238,7 @@ QList<R> receiptHeadRows(bool arabic, const QString& templateType) {
     QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title}};
     if (arabic) rows << R{.label = "Title Arabic", .control = Control::Text, .key = &N::titleArabic};
     rows << R{.label = "Value", .control = Control::ValuePicker, .key = &N::value, .values = [templateType] { return receiptHeadValues(templateType); }}
-         << R{.label = "Text Align", .control = Control::DropDown, .key = &N::textAlign, .refresh = Template, .options = PdfConfig::posTextAlignList(), .unset = "Center"}
+         << R{.label = "Text Align", .control = Control::DropDown, .key = &N::textAlign, .refresh = Template, .options = studios_kit::PdfConfig::posTextAlignList(), .unset = "Center"}
          << R{.label = "Width", .control = Control::WholeFree, .key = &N::flex, .unset = "1"};
     return rows;
 }
@@ -266,11 +266,11 @@ QList<R> receiptStyle(const QString& target, std::optional<bool> N::*bold = &N::
                       std::optional<bool> N::*turn = &N::posTextTurn90, bool ticked = false) {
     const QString on = ticked ? QStringLiteral("on") : QString();
     return {
-        {.label = "Height", .control = Control::DropDown, .key = &N::posTextHeight, .target = target, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1"},
-        {.label = "Width", .control = Control::DropDown, .key = &N::posTextWidth, .target = target, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1", .sameRow = true},
-        {.label = "Font Type", .control = Control::DropDown, .key = &N::textFont, .target = target, .refresh = Template, .options = PdfConfig::posTextFontList(), .unset = "FontA"},
+        {.label = "Height", .control = Control::DropDown, .key = &N::posTextHeight, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextSizeList(), .unset = "Size1"},
+        {.label = "Width", .control = Control::DropDown, .key = &N::posTextWidth, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextSizeList(), .unset = "Size1", .sameRow = true},
+        {.label = "Font Type", .control = Control::DropDown, .key = &N::textFont, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextFontList(), .unset = "FontA"},
         {.label = "Text Bold", .control = Control::Check, .key = bold, .target = target, .refresh = Both, .sameRow = true},
-        {.label = "Alignment", .control = Control::DropDown, .key = &N::textAlign, .target = target, .refresh = Template, .options = PdfConfig::posTextAlignList(), .unset = "Left"},
+        {.label = "Alignment", .control = Control::DropDown, .key = &N::textAlign, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextAlignList(), .unset = "Left"},
         {.label = "Under Line", .control = Control::Check, .key = &N::posTextUnderLine, .target = target, .refresh = Both, .unset = on, .sameRow = true},
         {.label = "Reverse", .control = Control::Check, .key = reverse, .target = target, .refresh = Both, .unset = on},
         {.label = "Turn 90", .control = Control::Check, .key = turn, .target = target, .refresh = Both, .unset = on, .sameRow = true},
@@ -352,14 +352,14 @@ Table buildPageTable() {
                    {.label = "Preset Name", .control = Control::Text, .key = &N::value, .shown = typeIs("Preset")},
                    heightW, widthW}};
     QStringList icons;
-    for (const PdfIconModel& i : PdfConfig::iconList()) icons << i.name;
+    for (const studios_kit::PdfIconModel& i : studios_kit::PdfConfig::iconList()) icons << i.name;
     t["icon"] = {"Icon", QColor(0xFFD8006F),
                  {heightW, widthW,
                   {.label = "Icon", .control = Control::DropDown, .key = &N::value, .refresh = Template | Previews, .options = icons, .unset = icons.value(0)}}};
     t["barcode"] = {"Barcode", QColor(0xFFD89B00),
                     {{.label = "Value", .control = Control::Unsigned, .key = &N::value},
                      {.label = "Data", .control = Control::ValuePicker, .key = &N::value},
-                     {.label = "Type", .control = Control::DropDown, .key = &N::barcodeType, .refresh = Template | Previews, .options = PdfConfig::barcodeTypes(), .unset = "Code128"},
+                     {.label = "Type", .control = Control::DropDown, .key = &N::barcodeType, .refresh = Template | Previews, .options = studios_kit::PdfConfig::barcodeTypes(), .unset = "Code128"},
                      heightW, widthW,
                      {.label = "Show Text", .control = Control::Check, .key = &N::showBarcodeValue, .refresh = Both}}};
     t["horizontalLine"] = {"Horizontal Dash Line", QColor(0xFFD89B00),
@@ -380,9 +380,9 @@ Table buildPageTable() {
             {.label = "", .control = Control::Text, .key = &N::value, .target = target},
             {.label = "Font Size", .control = Control::Unsigned, .key = &N::fontSize, .target = target, .unset = "0.0"},
             {.label = "Font Bold", .control = Control::Check, .key = &N::isBold, .target = target, .refresh = Both, .sameRow = true},
-            {.label = "Font", .control = Control::DropDown, .key = &N::textFont, .target = target, .refresh = Template, .options = PdfConfig::pageFontChoices(), .unset = "Default"},
+            {.label = "Font", .control = Control::DropDown, .key = &N::textFont, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::pageFontChoices(), .unset = "Default"},
             {.label = "Font Style", .control = Control::DropDown, .key = &N::textStyle, .target = target, .refresh = Template, .options = {"Normal", "Italic"}, .unset = "Normal"},
-            {.label = "Text Direction", .control = Control::DropDown, .key = &N::textDirection, .target = target, .refresh = Template, .options = PdfConfig::textDirectionList(), .unset = "LTR"},
+            {.label = "Text Direction", .control = Control::DropDown, .key = &N::textDirection, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::textDirectionList(), .unset = "LTR"},
             {.label = "Letter Spacing", .control = Control::Unsigned, .key = &N::letterSpace, .target = target, .unset = "0.0"},
             {.label = "Font Color", .control = Control::Colour, .key = &N::textColor, .target = target, .refresh = Template, .unset = "0xff000000"},
         };
@@ -422,21 +422,21 @@ Table buildReceiptTable() {
                    group<N>("Footer", {footerSection()})}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["taxSummary"] = {"Tax Summary", QColor(0xFF690A53), {}};
-    const R align{.label = "Alignment", .control = Control::DropDown, .key = &N::textAlign, .refresh = Template, .options = PdfConfig::posTextAlignList(), .unset = "Left"};
+    const R align{.label = "Alignment", .control = Control::DropDown, .key = &N::textAlign, .refresh = Template, .options = studios_kit::PdfConfig::posTextAlignList(), .unset = "Left"};
     t["qrcode"] = {"QR Code", QColor(0xBA43423A),
                    {{.label = "URL", .control = Control::Title}, {.label = "Value", .control = Control::ValuePicker, .key = &N::value},
-                    {.label = "Size", .control = Control::DropDown, .key = &N::posTextHeight, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1"},
-                    {.label = "Type", .control = Control::DropDown, .key = &N::posTextWidth, .refresh = Template, .options = PdfConfig::posQrCodeType(), .unset = "QRCorrection H"},
+                    {.label = "Size", .control = Control::DropDown, .key = &N::posTextHeight, .refresh = Template, .options = studios_kit::PdfConfig::posTextSizeList(), .unset = "Size1"},
+                    {.label = "Type", .control = Control::DropDown, .key = &N::posTextWidth, .refresh = Template, .options = studios_kit::PdfConfig::posQrCodeType(), .unset = "QRCorrection H"},
                     align}};
     t["image"] = {"Image", QColor(0xAB802974),
                   {align, {.label = "Height", .control = Control::Unsigned, .key = &N::height, .unset = "0.0", .decimals = 2},
                    {.label = "Width", .control = Control::Unsigned, .key = &N::width, .unset = "0.0", .sameRow = true, .decimals = 2}}};
     t["barcode"] = {"Barcode", QColor(0xFFD89B00),
                     {{.label = "Value", .control = Control::Title}, {.label = "Data", .control = Control::ValuePicker, .key = &N::value},
-                     {.label = "Font", .control = Control::DropDown, .key = &N::textFont, .options = PdfConfig::posBarcodeFontList(), .unset = "FontA"},
+                     {.label = "Font", .control = Control::DropDown, .key = &N::textFont, .options = studios_kit::PdfConfig::posBarcodeFontList(), .unset = "FontA"},
                      {.label = "Height", .control = Control::Unsigned, .key = &N::height},
                      {.label = "Width", .control = Control::Unsigned, .key = &N::width, .sameRow = true}, align,
-                     {.label = "Barcode Text", .control = Control::DropDown, .key = &N::fillColor, .refresh = Template, .options = PdfConfig::posBarcodeAlignList(), .unset = "Below"}}};
+                     {.label = "Barcode Text", .control = Control::DropDown, .key = &N::fillColor, .refresh = Template, .options = studios_kit::PdfConfig::posBarcodeAlignList(), .unset = "Below"}}};
     t["horizontalLine"] = {"Horizontal Dash Line", QColor(0xFF682906),
                            {{.label = "Label", .control = Control::Title},
                             {.label = "Length", .control = Control::Unsigned, .key = &N::height},

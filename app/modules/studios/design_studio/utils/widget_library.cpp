@@ -1,6 +1,6 @@
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 
-#include "app/modules/studios/design_studio/utils/pdf_config.h"
+#include "app/modules/studios/kit/utils/pdf_config.h"
 
 #include <QHash>
 #include <QUuid>
@@ -274,7 +274,7 @@ TemplateWidgetModelV2 getWidget(int kind, TemplateModel& templ) {
     case 11: return node("image");
     case 12: {
         TemplateWidgetModelV2 n = node("icon");
-        n.value = PdfConfig::iconList().first().name;
+        n.value = studios_kit::PdfConfig::iconList().first().name;
         n.height = 100.0;
         n.width = 100.0;
         return n;

@@ -5,8 +5,8 @@
 #include "app/modules/studios/design_studio/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 #include "app/modules/studios/design_studio/widgets/studio_controls.h"
-#include "app/modules/studios/design_studio/widgets/studio_panes.h"
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_panes.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/escpos/escpos_styles.h"
@@ -50,14 +50,14 @@ void fill(QWidget* w, const QColor& colour) {
 // ---- the preview pane ---------------------------------------------------------------------------------
 
 InvoiceView::InvoiceView(DesignStudioController* c, QWidget* parent)
-    : QWidget(parent), m_c(c), m_pane(new StudioPreviewPane(this)), m_loading(new CustomLoading(this)) {
+    : QWidget(parent), m_c(c), m_pane(new studios_kit::StudioPreviewPane(this)), m_loading(new CustomLoading(this)) {
     setObjectName(QStringLiteral("invoiceView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_loading, 0, Qt::AlignCenter);
     column->addWidget(m_pane, 1);
     QPointer<DesignStudioController> cc(c);
-    connect(m_pane, &StudioPreviewPane::nodePressed, this, [cc](const QString& id) {
+    connect(m_pane, &studios_kit::StudioPreviewPane::nodePressed, this, [cc](const QString& id) {
         if (cc && cc->findNode(id)) cc->selectWidget(id);
     });
     for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->selectedTab, &c->previewTree, &c->pdfBytes, &c->posBytes, &c->isLoading})
@@ -111,7 +111,7 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     PageScaffold page = makePageScaffold(QStringLiteral("Design Studio"), this, false, true);
     column->addWidget(page.page);
     QPointer<DesignStudioController> tabOwner(c);
-    page.actions->addWidget(studioTabToggle(c->selectedTab, [tabOwner](int tab) {
+    page.actions->addWidget(studios_kit::studioTabToggle(c->selectedTab, [tabOwner](int tab) {
         if (tabOwner) tabOwner->setTab(tab);
     }, page.page));
 
@@ -134,7 +134,7 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     propertyColumn->addStretch(1);
     propertyScroll->setWidget(propertyBody);
 
-    m_panes = new StudioPanes(m_tree, m_preview, propertyScroll, page.page);
+    m_panes = new studios_kit::StudioPanes(m_tree, m_preview, propertyScroll, page.page);
     page.body->addWidget(m_panes, 1);
     QPointer<DesignStudioController> cc(c);
     askBeforeLeaving(this, [cc] { return cc && cc->hasUnsavedChanges(); });

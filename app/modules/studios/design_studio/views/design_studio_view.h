@@ -4,6 +4,8 @@
 // ("Design Settings") saves or deletes the template.
 #pragma once
 
+#include "app/modules/studios/kit/widgets/studio_panes.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/widgets/pdf_preview_common.h"
 
 #include <QPointer>
@@ -18,8 +20,6 @@ class DesignStudioController;
 
 namespace kemora::design_studio {
 
-class StudioPanes;
-class StudioPreviewPane;
 class WidgetTree;
 class AppDesign;
 
@@ -28,14 +28,14 @@ class InvoiceView : public QWidget {
     Q_OBJECT
 public:
     explicit InvoiceView(DesignStudioController* c, QWidget* parent = nullptr);
-    StudioPreviewPane* pane() const { return m_pane; }
+    studios_kit::StudioPreviewPane* pane() const { return m_pane; }
     PdfPreviewCommon* pdf() const { return m_pdf; }
 
 private:
     void rebuild();
 
     DesignStudioController* m_c;
-    StudioPreviewPane* m_pane;
+    studios_kit::StudioPreviewPane* m_pane;
     QPointer<PdfPreviewCommon> m_pdf;
     QWidget* m_loading;
     QByteArray m_shownPdf;
@@ -45,13 +45,13 @@ class DesignStudioView : public QWidget {
     Q_OBJECT
 public:
     explicit DesignStudioView(QWidget* parent = nullptr);
-    StudioPanes* panes() const { return m_panes; }
+    studios_kit::StudioPanes* panes() const { return m_panes; }
     WidgetTree* tree() const { return m_tree; }
     InvoiceView* preview() const { return m_preview; }
     AppDesign* properties() const { return m_properties; }
 
 private:
-    StudioPanes* m_panes = nullptr;
+    studios_kit::StudioPanes* m_panes = nullptr;
     WidgetTree* m_tree = nullptr;
     InvoiceView* m_preview = nullptr;
     AppDesign* m_properties = nullptr;

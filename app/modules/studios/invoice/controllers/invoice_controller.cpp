@@ -1,7 +1,7 @@
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/studios/design_studio/helper/open_groups.h"
+#include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/design_studio/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
@@ -69,7 +69,7 @@ bool findStudioNode(QList<TemplateWidgetModel>& list, const QString& id, NodePla
 
 InvoiceController::InvoiceController(QObject* parent) : Controller(parent) {
     templ.set(newStudioTemplate());
-    design_studio::panel::forgetAllOpenGroups();
+    studios_kit::panel::forgetAllOpenGroups();
 }
 
 void InvoiceController::onInit() {
@@ -170,7 +170,7 @@ TemplateWidgetModel* InvoiceController::selectedNode() {
 }
 
 void InvoiceController::selectNode(const QString& id) {
-    design_studio::panel::forgetOpenGroups();
+    studios_kit::panel::forgetOpenGroups();
     // Announced once, also when it held that node already.
     if (selectedId.value() == id) selectedId.refresh();
     else selectedId.set(id);

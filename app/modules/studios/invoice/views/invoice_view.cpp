@@ -1,6 +1,6 @@
 #include "app/modules/studios/invoice/views/invoice_view.h"
 
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
@@ -31,7 +31,7 @@ InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
     m_notSupported = notSupported;
     m_stack->addWidget(m_notSupported);
 
-    m_pane = new design_studio::StudioPreviewPane(this);
+    m_pane = new studios_kit::StudioPreviewPane(this);
     m_pane->setObjectName(QStringLiteral("studioEditPreview"));
     m_stack->addWidget(m_pane);
 
@@ -43,7 +43,7 @@ InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
     m_c->posBytes.subscribe(this, [this] { rebuildPages(); });
     m_c->selectedId.subscribe(this, [this] { m_pane->setSelectedTag(m_c->selectedId.value()); });
     QPointer<InvoiceController> c(m_c);
-    connect(m_pane, &design_studio::StudioPreviewPane::nodePressed, this, [c](const QString& tag) {
+    connect(m_pane, &studios_kit::StudioPreviewPane::nodePressed, this, [c](const QString& tag) {
         if (c) c->selectNode(tag);
     });
     rebuildPdf();

@@ -2,7 +2,7 @@
 // where a click on a drawn node selects it (receipt templates: "Pdf Not Supports", or the strip).
 #pragma once
 
-#include "app/modules/studios/design_studio/widgets/studio_preview.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ class InvoiceView : public QWidget {
     Q_OBJECT
 public:
     explicit InvoiceView(QWidget* parent = nullptr);
-    design_studio::StudioPreviewPane* pages() const { return m_pane; }
+    studios_kit::StudioPreviewPane* pages() const { return m_pane; }
 
 private:
     void showMode();
@@ -31,7 +31,7 @@ private:
     QStackedLayout* m_stack = nullptr;
     QWidget* m_pdfHolder = nullptr;
     QWidget* m_notSupported = nullptr;
-    design_studio::StudioPreviewPane* m_pane = nullptr;
+    studios_kit::StudioPreviewPane* m_pane = nullptr;
 };
 
 }  // namespace kemora::invoice

@@ -1,6 +1,6 @@
 #include "app/modules/studios/invoice_studio/views/invoice_studio_view.h"
 
-#include "app/modules/studios/design_studio/widgets/studio_panes.h"
+#include "app/modules/studios/kit/widgets/studio_panes.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice/views/invoice_view.h"
 #include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
@@ -38,7 +38,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     QPointer<InvoiceStudioController> st(studio);
     QPointer<InvoiceController> ctl(c);
     if (studio) {
-        s.actions->addWidget(design_studio::studioTabToggle(studio->tabIndex, [st, ctl](int index) {
+        s.actions->addWidget(studios_kit::studioTabToggle(studio->tabIndex, [st, ctl](int index) {
             if (st) st->tabIndex.set(index);
             if (ctl) ctl->isPdfView.set(index == 0);
         }, s.page));
@@ -78,7 +78,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     pv->addWidget(new AppDesign(props));
     pv->addStretch();
     right->setWidget(props);
-    s.body->addWidget(new design_studio::StudioPanes(tree, middle, right, s.page), 1);
+    s.body->addWidget(new studios_kit::StudioPanes(tree, middle, right, s.page), 1);
     askBeforeLeaving(this, [ctl] { return ctl && ctl->hasUnsavedChanges(); });
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
-#include "app/modules/studios/design_studio/utils/pdf_config.h"
+#include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/invoice/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"
@@ -57,11 +57,11 @@ R fixedRow() {
 QList<R> receiptStyle(const QString& target, bool ticked = false) {
     const QString on = ticked ? QStringLiteral("on") : QString();
     return {
-        {.label = "Height", .control = Control::DropDown, .key = &N::textHeight, .target = target, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1"},
-        {.label = "Width", .control = Control::DropDown, .key = &N::textWidth, .target = target, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1", .sameRow = true},
-        {.label = "Font Type", .control = Control::DropDown, .key = &N::yAlignment, .target = target, .refresh = Template, .options = PdfConfig::posTextFontList(), .unset = "FontA"},
+        {.label = "Height", .control = Control::DropDown, .key = &N::textHeight, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextSizeList(), .unset = "Size1"},
+        {.label = "Width", .control = Control::DropDown, .key = &N::textWidth, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextSizeList(), .unset = "Size1", .sameRow = true},
+        {.label = "Font Type", .control = Control::DropDown, .key = &N::yAlignment, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextFontList(), .unset = "FontA"},
         {.label = "Text Bold", .control = Control::Check, .key = &N::fullWidth, .target = target, .refresh = Both, .sameRow = true},
-        {.label = "Alignment", .control = Control::DropDown, .key = &N::color, .target = target, .refresh = Template, .options = PdfConfig::posTextAlignList(), .unset = "Left"},
+        {.label = "Alignment", .control = Control::DropDown, .key = &N::color, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::posTextAlignList(), .unset = "Left"},
         {.label = "Under Line", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .unset = on, .sameRow = true},
         {.label = "Reverse", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both, .unset = on},
         {.label = "Turn 90", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .unset = on, .sameRow = true},
@@ -100,10 +100,10 @@ QList<R> textBlock() {
     return {
         {.label = "Font size", .control = Control::Unsigned, .key = &N::size, .unset = "0.0"},
         {.label = "Font Bold", .control = Control::Check, .key = &N::fullWidth, .refresh = Both, .sameRow = true},
-        {.label = "Font", .control = Control::DropDown, .key = &N::fillColor, .refresh = Template, .options = PdfConfig::pageFontChoices(), .unset = "Default"},
+        {.label = "Font", .control = Control::DropDown, .key = &N::fillColor, .refresh = Template, .options = studios_kit::PdfConfig::pageFontChoices(), .unset = "Default"},
         {.label = "Font Style", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = {"Normal", "Italic"}, .unset = "Normal"},
-        {.label = "Text Align", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = PdfConfig::textAlignmentList(), .unset = "Default"},
-        {.label = "Text TextDirection", .control = Control::DropDown, .key = &N::boarderColor, .refresh = Template, .options = PdfConfig::textDirectionList(), .unset = "LTR"},
+        {.label = "Text Align", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = studios_kit::PdfConfig::textAlignmentList(), .unset = "Default"},
+        {.label = "Text TextDirection", .control = Control::DropDown, .key = &N::boarderColor, .refresh = Template, .options = studios_kit::PdfConfig::textDirectionList(), .unset = "LTR"},
         {.label = "Letter Spacing", .control = Control::Unsigned, .key = &N::topMargin, .unset = "0.0"},
         {.label = "Font Color", .control = Control::Colour, .key = &N::color, .refresh = Template, .unset = "0xFF000000"},
     };
@@ -138,7 +138,7 @@ QList<R> containerRows(const QStringList& paddingLabels, bool borderFirst) {
 
 QStringList iconNames() {
     QStringList icons;
-    for (const PdfIconModel& i : PdfConfig::iconList()) icons << i.name;
+    for (const studios_kit::PdfIconModel& i : studios_kit::PdfConfig::iconList()) icons << i.name;
     return icons;
 }
 
@@ -213,7 +213,7 @@ R gstStyle(const QString& target, const QString& heading) {
         {.label = "", .control = Control::Text, .key = &N::value, .target = target},
         {.label = "Font size", .control = Control::Unsigned, .key = &N::size, .target = target, .unset = "0.0"},
         {.label = "Font Bold", .control = Control::Check, .key = &N::fullWidth, .target = target, .refresh = Both, .sameRow = true},
-        {.label = "Font", .control = Control::DropDown, .key = &N::fillColor, .target = target, .refresh = Template, .options = PdfConfig::pageFontChoices(), .unset = "Default"},
+        {.label = "Font", .control = Control::DropDown, .key = &N::fillColor, .target = target, .refresh = Template, .options = studios_kit::PdfConfig::pageFontChoices(), .unset = "Default"},
         {.label = "Font Style", .control = Control::DropDown, .key = &N::style, .target = target, .refresh = Template, .options = {"Normal", "Italic"}, .unset = "Normal"},
         {.label = "Text TextDirection", .control = Control::DropDown, .key = &N::boarderColor, .target = target, .refresh = Template, .options = {"LTR", "RTL"}, .unset = "LTR"},
         {.label = "Letter Spacing", .control = Control::Unsigned, .key = &N::topMargin, .target = target, .unset = "0.0"},
@@ -270,7 +270,7 @@ Table buildReceipt() {
     Table t;
     const R title{.label = "", .control = Control::Title};
     const R value{.label = "Value", .control = Control::ValuePicker, .key = &N::value};
-    const R align{.label = "Alignment", .control = Control::DropDown, .key = &N::color, .refresh = Template, .options = PdfConfig::posTextAlignList(), .unset = "Left"};
+    const R align{.label = "Alignment", .control = Control::DropDown, .key = &N::color, .refresh = Template, .options = studios_kit::PdfConfig::posTextAlignList(), .unset = "Left"};
     const R height{.label = "Height", .control = Control::Unsigned, .key = &N::height};
     const R width{.label = "Width", .control = Control::Unsigned, .key = &N::width, .sameRow = true};
     t["text"] = {"   Text", QColor(0xFF004DBE), QList<R>{title, value} + receiptStyle({})};
@@ -307,8 +307,8 @@ Table buildReceipt() {
     t["taxSummary"] = {"Tax Summary", QColor(0xFF690A53), {}};
     t["qrcode"] = {"  QR Code", QColor(0xBA43423A),
                    {{.label = "URL", .control = Control::Title}, value,
-                    {.label = "Size", .control = Control::DropDown, .key = &N::textHeight, .refresh = Template, .options = PdfConfig::posTextSizeList(), .unset = "Size1"},
-                    {.label = "Type", .control = Control::DropDown, .key = &N::textWidth, .refresh = Template, .options = PdfConfig::posQrCodeType(), .unset = "QRCorrection H", .sameRow = true},
+                    {.label = "Size", .control = Control::DropDown, .key = &N::textHeight, .refresh = Template, .options = studios_kit::PdfConfig::posTextSizeList(), .unset = "Size1"},
+                    {.label = "Type", .control = Control::DropDown, .key = &N::textWidth, .refresh = Template, .options = studios_kit::PdfConfig::posQrCodeType(), .unset = "QRCorrection H", .sameRow = true},
                     align}};
     t["image"] = {"  Image", QColor(0xAB802974),
                   {align, {.label = "Height", .control = Control::Unsigned, .key = &N::height, .unset = "0.0", .decimals = 2},
@@ -318,9 +318,9 @@ Table buildReceipt() {
     // "Font" and "Alignment" share `color`: the one chosen last is what the receipt builder reads.
     t["barcode"] = {"  Barcode", QColor(0xFFD89B00),
                     {{.label = "Value", .control = Control::Title}, {.label = "Data", .control = Control::ValuePicker, .key = &N::value},
-                     {.label = "Font", .control = Control::DropDown, .key = &N::color, .options = PdfConfig::posBarcodeFontList(), .unset = "FontA"},
+                     {.label = "Font", .control = Control::DropDown, .key = &N::color, .options = studios_kit::PdfConfig::posBarcodeFontList(), .unset = "FontA"},
                      height, width, align,
-                     {.label = "Barcode Text", .control = Control::DropDown, .key = &N::fillColor, .refresh = Template, .options = PdfConfig::posBarcodeAlignList(), .unset = "Below"}}};
+                     {.label = "Barcode Text", .control = Control::DropDown, .key = &N::fillColor, .refresh = Template, .options = studios_kit::PdfConfig::posBarcodeAlignList(), .unset = "Below"}}};
     t["horizontalLine"] = {"  Horizontal Dash Line", QColor(0xFFD89B00),
                            {{.label = "Label", .control = Control::Title}, {.label = "Length", .control = Control::Unsigned, .key = &N::height},
                             {.label = "Line After", .control = Control::Unsigned, .key = &N::width, .sameRow = true}}};

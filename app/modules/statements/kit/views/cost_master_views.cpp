@@ -1,0 +1,241 @@
+#include "app/modules/statements/kit/views/cost_master_views.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/statements/kit/controllers/cost_master_list.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::statements_kit {
+
+namespace {
+
+class RowMenuTap : public QObject {
+public:
+    RowMenuTap(ListGrid* list, CostMasterList* c, std::function<void(const QString&, bool)> onEdit)
+        : QObject(list), m_c(c), m_onEdit(std::move(onEdit)) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        QTableView* view = tap->view;
+        const QModelIndex index = tap->index;
+        const QString id = m_grid->shown()->shownRow(index.row()).id;
+        if (id.isEmpty()) return true;
+        auto* menu = new QMenu(view);
+        menu->setObjectName(QStringLiteral("costRowMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        auto edit = m_onEdit;
+        menu->addAction(QStringLiteral("Edit"), menu, [edit, id] { edit(id, true); });
+        menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    }
+    QPointer<CostMasterList> m_c;
+    std::function<void(const QString&, bool)> m_onEdit;
+    QPointer<DataGrid> m_grid;
+};
+
+QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
+    QPointer<CostMasterList> self(c);
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("CostListLargeScreen"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(16, 8, 16, 8);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new CustomText(o.title, {.size = 16, .weight = 500}));
+    bar->addStretch(1);
+    auto* refresh = new RefreshButton([self] { if (self) self->getData(0, self->limit()); }, false);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    if (o.onCategories) {
+        auto* categories = new IconButtonV2({.bgColor = Qt::transparent, .onTap = o.onCategories, .title = QStringLiteral("Categories"),
+                                             .icon = IconKind::add, .gap = 4, .showBorder = true});
+        categories->setObjectName(QStringLiteral("categoriesButton"));
+        bar->addWidget(categories);
+    }
+    auto* add = new IconButtonV2({.bgColor = Qt::transparent, .onTap = o.onNew, .title = o.newLabel, .icon = IconKind::add, .gap = 4, .showBorder = true});
+    add->setObjectName(QStringLiteral("newButton"));
+    bar->addWidget(add);
+    column->addLayout(bar);
+    for (GridColumn& col : c->grid.tableColumns)
+        if (col.key == QLatin1String("action"))
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+                if (row.id.isEmpty()) return;
+                const QRect button = cell.adjusted(10, 6, -10, -6);
+                paintRounded(p, button, 6, withOpacity(ThemeHelper::primaryColor(), 0.12), Qt::transparent, 0);
+                p.setPen(ThemeHelper::primaryColor());
+                p.setFont(appFont(12, 500));
+                p.drawText(button, Qt::AlignCenter, QStringLiteral("Action ▾"));
+            };
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
+                                        .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
+                                        .rows = o.rows(view),
+                                        .onServerStateChanged =
+                                            [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
+                                                if (!self) return;
+                                                const std::optional<GridSort> shown = sortInForce(sort);
+                                                if (shown != self->gridSort) self->setGridSort(shown);
+                                                self->setGridFilters(filters);
+                                            }});
+    list->setObjectName(QStringLiteral("costGrid"));
+    new RowMenuTap(list, c, o.onEdit);
+    column->addWidget(list, 1);
+    column->addWidget(listPagerSlot(c, QString(), nullptr));
+    return view;
+}
+
+QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
+    QPointer<CostMasterList> self(c);
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("CostListSmallScreen"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(12, 8, 12, 8);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new CustomText(o.title, {.size = 16, .weight = 500}), 1);
+    auto* refresh = new RefreshButtonMobile([self] { if (self) self->getData(0, self->limit()); });
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    if (o.onCategories) {
+        auto* categories = new AppBarButtonMobile(IconKind::folder, o.onCategories);
+        categories->setObjectName(QStringLiteral("categoriesButton"));
+        bar->addWidget(categories);
+    }
+    auto* add = new AppBarButtonMobile(IconKind::add, o.onNew);
+    add->setObjectName(QStringLiteral("newButton"));
+    bar->addWidget(add);
+    column->addLayout(bar);
+    auto* body = new QVBoxLayout;
+    column->addLayout(body, 1);
+    column->addWidget(listPagerSlot(c, QString(), nullptr));
+    auto content = std::make_shared<QPointer<QWidget>>();
+    GridModel* rows = o.rows(view);
+    auto show = [self, body, content, o, rows] {
+        if (QWidget* old = *content) {
+            body->removeWidget(old);
+            retireWidget(old);
+        }
+        if (!self) return;
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* inner = new QWidget;
+        auto* cards = new QVBoxLayout(inner);
+        cards->setSpacing(10);
+        for (const GridRow& row : rows->heldRows()) {
+            auto* card = new QFrame;
+            card->setObjectName(QStringLiteral("costCard"));
+            card->setStyleSheet(QStringLiteral("#costCard{border:1px solid rgba(128,128,128,50);border-radius:10px;}"));
+            auto* v = new QVBoxLayout(card);
+            auto* top = new QHBoxLayout;
+            const int nameAt = columnIndex(self->grid.tableColumns, QStringLiteral("name"));
+            top->addWidget(new CustomText(row.cells.value(nameAt).toString(), {.size = 15, .weight = 500, .maxLines = 2}), 1);
+            const QString id = row.id;
+            auto edit = o.onEdit;
+            auto* more = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [edit, id] {
+                                               if (edit) edit(id, false);
+                                           },
+                                           .icon = IconKind::more, .showBorder = true});
+            top->addWidget(more);
+            v->addLayout(top);
+            if (o.cardLines)
+                for (const auto& [label, value] : o.cardLines(id)) {
+                    auto* line = new QHBoxLayout;
+                    line->addWidget(new CustomText(label, {.size = 12}));
+                    line->addStretch(1);
+                    line->addWidget(new CustomText(value, {.size = 12, .color = QColor(Qt::gray)}));
+                    v->addLayout(line);
+                }
+            cards->addWidget(card);
+        }
+        cards->addStretch(1);
+        scroll->setWidget(inner);
+        *content = scroll;
+        body->addWidget(scroll, 1);
+    };
+    // The cards follow the list: a new page, and a record the form saved.
+    QObject::connect(rows, &QAbstractItemModel::modelReset, view, show);
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, view, show);
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, view, show);
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, view, show);
+    show();
+    return view;
+}
+
+}  // namespace
+
+QWidget* costListView(CostMasterList* list, CostListOptions options) {
+    QPointer<CostMasterList> c(list);
+    PageScaffold frame = makePageScaffold(QString());
+    frame.body->addWidget(new ResponsiveWidget([c, options]() -> QWidget* { return largeList(c, options); }, {},
+                                               [c, options]() -> QWidget* { return smallList(c, options); }),
+                          1);
+    return frame.page;
+}
+
+QWidget* costFormView(CostFormOptions o) {
+    PageScaffold frame = makePageScaffold(o.title);
+    auto form = [o](bool compact) -> QWidget* {
+        auto* box = new QWidget;
+        auto* grid = new QGridLayout(box);
+        auto* name = new CustomInputFormField({.controller = o.name, .hintText = o.nameTitle, .autofocus = true, .required = false});
+        name->setObjectName(QStringLiteral("nameField"));
+        auto* description = new CustomInputFormField({.controller = o.description, .hintText = QStringLiteral("Description"), .required = false});
+        description->setObjectName(QStringLiteral("descriptionField"));
+        QList<QWidget*> slots{new FormChildWithTitle(o.nameTitle + QStringLiteral(" *"), name),
+                              new FormChildWithTitle(QStringLiteral("Description"), description)};
+        if (o.thirdField) slots << new FormChildWithTitle(QStringLiteral("Parent Category *"), o.thirdField());
+        else if (!compact) slots << new QWidget;
+        for (int i = 0; i < slots.size(); ++i) compact ? grid->addWidget(slots[i], i, 0) : grid->addWidget(slots[i], 0, i);
+        auto* outer = new QWidget;
+        auto* v = new QVBoxLayout(outer);
+        v->addWidget(new ContainerWrapper(box, {.title = o.cardTitle, .subtitle = o.cardSubtitle}));
+        v->addStretch(1);
+        if (compact) v->addWidget(new ActionButtonsSmallScreen(o.onSave, [] { guardedBack(); }));
+        else {
+            auto* buttons = new QHBoxLayout;
+            buttons->addStretch(1);
+            auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
+            cancel->setObjectName(QStringLiteral("cancelButton"));
+            auto* save = new SaveButton(QStringLiteral("Save"), o.onSave, {.width = 200, .height = 45});
+            save->setObjectName(QStringLiteral("saveButton"));
+            buttons->addWidget(cancel);
+            buttons->addWidget(save);
+            v->addLayout(buttons);
+        }
+        return outer;
+    };
+    frame.body->addWidget(new ResponsiveWidget([form] { return form(false); }, {}, [form] { return form(true); }), 1);
+    return frame.page;
+}
+
+}  // namespace kemora::statements_kit

@@ -1,0 +1,44 @@
+// The fixed option lists of both template designers: document fonts and icons, barcode kinds,
+// alignments, directions, styles and the thermal-receipt choices. A template stores only an entry's
+// text. Each list is built on first use and the same list is handed out for the whole run.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kemora::studios_kit {
+
+struct PdfFontModel {
+    QString id;
+    QString name;       // what a template stores in "textFont"
+    QString assetPath;  // the TrueType file among the program's assets
+};
+
+struct PdfIconModel {
+    QString id;
+    QString name;       // what an "icon" node stores in "value"
+    QString assetPath;  // the PNG picture among the program's assets
+};
+
+namespace PdfConfig {
+const QList<PdfFontModel>& fontList();
+const QList<PdfIconModel>& iconList();
+const QStringList& barcodeTypes();
+const QStringList& stackAlignmentList();
+const QStringList& columnXAxisList();
+const QStringList& columnYAxisList();
+const QStringList& textDirectionList();
+const QStringList& textAlignmentList();
+const QStringList& fontStyleList();
+const QStringList& posTextSizeList();
+const QStringList& posTextFontList();
+const QStringList& posTextAlignList();
+const QStringList& posQrCodeType();
+const QStringList& posBarcodeFontList();
+const QStringList& posBarcodeAlignList();
+// The page designer's "Font" choices: "Default" (the built-in font), then the font names.
+QStringList pageFontChoices();
+}  // namespace PdfConfig
+
+}  // namespace kemora::studios_kit
