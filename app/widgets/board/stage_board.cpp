@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -188,6 +189,21 @@ void StageChip::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
+StagePage stagePage(const QString& objectName, const QString& barName, int barHeight, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QWidget(page);
+    bar->setObjectName(barName);
+    bar->setFixedHeight(barHeight);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(kPad, 0, kPad, 0);
+    column->addWidget(bar);
+    return {page, column, barRow};
+}
+
 void addStageStrip(QWidget* page, QBoxLayout* column, StageStripBinding binding) {
     auto b = std::make_shared<const StageStripBinding>(std::move(binding));
     auto* chipsBox = new QWidget(page);
@@ -261,6 +277,19 @@ void openChangeStageSheet(QPointer<const QObject> owner, std::function<QList<Sta
         }
         return out;
     });
+}
+
+int cardWidthIn(const QStyleOptionViewItem& option, int fallback) {
+    const auto* list = qobject_cast<const QListView*>(option.widget);
+    return list ? list->viewport()->width() - 2 * list->spacing() : fallback;
+}
+
+void drawCardFrame(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card, qreal radius) {
+    p->setRenderHint(QPainter::Antialiasing);
+    const bool dragged = BoardCardDelegate::isDragged(option, index);
+    p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));
+    p->setBrush((!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    p->drawRoundedRect(QRectF(card), radius, radius);
 }
 
 void drawInitialsAvatar(QPainter* p, const QRect& r, const QString& name, int pixelSize) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/platform/rx.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <optional>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QPainter;
 
 namespace kemora {
@@ -81,6 +84,36 @@ struct StageBoardBinding {
 // the rest of the board stays as it is until the reload brings the new stage list.
 void bindStageBoard(BoardView* board, StageBoardBinding binding);
 
+using StageTap = std::function<void(BoardColumn* column, int stage, int row, QPoint inCard)>;
+
+// The ids of a stage's cards, `cards` naming the stage's list of them.
+template <class Stage, class Card>
+QStringList stageCardIds(const Stage& stage, QList<Card> Stage::*cards) {
+    QStringList ids;
+    for (const Card& card : stage.*cards) ids << card.id.value_or(QString());
+    return ids;
+}
+
+// The binding of a board to a controller that keeps it as the CRM's and the task area's do: its
+// `stages` (each with an `id` and its cards in the list `cards` names), `isChangingStage` and
+// `changingStageIds`, and its calls onDragStageItemHandler and onDragStageItemToStageHandler.
+template <class C, class Stage, class Card>
+StageBoardBinding controllerStageBoard(C* c, QList<Card> Stage::*cards, std::function<StageHeaderLook(int)> header,
+                                       std::function<BoardColumn*(int)> column, StageTap onTap) {
+    QPointer<C> controller(c);
+    return {.owner = c, .stages = &c->stages,
+            .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
+            .stageId = [controller](int i) { return controller->stages.at(i).id.value_or(QString()); },
+            .cardIds = [controller, cards](int i) { return stageCardIds(controller->stages.at(i), cards); },
+            .header = std::move(header), .column = std::move(column),
+            .moving = &c->isChangingStage, .movingIds = &c->changingStageIds,
+            .onReorder = [controller](int stage, int oldIndex, int gap) { fire(controller->onDragStageItemHandler(stage, oldIndex, gap)); },
+            .onMove = [controller](const QString& from, int row, const QString& to) {
+                fire(controller->onDragStageItemToStageHandler(from, row, to));
+            },
+            .onTap = std::move(onTap)};
+}
+
 // A chip of the small layout's row of stages: filled with the primary colour when it is the shown
 // stage.
 struct StageChipLook {
@@ -119,8 +152,30 @@ struct StageStripBinding {
     std::function<void(BoardColumn* column, int stage, int row, QPoint inCard)> onTap;
 };
 
+// The small layout's page: a bar of `barHeight` on top, its row to be filled by the screen; the
+// strip goes into `column` below it.
+struct StagePage {
+    QWidget* page;
+    QVBoxLayout* column;
+    QHBoxLayout* bar;
+};
+StagePage stagePage(const QString& objectName, const QString& barName, int barHeight, QWidget* parent);
+
 // Adds the chips and the board to `column` of `page`.
 void addStageStrip(QWidget* page, QBoxLayout* column, StageStripBinding binding);
+
+// The strip of a controller's `stages` (as controllerStageBoard reads them), the one shown in its
+// `selectedStageIndex`.
+template <class C, class Stage, class Card>
+StageStripBinding controllerStageStrip(C* c, QList<Card> Stage::*cards, std::function<BoardColumn*(int)> column, StageChipLook chip,
+                                       StageTap onTap) {
+    QPointer<C> controller(c);
+    return {.owner = c, .stages = &c->stages, .selected = &c->selectedStageIndex,
+            .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
+            .name = [controller](int i) { return controller->stages.at(i).name.value_or(QString()); },
+            .hasCards = [controller, cards](int i) { return !(controller->stages.at(i).*cards).isEmpty(); },
+            .column = std::move(column), .chip = std::move(chip), .onTap = std::move(onTap)};
+}
 
 // The "Change Stage" sheet: a row for each stage, a radio mark set on the card's own stage, the name
 // in `textColor`, a 3-pixel line in `lineColor`. A tap on another stage closes the sheet and calls
@@ -140,6 +195,12 @@ struct StageChoiceLook {
 // The rows are read from `stages` as the sheet is built; nothing is shown or sent once `owner` is gone.
 void openChangeStageSheet(QPointer<const QObject> owner, std::function<QList<StageChoice>()> stages, StageChoiceLook look,
                           std::function<void(const QString& stageId)> onChoose);
+
+// The width a card takes in its list (the viewport less the spacing), `fallback` outside a list.
+int cardWidthIn(const QStyleOptionViewItem& option, int fallback);
+// A card's frame, outlined in the primary colour while it is dragged; the painter is left
+// antialiased.
+void drawCardFrame(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card, qreal radius);
 
 // A round mark of a person: their initials on a colour of their name.
 void drawInitialsAvatar(QPainter* p, const QRect& r, const QString& name, int pixelSize);

@@ -97,12 +97,6 @@ StageHeaderLook headerLook(const StageModel& stage, const QString& singular) {
             .lineColor = CrmLandingController::getStringToColor(stage.color.value_or(QString()))};
 }
 
-QStringList cardIds(const StageModel& stage) {
-    QStringList ids;
-    for (const StageItemModel& lead : stage.stageItemLines) ids << lead.id.value_or(QString());
-    return ids;
-}
-
 // A stage column: its header (with "+", a new lead here, when the lead dialog exists) over the cards.
 BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable) {
     const StageModel stage = c->stages.at(index);
@@ -147,24 +141,15 @@ void tapLead(CrmLandingController* c, BoardColumn* column, int stageIndex, int r
 BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
     auto* board = new BoardView(parent);
     QPointer<CrmLandingController> controller(c);
-    bindStageBoard(board, {.owner = c, .stages = &c->stages,
-                           .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
-                           .stageId = [controller](int i) { return controller->stages.at(i).id.value_or(QString()); },
-                           .cardIds = [controller](int i) { return cardIds(controller->stages.at(i)); },
-                           .header = [controller](int i) {
-                               return headerLook(controller->stages.at(i), controller->selectedPipeline().singularName.value_or(QString()));
-                           },
-                           .column = [controller](int i) { return stageWidget(controller, i, true); },
-                           .moving = &c->isChangingStage, .movingIds = &c->changingStageIds,
-                           .onReorder = [controller](int column, int oldIndex, int gap) {
-                               fire(controller->onDragStageItemHandler(column, oldIndex, gap));
-                           },
-                           .onMove = [controller](const QString& from, int row, const QString& to) {
-                               fire(controller->onDragStageItemToStageHandler(from, row, to));
-                           },
-                           .onTap = [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
-                               tapLead(controller, column, stage, row, inCard, false);
-                           }});
+    bindStageBoard(board, controllerStageBoard(
+                              c, &StageModel::stageItemLines,
+                              [controller](int i) {
+                                  return headerLook(controller->stages.at(i), controller->selectedPipeline().singularName.value_or(QString()));
+                              },
+                              [controller](int i) { return stageWidget(controller, i, true); },
+                              [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                                  tapLead(controller, column, stage, row, inCard, false);
+                              }));
     return board;
 }
 
@@ -289,8 +274,7 @@ QRect StageItemDelegate::stageButtonRect(const QRect& card) const {
 
 QSize StageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
-    const auto* list = qobject_cast<const QListView*>(option.widget);
-    const int width = list ? list->viewport()->width() - 2 * list->spacing() : 200;
+    const int width = cardWidthIn(option, 200);
     return {std::max(120, width), m.value(QStringLiteral("contact")).isValid() ? 112 : 86};
 }
 
@@ -300,11 +284,7 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const bool dark = (!getThemeStatus());
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    const bool dragged = isDragged(option, index);
-    p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));
-    p->setBrush(dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-    p->drawRoundedRect(QRectF(card), 6, 6);
+    drawCardFrame(p, option, index, card, 6);
     const QColor ink = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u);
     // The name, the edit icon, the handle (or the stage button).
     QFont f = option.font;
@@ -551,16 +531,8 @@ void showPipelineSheet(QPointer<CrmLandingController> c) {
 
 QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
     QPointer<CrmLandingController> controller(c);
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("LeadsHomeSmall"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* bar = new QWidget(page);
-    bar->setObjectName(QStringLiteral("leadsBar"));
-    bar->setFixedHeight(65);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(kPad, 0, kPad, 0);
+    const auto [page, column, barRow] = stagePage(QStringLiteral("LeadsHomeSmall"), QStringLiteral("leadsBar"), 65, parent);
+    QWidget* bar = barRow->parentWidget();
     auto* back = new QPushButton(QStringLiteral("←"), bar);
     back->setObjectName(QStringLiteral("back"));
     back->setFlat(true);
@@ -589,19 +561,14 @@ QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
                                           bar);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     barRow->addWidget(stagesButton);
-    column->addWidget(bar);
     addStageStrip(page, column,
-                  {.owner = c, .stages = &c->stages, .selected = &c->selectedStageIndex,
-                   .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
-                   .name = [controller](int i) { return controller->stages.at(i).name.value_or(QString()); },
-                   .hasCards = [controller](int i) { return !controller->stages.at(i).stageItemLines.isEmpty(); },
-                   .column = [controller](int i) { return stageWidget(controller, i, false); },
-                   .chip = {.objectName = QStringLiteral("stageChip"), .height = 36,
-                            .idleFill = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
-                            .mediumWhenSelected = true},
-                   .onTap = [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
-                       tapLead(controller, column, stage, row, inCard, true);
-                   }});
+                  controllerStageStrip(c, &StageModel::stageItemLines, [controller](int i) { return stageWidget(controller, i, false); },
+                                       {.objectName = QStringLiteral("stageChip"), .height = 36,
+                                        .idleFill = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
+                                        .mediumWhenSelected = true},
+                                       [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                                           tapLead(controller, column, stage, row, inCard, true);
+                                       }));
     const auto showTitle = [controller, title] {
         if (controller)
             title->setText(controller->pipelines.isEmpty() ? QStringLiteral("Pipelines")

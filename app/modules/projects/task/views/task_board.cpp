@@ -54,12 +54,6 @@ StageHeaderLook headerLook(const TaskStageModel& stage) {
             .lineColor = TaskController::getStringToColor(stage.color.value_or(QString()))};
 }
 
-QStringList cardIds(const TaskStageModel& stage) {
-    QStringList ids;
-    for (const TaskModel& t : stage.taskLines) ids << t.id.value_or(QString());
-    return ids;
-}
-
 BoardColumn* stageColumn(TaskController* c, int index, bool draggable) {
     const TaskStageModel stage = c->stages.at(index);
     QPointer<TaskController> controller(c);
@@ -112,22 +106,16 @@ QRect TaskCardDelegate::stageButtonRect(const QRect& card) const {
 }
 
 QSize TaskCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    const auto* list = qobject_cast<const QListView*>(option.widget);
-    const int width = list ? list->viewport()->width() - 2 * list->spacing() : 300;
+    const int width = cardWidthIn(option, 300);
     return {std::max(160, width), m_draggable ? 130 : 150};
 }
 
 void TaskCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
     const QRect card = option.rect.adjusted(1, 1, -1, -1);
-    const bool dark = (!getThemeStatus());
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    const bool dragged = isDragged(option, index);
-    p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));
-    p->setBrush(dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-    p->drawRoundedRect(QRectF(card), 3, 3);
+    drawCardFrame(p, option, index, card, 3);
     const QColor ink = inkColor();
     QColor soft = ink;
     soft.setAlphaF(0.6);
@@ -190,37 +178,19 @@ BoardView* taskBoard(TaskController* c, QWidget* parent) {
     board->setObjectName(QStringLiteral("TaskKanbanBoardView"));
     board->setColumnShare(0.0, kColumnWidth);
     QPointer<TaskController> controller(c);
-    bindStageBoard(board, {.owner = c, .stages = &c->stages,
-                           .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
-                           .stageId = [controller](int i) { return controller->stages.at(i).id.value_or(QString()); },
-                           .cardIds = [controller](int i) { return cardIds(controller->stages.at(i)); },
-                           .header = [controller](int i) { return headerLook(controller->stages.at(i)); },
-                           .column = [controller](int i) { return stageColumn(controller, i, true); },
-                           .moving = &c->isChangingStage, .movingIds = &c->changingStageIds,
-                           .onReorder = [controller](int column, int oldIndex, int gap) {
-                               fire(controller->onDragStageItemHandler(column, oldIndex, gap));
-                           },
-                           .onMove = [controller](const QString& from, int row, const QString& to) {
-                               fire(controller->onDragStageItemToStageHandler(from, row, to));
-                           },
-                           .onTap = [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
-                               tapTask(controller, column, stage, row, inCard, false);
-                           }});
+    bindStageBoard(board, controllerStageBoard(
+                              c, &TaskStageModel::taskLines, [controller](int i) { return headerLook(controller->stages.at(i)); },
+                              [controller](int i) { return stageColumn(controller, i, true); },
+                              [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                                  tapTask(controller, column, stage, row, inCard, false);
+                              }));
     return board;
 }
 
 QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
     QPointer<TaskController> controller(c);
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("TaskHomeSmall"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* bar = new QWidget(page);
-    bar->setObjectName(QStringLiteral("taskHomeBar"));
-    bar->setFixedHeight(56);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(kPad, 0, kPad, 0);
+    const auto [page, column, barRow] = stagePage(QStringLiteral("TaskHomeSmall"), QStringLiteral("taskHomeBar"), 56, parent);
+    QWidget* bar = barRow->parentWidget();
     auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] {
                                        if (Navigator* nav = Navigator::instance()) nav->goBack();
                                    },
@@ -241,18 +211,14 @@ QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
                                           bar);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     barRow->addWidget(stagesButton);
-    column->addWidget(bar);
-    addStageStrip(page, column,
-                  {.owner = c, .stages = &c->stages, .selected = &c->selectedStageIndex,
-                   .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
-                   .name = [controller](int i) { return controller->stages.at(i).name.value_or(QString()); },
-                   .hasCards = [controller](int i) { return !controller->stages.at(i).taskLines.isEmpty(); },
-                   .column = [controller](int i) { return stageColumn(controller, i, false); },
-                   .chip = {.objectName = QStringLiteral("taskStageChip"), .height = 34},
-                   .boardName = QStringLiteral("taskStageCards"), .lineAbove = true,
-                   .onTap = [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
-                       tapTask(controller, column, stage, row, inCard, true);
-                   }});
+    StageStripBinding strip = controllerStageStrip(
+        c, &TaskStageModel::taskLines, [controller](int i) { return stageColumn(controller, i, false); },
+        {.objectName = QStringLiteral("taskStageChip"), .height = 34}, [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+            tapTask(controller, column, stage, row, inCard, true);
+        });
+    strip.boardName = QStringLiteral("taskStageCards");
+    strip.lineAbove = true;
+    addStageStrip(page, column, std::move(strip));
     // The floating "+": a new task in the first stage.
     auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
                                                       .onTap = [controller] {
