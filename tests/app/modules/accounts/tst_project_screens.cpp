@@ -13,7 +13,7 @@
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/projects/project_landing/views/project_task_view.h"
+#include "app/modules/projects/kit/views/project_task_view.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -59,8 +59,8 @@ T* shownChild(QWidget* root, const QString& name = {}) {
 }
 
 // The colour of the ring at `degrees` clockwise from twelve o'clock, halfway through its line.
-QColor ringAt(const QImage& image, const project_landing::TaskProgressRing* ring, double degrees) {
-    const double r = project_landing::TaskProgressRing::radius - project_landing::TaskProgressRing::lineWidth / 2.0;
+QColor ringAt(const QImage& image, const projects_kit::TaskProgressRing* ring, double degrees) {
+    const double r = projects_kit::TaskProgressRing::radius - projects_kit::TaskProgressRing::lineWidth / 2.0;
     const QPointF at = ring->centre() + QPointF(r * qSin(qDegreesToRadians(degrees)), -r * qCos(qDegreesToRadians(degrees)));
     return image.pixelColor(at.toPoint());
 }
@@ -654,7 +654,7 @@ private Q_SLOTS:
         QWidget window;
         window.setAutoFillBackground(true);
         auto* column = new QVBoxLayout(&window);
-        auto* view = new project_landing::ProjectTaskView(&window);
+        auto* view = new projects_kit::ProjectTaskView(&window);
         column->addWidget(view);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             window.resize(size);
@@ -662,20 +662,20 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_COMPARE(window.size(), size);
             const QList<QWidget*> cards = view->widget()->findChildren<QWidget*>(QStringLiteral("taskCard"));
-            QCOMPARE(cards.size(), project_landing::ProjectTaskView::sampleTasks);
+            QCOMPARE(cards.size(), projects_kit::ProjectTaskView::sampleTasks);
             QCOMPARE(cards.size(), 20);
             for (QWidget* card : cards) {
                 QTRY_COMPARE(card->width(), view->viewport()->width());
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskTitle"))->text(), QStringLiteral("Task Name"));
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatusCaption"))->text(), QStringLiteral("Status:  "));
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatus"))->text(), QStringLiteral("Start"));
-                const auto* ring = card->findChild<project_landing::TaskProgressRing*>();
+                const auto* ring = card->findChild<projects_kit::TaskProgressRing*>();
                 QVERIFY(ring);
                 QCOMPARE(ring->percent(), 90.0);
             }
             // The first card's ring as drawn: the primary colour from the top round to 324 degrees,
             // the last tenth not; the ground inside the ring white (light) or dark.
-            auto* ring = cards.first()->findChild<project_landing::TaskProgressRing*>();
+            auto* ring = cards.first()->findChild<projects_kit::TaskProgressRing*>();
             const QImage drawn = ring->grab().toImage();
             const QColor primary = ThemeHelper::primaryColor();
             for (const double degrees : {10.0, 90.0, 180.0, 270.0, 315.0})
