@@ -3,7 +3,7 @@
 // top bars and the settings page.
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/coming_soon/views/coming_soon_view.h"
+#include "app/modules/shell/kit/views/coming_soon_view.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
@@ -148,7 +148,7 @@ QWidget* buildPage(HrmLandingController* c, int index) {
     default: break;
     }
     // The attendance page while its module's routes have not filled it.
-    auto* soon = new coming_soon::ComingSoonView;
+    auto* soon = new shell_kit::ComingSoonView;
     soon->setObjectName(QStringLiteral("HrmAttendanceView"));
     return soon;
 }

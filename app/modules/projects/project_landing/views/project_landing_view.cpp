@@ -2,7 +2,7 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/coming_soon/views/coming_soon_view.h"
+#include "app/modules/shell/kit/views/coming_soon_view.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects/projects_view/views/projects_view_view.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
@@ -87,7 +87,7 @@ QWidget* pageFor(int index, bool small) {
     case ProjectLandingController::more: return projectMoreView(small);
     default: {
         // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
-        auto* soon = small ? coming_soon::makeComingSoonSmallScreenView() : coming_soon::makeComingSoonLargeScreenView();
+        auto* soon = small ? shell_kit::makeComingSoonSmallScreenView() : shell_kit::makeComingSoonLargeScreenView();
         soon->setObjectName(QStringLiteral("projectComingSoon"));
         // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
         if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle"))) title->setObjectName(QStringLiteral("projectComingSoonTitle"));
