@@ -98,6 +98,15 @@ class TestProjectScreens : public QObject {
         if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
         else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
     }
+    // Shows the app's window at `size` and signs in through it.
+    static void showSignedIn(MyApp& app, AuthFixture& f, QSize size) {
+        QWidget* window = app.window();
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, size);
+        signInThroughWindow(window, app.navigator(), f.state);
+    }
     static void choosePage(QWidget* window, const QString& caption) {
         QAbstractButton* tab = nullptr;
         QTRY_VERIFY([&] {
@@ -119,11 +128,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         // Sign-in loaded the demo's projects already.
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
@@ -237,11 +242,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
         Q_UNUSED(open);
@@ -353,11 +354,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(from);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, from);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, from);
         if (QTest::currentTestFailed()) return;
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
         Q_UNUSED(open);
@@ -413,11 +410,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
         QVERIFY(list);
@@ -506,11 +499,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
         QVERIFY(list);
@@ -591,11 +580,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(size);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, size);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, size);
         if (QTest::currentTestFailed()) return;
         const auto drawerOpen = [window] { return shownChild<QWidget>(window, QStringLiteral("drawer")) != nullptr; };
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
