@@ -2,7 +2,7 @@
 // row's "Edit" open the form; what it saves replaces the list's record, and the list reloads.
 #include "app/modules/statements/cost_categories/bindings/cost_categories_binding.h"
 #include "app/modules/statements/kit/controllers/cost_categories_controller.h"
-#include "app/modules/statements/cost_categories/views/cost_master_views.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -35,7 +35,7 @@ void registerRoutes(ScreenRoutes& routes) {
                    {.bind = &CostCategoriesBinding::dependencies,
                     .page = [] {
                         QPointer<CostCategoriesController> c(Registry::instance().find<CostCategoriesController>());
-                        return costListView(c, {.title = QStringLiteral("Cost Categories"),
+                        return statements_kit::costListView(c, {.title = QStringLiteral("Cost Categories"),
                                                 .newLabel = QStringLiteral("New Category"),
                                                 .onNew = [c] { fire(openForm(c, {}, true)); },
                                                 .onEdit = [c](const QString& id, bool reload) { fire(openForm(c, id, reload)); },

@@ -1,7 +1,7 @@
 #include "app/modules/projects/add_project_stage/views/add_project_stage_view.h"
 
 #include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
-#include "app/modules/statements/cost_categories/views/cost_master_views.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -13,7 +13,7 @@ namespace kemora::add_project_stage {
 
 QWidget* addProjectStageView() {
     QPointer<AddProjectStageController> c(Registry::instance().find<AddProjectStageController>());
-    QWidget* page = cost_categories::costFormView(
+    QWidget* page = statements_kit::costFormView(
         {.title = c->isEditMode() ? QStringLiteral("Edit Project Stage") : QStringLiteral("Add New Project Stage"),
          .cardTitle = QStringLiteral("Project Stage Information"),
          .cardSubtitle = QStringLiteral("Please fill in the information below, Required *"),

@@ -1,7 +1,7 @@
 #include "app/modules/statements/add_cost_category/views/add_cost_category_view.h"
 
 #include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
-#include "app/modules/statements/cost_categories/views/cost_master_views.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -12,7 +12,7 @@ namespace kemora::add_cost_category {
 
 QWidget* addCostCategoryView() {
     QPointer<AddCostCategoryController> c(Registry::instance().find<AddCostCategoryController>());
-    return cost_categories::costFormView(
+    return statements_kit::costFormView(
         {.title = c->isEdit() ? QStringLiteral("Edit Cost Category") : QStringLiteral("Add Cost Category"),
          .cardTitle = QStringLiteral("Cost Category Creation"),
          .cardSubtitle = QStringLiteral("Fill in the form to create a new cost category"),

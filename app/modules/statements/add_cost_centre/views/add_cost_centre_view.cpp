@@ -1,7 +1,7 @@
 #include "app/modules/statements/add_cost_centre/views/add_cost_centre_view.h"
 
 #include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
-#include "app/modules/statements/cost_categories/views/cost_master_views.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -13,7 +13,7 @@ namespace kemora::add_cost_centre {
 
 QWidget* addCostCentreView() {
     QPointer<AddCostCentreController> c(Registry::instance().find<AddCostCentreController>());
-    return cost_categories::costFormView(
+    return statements_kit::costFormView(
         {.title = c->isEdit() ? QStringLiteral("Edit Cost Centre") : QStringLiteral("Add Cost Centre"),
          .cardTitle = QStringLiteral("Cost Centre Creation"),
          .cardSubtitle = QStringLiteral("Fill in the form to create a new cost centre"),

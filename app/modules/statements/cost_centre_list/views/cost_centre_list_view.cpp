@@ -1,6 +1,6 @@
 #include "app/modules/statements/cost_centre_list/views/cost_centre_list_view.h"
 
-#include "app/modules/statements/cost_categories/views/cost_master_views.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
 #include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
 #include "app/platform/registry.h"
@@ -36,7 +36,7 @@ QCoro::Task<> openForm(QPointer<CostCentreListController> c, QString id, bool re
 
 QWidget* costCentreListView() {
     QPointer<CostCentreListController> c(Registry::instance().find<CostCentreListController>());
-    return cost_categories::costListView(
+    return statements_kit::costListView(
         c, {.title = QStringLiteral("Cost Centre"),
             .newLabel = QStringLiteral("New Cost Centre"),
             .onNew = [c] { fire(openForm(c, {}, true)); },

@@ -1,4 +1,4 @@
-#include "app/modules/statements/cost_categories/views/cost_master_views.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/kit/controllers/cost_master_list.h"
@@ -27,7 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::cost_categories {
+namespace kemora::statements_kit {
 
 namespace {
 
@@ -238,4 +238,4 @@ QWidget* costFormView(CostFormOptions o) {
     return frame.page;
 }
 
-}  // namespace kemora::cost_categories
+}  // namespace kemora::statements_kit

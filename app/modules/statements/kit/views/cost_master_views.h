@@ -11,7 +11,7 @@ class GridModel;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::cost_categories {
+namespace kemora::statements_kit {
 
 struct CostListOptions {
     QString title;                       // "Cost Categories", "Cost Centre"
@@ -40,4 +40,4 @@ struct CostFormOptions {
 
 QWidget* costFormView(CostFormOptions options);
 
-}  // namespace kemora::cost_categories
+}  // namespace kemora::statements_kit
