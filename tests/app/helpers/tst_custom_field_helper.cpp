@@ -2,7 +2,7 @@
 // writes into the record's observable data lines, lead sources from the CRM settings, and the
 // inputs laid out three to a row for a look at 1366 × 768 and on a small window.
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
-#include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/platform/registry.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -18,10 +18,10 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_custom_field_helper {
-using kemora::crm_landing::DataLine;
-using kemora::crm_landing::getCustomFieldWidgetForm;
-using kemora::crm_landing::getValue;
-using kemora::crm_landing::onChangeCustomFormField;
+using kemora::crm_kit::DataLine;
+using kemora::crm_kit::getCustomFieldWidgetForm;
+using kemora::crm_kit::getValue;
+using kemora::crm_kit::onChangeCustomFormField;
 using namespace kemora;
 
 namespace {

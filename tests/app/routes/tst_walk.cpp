@@ -432,6 +432,83 @@ class TestWalk : public QObject {
             if (b->isVisible() && b->text() == tab) QTest::mouseClick(b, Qt::LeftButton);
     }
 
+    // Waits for the visible `name` and clicks its middle like a user.
+    void clickShown(const QString& name) {
+        QTRY_VERIFY(visibleChild(window(), {name}));
+        QWidget* b = visibleChild(window(), {name});
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    }
+
+    // Opens the first entry of the shown list: its card's actions and then the sheet where the list
+    // shows `card`s, else the cell of `column` in the grid's first row.
+    void openFirstEntry(const QString& card, const std::function<int()>& column) {
+        QWidget* shownCard = nullptr;
+        QTableView* rows = nullptr;
+        QTRY_VERIFY([&] {
+            if ((shownCard = visibleChild(window(), {card}))) return true;
+            for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() > 0 && g->view(DataGrid::middlePane)->isVisible())
+                    rows = g->view(DataGrid::middlePane);
+            return rows != nullptr;
+        }());
+        if (shownCard) {
+            QTest::mouseClick(shownCard->findChild<QAbstractButton*>(QStringLiteral("cardActions")), Qt::LeftButton);
+            QTRY_VERIFY(visibleChild(window(), {QStringLiteral("sheetView")}));
+            QWidget* view = visibleChild(window(), {QStringLiteral("sheetView")});
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
+            return;
+        }
+        const QModelIndex cell = rows->model()->index(0, column());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+    }
+
+    // A purchase's detail and its `action` (the menu on a wide window, the actions sheet's entry on a
+    // narrow one), which leads to `form`.
+    Door purchaseActionDoor(const QString& action, const QString& form, bool narrow) {
+        return Door{QStringLiteral("purchase detail"), form, [this, action, narrow] {
+                        auto task = nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
+                        Q_UNUSED(task);
+                        QTRY_COMPARE(nav()->currentName(), QStringLiteral("/purchase-detail"));
+                        m_through = nav()->names();
+                        auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
+                        QVERIFY(detail);
+                        QTRY_VERIFY(!detail->isLoading.value() && detail->purchaseData.value().id.has_value());
+                        if (narrow) {
+                            purchase_detail::runDetailAction(detail, action);
+                            return;
+                        }
+                        QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                        auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                        QVERIFY(menu);
+                        for (QAction* a : menu->menu()->actions())
+                            if (a->text() == action) a->trigger();
+                    },
+                    form};
+    }
+
+    // The product list from the side menu, and its first product: its row in the grid, or its card on a
+    // small window.
+    void openFirstProduct() {
+        if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/inventry"));
+        auto* list = Registry::instance().findIfRegistered<InventryController>();
+        QTRY_VERIFY(list && !list->isLoading() && !list->productList.isEmpty());
+        QWidget* card = nullptr;
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* w : window()->findChildren<QWidget*>())
+                if (w->isVisible() && w->inherits("kemora::inventry::InventryCard")) card = w;
+            for (DataGrid* g : window()->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+            return card || grid;
+        }());
+        if (grid) {
+            QTableView* rows = grid->view(DataGrid::middlePane);
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 3)).center());
+        } else {
+            QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+        }
+    }
+
     // A list's own button: opens the list, waits for the button and clicks it like a user.
     Door buttonDoor(const QString& list, bool inShellPage, const QString& button, const QString& form) {
         return Door{list, form, [this, list, inShellPage, button] {
@@ -623,9 +700,7 @@ class TestWalk : public QObject {
                                   auto* area = Registry::instance().findIfRegistered<ProjectLandingController>();
                                   QVERIFY(area);
                                   area->selectedPage.set(ProjectLandingController::more);
-                                  QTRY_VERIFY(visibleChild(window(), {name}));
-                                  QWidget* b = visibleChild(window(), {name});
-                                  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                                  clickShown(name);
                               },
                               QString::fromLatin1(route)};
             }
@@ -673,33 +748,14 @@ class TestWalk : public QObject {
             };
             doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/add-bom"), [this, bomTab, narrow] {
                               bomTab();
-                              const QString button = narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton");
-                              QTRY_VERIFY(visibleChild(window(), {button}));
-                              QWidget* b = visibleChild(window(), {button});
-                              QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                              clickShown(narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton"));
                           },
                           QStringLiteral("/add-bom")};
             doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/bom-details"), [this, bomTab] {
                               bomTab();
-                              QWidget* card = nullptr;
-                              QTableView* rows = nullptr;
-                              QTRY_VERIFY([&] {
-                                  if ((card = visibleChild(window(), {QStringLiteral("bomCard")}))) return true;
-                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0 && g->view(DataGrid::middlePane)->isVisible())
-                                          rows = g->view(DataGrid::middlePane);
-                                  return rows != nullptr;
-                              }());
-                              if (card) {
-                                  QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")), Qt::LeftButton);
-                                  QTRY_VERIFY(visibleChild(window(), {QStringLiteral("sheetView")}));
-                                  QWidget* view = visibleChild(window(), {QStringLiteral("sheetView")});
-                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
-                                  return;
-                              }
-                              const int product = columnIndex(Registry::instance().find<BomController>()->grid.tableColumns, QStringLiteral("product"));
-                              const QModelIndex cell = rows->model()->index(0, product);
-                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                              openFirstEntry(QStringLiteral("bomCard"), [] {
+                                  return columnIndex(Registry::instance().find<BomController>()->grid.tableColumns, QStringLiteral("product"));
+                              });
                           },
                           QStringLiteral("/bom-details")};
             // Its "Vouchers" tab: the voucher form from "New Voucher" (the "+" on narrow windows), a
@@ -712,34 +768,14 @@ class TestWalk : public QObject {
             };
             doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/add-production-voucher"), [this, vouchersTab, narrow] {
                               vouchersTab();
-                              const QString button = narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton");
-                              QTRY_VERIFY(visibleChild(window(), {button}));
-                              QWidget* b = visibleChild(window(), {button});
-                              QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                              clickShown(narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton"));
                           },
                           QStringLiteral("/add-production-voucher")};
             doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/production-vouchers-details"), [this, vouchersTab] {
                               vouchersTab();
-                              QWidget* card = nullptr;
-                              QTableView* rows = nullptr;
-                              QTRY_VERIFY([&] {
-                                  if ((card = visibleChild(window(), {QStringLiteral("voucherCard")}))) return true;
-                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0 && g->view(DataGrid::middlePane)->isVisible())
-                                          rows = g->view(DataGrid::middlePane);
-                                  return rows != nullptr;
-                              }());
-                              if (card) {
-                                  QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")), Qt::LeftButton);
-                                  QTRY_VERIFY(visibleChild(window(), {QStringLiteral("sheetView")}));
-                                  QWidget* view = visibleChild(window(), {QStringLiteral("sheetView")});
-                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
-                                  return;
-                              }
-                              const int number =
-                                  columnIndex(Registry::instance().find<ProductionVouchersController>()->grid.tableColumns, QStringLiteral("narration"));
-                              const QModelIndex cell = rows->model()->index(0, number);
-                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                              openFirstEntry(QStringLiteral("voucherCard"), [] {
+                                  return columnIndex(Registry::instance().find<ProductionVouchersController>()->grid.tableColumns, QStringLiteral("narration"));
+                              });
                           },
                           QStringLiteral("/production-vouchers-details")};
             // Table management from the floor's settings, and the table form from its add button.
@@ -848,49 +884,14 @@ class TestWalk : public QObject {
         // A product of the list: its row in the grid (or its card on a small window) opens its detail.
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
             doors << Door{QStringLiteral("product list"), QStringLiteral("/product-detail"), [this] {
-                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
-                                  n->navigateTo(QStringLiteral("/inventry"));
-                              auto* list = Registry::instance().findIfRegistered<InventryController>();
-                              QTRY_VERIFY(list && !list->isLoading() && !list->productList.isEmpty());
-                              QWidget* card = nullptr;
-                              DataGrid* grid = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (QWidget* w : window()->findChildren<QWidget*>())
-                                      if (w->isVisible() && w->inherits("kemora::inventry::InventryCard")) card = w;
-                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
-                                  return card || grid;
-                              }());
-                              if (grid) {
-                                  QTableView* rows = grid->view(DataGrid::middlePane);
-                                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 3)).center());
-                              } else {
-                                  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
-                              }
+                              openFirstProduct();
                           }};
         // The product history from a product's detail: the right part of a line's action cell (the
         // wide layouts' line grid).
         if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
             doors << Door{QStringLiteral("product detail"), QStringLiteral("/product-report"), [this] {
-                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
-                                  n->navigateTo(QStringLiteral("/inventry"));
-                              auto* list = Registry::instance().findIfRegistered<InventryController>();
-                              QTRY_VERIFY(list && !list->isLoading() && !list->productList.isEmpty());
-                              QWidget* card = nullptr;
-                              DataGrid* grid = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (QWidget* w : window()->findChildren<QWidget*>())
-                                      if (w->isVisible() && w->inherits("kemora::inventry::InventryCard")) card = w;
-                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
-                                  return card || grid;
-                              }());
-                              if (grid) {
-                                  QTableView* rows = grid->view(DataGrid::middlePane);
-                                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 3)).center());
-                              } else {
-                                  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
-                              }
+                              openFirstProduct();
+                              if (QTest::currentTestFailed()) return;
                               QTRY_COMPARE(nav()->currentName(), QStringLiteral("/product-detail"));
                               m_through = nav()->names();  // the way back passes the detail
                               DataGrid* lines = nullptr;
@@ -1073,47 +1074,11 @@ class TestWalk : public QObject {
         // The return form from a purchase's detail, its "Purchase Return" action (the menu on a wide
         // window, the actions sheet's entry on a narrow one).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
-            doors << Door{QStringLiteral("purchase detail"), QStringLiteral("/add-purchase-return"), [this, narrow] {
-                              auto task = nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
-                              Q_UNUSED(task);
-                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/purchase-detail"));
-                              m_through = nav()->names();
-                              auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
-                              QVERIFY(detail);
-                              QTRY_VERIFY(!detail->isLoading.value() && detail->purchaseData.value().id.has_value());
-                              if (narrow) {
-                                  purchase_detail::runDetailAction(detail, QStringLiteral("Purchase Return"));
-                                  return;
-                              }
-                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
-                              auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
-                              QVERIFY(menu);
-                              for (QAction* a : menu->menu()->actions())
-                                  if (a->text() == QLatin1String("Purchase Return")) a->trigger();
-                          },
-                          QStringLiteral("/add-purchase-return")};
+            doors << purchaseActionDoor(QStringLiteral("Purchase Return"), QStringLiteral("/add-purchase-return"), narrow);
         // The label screen from a purchase's detail, its "Print Label" action (the menu on a wide
         // window, the actions sheet's entry on a narrow one): the purchase's lines.
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
-            doors << Door{QStringLiteral("purchase detail"), QStringLiteral("/print-labels"), [this, narrow] {
-                              auto task = nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
-                              Q_UNUSED(task);
-                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/purchase-detail"));
-                              m_through = nav()->names();
-                              auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
-                              QVERIFY(detail);
-                              QTRY_VERIFY(!detail->isLoading.value() && detail->purchaseData.value().id.has_value());
-                              if (narrow) {
-                                  purchase_detail::runDetailAction(detail, QStringLiteral("Print Label"));
-                                  return;
-                              }
-                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
-                              auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
-                              QVERIFY(menu);
-                              for (QAction* a : menu->menu()->actions())
-                                  if (a->text() == QLatin1String("Print Label")) a->trigger();
-                          },
-                          QStringLiteral("/print-labels")};
+            doors << purchaseActionDoor(QStringLiteral("Print Label"), QStringLiteral("/print-labels"), narrow);
         // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
         // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
         // way back leads to it first.

@@ -9,7 +9,7 @@
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
-#include "app/modules/crm/crm_landing/views/pipeline_field_editor.h"
+#include "app/modules/crm/kit/views/pipeline_field_editor.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
 #include "app/platform/registry.h"
@@ -54,7 +54,7 @@ void registerRoutes(ScreenRoutes& routes) {
     AddStageItemController::closeDialog = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    PipelineCustomizeFieldController::openDialog = &showPipelineFieldEditor;
+    PipelineCustomizeFieldController::openDialog = &crm_kit::showPipelineFieldEditor;
     PipelineCustomizeFieldController::closeDialog = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };

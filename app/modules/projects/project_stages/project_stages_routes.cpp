@@ -1,7 +1,7 @@
 // The stage list over the shell; its rows and "New" open the stage form, whose closing reloads it.
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/projects/project_stages/bindings/project_stages_binding.h"
-#include "app/modules/projects/project_stages/views/project_master_list.h"
+#include "app/modules/projects/kit/views/project_master_list.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -33,7 +33,7 @@ void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/project-stages"), {.bind = &ProjectStagesBinding::dependencies, .page = [] {
                                                            auto* c = Registry::instance().find<ProjectStagesController>();
                                                            QPointer<ProjectStagesController> self(c);
-                                                           return masterListView(
+                                                           return projects_kit::masterListView(
                                                                c->grid, c,
                                                                {.title = QStringLiteral("Project Stages"),
                                                                 .name = QStringLiteral("ProjectStagesView"),

@@ -8,6 +8,7 @@
 #include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "tests/support/session_at.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -118,11 +119,7 @@ private Q_SLOTS:
         };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        here.name = QStringLiteral("Main");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         server->on(kSearch, page({}));
     }
     void cleanup() {

@@ -13,7 +13,7 @@
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/projects/project_landing/views/project_task_view.h"
+#include "app/modules/projects/kit/views/project_task_view.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -59,8 +59,8 @@ T* shownChild(QWidget* root, const QString& name = {}) {
 }
 
 // The colour of the ring at `degrees` clockwise from twelve o'clock, halfway through its line.
-QColor ringAt(const QImage& image, const project_landing::TaskProgressRing* ring, double degrees) {
-    const double r = project_landing::TaskProgressRing::radius - project_landing::TaskProgressRing::lineWidth / 2.0;
+QColor ringAt(const QImage& image, const projects_kit::TaskProgressRing* ring, double degrees) {
+    const double r = projects_kit::TaskProgressRing::radius - projects_kit::TaskProgressRing::lineWidth / 2.0;
     const QPointF at = ring->centre() + QPointF(r * qSin(qDegreesToRadians(degrees)), -r * qCos(qDegreesToRadians(degrees)));
     return image.pixelColor(at.toPoint());
 }
@@ -98,6 +98,15 @@ class TestProjectScreens : public QObject {
         if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
         else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
     }
+    // Shows the app's window at `size` and signs in through it.
+    static void showSignedIn(MyApp& app, AuthFixture& f, QSize size) {
+        QWidget* window = app.window();
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, size);
+        signInThroughWindow(window, app.navigator(), f.state);
+    }
     static void choosePage(QWidget* window, const QString& caption) {
         QAbstractButton* tab = nullptr;
         QTRY_VERIFY([&] {
@@ -119,11 +128,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         // Sign-in loaded the demo's projects already.
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
@@ -237,11 +242,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
         Q_UNUSED(open);
@@ -353,11 +354,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(from);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, from);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, from);
         if (QTest::currentTestFailed()) return;
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
         Q_UNUSED(open);
@@ -413,11 +410,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
         QVERIFY(list);
@@ -506,11 +499,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, {1366, 768});
         if (QTest::currentTestFailed()) return;
         auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
         QVERIFY(list);
@@ -591,11 +580,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(size);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        resize(window, size);
-        signInThroughWindow(window, app.navigator(), f.state);
+        showSignedIn(app, f, size);
         if (QTest::currentTestFailed()) return;
         const auto drawerOpen = [window] { return shownChild<QWidget>(window, QStringLiteral("drawer")) != nullptr; };
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
@@ -654,7 +639,7 @@ private Q_SLOTS:
         QWidget window;
         window.setAutoFillBackground(true);
         auto* column = new QVBoxLayout(&window);
-        auto* view = new project_landing::ProjectTaskView(&window);
+        auto* view = new projects_kit::ProjectTaskView(&window);
         column->addWidget(view);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             window.resize(size);
@@ -662,20 +647,20 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_COMPARE(window.size(), size);
             const QList<QWidget*> cards = view->widget()->findChildren<QWidget*>(QStringLiteral("taskCard"));
-            QCOMPARE(cards.size(), project_landing::ProjectTaskView::sampleTasks);
+            QCOMPARE(cards.size(), projects_kit::ProjectTaskView::sampleTasks);
             QCOMPARE(cards.size(), 20);
             for (QWidget* card : cards) {
                 QTRY_COMPARE(card->width(), view->viewport()->width());
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskTitle"))->text(), QStringLiteral("Task Name"));
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatusCaption"))->text(), QStringLiteral("Status:  "));
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatus"))->text(), QStringLiteral("Start"));
-                const auto* ring = card->findChild<project_landing::TaskProgressRing*>();
+                const auto* ring = card->findChild<projects_kit::TaskProgressRing*>();
                 QVERIFY(ring);
                 QCOMPARE(ring->percent(), 90.0);
             }
             // The first card's ring as drawn: the primary colour from the top round to 324 degrees,
             // the last tenth not; the ground inside the ring white (light) or dark.
-            auto* ring = cards.first()->findChild<project_landing::TaskProgressRing*>();
+            auto* ring = cards.first()->findChild<projects_kit::TaskProgressRing*>();
             const QImage drawn = ring->grab().toImage();
             const QColor primary = ThemeHelper::primaryColor();
             for (const double degrees : {10.0, 90.0, 180.0, 270.0, 315.0})

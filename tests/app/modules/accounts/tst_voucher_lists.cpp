@@ -6,6 +6,7 @@
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "tests/support/session_at.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -106,11 +107,7 @@ private Q_SLOTS:
         };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("loc1");
-        here.name = QStringLiteral("Main");
-        session->selectedLocation.set(here);
+        session = test::sessionAtMainLocation();
         server->on(kSearch, page({}));
     }
     void cleanup() {

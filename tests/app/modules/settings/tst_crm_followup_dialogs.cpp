@@ -5,7 +5,7 @@
 #include "app/helpers/date_input_formatters.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
-#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"

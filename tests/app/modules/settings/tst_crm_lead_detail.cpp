@@ -7,7 +7,7 @@
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/crm/lead_detail/views/lead_sections.h"
-#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

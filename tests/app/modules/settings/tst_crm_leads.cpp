@@ -9,7 +9,7 @@
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
-#include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
@@ -203,8 +203,8 @@ private Q_SLOTS:
         c->createStageItemDialog(lead.has_value(), lead, p, std::nullopt);
         QWidget form;
         auto* column = new QVBoxLayout(&form);
-        for (const CustomFieldWidgetModel& f : p.generalFormLines) column->addWidget(crm_landing::getCustomFieldWidgetForm(f, &c->dataLines, &form));
-        for (const CustomFieldWidgetModel& f : p.additionalFormLines) column->addWidget(crm_landing::getCustomFieldWidgetForm(f, &c->dataLines, &form));
+        for (const CustomFieldWidgetModel& f : p.generalFormLines) column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, &form));
+        for (const CustomFieldWidgetModel& f : p.additionalFormLines) column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, &form));
         QStringList texts;
         for (auto* input : form.findChildren<CustomInputFormField*>()) texts << input->lineEdit()->text();
         QCOMPARE(texts, shown);
@@ -519,7 +519,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, hint);
         QWidget parent;
-        QWidget* w = crm_landing::getCustomWidgetEdit(CustomFieldWidgetModel::fromJson(definition), &parent);
+        QWidget* w = crm_kit::getCustomWidgetEdit(CustomFieldWidgetModel::fromJson(definition), &parent);
         if (kind == "input") {
             auto* input = qobject_cast<CustomInputFormField*>(w);
             QVERIFY(input);

@@ -32,28 +32,13 @@ namespace kemora {
 
 namespace {
 
-FilePicker* g_filePicker = nullptr;
-
 // A copy of the session's settings document (empty without a session).
 SettingsModel settingsDocOfSession() {
     const SessionState* s = SessionState::current();
     return s ? s->settingsModel.value() : SettingsModel();
 }
 
-// Until the program installs its dialog: nothing is chosen.
-class NoFilePicker : public FilePicker {
-public:
-    QCoro::Task<std::optional<QString>> pickFile(QStringList) override { co_return std::nullopt; }
-};
-
 }  // namespace
-
-FilePicker& FilePicker::instance() {
-    static NoFilePicker fallback;
-    return g_filePicker ? *g_filePicker : fallback;
-}
-
-void FilePicker::install(FilePicker* picker) { g_filePicker = picker; }
 
 QString SettingsController::savedText() { return QStringLiteral("Please restart the app before continue"); }
 QString SettingsController::failedText() { return QStringLiteral("Settings could not be saved"); }

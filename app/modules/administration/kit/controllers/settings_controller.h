@@ -8,6 +8,7 @@
 #include "app/data/models/printer_model.h"
 #include "app/data/models/settings_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/file_picker.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -31,16 +32,6 @@ struct SettingsDrawerModel {
     QString icon;
     QString permission;
     std::function<void()> onTap;
-};
-
-// Picks one file of the given extensions; the program installs the desktop dialog, tests their own.
-class FilePicker {
-public:
-    virtual ~FilePicker() = default;
-    // The chosen path, or nothing when cancelled.
-    virtual QCoro::Task<std::optional<QString>> pickFile(QStringList extensions) = 0;
-    static FilePicker& instance();
-    static void install(FilePicker* picker);  // the caller keeps ownership; nullptr: the default
 };
 
 class SettingsController : public Controller {

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/add_new_client_log_activity/controllers/add_new_client_log_activity_controller.h"
-#include "app/modules/crm/leads/views/fixed_screen_parts.h"
+#include "app/modules/crm/kit/views/fixed_screen_parts.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
@@ -30,7 +30,7 @@ QWidget* screenLayout(AddNewClientLogActivityController* c, bool compact) {
     column->setContentsMargins(compact ? 10 : 50, 16, compact ? 10 : 50, 16);
     column->setSpacing(14);
     auto* first = compact ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
-    auto* client = leads::fixedChoice(QString(), QStringLiteral("Select Client"), {QStringLiteral("sample 1"), QStringLiteral("sample 2")}, false, form);
+    auto* client = crm_kit::fixedChoice(QString(), QStringLiteral("Select Client"), {QStringLiteral("sample 1"), QStringLiteral("sample 2")}, false, form);
     first->addWidget(new FormChildWithTitle(QStringLiteral("Client"), client, {.isRequired = true}, form), 1);
     auto* date = new CustomInputDateFormField({.controller = &c->dateController, .hintText = QStringLiteral("Select date"), .required = false}, form);
     date->setObjectName(QStringLiteral("clientLogDate"));

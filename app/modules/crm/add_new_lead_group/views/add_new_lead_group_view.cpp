@@ -1,6 +1,6 @@
 #include "app/modules/crm/add_new_lead_group/views/add_new_lead_group_view.h"
 
-#include "app/modules/crm/leads/views/fixed_screen_parts.h"
+#include "app/modules/crm/kit/views/fixed_screen_parts.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -17,13 +17,13 @@ QWidget* screenLayout(bool small) {
     auto* body = new QVBoxLayout;
     body->setContentsMargins(small ? 12 : 30, 16, small ? 12 : 30, 16);
     auto* fields = small ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
-    fields->addWidget(leads::fixedField(QStringLiteral("Name"), QStringLiteral("Name"), small, s.page), 1);
-    fields->addWidget(leads::fixedField(QStringLiteral("Description"), QStringLiteral("Description"), small, s.page), 1);
+    fields->addWidget(crm_kit::fixedField(QStringLiteral("Name"), QStringLiteral("Name"), small, s.page), 1);
+    fields->addWidget(crm_kit::fixedField(QStringLiteral("Description"), QStringLiteral("Description"), small, s.page), 1);
     body->addLayout(fields);
-    if (!small) body->addWidget(leads::fixedFormButtons(false, s.page));
+    if (!small) body->addWidget(crm_kit::fixedFormButtons(false, s.page));
     body->addStretch(1);
     s.body->addLayout(body, 1);
-    if (small) s.body->addWidget(leads::fixedFormButtons(true, s.page));
+    if (small) s.body->addWidget(crm_kit::fixedFormButtons(true, s.page));
     return s.page;
 }
 

@@ -5,7 +5,7 @@
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/hrm/hrm_landing/widgets/dashboard_card_hrm.h"
+#include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -28,8 +28,8 @@ namespace kemora::crm_dashboard {
 
 namespace {
 
-using hrm_landing::DashboardCardHrm;
-using hrm_landing::DashboardCardHrmMobile;
+using hrm_kit::DashboardCardHrm;
+using hrm_kit::DashboardCardHrmMobile;
 
 struct Card {
     const char* title;

@@ -5,7 +5,7 @@
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
-#include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -106,12 +106,12 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
     stage->setObjectName(QStringLiteral("leadStage"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Stage"), stage, {}, body));
 
-    for (const CustomFieldWidgetModel& f : pipeline.generalFormLines) column->addWidget(getCustomFieldWidgetForm(f, &c->dataLines, body));
+    for (const CustomFieldWidgetModel& f : pipeline.generalFormLines) column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, body));
     auto* additional = new CustomText(QStringLiteral("Additional Information"), {.size = 15, .weight = 600}, body);
     additional->setObjectName(QStringLiteral("leadAdditionalHeading"));
     column->addWidget(additional);
     for (const CustomFieldWidgetModel& f : pipeline.additionalFormLines)
-        column->addWidget(getCustomFieldWidgetForm(f, &c->dataLines, body));
+        column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, body));
     auto* customize = new IconButtonV2({.bgColor = QColor(Qt::transparent), .titleColor = ThemeHelper::primaryColor(),
                                         .onTap = [c] {
                                             if (!c) return;

@@ -1,6 +1,7 @@
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 
-#include "app/helpers/avathar_helper.h"
+#include "app/widgets/board/stage_board.h"
+
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
@@ -70,20 +71,6 @@ QVariantMap leadCard(const StageItemModel& lead) {
     return m;
 }
 
-void drawAvatar(QPainter* p, const QRect& r, const QString& name) {
-    p->save();
-    p->setPen(Qt::NoPen);
-    p->setBrush(AvatharHelper::colors().at(qHash(name) % AvatharHelper::colors().size()));
-    p->drawEllipse(r);
-    QFont f = p->font();
-    f.setPixelSize(8);
-    f.setWeight(QFont::DemiBold);
-    p->setFont(f);
-    p->setPen(Qt::white);
-    p->drawText(r, Qt::AlignCenter, AvatharHelper::initials(name));
-    p->restore();
-}
-
 // A round button of the primary colour with a glyph, as a child widget.
 RoundedIconButton* roundButton(IconKind icon, const QString& name, std::function<void()> onTap, QWidget* parent,
                                int size = 14) {
@@ -101,79 +88,31 @@ void clearLayout(QLayout* layout) {
     }
 }
 
-// The header of a stage column: the name in its type colour, the lead count and the pipeline's word
-// for one lead, a 3-pixel line in the stage's colour; "+" (a new lead here) when the lead dialog exists.
-class StageHeader : public QWidget {
-public:
-    StageHeader(const StageModel& stage, const QString& singular, std::function<void()> onAdd, QWidget* parent)
-        : QWidget(parent), m_stage(stage), m_singular(singular) {
-        setObjectName(QStringLiteral("stageHeader"));
-        setFixedHeight(58);
-        if (onAdd) {
-            auto* add = roundButton(IconKind::add, QStringLiteral("addLead"), std::move(onAdd), this, 12);
-            add->move(0, 0);
-            m_add = add;
-        }
-    }
-    QString title() const { return m_stage.name.value_or(QString()); }
-    void setStage(const StageModel& stage) {
-        m_stage = stage;
-        update();
-    }
-    QString subtitle() const { return QStringLiteral("%1 %2").arg(m_stage.stageItemLines.size()).arg(m_singular); }
+StageHeaderLook headerLook(const StageModel& stage, const QString& singular) {
+    const bool dark = (!getThemeStatus());
+    QColor sub = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF142438u);
+    sub.setAlphaF(0.5);
+    return {.title = stage.name.value_or(QString()), .titleColor = CrmLandingController::getTypeColor(stage, dark),
+            .subtitle = QStringLiteral("%1 %2").arg(stage.stageItemLines.size()).arg(singular), .subtitleColor = sub,
+            .lineColor = CrmLandingController::getStringToColor(stage.color.value_or(QString()))};
+}
 
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        if (m_add) m_add->move(width() - 40 - m_add->width(), 10);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = (!getThemeStatus());
-        p.fillRect(rect(), dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-        QFont f = font();
-        f.setPixelSize(15);
-        f.setWeight(QFont::Medium);
-        p.setFont(f);
-        p.setPen(CrmLandingController::getTypeColor(m_stage, dark));
-        const QRect text(kPad, 8, width() - 2 * kPad - 70, 20);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(title(), Qt::ElideRight, text.width()));
-        f.setPixelSize(12);
-        f.setWeight(QFont::Normal);
-        p.setFont(f);
-        QColor sub = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF142438u);
-        sub.setAlphaF(0.5);
-        p.setPen(sub);
-        p.drawText(QRect(kPad, 30, width() - 2 * kPad, 18), Qt::AlignLeft | Qt::AlignVCenter, subtitle());
-        p.drawPixmap(width() - 30, 12, iconPixmap(IconKind::more, QColor(Qt::gray), 16, devicePixelRatioF()));
-        p.fillRect(QRect(0, height() - 3, width(), 3), CrmLandingController::getStringToColor(m_stage.color.value_or(QString())));
-    }
-
-private:
-    StageModel m_stage;
-    QString m_singular;
-    QWidget* m_add = nullptr;
-};
-
-BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable, QWidget* parent) {
+// A stage column: its header (with "+", a new lead here, when the lead dialog exists) over the cards.
+BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable) {
     const StageModel stage = c->stages.at(index);
     QPointer<CrmLandingController> controller(c);
-    std::function<void()> onAdd;
+    StageHeaderAdd add{.objectName = QStringLiteral("addLead")};
     if (CrmLandingController::openLeadDialog)
-        onAdd = [controller, stage] {
+        add.onTap = [controller, stage] {
             if (controller) controller->openLead(std::nullopt, stage);
         };
-    auto* header = new StageHeader(stage, c->selectedPipeline().singularName.value_or(QString()), onAdd, nullptr);
-    auto* model = new BoardItemModel;
+    auto* header = new StageHeader(QStringLiteral("stageHeader"), headerLook(stage, c->selectedPipeline().singularName.value_or(QString())),
+                                   std::move(add));
     QList<BoardCard> cards;
     cards.reserve(stage.stageItemLines.size());
     for (const StageItemModel& lead : stage.stageItemLines) cards << BoardCard{lead.id.value_or(QString()), leadCard(lead)};
-    model->setCards(std::move(cards));
-    auto* column = new BoardColumn(header, model, new StageItemDelegate(draggable, bool(CrmLandingController::openLeadDialog)), parent);
-    column->setProperty("stageId", stage.id.value_or(QString()));
-    column->setStyleSheet(QStringLiteral("#boardColumn { border: 1px solid %1; border-radius: 8px; }")
-                              .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
-    return column;
+    return stageColumn(header, stage.id.value_or(QString()), std::move(cards),
+                       new StageItemDelegate(draggable, bool(CrmLandingController::openLeadDialog)), draggable);
 }
 
 // Opens a lead: the edit icon opens its dialog, elsewhere its detail page.
@@ -202,53 +141,15 @@ void tapLead(CrmLandingController* c, BoardColumn* column, int stageIndex, int r
 BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
     auto* board = new BoardView(parent);
     QPointer<CrmLandingController> controller(c);
-    QPointer<BoardView> view(board);
-    const auto markBusy = [controller, view] {
-        if (controller) markColumnsBusy(view, controller->isChangingStage.value(), controller->changingStageIds.value());
-    };
-    // A change of one stage (a lead moved out of it, or within it) updates that column's cards in
-    // place: a move through the model's moveRows, a removal through removeRows; anything else
-    // rebuilds the board.
-    auto inPlace = std::make_shared<bool>(false);
-    QObject::connect(c->stages.notifier(), &RxNotifier::replaced, board, [controller, view, inPlace](qsizetype i) {
-        if (!controller || !view || i >= view->columns().size() || i >= controller->stages.size()) return;
-        BoardColumn* column = view->columns().at(i);
-        if (!column) return;
-        const StageModel& stage = controller->stages.at(i);
-        QStringList now;
-        for (const StageItemModel& lead : stage.stageItemLines) now << lead.id.value_or(QString());
-        if (!column->model()->followIds(now)) return;
-        for (QWidget* w : column->findChildren<QWidget*>(QStringLiteral("stageHeader")))
-            if (auto* header = dynamic_cast<StageHeader*>(w)) header->setStage(stage);
-        *inPlace = true;
-    });
-    const auto fill = [controller, view, markBusy, inPlace] {
-        if (!controller || !view) return;
-        if (*inPlace) {  // handled by the column itself
-            *inPlace = false;
-            markBusy();
-            return;
-        }
-        view->clearColumns();
-        for (int i = 0; i < controller->stages.size(); ++i) view->addColumn(stageWidget(controller, i, true, nullptr));
-        markBusy();
-    };
-    fill();
-    c->stages.subscribe(board, fill);
-    c->isChangingStage.subscribe(board, markBusy);
-    c->changingStageIds.subscribe(board, markBusy);
-    QObject::connect(board, &BoardView::cardReordered, board, [controller](int column, int oldIndex, int gap) {
-        if (controller) fire(controller->onDragStageItemHandler(column, oldIndex, gap));
-    });
-    QObject::connect(board, &BoardView::cardDropped, board, [controller](int from, int row, int to) {
-        if (!controller || from >= controller->stages.size() || to >= controller->stages.size()) return;
-        fire(controller->onDragStageItemToStageHandler(controller->stages.at(from).id.value_or(QString()), row,
-                                                       controller->stages.at(to).id.value_or(QString())));
-    });
-    QObject::connect(board, &BoardView::cardTapped, board, [controller, view](int column, int row, QPoint inCard) {
-        if (controller && view && column < view->columns().size())
-            tapLead(controller, view->columns().at(column), column, row, inCard, false);
-    });
+    bindStageBoard(board, controllerStageBoard(
+                              c, &StageModel::stageItemLines,
+                              [controller](int i) {
+                                  return headerLook(controller->stages.at(i), controller->selectedPipeline().singularName.value_or(QString()));
+                              },
+                              [controller](int i) { return stageWidget(controller, i, true); },
+                              [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                                  tapLead(controller, column, stage, row, inCard, false);
+                              }));
     return board;
 }
 
@@ -373,8 +274,7 @@ QRect StageItemDelegate::stageButtonRect(const QRect& card) const {
 
 QSize StageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
-    const auto* list = qobject_cast<const QListView*>(option.widget);
-    const int width = list ? list->viewport()->width() - 2 * list->spacing() : 200;
+    const int width = cardWidthIn(option, 200);
     return {std::max(120, width), m.value(QStringLiteral("contact")).isValid() ? 112 : 86};
 }
 
@@ -384,11 +284,7 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const bool dark = (!getThemeStatus());
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    const bool dragged = isDragged(option, index);
-    p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));
-    p->setBrush(dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-    p->drawRoundedRect(QRectF(card), 6, 6);
+    drawCardFrame(p, option, index, card, 6);
     const QColor ink = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u);
     // The name, the edit icon, the handle (or the stage button).
     QFont f = option.font;
@@ -413,7 +309,7 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     // The contact, when the lead has one.
     const QVariant contact = m.value(QStringLiteral("contact"));
     if (contact.isValid()) {
-        drawAvatar(p, QRect(card.left() + kPad, y + 2, 20, 20), contact.toString());
+        drawInitialsAvatar(p, QRect(card.left() + kPad, y + 2, 20, 20), contact.toString(), 8);
         f.setPixelSize(12);
         f.setWeight(QFont::Normal);
         p->setFont(f);
@@ -442,7 +338,7 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setFont(f);
     p->setPen(ink);
     const QRect staff(card.right() - kPad - 20, y + 2, 20, 20);
-    drawAvatar(p, staff, m.value(QStringLiteral("staff")).toString());
+    drawInitialsAvatar(p, staff, m.value(QStringLiteral("staff")).toString(), 8);
     p->drawText(QRect(card.left() + 100, y, staff.left() - card.left() - 106, 24), Qt::AlignRight | Qt::AlignVCenter,
                 getDateTimeDuration(created.isValid() ? created : now, now));
     p->restore();
@@ -597,37 +493,6 @@ QWidget* leadsHomeLarge(CrmLandingController* c, QWidget* parent) {
 
 namespace {
 
-// A chip of the stage row: filled with the primary colour when it is the shown stage.
-class StageChip : public QAbstractButton {
-public:
-    StageChip(const QString& text, bool selected, QWidget* parent) : QAbstractButton(parent), m_selected(selected) {
-        setText(text);
-        setObjectName(QStringLiteral("stageChip"));
-        setProperty("selected", selected);
-        setCursor(Qt::PointingHandCursor);
-    }
-    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 32, 36}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = (!getThemeStatus());
-        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
-        p.setBrush(m_selected ? ThemeHelper::primaryColor() : (dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white)));
-        p.drawRoundedRect(r, 18, 18);
-        QFont f = font();
-        f.setWeight(m_selected ? QFont::Medium : QFont::Normal);
-        p.setFont(f);
-        p.setPen(m_selected || dark ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u));
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-private:
-    bool m_selected;
-};
-
 void showPipelineSheet(QPointer<CrmLandingController> c) {
     if (!c) return;
     customBottomSheetMobile([c]() {
@@ -666,16 +531,8 @@ void showPipelineSheet(QPointer<CrmLandingController> c) {
 
 QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
     QPointer<CrmLandingController> controller(c);
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("LeadsHomeSmall"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* bar = new QWidget(page);
-    bar->setObjectName(QStringLiteral("leadsBar"));
-    bar->setFixedHeight(65);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(kPad, 0, kPad, 0);
+    const auto [page, column, barRow] = stagePage(QStringLiteral("LeadsHomeSmall"), QStringLiteral("leadsBar"), 65, parent);
+    QWidget* bar = barRow->parentWidget();
     auto* back = new QPushButton(QStringLiteral("←"), bar);
     back->setObjectName(QStringLiteral("back"));
     back->setFlat(true);
@@ -704,118 +561,44 @@ QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
                                           bar);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     barRow->addWidget(stagesButton);
-    column->addWidget(bar);
-    auto* chipsScroll = new QScrollArea(page);
-    chipsScroll->setFrameShape(QFrame::NoFrame);
-    chipsScroll->setFixedHeight(50);
-    chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipsScroll->setWidgetResizable(true);
-    auto* chips = new QWidget(chipsScroll);
-    auto* chipRow = new QHBoxLayout(chips);
-    chipRow->setContentsMargins(kPad, 6, kPad, 6);
-    chipRow->setSpacing(10);
-    chipsScroll->setWidget(chips);
-    column->addWidget(chipsScroll);
-    auto* board = new BoardView(page);
-    board->setColumnShare(1.0, 200);
-    column->addWidget(board, 1);
-    const auto fill = [controller, title, chips, chipRow, chipsScroll, board] {
-        if (!controller) return;
-        title->setText(controller->pipelines.isEmpty() ? QStringLiteral("Pipelines") : controller->selectedPipeline().name.value_or(QString()));
-        clearLayout(chipRow);
-        const int shown = controller->selectedStageIndex.value();
-        for (int i = 0; i < controller->stages.size(); ++i) {
-            auto* chip = new StageChip(controller->stages.at(i).name.value_or(QString()), i == shown, chips);
-            QObject::connect(chip, &QAbstractButton::clicked, chip, [controller, i] {
-                if (controller) controller->selectedStageIndex.set(i);
-            });
-            chipRow->addWidget(chip);
-        }
-        chipRow->addStretch(1);
-        chipsScroll->setVisible(!controller->stages.isEmpty());
-        board->clearColumns();
-        if (shown >= 0 && shown < controller->stages.size() && !controller->stages.at(shown).stageItemLines.isEmpty()) {
-            BoardColumn* col = stageWidget(controller, shown, false, nullptr);
-            col->setStyleSheet(QString());
-            board->addColumn(col);
-        }
+    addStageStrip(page, column,
+                  controllerStageStrip(c, &StageModel::stageItemLines, [controller](int i) { return stageWidget(controller, i, false); },
+                                       {.objectName = QStringLiteral("stageChip"), .height = 36,
+                                        .idleFill = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
+                                        .mediumWhenSelected = true},
+                                       [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                                           tapLead(controller, column, stage, row, inCard, true);
+                                       }));
+    const auto showTitle = [controller, title] {
+        if (controller)
+            title->setText(controller->pipelines.isEmpty() ? QStringLiteral("Pipelines")
+                                                           : controller->selectedPipeline().name.value_or(QString()));
     };
-    fill();
-    c->stages.subscribe(page, fill);
-    c->pipelines.subscribe(page, fill);
-    c->selectedStageIndex.subscribe(page, fill);
-    QObject::connect(board, &BoardView::cardTapped, board, [controller, board](int, int row, QPoint inCard) {
-        if (controller && !board->columns().isEmpty())
-            tapLead(controller, board->columns().first(), controller->selectedStageIndex.value(), row, inCard, true);
-    });
+    showTitle();
+    c->stages.subscribe(page, showTitle);
+    c->pipelines.subscribe(page, showTitle);
     return page;
 }
-
-namespace {
-
-// A row of the "Change Stage" sheet: a radio mark (set on the lead's stage), the stage's name in its
-// type colour, a 3-pixel line in the stage's colour.
-class StageChoiceRow : public QAbstractButton {
-public:
-    StageChoiceRow(const StageModel& stage, bool current, QWidget* parent = nullptr)
-        : QAbstractButton(parent), m_stage(stage), m_current(current) {
-        setText(stage.name.value_or(QString()));
-        setObjectName(current ? QStringLiteral("currentStage") : QStringLiteral("stageChoice"));
-        setCursor(Qt::PointingHandCursor);
-        setMinimumHeight(46);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override { return {300, 46}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF radio(6, height() / 2.0 - 9, 18, 18);
-        p.setPen(QPen(m_current ? ThemeHelper::primaryColor() : QColor(Qt::gray), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(radio);
-        if (m_current) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(ThemeHelper::primaryColor());
-            p.drawEllipse(radio.adjusted(4.5, 4.5, -4.5, -4.5));
-        }
-        QFont f = font();
-        f.setWeight(QFont::Medium);
-        p.setFont(f);
-        p.setPen(CrmLandingController::getTypeColor(m_stage, !getThemeStatus()));
-        p.drawText(QRect(34, 0, width() - 40, height() - 3), Qt::AlignLeft | Qt::AlignVCenter, text());
-        p.fillRect(QRect(0, height() - 3, width(), 3), CrmLandingController::getStringToColor(m_stage.color.value_or(QString())));
-    }
-
-private:
-    StageModel m_stage;
-    bool m_current;
-};
-
-}  // namespace
 
 void openChangeStageSheet(CrmLandingController* c, int stageIndex, int row) {
     if (!c || stageIndex < 0 || stageIndex >= c->stages.size()) return;
     const StageModel from = c->stages.at(stageIndex);
     if (row < 0 || row >= from.stageItemLines.size()) return;
     QPointer<CrmLandingController> controller(c);
-    customBottomSheetMobile([controller, from, row]() {
-        QList<QWidget*> out;
-        out << new CustomText(QStringLiteral("Change Stage"), {.size = 16, .weight = 600});
-        if (!controller) return out;
-        for (const StageModel& stage : controller->stages.value()) {
-            const bool current = stage.id == from.id;
-            auto* entry = new StageChoiceRow(stage, current);
-            QObject::connect(entry, &QAbstractButton::clicked, entry, [controller, from, row, stage, current] {
-                if (current || !controller) return;  // its own stage: nothing to send
-                if (Navigator* nav = Navigator::instance()) nav->back();
-                fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, stage.id.value_or(QString()), true));
-            });
-            out << entry;
-        }
-        return out;
-    });
+    kemora::openChangeStageSheet(
+        c,
+        [controller, from] {
+            QList<StageChoice> out;
+            const bool dark = (!getThemeStatus());
+            for (const StageModel& stage : controller->stages.value())
+                out << StageChoice{stage.id.value_or(QString()), stage.name.value_or(QString()), CrmLandingController::getTypeColor(stage, dark),
+                                   CrmLandingController::getStringToColor(stage.color.value_or(QString())), stage.id == from.id};
+            return out;
+        },
+        {.objectName = QStringLiteral("stageChoice"), .currentObjectName = QStringLiteral("currentStage"), .greyIdleRadio = true},
+        [controller, from, row](const QString& to) {
+            fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, to, true));
+        });
 }
 
 }  // namespace kemora::crm_landing

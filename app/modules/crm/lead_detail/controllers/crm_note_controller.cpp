@@ -1,8 +1,8 @@
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 
+#include "app/platform/file_picker.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/media_file_services.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/day_groups.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
-#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/platform/session_access.h"
 #include "app/platform/ui/navigator.h"

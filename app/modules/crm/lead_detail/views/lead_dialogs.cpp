@@ -2,7 +2,7 @@
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/views/lead_detail_view.h"
-#include "app/modules/crm/meeting/widgets/create_meeting_dialog.h"
+#include "app/modules/crm/kit/widgets/create_meeting_dialog.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
@@ -83,10 +83,10 @@ QWidget* noteForm(QPointer<CrmNoteController> c) {
     description->setObjectName(QStringLiteral("noteDescriptionField"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description, {.isRequired = true}, body));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Attachments"),
-                                             meeting::uploadBox(&c->selectedFilePath, [c] { if (c) fire(c->pickImage()); },
+                                             crm_kit::uploadBox(&c->selectedFilePath, [c] { if (c) fire(c->pickImage()); },
                                                                 [c] { if (c) fire(c->uploadImage()); }, body),
                                              {}, body));
-    column->addWidget(meeting::attachmentCards(&c->attachments, [c](int i) { if (c) c->removeAttachment(i); }, body));
+    column->addWidget(crm_kit::attachmentCards(&c->attachments, [c](int i) { if (c) c->removeAttachment(i); }, body));
     column->addWidget(dividerLine());
     auto* privacy = new QHBoxLayout;
     privacy->addWidget(new CustomText(QStringLiteral("Private"), {.size = 14}, body), 1);

@@ -1,7 +1,7 @@
 #include "app/modules/crm/lead_groups/views/lead_groups_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/leads/views/fixed_screen_parts.h"
+#include "app/modules/crm/kit/views/fixed_screen_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -30,7 +30,7 @@ QWidget* screenLayout(bool small) {
     }
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 10, 20, 10);
-    body->addWidget(leads::headerOnlyTable({QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Description")}, {1, 2, 2, 2}, s.page));
+    body->addWidget(crm_kit::headerOnlyTable({QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Description")}, {1, 2, 2, 2}, s.page));
     body->addStretch(1);
     if (small) {
         auto* fab = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .iconSize = 22,

@@ -1,7 +1,7 @@
 #include "app/modules/crm/leads/views/leads_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/leads/views/fixed_screen_parts.h"
+#include "app/modules/crm/kit/views/fixed_screen_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -55,9 +55,9 @@ void filterSheet() {
                                          .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 5});
         row->addWidget(reset, 1);
         row->addWidget(filter, 2);
-        return QList<QWidget*>{handle, fixedField(QString(), QStringLiteral("Search.."), false),
-                               fixedChoice(QString(), QStringLiteral("Select Status"), leadFilterStatuses(), false),
-                               fixedChoice(QString(), QStringLiteral("Select Priority"), leadFilterPriorities(), false), buttons};
+        return QList<QWidget*>{handle, crm_kit::fixedField(QString(), QStringLiteral("Search.."), false),
+                               crm_kit::fixedChoice(QString(), QStringLiteral("Select Status"), crm_kit::leadFilterStatuses(), false),
+                               crm_kit::fixedChoice(QString(), QStringLiteral("Select Priority"), crm_kit::leadFilterPriorities(), false), buttons};
     });
 }
 
@@ -72,9 +72,9 @@ QWidget* largeLayout() {
     auto* filters = new QFrame(s.page);
     filters->setObjectName(QStringLiteral("leadsFilterBox"));
     auto* row = new QHBoxLayout(filters);
-    row->addWidget(fixedField(QString(), QStringLiteral("Search.."), false, filters), 2);
-    row->addWidget(fixedChoice(QString(), QStringLiteral("Status"), leadFilterStatuses(), false, filters), 1);
-    row->addWidget(fixedChoice(QString(), QStringLiteral("Priyority"), leadFilterPriorities(), false, filters), 1);
+    row->addWidget(crm_kit::fixedField(QString(), QStringLiteral("Search.."), false, filters), 2);
+    row->addWidget(crm_kit::fixedChoice(QString(), QStringLiteral("Status"), crm_kit::leadFilterStatuses(), false, filters), 1);
+    row->addWidget(crm_kit::fixedChoice(QString(), QStringLiteral("Priyority"), crm_kit::leadFilterPriorities(), false, filters), 1);
     row->addWidget(new IconButtonV2({.bgColor = QColor::fromRgba(0xFFF6761Au), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
                                      .title = QStringLiteral("Reset"), .icon = IconKind::refresh, .gap = 5},
                                     filters));
@@ -84,7 +84,7 @@ QWidget* largeLayout() {
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 10, 20, 10);
     body->addWidget(filters);
-    body->addWidget(headerOnlyTable({QStringLiteral("Client Name"), QStringLiteral("Email"), QStringLiteral("Phone Number"), QStringLiteral("Address"),
+    body->addWidget(crm_kit::headerOnlyTable({QStringLiteral("Client Name"), QStringLiteral("Email"), QStringLiteral("Phone Number"), QStringLiteral("Address"),
                                      QStringLiteral("Status"), QStringLiteral("Priority")},
                                     {2, 2, 2, 2, 2, 2, 1}, s.page));
     body->addStretch(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

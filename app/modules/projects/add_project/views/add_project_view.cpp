@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
-#include "app/modules/projects/add_project_stage_group/widgets/stage_table.h"
+#include "app/modules/projects/kit/widgets/stage_table.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
@@ -40,8 +40,8 @@ namespace kemora::add_project {
 
 namespace {
 
-using add_project_stage_group::percentageText;
-using add_project_stage_group::StageTableSpec;
+using projects_kit::percentageText;
+using projects_kit::StageTableSpec;
 
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
@@ -215,7 +215,7 @@ QWidget* entryRow(AddProjectController* controller, const QList<int>& stretch) {
     t->setContentsMargins(0, 0, 0, 0);
     t->addWidget(tick);
     t->addStretch(1);
-    QWidget* row = add_project_stage_group::stageTableRow({new CustomText(QStringLiteral("#"), {.size = 13}), picker, percent, taskCell, tickCell}, stretch);
+    QWidget* row = projects_kit::stageTableRow({new CustomText(QStringLiteral("#"), {.size = 13}), picker, percent, taskCell, tickCell}, stretch);
     row->setObjectName(QStringLiteral("stageEntryRow"));
     return row;
 }
@@ -255,7 +255,7 @@ QWidget* stagesTable(AddProjectController* controller) {
             spec.rows << QStringList{QString::number(i + 1), s.stage ? s.stage->name.value_or(QString()) : QString(), percentageText(s.percentage),
                                      titles.join(QStringLiteral(", "))};
         }
-        *shown = add_project_stage_group::stageTable(spec);
+        *shown = projects_kit::stageTable(spec);
         column->addWidget(*shown);
     };
     controller->project.subscribe(holder, fill);

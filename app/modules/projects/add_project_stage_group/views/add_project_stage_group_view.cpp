@@ -1,7 +1,7 @@
 #include "app/modules/projects/add_project_stage_group/views/add_project_stage_group_view.h"
 
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
-#include "app/modules/projects/add_project_stage_group/widgets/stage_table.h"
+#include "app/modules/projects/kit/widgets/stage_table.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -26,6 +26,11 @@
 namespace kemora::add_project_stage_group {
 
 namespace {
+
+using projects_kit::percentageText;
+using projects_kit::StageTableSpec;
+using projects_kit::stageTable;
+using projects_kit::stageTableRow;
 
 const QColor kTickGreen = QColor::fromRgba(0xFF3BCF88);
 

@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/project_detail/views/project_detail_tabs.h"
-#include "app/modules/projects/project_landing/views/project_task_view.h"
+#include "app/modules/projects/kit/views/project_task_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -235,7 +235,7 @@ QWidget* tabContent(ProjectDetailController* c, int tab) {
     switch (tab) {
     case 0: return summaryView(c, true);
     case 1: return projectTransactionView(c);
-    case 2: return new project_landing::ProjectTaskView;
+    case 2: return new projects_kit::ProjectTaskView;
     case 4: return projectNotesView(c);
     default: return new QWidget;  // Activity
     }
@@ -356,7 +356,7 @@ QWidget* sampleTasks() {
         texts->addWidget(new CustomText(QStringLiteral("Task Name"), {.size = 13, .weight = 600}));
         texts->addWidget(new CustomText(QStringLiteral("Status : Start"), {.size = 12}));
         h->addLayout(texts, 1);
-        h->addWidget(new project_landing::TaskProgressRing(90));
+        h->addWidget(new projects_kit::TaskProgressRing(90));
         v->addWidget(mobileCard(inner));
     }
     return page;

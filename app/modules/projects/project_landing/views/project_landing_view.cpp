@@ -7,6 +7,7 @@
 #include "app/modules/projects/projects_view/views/projects_view_view.h"
 #include "app/modules/administration/settings/widgets/settings_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -34,6 +35,8 @@ namespace kemora::project_landing {
 
 namespace {
 
+using projects_kit::areaShellHost;
+
 const QStringList kPages{QStringLiteral("Dashboard"), QStringLiteral("Projects"), QStringLiteral("Reports"), QStringLiteral("More")};
 
 ProjectLandingController* landing() {
@@ -60,32 +63,6 @@ QPushButton* backButton(QWidget* parent) {
         if (Navigator* nav = Navigator::instance()) nav->goBack();
     });
     return back;
-}
-
-// The shell as the area reaches it: the area stands over the shell, so the shell's drawer and pages
-// are shown after going back to it.
-class AreaShellHost : public ShellHost {
-public:
-    void openDrawer() override {
-        if (backToShell()) ShellHost::app()->openDrawer();
-    }
-    void navigateTo(const QString& name) override {
-        if (backToShell()) ShellHost::app()->navigateTo(name);
-    }
-
-private:
-    static bool backToShell() {
-        Navigator* nav = Navigator::instance();
-        if (!nav || !ShellHost::app()) return false;
-        while (nav->depth() > 1 && nav->back()) {
-        }
-        return true;
-    }
-};
-
-ShellHost* areaShellHost() {
-    static AreaShellHost host;
-    return &host;
 }
 
 // The business logo of the bar: on medium windows a tap opens the shell's drawer (the side menu);

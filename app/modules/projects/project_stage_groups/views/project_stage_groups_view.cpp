@@ -2,7 +2,7 @@
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
-#include "app/modules/projects/project_stages/views/project_master_list.h"
+#include "app/modules/projects/kit/views/project_master_list.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -35,7 +35,7 @@ void openForm(ProjectStageGroupsController* c, const ProjectStageGroupModel* gro
 QWidget* projectStageGroupsView() {
     auto* c = Registry::instance().find<ProjectStageGroupsController>();
     QPointer<ProjectStageGroupsController> self(c);
-    return project_stages::masterListView(c->grid, c,
+    return projects_kit::masterListView(c->grid, c,
                                           {.title = QStringLiteral("Stage Groups"),
                                            .name = QStringLiteral("ProjectStageGroupsView"),
                                            .onRefresh =

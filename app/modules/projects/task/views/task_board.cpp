@@ -1,6 +1,7 @@
 #include "app/modules/projects/task/views/task_board.h"
 
-#include "app/helpers/avathar_helper.h"
+#include "app/widgets/board/stage_board.h"
+
 #include "app/helpers/theme_helper.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/platform/ui/navigator.h"
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -46,92 +46,26 @@ QVariantMap taskCard(const TaskModel& t) {
     return m;
 }
 
-void drawAvatar(QPainter* p, const QRect& r, const QString& name) {
-    p->save();
-    p->setPen(Qt::NoPen);
-    p->setBrush(AvatharHelper::colors().at(qHash(name) % AvatharHelper::colors().size()));
-    p->drawEllipse(r);
-    QFont f = p->font();
-    f.setPixelSize(10);
-    f.setWeight(QFont::DemiBold);
-    p->setFont(f);
-    p->setPen(Qt::white);
-    p->drawText(r, Qt::AlignCenter, AvatharHelper::initials(name));
-    p->restore();
+StageHeaderLook headerLook(const TaskStageModel& stage) {
+    QColor sub = inkColor();
+    sub.setAlphaF(0.55);
+    return {.title = stage.name.value_or(QString()), .titleColor = inkColor(),
+            .subtitle = QStringLiteral("%1 Tasks").arg(stage.taskLines.size()), .subtitleColor = sub,
+            .lineColor = TaskController::getStringToColor(stage.color.value_or(QString()))};
 }
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
-}
-
-// The header of a stage column: the name, "+" (a new task here) and a dots mark; the task count; a
-// 3-pixel line in the stage's colour.
-class StageHeader : public QWidget {
-public:
-    StageHeader(const TaskStageModel& stage, std::function<void()> onAdd, QWidget* parent) : QWidget(parent), m_stage(stage) {
-        setObjectName(QStringLiteral("taskStageHeader"));
-        setFixedHeight(58);
-        m_add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 5,
-                                                      .onTap = std::move(onAdd), .tooltip = QStringLiteral("Add Task")},
-                                      this);
-        m_add->setObjectName(QStringLiteral("addTaskToStage"));
-    }
-    void setStage(const TaskStageModel& stage) {
-        m_stage = stage;
-        update();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { m_add->move(width() - 40 - m_add->sizeHint().width(), 10); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = (!getThemeStatus());
-        p.fillRect(rect(), dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-        QFont f = font();
-        f.setPixelSize(15);
-        f.setWeight(QFont::Medium);
-        p.setFont(f);
-        p.setPen(inkColor());
-        const QRect text(kPad, 8, width() - 2 * kPad - 70, 20);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(m_stage.name.value_or(QString()), Qt::ElideRight, text.width()));
-        f.setPixelSize(12);
-        f.setWeight(QFont::Normal);
-        p.setFont(f);
-        QColor sub = inkColor();
-        sub.setAlphaF(0.55);
-        p.setPen(sub);
-        p.drawText(QRect(kPad, 30, width() - 2 * kPad, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%1 Tasks").arg(m_stage.taskLines.size()));
-        p.drawPixmap(width() - 30, 12, iconPixmap(IconKind::more, QColor(Qt::gray), 16, devicePixelRatioF()));
-        p.fillRect(QRect(0, height() - 3, width(), 3), TaskController::getStringToColor(m_stage.color.value_or(QString())));
-    }
-
-private:
-    TaskStageModel m_stage;
-    RoundedIconButton* m_add;
-};
 
 BoardColumn* stageColumn(TaskController* c, int index, bool draggable) {
     const TaskStageModel stage = c->stages.at(index);
     QPointer<TaskController> controller(c);
-    auto* header = new StageHeader(stage, [controller, stage] {
-        if (controller) controller->openEditor(false, std::nullopt, stage);
-    }, nullptr);
-    auto* model = new BoardItemModel;
+    auto* header = new StageHeader(QStringLiteral("taskStageHeader"), headerLook(stage),
+                                   {.onTap = [controller, stage] {
+                                        if (controller) controller->openEditor(false, std::nullopt, stage);
+                                    },
+                                    .objectName = QStringLiteral("addTaskToStage"), .tooltip = QStringLiteral("Add Task")});
     QList<BoardCard> cards;
     cards.reserve(stage.taskLines.size());
     for (const TaskModel& t : stage.taskLines) cards << BoardCard{t.id.value_or(QString()), taskCard(t)};
-    model->setCards(std::move(cards));
-    auto* column = new BoardColumn(header, model, new TaskCardDelegate(draggable), nullptr);
-    column->setProperty("stageId", stage.id.value_or(QString()));
-    column->setStyleSheet(QStringLiteral("#boardColumn { border: 1px solid %1; border-radius: 8px; }")
-                              .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
-    return column;
+    return kemora::stageColumn(header, stage.id.value_or(QString()), std::move(cards), new TaskCardDelegate(draggable), draggable);
 }
 
 // A tap on a card: its edit icon opens the editor in the card's stage, its stage button (small
@@ -153,67 +87,6 @@ void tapTask(TaskController* c, BoardColumn* column, int stageIndex, int row, QP
     c->openTask(stageIndex, row);
 }
 
-// A pill of the small layout's stage strip.
-class StageChip : public QAbstractButton {
-public:
-    StageChip(const QString& text, bool selected, QWidget* parent) : QAbstractButton(parent), m_selected(selected) {
-        setText(text);
-        setObjectName(QStringLiteral("taskStageChip"));
-        setCursor(Qt::PointingHandCursor);
-        setProperty("selected", selected);
-    }
-    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 32, 34}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
-        p.setBrush(m_selected ? ThemeHelper::primaryColor() : palette().window().color());
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        p.setPen(m_selected ? QColor(Qt::white) : inkColor());
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-private:
-    bool m_selected;
-};
-
-// A row of the "Change Stage" sheet: a radio mark (on for the task's stage), the name, a 3-pixel
-// line in the stage's colour.
-class StageChoiceRow : public QAbstractButton {
-public:
-    StageChoiceRow(const TaskStageModel& stage, bool current) : m_stage(stage), m_current(current) {
-        setObjectName(QStringLiteral("changeStageChoice"));
-        setText(stage.name.value_or(QString()));
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(46);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeHelper::primaryColor(), 2));
-        p.setBrush(Qt::NoBrush);
-        const QRect mark(kPad, height() / 2 - 9, 18, 18);
-        p.drawEllipse(mark);
-        if (m_current) {
-            p.setBrush(ThemeHelper::primaryColor());
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(mark.adjusted(4, 4, -4, -4));
-        }
-        p.setPen(inkColor());
-        p.drawText(QRect(mark.right() + 12, 0, width() - mark.right() - 20, height() - 3), Qt::AlignLeft | Qt::AlignVCenter, text());
-        p.fillRect(QRect(0, height() - 3, width(), 3), TaskController::getStringToColor(m_stage.color.value_or(QString())));
-    }
-
-private:
-    TaskStageModel m_stage;
-    bool m_current;
-};
-
 }  // namespace
 
 TaskCardDelegate::TaskCardDelegate(bool draggable, QObject* parent) : BoardCardDelegate(parent), m_draggable(draggable) {}
@@ -233,22 +106,16 @@ QRect TaskCardDelegate::stageButtonRect(const QRect& card) const {
 }
 
 QSize TaskCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    const auto* list = qobject_cast<const QListView*>(option.widget);
-    const int width = list ? list->viewport()->width() - 2 * list->spacing() : 300;
+    const int width = cardWidthIn(option, 300);
     return {std::max(160, width), m_draggable ? 130 : 150};
 }
 
 void TaskCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
     const QRect card = option.rect.adjusted(1, 1, -1, -1);
-    const bool dark = (!getThemeStatus());
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    const bool dragged = isDragged(option, index);
-    p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));
-    p->setBrush(dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-    p->drawRoundedRect(QRectF(card), 3, 3);
+    drawCardFrame(p, option, index, card, 3);
     const QColor ink = inkColor();
     QColor soft = ink;
     soft.setAlphaF(0.6);
@@ -290,7 +157,7 @@ void TaskCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     y += 20;
     const QString owner = m.value(QStringLiteral("owner")).toString();
     if (!owner.isEmpty()) {
-        drawAvatar(p, QRect(card.left() + kPad, y, 26, 26), owner);
+        drawInitialsAvatar(p, QRect(card.left() + kPad, y, 26, 26), owner, 10);
         f.setPixelSize(12);
         p->setFont(f);
         p->setPen(ink);
@@ -300,7 +167,7 @@ void TaskCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     int x = card.left() + kPad + colW;
     for (const QString& name : m.value(QStringLiteral("staff")).toStringList()) {
         if (x + 26 > card.right() - 4) break;
-        drawAvatar(p, QRect(x, y, 26, 26), name);
+        drawInitialsAvatar(p, QRect(x, y, 26, 26), name, 10);
         x += 22;
     }
     p->restore();
@@ -311,66 +178,19 @@ BoardView* taskBoard(TaskController* c, QWidget* parent) {
     board->setObjectName(QStringLiteral("TaskKanbanBoardView"));
     board->setColumnShare(0.0, kColumnWidth);
     QPointer<TaskController> controller(c);
-    QPointer<BoardView> view(board);
-    const auto markBusy = [controller, view] {
-        if (controller) markColumnsBusy(view, controller->isChangingStage.value(), controller->changingStageIds.value());
-    };
-    // A card taken out of one stage or moved within it changes that column in place: the rest of
-    // the board stays as it is until the reload brings the new stage list.
-    auto inPlace = std::make_shared<bool>(false);
-    QObject::connect(c->stages.notifier(), &RxNotifier::replaced, board, [controller, view, inPlace](qsizetype i) {
-        if (!controller || !view || i >= view->columns().size() || i >= controller->stages.size()) return;
-        BoardColumn* column = view->columns().at(i);
-        if (!column) return;
-        const TaskStageModel& stage = controller->stages.at(i);
-        QStringList now;
-        for (const TaskModel& t : stage.taskLines) now << t.id.value_or(QString());
-        if (!column->model()->followIds(now)) return;
-        for (QWidget* w : column->findChildren<QWidget*>(QStringLiteral("taskStageHeader")))
-            if (auto* header = dynamic_cast<StageHeader*>(w)) header->setStage(stage);
-        *inPlace = true;
-    });
-    const auto fill = [controller, view, markBusy, inPlace] {
-        if (!controller || !view) return;
-        if (*inPlace) {
-            *inPlace = false;
-            markBusy();
-            return;
-        }
-        view->clearColumns();
-        for (int i = 0; i < controller->stages.size(); ++i) view->addColumn(stageColumn(controller, i, true));
-        markBusy();
-    };
-    fill();
-    c->stages.subscribe(board, fill);
-    c->isChangingStage.subscribe(board, markBusy);
-    c->changingStageIds.subscribe(board, markBusy);
-    QObject::connect(board, &BoardView::cardReordered, board, [controller](int column, int oldIndex, int gap) {
-        if (controller) fire(controller->onDragStageItemHandler(column, oldIndex, gap));
-    });
-    QObject::connect(board, &BoardView::cardDropped, board, [controller](int from, int row, int to) {
-        if (!controller || from >= controller->stages.size() || to >= controller->stages.size()) return;
-        fire(controller->onDragStageItemToStageHandler(controller->stages.at(from).id.value_or(QString()), row,
-                                                       controller->stages.at(to).id.value_or(QString())));
-    });
-    QObject::connect(board, &BoardView::cardTapped, board, [controller, view](int column, int row, QPoint inCard) {
-        if (controller && view && column < view->columns().size()) tapTask(controller, view->columns().at(column), column, row, inCard, false);
-    });
+    bindStageBoard(board, controllerStageBoard(
+                              c, &TaskStageModel::taskLines, [controller](int i) { return headerLook(controller->stages.at(i)); },
+                              [controller](int i) { return stageColumn(controller, i, true); },
+                              [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                                  tapTask(controller, column, stage, row, inCard, false);
+                              }));
     return board;
 }
 
 QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
     QPointer<TaskController> controller(c);
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("TaskHomeSmall"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* bar = new QWidget(page);
-    bar->setObjectName(QStringLiteral("taskHomeBar"));
-    bar->setFixedHeight(56);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(kPad, 0, kPad, 0);
+    const auto [page, column, barRow] = stagePage(QStringLiteral("TaskHomeSmall"), QStringLiteral("taskHomeBar"), 56, parent);
+    QWidget* bar = barRow->parentWidget();
     auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] {
                                        if (Navigator* nav = Navigator::instance()) nav->goBack();
                                    },
@@ -391,31 +211,14 @@ QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
                                           bar);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     barRow->addWidget(stagesButton);
-    column->addWidget(bar);
-    auto* chipsBox = new QWidget(page);
-    auto* chipsColumn = new QVBoxLayout(chipsBox);
-    chipsColumn->setContentsMargins(0, 0, 0, 0);
-    chipsColumn->setSpacing(0);
-    auto* line = new QFrame(chipsBox);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:%1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
-    chipsColumn->addWidget(line);
-    auto* chipsScroll = new QScrollArea(chipsBox);
-    chipsScroll->setFrameShape(QFrame::NoFrame);
-    chipsScroll->setFixedHeight(50);
-    chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipsScroll->setWidgetResizable(true);
-    auto* chips = new QWidget(chipsScroll);
-    auto* chipRow = new QHBoxLayout(chips);
-    chipRow->setContentsMargins(kPad, 6, kPad, 6);
-    chipRow->setSpacing(10);
-    chipsScroll->setWidget(chips);
-    chipsColumn->addWidget(chipsScroll);
-    column->addWidget(chipsBox);
-    auto* board = new BoardView(page);
-    board->setObjectName(QStringLiteral("taskStageCards"));
-    board->setColumnShare(1.0, 200);
-    column->addWidget(board, 1);
+    StageStripBinding strip = controllerStageStrip(
+        c, &TaskStageModel::taskLines, [controller](int i) { return stageColumn(controller, i, false); },
+        {.objectName = QStringLiteral("taskStageChip"), .height = 34}, [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+            tapTask(controller, column, stage, row, inCard, true);
+        });
+    strip.boardName = QStringLiteral("taskStageCards");
+    strip.lineAbove = true;
+    addStageStrip(page, column, std::move(strip));
     // The floating "+": a new task in the first stage.
     auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
                                                       .onTap = [controller] {
@@ -440,33 +243,6 @@ QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
         QWidget* m_button;
     };
     new Corner(page, add);
-    const auto fill = [controller, chips, chipRow, chipsBox, board] {
-        if (!controller) return;
-        clearLayout(chipRow);
-        const int shown = controller->selectedStageIndex.value();
-        for (int i = 0; i < controller->stages.size(); ++i) {
-            auto* chip = new StageChip(controller->stages.at(i).name.value_or(QString()), i == shown, chips);
-            QObject::connect(chip, &QAbstractButton::clicked, chip, [controller, i] {
-                if (controller) controller->selectedStageIndex.set(i);
-            });
-            chipRow->addWidget(chip);
-        }
-        chipRow->addStretch(1);
-        chipsBox->setVisible(!controller->stages.isEmpty());
-        board->clearColumns();
-        if (shown >= 0 && shown < controller->stages.size() && !controller->stages.at(shown).taskLines.isEmpty()) {
-            BoardColumn* col = stageColumn(controller, shown, false);
-            col->setStyleSheet(QString());
-            board->addColumn(col);
-        }
-    };
-    fill();
-    c->stages.subscribe(page, fill);
-    c->selectedStageIndex.subscribe(page, fill);
-    QObject::connect(board, &BoardView::cardTapped, board, [controller, board](int, int row, QPoint inCard) {
-        if (controller && !board->columns().isEmpty())
-            tapTask(controller, board->columns().first(), controller->selectedStageIndex.value(), row, inCard, true);
-    });
     return page;
 }
 
@@ -475,24 +251,19 @@ void openChangeStageSheet(TaskController* c, int stageIndex, int row) {
     const TaskStageModel from = c->stages.at(stageIndex);
     if (row < 0 || row >= from.taskLines.size()) return;
     QPointer<TaskController> controller(c);
-    customBottomSheetMobile([controller, from, row]() {
-        QList<QWidget*> out;
-        out << new CustomText(QStringLiteral("Change Stage"), {.size = 16, .weight = 600});
-        if (!controller) return out;
-        const TaskModel task = from.taskLines.at(row);
-        const QString own = task.parentStage ? task.parentStage->id.value_or(QString()) : from.id.value_or(QString());
-        for (const TaskStageModel& stage : controller->stages.value()) {
-            const bool current = stage.id.value_or(QString()) == own;
-            auto* entry = new StageChoiceRow(stage, current);
-            QObject::connect(entry, &QAbstractButton::clicked, entry, [controller, from, row, stage, current] {
-                if (current || !controller) return;
-                if (Navigator* nav = Navigator::instance()) nav->back();
-                fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, stage.id.value_or(QString())));
-            });
-            out << entry;
-        }
-        return out;
-    });
+    const TaskModel task = from.taskLines.at(row);
+    const QString own = task.parentStage ? task.parentStage->id.value_or(QString()) : from.id.value_or(QString());
+    kemora::openChangeStageSheet(
+        c,
+        [controller, own] {
+            QList<StageChoice> out;
+            for (const TaskStageModel& stage : controller->stages.value())
+                out << StageChoice{stage.id.value_or(QString()), stage.name.value_or(QString()), inkColor(), TaskController::getStringToColor(stage.color.value_or(QString())),
+                                   stage.id.value_or(QString()) == own};
+            return out;
+        },
+        {.objectName = QStringLiteral("changeStageChoice")},
+        [controller, from, row](const QString& to) { fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, to)); });
 }
 
 }  // namespace kemora::task

@@ -10,6 +10,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/board/stage_editor.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
@@ -40,57 +41,6 @@ namespace {
 
 const QColor kRed = QColor::fromRgba(0xFFEB6363u);
 
-void clearRows(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        if (item->layout()) clearRows(item->layout());
-        delete item;
-    }
-}
-
-QWidget* scrollingBody(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    return scroll;
-}
-
-void openSideForm(const QString& title, const QString& name, std::function<QWidget*()> body, Action onSave, Action onCancel,
-                  const Rx<bool>* busy) {
-    openFilterSideDialogue(
-        [title, name, body = std::move(body), onSave = std::move(onSave), onCancel = std::move(onCancel), busy] {
-            auto* frame = new SideDialogueWrapper(title, body(), onSave, {.onCancel = onCancel});
-            frame->setObjectName(name);
-            if (busy)
-                if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, *busy);
-            return static_cast<QWidget*>(frame);
-        },
-        false);
-}
-
-// A filled circle of a colour text; a click opens the colour wheel.
-class ColorDot : public QAbstractButton {
-public:
-    ColorDot(const QString& color, QWidget* parent) : QAbstractButton(parent), m_color(color) {
-        setObjectName(QStringLiteral("stageColor"));
-        setFixedSize(26, 26);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
-        p.setBrush(TaskController::getStringToColor(m_color));
-        p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
-    }
-
-private:
-    QString m_color;
-};
-
 // ---- the stage panel ------------------------------------------------------------------------------
 
 IconKind typeMark(const QString& type, QColor* color) {
@@ -113,199 +63,52 @@ IconKind typeMark(const QString& type, QColor* color) {
     return IconKind::none;
 }
 
-// A stage row's drag handle: released, the stage moves to the gap under the pointer (counted before
-// it is taken out).
-class StageDragHandle : public QLabel {
-public:
-    StageDragHandle(QPointer<TaskController> c, int index, QWidget* row) : QLabel(row), m_c(c), m_index(index), m_row(row) {
-        setObjectName(QStringLiteral("stageHandle"));
-        setFixedSize(22, 22);
-        setAlignment(Qt::AlignCenter);
-        setCursor(Qt::OpenHandCursor);
-        setPixmap(iconPixmap(IconKind::menu, QColor(Qt::gray), 18, row->devicePixelRatioF()));
-        setToolTip(QStringLiteral("Drag to reorder"));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) m_pressed = true;
-    }
-    void mouseMoveEvent(QMouseEvent*) override {
-        if (m_pressed)
-            m_row->setStyleSheet(QStringLiteral("#stageRow { border: 2px solid %1; border-radius: 6px; }").arg(ThemeHelper::primaryColor().name()));
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (!m_pressed) return;
-        m_pressed = false;
-        m_row->setStyleSheet(QString());
-        QWidget* list = m_row->parentWidget();
-        if (!m_c || !list) return;
-        const int y = list->mapFromGlobal(event->globalPosition().toPoint()).y();
-        int gap = 0;
-        for (QWidget* r : list->findChildren<QWidget*>(QStringLiteral("stageRow"), Qt::FindDirectChildrenOnly))
-            if (r->isVisible() && r->geometry().center().y() < y) ++gap;
-        const QPointer<TaskController> c = m_c;
-        const int from = m_index;
-        QMetaObject::invokeMethod(list, [c, from, gap] {
-            if (c) c->moveWorkingStage(from, gap);
-        }, Qt::QueuedConnection);
-    }
-
-private:
-    QPointer<TaskController> m_c;
-    int m_index;
-    QWidget* m_row;
-    bool m_pressed = false;
-};
-
 QWidget* stageRow(QPointer<TaskController> c, int index, QWidget* parent) {
     const TaskStageModel stage = c->workingStages.at(index);
-    auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("stageRow"));
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    auto* line = new QHBoxLayout;
     QColor markColor;
     const IconKind mark = typeMark(stage.type.value_or(QString()), &markColor);
-    if (mark != IconKind::none) {
-        auto* markLabel = new QLabel(row);
-        markLabel->setFixedSize(20, 20);
-        markLabel->setPixmap(iconPixmap(mark, markColor, 18, row->devicePixelRatioF()));
-        line->addWidget(markLabel);
-    }
-    auto* name = new QLineEdit(stage.name.value_or(QString()), row);
-    name->setObjectName(QStringLiteral("stageName"));
-    QObject::connect(name, &QLineEdit::textEdited, name, [c, index](const QString& text) {
-        if (c) c->setWorkingName(index, text);
-    });
-    line->addWidget(name, 1);
     const QString color = stage.color.value_or(QString()).isEmpty() ? QString::fromLatin1(TaskController::kDefaultStageColor) : *stage.color;
-    auto* dot = new ColorDot(color, row);
-    QObject::connect(dot, &QAbstractButton::clicked, dot, [c, index, color] {
-        auto pick = [](QPointer<TaskController> c, int index, QString current) -> QCoro::Task<> {
-            const QString chosen = co_await showColorPicker(current);
-            if (c) c->setWorkingColor(index, chosen);
-        };
-        fire(pick(c, index, color));
-    });
-    line->addWidget(dot);
-    auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = ThemeHelper::primaryColor(),
-                                                            .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
-                                                            .iconSize = 16, .padding = 4, .onTap = [c, index] {
-                                                                if (!c) return;
-                                                                if (!c->deleteAsks(index)) {
-                                                                    c->removeWorkingStage(index);
-                                                                    return;
-                                                                }
-                                                                fire(ConfirmationHelper::confirmationPopup(
-                                                                    QStringLiteral("Are sure want to delete stage ?"),
-                                                                    [c, index] {
-                                                                        if (Navigator* nav = Navigator::instance()) nav->back(true);
-                                                                        if (c) c->removeWorkingStage(index);
-                                                                    },
-                                                                    [] {
-                                                                        if (Navigator* nav = Navigator::instance()) nav->back(false);
-                                                                    }));
-                                                            },
-                                                            .tooltip = QStringLiteral("Delete")},
-                                         row);
-    remove->setObjectName(QStringLiteral("deleteStage"));
-    line->addWidget(remove);
-    line->addWidget(new StageDragHandle(c, index, row));
-    column->addLayout(line);
-    // Shown by a save that found the field empty.
-    auto* error = new CustomText(QStringLiteral("This field can't be empty"), {.size = 11, .color = kRed}, row);
-    error->setObjectName(QStringLiteral("stageNameError"));
-    error->hide();
-    column->addWidget(error);
-    return row;
+    // The name's message is shown by a save that found the field empty.
+    return stageEditorRow({.name = stage.name.value_or(QString()), .color = color, .mark = mark, .markColor = markColor,
+                           .removeIconColor = ThemeHelper::primaryColor(), .removeCircleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                           .onRename = [c, index](const QString& text) {
+                               if (c) c->setWorkingName(index, text);
+                           },
+                           .onColor = [c, index](const QString& chosen) {
+                               if (c) c->setWorkingColor(index, chosen);
+                           },
+                           .removeAsks = [c, index] { return c && c->deleteAsks(index); },
+                           .onRemove = [c, index] {
+                               if (c) c->removeWorkingStage(index);
+                           },
+                           .onMove = [c, index](int gap) {
+                               if (c) c->moveWorkingStage(index, gap);
+                           }},
+                          parent);
 }
 
 QWidget* stagePanelBody(QPointer<TaskController> c) {
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("manageStagesBody"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(8);
-    auto* list = new QWidget(body);
-    auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
-    column->addWidget(list);
-    column->addWidget(dividerLine());
-    auto* addHead = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = ThemeHelper::primaryColor(),
-                                      .title = QStringLiteral("Add Stage"), .size = 14, .titleWeight = 600, .icon = IconKind::add, .gap = 6},
-                                     body);
-    addHead->setObjectName(QStringLiteral("addStageSection"));
-    column->addWidget(addHead, 0, Qt::AlignLeft);
-    auto* add = new QWidget(body);
-    add->setObjectName(QStringLiteral("addStageForm"));
-    add->hide();
-    QObject::connect(addHead, &QAbstractButton::clicked, add, [add] { add->setVisible(!add->isVisible()); });
-    auto* addColumn = new QVBoxLayout(add);
-    addColumn->setContentsMargins(0, 0, 0, 0);
-    auto* stageName = new CustomInputFormField({.controller = &c->stageNameController, .hintText = QStringLiteral("Enter Stage Name"),
-                                                .required = false, .textAlign = Qt::AlignLeft},
-                                               add);
-    stageName->setObjectName(QStringLiteral("newStageName"));
-    addColumn->addWidget(new FormChildWithTitle(QStringLiteral("Stage Name *"), stageName, {}, add));
-    auto* typeRow = new QHBoxLayout;
-    auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(c->stageTypes), [c](const QString& value, FocusNode*) {
-        if (c) c->newStageType.set(value);
-    }, {}, add);
-    type->setObjectName(QStringLiteral("newStageType"));
-    if (!c->newStageType.value().isEmpty()) type->setValue(c->newStageType.value());
-    typeRow->addWidget(new FormChildWithTitle(QStringLiteral("Type *"), type, {}, add), 1);
-    auto* colorBox = new QVBoxLayout;
-    colorBox->addWidget(new CustomText(QStringLiteral("Color"), {.size = 13}, add));
-    auto* dotBox = new QHBoxLayout;
-    colorBox->addLayout(dotBox);
-    typeRow->addLayout(colorBox);
-    addColumn->addLayout(typeRow);
-    auto* error = new CustomText(QString(), {.size = 11, .color = kRed}, add);
-    error->setObjectName(QStringLiteral("addStageError"));
-    addColumn->addWidget(error);
-    auto* addButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                        .onTap = [c, type] {
-                                            if (c && c->createStageHandler()) type->setValue(QString());
-                                        },
-                                        .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6},
-                                       add);
-    addButton->setObjectName(QStringLiteral("addStage"));
-    addColumn->addWidget(addButton, 0, Qt::AlignRight);
-    column->addWidget(add);
-    column->addStretch(1);
+    const StageManagerBody manager = stageManagerBody({.owner = c.data(), .name = &c->stageNameController, .kinds = c->stageTypes,
+                                                      .kind = &c->newStageType, .color = &c->newStageColor,
+                                                      .onColor = [c](const QString& chosen) {
+                                                          if (c && !chosen.isEmpty()) c->newStageColor.set(chosen);
+                                                      },
+                                                      .error = &c->addStageError, .onAdd = [c] { return c && c->createStageHandler(); },
+                                                      .colorBesideKind = true});
+    QWidget* body = manager.body;
+    QWidget* list = manager.list;
+    QVBoxLayout* rows = manager.rows;
     const auto fillRows = [c, rows, list] {
-        clearRows(rows);
+        retireLayoutContents(rows);
         if (!c) return;
         for (int i = 0; i < c->workingStages.size(); ++i) rows->addWidget(stageRow(c, i, list));
     };
-    const auto colorDot = [c, dotBox, add] {
-        clearRows(dotBox);
-        if (!c) return;
-        auto* dot = new ColorDot(c->newStageColor.value(), add);
-        dot->setObjectName(QStringLiteral("newStageColor"));
-        QObject::connect(dot, &QAbstractButton::clicked, dot, [c] {
-            auto pick = [](QPointer<TaskController> c) -> QCoro::Task<> {
-                const QString chosen = co_await showColorPicker(c->newStageColor.value());
-                if (c && !chosen.isEmpty()) c->newStageColor.set(chosen);
-            };
-            if (c) fire(pick(c));
-        });
-        dotBox->addWidget(dot);
-    };
     fillRows();
-    colorDot();
     // Rows are rebuilt when stages come or go or move; a renamed row keeps its field.
     QObject::connect(c->workingStages.notifier(), &RxNotifier::reset, body, fillRows);
     QObject::connect(c->workingStages.notifier(), &RxNotifier::inserted, body, fillRows);
     QObject::connect(c->workingStages.notifier(), &RxNotifier::removed, body, fillRows);
     QObject::connect(c->workingStages.notifier(), &RxNotifier::moved, body, fillRows);
-    c->newStageColor.subscribe(body, colorDot);
-    c->addStageError.subscribe(error, [c, error] {
-        if (c) error->setText(c->addStageError.value());
-    });
     return scrollingBody(body);
 }
 
@@ -477,14 +280,14 @@ QWidget* editorBody(QPointer<AddTaskItemController> c, bool small) {
     const auto refresh = [c, body, staffChips, tagChips, checks, checkBox, deadline, shownChecks, errors] {
         if (!c) return;
         const TaskModel now = c->task.value();
-        clearRows(staffChips);
+        retireLayoutContents(staffChips);
         QList<QWidget*> staffList;
         for (int i = 0; i < now.assignedStaffs.size(); ++i)
             staffList << chipOf(now.assignedStaffs.at(i).name.value_or(QString()), [c, i] {
                 if (c) c->removeAssignedStaffHandler(i);
             }, QStringLiteral("staffChip"), body);
         fillChips(staffChips, staffList);
-        clearRows(tagChips);
+        retireLayoutContents(tagChips);
         QList<QWidget*> tagList;
         for (int i = 0; i < now.tags.size(); ++i)
             tagList << chipOf(now.tags.at(i), [c, i] {
@@ -495,7 +298,7 @@ QWidget* editorBody(QPointer<AddTaskItemController> c, bool small) {
         // The check lines are rebuilt when items come or go; a typed title keeps its field.
         if (*shownChecks != now.checkLists.size() || c->showErrors.value()) {
             *shownChecks = int(now.checkLists.size());
-            clearRows(checks);
+            retireLayoutContents(checks);
             for (int i = 0; i < now.checkLists.size(); ++i) {
                 const task_model::CheckList item = now.checkLists.at(i);
                 auto* line = new QHBoxLayout;
@@ -533,7 +336,7 @@ void closeTopDialog() {
 void showStagePanel(TaskController* controller) {
     QPointer<TaskController> c(controller);
     auto shown = std::make_shared<QPointer<QWidget>>();
-    openSideForm(QStringLiteral("Manage Stages"), QStringLiteral("taskStagePanel"),
+    openStageSideForm(QStringLiteral("Manage Stages"), QStringLiteral("taskStagePanel"),
                  [c, shown] {
                      QWidget* body = c ? stagePanelBody(c) : new QWidget;
                      *shown = body;
@@ -563,7 +366,7 @@ void showTaskEditor(AddTaskItemController* controller) {
     QPointer<AddTaskItemController> c(controller);
     Navigator* nav = Navigator::instance();
     const bool small = nav && nav->host() && nav->host()->width() < 768;
-    openSideForm(c->isEdit.value() ? QStringLiteral("Edit Task") : QStringLiteral("Add Task"), QStringLiteral("taskEditor"),
+    openStageSideForm(c->isEdit.value() ? QStringLiteral("Edit Task") : QStringLiteral("Add Task"), QStringLiteral("taskEditor"),
                  [c, small] { return c ? editorBody(c, small) : new QWidget; },
                  [c] {
                      if (c) fire(c->saveTaskHandler());

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/views/coming_soon_view.h"
+#include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_board.h"
 #include "app/platform/registry.h"
@@ -31,38 +32,14 @@ namespace kemora::task {
 
 namespace {
 
+using projects_kit::areaShellHost;
+
 const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"), QStringLiteral("Group"), QStringLiteral("Settings")};
 
 TaskController* controller() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<TaskController>()) r.lazyPut<TaskController>();
     return r.find<TaskController>();
-}
-
-// The shell as the area reaches it: the area stands over the shell, so the shell's drawer and pages
-// are shown after going back to it.
-class AreaShellHost : public ShellHost {
-public:
-    void openDrawer() override {
-        if (backToShell()) ShellHost::app()->openDrawer();
-    }
-    void navigateTo(const QString& name) override {
-        if (backToShell()) ShellHost::app()->navigateTo(name);
-    }
-
-private:
-    static bool backToShell() {
-        Navigator* nav = Navigator::instance();
-        if (!nav || !ShellHost::app()) return false;
-        while (nav->depth() > 1 && nav->back()) {
-        }
-        return true;
-    }
-};
-
-ShellHost* areaShellHost() {
-    static AreaShellHost host;
-    return &host;
 }
 
 QWidget* backButton(QWidget* parent) {

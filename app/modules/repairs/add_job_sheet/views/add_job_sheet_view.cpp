@@ -3,7 +3,7 @@
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
@@ -127,7 +127,7 @@ void addRows(QVBoxLayout* column, const QList<QWidget*>& widgets, int perRow, in
 
 QWidget* dynamicField(Ctl* c, const JobSheetDynamicField& f, bool small) {
     QPointer<Ctl> guard(c);
-    if (f.custom) return crm_landing::getCustomFieldWidgetForm(*f.custom, &c->dataLines);
+    if (f.custom) return crm_kit::getCustomFieldWidgetForm(*f.custom, &c->dataLines);
     const QString caption = c->featureCaption(f.feature);
     if (f.feature == QLatin1String("technician") || f.feature == QLatin1String("advisor")) {
         const bool servicer = f.feature == QLatin1String("technician");
@@ -505,7 +505,7 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
         s1c->addWidget(complaintRow);
     }
     QList<QWidget*> general;
-    for (const CustomFieldWidgetModel& f : c->generalFormWidgets.value()) general << crm_landing::getCustomFieldWidgetForm(f, &c->dataLines);
+    for (const CustomFieldWidgetModel& f : c->generalFormWidgets.value()) general << crm_kit::getCustomFieldWidgetForm(f, &c->dataLines);
     addRows(s1c, general, small ? 1 : 3, small ? 10 : 20);
     const QString repair = r->getRepairLabel();
     column->addWidget(new ContainerWrapper(s1, {.title = repair + QStringLiteral(" Information"),

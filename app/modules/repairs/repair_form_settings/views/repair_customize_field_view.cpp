@@ -1,8 +1,8 @@
 #include "app/modules/repairs/repair_form_settings/views/repair_customize_field_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_landing/views/pipeline_field_editor.h"
-#include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
+#include "app/modules/crm/kit/views/pipeline_field_editor.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -205,7 +205,7 @@ QWidget* designerLineRow(QPointer<Designer> c, DesignerDrags* drags, DesignerLin
     h->setSpacing(8);
     QLabel* handle = designerGrip(row);
     h->addWidget(handle);
-    QWidget* preview = crm_landing::getCustomWidgetEdit(field, row);
+    QWidget* preview = crm_kit::getCustomWidgetEdit(field, row);
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     h->addWidget(preview, 1);
     auto* remove = new QToolButton(row);
@@ -301,7 +301,7 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
     pc->setContentsMargins(10, 10, 10, 10);
     pc->setSpacing(8);
     auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white), .onTap = [c] { crm_landing::openCreateField(c, false); },
+                                     .iconColor = QColor(Qt::white), .onTap = [c] { crm_kit::openCreateField(c, false); },
                                      .title = QStringLiteral("Custom Field"), .icon = IconKind::add, .gap = 6});
     create->setObjectName(QStringLiteral("createCustomField"));
     pc->addWidget(create, 0, Qt::AlignLeft);

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace kemora::leads {
+namespace kemora::crm_kit {
 
 // The header row: the titles, then a last column of three dots; widths in the ratios given.
 QWidget* headerOnlyTable(const QStringList& titles, const QList<int>& ratios, QWidget* parent = nullptr);
@@ -22,4 +22,4 @@ QWidget* fixedFormButtons(bool small, QWidget* parent = nullptr);
 inline QStringList leadFilterStatuses() { return {QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed")}; }
 inline QStringList leadFilterPriorities() { return {QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"), QStringLiteral("High")}; }
 
-}  // namespace kemora::leads
+}  // namespace kemora::crm_kit

@@ -1,4 +1,4 @@
-#include "app/modules/projects/project_stages/views/project_master_list.h"
+#include "app/modules/projects/kit/views/project_master_list.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/grid/list_grid_state.h"
@@ -18,7 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::project_stages {
+namespace kemora::projects_kit {
 
 namespace {
 
@@ -98,4 +98,4 @@ QWidget* masterListView(ListGridState& grid, QObject* owner, MasterListOptions o
     return frame.page;
 }
 
-}  // namespace kemora::project_stages
+}  // namespace kemora::projects_kit

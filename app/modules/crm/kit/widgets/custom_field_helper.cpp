@@ -1,11 +1,11 @@
-#include "app/modules/crm/crm_landing/widgets/custom_field_helper.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 
-namespace kemora::crm_landing {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -106,4 +106,4 @@ QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* paren
     return empty;
 }
 
-}  // namespace kemora::crm_landing
+}  // namespace kemora::crm_kit

@@ -7,7 +7,7 @@
 
 #include <QFrame>
 
-namespace kemora::hrm_landing {
+namespace kemora::hrm_kit {
 
 class DashboardCardHrm : public QFrame {
     Q_OBJECT
@@ -24,4 +24,4 @@ public:
                            const QString& caption = QStringLiteral("This Month"), QWidget* parent = nullptr);
 };
 
-}  // namespace kemora::hrm_landing
+}  // namespace kemora::hrm_kit

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QWidget>
 
-namespace kemora::project_landing {
+namespace kemora::projects_kit {
 
 // A ring in the primary colour filled clockwise from the top to `percent`, the figure in its
 // centre, on a round shadowed ground.
@@ -35,4 +35,4 @@ public:
     explicit ProjectTaskView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora::project_landing
+}  // namespace kemora::projects_kit

@@ -14,7 +14,7 @@ namespace kemora {
 class MeetingController;
 }
 
-namespace kemora::meeting {
+namespace kemora::crm_kit {
 
 void showCreateMeetingDialog(MeetingController* controller);
 
@@ -23,4 +23,4 @@ QWidget* uploadBox(Rx<QString>* path, std::function<void()> pick, std::function<
 // One card per uploaded file, each with a red cross that runs `remove` with its place.
 QWidget* attachmentCards(RxList<MediaModel>* files, std::function<void(int)> remove, QWidget* parent = nullptr);
 
-}  // namespace kemora::meeting
+}  // namespace kemora::crm_kit

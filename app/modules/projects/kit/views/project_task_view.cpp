@@ -1,4 +1,4 @@
-#include "app/modules/projects/project_landing/views/project_task_view.h"
+#include "app/modules/projects/kit/views/project_task_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/form_fields.h"
@@ -10,7 +10,7 @@
 #include <QRadialGradient>
 #include <QVBoxLayout>
 
-namespace kemora::project_landing {
+namespace kemora::projects_kit {
 
 namespace {
 
@@ -103,4 +103,4 @@ ProjectTaskView::ProjectTaskView(QWidget* parent) : QScrollArea(parent) {
     setWidget(inner);
 }
 
-}  // namespace kemora::project_landing
+}  // namespace kemora::projects_kit

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <optional>
 
-namespace kemora::crm_landing {
+namespace kemora::crm_kit {
 
 using custom_field_widget_model::DataLine;
 using custom_field_widget_model::OptionModel;
@@ -30,4 +30,4 @@ QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<Da
 // for "select", an empty box for other kinds.
 QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* parent = nullptr);
 
-}  // namespace kemora::crm_landing
+}  // namespace kemora::crm_kit

@@ -1,9 +1,9 @@
-#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 
+#include "app/platform/file_picker.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/media_file_services.h"
 #include "app/helpers/date_input_formatters.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"

@@ -1,4 +1,4 @@
-#include "app/modules/crm/leads/views/fixed_screen_parts.h"
+#include "app/modules/crm/kit/views/fixed_screen_parts.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
@@ -12,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace kemora::leads {
+namespace kemora::crm_kit {
 
 QWidget* headerOnlyTable(const QStringList& titles, const QList<int>& ratios, QWidget* parent) {
     auto* table = new QFrame(parent);
@@ -83,4 +83,4 @@ QWidget* fixedFormButtons(bool small, QWidget* parent) {
     return box;
 }
 
-}  // namespace kemora::leads
+}  // namespace kemora::crm_kit

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace kemora::add_project_stage_group {
+namespace kemora::projects_kit {
 
 struct StageTableSpec {
     QStringList titles;             // the header's texts (the remove column's last, empty)
@@ -25,4 +25,4 @@ QWidget* stageTableRow(const QList<QWidget*>& cells, const QList<int>& stretch);
 // 20 as "20.0", 12.5 as "12.5"; nothing for a missing share.
 QString percentageText(std::optional<double> value);
 
-}  // namespace kemora::add_project_stage_group
+}  // namespace kemora::projects_kit

@@ -1,4 +1,4 @@
-#include "app/modules/projects/add_project_stage_group/widgets/stage_table.h"
+#include "app/modules/projects/kit/widgets/stage_table.h"
 
 #include "app/data/models/project_report_model.h"
 #include "app/helpers/theme_helper.h"
@@ -9,7 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-namespace kemora::add_project_stage_group {
+namespace kemora::projects_kit {
 
 namespace {
 
@@ -77,4 +77,4 @@ QWidget* stageTable(const StageTableSpec& spec) {
     return table;
 }
 
-}  // namespace kemora::add_project_stage_group
+}  // namespace kemora::projects_kit

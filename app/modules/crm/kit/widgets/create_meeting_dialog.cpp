@@ -1,8 +1,8 @@
-#include "app/modules/crm/meeting/widgets/create_meeting_dialog.h"
+#include "app/modules/crm/kit/widgets/create_meeting_dialog.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
-#include "app/modules/crm/meeting/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -31,7 +31,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::meeting {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -316,4 +316,4 @@ void showCreateMeetingDialog(MeetingController* controller) {
         false);
 }
 
-}  // namespace kemora::meeting
+}  // namespace kemora::crm_kit

@@ -1,4 +1,4 @@
-#include "app/modules/hrm/hrm_landing/widgets/dashboard_card_hrm.h"
+#include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/form_fields.h"
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace kemora::hrm_landing {
+namespace kemora::hrm_kit {
 
 namespace {
 
@@ -78,4 +78,4 @@ DashboardCardHrmMobile::DashboardCardHrmMobile(const QString& title, const QStri
     column->addWidget(captionRow(caption, this));
 }
 
-}  // namespace kemora::hrm_landing
+}  // namespace kemora::hrm_kit

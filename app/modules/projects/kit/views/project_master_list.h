@@ -14,7 +14,7 @@ class ListGridState;
 struct GridColumn;
 }
 
-namespace kemora::project_stages {
+namespace kemora::projects_kit {
 
 struct MasterListOptions {
     QString title;    // "Project Stages", "Stage Groups"
@@ -28,4 +28,4 @@ struct MasterListOptions {
 
 QWidget* masterListView(ListGridState& grid, QObject* owner, MasterListOptions options);
 
-}  // namespace kemora::project_stages
+}  // namespace kemora::projects_kit

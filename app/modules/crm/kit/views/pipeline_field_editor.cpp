@@ -1,4 +1,4 @@
-#include "app/modules/crm/crm_landing/views/pipeline_field_editor.h"
+#include "app/modules/crm/kit/views/pipeline_field_editor.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
@@ -21,7 +21,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::crm_landing {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -241,4 +241,4 @@ void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
         options));
 }
 
-}  // namespace kemora::crm_landing
+}  // namespace kemora::crm_kit

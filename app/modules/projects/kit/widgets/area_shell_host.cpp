@@ -1,0 +1,36 @@
+#include "app/modules/projects/kit/widgets/area_shell_host.h"
+
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/shell_host.h"
+
+namespace kemora::projects_kit {
+
+namespace {
+
+class AreaShellHost : public ShellHost {
+public:
+    void openDrawer() override {
+        if (backToShell()) ShellHost::app()->openDrawer();
+    }
+    void navigateTo(const QString& name) override {
+        if (backToShell()) ShellHost::app()->navigateTo(name);
+    }
+
+private:
+    static bool backToShell() {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !ShellHost::app()) return false;
+        while (nav->depth() > 1 && nav->back()) {
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+ShellHost* areaShellHost() {
+    static AreaShellHost host;
+    return &host;
+}
+
+}  // namespace kemora::projects_kit

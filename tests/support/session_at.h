@@ -1,0 +1,19 @@
+// The session a list test runs in: the permanent user state at the location "loc1" ("Main"), the
+// location the list services add to their queries.
+#pragma once
+
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora::test {
+
+inline UserstateController* sessionAtMainLocation() {
+    auto* session = Registry::instance().putPermanent<UserstateController>();
+    LocationModel here;
+    here.id = QStringLiteral("loc1");
+    here.name = QStringLiteral("Main");
+    session->selectedLocation.set(here);
+    return session;
+}
+
+}  // namespace kemora::test
