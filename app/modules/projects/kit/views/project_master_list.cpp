@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -55,16 +56,23 @@ QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions&
     column->setContentsMargins(small ? 12 : 16, 8, small ? 12 : 16, 8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(o.title, {.size = small ? 16.0 : 17.0, .weight = 600}), 1);
-    QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(o.onRefresh)) : static_cast<QWidget*>(new RefreshButton(o.onRefresh, false));
+    QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(o.onRefresh))
+                             : static_cast<QWidget*>(new RefreshButton(o.onRefresh, false));
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    QWidget* add = small ? static_cast<QWidget*>(new AppBarButtonMobile(IconKind::add, o.onNew))
-                         : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = o.onNew,
-                                                                   .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 4}));
+    QWidget* add =
+        small ? static_cast<QWidget*>(new AppBarButtonMobile(IconKind::add, o.onNew))
+              : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                        .onTap = o.onNew,
+                                                        .title = QStringLiteral("New"),
+                                                        .icon = IconKind::add,
+                                                        .gap = 4}));
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    auto* list = new ListGrid(grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = o.rows(grid.tableColumns, view)});
+    auto* list = new ListGrid(grid, {.variant = ListGridVariant::localPaging,
+                                     .grid = {.filterRow = true},
+                                     .rows = o.rows(grid.tableColumns, view)});
     list->setObjectName(QStringLiteral("masterGrid"));
     new EditTap(list, grid, o.onEdit);
     column->addWidget(list, 1);
@@ -84,18 +92,27 @@ QWidget* masterListView(ListGridState& grid, QObject* owner, MasterListOptions o
                 if (row.id.isEmpty()) return;
                 const int s = 18;
                 p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
-                             iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), s, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+                             iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), s,
+                                        p.device() ? p.device()->devicePixelRatioF() : 1.0));
             };
         }
     PageScaffold frame = makePageScaffold(QString());
     frame.page->setObjectName(o.name);
     ListGridState* state = &grid;
     QPointer<QObject> alive(owner);
-    frame.body->addWidget(new ResponsiveWidget(
-                              [state, alive, o]() -> QWidget* { return alive ? layoutFor(*state, alive, o, false) : new QWidget; }, {},
-                              [state, alive, o]() -> QWidget* { return alive ? layoutFor(*state, alive, o, true) : new QWidget; }),
-                          1);
+    frame.body->addWidget(
+        new ResponsiveWidget(
+            [state, alive, o]() -> QWidget* { return alive ? layoutFor(*state, alive, o, false) : new QWidget; }, {},
+            [state, alive, o]() -> QWidget* { return alive ? layoutFor(*state, alive, o, true) : new QWidget; }),
+        1);
     return frame.page;
+}
+
+void openMasterForm(const QString& route, const QVariant& record, RouteCallback reload) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) return;
+    auto task = nav->pushNamed(route, QVariantList{route, record.isValid(), record, QVariant::fromValue(reload)});
+    Q_UNUSED(task);
 }
 
 }  // namespace kemora::projects_kit
