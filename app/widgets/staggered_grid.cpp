@@ -28,6 +28,7 @@ void StaggeredGrid::setTileFactory(int count, TileFactory factory, TileHeight he
     m_count = std::max(0, count);
     m_factory = std::move(factory);
     m_height = std::move(height);
+    m_placed = m_asked = Placement{};
     updateGeometry();
     arrangeMade(width(), true);
 }
@@ -51,6 +52,7 @@ void StaggeredGrid::setColumns(int columns) {
     columns = std::max(1, columns);
     if (columns == m_columns) return;
     m_columns = columns;
+    m_placed = m_asked = Placement{};
     updateGeometry();
     arrange(width(), true);
 }
@@ -72,40 +74,68 @@ int StaggeredGrid::arrange(int width, bool apply) const {
     return *std::max_element(heights.begin(), heights.end());
 }
 
-int StaggeredGrid::arrangeMade(int width, bool apply) {
+const StaggeredGrid::Placement& StaggeredGrid::placed(Placement& p, int width) const {
+    if (p.width != width || p.places.size() > m_count || p.columnHeights.size() != m_columns) {
+        p = Placement{};
+        p.width = width;
+        p.columnHeights = QList<int>(m_columns, 0);
+    }
     const int columnWidth = std::max(0, (width - m_crossSpacing * (m_columns - 1)) / m_columns);
+    p.places.reserve(m_count);
+    // Each tile goes under the shortest column so far, whose height only grows: so the tops never
+    // decrease, which lets a view find its first tile by bisection.
+    for (qsizetype i = p.places.size(); i < m_count; ++i) {
+        const auto shortest = std::min_element(p.columnHeights.cbegin(), p.columnHeights.cend());
+        const int column = int(shortest - p.columnHeights.cbegin());
+        const int h = m_height ? m_height(int(i)) : 0;
+        const int top = *shortest == 0 ? 0 : *shortest + m_mainSpacing;
+        p.columnHeights[column] = top + h;
+        p.height = std::max(p.height, top + h);
+        p.tallest = std::max(p.tallest, h);
+        p.places.append(QRect(column * (columnWidth + m_crossSpacing), top, columnWidth, h));
+    }
+    return p;
+}
+
+int StaggeredGrid::arrangeMade(int width, bool apply) {
+    if (!apply) {
+        // A layout asking the height for another width (a size hint) keeps the places of the
+        // width the grid has.
+        const Placement& p = width == m_placed.width ? placed(m_placed, width) : placed(m_asked, width);
+        return p.height;
+    }
+    const QList<QRect>& places = placed(m_placed, width).places;
+    const int height = m_placed.height;
     // The part of the grid its parent shows (a scroll area moves the grid inside its viewport), and
     // half a view more each way so that a short scroll finds its tiles ready.
     QRect view;
-    if (apply && isVisible()) {
+    if (isVisible()) {
         const QWidget* p = parentWidget();
         view = p ? QRect(-pos(), p->size()) : rect();
         view.adjust(0, -view.height() / 2, 0, view.height() / 2);
     }
-    QList<int> heights(m_columns, 0);
     QHash<int, QWidget*> keep;
-    for (int i = 0; i < m_count; ++i) {
-        const int column = int(std::min_element(heights.begin(), heights.end()) - heights.begin());
-        const int h = m_height ? m_height(i) : 0;
-        const int top = heights[column] == 0 ? 0 : heights[column] + m_mainSpacing;
-        heights[column] = top + h;
-        if (!apply) continue;
-        const QRect at(column * (columnWidth + m_crossSpacing), top, columnWidth, h);
-        if (!view.intersects(at)) continue;
-        QWidget* tile = m_built.take(i);
-        if (!tile) {
-            tile = m_factory(i);
-            tile->setParent(this);
-            tile->show();
+    if (!view.isEmpty()) {
+        // A tile above the view's top may still reach into it by its height: start a tallest tile higher.
+        const int from = view.top() - m_placed.tallest;
+        auto first = std::lower_bound(places.cbegin(), places.cend(), from,
+                                      [](const QRect& at, int top) { return at.top() < top; });
+        for (auto it = first; it != places.cend() && it->top() <= view.bottom(); ++it) {
+            if (!view.intersects(*it)) continue;
+            const int i = int(it - places.cbegin());
+            QWidget* tile = m_built.take(i);
+            if (!tile) {
+                tile = m_factory(i);
+                tile->setParent(this);
+                tile->show();
+            }
+            tile->setGeometry(*it);
+            keep.insert(i, tile);
         }
-        tile->setGeometry(at);
-        keep.insert(i, tile);
     }
-    if (apply) {
-        for (QWidget* gone : std::as_const(m_built)) gone->deleteLater();
-        m_built = keep;
-    }
-    return *std::max_element(heights.begin(), heights.end());
+    for (QWidget* gone : std::as_const(m_built)) gone->deleteLater();
+    m_built = keep;
+    return height;
 }
 
 int StaggeredGrid::heightForWidth(int width) const { return arrange(width, false); }

@@ -50,6 +50,18 @@ private:
     TileFactory m_factory;
     TileHeight m_height;
     QHash<int, QWidget*> m_built;
+    struct Placement {
+        int width = -1;
+        QList<QRect> places;  // tile i's place; tops never decrease with i
+        QList<int> columnHeights;
+        int height = 0;
+        int tallest = 0;
+    };
+    // Factory tiles' places at `width` in `p`, worked out once for the width and count and extended
+    // when tiles are added: a scroll or a size query then costs what the tiles in view cost.
+    const Placement& placed(Placement& p, int width) const;
+    mutable Placement m_placed;  // at the width the tiles were placed for
+    mutable Placement m_asked;   // at another width a layout asked about
 };
 
 }  // namespace kemora
