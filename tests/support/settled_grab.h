@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/support/coro.h"
+#include "tests/support/png_file.h"
 #include "tests/support/test_main.h"
 
 #include <QDeadlineTimer>
@@ -41,7 +42,7 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
 inline void saveSettled(QWidget* w, const QString& stem) {
     const QString file = screenshotDir() + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(w->width()) + QLatin1Char('x') +
                          QString::number(w->height()) + QStringLiteral(".png");
-    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    QVERIFY2(savePng(grabSettled(w), file), qPrintable(file));
 }
 
 }  // namespace kemora::test

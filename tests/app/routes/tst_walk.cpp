@@ -44,6 +44,7 @@
 #include "app/widgets/account_menu.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/coro.h"
+#include "tests/support/png_file.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -173,10 +174,8 @@ class TestWalk : public QObject {
         const QString file = screenshotDir() + QLatin1Char('/') + m_prefix + QLatin1Char('_') + fileSlug(what) + QStringLiteral(".png");
         // Once the page has been laid out and stopped moving: a page pushed over the window has not
         // had its layout's pass yet when the push returns.
-        // A lighter compression: the walk saves some six hundred pictures, and the default level
-        // spent a third more time on each for a fifth less size.
         const QImage shot = grabSettled(window());
-        QVERIFY2(shot.save(file, "PNG", 80), qPrintable(file));
+        QVERIFY2(savePng(shot, file), qPrintable(file));
         // How readable the page is, read from the same picture.
         for (const ContrastFinding& f : contrastFindings(window(), shot)) {
             const QString line = m_prefix + QLatin1Char('_') + fileSlug(what) + QLatin1Char('\t') + f.line();

@@ -8,6 +8,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "tests/support/png_file.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -166,7 +167,10 @@ private Q_SLOTS:
 
         const QImage shot = window.grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), size);
-        QVERIFY(shot.save(QDir(kemora::test::screenshotDir()).filePath(file)));
+        // The suite's PNG writer: the file reads back as the very picture grabbed.
+        const QString path = QDir(kemora::test::screenshotDir()).filePath(file);
+        QVERIFY(kemora::test::savePng(shot, path));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), shot.convertToFormat(QImage::Format_RGB32));
 
         QList<QWidget*> items;
         for (QWidget* w : window.findChildren<QWidget*>())
@@ -192,6 +196,20 @@ private Q_SLOTS:
         const auto* name = window.findChild<CustomInputFormField*>();
         QVERIFY(name);
         QCOMPARE(name->text(), QStringLiteral("Ravi Kumar"));
+    }
+
+    // Translucent pictures keep their alpha; a file that cannot be written is refused.
+    void pngFilesReadBack() {
+        QImage picture(37, 21, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgba(x * 7, y * 12, (x * y) % 256, (x + y) * 5));
+        const QString path = QDir(kemora::test::screenshotDir()).filePath(QStringLiteral("widgets_png_alpha.png"));
+        QVERIFY(kemora::test::savePng(picture, path));
+        const QImage back(path);
+        QVERIFY(back.hasAlphaChannel());
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), picture);
+        QVERIFY(!kemora::test::savePng(picture, QStringLiteral("/nonexistent-folder/x.png")));
+        QVERIFY(!kemora::test::savePng(QImage(), path));
     }
 };
 
