@@ -76,7 +76,6 @@ private:
     QList<bill_of_material_model::BomProductLine>* linesOf(BillOfMaterialModel& record, const QString& kind);
     QString m_savedTexts;
     int m_savedLines = 0;
-    bool m_saving = false;
     QString headerTexts() const;
 };
 
