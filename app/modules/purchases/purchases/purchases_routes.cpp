@@ -3,6 +3,7 @@
 #include "app/modules/purchases/purchases/bindings/purchases_binding.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"
 

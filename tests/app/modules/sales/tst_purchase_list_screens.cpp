@@ -13,6 +13,7 @@
 #include "app/modules/purchases/purchase_returns/views/purchase_returns_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"

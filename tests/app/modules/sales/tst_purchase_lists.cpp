@@ -9,6 +9,7 @@
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/lazy_card_grid.h"
