@@ -8,7 +8,7 @@
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
@@ -333,8 +333,8 @@ private Q_SLOTS:
         QTRY_VERIFY(layouts->currentView());
         QCOMPARE(layouts->shownLayout(), ScreenClass::large);
         QCOMPARE(layouts->rebuildCount(), 1);
-        QVERIFY(page->findChild<purchases::PurchaseListTable*>());
-        QVERIFY(!page->findChild<purchases::PurchaseListMobileView*>());
+        QVERIFY(page->findChild<purchases_kit::PurchaseListTable*>());
+        QVERIFY(!page->findChild<purchases_kit::PurchaseListMobileView*>());
     }
 
     // "All" over 8,000 purchases in a small window, and back to 25: only the cards in view are
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QWidget window;
         window.resize(400, 800);
         auto* column = new QVBoxLayout(&window);
-        auto* view = new purchases::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        auto* view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
         column->addWidget(view);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -375,7 +375,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!view->cards()->builtIndexes().isEmpty());
             const qsizetype built = view->cards()->builtIndexes().size();
             QVERIFY2(built <= 8, qPrintable(QString::number(built)));
-            QVERIFY2(view->findChildren<purchases::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
+            QVERIFY2(view->findChildren<purchases_kit::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
             const qsizetype widgets = view->findChildren<QWidget*>().size();
             QVERIFY2(widgets < 400, qPrintable(QString::number(widgets)));
             const QString total = QString::number(c->grandTotalValue(), 'f', 2);
@@ -392,7 +392,7 @@ private Q_SLOTS:
         PurchasesController* c = list<PurchasesController>();
         QVERIFY(settled(c, 1));
         QCOMPARE(c->purchases.size(), 2);
-        purchases::PurchaseListTable grid(c);
+        purchases_kit::PurchaseListTable grid(c);
         QTRY_VERIFY(grid.grid());
         QCOMPARE(grid.grid()->shown()->shownCount(), 2);
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));
@@ -403,13 +403,13 @@ private Q_SLOTS:
         QCOMPARE(purchaseBalanceText(due, QStringLiteral("₹")) + QStringLiteral(" Due"), QString(" ₹250.00 of  ₹1000.00 Due"));
         PurchaseModel paid = PurchaseModel::fromJson(QJsonObject{{"isPaid", true}, {"finalTotal", 80}, {"gstType", ""}, {"purchaseReturnTotal", 0}});
         QCOMPARE(purchaseBalanceText(paid, QStringLiteral("₹")), QString(" ₹80.00"));
-        QCOMPARE(purchases::purchaseCardLabels(paid).size(), 1);  // the location only
+        QCOMPARE(purchases_kit::purchaseCardLabels(paid).size(), 1);  // the location only
         due.gstType = QStringLiteral("lgst");
         due.purchaseReturnTotal = 20;
-        QCOMPARE(purchases::purchaseCardLabels(due).mid(0, 2), (QStringList{"LGST", "RETURN"}));
+        QCOMPARE(purchases_kit::purchaseCardLabels(due).mid(0, 2), (QStringList{"LGST", "RETURN"}));
         due.isPurchaseReturn = true;
-        QVERIFY(!purchases::purchaseSheetLabels(due).contains("Purchase Return"));
-        QCOMPARE(purchases::purchaseSheetLabels(paid).size(), 6);
+        QVERIFY(!purchases_kit::purchaseSheetLabels(due).contains("Purchase Return"));
+        QCOMPARE(purchases_kit::purchaseSheetLabels(paid).size(), 6);
     }
 
     // ---- deletes ------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
-#include "app/modules/purchases/add_expense/views/add_expense_view.h"
+#include "app/modules/purchases/kit/views/add_expense_view.h"
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
 #include "app/widgets/back_control.h"
@@ -106,15 +106,15 @@ ExpensesView::ExpensesView(QWidget* parent, bool topLevel) : QWidget(parent) {
     column->addWidget(new ResponsiveWidget([topLevel] { return largeView(topLevel); }, {},
                                            [] {
                                                AddExpenseBinding::dependencies();
-                                               return add_expense::placeholderPage(QStringLiteral("ExpensesSmallScreenView"), true);
+                                               return purchases_kit::placeholderPage(QStringLiteral("ExpensesSmallScreenView"), true);
                                            },
                                            this));
 }
 
 void openExpenseDialog() {
     administration_kit::openSidePanel([]() -> QWidget* {
-        if (narrowWindow()) return add_expense::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
-        return new add_expense::AddExpenseLargeScreenView(false);
+        if (narrowWindow()) return purchases_kit::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
+        return new purchases_kit::AddExpenseLargeScreenView(false);
     }, false);
 }
 

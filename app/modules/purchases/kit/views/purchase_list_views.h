@@ -17,7 +17,7 @@ class ListGrid;
 class PurchaseListController;
 }  // namespace kemora
 
-namespace kemora::purchases {
+namespace kemora::purchases_kit {
 
 // The grid's row menu, by list.
 QStringList purchaseRowMenuLabels(const PurchaseListController* c);
@@ -88,4 +88,4 @@ public:
 // The label texts of a card: the GST type in capitals, "RETURN", the location's name.
 QStringList purchaseCardLabels(const PurchaseModel& p);
 
-}  // namespace kemora::purchases
+}  // namespace kemora::purchases_kit

@@ -1,4 +1,4 @@
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -37,7 +37,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::purchases {
+namespace kemora::purchases_kit {
 
 namespace {
 
@@ -475,4 +475,4 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     column->addWidget(bar);
 }
 
-}  // namespace kemora::purchases
+}  // namespace kemora::purchases_kit
