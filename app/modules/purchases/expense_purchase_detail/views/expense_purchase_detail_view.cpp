@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/widgets/back_control.h"

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/widgets/buttons.h"
