@@ -1,4 +1,4 @@
-#include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
+#include "app/modules/purchases/kit/widgets/item_label_grid.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QTableView>
 
-namespace kemora::purchase_detail {
+namespace kemora::purchases_kit {
 
 namespace {
 
@@ -75,4 +75,4 @@ DataGrid* itemLabelGrid(ListGridState& state, const RxList<PurchaseItemEntry>& i
     return grid;
 }
 
-}  // namespace kemora::purchase_detail
+}  // namespace kemora::purchases_kit
