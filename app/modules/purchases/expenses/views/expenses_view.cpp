@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
 #include "app/modules/purchases/kit/views/add_expense_view.h"
-#include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
+#include "app/modules/purchases/kit/views/expense_category_side_form.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
@@ -119,10 +119,8 @@ void openExpenseDialog() {
 }
 
 void openCategoryDialog() {
-    administration_kit::openSidePanel([]() -> QWidget* {
-        if (narrowWindow()) return new add_expense_category::AddExpenseCategorySmallScreenView(true);
-        return new add_expense_category::AddExpenseCategoryLargeScreenView;
-    }, false);
+    if (!purchases_kit::expenseCategorySideForm) return;
+    administration_kit::openSidePanel([]() -> QWidget* { return purchases_kit::expenseCategorySideForm(narrowWindow()); }, false);
 }
 
 void openExpensesFilter(ExpensesController* c) {
