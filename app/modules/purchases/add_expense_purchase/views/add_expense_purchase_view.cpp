@@ -203,20 +203,12 @@ void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
-    auto* row = new QWidget;
-    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("expenseLine_%1").arg(index));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("expenseLine_"), .namedNumber = true});
+    QWidget* row = start.row;
+    QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
-    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
-    sn->setObjectName(prefix + "_sn");
-    sn->setAlignment(Qt::AlignCenter);
-    h->addWidget(sn, 1);
     h->addWidget(purchases_kit::lineSkuCell(m_c, entry, index), 2);
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
-        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
-    };
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
     TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
     ServerPickerOptions pickerOptions;
     pickerOptions.hintText = QStringLiteral("Select Product");

@@ -155,22 +155,16 @@ void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
-    auto* row = new QWidget;
-    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("returnLine_%1").arg(index));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("returnLine_")});
+    QWidget* row = start.row;
+    QHBoxLayout* h = start.cells;
     const bool mrp = !m_c->isMrpDisabled();
-    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
-    sn->setAlignment(Qt::AlignCenter);
-    h->addWidget(sn, 1);
     QLineEdit* sku = purchases_kit::lineSkuCell(m_c, entry, index);
     if (entry) sku->setFrame(false);
     h->addWidget(sku, 2);
     TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
-    FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
-                                    : &m_c->productDependencies.focus("productFocusNode", index);
-    FocusNode* qtyFocus = entry ? &m_c->staticProductLine.focus("qtyFocusNode") : &m_c->productDependencies.focus("qtyFocusNode", index);
+    FocusNode* productFocus = &purchases_kit::lineFocus(m_c, entry, index, "productFocusNode");
+    FocusNode* qtyFocus = &purchases_kit::lineFocus(m_c, entry, index, "qtyFocusNode");
     auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
         if (entry) m_c->selectProductHandler(p);
         else m_c->editProduct(p, index);
@@ -202,9 +196,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     if (mrpCell) h->addWidget(mrpCell, 2);
     h->addWidget(price, 2);
 
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
-        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
-    };
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
     auto recompute = [this, entry, index](const QString& text) {
         if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
     };

@@ -242,6 +242,24 @@ QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const Q
     return e;
 }
 
+LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options) {
+    LineRowStart start;
+    start.row = new QWidget;
+    start.row->setObjectName(entry ? QStringLiteral("entryRow") : options.linePrefix + QString::number(index));
+    start.cells = new QHBoxLayout(start.row);
+    start.cells->setContentsMargins(0, 0, 0, 0);
+    start.cells->setSpacing(4);
+    auto* number = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    if (options.namedNumber) number->setObjectName((entry ? QStringLiteral("entry") : QString::number(index)) + "_sn");
+    number->setAlignment(Qt::AlignCenter);
+    start.cells->addWidget(number, 1);
+    return start;
+}
+
+FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key) {
+    return entry ? form->staticProductLine.focus(key) : form->productDependencies.focus(key, index);
+}
+
 QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index) {
     auto* sku = new QLineEdit;
     sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));

@@ -120,6 +120,21 @@ void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown);
 // is the row's button with `actionStretch`.
 LineColumns pricedLineColumns(bool mrp, int actionStretch);
 
+// The start of a line row of the large layouts: the row ("entryRow", else "<linePrefix><index>"), the
+// layout its cells go in, and its first cell, "#" or the line's number from 1 (named
+// "<entry|index>_sn" when `namedNumber`).
+struct LineRowOptions {
+    QString linePrefix;  // "purchaseLine_", "returnLine_", ...
+    bool namedNumber = false;
+};
+struct LineRowStart {
+    QWidget* row = nullptr;
+    QHBoxLayout* cells = nullptr;
+};
+LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options);
+// The focus `key` of the entry row (`entry`) or of line `index`.
+FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key);
+
 // A figure cell ("<entry|index>_<key>") of the entry row (`entry`) or of line `index`: the line's text
 // `key` and focus `focusKey` (none when empty), decimals only; the entry row's is tinted.
 QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const QString& key, const QString& focusKey,
