@@ -24,6 +24,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/responsive_widget.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -101,48 +102,25 @@ class TestPurchaseLists : public QObject {
     }
 
     template <class T>
-    T* list() {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<T>()) r.lazyPut<T>();
-        return r.find<T>();
-    }
+    T* list() { return test::purchase_lists::listController<T>(); }
 
     // Waits until the list has no load waiting or running and `count` requests reached the server.
-    bool settled(PurchaseListController* c, int count) {
-        return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo("/purchase/search").size() == count; });
-    }
+    bool settled(PurchaseListController* c, int count) { return test::purchase_lists::settled(server.get(), "/purchase/search", c, count); }
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
 
 private Q_SLOTS:
     void init() {
         timing::setScale(0.02);
         m_confirm = SaleActions::confirm;
         m_passcode = SaleActions::passcode;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        server = test::purchase_lists::startServer();
         answerPages({});
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        session->selectedLocation.set(here);
+        session = test::purchase_lists::signInAdmin();
         session->decimal.set(2);
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
+        test::purchase_lists::endSession(server);
         SaleActions::confirm = m_confirm;
         SaleActions::passcode = m_passcode;
         timing::setScale(1.0);
