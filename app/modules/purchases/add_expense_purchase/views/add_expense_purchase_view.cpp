@@ -237,14 +237,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(total.box, 2);
 
     // Each change works the line out, so a line left by Tab or the ✓ shows what it will send.
-    auto recompute = [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
-    };
-    connect(qty, &QLineEdit::textEdited, this, recompute);
-    connect(cost, &QLineEdit::textEdited, this, recompute);
-    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
-    });
+    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {qty, cost}, costInc);
     connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
         m_c->subTotalAmountHandler(entry, index);
         focusOf("unitCostFocusNode").requestFocus();

@@ -256,17 +256,7 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(price, 2);
 
     auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
-    // Each change of a non-empty text works the line out again.
-    auto recompute = [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
-    };
-    connect(qty, &QLineEdit::textEdited, this, recompute);
-    connect(cost, &QLineEdit::textEdited, this, recompute);
-    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
-    connect(price, &QLineEdit::textEdited, this, recompute);
-    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
-    });
+    reworkLineOnEdit(m_c, this, entry, index, {qty, cost, mrpCell, price}, costInc);
     connect(qty, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostFocusNode").requestFocus(); });
     connect(cost, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostIncFocusNode").requestFocus(); });
     connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {

@@ -197,15 +197,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(price, 2);
 
     auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
-    auto recompute = [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
-    };
-    connect(qty, &QLineEdit::textEdited, this, recompute);
-    connect(cost, &QLineEdit::textEdited, this, recompute);
-    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
-    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
-    });
+    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {qty, cost, mrpCell}, costInc);
     connect(qty, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
         m_c->subTotalAmountHandler(entry, index);
         focusOf("unitCostFocusNode").requestFocus();

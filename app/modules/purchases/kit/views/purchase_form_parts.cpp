@@ -256,6 +256,18 @@ LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options) 
     return start;
 }
 
+void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int index, const QList<QLineEdit*>& figures,
+                      QLineEdit* costIncTax) {
+    auto recompute = [form, entry, index](const QString& text) {
+        if (!text.isEmpty()) form->subTotalAmountHandler(entry, index);
+    };
+    for (QLineEdit* figure : figures)
+        if (figure) QObject::connect(figure, &QLineEdit::textEdited, owner, recompute);
+    QObject::connect(costIncTax, &QLineEdit::textEdited, owner, [form, entry, index](const QString& text) {
+        if (!text.isEmpty()) form->convertIncExcAmountHandler(entry, index);
+    });
+}
+
 FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key) {
     return entry ? form->staticProductLine.focus(key) : form->productDependencies.focus(key, index);
 }

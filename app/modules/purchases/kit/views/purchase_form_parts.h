@@ -132,6 +132,10 @@ struct LineRowStart {
     QHBoxLayout* cells = nullptr;
 };
 LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options);
+// Each edit that leaves a figure cell of the row non-empty works the line out again; one in the cost
+// with tax (`costIncTax`) works the cost before tax back from it first. Null cells are skipped.
+void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int index, const QList<QLineEdit*>& figures,
+                      QLineEdit* costIncTax);
 // The focus `key` of the entry row (`entry`) or of line `index`.
 FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key);
 
