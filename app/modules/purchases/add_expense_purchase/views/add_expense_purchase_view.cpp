@@ -209,18 +209,9 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
     h->addWidget(purchases_kit::lineSkuCell(m_c, entry, index), 2);
     auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
-    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
-    ServerPickerOptions pickerOptions;
-    pickerOptions.hintText = QStringLiteral("Select Product");
-    auto* item = ProductDropDownSearch(
-        PickerBinding{name, &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
-        [this, entry, index](const ProductModel& p) {
-            if (entry) m_c->selectProductHandler(p);
-            else m_c->editProduct(p, index);
-        },
-        pickerOptions);
-    item->setObjectName(prefix + "_item");
-    h->addWidget(item, 4);
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); },
+                                                  QStringLiteral("Select Product")),
+                 4);
 
     auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
     auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");

@@ -222,15 +222,7 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     QHBoxLayout* h = start.cells;
     const bool mrp = !m_c->isMrpDisabled();
     h->addWidget(lineSkuCell(m_c, entry, index), 2);
-    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
-    FocusNode* productFocus = &purchases_kit::lineFocus(m_c, entry, index, "productFocusNode");
-    FocusNode* qtyFocus = &purchases_kit::lineFocus(m_c, entry, index, "qtyFocusNode");
-    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
-        if (entry) m_c->selectProductHandler(p);
-        else m_c->editProduct(p, index);
-    });
-    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
-    h->addWidget(item, 4);
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
 
     auto* qty = lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
     auto* cost = lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");

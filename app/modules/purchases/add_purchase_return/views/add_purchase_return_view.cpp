@@ -162,15 +162,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     QLineEdit* sku = purchases_kit::lineSkuCell(m_c, entry, index);
     if (entry) sku->setFrame(false);
     h->addWidget(sku, 2);
-    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
-    FocusNode* productFocus = &purchases_kit::lineFocus(m_c, entry, index, "productFocusNode");
-    FocusNode* qtyFocus = &purchases_kit::lineFocus(m_c, entry, index, "qtyFocusNode");
-    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
-        if (entry) m_c->selectProductHandler(p);
-        else m_c->editProduct(p, index);
-    });
-    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
-    h->addWidget(item, 4);
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
 
     auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
     auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");

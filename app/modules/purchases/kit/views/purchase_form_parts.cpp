@@ -268,6 +268,22 @@ void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int in
     });
 }
 
+QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index, std::function<void(const ProductModel&)> selectNew,
+                           const QString& hintText) {
+    TextController* name = entry ? &form->staticProductLine.text("productName") : &form->productDependencies.text("productName", index);
+    ServerPickerOptions options;
+    if (!hintText.isEmpty()) options.hintText = hintText;
+    auto* item = ProductDropDownSearch(
+        PickerBinding{name, &lineFocus(form, entry, index, "productFocusNode"), &lineFocus(form, entry, index, "qtyFocusNode")},
+        [form, entry, index, selectNew](const ProductModel& p) {
+            if (entry) selectNew(p);
+            else form->editProduct(p, index);
+        },
+        options);
+    item->setObjectName((entry ? QStringLiteral("entry") : QString::number(index)) + QStringLiteral("_item"));
+    return item;
+}
+
 FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key) {
     return entry ? form->staticProductLine.focus(key) : form->productDependencies.focus(key, index);
 }

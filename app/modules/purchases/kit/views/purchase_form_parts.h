@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/product_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/widgets/form_pieces.h"
 
@@ -136,6 +137,11 @@ LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options);
 // with tax (`costIncTax`) works the cost before tax back from it first. Null cells are skipped.
 void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int index, const QList<QLineEdit*>& figures,
                       QLineEdit* costIncTax);
+// The item cell ("<entry|index>_item"): the product picker over the row's "productName", Enter on to its
+// quantity. A product chosen in the entry row goes to `selectNew`; in a line, it replaces the line's.
+// `hintText`, when given, replaces the picker's own hint.
+QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index, std::function<void(const ProductModel&)> selectNew,
+                           const QString& hintText = {});
 // The focus `key` of the entry row (`entry`) or of line `index`.
 FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key);
 
