@@ -24,6 +24,7 @@
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
@@ -140,6 +141,13 @@ void installSessionControllers() {
     installShellHooks();
     installCartHooks();
     InvoiceGalleryController::kotSamples = galleryKotSamples;
+    InvoiceGalleryController::purchaseSamples = []() -> InvoiceGalleryController::SampleList {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PurchasesController>()) r.lazyPut<PurchasesController>();
+        PurchasesController* c = r.find<PurchasesController>();
+        if (!c) return {};
+        return {c->list, [c] { c->getList(); }};
+    };
     // The sale import opens the day register first; the register is the point of sale's.
     ImportSalesFromExcelController::openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };
     UserstateController::sessionControllers = {

@@ -1,6 +1,6 @@
 // The expense form's own route is a placeholder page: the form opens over the expenses list.
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
-#include "app/modules/purchases/add_expense/views/add_expense_view.h"
+#include "app/modules/purchases/kit/views/add_expense_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
 
@@ -11,7 +11,7 @@ namespace kemora::add_expense {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/add-expense"), {.bind = &AddExpenseBinding::dependencies, .page = [] {
                                                         PageScaffold frame = makePageScaffold(QString());
-                                                        frame.body->addWidget(placeholderPage(QStringLiteral("AddExpenseView"), false), 1);
+                                                        frame.body->addWidget(purchases_kit::placeholderPage(QStringLiteral("AddExpenseView"), false), 1);
                                                         return static_cast<QWidget*>(frame.page);
                                                     }});
 }

@@ -2,6 +2,7 @@
 // leaving it with typed entries asks first.
 #include "app/modules/purchases/add_expense_category/bindings/add_expense_category_binding.h"
 #include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
+#include "app/modules/purchases/kit/views/expense_category_side_form.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
@@ -16,6 +17,10 @@ namespace kemora::add_expense_category {
 void registerRoutes(ScreenRoutes& routes) {
     AddExpenseCategoryController::close = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    purchases_kit::expenseCategorySideForm = [](bool narrow) -> QWidget* {
+        if (narrow) return new AddExpenseCategorySmallScreenView(true);
+        return new AddExpenseCategoryLargeScreenView;
     };
     routes.addPage(QStringLiteral("/add-expense-category"), {.bind = &AddExpenseCategoryBinding::dependencies, .page = [] {
                                                                   // The page's bar holds the way back above the form.

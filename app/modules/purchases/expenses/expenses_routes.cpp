@@ -1,6 +1,6 @@
 // The expenses page, above the shell and in it (no menu leads there); its side dialogs (the expense
 // form, the category form) and its filter panel.
-#include "app/modules/purchases/add_expense/views/add_expense_view.h"
+#include "app/modules/purchases/kit/views/add_expense_view.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
 #include "app/modules/purchases/expenses/controllers/expenses_controller.h"
 #include "app/modules/purchases/expenses/views/expenses_view.h"
@@ -12,7 +12,7 @@ void registerRoutes(ScreenRoutes& routes) {
     ExpensesController::openExpenseForm = [] { openExpenseDialog(); };
     ExpensesController::openCategoryForm = [] { openCategoryDialog(); };
     ExpensesController::openFilterPanel = [](ExpensesController* c) { openExpensesFilter(c); };
-    add_expense::addExpenseCategory = [] {
+    purchases_kit::addExpenseCategory = [] {
         if (auto* c = Registry::instance().findIfRegistered<ExpensesController>()) c->addExpenseCategoryHandler();
         else openCategoryDialog();
     };

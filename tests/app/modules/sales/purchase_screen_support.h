@@ -1,11 +1,20 @@
 // What the purchase-side window tests share: finding the shown widget of a name, pictures under the
-// screenshots folder, the window resized and waited for, and a grid row's "•••" menu.
+// screenshots folder, the window resized and waited for, a picker's first option taken, a session
+// token from the stand-in, and a grid row's "•••" menu.
 #pragma once
 
 #include "app/platform/grid/grid_types.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
+#include "app/widgets/search_picker/picker_core.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
 
 #include <QLabel>
 #include <QMenu>
@@ -40,6 +49,36 @@ inline void resizeWindow(QWidget* window, QSize size) {
     window->resize(size);
     if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
     else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+}
+
+// Resized again until it holds: a form's minimum width drops once its small layout has taken over.
+inline void resizeUntilHeld(QWidget* window, QSize size) {
+    QTRY_VERIFY([&] {
+        window->resize(size);
+        return window->size() == size;
+    }());
+}
+
+// Types into a picker and takes its first option.
+inline void pickFirstOption(PickerCore* picker, const QString& text) {
+    QVERIFY(picker);
+    picker->lineEdit()->setFocus();
+    QTest::keyClicks(picker->lineEdit(), text);
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
+    picker->choose(0);
+}
+
+// A session on the stand-in without the sign-in screens: the token its code check gives.
+inline QString standinToken(const QString& base) {
+    QNetworkAccessManager net;
+    QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000)) return {};
+    const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
+    reply->deleteLater();
+    return token;
 }
 
 // The table of the grid's pane that shows that column.

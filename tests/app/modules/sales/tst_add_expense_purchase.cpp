@@ -9,6 +9,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/project_wise_entry.h"
+#include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -23,6 +24,8 @@ namespace tst_add_expense_purchase {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_forms::account;
+using test::purchase_forms::product;
 
 namespace {
 
@@ -33,15 +36,6 @@ QJsonObject expenseProduct(const QString& sku, double rate, double cost = 100, c
     if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
     return p;
-}
-
-ProductModel asProduct(const QJsonObject& json) { return ProductModel::fromJson(json); }
-
-AccountModel expenseAccount(const QString& id, const QString& name) {
-    AccountModel a;
-    a.id = id;
-    a.name = name;
-    return a;
 }
 
 ProductVariationModel expenseBatch(const QString& productId, double qty) {
@@ -61,53 +55,26 @@ class TestAddExpensePurchase : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = gst;
-        tax.isVatEnable = vat;
-        tax.isTaxFirst = taxFirst;
-        s.tax = tax;
-        session->settingsModel.set(s);
-    }
+    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
     AddExpensePurchaseController* open(const QVariant& arguments = {}) {
-        auto* c = Registry::instance().put<AddExpensePurchaseController>();
-        c->openingArguments = arguments;
-        c->onInit();
-        return c;
+        return test::purchase_forms::openForm<AddExpensePurchaseController>(arguments);
     }
     // A line as an edit loads it: cost c before tax, quantity q, tax of one unit t.
     void line(AddExpensePurchaseController* c, const QJsonObject& json, double cost, double q, double unitTax = 0,
               QList<ProductVariationModel> batches = {}) {
-        const ProductModel p = asProduct(json);
+        const ProductModel p = product(json);
         if (batches.isEmpty()) batches << expenseBatch(*p.id, q);
         c->addProductHandlerForEdit(p, batches, 0, 0, cost, q, unitTax);
     }
-    QJsonObject save(AddExpensePurchaseController* c) {
-        const qsizetype before = server->requestsTo("/expense-purchase").size();
-        test::await(c->saveSaleHandler());
-        if (server->requestsTo("/expense-purchase").size() == before) return {};
-        return server->requestsTo("/expense-purchase").last().json().toObject();
-    }
+    QJsonObject save(AddExpensePurchaseController* c) { return test::purchase_forms::savedBody(server.get(), c, "/expense-purchase"); }
 
 private Q_SLOTS:
     void init() {
         env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        server = test::purchase_forms::startServer();
         server->on("/expense-purchase", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        session->selectedLocation.set(here);
-        BusinessModel business;
-        business.id = QStringLiteral("biz-1");
-        session->business.set(business);
-        session->decimal.set(2);
-        UserModel user;
-        user.admin = true;
-        session->user.set(user);
+        session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }
     void cleanup() {
@@ -118,11 +85,7 @@ private Q_SLOTS:
         AddExpensePurchaseController::closeTop = {};
         AddExpensePurchaseController::closeForm = {};
         AddExpensePurchaseController::openConfirmSheet = {};
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
+        test::purchase_forms::endSession(server, env);
     }
 
     // ---- opening ----
@@ -187,11 +150,11 @@ private Q_SLOTS:
     void productRefusals() {
         auto* c = open();
         test::ToastRecorder toasts;
-        QVERIFY(!c->selectProductHandler(asProduct(expenseProduct("N", 0, 0, {{"variationLines", QJsonArray{}}}))));
+        QVERIFY(!c->selectProductHandler(product(expenseProduct("N", 0, 0, {{"variationLines", QJsonArray{}}}))));
         QCOMPARE(toasts.messages(), QStringList{"This product is not available for purchase"});
         QVERIFY(!c->staticProduct);
         toasts.clear();
-        QVERIFY(c->selectProductHandler(asProduct(expenseProduct("V", 0, 10, {{"isVariable", true}}))));
+        QVERIFY(c->selectProductHandler(product(expenseProduct("V", 0, 10, {{"isVariable", true}}))));
         QVERIFY(!c->confirmAddProductHandler(true, -1));
         QCOMPARE(toasts.messages(), QStringList{"Variable Products Not Allowed"});
         QVERIFY(!c->isLoading.value());
@@ -227,7 +190,7 @@ private Q_SLOTS:
         taxSwitches(gst, vat);
         auto* c = open();
         c->gstType.set(gstType);
-        QVERIFY(c->selectProductHandler(asProduct(expenseProduct("A", 18))));
+        QVERIFY(c->selectProductHandler(product(expenseProduct("A", 18))));
         c->staticProductLine.set("quantity", qty);
         c->staticProductLine.set("unitCostBeforeTax", cost);
         c->subTotalAmountHandler(true, -1);
@@ -239,7 +202,7 @@ private Q_SLOTS:
     void selectingFillsTheEntryRowAndConfirmingAddsIt() {
         auto* c = open();
         c->gstType.set("LGST");
-        QVERIFY(c->selectProductHandler(asProduct(expenseProduct("A", 18, 100))));
+        QVERIFY(c->selectProductHandler(product(expenseProduct("A", 18, 100))));
         QCOMPARE(c->staticProductLine.value("quantity"), QStringLiteral("1"));
         QCOMPARE(c->staticProductLine.value("unitCostBeforeTax"), QStringLiteral("100.00"));
         QCOMPARE(c->staticProductLine.value("unitCostIncTax"), QStringLiteral("118.00"));
@@ -261,7 +224,7 @@ private Q_SLOTS:
     void costWithTaxGivesCostBeforeTax() {
         auto* c = open();
         c->gstType.set("LGST");
-        QVERIFY(c->selectProductHandler(asProduct(expenseProduct("A", 18))));
+        QVERIFY(c->selectProductHandler(product(expenseProduct("A", 18))));
         QFETCH(QString, inc);
         c->staticProductLine.set("unitCostIncTax", inc);
         c->convertIncExcAmountHandler(true, -1);
@@ -271,9 +234,9 @@ private Q_SLOTS:
     void changingARowsProduct() {
         auto* c = open();
         line(c, expenseProduct("A", 0), 10, 1);
-        c->editProduct(asProduct(expenseProduct("A", 0)), 0);
+        c->editProduct(product(expenseProduct("A", 0)), 0);
         QCOMPARE(c->cartItems.at(0).variations->size(), 1);  // the same product keeps its batches
-        c->editProduct(asProduct(expenseProduct("B", 0)), 0);
+        c->editProduct(product(expenseProduct("B", 0)), 0);
         QCOMPARE(c->cartItems.at(0).product->id, std::optional<QString>("p-B"));
         QVERIFY(c->cartItems.at(0).variations->isEmpty());
     }
@@ -391,7 +354,7 @@ private Q_SLOTS:
         c->dateController.setText("03-05-2024");
         c->refNoController.setText("BILL-9");
         c->staffNoteController.setText("Generator fuel");
-        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         c->gstType.set("LGST");
         line(c, expenseProduct("A", 5), 50, 4, 2.5);  // 5 %: item tax 10 over 4 units
         c->freightChargesController.setText("7.5");
@@ -449,7 +412,7 @@ private Q_SLOTS:
         QFETCH(double, qty);
         QFETCH(double, unitTax);
         auto* c = open();
-        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         c->gstType.set("LGST");
         line(c, expenseProduct("A", unitTax > 0 ? 18 : 0, cost), cost, qty, unitTax);
         line(c, expenseProduct("B", 0, 10), 10, 3);
@@ -504,7 +467,7 @@ private Q_SLOTS:
         QFETCH(double, paid);
         QFETCH(bool, sent);
         auto* c = open();
-        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         line(c, expenseProduct("A", 0), 40.1, 5);
         QCOMPARE(c->grandTotal(), 200.5);
         TransactionModel cash;
@@ -563,7 +526,7 @@ private Q_SLOTS:
         QFETCH(QString, cost);
         QFETCH(QList<ProductVariationModel>, batches);
         auto* c = open();
-        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         line(c, json, 10, 5, 0, batches);
         c->productDependencies.text("quantity", 0).setText(qty);
         c->productDependencies.text("unitCostBeforeTax", 0).setText(cost);
@@ -657,7 +620,7 @@ private Q_SLOTS:
         AddExpensePurchaseController::openPaymentPage = [&pages](AddExpensePurchaseController*) { ++pages; };
         auto* c = open();
         line(c, expenseProduct("A", 0), 10, 2);
-        if (supplier) c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        if (supplier) c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         test::ToastRecorder toasts;
         test::await(c->saveButtonHandler());
         QTEST(toasts.messages(), "messages");
@@ -713,7 +676,7 @@ private Q_SLOTS:
         QFETCH(double, alreadyPaid);
         auto* c = open();
         line(c, expenseProduct("A", 0), 120, 1);
-        if (supplier) c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        if (supplier) c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         if (alreadyPaid > 0) {
             TransactionModel t;
             t.amount = alreadyPaid;
@@ -731,7 +694,7 @@ private Q_SLOTS:
     void multiPayLines() {
         auto* c = open();
         line(c, expenseProduct("A", 0), 120, 1);
-        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         c->paymentAmountController.setText("150");
         c->addPaymentLineV2("a-cash", "Cash");
         QCOMPARE(c->paymentLines.size(), 1);  // more than the balance is taken
@@ -789,7 +752,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         c->setPaymentAmountText("50");  // typed before any account was chosen
         QVERIFY(!c->addPaymentLine());
-        c->choosePaymentAccount(expenseAccount("a-bank", "Federal Bank"));
+        c->choosePaymentAccount(account("a-bank", "Federal Bank"));
         QVERIFY(!c->addPaymentLine());  // an account, no amount yet
         QCOMPARE(toasts.messages(), (QStringList{"Select Payment Account and Enter Amount First",
                                                  "Select Payment Account and Enter Amount First"}));
@@ -826,7 +789,7 @@ private Q_SLOTS:
         auto* c = open();
         QCOMPARE(c->defaultPaymentAccount.value(), QStringLiteral("a-cash"));
         line(c, expenseProduct("A", 0), 120, 1);
-        if (supplier) c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        if (supplier) c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         if (existingLine) {
             TransactionModel t;
             t.name = "Multi";

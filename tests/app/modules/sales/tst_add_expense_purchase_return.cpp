@@ -7,6 +7,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
     void init() {
         env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        server = test::purchase_forms::startServer();
         server->on("/expense-purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
         server->on("/product/search", [](const test::RecordedRequest& r) {
             const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
@@ -123,18 +124,7 @@ private Q_SLOTS:
             if (sku == "VAR") found << productJson("VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true);
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
         });
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        session->selectedLocation.set(here);
-        BusinessModel business;
-        business.id = QStringLiteral("biz-1");
-        session->business.set(business);
-        session->decimal.set(3);
-        UserModel user;
-        user.admin = true;
-        session->user.set(user);
+        session = test::purchase_forms::signInAdmin(3);
         SettingsModel s = session->settingsModel.value();
         settings_model::Tax tax;
         tax.isGstEnable = true;
@@ -152,11 +142,7 @@ private Q_SLOTS:
         Controller::openProjectSplit = {};
         Controller::scanCode = {};
         Controller::closeForm = {};
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
+        test::purchase_forms::endSession(server, env);
     }
 
     // ---- opening ----

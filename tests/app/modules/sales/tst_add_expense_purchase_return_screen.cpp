@@ -12,7 +12,7 @@
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(kept.projectLines.size(), 1);
         DataGrid* grid = nullptr;
         QTRY_VERIFY([&] {
-            auto* table = visibleIn<purchases::PurchaseListTable>(window);
+            auto* table = visibleIn<purchases_kit::PurchaseListTable>(window);
             grid = table ? table->grid() : nullptr;
             return grid && grid->shown()->shownCount() == 2;
         }());

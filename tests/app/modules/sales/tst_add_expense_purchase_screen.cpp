@@ -18,6 +18,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/routes/app_pages.h"
 #include "tests/standin/demo_expense_purchase.h"
+#include "tests/app/modules/sales/purchase_screen_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -42,116 +43,80 @@ namespace tst_add_expense_purchase_screen {
 
 using namespace kemora;
 using namespace kemora::test;
-
-namespace {
-
-template <class T>
-T* visibleIn(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
+using purchase_screens::shownChild;
 
 class TestAddExpensePurchaseScreen : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/expense_purchase_") + name + QStringLiteral("_") +
-                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resizeTo(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
-    static void pick(PickerCore* picker, const QString& text) {
-        QVERIFY(picker);
-        picker->lineEdit()->setFocus();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-        picker->choose(0);
-    }
+    static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchase_"), name); }
+    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // One line through the entry row: the item, its quantity and cost, then Enter in the cost with tax.
     static void typeLine(QWidget* window, AddExpensePurchaseController* c, const QString& search, const QString& qty,
                          const QString& cost) {
         const qsizetype before = c->cartItems.size();
-        pick(visibleIn<PickerCore>(window, "entry_item"), search);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        pick(shownChild<PickerCore>(window, "entry_item"), search);
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
         qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), qty);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_unitCostBeforeTax"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_unitCostBeforeTax"));
         qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), cost);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_unitCostIncTax"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_unitCostIncTax"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->cartItems.size(), before + 1);
         // The cursor comes back to the entry row's item, ready for the next one.
-        QTRY_VERIFY(visibleIn<PickerCore>(window, "entry_item") &&
-                    QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
+        QTRY_VERIFY(shownChild<PickerCore>(window, "entry_item") &&
+                    QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
     }
     // A project and its amount in the split's entry row, then Enter.
     static void splitLine(QWidget* sheet, const QString& project, const QString& amount) {
         auto* c = Registry::instance().find<ProjectWiseEntryController>();
         const qsizetype before = c->projectLines.size();
-        pick(visibleIn<PickerCore>(sheet, "projectPicker"), project);
-        QLineEdit* field = visibleIn<QWidget>(sheet, "amountField")->findChild<QLineEdit*>();
+        pick(shownChild<PickerCore>(sheet, "projectPicker"), project);
+        QLineEdit* field = shownChild<QWidget>(sheet, "amountField")->findChild<QLineEdit*>();
         field->setFocus();
         QTest::keyClicks(field, amount);
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_COMPARE(c->projectLines.size(), before + 1);
     }
 
-    // A session on the stand-in without the sign-in screens: the token its code check gives.
-    static QString standinToken(const QString& base) {
-        QNetworkAccessManager net;
-        QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(10000)) return {};
-        const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
-        reply->deleteLater();
-        return token;
-    }
+    static QString standinToken(const QString& base) { return purchase_screens::standinToken(base); }
     static QLineEdit* sheetField(QWidget* window, const char* key) {
-        return visibleIn<QLineEdit>(window, QStringLiteral("confirm_") + QLatin1String(key));
+        return shownChild<QLineEdit>(window, QStringLiteral("confirm_") + QLatin1String(key));
     }
     // The small form's search page: the search, the price details, the confirm sheet with its Enter
     // chain, a variable product and a cancelled sheet adding nothing, the stepper and the foot bar;
     // the paper line is left at 2 × 30.
     static void addThroughTheSearchPage(QWidget* window, AddExpensePurchaseController* c, const QString& symbol) {
         using add_expense_purchase::AddExpensePurchaseProductSearchView;
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "expenseSearchBar"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "expenseSearchBar"), Qt::LeftButton);
         AddExpensePurchaseProductSearchView* page = nullptr;
-        QTRY_VERIFY((page = visibleIn<AddExpensePurchaseProductSearchView>(window)) != nullptr);
+        QTRY_VERIFY((page = shownChild<AddExpensePurchaseProductSearchView>(window)) != nullptr);
         // Nothing was searched yet; the foot bar waits for a line.
-        QVERIFY(visibleIn<QLabel>(page, "noProducts"));
-        QVERIFY(!visibleIn<QWidget>(page, "searchFootBar"));
-        QLineEdit* field = visibleIn<QLineEdit>(page, "searchField");
+        QVERIFY(shownChild<QLabel>(page, "noProducts"));
+        QVERIFY(!shownChild<QWidget>(page, "searchFootBar"));
+        QLineEdit* field = shownChild<QLineEdit>(page, "searchField");
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QTest::keyClicks(field, QStringLiteral("e"));
-        QTRY_VERIFY(visibleIn<QWidget>(page, "productTile_3"));
-        auto tile = [&page](int i) { return visibleIn<QWidget>(page, QStringLiteral("productTile_%1").arg(i)); };
-        QCOMPARE(visibleIn<QLabel>(tile(0), "productName")->text(), QStringLiteral("Printer Paper A4 Ream"));
+        QTRY_VERIFY(shownChild<QWidget>(page, "productTile_3"));
+        auto tile = [&page](int i) { return shownChild<QWidget>(page, QStringLiteral("productTile_%1").arg(i)); };
+        QCOMPARE(shownChild<QLabel>(tile(0), "productName")->text(), QStringLiteral("Printer Paper A4 Ream"));
         // One flag opens the price details of every tile.
-        QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "priceToggle"), Qt::LeftButton);
-        QTRY_VERIFY(tile(1) && visibleIn<QLabel>(tile(1), "figure_PP"));
-        QCOMPARE(visibleIn<QLabel>(tile(0), "figure_PP")->text(), QStringLiteral("250.0"));
-        QCOMPARE(visibleIn<QLabel>(tile(1), "figure_PP")->text(), QStringLiteral("95.5"));
-        QVERIFY(visibleIn<QAbstractButton>(tile(3), "priceToggle")->text().endsWith(QStringLiteral("▲")));
+        QTest::mouseClick(shownChild<QAbstractButton>(tile(0), "priceToggle"), Qt::LeftButton);
+        QTRY_VERIFY(tile(1) && shownChild<QLabel>(tile(1), "figure_PP"));
+        QCOMPARE(shownChild<QLabel>(tile(0), "figure_PP")->text(), QStringLiteral("250.0"));
+        QCOMPARE(shownChild<QLabel>(tile(1), "figure_PP")->text(), QStringLiteral("95.5"));
+        QVERIFY(shownChild<QAbstractButton>(tile(3), "priceToggle")->text().endsWith(QStringLiteral("▲")));
         savePng(window, QStringLiteral("small_search"));
 
         // "Add": the sheet over the entry line with the first batch's costs.
-        QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "addProduct"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(tile(0), "addProduct"), Qt::LeftButton);
         QTRY_VERIFY(sheetField(window, "quantity"));
         QCOMPARE(sheetField(window, "quantity")->text(), QStringLiteral("1"));
         QCOMPARE(sheetField(window, "unitCostBeforeTax")->text(), QStringLiteral("250.00"));
@@ -178,27 +143,27 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(sheetField(window, "unitCostBeforeTax")->text(), QStringLiteral("30.00"));
         QCOMPARE(sheetField(window, "lineTotal")->text(), QStringLiteral("61.50"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
         QTRY_VERIFY(!sheetField(window, "quantity"));
         QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("90.00"));
 
         // The tile steps its line; the foot bar counts it.
-        QTRY_VERIFY(tile(0) && visibleIn<QLineEdit>(tile(0), "tileQuantity"));
-        QCOMPARE(visibleIn<QLineEdit>(tile(0), "tileQuantity")->text(), QStringLiteral("3"));
-        QTRY_COMPARE(visibleIn<QAbstractButton>(page, "searchFootBar")->text(),
+        QTRY_VERIFY(tile(0) && shownChild<QLineEdit>(tile(0), "tileQuantity"));
+        QCOMPARE(shownChild<QLineEdit>(tile(0), "tileQuantity")->text(), QStringLiteral("3"));
+        QTRY_COMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->text(),
                      QStringLiteral("3.0 Qty        ") + symbol + QStringLiteral("90.00  →"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "tileMinus"), Qt::LeftButton);
-        QTRY_COMPARE(visibleIn<QAbstractButton>(page, "searchFootBar")->text(),
+        QTest::mouseClick(shownChild<QAbstractButton>(tile(0), "tileMinus"), Qt::LeftButton);
+        QTRY_COMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->text(),
                      QStringLiteral("2.0 Qty        ") + symbol + QStringLiteral("60.00  →"));
 
         // A variable product: the sheet opens, "Confirm" says why and adds nothing.
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleIn<QAbstractButton>(tile(3), "addProduct"), Qt::LeftButton);
-        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "confirmAdd"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(tile(3), "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "confirmAdd"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{"Variable Products Not Allowed"});
-        QTRY_VERIFY(!visibleIn<QAbstractButton>(window, "confirmAdd"));
+        QTRY_VERIFY(!shownChild<QAbstractButton>(window, "confirmAdd"));
         QCOMPARE(c->cartItems.size(), 1);
         // A scanned code becomes a line as "Add" and "Confirm" make one; minus at 1 takes it out,
         // and its tile offers "Add" again.
@@ -207,38 +172,38 @@ class TestAddExpensePurchaseScreen : public QObject {
             const auto restore = qScopeGuard([keepScan] { AddExpensePurchaseController::scanCode = keepScan; });
             AddExpensePurchaseController::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("EXP-102"); };
             toasts.clear();
-            QTest::mouseClick(visibleIn<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
+            QTest::mouseClick(shownChild<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
             QTRY_COMPARE(c->cartItems.size(), 2);
         }
         QTRY_COMPARE(toasts.messages(), QStringList{"Item has been added"});
-        QTRY_VERIFY(tile(1) && visibleIn<QAbstractButton>(tile(1), "tileMinus"));
-        QVERIFY(visibleIn<QLabel>(tile(1), "productName")->styleSheet().contains(QStringLiteral("color")));
-        QTest::mouseClick(visibleIn<QAbstractButton>(tile(1), "tileMinus"), Qt::LeftButton);
+        QTRY_VERIFY(tile(1) && shownChild<QAbstractButton>(tile(1), "tileMinus"));
+        QVERIFY(shownChild<QLabel>(tile(1), "productName")->styleSheet().contains(QStringLiteral("color")));
+        QTest::mouseClick(shownChild<QAbstractButton>(tile(1), "tileMinus"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
-        QTRY_VERIFY(tile(1) && visibleIn<QAbstractButton>(tile(1), "addProduct"));
+        QTRY_VERIFY(tile(1) && shownChild<QAbstractButton>(tile(1), "addProduct"));
         // "Cancel" adds nothing either. On a large window too (the page and its sheet as drawn there).
         resizeTo(window, QSize(1366, 768));
-        QTRY_VERIFY(visibleIn<AddExpensePurchaseProductSearchView>(window));
+        QTRY_VERIFY(shownChild<AddExpensePurchaseProductSearchView>(window));
         QTRY_VERIFY(tile(1));
-        QTest::mouseClick(visibleIn<QAbstractButton>(tile(1), "addProduct"), Qt::LeftButton);
-        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "confirmCancel"));
+        QTest::mouseClick(shownChild<QAbstractButton>(tile(1), "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "confirmCancel"));
         savePng(window, QStringLiteral("confirm_sheet"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmCancel"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<QAbstractButton>(window, "confirmCancel"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmCancel"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<QAbstractButton>(window, "confirmCancel"));
         QCOMPARE(c->cartItems.size(), 1);
         savePng(window, QStringLiteral("search"));
         resizeTo(window, QSize(400, 800));
 
         // The foot bar leads back; the next visit starts from every category and no text.
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "searchFootBar"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<AddExpensePurchaseProductSearchView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "searchFootBar"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<AddExpensePurchaseProductSearchView>(window));
         QTRY_VERIFY(c->searchController.text.value().isEmpty());
         QCOMPARE(c->selectedCategoryId.value(), QStringLiteral("all"));
         // The floating add button opens the page as well; its back arrow returns to the form.
-        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "expenseAddFab"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "expenseAddFab"), Qt::LeftButton);
-        QTRY_VERIFY((page = visibleIn<AddExpensePurchaseProductSearchView>(window)) != nullptr);
-        QCOMPARE(visibleIn<QLineEdit>(page, "searchField")->text(), QString());
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "expenseAddFab"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "expenseAddFab"), Qt::LeftButton);
+        QTRY_VERIFY((page = shownChild<AddExpensePurchaseProductSearchView>(window)) != nullptr);
+        QCOMPARE(shownChild<QLineEdit>(page, "searchField")->text(), QString());
         // A product without a batch keeps the price block, with blank figures, not "Out of Stock".
         QTRY_VERIFY(!c->isLoading.value());
         ProductModel bare;
@@ -246,13 +211,13 @@ class TestAddExpensePurchaseScreen : public QObject {
         bare.name = QStringLiteral("Courier Charges");
         bare.variationLines = QList<ProductVariationModel>{};
         c->products.assign({bare});
-        QTRY_VERIFY(tile(0) && visibleIn<QLabel>(tile(0), "figure_PP"));
-        QCOMPARE(visibleIn<QLabel>(tile(0), "figure_PP")->text(), QString());
-        QCOMPARE(visibleIn<QAbstractButton>(tile(0), "priceToggle")->text(), symbol + QStringLiteral("  ▲"));
+        QTRY_VERIFY(tile(0) && shownChild<QLabel>(tile(0), "figure_PP"));
+        QCOMPARE(shownChild<QLabel>(tile(0), "figure_PP")->text(), QString());
+        QCOMPARE(shownChild<QAbstractButton>(tile(0), "priceToggle")->text(), symbol + QStringLiteral("  ▲"));
         for (QLabel* l : tile(0)->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Out of Stock"));
-        QVERIFY(visibleIn<QAbstractButton>(tile(0), "addProduct"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<AddExpensePurchaseProductSearchView>(window));
+        QVERIFY(shownChild<QAbstractButton>(tile(0), "addProduct"));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<AddExpensePurchaseProductSearchView>(window));
     }
 
 private Q_SLOTS:
@@ -273,93 +238,93 @@ private Q_SLOTS:
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-expense-purchase"));
         Q_UNUSED(task);
-        QTRY_VERIFY(visibleIn<add_expense_purchase::AddExpensePurchaseLargescreenView>(window));
+        QTRY_VERIFY(shownChild<add_expense_purchase::AddExpensePurchaseLargescreenView>(window));
         QPointer<AddExpensePurchaseController> c = Registry::instance().find<AddExpensePurchaseController>();
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "expenseDate"));
-        QCOMPARE(visibleIn<QLabel>(window, "expensePurchaseTitle")->text(), QStringLiteral("Add Expense Purchase"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "expenseDate"));
+        QCOMPARE(shownChild<QLabel>(window, "expensePurchaseTitle")->text(), QStringLiteral("Add Expense Purchase"));
 
         // Without a supplier the large form's Save refuses.
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{"Please select a supplier first"});
 
-        pick(visibleIn<PickerCore>(window, "expenseSupplier"), QStringLiteral("Cochin"));
+        pick(shownChild<PickerCore>(window, "expenseSupplier"), QStringLiteral("Cochin"));
         QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
         // Choosing the supplier moves on to the entry row's item.
-        QTRY_VERIFY(QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
+        QTRY_VERIFY(QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
         typeLine(window, c, QStringLiteral("Printer Paper"), QStringLiteral("2"), QStringLiteral("12.5"));
         typeLine(window, c, QStringLiteral("Diesel"), QStringLiteral("10"), QStringLiteral("95.5"));
-        QCOMPARE(visibleIn<QLabel>(window, "0_exc")->text(), QStringLiteral("25.00 exc"));
+        QCOMPARE(shownChild<QLabel>(window, "0_exc")->text(), QStringLiteral("25.00 exc"));
         QCOMPARE(c->productDependencies.value("lineTotal", 1), QStringLiteral("955.00"));
         const double total = c->grandTotal();
         QCOMPARE(total, 980.0);
         const QString symbol = f.state->currency().symbol.value_or(QString());
-        QCOMPARE(visibleIn<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
+        QCOMPARE(shownChild<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
                  symbol + QStringLiteral(" 980.00/-"));
 
         // Enter in the last row's cost with tax: the entry row's item takes the cursor.
-        QLineEdit* inc1 = visibleIn<QLineEdit>(window, "1_unitCostIncTax");
+        QLineEdit* inc1 = shownChild<QLineEdit>(window, "1_unitCostIncTax");
         inc1->setFocus();
         QTest::keyClick(inc1, Qt::Key_Return);
-        QTRY_VERIFY(QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
+        QTRY_VERIFY(QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
         savePng(window, QStringLiteral("form"));
 
         // A quantity left by Tab and confirmed with the ✓ prices the line at that quantity, and a
         // line's quantity changed and left by Tab redraws its total; the line then goes again.
-        pick(visibleIn<PickerCore>(window, "entry_item"), QStringLiteral("Printer Paper"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        pick(shownChild<PickerCore>(window, "entry_item"), QStringLiteral("Printer Paper"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
         qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmLineButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmLineButton"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 3);
         const auto cell = [window](const char* name) {
-            QLineEdit* e = visibleIn<QLineEdit>(window, QString::fromLatin1(name));
+            QLineEdit* e = shownChild<QLineEdit>(window, QString::fromLatin1(name));
             return e ? e->text() : QString();
         };
         const double unitInc = c->productDependencies.value("unitCostIncTax", 2).toDouble();
         QTRY_COMPARE(cell("2_lineTotal"), QString::number(4 * unitInc, 'f', 2));
         QCOMPARE(c->grandTotal(), total + 4 * unitInc);
         QLineEdit* qty2 = nullptr;
-        QTRY_VERIFY((qty2 = visibleIn<QLineEdit>(window, "2_quantity")) != nullptr);
+        QTRY_VERIFY((qty2 = shownChild<QLineEdit>(window, "2_quantity")) != nullptr);
         qty2->setFocus();
         qty2->selectAll();
         QTest::keyClicks(qty2, QStringLiteral("3"));
         QTest::keyClick(qty2, Qt::Key_Tab);
         QTRY_COMPARE(cell("2_lineTotal"), QString::number(3 * unitInc, 'f', 2));
-        QCOMPARE(visibleIn<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
+        QCOMPARE(shownChild<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
                  symbol + ' ' + QString::number(total + 3 * unitInc, 'f', 2) + QStringLiteral("/-"));
         savePng(window, QStringLiteral("line_left_by_tab"));
         QAbstractButton* remove = nullptr;
-        QTRY_VERIFY((remove = visibleIn<QAbstractButton>(window, "removeLine_2")) != nullptr);
+        QTRY_VERIFY((remove = shownChild<QAbstractButton>(window, "removeLine_2")) != nullptr);
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 2);
         QCOMPARE(c->grandTotal(), total);
 
         // Save: the split over two projects, then the payment dialog.
         toasts.clear();
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         ProjectWiseEntryLargeView* split = nullptr;
-        QTRY_VERIFY((split = visibleIn<ProjectWiseEntryLargeView>(window)) != nullptr);
+        QTRY_VERIFY((split = shownChild<ProjectWiseEntryLargeView>(window)) != nullptr);
         splitLine(split, QStringLiteral("Showroom"), QStringLiteral("600"));
         splitLine(split, QStringLiteral("Warehouse"), QStringLiteral("380"));
         savePng(window, QStringLiteral("split"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(split, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(split, "saveButton"), Qt::LeftButton);
         add_expense_purchase::ExpensePurchasePaymentLinesView* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleIn<add_expense_purchase::ExpensePurchasePaymentLinesView>(window)) != nullptr);
+        QTRY_VERIFY((dialog = shownChild<add_expense_purchase::ExpensePurchasePaymentLinesView>(window)) != nullptr);
         QTRY_COMPARE(c->projectLines.size(), 2);
-        auto* account = visibleIn<PickerCore>(dialog, "paymentAccountPicker");
+        auto* account = shownChild<PickerCore>(dialog, "paymentAccountPicker");
         QTRY_COMPARE(QApplication::focusWidget(), account->lineEdit());
         pick(account, QStringLiteral("Federal"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(dialog, "paymentAmount"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(dialog, "paymentAmount"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->paymentLines.size(), 1);
-        QTRY_VERIFY(visibleIn<QWidget>(dialog, "paymentLineName_0"));
-        QCOMPARE(visibleIn<QLabel>(dialog, "paidTotal")->text(), QStringLiteral("Paid: 500.00"));
+        QTRY_VERIFY(shownChild<QWidget>(dialog, "paymentLineName_0"));
+        QCOMPARE(shownChild<QLabel>(dialog, "paidTotal")->text(), QStringLiteral("Paid: 500.00"));
         savePng(window, QStringLiteral("payment_dialog"));
 
-        QTest::mouseClick(visibleIn<QAbstractButton>(dialog, "paymentSaveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(dialog, "paymentSaveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase added successfully"), 10000);
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
 
@@ -396,31 +361,31 @@ private Q_SLOTS:
         QWidget* window = host.host();
         auto task = host.nav()->pushNamed(QStringLiteral("/add-expense-purchase"));
         Q_UNUSED(task);
-        QTRY_VERIFY(visibleIn<add_expense_purchase::AddExpensePurchaseMobileView>(window));
+        QTRY_VERIFY(shownChild<add_expense_purchase::AddExpensePurchaseMobileView>(window));
         QPointer<AddExpensePurchaseController> c = Registry::instance().find<AddExpensePurchaseController>();
-        QCOMPARE(visibleIn<QLabel>(window, "expenseMobileTitle")->text(), QStringLiteral("Add Expense Purchase"));
+        QCOMPARE(shownChild<QLabel>(window, "expenseMobileTitle")->text(), QStringLiteral("Add Expense Purchase"));
         const QString symbol = state->currency().symbol.value_or(QString());
         addThroughTheSearchPage(window, c, symbol);
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY(visibleIn<QWidget>(window, "expenseTile_0"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "expenseTile_0"));
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
-        QTRY_COMPARE(visibleIn<QLabel>(window, "expenseMobileTotal")->text(), QStringLiteral("Total: ") + symbol + QStringLiteral("60.00"));
+        QTRY_COMPARE(shownChild<QLabel>(window, "expenseMobileTotal")->text(), QStringLiteral("Total: ") + symbol + QStringLiteral("60.00"));
         savePng(window, QStringLiteral("small_form"));
 
         // No supplier asked here: the split sheet opens; its Cancel returns to the form.
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         ProjectWiseEntryMobileView* sheet = nullptr;
-        QTRY_VERIFY((sheet = visibleIn<ProjectWiseEntryMobileView>(window)) != nullptr);
+        QTRY_VERIFY((sheet = shownChild<ProjectWiseEntryMobileView>(window)) != nullptr);
         savePng(window, QStringLiteral("small_split"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "cancelButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<ProjectWiseEntryMobileView>(window));
-        QVERIFY(!visibleIn<add_expense_purchase::ExpPurchasePaymentView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(sheet, "cancelButton"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<ProjectWiseEntryMobileView>(window));
+        QVERIFY(!shownChild<add_expense_purchase::ExpPurchasePaymentView>(window));
 
         // With nothing to split the sum 0 cannot match 60: the sheet stays; one project of 60 passes.
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY((sheet = visibleIn<ProjectWiseEntryMobileView>(window)) != nullptr);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY((sheet = shownChild<ProjectWiseEntryMobileView>(window)) != nullptr);
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains("Amount paying is not fully used / Over used"));
         auto* split = Registry::instance().find<ProjectWiseEntryController>();
         ProjectModel showroom;
@@ -429,35 +394,35 @@ private Q_SLOTS:
         split->setPendingProject(showroom);
         split->amountChanged("60");
         QVERIFY(split->addProjectWiseLineHandler());
-        QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
         add_expense_purchase::ExpPurchasePaymentView* page = nullptr;
-        QTRY_VERIFY((page = visibleIn<add_expense_purchase::ExpPurchasePaymentView>(window)) != nullptr);
+        QTRY_VERIFY((page = shownChild<add_expense_purchase::ExpPurchasePaymentView>(window)) != nullptr);
         QCOMPARE(c->projectLines.size(), 1);
         savePng(window, QStringLiteral("small_payment_page"));
 
         // "Multi Pay": the balance by "*", then an account option.
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "paymentTab_1"), Qt::LeftButton);
-        QTRY_VERIFY(visibleIn<QWidget>(page, "multiPayView"));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "paymentTab_1"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(page, "multiPayView"));
         c->selectedSupplier.set([] {
             AccountModel a;
             a.id = "ac-cochin";
             a.name = "Cochin Textiles";
             return a;
         }());
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "fillBalanceButton"), Qt::LeftButton);
-        QCOMPARE(visibleIn<QLineEdit>(page, "amountReceived")->text(), QStringLiteral("60.00"));
-        QAbstractButton* advance = visibleIn<QAbstractButton>(page, "paymentOption_Advance Balance");
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "fillBalanceButton"), Qt::LeftButton);
+        QCOMPARE(shownChild<QLineEdit>(page, "amountReceived")->text(), QStringLiteral("60.00"));
+        QAbstractButton* advance = shownChild<QAbstractButton>(page, "paymentOption_Advance Balance");
         QVERIFY(advance);
         QTest::mouseClick(advance, Qt::LeftButton);
         QTRY_COMPARE(c->paymentLines.size(), 1);
-        QTRY_VERIFY(visibleIn<QLabel>(page, "multiPayLine_0"));
+        QTRY_VERIFY(shownChild<QLabel>(page, "multiPayLine_0"));
         QCOMPARE(c->paymentLines.at(0).from->id, std::optional<QString>("ac-cochin"));
         savePng(window, QStringLiteral("small_multi_pay"));
         // The tab chosen stays for the next opening of the page.
         QCOMPARE(c->paymentViewIndex.value(), 1);
 
         // The save: the stand-in keeps the line as confirmed, the split and the payment.
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "multiPaySave"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "multiPaySave"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase added successfully"), 10000);
         QTRY_VERIFY(!c);
         std::optional<PurchaseModel> kept;

@@ -14,6 +14,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -33,6 +34,8 @@ namespace tst_add_purchase {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_forms::account;
+using test::purchase_forms::product;
 
 namespace {
 
@@ -44,20 +47,11 @@ QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more
     return p;
 }
 
-ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
-
 ProductVariationModel batch(const QString& id, const QString& productId) {
     ProductVariationModel v;
     v.id = id;
     v.product = productId;
     return v;
-}
-
-AccountModel account(const QString& id, const QString& name) {
-    AccountModel a;
-    a.id = id;
-    a.name = name;
-    return a;
 }
 
 TransactionModel paid(double amount, bool child = false) {
@@ -86,20 +80,10 @@ class TestAddPurchase : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = gst;
-        tax.isVatEnable = vat;
-        tax.isTaxFirst = taxFirst;
-        s.tax = tax;
-        session->settingsModel.set(s);
-    }
+    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
     // A form opened with `arguments` (none: no argument at all).
     AddPurchaseController* open(const QVariant& arguments = {}) {
-        auto* c = Registry::instance().put<AddPurchaseController>();
-        c->openingArguments = arguments;
-        c->onInit();
+        auto* c = test::purchase_forms::openForm<AddPurchaseController>(arguments);
         // The search the form starts with has answered.
         test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
         return c;
@@ -158,44 +142,18 @@ class TestAddPurchase : public QObject {
         return path;
     }
     // Each line's quantity, cost before and with tax, tax and total.
-    static QStringList lineFigures(AddPurchaseController* c) {
-        QStringList out;
-        for (int i = 0; i < c->productDependencies.size(); ++i) {
-            QStringList f;
-            for (const char* key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"})
-                f << c->productDependencies.text(key, i).text.value();
-            out << f.join('/');
-        }
-        return out;
-    }
-    QJsonObject save(AddPurchaseController* c, const QString& path = "/purchase") {
-        const qsizetype before = server->requestsTo(path).size();
-        test::await(c->saveSaleHandler());
-        if (server->requestsTo(path).size() == before) return {};
-        return server->requestsTo(path).last().json().toObject();
-    }
+    static QStringList lineFigures(AddPurchaseController* c) { return test::purchase_forms::lineFigures(c); }
+    QJsonObject save(AddPurchaseController* c, const QString& path = "/purchase") { return test::purchase_forms::savedBody(server.get(), c, path); }
 
 private Q_SLOTS:
     void init() {
         env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        server = test::purchase_forms::startServer();
         server->on("/purchase", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
         // The form searches the catalogue as it opens.
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        here.name = QStringLiteral("Kochi Main Store");
-        session->selectedLocation.set(here);
-        BusinessModel business;
-        business.id = QStringLiteral("biz-1");
-        session->business.set(business);
-        session->decimal.set(2);
-        UserModel user;
-        user.admin = true;
-        session->user.set(user);
+        session = test::purchase_forms::signInAdmin(2, QStringLiteral("Kochi Main Store"));
         taxSwitches(true, false);
     }
     void cleanup() {
@@ -206,11 +164,7 @@ private Q_SLOTS:
         AddPurchaseController::isSmallWindow = {};
         AddPurchaseController::pickSpreadsheet = {};
         setSpreadsheetPicker(nullptr);
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
+        test::purchase_forms::endSession(server, env);
     }
 
     // ---- opening ----

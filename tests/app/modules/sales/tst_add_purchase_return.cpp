@@ -10,6 +10,7 @@
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -24,6 +25,8 @@ namespace tst_add_purchase_return {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_forms::account;
+using test::purchase_forms::product;
 
 namespace {
 
@@ -35,21 +38,12 @@ QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more
     return p;
 }
 
-ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
-
 ProductVariationModel batch(const QString& id, const QString& productId, double qty = 0) {
     ProductVariationModel v;
     v.id = id;
     v.product = productId;
     if (qty > 0) v.purchaseQty = qty;
     return v;
-}
-
-AccountModel account(const QString& id, const QString& name) {
-    AccountModel a;
-    a.id = id;
-    a.name = name;
-    return a;
 }
 
 // A purchase with two lines, the second with two batches.
@@ -76,19 +70,9 @@ class TestAddPurchaseReturn : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = gst;
-        tax.isVatEnable = vat;
-        tax.isTaxFirst = taxFirst;
-        s.tax = tax;
-        session->settingsModel.set(s);
-    }
+    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
     AddPurchaseReturnController* open(const QVariant& arguments = {}) {
-        auto* c = Registry::instance().put<AddPurchaseReturnController>();
-        c->openingArguments = arguments;
-        c->onInit();
+        auto* c = test::purchase_forms::openForm<AddPurchaseReturnController>(arguments);
         test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
         return c;
     }
@@ -99,29 +83,14 @@ class TestAddPurchaseReturn : public QObject {
         c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
                                     c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
     }
-    static QStringList lineFigures(AddPurchaseReturnController* c) {
-        QStringList out;
-        for (int i = 0; i < c->productDependencies.size(); ++i) {
-            QStringList f;
-            for (const char* key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"})
-                f << c->productDependencies.text(key, i).text.value();
-            out << f.join('/');
-        }
-        return out;
-    }
-    QJsonObject save(AddPurchaseReturnController* c) {
-        const QString path = "/purchase/return";
-        const qsizetype before = server->requestsTo(path).size();
-        test::await(c->saveSaleHandler());
-        if (server->requestsTo(path).size() == before) return {};
-        return server->requestsTo(path).last().json().toObject();
-    }
+    static QStringList lineFigures(AddPurchaseReturnController* c) { return test::purchase_forms::lineFigures(c); }
+    QJsonObject save(AddPurchaseReturnController* c) { return test::purchase_forms::savedBody(server.get(), c, "/purchase/return"); }
 
 private Q_SLOTS:
     void init() {
         env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        server = test::purchase_forms::startServer();
         server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
         server->on("/product/search", [](const test::RecordedRequest& r) {
             const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
@@ -130,29 +99,14 @@ private Q_SLOTS:
             if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
         });
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        session->selectedLocation.set(here);
-        BusinessModel business;
-        business.id = QStringLiteral("biz-1");
-        session->business.set(business);
-        session->decimal.set(2);
-        UserModel user;
-        user.admin = true;
-        session->user.set(user);
+        session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }
     void cleanup() {
         AddPurchaseReturnController::closeTop = {};
         AddPurchaseReturnController::closeForm = {};
         PurchaseBatchEntry::scanCode = {};
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
+        test::purchase_forms::endSession(server, env);
     }
 
     // ---- opening ----

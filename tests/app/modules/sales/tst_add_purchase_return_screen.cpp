@@ -21,6 +21,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/routes/app_pages.h"
+#include "tests/app/modules/sales/purchase_screen_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -48,15 +49,9 @@ namespace tst_add_purchase_return_screen {
 
 using namespace kemora;
 using namespace kemora::test;
+using purchase_screens::shownChild;
 
 namespace {
-
-template <class T>
-T* visibleIn(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // The user state of a staff member holding `permissions`, at the Kochi store.
 UserstateController* staffAtKochi(const QStringList& permissions) {
@@ -81,24 +76,9 @@ class TestAddPurchaseReturnScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/purchase_return_") + name + QStringLiteral("_") +
-                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resizeTo(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
-    static void pick(PickerCore* picker, const QString& text) {
-        QVERIFY(picker);
-        picker->lineEdit()->setFocus();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-        picker->choose(0);
-    }
+    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_return_"), name); }
+    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // The returns the stand-in kept, read back one by one until one is missing.
     static QList<PurchaseModel> keptReturns() {
@@ -110,18 +90,7 @@ class TestAddPurchaseReturnScreen : public QObject {
         }
     }
 
-    // A session on the stand-in without the sign-in screens: the token its code check gives.
-    static QString standinToken(const QString& base) {
-        QNetworkAccessManager net;
-        QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(10000)) return {};
-        const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
-        reply->deleteLater();
-        return token;
-    }
+    static QString standinToken(const QString& base) { return purchase_screens::standinToken(base); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -152,82 +121,82 @@ private Q_SLOTS:
         purchase_detail::runDetailAction(detail, QStringLiteral("Purchase Return"));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
         QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && detail->purchaseData.value().id == QStringLiteral("pl-1"), 10000);
-        QTRY_VERIFY(visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
-        QMenu* menu = visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu();
+        QTRY_VERIFY(shownChild<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
+        QMenu* menu = shownChild<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu();
         QAction* action = nullptr;
         for (QAction* a : menu->actions())
             if (a->text() == QLatin1String("Purchase Return")) action = a;
         QVERIFY(action);
         action->trigger();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-purchase-return"));
-        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        QTRY_VERIFY(shownChild<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
         QPointer<AddPurchaseReturnController> c = Registry::instance().find<AddPurchaseReturnController>();
-        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(), QStringLiteral("Add Purchase Return"));
-        QVERIFY(visibleIn<QWidget>(window, "returnLocation"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "returnDate"));
-        QCOMPARE(visibleIn<QLineEdit>(window, "returnDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+        QCOMPARE(shownChild<QLabel>(window, "returnTitle")->text(), QStringLiteral("Add Purchase Return"));
+        QVERIFY(shownChild<QWidget>(window, "returnLocation"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "returnDate"));
+        QCOMPARE(shownChild<QLineEdit>(window, "returnDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
         QCOMPARE(c->cartItems.size(), 2);
-        QCOMPARE(visibleIn<QLineEdit>(window, "0_sku")->text(), QStringLiteral("SKU-1001"));
-        QCOMPARE(visibleIn<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
-        QCOMPARE(visibleIn<PickerCore>(window, "returnSupplier")->lineEdit()->text(), QStringLiteral("Malabar Traders"));
+        QCOMPARE(shownChild<QLineEdit>(window, "0_sku")->text(), QStringLiteral("SKU-1001"));
+        QCOMPARE(shownChild<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(shownChild<PickerCore>(window, "returnSupplier")->lineEdit()->text(), QStringLiteral("Malabar Traders"));
         save(window, QStringLiteral("form"));
         // Enter in a line's selling price confirms it and goes on to the next line's item.
-        QLineEdit* price0 = visibleIn<QLineEdit>(window, "0_unitPrice");
+        QLineEdit* price0 = shownChild<QLineEdit>(window, "0_unitPrice");
         price0->setFocus();
         QTest::keyClick(price0, Qt::Key_Return);
-        QTRY_VERIFY(visibleIn<PickerCore>(window, "1_item") && QApplication::focusWidget() == visibleIn<PickerCore>(window, "1_item")->lineEdit());
+        QTRY_VERIFY(shownChild<PickerCore>(window, "1_item") && QApplication::focusWidget() == shownChild<PickerCore>(window, "1_item")->lineEdit());
         QCOMPARE(c->cartItems.at(0).variations.value_or(QList<ProductVariationModel>{}).size(), 2);  // its batches kept
 
         // The second line goes; the first keeps its figures.
         const QString firstTotal = c->productDependencies.value("lineTotal", 0);
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
-        QTRY_VERIFY(!visibleIn<QWidget>(window, "returnLine_1"));
-        QCOMPARE(visibleIn<QLineEdit>(window, "0_lineTotal")->text(), firstTotal);
+        QTRY_VERIFY(!shownChild<QWidget>(window, "returnLine_1"));
+        QCOMPARE(shownChild<QLineEdit>(window, "0_lineTotal")->text(), firstTotal);
 
         // A variable product through the entry row: Enter in its selling price opens its batches.
-        pick(visibleIn<PickerCore>(window, "entry_item"), QStringLiteral("Kurta"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
-        visibleIn<QLineEdit>(window, "entry_quantity")->selectAll();
+        pick(shownChild<PickerCore>(window, "entry_item"), QStringLiteral("Kurta"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
+        shownChild<QLineEdit>(window, "entry_quantity")->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
         for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, QString::fromLatin1(next)));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, QString::fromLatin1(next)));
             if (QLatin1String(next) == QLatin1String("entry_unitCostBeforeTax")) {
-                visibleIn<QLineEdit>(window, "entry_unitCostBeforeTax")->selectAll();
+                shownChild<QLineEdit>(window, "entry_unitCostBeforeTax")->selectAll();
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
             }
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         purchases_kit::SelectVariationPurchaseView* batches = nullptr;
-        QTRY_VERIFY((batches = visibleIn<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(batches, "batchValue1"));
+        QTRY_VERIFY((batches = shownChild<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(batches, "batchValue1"));
         // The batch starts from the line's quantity, 2.
-        QCOMPARE(visibleIn<QLineEdit>(batches, "batchQuantity")->text(), QStringLiteral("2"));
+        QCOMPARE(shownChild<QLineEdit>(batches, "batchQuantity")->text(), QStringLiteral("2"));
         for (const char* typed : {"M", "Blue", "", "999", "899"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
         // The line's values read as they will be saved; its figures stay editable.
-        QTRY_VERIFY(visibleIn<QLineEdit>(batches, "batch0_value1"));
-        QVERIFY(visibleIn<QLineEdit>(batches, "batch0_value1")->isReadOnly());
-        QVERIFY(!visibleIn<QLineEdit>(batches, "batch0_quantity")->isReadOnly());
+        QTRY_VERIFY(shownChild<QLineEdit>(batches, "batch0_value1"));
+        QVERIFY(shownChild<QLineEdit>(batches, "batch0_value1")->isReadOnly());
+        QVERIFY(!shownChild<QLineEdit>(batches, "batch0_quantity")->isReadOnly());
         save(window, QStringLiteral("batch_view"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(batches, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<purchases_kit::SelectVariationPurchaseView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(batches, "saveBatches"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->cartItems.size(), 2);
         QCOMPARE(c->cartItems.at(1).product->id, std::optional<QString>("p-kurta"));
         QCOMPARE(c->cartItems.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 1);
         QCOMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("2"));
         QCOMPARE(c->cartItems.at(1).variations->at(0).purchaseQty, std::optional<double>(2));
-        QTRY_VERIFY(visibleIn<QWidget>(window, "returnLine_1"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "returnLine_1"));
 
         // The total bar at three places: the grand total with three, tax and taxable value with two.
-        auto* bar = visibleIn<purchases_kit::PurchaseBottomTotalArea>(window);
+        auto* bar = shownChild<purchases_kit::PurchaseBottomTotalArea>(window);
         QVERIFY(bar);
         // A discount with three places: the grand total shows them, the taxable value rounds to two.
-        QLineEdit* discount = visibleIn<QLineEdit>(window, "discountAmount");
+        QLineEdit* discount = shownChild<QLineEdit>(window, "discountAmount");
         discount->setFocus();
         discount->selectAll();
         QTest::keyClicks(discount, QStringLiteral("10.125"));
@@ -287,19 +256,19 @@ private Q_SLOTS:
                                           QVariantList{QStringLiteral("/add-purchase-return"), edit, stored});
         Q_UNUSED(task);
         PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = visibleIn<PermissionCheckerView>(window)) != nullptr);
+        QTRY_VERIFY((gate = shownChild<PermissionCheckerView>(window)) != nullptr);
         QCOMPARE(gate->isGranted(), granted);
         if (!granted) {
             QTRY_VERIFY(gate->deniedPage()->isVisible());
-            QVERIFY(!visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+            QVERIFY(!shownChild<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
             return;
         }
-        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
-        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(),
+        QTRY_VERIFY(shownChild<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        QCOMPARE(shownChild<QLabel>(window, "returnTitle")->text(),
                  edit ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
-        QCOMPARE(visibleIn<QWidget>(window, "returnLocation") != nullptr, !edit);
+        QCOMPARE(shownChild<QWidget>(window, "returnLocation") != nullptr, !edit);
         // An edit keeps its own date.
-        QCOMPARE(visibleIn<QLineEdit>(window, "returnDate")->text(),
+        QCOMPARE(shownChild<QLineEdit>(window, "returnDate")->text(),
                  edit ? QDateTime::fromString("2026-12-05T10:30:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy")
                       : QDate::currentDate().toString("dd-MM-yyyy"));
     }
@@ -314,11 +283,11 @@ private Q_SLOTS:
         QWidget* window = host.host();
         auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase-return"));
         Q_UNUSED(task);
-        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        QTRY_VERIFY(shownChild<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
         // The header's fields (the lines scroll takes the arrows for itself): from the date, where the
         // form opens, to the reference and back.
-        QLineEdit* date = visibleIn<QLineEdit>(window, "returnDate");
-        QLineEdit* refNo = visibleIn<QLineEdit>(window, "refNo");
+        QLineEdit* date = shownChild<QLineEdit>(window, "returnDate");
+        QLineEdit* refNo = shownChild<QLineEdit>(window, "refNo");
         QVERIFY(date && refNo);
         QTRY_COMPARE(QApplication::focusWidget(), date);
         QTest::keyClick(date, Qt::Key_Down);
@@ -353,81 +322,81 @@ private Q_SLOTS:
         Navigator* nav = host.nav();
         auto task = nav->pushNamed(QStringLiteral("/add-purchase-return"));
         Q_UNUSED(task);
-        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnMobileView>(window));
+        QTRY_VERIFY(shownChild<add_purchase_return::AddPurchaseReturnMobileView>(window));
         QPointer<AddPurchaseReturnController> c = Registry::instance().find<AddPurchaseReturnController>();
-        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(), QStringLiteral("Add Purchase Return"));
+        QCOMPARE(shownChild<QLabel>(window, "returnTitle")->text(), QStringLiteral("Add Purchase Return"));
         QCOMPARE(c->cartItems.size(), 0);
 
         // The search page: "Add" makes the line at once, no sheet; the stepper then counts it.
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "returnSearchBar"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "returnSearchBar"), Qt::LeftButton);
         purchases_kit::AddPurchaseSearchProductView* page = nullptr;
-        QTRY_VERIFY((page = visibleIn<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
-        QTRY_VERIFY(visibleIn<QLineEdit>(page, "searchField"));
-        visibleIn<QLineEdit>(page, "searchField")->setFocus();
-        QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
+        QTRY_VERIFY((page = shownChild<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
+        QTRY_VERIFY(shownChild<QLineEdit>(page, "searchField"));
+        shownChild<QLineEdit>(page, "searchField")->setFocus();
+        QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && !c->productSearch.searchedProducts.isEmpty(), 10000);
-        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "addProduct"));
-        QVERIFY(!visibleIn<QWidget>(page, "searchBottomBar"));
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));
+        QVERIFY(!shownChild<QWidget>(page, "searchBottomBar"));
         // The camera reads a code nothing has: said so, no line, the whole list searched again.
         PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("NO-SUCH-CODE"); };
         {
             test::ToastRecorder toasts;
-            QTest::mouseClick(visibleIn<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
+            QTest::mouseClick(shownChild<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
             QTRY_COMPARE(toasts.messages(), QStringList{QStringLiteral("Product Not Found")});
             QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
             QCOMPARE(c->cartItems.size(), 0);
         }
-        visibleIn<QLineEdit>(page, "searchField")->setFocus();
-        visibleIn<QLineEdit>(page, "searchField")->selectAll();
-        QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
+        shownChild<QLineEdit>(page, "searchField")->setFocus();
+        shownChild<QLineEdit>(page, "searchField")->selectAll();
+        QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1 &&
                                      c->productSearch.searchedProducts.at(0).id == QStringLiteral("p-tea"),
                                  10000);
-        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "addProduct"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
-        QVERIFY(!visibleIn<QLineEdit>(window, "confirm_quantity"));
-        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "tilePlus"));
-        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "searchBottomBar"));
-        QVERIFY(visibleIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("1.0 Qty")));
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "tilePlus"), Qt::LeftButton);
-        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("2.0 Qty")));
+        QVERIFY(!shownChild<QLineEdit>(window, "confirm_quantity"));
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "tilePlus"));
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar"));
+        QVERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("1.0 Qty")));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "tilePlus"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("2.0 Qty")));
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
         save(window, QStringLiteral("search_page"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<purchases_kit::AddPurchaseSearchProductView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<purchases_kit::AddPurchaseSearchProductView>(window));
 
         // The cart: one tile; its line sheet works the line out as the quantity is typed.
-        QTRY_VERIFY(visibleIn<QWidget>(window, "returnTile_0"));
-        QVERIFY(visibleIn<QLabel>(window, "grandTotal")->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
+        QTRY_VERIFY(shownChild<QWidget>(window, "returnTile_0"));
+        QVERIFY(shownChild<QLabel>(window, "grandTotal")->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
         save(window, QStringLiteral("cart"));
         add_purchase_return::AddPurchaseReturnMobileView::openLineSheet(c, 0);
-        QTRY_VERIFY(visibleIn<QLineEdit>(window, "sheet_quantity"));
-        const QString before = visibleIn<QLineEdit>(window, "sheet_lineTotal")->text();
-        visibleIn<QLineEdit>(window, "sheet_quantity")->setFocus();
-        visibleIn<QLineEdit>(window, "sheet_quantity")->selectAll();
-        QTest::keyClicks(visibleIn<QLineEdit>(window, "sheet_quantity"), QStringLiteral("3"));
-        QTRY_VERIFY(visibleIn<QLineEdit>(window, "sheet_lineTotal")->text() != before);
+        QTRY_VERIFY(shownChild<QLineEdit>(window, "sheet_quantity"));
+        const QString before = shownChild<QLineEdit>(window, "sheet_lineTotal")->text();
+        shownChild<QLineEdit>(window, "sheet_quantity")->setFocus();
+        shownChild<QLineEdit>(window, "sheet_quantity")->selectAll();
+        QTest::keyClicks(shownChild<QLineEdit>(window, "sheet_quantity"), QStringLiteral("3"));
+        QTRY_VERIFY(shownChild<QLineEdit>(window, "sheet_lineTotal")->text() != before);
         save(window, QStringLiteral("line_sheet"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleIn<QLineEdit>(window, "sheet_quantity"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<QLineEdit>(window, "sheet_quantity"));
 
         // The confirm sheet: no return without a supplier, then the save closes the whole form.
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "confirmReturn"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "confirmReturn"));
         save(window, QStringLiteral("confirm_sheet"));
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmReturn"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmReturn"), Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{QStringLiteral("Please select a supplier first")});
-        QVERIFY(visibleIn<QAbstractButton>(window, "confirmReturn"));
-        pick(visibleIn<PickerCore>(window, "confirmSupplier"), QStringLiteral("Cochin"));
+        QVERIFY(shownChild<QAbstractButton>(window, "confirmReturn"));
+        pick(shownChild<PickerCore>(window, "confirmSupplier"), QStringLiteral("Cochin"));
         QTRY_VERIFY(c->selectedSupplier.value().id.has_value());
         const int kept = static_cast<int>(keptReturns().size());
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmReturn"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmReturn"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase Return added successfully"), 10000);
         QTRY_VERIFY(!c);
         QVERIFY(!nav->names().contains(QStringLiteral("/add-purchase-return")));
-        QVERIFY(!visibleIn<QAbstractButton>(window, "confirmReturn"));
+        QVERIFY(!shownChild<QAbstractButton>(window, "confirmReturn"));
         const QList<PurchaseModel> all = keptReturns();
         QCOMPARE(all.size(), kept + 1);
         QVERIFY(!all.last().ogPurchaseId.has_value() || all.last().ogPurchaseId->isEmpty());

@@ -13,6 +13,7 @@
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
+#include "tests/app/modules/sales/purchase_screen_support.h"
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
@@ -50,15 +51,9 @@ namespace tst_add_purchase_screen {
 
 using namespace kemora;
 using namespace kemora::test;
+using purchase_screens::shownChild;
 
 namespace {
-
-template <class T>
-T* shownIn(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QAbstractButton* buttonTitled(QWidget* root, const QString& text) {
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
@@ -73,57 +68,29 @@ class TestAddPurchaseScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/purchase_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    // Asked again until it holds: the form's minimum width drops once its small layout has taken over.
-    static void resizeTo(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
-    // Types into a picker and takes its first option.
-    static void pick(PickerCore* picker, const QString& text) {
-        QVERIFY(picker);
-        picker->lineEdit()->setFocus();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-        picker->choose(0);
-    }
+    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_"), name); }
+    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
+    static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // One line through the entry row: the product, its quantity, then Enter along the cells.
     static void typeLine(QWidget* window, AddPurchaseController* c, const QString& search, const QString& qty) {
         const qsizetype before = c->productLines.size();
-        auto* item = shownIn<PickerCore>(window, "entry_item");
+        auto* item = shownChild<PickerCore>(window, "entry_item");
         pick(item, search);
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "entry_quantity"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
         QTest::keyClicks(QApplication::focusWidget(), qty);
         for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, QString::fromLatin1(next)));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, QString::fromLatin1(next)));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->productLines.size(), before + 1);
         // The cursor comes back to the entry row's item, ready for the next product.
-        QTRY_VERIFY(shownIn<PickerCore>(window, "entry_item") &&
-                    QApplication::focusWidget() == shownIn<PickerCore>(window, "entry_item")->lineEdit());
+        QTRY_VERIFY(shownChild<PickerCore>(window, "entry_item") &&
+                    QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
     }
 
-    // A session on the stand-in without the sign-in screens: the token its code check gives.
-    static QString standinToken(const QString& base) {
-        QNetworkAccessManager net;
-        QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(10000)) return {};
-        const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
-        reply->deleteLater();
-        return token;
-    }
+    static QString standinToken(const QString& base) { return purchase_screens::standinToken(base); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -143,29 +110,29 @@ private Q_SLOTS:
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchaseLargescreenView>(window));
         QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "purchaseDate"));
-        QCOMPARE(shownIn<QLineEdit>(window, "purchaseDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "purchaseDate"));
+        QCOMPARE(shownChild<QLineEdit>(window, "purchaseDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
 
-        pick(shownIn<PickerCore>(window, "purchaseSupplier"), QStringLiteral("Cochin"));
+        pick(shownChild<PickerCore>(window, "purchaseSupplier"), QStringLiteral("Cochin"));
         QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
         typeLine(window, c, QStringLiteral("Masala"), QStringLiteral("2"));
         typeLine(window, c, QStringLiteral("Cotton"), QStringLiteral("3"));
         QCOMPARE(c->productDependencies.value("productName", 0), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("3"));
         const QString total = c->amountText(c->grandTotal());
-        QVERIFY(shownIn<purchases_kit::PurchaseBottomTotalArea>(window)->grandTotalText().contains(total));
+        QVERIFY(shownChild<purchases_kit::PurchaseBottomTotalArea>(window)->grandTotalText().contains(total));
 
         // Enter in a line's selling price goes to the next line's item; after the last, the entry row's.
-        QLineEdit* price0 = shownIn<QLineEdit>(window, "0_unitPrice");
+        QLineEdit* price0 = shownChild<QLineEdit>(window, "0_unitPrice");
         price0->setFocus();
         QTest::keyClick(price0, Qt::Key_Return);
-        QTRY_VERIFY(QApplication::focusWidget() == shownIn<PickerCore>(window, "1_item")->lineEdit());
-        QLineEdit* price1 = shownIn<QLineEdit>(window, "1_unitPrice");
+        QTRY_VERIFY(QApplication::focusWidget() == shownChild<PickerCore>(window, "1_item")->lineEdit());
+        QLineEdit* price1 = shownChild<QLineEdit>(window, "1_unitPrice");
         price1->setFocus();
         QTest::keyClick(price1, Qt::Key_Return);
-        QTRY_VERIFY(QApplication::focusWidget() == shownIn<PickerCore>(window, "entry_item")->lineEdit());
+        QTRY_VERIFY(QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
         save(window, QStringLiteral("form"));
 
         // The back guard: "No" keeps everything.
@@ -182,20 +149,20 @@ private Q_SLOTS:
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
         QTest::keyClick(focus, Qt::Key_Return, Qt::AltModifier);
         add_purchase::PurchasePaymentLinesView* sheet = nullptr;
-        QTRY_VERIFY((sheet = shownIn<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
-        auto* account = shownIn<PickerCore>(sheet, "paymentAccountPicker");
+        QTRY_VERIFY((sheet = shownChild<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
+        auto* account = shownChild<PickerCore>(sheet, "paymentAccountPicker");
         QTRY_COMPARE(QApplication::focusWidget(), account->lineEdit());
         pick(account, QStringLiteral("Federal"));
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(sheet, "paymentAmount"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(sheet, "paymentAmount"));
         QTest::keyClicks(QApplication::focusWidget(), total);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->paymentLines.size(), 1);
-        QTRY_VERIFY(shownIn<QWidget>(sheet, "paymentLineName_0"));
-        QCOMPARE(shownIn<QLineEdit>(sheet, "paymentAmount")->text(), QString());
+        QTRY_VERIFY(shownChild<QWidget>(sheet, "paymentLineName_0"));
+        QCOMPARE(shownChild<QLineEdit>(sheet, "paymentAmount")->text(), QString());
         save(window, QStringLiteral("payment_sheet"));
 
         test::ToastRecorder toasts;
-        QTest::mouseClick(shownIn<QAbstractButton>(sheet, "paymentSaveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(sheet, "paymentSaveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase added successfully"), 10000);
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
 
@@ -231,10 +198,10 @@ private Q_SLOTS:
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchaseLargescreenView>(window));
         QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
 
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->productLines.size() == 3 && !c->isLoading.value(), 10000);
         QCOMPARE(c->productDependencies.value("productName", 1), QStringLiteral("Linen Kurta"));
         QVERIFY(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{{}}).isEmpty());
@@ -242,21 +209,21 @@ private Q_SLOTS:
         QVERIFY(!c->buildPurchase(&error));  // the kurta has no batches yet
 
         // Enter in the kurta's price opens its batch view; Enter runs along the row and adds it.
-        QTRY_VERIFY(shownIn<QLineEdit>(window, "1_unitPrice"));
-        QLineEdit* price = shownIn<QLineEdit>(window, "1_unitPrice");
+        QTRY_VERIFY(shownChild<QLineEdit>(window, "1_unitPrice"));
+        QLineEdit* price = shownChild<QLineEdit>(window, "1_unitPrice");
         price->setFocus();
         QTest::keyClick(price, Qt::Key_Return);
         purchases_kit::SelectVariationPurchaseView* view = nullptr;
-        QTRY_VERIFY((view = shownIn<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(view, "batchValue1"));
+        QTRY_VERIFY((view = shownChild<purchases_kit::SelectVariationPurchaseView>(window)) != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(view, "batchValue1"));
         for (const char* typed : {"M", "Blue", "2", "999", "899"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(view, "batchValue1"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(view, "batchValue1"));
         // The next batch starts from the last prices.
-        QCOMPARE(shownIn<QLineEdit>(view, "batchMrp")->text(), QStringLiteral("999"));
+        QCOMPARE(shownChild<QLineEdit>(view, "batchMrp")->text(), QStringLiteral("999"));
         for (const char* typed : {"L", "Blue", "1"}) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -266,8 +233,8 @@ private Q_SLOTS:
         QTRY_COMPARE(c->batchEntry.variationLines.size(), 2);
         save(window, QStringLiteral("batch_view"));
 
-        QTest::mouseClick(shownIn<QAbstractButton>(view, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<purchases_kit::SelectVariationPurchaseView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(view, "saveBatches"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 2);
         const QList<ProductVariationModel> batches = c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{});
         QCOMPARE(batches.size(), 2);
@@ -303,47 +270,47 @@ private Q_SLOTS:
                                      QJsonObject{{"product", tea}, {"qty", 4}, {"unit_price_exc_tax", 84}}}}};
         auto task = nav->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", true, purchase});
         Q_UNUSED(task);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseMobileV2View>(window));
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchaseMobileV2View>(window));
         auto* c = Registry::instance().find<AddPurchaseController>();
-        QTRY_VERIFY(shownIn<QWidget>(window, "purchaseTile_1"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "purchaseTile_1"));
         save(window, QStringLiteral("small_form"));
 
         // The line sheet: Cancel keeps the typing without working it out; Save works it out.
-        QWidget* tile = shownIn<QWidget>(window, "purchaseTile_0");
+        QWidget* tile = shownChild<QWidget>(window, "purchaseTile_0");
         QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));
-        QTRY_VERIFY(shownIn<QLineEdit>(window, "sheet_unitCostBeforeTax"));
-        auto* cost = shownIn<QLineEdit>(window, "sheet_unitCostBeforeTax");
+        QTRY_VERIFY(shownChild<QLineEdit>(window, "sheet_unitCostBeforeTax"));
+        auto* cost = shownChild<QLineEdit>(window, "sheet_unitCostBeforeTax");
         cost->selectAll();
         QTest::keyClicks(cost, QStringLiteral("500"));
         save(window, QStringLiteral("small_line_sheet"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
         QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 0), QStringLiteral("500"));
         QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("1040"));
         QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));
-        QTRY_VERIFY(shownIn<QAbstractButton>(window, "sheetSave"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetSave"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "sheetSave"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "sheetSave"), Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
         QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("1000"));
 
         // The payment page keeps its tab between openings.
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchasePaymentView>(window));
-        QTRY_VERIFY(shownIn<QWidget>(window, "quickPayView"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchasePaymentView>(window));
+        QTRY_VERIFY(shownChild<QWidget>(window, "quickPayView"));
         save(window, QStringLiteral("small_quick_pay"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "paymentTab_1"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<QWidget>(window, "multiPayView"));
-        QTRY_VERIFY(shownIn<QAbstractButton>(window, "payFrom_Advance Balance"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "fillBalanceButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "paymentTab_1"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(window, "multiPayView"));
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "payFrom_Advance Balance"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "fillBalanceButton"), Qt::LeftButton);
         QCOMPARE(c->multiPayAmountController.text.value(), c->amountText(c->grandTotal()));
         save(window, QStringLiteral("small_multi_pay"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseMobileV2View>(window));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchasePaymentView>(window));
-        QTRY_VERIFY(shownIn<QWidget>(window, "multiPayView"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "paymentTab_2"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<QWidget>(window, "extraView"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchaseMobileV2View>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchasePaymentView>(window));
+        QTRY_VERIFY(shownChild<QWidget>(window, "multiPayView"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "paymentTab_2"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(window, "extraView"));
         save(window, QStringLiteral("small_extra"));
     }
 
@@ -372,78 +339,78 @@ private Q_SLOTS:
         Navigator* nav = host.nav();
         auto task = nav->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", false});
         Q_UNUSED(task);
-        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseMobileV2View>(window));
+        QTRY_VERIFY(shownChild<add_purchase::AddPurchaseMobileV2View>(window));
         auto* c = Registry::instance().find<AddPurchaseController>();
 
         // The page opens on the catalogue's first results, the cursor in its search field.
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "purchaseSearchBar"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "purchaseSearchBar"), Qt::LeftButton);
         purchases_kit::AddPurchaseSearchProductView* page = nullptr;
-        QTRY_VERIFY((page = shownIn<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(shownIn<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(), 10000);
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(page, "searchField"));
-        QVERIFY(!shownIn<QWidget>(page, "searchBottomBar"));  // no line yet
+        QTRY_VERIFY((page = shownChild<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shownChild<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(), 10000);
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(page, "searchField"));
+        QVERIFY(!shownChild<QWidget>(page, "searchBottomBar"));  // no line yet
         save(window, QStringLiteral("search_page"));
 
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kurta"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
         QCOMPARE(c->productSearch.searchedProducts.at(0).name, std::optional<QString>("Linen Kurta"));
-        QTRY_VERIFY(shownIn<QWidget>(page, "outOfStock"));  // no batches yet
-        QTest::mouseClick(shownIn<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<QLineEdit>(window, "confirm_quantity"));
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "confirm_quantity"));
+        QTRY_VERIFY(shownChild<QWidget>(page, "outOfStock"));  // no batches yet
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QLineEdit>(window, "confirm_quantity"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "confirm_quantity"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "confirm_unitCostBeforeTax"));
-        shownIn<QLineEdit>(window, "confirm_unitCostBeforeTax")->selectAll();
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "confirm_unitCostBeforeTax"));
+        shownChild<QLineEdit>(window, "confirm_unitCostBeforeTax")->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("400"));
         save(window, QStringLiteral("confirm_sheet"));
-        QTest::mouseClick(shownIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
 
         // A variable product: the batch cards, a dialog as large as the window.
         purchases_kit::AddVariationLinesView* cards = nullptr;
-        QTRY_VERIFY((cards = shownIn<purchases_kit::AddVariationLinesView>(window)) != nullptr);
+        QTRY_VERIFY((cards = shownChild<purchases_kit::AddVariationLinesView>(window)) != nullptr);
         QVERIFY(c->isLoading.value());  // the confirmation waits for the batches
         save(window, QStringLiteral("batch_lines_empty"));
         PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
         auto addBatch = [&](const QString& size, bool scanSize, const QString& colour, const QString& qty) {
-            QTest::mouseClick(shownIn<QAbstractButton>(cards, "addBatchFab"), Qt::LeftButton);
-            QTRY_VERIFY(shownIn<QLineEdit>(window, "sheetValue1"));
-            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "sheetValue1"));
+            QTest::mouseClick(shownChild<QAbstractButton>(cards, "addBatchFab"), Qt::LeftButton);
+            QTRY_VERIFY(shownChild<QLineEdit>(window, "sheetValue1"));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "sheetValue1"));
             if (scanSize) {
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
-                QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetScan1"), Qt::LeftButton);
-                QTRY_COMPARE(shownIn<QLineEdit>(window, "sheetValue1")->text(), size);
-                shownIn<QLineEdit>(window, "sheetValue1")->setFocus();
+                QTest::mouseClick(shownChild<QAbstractButton>(window, "sheetScan1"), Qt::LeftButton);
+                QTRY_COMPARE(shownChild<QLineEdit>(window, "sheetValue1")->text(), size);
+                shownChild<QLineEdit>(window, "sheetValue1")->setFocus();
             } else {
                 QTest::keyClicks(QApplication::focusWidget(), size);
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "sheetValue2"));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "sheetValue2"));
             QTest::keyClicks(QApplication::focusWidget(), colour);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "sheetQuantity"));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "sheetQuantity"));
             // The first batch starts from the confirmed quantity; the next ones from none.
-            QCOMPARE(shownIn<QLineEdit>(window, "sheetQuantity")->text(), size == QLatin1String("M") ? QStringLiteral("3") : QString());
-            shownIn<QLineEdit>(window, "sheetQuantity")->selectAll();
+            QCOMPARE(shownChild<QLineEdit>(window, "sheetQuantity")->text(), size == QLatin1String("M") ? QStringLiteral("3") : QString());
+            shownChild<QLineEdit>(window, "sheetQuantity")->selectAll();
             QTest::keyClicks(QApplication::focusWidget(), qty);
             if (size == QLatin1String("M")) save(window, QStringLiteral("batch_add_sheet"));
-            QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetAdd"), Qt::LeftButton);
+            QTest::mouseClick(shownChild<QAbstractButton>(window, "sheetAdd"), Qt::LeftButton);
         };
         addBatch(QStringLiteral("M"), false, QStringLiteral("Blue"), QStringLiteral("2"));
-        QTRY_VERIFY(shownIn<QWidget>(cards, "batchCard_0"));
+        QTRY_VERIFY(shownChild<QWidget>(cards, "batchCard_0"));
         addBatch(QStringLiteral("XL"), true, QStringLiteral("Blue"), QStringLiteral("1"));
-        QTRY_VERIFY(shownIn<QWidget>(cards, "batchCard_1"));
-        QCOMPARE(shownIn<QLabel>(shownIn<QWidget>(cards, "batchCard_1"), "cardSku")->text(), QStringLiteral("SKU:  N/A"));
-        QCOMPARE(shownIn<QLabel>(shownIn<QWidget>(cards, "batchCard_1"), "cardStock")->text(), QStringLiteral("1"));
-        QVERIFY(shownIn<QWidget>(shownIn<QWidget>(cards, "batchCard_1"), "slot2"));
+        QTRY_VERIFY(shownChild<QWidget>(cards, "batchCard_1"));
+        QCOMPARE(shownChild<QLabel>(shownChild<QWidget>(cards, "batchCard_1"), "cardSku")->text(), QStringLiteral("SKU:  N/A"));
+        QCOMPARE(shownChild<QLabel>(shownChild<QWidget>(cards, "batchCard_1"), "cardStock")->text(), QStringLiteral("1"));
+        QVERIFY(shownChild<QWidget>(shownChild<QWidget>(cards, "batchCard_1"), "slot2"));
         // The system back leaves the batch entry open.
         nav->goBack();
         QCoreApplication::processEvents();
-        QVERIFY(shownIn<purchases_kit::AddVariationLinesView>(window));
+        QVERIFY(shownChild<purchases_kit::AddVariationLinesView>(window));
         save(window, QStringLiteral("batch_lines"));
 
-        QTest::mouseClick(shownIn<QAbstractButton>(cards, "saveBatches"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<purchases_kit::AddVariationLinesView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(cards, "saveBatches"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<purchases_kit::AddVariationLinesView>(window));
         QTRY_COMPARE(c->productLines.size(), 1);
         QVERIFY(!c->isLoading.value());
         const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
@@ -454,9 +421,9 @@ private Q_SLOTS:
         QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 0), QStringLiteral("400"));
         // Back on the page: the kurta is in the purchase, its "Add" reopens its batches; the bar
         // shows the quantity.
-        QTRY_VERIFY(shownIn<QAbstractButton>(page, "searchBottomBar"));
-        QVERIFY(shownIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("3.0 Qty")));
-        QTRY_VERIFY(shownIn<QAbstractButton>(page, "addProduct"));
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar"));
+        QVERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("3.0 Qty")));
+        QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));
         save(window, QStringLiteral("search_page_with_line"));
 
         // Choosing "All" searches every category ("category=all") and clears the text.
@@ -469,16 +436,16 @@ private Q_SLOTS:
         QCOMPARE(c->productSearch.searchCategoryId.value(), QStringLiteral("all"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
         // Typing again searches by the text alone.
-        shownIn<QLineEdit>(page, "searchField")->setFocus();
-        QTest::keyClicks(shownIn<QLineEdit>(page, "searchField"), QStringLiteral("Kurta"));
+        shownChild<QLineEdit>(page, "searchField")->setFocus();
+        QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Kurta"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
 
         // The page at a wide size, then leaving it: no text, every category, the search again.
         resizeTo(window, QSize(1366, 768));
-        QTRY_VERIFY(shownIn<QWidget>(page, "productTile"));
+        QTRY_VERIFY(shownChild<QWidget>(page, "productTile"));
         save(window, QStringLiteral("search_page"));
-        QTest::mouseClick(shownIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<purchases_kit::AddPurchaseSearchProductView>(window));
+        QTest::mouseClick(shownChild<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<purchases_kit::AddPurchaseSearchProductView>(window));
         QTRY_COMPARE(c->productSearch.searchController.text.value(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
     }
@@ -563,7 +530,7 @@ private Q_SLOTS:
         for (int round = 0; round < benchRounds(3); ++round) {
             auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", false});
             Q_UNUSED(task);
-            QTRY_VERIFY(shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+            QTRY_VERIFY(shownChild<add_purchase::AddPurchaseLargescreenView>(window));
             QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
             QTRY_VERIFY(!c->productSearch.isSearching.value());
             QElapsedTimer clock;
@@ -577,13 +544,13 @@ private Q_SLOTS:
             });
             clock.start();
             tick.start();
-            QTest::mouseClick(shownIn<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
+            QTest::mouseClick(shownChild<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(c->productLines.size() == 1000 && !c->isLoading.value(), 120000);
             tick.stop();
             QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 999), QStringLiteral("80"));
             longest = std::min(longest, worst);
             AddPurchaseController::closeForm();
-            QTRY_VERIFY(!shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+            QTRY_VERIFY(!shownChild<add_purchase::AddPurchaseLargescreenView>(window));
         }
         KEMORA_BENCH_ROW("purchase form: longest pause of a 1,000-row import", double(longest) / 1e6, 50.0, "ms");
     }
@@ -602,7 +569,7 @@ private Q_SLOTS:
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         add_purchase::AddPurchaseLargescreenView* screen = nullptr;
-        QTRY_VERIFY((screen = shownIn<add_purchase::AddPurchaseLargescreenView>(window)) != nullptr);
+        QTRY_VERIFY((screen = shownChild<add_purchase::AddPurchaseLargescreenView>(window)) != nullptr);
         auto* c = Registry::instance().find<AddPurchaseController>();
         ProductModel p;
         p.id = "p-tea";

@@ -14,6 +14,7 @@
 #include "app/platform/ui/route_table.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -35,6 +36,7 @@ namespace tst_expense_purchase_list {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_lists::itemsOf;
 
 namespace {
 
@@ -64,13 +66,6 @@ QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo, std::optio
     return {{"success", true}, {"data", page}};
 }
 
-// The query as "key=value" texts, decoded, in order.
-QStringList itemsOf(const test::RecordedRequest& r) {
-    QStringList out;
-    for (const auto& [key, value] : r.query.queryItems(QUrl::FullyDecoded)) out << key + QLatin1Char('=') + value;
-    return out;
-}
-
 bool drained() {
     return test::repliesDrained();
 }
@@ -93,46 +88,23 @@ class TestExpensePurchaseList : public QObject {
         });
     }
 
-    ExpensePurchasesController* list() {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<ExpensePurchasesController>()) r.lazyPut<ExpensePurchasesController>();
-        return r.find<ExpensePurchasesController>();
-    }
+    ExpensePurchasesController* list() { return test::purchase_lists::listController<ExpensePurchasesController>(); }
 
     // No load waiting or running, and `count` requests reached the server.
-    bool settled(ExpensePurchasesController* c, int count) {
-        return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo(kSearch).size() == count; });
-    }
+    bool settled(ExpensePurchasesController* c, int count) { return test::purchase_lists::settled(server.get(), kSearch, c, count); }
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
 
 private Q_SLOTS:
     void init() {
         timing::setScale(0.02);
         m_confirm = SaleActions::confirm;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        server = test::purchase_lists::startServer();
         answerPages({});
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        session->selectedLocation.set(here);
+        session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
+        test::purchase_lists::endSession(server);
         SaleActions::confirm = m_confirm;
         timing::setScale(1.0);
     }

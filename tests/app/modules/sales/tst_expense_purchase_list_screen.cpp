@@ -9,7 +9,7 @@
 
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/routes/my_app.h"
 #include "app/session/session_state.h"
@@ -34,8 +34,8 @@
 
 namespace tst_expense_purchase_list_screen {
 
-using kemora::purchases::PurchaseCardMobile;
-using kemora::purchases::PurchaseListTable;
+using kemora::purchases_kit::PurchaseCardMobile;
+using kemora::purchases_kit::PurchaseListTable;
 
 using namespace kemora;
 using namespace kemora::test;
@@ -241,7 +241,7 @@ private Q_SLOTS:
             p.taxableValue = 9;
             page << p;
         }
-        purchases::PurchaseListTable grid(c);
+        purchases_kit::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();
         QTRY_VERIFY(grid.grid());

@@ -9,6 +9,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -28,6 +29,7 @@ namespace tst_expense_purchase_returns {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_lists::itemsOf;
 
 namespace {
 
@@ -48,12 +50,6 @@ QJsonObject pageOf(const QJsonArray& docs, int pageNo, int limit) {
     return {{"success", true},
             {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", limit}, {"totalDocs", docs.size()}, {"totalPages", 1},
                                  {"from", docs.isEmpty() ? 0 : 1}, {"to", docs.size()}}}};
-}
-
-QStringList itemsOf(const test::RecordedRequest& r) {
-    QStringList out;
-    for (const auto& [key, value] : r.query.queryItems(QUrl::FullyDecoded)) out << key + QLatin1Char('=') + value;
-    return out;
 }
 
 bool drained() {
@@ -78,46 +74,23 @@ class TestExpensePurchaseReturns : public QObject {
         });
     }
 
-    ExpensePurchaseReturnsController* list() {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<ExpensePurchaseReturnsController>()) r.lazyPut<ExpensePurchaseReturnsController>();
-        return r.find<ExpensePurchaseReturnsController>();
-    }
+    ExpensePurchaseReturnsController* list() { return test::purchase_lists::listController<ExpensePurchaseReturnsController>(); }
 
-    bool settled(ExpensePurchaseReturnsController* c, int count) {
-        return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo(kSearch).size() == count; });
-    }
+    bool settled(ExpensePurchaseReturnsController* c, int count) { return test::purchase_lists::settled(server.get(), kSearch, c, count); }
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
 
 private Q_SLOTS:
     void init() {
         timing::setScale(0.02);
         m_confirm = SaleActions::confirm;
         m_passcode = SaleActions::passcode;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        server = test::purchase_lists::startServer();
         answerPages({});
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        session->selectedLocation.set(here);
+        session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
+        test::purchase_lists::endSession(server);
         SaleActions::confirm = m_confirm;
         SaleActions::passcode = m_passcode;
         timing::setScale(1.0);

@@ -14,7 +14,7 @@
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/purchases/expense_report/controllers/expense_report_controller.h"
 #include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -37,8 +37,8 @@
 
 namespace tst_expense_screens {
 
-using kemora::purchases::PurchaseCardMobile;
-using kemora::purchases::PurchaseListTable;
+using kemora::purchases_kit::PurchaseCardMobile;
+using kemora::purchases_kit::PurchaseListTable;
 
 using namespace kemora;
 using namespace kemora::test;

@@ -11,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -29,6 +30,7 @@ namespace tst_landed_cost_vouchers {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using test::purchase_lists::itemsOf;
 
 namespace {
 
@@ -37,12 +39,6 @@ QJsonObject voucherDoc(const QString& id, double total, bool withUser = true) {
                   {"amountDistributionMethod", "Quantity"}, {"finalTotal", total}, {"totalItems", 2}, {"totalQty", 4}, {"narration", "Freight"}};
     if (withUser) v.insert("addedBy", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}});
     return v;
-}
-
-QStringList itemsOf(const test::RecordedRequest& r) {
-    QStringList out;
-    for (const auto& [key, value] : r.query.queryItems(QUrl::FullyDecoded)) out << key + QLatin1Char('=') + value;
-    return out;
 }
 
 bool drained() {
@@ -75,36 +71,20 @@ class TestLandedCostVouchers : public QObject {
         });
     }
 
-    LandedCostVouchersController* list() {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<LandedCostVouchersController>()) r.lazyPut<LandedCostVouchersController>();
-        return r.find<LandedCostVouchersController>();
-    }
+    LandedCostVouchersController* list() { return test::purchase_lists::listController<LandedCostVouchersController>(); }
 
-    bool settled(LandedCostVouchersController* c, int count) {
-        return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo(kList).size() == count; });
-    }
+    bool settled(LandedCostVouchersController* c, int count) { return test::purchase_lists::settled(server.get(), kList, c, count); }
 
 private Q_SLOTS:
     void init() {
         timing::setScale(0.02);
         m_confirm = SaleActions::confirm;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        server = test::purchase_lists::startServer();
         answerPages({});
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        session->selectedLocation.set(here);
+        session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
+        test::purchase_lists::endSession(server);
         SaleActions::confirm = m_confirm;
         timing::setScale(1.0);
     }

@@ -12,7 +12,8 @@
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchase_returns/views/purchase_returns_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -43,7 +44,7 @@ namespace tst_purchase_list_screens {
 using kemora::layout::LayoutView;
 using kemora::purchase_detail::PurchaseDetailLargeView;
 using kemora::purchases_kit::PrintPurchasePdf80;
-using kemora::purchases::PurchaseCardMobile;
+using kemora::purchases_kit::PurchaseCardMobile;
 
 using namespace kemora;
 using namespace kemora::test;
@@ -130,16 +131,16 @@ private Q_SLOTS:
         auto* list = Registry::instance().find<PurchasesController>();
         QVERIFY(list);
         QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && !list->isLoading() && !list->isWaiting(), 10000);
-        QTRY_VERIFY(test::shown<purchases::PurchaseListTable>(window));
-        QTRY_VERIFY(test::shown<purchases::PurchaseListTable>(window)->grid());
-        DataGrid* grid = test::shown<purchases::PurchaseListTable>(window)->grid();
+        QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window));
+        QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window)->grid());
+        DataGrid* grid = test::shown<purchases_kit::PurchaseListTable>(window)->grid();
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("purchasePager")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("purchasePager"))->height() > 0);
         saveAtEverySize(window, QStringLiteral("list"), [&] {
             return !list->isLoading() && !list->isWaiting() &&
-                   (test::shown<purchases::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
+                   (test::shown<purchases_kit::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
         });
         saveAlone(new purchases::PurchasesView, QStringLiteral("list"), [&] { return !list->isWaiting() && !list->isLoading(); });
         // The small layout's cards and totals.
@@ -151,7 +152,7 @@ private Q_SLOTS:
         resize(window, {1366, 768});
 
         // A row's "Action" menu, "View": the detail of that purchase.
-        QTRY_VERIFY((grid = test::shown<purchases::PurchaseListTable>(window) ? test::shown<purchases::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
+        QTRY_VERIFY((grid = test::shown<purchases_kit::PurchaseListTable>(window) ? test::shown<purchases_kit::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
@@ -288,7 +289,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(), 10000);
         saveAtEverySize(window, QStringLiteral("returns"), [&] {
             return !returns->isLoading() && !returns->isWaiting() &&
-                   (test::shown<purchases::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
+                   (test::shown<purchases_kit::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
         });
         saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"), [&] { return !returns->isWaiting() && !returns->isLoading(); });
         QCOMPARE(toasts.messages(), (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
@@ -317,11 +318,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && settled(), 10000);
         // The grid shown now (a layout change may build it anew).
         const auto shownRows = [&] {
-            auto* table = test::shown<purchases::PurchaseListTable>(window);
+            auto* table = test::shown<purchases_kit::PurchaseListTable>(window);
             return table && table->grid() ? table->grid()->shown()->shownCount() : -1;
         };
         QTRY_COMPARE(shownRows(), 5);
-        const int voucherColumn = columnIndex(test::shown<purchases::PurchaseListTable>(window)->grid()->shown()->columns(), QStringLiteral("voucherNo"));
+        const int voucherColumn = columnIndex(test::shown<purchases_kit::PurchaseListTable>(window)->grid()->shown()->columns(), QStringLiteral("voucherNo"));
         QVERIFY(voucherColumn >= 0);
         const auto voucherBox = [&]() -> QLineEdit* {
             for (auto* box : window->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
@@ -375,7 +376,7 @@ private Q_SLOTS:
             p.taxableValue = 9;
             page << p;
         }
-        purchases::PurchaseListTable grid(c);
+        purchases_kit::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();
         QTRY_VERIFY(grid.grid());

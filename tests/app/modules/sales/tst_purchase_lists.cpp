@@ -8,7 +8,8 @@
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/views/purchases_view.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/lazy_card_grid.h"
@@ -23,6 +24,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/responsive_widget.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -100,48 +102,25 @@ class TestPurchaseLists : public QObject {
     }
 
     template <class T>
-    T* list() {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<T>()) r.lazyPut<T>();
-        return r.find<T>();
-    }
+    T* list() { return test::purchase_lists::listController<T>(); }
 
     // Waits until the list has no load waiting or running and `count` requests reached the server.
-    bool settled(PurchaseListController* c, int count) {
-        return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo("/purchase/search").size() == count; });
-    }
+    bool settled(PurchaseListController* c, int count) { return test::purchase_lists::settled(server.get(), "/purchase/search", c, count); }
 
-    void rights(const QStringList& permissions) {
-        UserModel user;
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
+    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
 
 private Q_SLOTS:
     void init() {
         timing::setScale(0.02);
         m_confirm = SaleActions::confirm;
         m_passcode = SaleActions::passcode;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
+        server = test::purchase_lists::startServer();
         answerPages({});
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        session->selectedLocation.set(here);
+        session = test::purchase_lists::signInAdmin();
         session->decimal.set(2);
     }
     void cleanup() {
-        server.reset();
-        test::repliesDrained();
-        Registry::instance().reset();
-        installation::reset();
+        test::purchase_lists::endSession(server);
         SaleActions::confirm = m_confirm;
         SaleActions::passcode = m_passcode;
         timing::setScale(1.0);
@@ -332,8 +311,8 @@ private Q_SLOTS:
         QTRY_VERIFY(layouts->currentView());
         QCOMPARE(layouts->shownLayout(), ScreenClass::large);
         QCOMPARE(layouts->rebuildCount(), 1);
-        QVERIFY(page->findChild<purchases::PurchaseListTable*>());
-        QVERIFY(!page->findChild<purchases::PurchaseListMobileView*>());
+        QVERIFY(page->findChild<purchases_kit::PurchaseListTable*>());
+        QVERIFY(!page->findChild<purchases_kit::PurchaseListMobileView*>());
     }
 
     // "All" over 8,000 purchases in a small window, and back to 25: only the cards in view are
@@ -353,7 +332,7 @@ private Q_SLOTS:
         QWidget window;
         window.resize(400, 800);
         auto* column = new QVBoxLayout(&window);
-        auto* view = new purchases::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        auto* view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
         column->addWidget(view);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -374,7 +353,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!view->cards()->builtIndexes().isEmpty());
             const qsizetype built = view->cards()->builtIndexes().size();
             QVERIFY2(built <= 8, qPrintable(QString::number(built)));
-            QVERIFY2(view->findChildren<purchases::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
+            QVERIFY2(view->findChildren<purchases_kit::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
             const qsizetype widgets = view->findChildren<QWidget*>().size();
             QVERIFY2(widgets < 400, qPrintable(QString::number(widgets)));
             const QString total = QString::number(c->grandTotalValue(), 'f', 2);
@@ -391,7 +370,7 @@ private Q_SLOTS:
         PurchasesController* c = list<PurchasesController>();
         QVERIFY(settled(c, 1));
         QCOMPARE(c->purchases.size(), 2);
-        purchases::PurchaseListTable grid(c);
+        purchases_kit::PurchaseListTable grid(c);
         QTRY_VERIFY(grid.grid());
         QCOMPARE(grid.grid()->shown()->shownCount(), 2);
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));
@@ -402,13 +381,13 @@ private Q_SLOTS:
         QCOMPARE(purchaseBalanceText(due, QStringLiteral("₹")) + QStringLiteral(" Due"), QString(" ₹250.00 of  ₹1000.00 Due"));
         PurchaseModel paid = PurchaseModel::fromJson(QJsonObject{{"isPaid", true}, {"finalTotal", 80}, {"gstType", ""}, {"purchaseReturnTotal", 0}});
         QCOMPARE(purchaseBalanceText(paid, QStringLiteral("₹")), QString(" ₹80.00"));
-        QCOMPARE(purchases::purchaseCardLabels(paid).size(), 1);  // the location only
+        QCOMPARE(purchases_kit::purchaseCardLabels(paid).size(), 1);  // the location only
         due.gstType = QStringLiteral("lgst");
         due.purchaseReturnTotal = 20;
-        QCOMPARE(purchases::purchaseCardLabels(due).mid(0, 2), (QStringList{"LGST", "RETURN"}));
+        QCOMPARE(purchases_kit::purchaseCardLabels(due).mid(0, 2), (QStringList{"LGST", "RETURN"}));
         due.isPurchaseReturn = true;
-        QVERIFY(!purchases::purchaseSheetLabels(due).contains("Purchase Return"));
-        QCOMPARE(purchases::purchaseSheetLabels(paid).size(), 6);
+        QVERIFY(!purchases_kit::purchaseSheetLabels(due).contains("Purchase Return"));
+        QCOMPARE(purchases_kit::purchaseSheetLabels(paid).size(), 6);
     }
 
     // ---- deletes ------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_payment_lines.h"
+#include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"

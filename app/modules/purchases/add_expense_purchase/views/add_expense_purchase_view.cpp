@@ -203,32 +203,15 @@ void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
-    auto* row = new QWidget;
-    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("expenseLine_%1").arg(index));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("expenseLine_"), .namedNumber = true});
+    QWidget* row = start.row;
+    QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
-    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
-    sn->setObjectName(prefix + "_sn");
-    sn->setAlignment(Qt::AlignCenter);
-    h->addWidget(sn, 1);
     h->addWidget(purchases_kit::lineSkuCell(m_c, entry, index), 2);
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
-        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
-    };
-    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
-    ServerPickerOptions pickerOptions;
-    pickerOptions.hintText = QStringLiteral("Select Product");
-    auto* item = ProductDropDownSearch(
-        PickerBinding{name, &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
-        [this, entry, index](const ProductModel& p) {
-            if (entry) m_c->selectProductHandler(p);
-            else m_c->editProduct(p, index);
-        },
-        pickerOptions);
-    item->setObjectName(prefix + "_item");
-    h->addWidget(item, 4);
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); },
+                                                  QStringLiteral("Select Product")),
+                 4);
 
     auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
     auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
@@ -245,14 +228,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(total.box, 2);
 
     // Each change works the line out, so a line left by Tab or the ✓ shows what it will send.
-    auto recompute = [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
-    };
-    connect(qty, &QLineEdit::textEdited, this, recompute);
-    connect(cost, &QLineEdit::textEdited, this, recompute);
-    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
-    });
+    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {qty, cost}, costInc);
     connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
         m_c->subTotalAmountHandler(entry, index);
         focusOf("unitCostFocusNode").requestFocus();

@@ -4,7 +4,7 @@
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
+#include "app/modules/purchases/kit/views/purchase_payment_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -84,7 +84,7 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
         });
     account->setObjectName("paymentAccountPicker");
     e->addWidget(account, 0, 1);
-    auto* amount = add_purchase::paymentAmountCell(
+    auto* amount = purchases_kit::paymentAmountCell(
         this, m_c, &m_c->paymentAmountFocusNode, &m_c->paymentAccountFocusNode,
         [this](const QString& t) { m_c->setPaymentAmountText(t); }, [this] { m_c->addPaymentLine(); });
     amount->setStyleSheet("border: none;");
@@ -92,7 +92,7 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
         if (!m_c->paymentLine.value().amount) amount->clear();
     });
     e->addWidget(amount, 0, 2);
-    e->addWidget(add_purchase::paymentAddTick(this, QStringLiteral("#2f9e44"), &m_c->paymentAccountFocusNode,
+    e->addWidget(purchases_kit::paymentAddTick(this, QStringLiteral("#2f9e44"), &m_c->paymentAccountFocusNode,
                                               [this] { m_c->addPaymentLine(); }),
                  0, 3);
     hostLayout->addWidget(entry);
@@ -248,7 +248,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
                                             },
                                             {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("quickPaySupplier");
-    supplierRow->addWidget(add_purchase::paymentTitled("Supplier", supplier), 1);
+    supplierRow->addWidget(purchases_kit::paymentTitled("Supplier", supplier), 1);
     auto* add = new QToolButton;
     add->setObjectName("quickPayNewSupplier");
     add->setText(QStringLiteral("+"));
@@ -272,7 +272,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
                                        },
                                        taxOptions);
     tax->setObjectName("quickPayTax");
-    taxRow->addWidget(add_purchase::paymentTitled("Tax", tax), 1);
+    taxRow->addWidget(purchases_kit::paymentTitled("Tax", tax), 1);
     LocationDropDownOptions o;
     if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
     auto* location = LocationDropDown(
@@ -281,7 +281,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         },
         o);
     location->setObjectName("quickPayLocation");
-    taxRow->addWidget(add_purchase::paymentTitled("Location", location), 1);
+    taxRow->addWidget(purchases_kit::paymentTitled("Location", location), 1);
     v->addLayout(taxRow);
 
     auto field = [this](const QString& name, TextController* text, FocusNode* focus, bool decimal) {
@@ -293,13 +293,13 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         return e;
     };
     auto* dates = new QHBoxLayout;
-    dates->addWidget(add_purchase::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
-    dates->addWidget(add_purchase::paymentTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
+    dates->addWidget(purchases_kit::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
+    dates->addWidget(purchases_kit::paymentTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
     v->addLayout(dates);
     auto* money = new QHBoxLayout;
-    money->addWidget(add_purchase::paymentTitled("Discount Amount",
+    money->addWidget(purchases_kit::paymentTitled("Discount Amount",
                                       field("quickPayDiscount", &m_c->discountController, &m_c->discountFocusNode, true)), 1);
-    money->addWidget(add_purchase::paymentTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
+    money->addWidget(purchases_kit::paymentTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
                                                                &m_c->freightChargesFocusNode, true)), 1);
     v->addLayout(money);
     v->addWidget(summary());
@@ -432,7 +432,7 @@ QWidget* ExpPurchasePaymentView::extra() {
     connect(note, &QPlainTextEdit::textChanged, this, [c, note] {
         if (c) c->staffNoteController.setText(note->toPlainText());
     });
-    v->addWidget(add_purchase::paymentTitled("Purchase Note", note));
+    v->addWidget(purchases_kit::paymentTitled("Purchase Note", note));
     v->addStretch(1);
     auto* save = expensePayButton(QStringLiteral("Save"), "extraSave", "#1f6feb");
     connect(save, &QPushButton::clicked, this, [c] {

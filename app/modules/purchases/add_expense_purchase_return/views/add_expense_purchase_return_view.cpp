@@ -128,22 +128,14 @@ void AddExpensePurchaseReturnLargescreenView::finishCost(bool entry, int index) 
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index) {
-    auto* row = new QWidget;
-    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("expenseReturnLine_%1").arg(index));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("expenseReturnLine_"), .namedNumber = true});
+    QWidget* row = start.row;
+    QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
     auto textOf = [this, entry, index](const QString& key) -> TextController& {
         return entry ? m_c->staticProductLine.text(key) : m_c->productDependencies.text(key, index);
     };
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
-        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
-    };
-    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
-    sn->setObjectName(prefix + "_sn");
-    sn->setAlignment(Qt::AlignCenter);
-    h->addWidget(sn, 1);
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
     // A plain text: nothing is looked up from it.
     QLineEdit* sku = purchases_kit::formTextField(prefix + "_sku", &textOf("sku"), &focusOf("skuFocusNode"));
     connect(sku, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });

@@ -8,7 +8,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_payment_lines.h"
+#include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"

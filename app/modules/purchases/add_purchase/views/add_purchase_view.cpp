@@ -217,26 +217,12 @@ void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
 }
 
 QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
-    auto* row = new QWidget;
-    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("purchaseLine_%1").arg(index));
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("purchaseLine_")});
+    QWidget* row = start.row;
+    QHBoxLayout* h = start.cells;
     const bool mrp = !m_c->isMrpDisabled();
-    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
-    sn->setAlignment(Qt::AlignCenter);
-    h->addWidget(sn, 1);
     h->addWidget(lineSkuCell(m_c, entry, index), 2);
-    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
-    FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
-                                    : &m_c->productDependencies.focus("productFocusNode", index);
-    FocusNode* qtyFocus = entry ? &m_c->staticProductLine.focus("qtyFocusNode") : &m_c->productDependencies.focus("qtyFocusNode", index);
-    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
-        if (entry) m_c->selectProductHandler(p);
-        else m_c->editProduct(p, index);
-    });
-    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
-    h->addWidget(item, 4);
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
 
     auto* qty = lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
     auto* cost = lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
@@ -261,20 +247,8 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     if (mrpCell) h->addWidget(mrpCell, 2);
     h->addWidget(price, 2);
 
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
-        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
-    };
-    // Each change of a non-empty text works the line out again.
-    auto recompute = [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
-    };
-    connect(qty, &QLineEdit::textEdited, this, recompute);
-    connect(cost, &QLineEdit::textEdited, this, recompute);
-    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
-    connect(price, &QLineEdit::textEdited, this, recompute);
-    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
-        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
-    });
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
+    reworkLineOnEdit(m_c, this, entry, index, {qty, cost, mrpCell, price}, costInc);
     connect(qty, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostFocusNode").requestFocus(); });
     connect(cost, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostIncFocusNode").requestFocus(); });
     connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {

@@ -5,6 +5,7 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_payment_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -39,12 +40,6 @@ using namespace purchases_kit;
 
 namespace {
 
-QLabel* paymentHeading(const QString& text) {
-    auto* l = new QLabel(text);
-    l->setStyleSheet("font-weight: 600;");
-    return l;
-}
-
 QPushButton* paymentButton(const QString& text, const QString& name, const QString& colour) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -60,49 +55,8 @@ void runQuickSave(AddPurchaseController* c, bool cash, bool bank) {
 
 }  // namespace
 
-QWidget* paymentTitled(const QString& title, QWidget* child) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    v->addWidget(paymentHeading(title));
-    v->addWidget(child);
-    return box;
-}
-
 // ---- the sheet of large windows ----
 
-QLineEdit* paymentAmountCell(QWidget* owner, QObject* controller, FocusNode* amountFocus, FocusNode* accountFocus,
-                             std::function<void(const QString&)> typed, std::function<void()> add) {
-    auto* amount = new QLineEdit;
-    amount->setObjectName("paymentAmount");
-    amount->setPlaceholderText("1");
-    amount->setAlignment(Qt::AlignCenter);
-    keepDecimalText(amount);
-    amountFocus->focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
-    QObject::connect(amount, &QLineEdit::textEdited, owner, std::move(typed));
-    QObject::connect(amount, &QLineEdit::returnPressed, owner, [owner, controller, accountFocus, add] {
-        add();
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        QPointer<QObject> g(controller);
-        QTimer::singleShot(timing::scaled(100), owner, [g, accountFocus] {
-            if (g) accountFocus->requestFocus();
-        });
-    });
-    return amount;
-}
-
-QToolButton* paymentAddTick(QWidget* owner, const QString& colour, FocusNode* accountFocus, std::function<void()> add) {
-    auto* tick = new QToolButton;
-    tick->setObjectName("addPaymentLineButton");
-    tick->setText(QStringLiteral("✓"));
-    tick->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(colour));
-    QObject::connect(tick, &QToolButton::clicked, owner, [accountFocus, add] {
-        add();
-        accountFocus->requestFocus();
-    });
-    return tick;
-}
 
 PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {

@@ -55,17 +55,6 @@ private:
     QVBoxLayout* m_body;
 };
 
-// A field of the payment pages under its bold title.
-QWidget* paymentTitled(const QString& title, QWidget* child);
-
-// The amount cell and the tick of the entry row of a purchase form's payment sheet (the purchase's
-// and the expense purchase's). The cell takes the focus `amountFocus` asks for and hands each edit to
-// `typed`; "Enter" in it or the tick adds the line through `add`, and the account picker
-// (`accountFocus`) takes the focus again, a moment later after "Enter" while `controller` lives.
-QLineEdit* paymentAmountCell(QWidget* owner, QObject* controller, FocusNode* amountFocus, FocusNode* accountFocus,
-                             std::function<void(const QString&)> typed, std::function<void()> add);
-QToolButton* paymentAddTick(QWidget* owner, const QString& colour, FocusNode* accountFocus, std::function<void()> add);
-
 // The figures shown on the quick-pay and multi-pay pages.
 QWidget* purchaseSummaryBox(AddPurchaseController* c);
 QWidget* AddPurchaseQuickPayView(AddPurchaseController* c);

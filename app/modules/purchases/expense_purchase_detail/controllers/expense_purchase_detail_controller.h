@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
-#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"

@@ -4,8 +4,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
-#include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
+#include "app/modules/purchases/kit/widgets/item_label_grid.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
@@ -104,7 +104,7 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
 
 DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
     QPointer<ExpensePurchaseDetailController> guard(c);
-    DataGrid* grid = purchase_detail::itemLabelGrid(
+    DataGrid* grid = purchases_kit::itemLabelGrid(
         c->gridStateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
         [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
     // The grid's full height, so that the page scrolls as a whole: 50 a row, and room for the

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/expense_purchase_returns/views/expense_purchase_returns_view.h"
 
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/platform/registry.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -25,9 +25,9 @@ ExpensePurchaseReturnsView::ExpensePurchaseReturnsView(QWidget* parent, bool top
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     // No new button: a return starts from its expense purchase.
-    const purchases::PurchaseListTexts texts{QStringLiteral("Expense Purchase Returns"), QString()};
-    auto* switcher = new ResponsiveWidget([texts] { return new purchases::PurchaseListLargeView(returnsList(), texts); }, {},
-                                          [texts] { return new purchases::PurchaseListMobileView(returnsList(), texts); });
+    const purchases_kit::PurchaseListTexts texts{QStringLiteral("Expense Purchase Returns"), QString()};
+    auto* switcher = new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(returnsList(), texts); }, {},
+                                          [texts] { return new purchases_kit::PurchaseListMobileView(returnsList(), texts); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Expense Purchase Returns")}, switcher, topLevel, this));
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/expense_purchases/views/expense_purchases_view.h"
 
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/platform/registry.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -24,10 +24,10 @@ ExpensePurchasesView::ExpensePurchasesView(QWidget* parent, bool topLevel) : QWi
     setObjectName(QStringLiteral("ExpensePurchasesView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    const purchases::PurchaseListTexts texts{QStringLiteral("Expense Purchases"), QStringLiteral("New Purchase"),
+    const purchases_kit::PurchaseListTexts texts{QStringLiteral("Expense Purchases"), QStringLiteral("New Purchase"),
                                              QStringLiteral("Add New Expense Purchase")};
-    auto* switcher = new ResponsiveWidget([texts] { return new purchases::PurchaseListLargeView(expensePurchasesList(), texts); }, {},
-                                          [texts] { return new purchases::PurchaseListMobileView(expensePurchasesList(), texts); });
+    auto* switcher = new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(expensePurchasesList(), texts); }, {},
+                                          [texts] { return new purchases_kit::PurchaseListMobileView(expensePurchasesList(), texts); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Expense Purchases")}, switcher, topLevel, this));
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
-#include "app/modules/purchases/add_expense/views/add_expense_view.h"
-#include "app/modules/purchases/add_expense_category/views/add_expense_category_view.h"
+#include "app/modules/purchases/kit/views/add_expense_view.h"
+#include "app/modules/purchases/kit/views/expense_category_side_form.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
@@ -106,23 +106,21 @@ ExpensesView::ExpensesView(QWidget* parent, bool topLevel) : QWidget(parent) {
     column->addWidget(new ResponsiveWidget([topLevel] { return largeView(topLevel); }, {},
                                            [] {
                                                AddExpenseBinding::dependencies();
-                                               return add_expense::placeholderPage(QStringLiteral("ExpensesSmallScreenView"), true);
+                                               return purchases_kit::placeholderPage(QStringLiteral("ExpensesSmallScreenView"), true);
                                            },
                                            this));
 }
 
 void openExpenseDialog() {
     administration_kit::openSidePanel([]() -> QWidget* {
-        if (narrowWindow()) return add_expense::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
-        return new add_expense::AddExpenseLargeScreenView(false);
+        if (narrowWindow()) return purchases_kit::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
+        return new purchases_kit::AddExpenseLargeScreenView(false);
     }, false);
 }
 
 void openCategoryDialog() {
-    administration_kit::openSidePanel([]() -> QWidget* {
-        if (narrowWindow()) return new add_expense_category::AddExpenseCategorySmallScreenView(true);
-        return new add_expense_category::AddExpenseCategoryLargeScreenView;
-    }, false);
+    if (!purchases_kit::expenseCategorySideForm) return;
+    administration_kit::openSidePanel([]() -> QWidget* { return purchases_kit::expenseCategorySideForm(narrowWindow()); }, false);
 }
 
 void openExpensesFilter(ExpensesController* c) {

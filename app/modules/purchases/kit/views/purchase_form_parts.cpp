@@ -242,6 +242,52 @@ QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const Q
     return e;
 }
 
+LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options) {
+    LineRowStart start;
+    start.row = new QWidget;
+    start.row->setObjectName(entry ? QStringLiteral("entryRow") : options.linePrefix + QString::number(index));
+    start.cells = new QHBoxLayout(start.row);
+    start.cells->setContentsMargins(0, 0, 0, 0);
+    start.cells->setSpacing(4);
+    auto* number = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    if (options.namedNumber) number->setObjectName((entry ? QStringLiteral("entry") : QString::number(index)) + "_sn");
+    number->setAlignment(Qt::AlignCenter);
+    start.cells->addWidget(number, 1);
+    return start;
+}
+
+void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int index, const QList<QLineEdit*>& figures,
+                      QLineEdit* costIncTax) {
+    auto recompute = [form, entry, index](const QString& text) {
+        if (!text.isEmpty()) form->subTotalAmountHandler(entry, index);
+    };
+    for (QLineEdit* figure : figures)
+        if (figure) QObject::connect(figure, &QLineEdit::textEdited, owner, recompute);
+    QObject::connect(costIncTax, &QLineEdit::textEdited, owner, [form, entry, index](const QString& text) {
+        if (!text.isEmpty()) form->convertIncExcAmountHandler(entry, index);
+    });
+}
+
+QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index, std::function<void(const ProductModel&)> selectNew,
+                           const QString& hintText) {
+    TextController* name = entry ? &form->staticProductLine.text("productName") : &form->productDependencies.text("productName", index);
+    ServerPickerOptions options;
+    if (!hintText.isEmpty()) options.hintText = hintText;
+    auto* item = ProductDropDownSearch(
+        PickerBinding{name, &lineFocus(form, entry, index, "productFocusNode"), &lineFocus(form, entry, index, "qtyFocusNode")},
+        [form, entry, index, selectNew](const ProductModel& p) {
+            if (entry) selectNew(p);
+            else form->editProduct(p, index);
+        },
+        options);
+    item->setObjectName((entry ? QStringLiteral("entry") : QString::number(index)) + QStringLiteral("_item"));
+    return item;
+}
+
+FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key) {
+    return entry ? form->staticProductLine.focus(key) : form->productDependencies.focus(key, index);
+}
+
 QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index) {
     auto* sku = new QLineEdit;
     sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));

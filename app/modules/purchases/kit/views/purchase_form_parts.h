@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/product_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/widgets/form_pieces.h"
 
@@ -119,6 +120,30 @@ void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown);
 // The columns of the tables with prices (purchase and return): MRP only when kept; the last, blank,
 // is the row's button with `actionStretch`.
 LineColumns pricedLineColumns(bool mrp, int actionStretch);
+
+// The start of a line row of the large layouts: the row ("entryRow", else "<linePrefix><index>"), the
+// layout its cells go in, and its first cell, "#" or the line's number from 1 (named
+// "<entry|index>_sn" when `namedNumber`).
+struct LineRowOptions {
+    QString linePrefix;  // "purchaseLine_", "returnLine_", ...
+    bool namedNumber = false;
+};
+struct LineRowStart {
+    QWidget* row = nullptr;
+    QHBoxLayout* cells = nullptr;
+};
+LineRowStart lineRowStart(bool entry, int index, const LineRowOptions& options);
+// Each edit that leaves a figure cell of the row non-empty works the line out again; one in the cost
+// with tax (`costIncTax`) works the cost before tax back from it first. Null cells are skipped.
+void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int index, const QList<QLineEdit*>& figures,
+                      QLineEdit* costIncTax);
+// The item cell ("<entry|index>_item"): the product picker over the row's "productName", Enter on to its
+// quantity. A product chosen in the entry row goes to `selectNew`; in a line, it replaces the line's.
+// `hintText`, when given, replaces the picker's own hint.
+QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index, std::function<void(const ProductModel&)> selectNew,
+                           const QString& hintText = {});
+// The focus `key` of the entry row (`entry`) or of line `index`.
+FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key);
 
 // A figure cell ("<entry|index>_<key>") of the entry row (`entry`) or of line `index`: the line's text
 // `key` and focus `focusKey` (none when empty), decimals only; the entry row's is tinted.

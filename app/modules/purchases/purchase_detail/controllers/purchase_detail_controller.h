@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
@@ -14,33 +15,6 @@
 #include <functional>
 
 namespace kemora {
-
-// The item grid's eleven columns ("mrp" hidden when `mrpDisabled`).
-QList<GridColumn> purchaseItemColumns(bool mrpDisabled);
-// A batch row's "item": " colour: red  , size: L " for variation 1 and 3 set.
-QString purchaseBatchText(const ProductVariationModel& batch);
-// One record of a purchase-type item grid: an item line, or (with `batch` set) one batch of the line
-// numbered `lineNumber`, shown under it.
-struct PurchaseItemEntry {
-    purchase_model::ItemLine line;  // line records only
-    std::optional<ProductVariationModel> batch;
-    int lineNumber = 0;   // from 1
-    int batchNumber = 0;  // from 1, batch records only
-};
-// One record per line and, with `withBatches`, one per batch of a line whose product has variation
-// lines, after it.
-QList<PurchaseItemEntry> purchaseItemEntries(const PurchaseModel& purchase, bool withBatches);
-// The grid row of one record: a batch row has an empty "id" cell and an "S/n" of "line.batch".
-GridRow purchaseItemRow(const QList<GridColumn>& columns, const PurchaseItemEntry& entry);
-// The rows of every record of `purchase`.
-QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase, bool withBatches);
-// The sum of the lines' own "qty".
-double purchaseTotalQuantity(const PurchaseModel& purchase);
-// The sum of the payment lines' "amount".
-double purchasePaidAmount(const PurchaseModel& purchase);
-// A new document (not a return, not paid) whose only item line is the line of `document` with that
-// id, as label printing takes one line; nothing when no line has it.
-std::optional<PurchaseModel> purchaseOfOneLine(const PurchaseModel& document, const QString& lineId);
 
 class PurchaseDetailController : public Controller {
     Q_OBJECT

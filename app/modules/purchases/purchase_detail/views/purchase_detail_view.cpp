@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
-#include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
+#include "app/modules/purchases/kit/widgets/item_label_grid.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
@@ -87,7 +87,7 @@ QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
 
 DataGrid* itemGrid(PurchaseDetailController* c) {
     QPointer<PurchaseDetailController> guard(c);
-    return itemLabelGrid(
+    return purchases_kit::itemLabelGrid(
         c->stateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
         [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
 }

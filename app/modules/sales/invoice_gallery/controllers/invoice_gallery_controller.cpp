@@ -8,7 +8,6 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
@@ -139,9 +138,9 @@ QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
         break;
     }
     case TemplateTypes::PurchaseVoucher: {
-        PurchasesController* c = gallerySampleSource<PurchasesController>();
-        if (!c) break;
-        const QList<PurchaseModel> rows = co_await galleryLoadedPage<PurchaseModel>(c->list, [c] { c->getList(); });
+        const SampleList source = purchaseSamples ? purchaseSamples() : SampleList{};
+        if (!source.list) break;
+        const QList<PurchaseModel> rows = co_await galleryLoadedPage<PurchaseModel>(source.list, source.reload);
         if (self) samplePurchases.assign(rows);
         break;
     }

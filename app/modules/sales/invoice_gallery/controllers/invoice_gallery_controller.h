@@ -22,6 +22,8 @@
 
 namespace kemora {
 
+class ListReload;
+
 // One row of the sample picker: what it shows.
 struct GalleryPickerRow {
     QString title;
@@ -62,6 +64,15 @@ public:
     // nullopt when the list went meanwhile. Installed with the route table: the point of sale uses the
     // sales area, not the other way, so the gallery names no order controller.
     static inline std::function<QCoro::Task<std::optional<QList<KotModel>>>()> kotSamples;
+    // The purchase list the purchase vouchers' samples come from (registered and built on first use)
+    // and the way to ask it for its page again; no list, no samples. Installed with the route table:
+    // the purchases area uses the sales area, not the other way, so the gallery names no purchase
+    // controller.
+    struct SampleList {
+        ListReload* list = nullptr;
+        std::function<void()> reload;
+    };
+    static inline std::function<SampleList()> purchaseSamples;
     // How long a sample list's first load is awaited at most, in ms (not scaled); a test knob.
     static inline int sampleLoadCapMs = 5000;
     // Where sync stores the templates' pictures (empty: the documents' own cache); a test knob.

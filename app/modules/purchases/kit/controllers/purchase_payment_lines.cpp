@@ -1,4 +1,4 @@
-#include "app/modules/purchases/add_purchase/controllers/purchase_payment_lines.h"
+#include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/registry.h"

@@ -1,7 +1,7 @@
-#include "app/modules/purchases/purchase_detail/widgets/item_label_grid.h"
+#include "app/modules/purchases/kit/widgets/item_label_grid.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/widgets/buttons.h"
@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QTableView>
 
-namespace kemora::purchase_detail {
+namespace kemora::purchases_kit {
 
 namespace {
 
@@ -75,4 +75,4 @@ DataGrid* itemLabelGrid(ListGridState& state, const RxList<PurchaseItemEntry>& i
     return grid;
 }
 
-}  // namespace kemora::purchase_detail
+}  // namespace kemora::purchases_kit

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace kemora::add_expense {
+namespace kemora::purchases_kit {
 
 class AddExpenseLargeScreenView : public QWidget {
     Q_OBJECT
@@ -20,4 +20,4 @@ QWidget* placeholderPage(const QString& name, bool withBack);
 // Filled by the expenses list: its "Add Expense Category", run by the plus next to the category.
 inline std::function<void()> addExpenseCategory;
 
-}  // namespace kemora::add_expense
+}  // namespace kemora::purchases_kit

@@ -17,7 +17,7 @@ class ListGrid;
 class PurchaseListController;
 }  // namespace kemora
 
-namespace kemora::purchases {
+namespace kemora::purchases_kit {
 
 // The grid's row menu, by list.
 QStringList purchaseRowMenuLabels(const PurchaseListController* c);
@@ -88,12 +88,4 @@ public:
 // The label texts of a card: the GST type in capitals, "RETURN", the location's name.
 QStringList purchaseCardLabels(const PurchaseModel& p);
 
-// The page of "/purchases". In the shell its refusal page has no back arrow; opened over the window
-// (`topLevel`) it has one, so it can be left.
-class PurchasesView : public QWidget {
-    Q_OBJECT
-public:
-    explicit PurchasesView(QWidget* parent = nullptr, bool topLevel = false);
-};
-
-}  // namespace kemora::purchases
+}  // namespace kemora::purchases_kit

@@ -17,7 +17,7 @@ class ListGridState;
 struct PurchaseItemEntry;
 }  // namespace kemora
 
-namespace kemora::purchase_detail {
+namespace kemora::purchases_kit {
 
 // A row per record of `items`, built by `rowOf`. `document` gives the shown document at the moment of
 // the tap; nothing happens once `owner` is gone. The state takes the new grid as its live grid (the
@@ -25,4 +25,4 @@ namespace kemora::purchase_detail {
 DataGrid* itemLabelGrid(ListGridState& state, const RxList<PurchaseItemEntry>& items, std::function<GridRow(const PurchaseItemEntry&)> rowOf,
                         const QObject* owner, std::function<PurchaseModel()> document);
 
-}  // namespace kemora::purchase_detail
+}  // namespace kemora::purchases_kit

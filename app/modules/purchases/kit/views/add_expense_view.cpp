@@ -1,4 +1,4 @@
-#include "app/modules/purchases/add_expense/views/add_expense_view.h"
+#include "app/modules/purchases/kit/views/add_expense_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_expense {
+namespace kemora::purchases_kit {
 
 namespace {
 
@@ -201,4 +201,4 @@ QWidget* placeholderPage(const QString& name, bool withBack) {
     return page;
 }
 
-}  // namespace kemora::add_expense
+}  // namespace kemora::purchases_kit

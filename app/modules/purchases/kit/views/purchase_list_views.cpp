@@ -1,11 +1,11 @@
-#include "app/modules/purchases/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
@@ -37,7 +37,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::purchases {
+namespace kemora::purchases_kit {
 
 namespace {
 
@@ -45,12 +45,6 @@ const QColor kPurchaseOrange = QColor::fromRgba(0xFFF6761A);
 const QColor kPurchaseGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kPurchasePaid = QColor::fromRgba(0xFF2DB976);
 const QColor kPurchaseDue = QColor::fromRgba(0xFFEB6363);
-
-PurchasesController* purchasesList() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<PurchasesController>()) r.lazyPut<PurchasesController>();
-    return r.find<PurchasesController>();
-}
 
 bool isReturnList(const PurchaseListController* c) { return c && c->listType() == QLatin1String("Return"); }
 
@@ -481,21 +475,4 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     column->addWidget(bar);
 }
 
-// ---- page ----------------------------------------------------------------------------------------
-
-PurchasesView::PurchasesView(QWidget* parent, bool topLevel) : QWidget(parent) {
-    setObjectName(QStringLiteral("PurchasesView"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    const PurchaseListTexts texts{QStringLiteral("Purchases"), QStringLiteral("New Purchase")};
-    auto* switcher = new ResponsiveWidget([texts] { return new PurchaseListLargeView(purchasesList(), texts); }, {},
-                                          [texts] {
-                                              // The small layout asks for the list again (debounced) whenever it is built.
-                                              PurchasesController* c = purchasesList();
-                                              c->getList();
-                                              return new PurchaseListMobileView(c, texts);
-                                          });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchases")}, switcher, topLevel, this));
-}
-
-}  // namespace kemora::purchases
+}  // namespace kemora::purchases_kit

@@ -1,0 +1,108 @@
+// What the purchase-side form tests without a window share: the service as a real HTTP server, a
+// signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
+// the body a save sent, each line's figures, and the small records the lines are made of.
+#pragma once
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/product_model.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_server.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace kemora::test::purchase_forms {
+
+// A new server the program calls as its service.
+inline std::unique_ptr<TestServer> startServer() {
+    auto server = std::make_unique<TestServer>();
+    installation::setApiBaseUrl(server->baseUrl().toString());
+    return server;
+}
+
+// The session of an admin of business "biz-1" at location "l-kochi" (named `locationName` when one is
+// given), figures to `decimals` places.
+inline UserstateController* signInAdmin(int decimals, const QString& locationName = {}) {
+    UserstateController* session = Registry::instance().putPermanent<UserstateController>();
+    LocationModel here;
+    here.id = QStringLiteral("l-kochi");
+    if (!locationName.isEmpty()) here.name = locationName;
+    session->selectedLocation.set(here);
+    BusinessModel business;
+    business.id = QStringLiteral("biz-1");
+    session->business.set(business);
+    session->decimal.set(decimals);
+    UserModel user;
+    user.admin = true;
+    session->user.set(user);
+    return session;
+}
+
+inline void setTaxSwitches(UserstateController* session, bool gst, bool vat, bool taxFirst = false) {
+    SettingsModel s = session->settingsModel.value();
+    settings_model::Tax tax;
+    tax.isGstEnable = gst;
+    tax.isVatEnable = vat;
+    tax.isTaxFirst = taxFirst;
+    s.tax = tax;
+    session->settingsModel.set(s);
+}
+
+// Every controller gone, the service's address forgotten, the server stopped, the prefs closed and
+// their folder removed.
+inline void endSession(std::unique_ptr<TestServer>& server, std::unique_ptr<TempEnv>& env) {
+    Registry::instance().reset();
+    installation::reset();
+    server.reset();
+    SharedPref::close();
+    env.reset();
+}
+
+// The form registered anew and opened with `arguments` (none: no argument at all).
+template <class Form>
+Form* openForm(const QVariant& arguments = {}) {
+    auto* c = Registry::instance().put<Form>();
+    c->openingArguments = arguments;
+    c->onInit();
+    return c;
+}
+
+// The body the form's save sent to `path`; empty when it sent nothing.
+template <class Form>
+QJsonObject savedBody(TestServer* server, Form* c, const QString& path) {
+    const qsizetype before = server->requestsTo(path).size();
+    test::await(c->saveSaleHandler());
+    if (server->requestsTo(path).size() == before) return {};
+    return server->requestsTo(path).last().json().toObject();
+}
+
+// Each line's quantity, cost before and with tax, tax and total, "/"-joined.
+inline QStringList lineFigures(PurchaseLineForm* c) {
+    QStringList out;
+    for (int i = 0; i < c->productDependencies.size(); ++i) {
+        QStringList f;
+        for (const char* key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"})
+            f << c->productDependencies.text(key, i).text.value();
+        out << f.join('/');
+    }
+    return out;
+}
+
+inline ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+
+inline AccountModel account(const QString& id, const QString& name) {
+    AccountModel a;
+    a.id = id;
+    a.name = name;
+    return a;
+}
+
+}  // namespace kemora::test::purchase_forms
