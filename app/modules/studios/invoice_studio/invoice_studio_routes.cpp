@@ -2,7 +2,7 @@
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/views/design_studio_dialogs.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/bindings/invoice_studio_binding.h"
 #include "app/modules/studios/invoice_studio/views/invoice_studio_view.h"
 #include "app/platform/registry.h"

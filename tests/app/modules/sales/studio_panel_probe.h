@@ -4,8 +4,8 @@
 
 #include "app/data/models/template_widget_model.h"
 #include "app/data/models/template_widget_model_v2.h"
-#include "app/modules/studios/design_studio/helper/panel_kit.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +26,7 @@ inline bool receiptType(const QString& type) {
 // The style node a row of `target` writes, or the node itself for none.
 template <class N>
 N* styleOf(N* n, const QString& target) {
-    return target.isEmpty() ? n : design_studio::panel::styleNode(n, target);
+    return target.isEmpty() ? n : studios_kit::panel::styleNode(n, target);
 }
 
 // The named controls a layout holds, in the order it lays them out (pairs left to right).
@@ -49,7 +49,7 @@ inline QString controlName(const QString& target, const QString& label) {
 
 inline QComboBox* combo(QWidget* panel, const QString& name) {
     QWidget* w = panel->findChild<QWidget*>(name);
-    return w ? design_studio::dropDownOf(w) : nullptr;
+    return w ? studios_kit::dropDownOf(w) : nullptr;
 }
 
 inline QLineEdit* field(QWidget* panel, const QString& name) {

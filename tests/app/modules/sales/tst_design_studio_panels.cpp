@@ -7,7 +7,7 @@
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
@@ -571,7 +571,7 @@ private Q_SLOTS:
         paste(field(panel.get(), QStringLiteral("Title")), QStringLiteral("Total"));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();
         panel.reset(panelOf(c, n));
-        auto* search = panel->findChild<ValueDropDownSearch*>(QStringLiteral("search"));
+        auto* search = panel->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QTest::keyClicks(search->lineEdit(), QStringLiteral("total"));
         QCOMPARE(search->suggestions().size(), 1);
         search->choose(0);
@@ -786,7 +786,7 @@ private Q_SLOTS:
         if (!value.isEmpty()) (*table.children)[0].value = value;
         DesignStudioController* c = studioWith(templateType, {table});
         std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
-        auto* search = panel->findChild<QWidget*>(QStringLiteral("head0"))->findChild<ValueDropDownSearch*>(QStringLiteral("search"));
+        auto* search = panel->findChild<QWidget*>(QStringLiteral("head0"))->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QVERIFY(search);
         if (shown == QLatin1String("Payee")) shown = list.value(1).title;  // the list's own caption
         QCOMPARE(search->lineEdit()->text(), shown);

@@ -1,9 +1,9 @@
 // The first-generation studio's property panels without a window: each label against the general-
 // purpose field it writes (read back from the node's JSON), the barcode's shared field, numbers,
 // columns with their footer cells and the head dialog; PNGs of every panel kind at two sizes.
-#include "app/modules/studios/design_studio/helper/panel_kit.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

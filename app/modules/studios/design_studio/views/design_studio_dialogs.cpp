@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
@@ -104,7 +104,7 @@ QCoro::Task<std::optional<QString>> askHeadTitle(QString caption) {
         auto* title = new QLabel(caption, content);
         title->setFont(appFont(16, 600));
         column->addWidget(title);
-        column->addWidget(new CustomTextField({.title = QStringLiteral("Title")}, [typed](const QString& text) { *typed = text; }, content));
+        column->addWidget(new studios_kit::CustomTextField({.title = QStringLiteral("Title")}, [typed](const QString& text) { *typed = text; }, content));
         auto* add = new SaveButton(QStringLiteral("Add"), [] {
             if (Navigator* nav = Navigator::instance()) nav->back(true);
         });
