@@ -1,6 +1,5 @@
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 
-#include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
@@ -15,7 +14,7 @@ namespace kemora::invoice_studio {
 
 namespace v1rows {
 
-using namespace design_studio;
+using namespace studios_kit;
 using namespace studios_kit::panel;
 using N = NodeV1;
 using R = Row<N>;
@@ -82,7 +81,7 @@ QList<R> headRows(bool receipt, bool arabicTitle) {
     QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title}};
     if (arabicTitle) rows << R{.label = "Title Arabic", .control = Control::Text, .key = &N::title2};
     rows << R{.label = "Value", .control = Control::ValuePicker, .key = &N::value, .values = [receipt, type] {
-                  if (receipt) return receiptHeadValues(type);
+                  if (receipt) return tableColumnList(type, TemplateDesigner::invoiceStudio);
                   return type == QLatin1String("KOT") ? kotTableList() : tableValueList();
               }}
          << R{.label = "Text Align", .control = Control::DropDown, .key = receipt ? &N::color : &N::xAlignment, .refresh = Template,
