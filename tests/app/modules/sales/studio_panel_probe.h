@@ -6,6 +6,7 @@
 #include "app/data/models/template_widget_model_v2.h"
 #include "app/modules/studios/kit/helper/panel_kit.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <functional>
+#include <utility>
 #include <QTest>
 
 namespace kemora::test::panels {
@@ -77,6 +79,46 @@ inline QJsonObject json(const TemplateWidgetModelV2& n) {
 }
 inline QJsonObject json(const TemplateWidgetModel& n) {
     return QJsonDocument::fromJson(templateWidgetModelToJson(n)).object();
+}
+
+// The columns of a table of panel rows that each write one key: the template type, the node kind, the
+// style node the row writes ("" the node itself), the row's label, the choice made (drop-downs only)
+// and the key.
+inline void addKeyColumns(bool withPick) {
+    QTest::addColumn<QString>("templateType");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("label");
+    if (withPick) QTest::addColumn<QString>("pick");
+    QTest::addColumn<QString>("key");
+}
+
+// A table head titled `title` and its footer cell ("f<title>", captioned "foot <title>"), of either
+// generation.
+template <class N>
+std::pair<N, N> headAndFooter(const QString& title) {
+    N head(title);
+    head.type = QStringLiteral("tbHead");
+    head.title = title;
+    N cell(QStringLiteral("f") + title);
+    cell.type = QStringLiteral("text");
+    cell.title = QStringLiteral("foot ") + title;
+    return {head, cell};
+}
+
+// The property pane `host` in a scroll area of `size`, shown.
+inline void showPane(QScrollArea& area, QWidget* host, const QSize& size) {
+    area.setWidget(host);
+    area.setWidgetResizable(true);
+    area.resize(size);
+    area.show();
+}
+
+// Where a panel's picture goes: "<studio>_panel_<page|receipt>_<kind>_<w>x<h>.png" in the screenshots.
+inline QString panelShotFile(const QString& studio, const QString& templateType, const QString& kind, const QSize& size) {
+    return test::screenshotDir() + QLatin1Char('/') + studio + QStringLiteral("_panel_") +
+           (receiptType(templateType) ? QStringLiteral("receipt_") : QStringLiteral("page_")) + kind +
+           QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
 }
 
 // Types a sentence key by key into every text field of the panel `panel()` gives (the number fields
