@@ -52,13 +52,26 @@ EscPosResult nodeBytes(const Node& node, EscPosGenerator& g, ReceiptContext& con
     if (kind == QLatin1String("qrcode")) {
         ReceiptValues& values = nodes.values;
         return qrCode(g, Nodes::qr(node), nodes.document, context,
-                      [&values](const QString& text, const sale_model::SaleModel& sale) { return values.fillFromSale(text, sale); });
+                      [&values](const QString& text, const sale_model::SaleModel& sale) {
+                          return values.fillFromSale(text, sale);
+                      });
     }
     if (kind == QLatin1String("image")) return {logoImage(g, context.logoPath, Nodes::imageAlign(node)), {}};
     if (kind == QLatin1String("table")) return tableNode(node, g, nodes);
     if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
         return gstLines(g, kind, nodes.document, Nodes::otherStateTitle());
     return {g.feed(0), {}};
+}
+
+// A whole job of `list`: ESC @, every node, the cut; every placeholder fills from the one set of
+// value tables `values`.
+template <class Nodes, class Node>
+EscPosResult nodesJob(const QList<Node>& list, const std::optional<QString>& pageFormat, escpos::EscPosDialect dialect,
+                      const TemplateDocument& document, const QString& type, ReceiptContext& context,
+                      ReceiptValues& values) {
+    Nodes nodes{document, type, values};
+    return buildJob(list, pageFormat, dialect,
+                    [&](const Node& node, EscPosGenerator& g) { return nodeBytes(node, g, context, nodes); });
 }
 
 }  // namespace kemora::pos_receipt

@@ -160,18 +160,13 @@ pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QSt
                                       });
 }
 
-EscPosResult nodeBytes(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, ReceiptContext& context, pos_receipt::ReceiptValues& values) {
-    FirstGenerationNodes nodes{document, type, values};
-    return pos_receipt::nodeBytes(node, g, context, nodes);
-}
-
 }  // namespace
 
 EscPosResult generatePosTemplateData(const TemplateWidgetModel& node, const TemplateDocument& document,
                                      const QString& type, EscPosGenerator& g, ReceiptContext& context) {
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return nodeBytes(node, document, type, g, context, values);
+    FirstGenerationNodes nodes{document, type, values};
+    return pos_receipt::nodeBytes(node, g, context, nodes);
 }
 
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
@@ -179,11 +174,9 @@ EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const Templ
     const QString type = textOf(receiptTemplate.type);
     // One set of value tables for the whole job: every placeholder fills from it.
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return pos_receipt::buildJob(receiptTemplate.widgetLines, receiptTemplate.pageFormat,
-                                 escpos::EscPosDialect::firstGeneration,
-                                 [&](const TemplateWidgetModel& node, EscPosGenerator& g) {
-                                     return nodeBytes(node, document, type, g, context, values);
-                                 });
+    return pos_receipt::nodesJob<FirstGenerationNodes>(receiptTemplate.widgetLines, receiptTemplate.pageFormat,
+                                                       escpos::EscPosDialect::firstGeneration, document, type, context,
+                                                       values);
 }
 
 QString textWithoutContentMessage() {

@@ -60,7 +60,8 @@ struct SecondGenerationNodes {
 
     // A node's text through the job's tables: a custom field is looked up as before, anything else filled.
     QString filled(const Node& node, const QString& text) {
-        if (textOf(node.valueType) == QLatin1String("Custom Field")) return getCustomFieldValue(text, type, {}, document);
+        if (textOf(node.valueType) == QLatin1String("Custom Field"))
+            return getCustomFieldValue(text, type, {}, document);
         return values.fill(text);
     }
 
@@ -103,7 +104,8 @@ struct SecondGenerationNodes {
     // A column with a value and no caption prints the value.
     PosColumn rowColumn(const Node& column) {
         const QString value = textOf(column.value).isEmpty() ? QString() : filled(column, *column.value);
-        return PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title), getPosStyles(column, column)};
+        return PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title),
+                         getPosStyles(column, column)};
     }
 
     QString rowV2Text(const Node& node) {
@@ -138,23 +140,27 @@ PosColumn getPosColumnData(const TemplateWidgetModelV2& column, const QString& t
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModelV2& column, const TemplateWidgetModelV2& headerStyle) {
-    return pos_receipt::headerColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(headerStyle, headerStyle));
+    return pos_receipt::headerColumn(SecondGenerationNodes::tableColumn(column),
+                                     getPosStyles(headerStyle, headerStyle));
 }
 
 PosColumn getTableProductData(const TemplateWidgetModelV2& column, const sale_model::SaleModel& sale, qsizetype index,
                               const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
-    const QString text =
-        isProductNameOnly ? QString()
-                          : TableValueHelper::getTableValue(textOf(column.value), sale, index,
-                                                            sale.itemLines.value_or(QList<sale_model::ItemLine>()));
-    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle), text);
+    const QString text = isProductNameOnly
+                             ? QString()
+                             : TableValueHelper::getTableValue(textOf(column.value), sale, index,
+                                                               sale.itemLines.value_or(QList<sale_model::ItemLine>()));
+    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle),
+                                   text);
 }
 
-PosColumn getTableKotItemData(const TemplateWidgetModelV2& column, const order_model::KotModel& ticket,
-                              qsizetype index, const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
-    const QString text =
-        isProductNameOnly ? QString() : TemplateHelper::getKotTableValue(textOf(column.value), index, ticket.orderItems);
-    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle), text);
+PosColumn getTableKotItemData(const TemplateWidgetModelV2& column, const order_model::KotModel& ticket, qsizetype index,
+                              const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
+    const QString text = isProductNameOnly
+                             ? QString()
+                             : TemplateHelper::getKotTableValue(textOf(column.value), index, ticket.orderItems);
+    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle),
+                                   text);
 }
 
 QString getRowV2Values(const TemplateWidgetModelV2& node, const QString& type, const TemplateDocument& document,
@@ -174,18 +180,13 @@ pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QSt
                                       });
 }
 
-EscPosResult nodeBytes(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, ReceiptContext& context, pos_receipt::ReceiptValues& values) {
-    SecondGenerationNodes nodes{document, type, values};
-    return pos_receipt::nodeBytes(node, g, context, nodes);
-}
-
 }  // namespace
 
 EscPosResult generatePosTemplateData(const TemplateWidgetModelV2& node, const TemplateDocument& document,
                                      const QString& type, EscPosGenerator& g, ReceiptContext& context) {
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return nodeBytes(node, document, type, g, context, values);
+    SecondGenerationNodes nodes{document, type, values};
+    return pos_receipt::nodeBytes(node, g, context, nodes);
 }
 
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
@@ -193,11 +194,9 @@ EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const Templ
     const QString type = textOf(receiptTemplate.type);
     // One set of value tables for the whole job: every placeholder fills from it.
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return pos_receipt::buildJob(receiptTemplate.widgetLinesV2, receiptTemplate.pageFormat,
-                                 escpos::EscPosDialect::secondGeneration,
-                                 [&](const TemplateWidgetModelV2& node, EscPosGenerator& g) {
-                                     return nodeBytes(node, document, type, g, context, values);
-                                 });
+    return pos_receipt::nodesJob<SecondGenerationNodes>(receiptTemplate.widgetLinesV2, receiptTemplate.pageFormat,
+                                                        escpos::EscPosDialect::secondGeneration, document, type,
+                                                        context, values);
 }
 
 }  // namespace kemora::design_studio::InvoicePosHelper
