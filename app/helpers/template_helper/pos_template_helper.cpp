@@ -2,6 +2,7 @@
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/pos_receipt_nodes.h"
 #include "app/helpers/template_helper/template_values.h"
 
 namespace kemora::InvoicePosHelper {
@@ -19,69 +20,83 @@ QString textOf(const std::optional<QString>& text) {
     return text.value_or(QString());
 }
 
-pos_receipt::PosTableColumn tableColumn(const TemplateWidgetModel& child) {
-    return {pos_receipt::columnWidth(child.flex), textOf(child.value), textOf(child.title),
-            escpos::getPosAlign(textOf(child.color))};
-}
+// How a first-generation node holds what the receipt's shared node dispatch reads
+// (pos_receipt_nodes.h): its style in the general node keys, one word in "color" for alignments.
+struct FirstGenerationNodes {
+    using Node = TemplateWidgetModel;
+    const TemplateDocument& document;
+    const QString& type;
+    pos_receipt::ReceiptValues& values;
 
-const TemplateWidgetModel* styleNode(const TemplateWidgetModel& table, const char* type) {
-    for (const TemplateWidgetModel& s : table.tableStyles)
-        if (s.type == QLatin1String(type)) return &s;
-    return nullptr;
-}
-
-EscPosResult tableNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
-    const TemplateWidgetModel* header = styleNode(node, "headerStyle");
-    const TemplateWidgetModel* item = styleNode(node, "itemStyle");
-    if (!header || !item) return EscPosResult::failure(pos_receipt::tableStylesMissingMessage());
-    pos_receipt::PosTable table;
-    for (const TemplateWidgetModel& child : node.children) table.columns << tableColumn(child);
-    table.headerStyle = getPosStyles(*header, *header);
-    table.itemStyle = getPosStyles(*item, *item);
-    table.nameOnOwnLine = item->topBorder.value_or(false);
-    return pos_receipt::itemTable(g, table, document, type,
-                                  [&values](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
-                                            const QList<sale_model::ItemLine>&) { return values.cell(key, sale, i); });
-}
-
-EscPosResult textNode(const TemplateWidgetModel& node, EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
-    QString content;
-    if (textOf(node.value).isEmpty()) {
-        if (!node.title) return EscPosResult::failure(textWithoutContentMessage());
-        content = *node.title;
-    } else {
-        content = values.fill(*node.value) + textOf(node.title);
+    static PosStyles styles(const Node& styleNode, const Node& alignNode) { return getPosStyles(styleNode, alignNode); }
+    static const QList<Node>& children(const Node& node) { return node.children; }
+    static const Node* styleNode(const Node& table, const char* styleType) {
+        for (const Node& s : table.tableStyles)
+            if (s.type == QLatin1String(styleType)) return &s;
+        return nullptr;
     }
-    return {g.text(content, getPosStyles(node, node)), {}};
-}
-
-EscPosResult ruleNode(const TemplateWidgetModel& node, EscPosGenerator& g) {
-    QChar ch = QLatin1Char('-');
-    if (node.title) {
-        if (node.title->isEmpty()) return EscPosResult::failure(ruleWithoutCharacterMessage());
-        ch = node.title->at(0);
+    static pos_receipt::PosTableColumn tableColumn(const Node& child) {
+        return {pos_receipt::columnWidth(child.flex), textOf(child.value), textOf(child.title),
+                escpos::getPosAlign(textOf(child.color))};
     }
-    std::optional<int> length;
-    if (node.height) length = escpos::roundNodeNumber(*node.height);
-    return {g.hr(ch, length, node.width ? escpos::roundNodeNumber(*node.width) : 0), {}};
-}
+    static bool nameOnOwnLine(const Node& itemStyle) { return itemStyle.topBorder.value_or(false); }
+    static QString otherStateTitle() { return QStringLiteral("CGST"); }
+    static pos_receipt::QrNode qr(const Node& node) {
+        return {textOf(node.value), textOf(node.title), textOf(node.textHeight), textOf(node.textWidth),
+                escpos::getPosAlign(textOf(node.color))};
+    }
+    static escpos::PosAlign imageAlign(const Node& node) { return escpos::getPosAlign(textOf(node.color)); }
 
-QByteArray barcodeNode(const TemplateWidgetModel& node, EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
-    QString content;
-    if (textOf(node.value).isEmpty())
-        content = node.title.value_or(QStringLiteral("no data"));
-    else
-        content = values.fill(*node.value);
-    // One word in "color" gives both the text font and the alignment.
-    escpos::BarcodeOptions options;
-    options.align = escpos::getPosAlign(textOf(node.color));
-    options.textFont = escpos::getPosBarcodeFont(textOf(node.color));
-    options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
-    options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
-    options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
-    return pos_receipt::barcodeOrFeed(g, content, options);
-}
+    EscPosResult text(const Node& node, EscPosGenerator& g) {
+        QString content;
+        if (textOf(node.value).isEmpty()) {
+            if (!node.title) return EscPosResult::failure(textWithoutContentMessage());
+            content = *node.title;
+        } else {
+            content = values.fill(*node.value) + textOf(node.title);
+        }
+        return {g.text(content, getPosStyles(node, node)), {}};
+    }
+
+    static EscPosResult rule(const Node& node, EscPosGenerator& g) {
+        QChar ch = QLatin1Char('-');
+        if (node.title) {
+            if (node.title->isEmpty()) return EscPosResult::failure(ruleWithoutCharacterMessage());
+            ch = node.title->at(0);
+        }
+        std::optional<int> length;
+        if (node.height) length = escpos::roundNodeNumber(*node.height);
+        return {g.hr(ch, length, node.width ? escpos::roundNodeNumber(*node.width) : 0), {}};
+    }
+
+    QByteArray barcode(const Node& node, EscPosGenerator& g) {
+        QString content;
+        if (textOf(node.value).isEmpty())
+            content = node.title.value_or(QStringLiteral("no data"));
+        else
+            content = values.fill(*node.value);
+        // One word in "color" gives both the text font and the alignment.
+        escpos::BarcodeOptions options;
+        options.align = escpos::getPosAlign(textOf(node.color));
+        options.textFont = escpos::getPosBarcodeFont(textOf(node.color));
+        options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
+        options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
+        options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
+        return pos_receipt::barcodeOrFeed(g, content, options);
+    }
+
+    // A row column filled from the job's tables: the value followed by the title.
+    PosColumn rowColumn(const Node& child) {
+        const QString value = textOf(child.value).isEmpty() ? QString() : values.fill(*child.value);
+        return PosColumn{pos_receipt::columnWidth(child.flex), value + textOf(child.title), getPosStyles(child, child)};
+    }
+
+    QString rowV2Text(const Node& node) {
+        QStringList texts;
+        for (const QString& entry : node.valuesList) texts << values.fill(entry);
+        return texts.join(textOf(node.title2));
+    }
+};
 
 }  // namespace
 
@@ -108,7 +123,7 @@ PosColumn getPosColumnData(const TemplateWidgetModel& child, const QString& type
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModel& child, const TemplateWidgetModel& headerStyle) {
-    return pos_receipt::headerColumn(tableColumn(child), getPosStyles(headerStyle, headerStyle));
+    return pos_receipt::headerColumn(FirstGenerationNodes::tableColumn(child), getPosStyles(headerStyle, headerStyle));
 }
 
 PosColumn getTableProductData(const TemplateWidgetModel& child, const sale_model::SaleModel& sale, qsizetype index,
@@ -117,14 +132,14 @@ PosColumn getTableProductData(const TemplateWidgetModel& child, const sale_model
         isProductNameOnly ? QString()
                           : TemplateHelper::getTableValue(textOf(child.value), sale, index,
                                                           sale.itemLines.value_or(QList<sale_model::ItemLine>()));
-    return pos_receipt::itemColumn(tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
+    return pos_receipt::itemColumn(FirstGenerationNodes::tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
 }
 
 PosColumn getTableKotItemData(const TemplateWidgetModel& child, const order_model::KotModel& ticket, qsizetype index,
                               const TemplateWidgetModel& itemStyle, bool isProductNameOnly) {
     const QString text =
         isProductNameOnly ? QString() : TemplateHelper::getKotTableValue(textOf(child.value), index, ticket.orderItems);
-    return pos_receipt::itemColumn(tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
+    return pos_receipt::itemColumn(FirstGenerationNodes::tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
 }
 
 QString getRowV2Values(const TemplateWidgetModel& node, const QString& type, const TemplateDocument& document,
@@ -137,18 +152,6 @@ QString getRowV2Values(const TemplateWidgetModel& node, const QString& type, con
 
 namespace {
 
-// A row column filled from the job's tables: the value followed by the title.
-PosColumn rowColumn(const TemplateWidgetModel& child, pos_receipt::ReceiptValues& values) {
-    const QString value = textOf(child.value).isEmpty() ? QString() : values.fill(*child.value);
-    return PosColumn{pos_receipt::columnWidth(child.flex), value + textOf(child.title), getPosStyles(child, child)};
-}
-
-QString rowV2Text(const TemplateWidgetModel& node, pos_receipt::ReceiptValues& values) {
-    QStringList texts;
-    for (const QString& entry : node.valuesList) texts << values.fill(entry);
-    return texts.join(textOf(node.title2));
-}
-
 pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QString& type,
                                      const TemplateSession& session) {
     return pos_receipt::ReceiptValues(document, type, session, template_values::Generation::First,
@@ -157,41 +160,13 @@ pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QSt
                                       });
 }
 
-EscPosResult nodeBytes(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, ReceiptContext& context, pos_receipt::ReceiptValues& values) {
-    const QString kind = textOf(node.type);
-    if (kind == QLatin1String("text")) return textNode(node, g, values);
-    if (kind == QLatin1String("rowV2")) return {g.text(rowV2Text(node, values), getPosStyles(node, node)), {}};
-    if (kind == QLatin1String("verticalSpace"))
-        return {g.feed(node.height ? escpos::roundNodeNumber(*node.height) : 0), {}};
-    if (kind == QLatin1String("horizontalLine")) return ruleNode(node, g);
-    if (kind == QLatin1String("row")) {
-        QList<PosColumn> columns;
-        for (const TemplateWidgetModel& child : node.children) columns << rowColumn(child, values);
-        return g.row(columns);
-    }
-    if (kind == QLatin1String("barcode")) return {barcodeNode(node, g, values), {}};
-    if (kind == QLatin1String("qrcode")) {
-        const pos_receipt::QrNode qr{textOf(node.value), textOf(node.title), textOf(node.textHeight),
-                                     textOf(node.textWidth), escpos::getPosAlign(textOf(node.color))};
-        return pos_receipt::qrCode(g, qr, document, context, [&](const QString& text, const sale_model::SaleModel& sale) {
-            return values.fillFromSale(text, sale);
-        });
-    }
-    if (kind == QLatin1String("image"))
-        return {pos_receipt::logoImage(g, context.logoPath, escpos::getPosAlign(textOf(node.color))), {}};
-    if (kind == QLatin1String("table")) return tableNode(node, document, type, g, values);
-    if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
-        return pos_receipt::gstLines(g, kind, document, QStringLiteral("CGST"));
-    return {g.feed(0), {}};
-}
-
 }  // namespace
 
 EscPosResult generatePosTemplateData(const TemplateWidgetModel& node, const TemplateDocument& document,
                                      const QString& type, EscPosGenerator& g, ReceiptContext& context) {
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return nodeBytes(node, document, type, g, context, values);
+    FirstGenerationNodes nodes{document, type, values};
+    return pos_receipt::nodeBytes(node, g, context, nodes);
 }
 
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
@@ -199,11 +174,9 @@ EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const Templ
     const QString type = textOf(receiptTemplate.type);
     // One set of value tables for the whole job: every placeholder fills from it.
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return pos_receipt::buildJob(receiptTemplate.widgetLines, receiptTemplate.pageFormat,
-                                 escpos::EscPosDialect::firstGeneration,
-                                 [&](const TemplateWidgetModel& node, EscPosGenerator& g) {
-                                     return nodeBytes(node, document, type, g, context, values);
-                                 });
+    return pos_receipt::nodesJob<FirstGenerationNodes>(receiptTemplate.widgetLines, receiptTemplate.pageFormat,
+                                                       escpos::EscPosDialect::firstGeneration, document, type, context,
+                                                       values);
 }
 
 QString textWithoutContentMessage() {

@@ -1,20 +1,32 @@
 // The designer of second-generation templates, and its dialogs.
+#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/studios/design_studio/bindings/design_studio_binding.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/views/design_studio_dialogs.h"
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
+#include "app/modules/studios/kit/views/studio_questions.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::design_studio {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DesignStudioController::confirm = askQuestion;
+    DesignStudioController::confirm = studios_kit::askQuestion;
     DesignStudioController::contextMenu = showRowMenu;
     DesignStudioController::addDialog = showLibraryDialog;
     DesignStudioController::settingsDialog = openDesignSettings;
     DesignStudioController::colorDialog = pickColour;
-    DesignStudioController::headDialog = askHeadTitle;
+    DesignStudioController::headDialog = studios_kit::askHeadTitle;
+    // "C.F Value": the custom-field settings' own pick-a-field panel.
+    pickCustomField = []() -> QCoro::Task<std::optional<CustomFieldPick>> {
+        registerIfMissing<CustomFieldSettingsController>();
+        CustomFieldSettingsController* fields = Registry::instance().findIfRegistered<CustomFieldSettingsController>();
+        if (!fields) co_return std::nullopt;
+        const std::optional<CustomFieldWidgetModel> picked = co_await fields->showSelectCustomFieldDialog();
+        if (!picked) co_return std::nullopt;
+        co_return CustomFieldPick{picked->id.value_or(QString()), picked->title.value_or(QString()), picked->ref.value_or(QString())};
+    };
     installPanels();
     routes.addPage(QStringLiteral("/design-studio"),
                    {.bind = &DesignStudioBinding::dependencies, .page = [] { return new DesignStudioView; }});

@@ -4,8 +4,9 @@
 
 #include "app/data/models/template_widget_model.h"
 #include "app/data/models/template_widget_model_v2.h"
-#include "app/modules/studios/design_studio/helper/panel_kit.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <functional>
+#include <utility>
 #include <QTest>
 
 namespace kemora::test::panels {
@@ -26,7 +28,7 @@ inline bool receiptType(const QString& type) {
 // The style node a row of `target` writes, or the node itself for none.
 template <class N>
 N* styleOf(N* n, const QString& target) {
-    return target.isEmpty() ? n : design_studio::panel::styleNode(n, target);
+    return target.isEmpty() ? n : studios_kit::panel::styleNode(n, target);
 }
 
 // The named controls a layout holds, in the order it lays them out (pairs left to right).
@@ -49,7 +51,7 @@ inline QString controlName(const QString& target, const QString& label) {
 
 inline QComboBox* combo(QWidget* panel, const QString& name) {
     QWidget* w = panel->findChild<QWidget*>(name);
-    return w ? design_studio::dropDownOf(w) : nullptr;
+    return w ? studios_kit::dropDownOf(w) : nullptr;
 }
 
 inline QLineEdit* field(QWidget* panel, const QString& name) {
@@ -77,6 +79,46 @@ inline QJsonObject json(const TemplateWidgetModelV2& n) {
 }
 inline QJsonObject json(const TemplateWidgetModel& n) {
     return QJsonDocument::fromJson(templateWidgetModelToJson(n)).object();
+}
+
+// The columns of a table of panel rows that each write one key: the template type, the node kind, the
+// style node the row writes ("" the node itself), the row's label, the choice made (drop-downs only)
+// and the key.
+inline void addKeyColumns(bool withPick) {
+    QTest::addColumn<QString>("templateType");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("label");
+    if (withPick) QTest::addColumn<QString>("pick");
+    QTest::addColumn<QString>("key");
+}
+
+// A table head titled `title` and its footer cell ("f<title>", captioned "foot <title>"), of either
+// generation.
+template <class N>
+std::pair<N, N> headAndFooter(const QString& title) {
+    N head(title);
+    head.type = QStringLiteral("tbHead");
+    head.title = title;
+    N cell(QStringLiteral("f") + title);
+    cell.type = QStringLiteral("text");
+    cell.title = QStringLiteral("foot ") + title;
+    return {head, cell};
+}
+
+// The property pane `host` in a scroll area of `size`, shown.
+inline void showPane(QScrollArea& area, QWidget* host, const QSize& size) {
+    area.setWidget(host);
+    area.setWidgetResizable(true);
+    area.resize(size);
+    area.show();
+}
+
+// Where a panel's picture goes: "<studio>_panel_<page|receipt>_<kind>_<w>x<h>.png" in the screenshots.
+inline QString panelShotFile(const QString& studio, const QString& templateType, const QString& kind, const QSize& size) {
+    return test::screenshotDir() + QLatin1Char('/') + studio + QStringLiteral("_panel_") +
+           (receiptType(templateType) ? QStringLiteral("receipt_") : QStringLiteral("page_")) + kind +
+           QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
 }
 
 // Types a sentence key by key into every text field of the panel `panel()` gives (the number fields

@@ -3,7 +3,7 @@
 // the colour reader, and saving and deleting against a real HTTP server.
 #include "app/data/pdf_studio.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/studios/design_studio/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -521,12 +521,12 @@ private Q_SLOTS:
         t.itemLinePerPage = 15;
         t.margin = 15.0;
         t.pageWidth = 0.0;
-        std::optional<SettingField> field;
-        for (const SettingField& f : settingFields(QStringLiteral("Invoice")))
+        std::optional<studios_kit::SettingField> field;
+        for (const studios_kit::SettingField& f : studios_kit::settingFields(QStringLiteral("Invoice")))
             if (f.key == key) field = f;
         QVERIFY(field);
-        applySetting(t, *field, typed);
-        QCOMPARE(settingText(t, *field), shown);
+        studios_kit::applySetting(t, *field, typed);
+        QCOMPARE(studios_kit::settingText(t, *field), shown);
         if (key == QLatin1String("margin") && shown == QLatin1String("0")) QVERIFY(!t.margin);
     }
 
@@ -542,14 +542,14 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(bool, labelRows);
         QStringList keys;
-        for (const SettingField& f : settingFields(type)) keys << f.key;
+        for (const studios_kit::SettingField& f : studios_kit::settingFields(type)) keys << f.key;
         for (const char* key : {"height", "width", "noOfItemPerPage", "noOfItemPerRow", "horizontalPadding", "verticalPadding"})
             QCOMPARE(keys.contains(QString::fromLatin1(key)), labelRows);
         for (const char* key : {"title", "margin", "itemLinePerPage", "hsnLinePerPage", "pageHeight", "pageWidth", "aspectRatio"})
             QVERIFY(keys.contains(QString::fromLatin1(key)));
         const QStringList formats = isReceiptType(type) ? QStringList{"Roll58", "Roll80"}
                                                         : QStringList{"A4", "A5", "A6", "Roll57", "Roll80", "Custom"};
-        QCOMPARE(pageFormatChoices(type), formats);
+        QCOMPARE(studios_kit::pageFormatChoices(type), formats);
     }
 
     // ---- colours --------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
@@ -76,12 +76,7 @@ Node tableWithColumns(const QStringList& titles, const QString& templateType = Q
     table.children = QList<Node>{};
     table.tableFooter = QList<Node>{};
     for (const QString& t : titles) {
-        Node head(t);
-        head.type = QStringLiteral("tbHead");
-        head.title = t;
-        Node cell(QStringLiteral("f") + t);
-        cell.type = QStringLiteral("text");
-        cell.title = QStringLiteral("foot ") + t;
+        const auto [head, cell] = headAndFooter<Node>(t);
         table.children->append(head);
         table.tableFooter->append(cell);
     }
@@ -130,11 +125,7 @@ private Q_SLOTS:
 
     // A tick of each box stores the opposite of what it showed, under the named key of the named node.
     void checkKeys_data() {
-        QTest::addColumn<QString>("templateType");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("key");
+        addKeyColumns(false);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
         QTest::newRow("receipt footer bold") << pos << "table" << "footerStyle" << "Text Bold" << "fullWidth";
@@ -189,12 +180,7 @@ private Q_SLOTS:
 
     // A pick in each drop-down lands under its key, on its node only.
     void dropDownKeys_data() {
-        QTest::addColumn<QString>("templateType");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("pick");
-        QTest::addColumn<QString>("key");
+        addKeyColumns(true);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
         QTest::newRow("receipt header font") << pos << "table" << "headerStyle" << "Font Type" << "FontB" << "textFont";
@@ -571,7 +557,7 @@ private Q_SLOTS:
         paste(field(panel.get(), QStringLiteral("Title")), QStringLiteral("Total"));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();
         panel.reset(panelOf(c, n));
-        auto* search = panel->findChild<ValueDropDownSearch*>(QStringLiteral("search"));
+        auto* search = panel->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QTest::keyClicks(search->lineEdit(), QStringLiteral("total"));
         QCOMPARE(search->suggestions().size(), 1);
         search->choose(0);
@@ -786,7 +772,7 @@ private Q_SLOTS:
         if (!value.isEmpty()) (*table.children)[0].value = value;
         DesignStudioController* c = studioWith(templateType, {table});
         std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
-        auto* search = panel->findChild<QWidget*>(QStringLiteral("head0"))->findChild<ValueDropDownSearch*>(QStringLiteral("search"));
+        auto* search = panel->findChild<QWidget*>(QStringLiteral("head0"))->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QVERIFY(search);
         if (shown == QLatin1String("Payee")) shown = list.value(1).title;  // the list's own caption
         QCOMPARE(search->lineEdit()->text(), shown);
@@ -918,16 +904,12 @@ private Q_SLOTS:
         for (const QSize size : {QSize(1366, 768), QSize(1024, 700)}) {
             QScrollArea area;
             auto* host = new AppDesign(c);
-            area.setWidget(host);
-            area.setWidgetResizable(true);
             // The property pane is three tenths of the window, the full height.
-            area.resize(size.width() * 3 / 10, size.height());
-            area.show();
+            showPane(area, host, QSize(size.width() * 3 / 10, size.height()));
             c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));
             QTRY_COMPARE(host->shownKind(), receiptType(templateType) ? QStringLiteral("receipt") : QStringLiteral("page"));
             QVERIFY(host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
-            const QString file = test::screenshotDir() + QStringLiteral("/design_studio_panel_") + (receiptType(templateType) ? "receipt_" : "page_") + kind +
-                                 QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+            const QString file = panelShotFile(QStringLiteral("design_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
             if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with a group opened
                 for (const char* g : {"Heading", "Table Style", "Header Style"})
@@ -956,10 +938,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->isLoading.value());
         QScrollArea area;
         auto* host = new AppDesign(c);
-        area.setWidget(host);
-        area.setWidgetResizable(true);
-        area.resize(420, 768);
-        area.show();
+        showPane(area, host, QSize(420, 768));
         area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&area));
         c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));

@@ -5,7 +5,7 @@
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(QString, kept);
         QStringList reported;
-        CustomTextField field({.title = QStringLiteral("Margin"), .isNumberOnly = true}, [&](const QString& t) { reported << t; });
+        studios_kit::CustomTextField field({.title = QStringLiteral("Margin"), .isNumberOnly = true}, [&](const QString& t) { reported << t; });
         field.show();
         if (pasted) {
             QGuiApplication::clipboard()->setText(typed);
@@ -137,12 +137,12 @@ private Q_SLOTS:
 
     void plainFields() {
         QStringList reported;
-        CustomTextField untitled({.initValue = QStringLiteral("x")}, [&](const QString& t) { reported << t; });
+        studios_kit::CustomTextField untitled({.initValue = QStringLiteral("x")}, [&](const QString& t) { reported << t; });
         QVERIFY(!untitled.caption());
         QTest::keyClicks(untitled.lineEdit(), QStringLiteral("1.2.3a"));
         QCOMPARE(reported.last(), QStringLiteral("x1.2.3a"));
         QString cell = QStringLiteral("unset");
-        CustomTextFieldTable table(QStringLiteral("2.5"), [&](const QString& t) { cell = t; });
+        studios_kit::CustomTextFieldTable table(QStringLiteral("2.5"), [&](const QString& t) { cell = t; });
         table.lineEdit()->selectAll();
         QTest::keyClick(table.lineEdit(), Qt::Key_Delete);
         QCOMPARE(cell, QString());
@@ -165,7 +165,7 @@ private Q_SLOTS:
                                                 {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
         QList<TemplateValueModel> chosen;
         TextController text;
-        ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; }, &text);
+        studios_kit::ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; }, &text);
         search.show();
         QVERIFY(QTest::qWaitForWindowExposed(&search));
         QTest::keyClicks(search.lineEdit(), typed);
@@ -195,7 +195,7 @@ private Q_SLOTS:
         const QList<TemplateValueModel> entries{{QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("...")},
                                                 {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
         QList<TemplateValueModel> chosen;
-        ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; });
+        studios_kit::ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; });
         search.show();
         QVERIFY(QTest::qWaitForWindowExposed(&search));
         search.lineEdit()->setFocus();
@@ -212,15 +212,15 @@ private Q_SLOTS:
 
     void dropDownCallsBackOnEveryChoice() {
         QStringList chosen;
-        std::unique_ptr<QWidget> box(customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4"), QStringLiteral("A5")},
+        std::unique_ptr<QWidget> box(studios_kit::customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4"), QStringLiteral("A5")},
                                                     [&](const QString& v) { chosen << v; }, QStringLiteral("A5")));
-        QComboBox* combo = dropDownOf(box.get());
+        QComboBox* combo = studios_kit::dropDownOf(box.get());
         QVERIFY(combo);
         QCOMPARE(combo->currentText(), QStringLiteral("A5"));
         Q_EMIT combo->activated(1);  // the current one again
         QCOMPARE(chosen, QStringList{"A5"});
-        std::unique_ptr<QWidget> none(customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4")}, {}, QStringLiteral("Roll58")));
-        QCOMPARE(dropDownOf(none.get())->currentIndex(), -1);  // not among the choices: no choice shown
+        std::unique_ptr<QWidget> none(studios_kit::customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4")}, {}, QStringLiteral("Roll58")));
+        QCOMPARE(studios_kit::dropDownOf(none.get())->currentIndex(), -1);  // not among the choices: no choice shown
     }
 
     // ---- pages -------------------------------------------------------------------------------------

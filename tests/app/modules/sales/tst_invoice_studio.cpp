@@ -3,7 +3,7 @@
 // settings fields, the save and delete bodies on a loopback server, the test print to loopback
 // printers, and the previews: the engine's own pages, whose texts poppler reads in the PDF too.
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/controllers/design_settings.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"

@@ -1,9 +1,9 @@
 // The first-generation studio's property panels without a window: each label against the general-
 // purpose field it writes (read back from the node's JSON), the barcode's shared field, numbers,
 // columns with their footer cells and the head dialog; PNGs of every panel kind at two sizes.
-#include "app/modules/studios/design_studio/helper/panel_kit.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -77,12 +77,7 @@ class TestInvoiceStudioPanels : public QObject {
         Node table(QStringLiteral("tab"));
         table.type = QStringLiteral("table");
         for (const QString& t : titles) {
-            Node head(t);
-            head.type = QStringLiteral("tbHead");
-            head.title = t;
-            Node cell(QStringLiteral("f") + t);
-            cell.type = QStringLiteral("text");
-            cell.title = QStringLiteral("foot ") + t;
+            const auto [head, cell] = headAndFooter<Node>(t);
             table.children << head;
             table.tableFooter << cell;
         }
@@ -111,11 +106,7 @@ private Q_SLOTS:
     }
 
     void checkKeys_data() {
-        QTest::addColumn<QString>("templateType");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("key");
+        addKeyColumns(false);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
         QTest::newRow("receipt text bold") << pos << "text" << "" << "Text Bold" << "fullWidth";
@@ -240,12 +231,7 @@ private Q_SLOTS:
     }
 
     void dropDownKeys_data() {
-        QTest::addColumn<QString>("templateType");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("pick");
-        QTest::addColumn<QString>("key");
+        addKeyColumns(true);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
         QTest::newRow("receipt font type") << pos << "text" << "" << "Font Type" << "FontB" << "yAlignment";
@@ -509,10 +495,7 @@ private Q_SLOTS:
         const QString id = n->id.value_or(QString());
         QScrollArea area;
         auto* host = new AppDesign;
-        area.setWidget(host);
-        area.setWidgetResizable(true);
-        area.resize(420, 768);
-        area.show();
+        showPane(area, host, QSize(420, 768));
         area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&area));
         m_c->selectNode(id);
@@ -550,14 +533,10 @@ private Q_SLOTS:
         for (const QSize size : {QSize(1366, 768), QSize(1024, 700)}) {
             QScrollArea area;
             auto* host = new AppDesign;
-            area.setWidget(host);
-            area.setWidgetResizable(true);
-            area.resize(size.width() * 3 / 10, size.height());
-            area.show();
+            showPane(area, host, QSize(size.width() * 3 / 10, size.height()));
             m_c->selectNode(id);
             QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QLabel*>(QStringLiteral("elementHeading")));
-            const QString file = test::screenshotDir() + QStringLiteral("/invoice_studio_panel_") + (receiptType(templateType) ? "receipt_" : "page_") + kind +
-                                 QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+            const QString file = panelShotFile(QStringLiteral("invoice_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
             if (kind == QLatin1String("table") && size.width() == 1366) {  // the same with groups opened
                 for (const char* g : {"Heading", "Table Style", "Item style "})

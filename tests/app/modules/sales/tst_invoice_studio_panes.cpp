@@ -2,8 +2,8 @@
 // kinds, "expand" blocks), the right-button menu by kind and buffer, a drop's reorder, removing with
 // and without the question, the properties pulse, and the settings dialog's fields as typed.
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
-#include "app/modules/studios/invoice/views/invoice_view.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
@@ -308,7 +308,7 @@ private Q_SLOTS:
         kot.kotNo = QStringLiteral("K-8");
         TemplateModel t = engine::templ("KotPos", format, {engine::text(QStringLiteral("Ticket "), QStringLiteral("$kotNumber"))});
         m_c->readArguments({true, QVariant::fromValue(t), QVariant::fromValue(kot)});
-        auto* pane = new invoice::InvoiceView;
+        auto* pane = new studios_kit::InvoiceView;
         show(pane);
         QTRY_VERIFY(!m_c->posBytes.value().isEmpty());
         QLabel* notSupported = shown<QLabel>(pane, QString());

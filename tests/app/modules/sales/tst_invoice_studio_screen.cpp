@@ -8,8 +8,8 @@
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
-#include "app/modules/studios/invoice/views/invoice_view.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"

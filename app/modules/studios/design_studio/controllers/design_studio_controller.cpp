@@ -4,7 +4,7 @@
 #include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
-#include "app/modules/studios/design_studio/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/template_helper/get_template.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
@@ -31,7 +31,7 @@ const QString kDesignStudioRoute = QStringLiteral("/design-studio");
 
 // The template a new design starts from: the designers' settings, second generation.
 TemplateModel newTemplate() {
-    TemplateModel t = design_studio::newDesignTemplate();
+    TemplateModel t = studios_kit::newDesignTemplate();
     t.version = 2;
     t.pageHeight = 0.0;
     t.pageWidth = 0.0;

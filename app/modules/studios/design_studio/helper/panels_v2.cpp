@@ -12,7 +12,8 @@ namespace kemora::design_studio {
 
 namespace v2rows {
 
-using namespace panel;
+using namespace studios_kit;
+using namespace studios_kit::panel;
 using N = NodeV2;
 using R = Row<N>;
 
@@ -245,7 +246,7 @@ QList<R> receiptHeadRows(bool arabic, const QString& templateType) {
 
 R headingSection(bool receipt) {
     // Page heads are reordered by the grips on their cards.
-    return panel::headingSection<N>([receipt](N* table) {
+    return studios_kit::panel::headingSection<N>([receipt](N* table) {
         DesignStudioController* c = studio();
         const QString type = c ? c->design.type.value_or(QString()) : QString();
         const N* header = styleNode(table, kHeader);
@@ -255,7 +256,7 @@ R headingSection(bool receipt) {
 }
 
 R footerSection() {
-    return panel::footerSection<N>();
+    return studios_kit::panel::footerSection<N>();
 }
 
 // ---- receipt blocks ------------------------------------------------------------------------------
@@ -282,7 +283,7 @@ R arabicRow(const QString& target) {
 }
 
 R rowV2Parts() {
-    return panel::rowPartsSection<N>(QStringLiteral("Title"));
+    return studios_kit::panel::rowPartsSection<N>(QStringLiteral("Title"));
 }
 
 // ---- the tables ----------------------------------------------------------------------------------
@@ -511,12 +512,12 @@ QWidget* editorFor(const Table& table, const QString& paneName, DesignStudioCont
 
 }  // namespace v2rows
 
-const panel::Panel<NodeV2>* pagePanel(const QString& type) {
+const studios_kit::panel::Panel<NodeV2>* pagePanel(const QString& type) {
     const auto it = v2rows::pageTable().constFind(type);
     return it == v2rows::pageTable().constEnd() ? nullptr : &*it;
 }
 
-const panel::Panel<NodeV2>* receiptPanel(const QString& type) {
+const studios_kit::panel::Panel<NodeV2>* receiptPanel(const QString& type) {
     const auto it = v2rows::receiptTable().constFind(type);
     return it == v2rows::receiptTable().constEnd() ? nullptr : &*it;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data/models/template_widget_model_v2.h"
-#include "app/modules/studios/design_studio/helper/panel_kit.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
 
 #include <QCoro/QCoroTask>
@@ -25,8 +25,8 @@ struct CustomFieldPick {
 };
 
 // The row table of a node kind ("text", "table", ...); null for a kind without a panel.
-const panel::Panel<NodeV2>* pagePanel(const QString& type);
-const panel::Panel<NodeV2>* receiptPanel(const QString& type);
+const studios_kit::panel::Panel<NodeV2>* pagePanel(const QString& type);
+const studios_kit::panel::Panel<NodeV2>* receiptPanel(const QString& type);
 
 // The editors `AppDesign` shows. An unknown kind, or no node, gives an empty pane.
 QWidget* pageElementEditor(DesignStudioController* c, NodeV2* node, TitleChanged onTitle, QWidget* parent);

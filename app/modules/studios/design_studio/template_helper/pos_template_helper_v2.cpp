@@ -2,6 +2,7 @@
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/pos_receipt_nodes.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/helpers/template_helper/document_values.h"
 
@@ -26,74 +27,93 @@ QString resolved(const TemplateWidgetModelV2& node, const QString& text, const Q
     return getValue(text, type, document, session, options);
 }
 
-// The same through the job's tables: a custom field is looked up as before, anything else filled.
-QString filled(const TemplateWidgetModelV2& node, const QString& text, pos_receipt::ReceiptValues& values,
-               const QString& type, const TemplateDocument& document) {
-    if (textOf(node.valueType) == QLatin1String("Custom Field")) return getCustomFieldValue(text, type, {}, document);
-    return values.fill(text);
-}
+// How a second-generation node holds what the receipt's shared node dispatch reads
+// (pos_receipt_nodes.h): its print style in keys of its own, a custom field looked up apart.
+struct SecondGenerationNodes {
+    using Node = TemplateWidgetModelV2;
+    const TemplateDocument& document;
+    const QString& type;
+    pos_receipt::ReceiptValues& values;
 
-pos_receipt::PosTableColumn tableColumn(const TemplateWidgetModelV2& column) {
-    return {pos_receipt::columnWidth(column.flex), textOf(column.value), textOf(column.title),
-            escpos::getPosAlign(textOf(column.textAlign))};
-}
+    static PosStyles styles(const Node& styleNode, const Node& alignNode) { return getPosStyles(styleNode, alignNode); }
+    static const QList<Node>& children(const Node& node) {
+        static const QList<Node> none;
+        return node.children ? *node.children : none;
+    }
+    static const Node* styleNode(const Node& table, const char* styleType) {
+        if (!table.tableStyles) return nullptr;
+        for (const Node& s : *table.tableStyles)
+            if (s.type == QLatin1String(styleType)) return &s;
+        return nullptr;
+    }
+    static pos_receipt::PosTableColumn tableColumn(const Node& column) {
+        return {pos_receipt::columnWidth(column.flex), textOf(column.value), textOf(column.title),
+                escpos::getPosAlign(textOf(column.textAlign))};
+    }
+    static bool nameOnOwnLine(const Node& itemStyle) { return itemStyle.tableItemNameIsSeparate.value_or(false); }
+    static QString otherStateTitle() { return QStringLiteral("IGST"); }
+    static pos_receipt::QrNode qr(const Node& node) {
+        return {textOf(node.value), textOf(node.title), textOf(node.posTextHeight), textOf(node.posTextWidth),
+                escpos::getPosAlign(textOf(node.textAlign))};
+    }
+    static escpos::PosAlign imageAlign(const Node& node) { return escpos::getPosAlign(textOf(node.textAlign)); }
 
-const TemplateWidgetModelV2* styleNode(const TemplateWidgetModelV2& table, const char* type) {
-    if (!table.tableStyles) return nullptr;
-    for (const TemplateWidgetModelV2& s : *table.tableStyles)
-        if (s.type == QLatin1String(type)) return &s;
-    return nullptr;
-}
+    // A node's text through the job's tables: a custom field is looked up as before, anything else filled.
+    QString filled(const Node& node, const QString& text) {
+        if (textOf(node.valueType) == QLatin1String("Custom Field"))
+            return getCustomFieldValue(text, type, {}, document);
+        return values.fill(text);
+    }
 
-EscPosResult tableNode(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
-    const TemplateWidgetModelV2* header = styleNode(node, "headerStyle");
-    const TemplateWidgetModelV2* item = styleNode(node, "itemStyle");
-    if (!header || !item) return EscPosResult::failure(pos_receipt::tableStylesMissingMessage());
-    pos_receipt::PosTable table;
-    if (node.children)
-        for (const TemplateWidgetModelV2& column : *node.children) table.columns << tableColumn(column);
-    table.headerStyle = getPosStyles(*header, *header);
-    table.itemStyle = getPosStyles(*item, *item);
-    table.nameOnOwnLine = item->tableItemNameIsSeparate.value_or(false);
-    return pos_receipt::itemTable(g, table, document, type,
-                                  [&values](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
-                                            const QList<sale_model::ItemLine>&) { return values.cell(key, sale, i); });
-}
+    EscPosResult text(const Node& node, EscPosGenerator& g) {
+        return {g.text(textContent(node), getPosStyles(node, node)), {}};
+    }
+    QString textContent(const Node& node) {
+        const QString title = textOf(node.title);
+        if (textOf(node.value).isEmpty()) return title;
+        const QString value = filled(node, *node.value);
+        // Without a caption the value stands alone, not behind a stray space.
+        if (title.isEmpty()) return value;
+        return node.isTextSuffix.value_or(false) ? value + QLatin1Char(' ') + title : title + QLatin1Char(' ') + value;
+    }
 
-QString textContent(const TemplateWidgetModelV2& node, const QString& type, const TemplateDocument& document,
-                    pos_receipt::ReceiptValues& values) {
-    const QString title = textOf(node.title);
-    if (textOf(node.value).isEmpty()) return title;
-    const QString value = filled(node, *node.value, values, type, document);
-    // Without a caption the value stands alone, not behind a stray space.
-    if (title.isEmpty()) return value;
-    return node.isTextSuffix.value_or(false) ? value + QLatin1Char(' ') + title : title + QLatin1Char(' ') + value;
-}
+    QByteArray barcode(const Node& node, EscPosGenerator& g) {
+        QString data = QStringLiteral("no data");
+        if (!textOf(node.value).isEmpty())
+            data = filled(node, *node.value);
+        else if (node.title)
+            data = *node.title;
+        escpos::BarcodeOptions options;
+        options.align = escpos::getPosAlign(textOf(node.textAlign));
+        options.textFont = escpos::getPosBarcodeFont(textOf(node.textFont));
+        options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
+        options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
+        options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
+        return pos_receipt::barcodeOrFeed(g, data, options);
+    }
 
-QByteArray barcodeNode(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
-    QString data = QStringLiteral("no data");
-    if (!textOf(node.value).isEmpty())
-        data = filled(node, *node.value, values, type, document);
-    else if (node.title)
-        data = *node.title;
-    escpos::BarcodeOptions options;
-    options.align = escpos::getPosAlign(textOf(node.textAlign));
-    options.textFont = escpos::getPosBarcodeFont(textOf(node.textFont));
-    options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
-    options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
-    options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
-    return pos_receipt::barcodeOrFeed(g, data, options);
-}
+    static EscPosResult rule(const Node& node, EscPosGenerator& g) {
+        const QString title = textOf(node.title);
+        std::optional<int> length;
+        if (node.height) length = escpos::roundNodeNumber(*node.height);
+        return {g.hr(title.isEmpty() ? QLatin1Char('-') : title.at(0), length,
+                     node.width ? escpos::roundNodeNumber(*node.width) : 0),
+                {}};
+    }
 
-QByteArray ruleNode(const TemplateWidgetModelV2& node, EscPosGenerator& g) {
-    const QString title = textOf(node.title);
-    std::optional<int> length;
-    if (node.height) length = escpos::roundNodeNumber(*node.height);
-    return g.hr(title.isEmpty() ? QLatin1Char('-') : title.at(0), length,
-                node.width ? escpos::roundNodeNumber(*node.width) : 0);
-}
+    // A column with a value and no caption prints the value.
+    PosColumn rowColumn(const Node& column) {
+        const QString value = textOf(column.value).isEmpty() ? QString() : filled(column, *column.value);
+        return PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title),
+                         getPosStyles(column, column)};
+    }
+
+    QString rowV2Text(const Node& node) {
+        QStringList texts;
+        for (const QString& key : node.valuesList) texts << filled(node, key);
+        return texts.join(textOf(node.titleArabic));
+    }
+};
 
 }  // namespace
 
@@ -120,23 +140,27 @@ PosColumn getPosColumnData(const TemplateWidgetModelV2& column, const QString& t
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModelV2& column, const TemplateWidgetModelV2& headerStyle) {
-    return pos_receipt::headerColumn(tableColumn(column), getPosStyles(headerStyle, headerStyle));
+    return pos_receipt::headerColumn(SecondGenerationNodes::tableColumn(column),
+                                     getPosStyles(headerStyle, headerStyle));
 }
 
 PosColumn getTableProductData(const TemplateWidgetModelV2& column, const sale_model::SaleModel& sale, qsizetype index,
                               const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
-    const QString text =
-        isProductNameOnly ? QString()
-                          : TableValueHelper::getTableValue(textOf(column.value), sale, index,
-                                                            sale.itemLines.value_or(QList<sale_model::ItemLine>()));
-    return pos_receipt::itemColumn(tableColumn(column), getPosStyles(itemStyle, itemStyle), text);
+    const QString text = isProductNameOnly
+                             ? QString()
+                             : TableValueHelper::getTableValue(textOf(column.value), sale, index,
+                                                               sale.itemLines.value_or(QList<sale_model::ItemLine>()));
+    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle),
+                                   text);
 }
 
-PosColumn getTableKotItemData(const TemplateWidgetModelV2& column, const order_model::KotModel& ticket,
-                              qsizetype index, const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
-    const QString text =
-        isProductNameOnly ? QString() : TemplateHelper::getKotTableValue(textOf(column.value), index, ticket.orderItems);
-    return pos_receipt::itemColumn(tableColumn(column), getPosStyles(itemStyle, itemStyle), text);
+PosColumn getTableKotItemData(const TemplateWidgetModelV2& column, const order_model::KotModel& ticket, qsizetype index,
+                              const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
+    const QString text = isProductNameOnly
+                             ? QString()
+                             : TemplateHelper::getKotTableValue(textOf(column.value), index, ticket.orderItems);
+    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle),
+                                   text);
 }
 
 QString getRowV2Values(const TemplateWidgetModelV2& node, const QString& type, const TemplateDocument& document,
@@ -156,53 +180,13 @@ pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QSt
                                       });
 }
 
-EscPosResult nodeBytes(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, ReceiptContext& context, pos_receipt::ReceiptValues& values) {
-    const QString kind = textOf(node.type);
-    if (kind == QLatin1String("text"))
-        return {g.text(textContent(node, type, document, values), getPosStyles(node, node)), {}};
-    if (kind == QLatin1String("rowV2")) {
-        QStringList texts;
-        for (const QString& key : node.valuesList) texts << filled(node, key, values, type, document);
-        return {g.text(texts.join(textOf(node.titleArabic)), getPosStyles(node, node)), {}};
-    }
-    if (kind == QLatin1String("verticalSpace"))
-        return {g.feed(node.height ? escpos::roundNodeNumber(*node.height) : 0), {}};
-    if (kind == QLatin1String("horizontalLine")) return {ruleNode(node, g), {}};
-    if (kind == QLatin1String("row")) {
-        QList<PosColumn> columns;
-        if (node.children)
-            for (const TemplateWidgetModelV2& column : *node.children) {
-                // A column with a value and no caption prints the value.
-                const QString value =
-                    textOf(column.value).isEmpty() ? QString() : filled(column, *column.value, values, type, document);
-                columns << PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title),
-                                     getPosStyles(column, column)};
-            }
-        return g.row(columns);
-    }
-    if (kind == QLatin1String("barcode")) return {barcodeNode(node, document, type, g, values), {}};
-    if (kind == QLatin1String("qrcode")) {
-        const pos_receipt::QrNode qr{textOf(node.value), textOf(node.title), textOf(node.posTextHeight),
-                                     textOf(node.posTextWidth), escpos::getPosAlign(textOf(node.textAlign))};
-        return pos_receipt::qrCode(g, qr, document, context, [&](const QString& text, const sale_model::SaleModel& sale) {
-            return values.fillFromSale(text, sale);
-        });
-    }
-    if (kind == QLatin1String("image"))
-        return {pos_receipt::logoImage(g, context.logoPath, escpos::getPosAlign(textOf(node.textAlign))), {}};
-    if (kind == QLatin1String("table")) return tableNode(node, document, type, g, values);
-    if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
-        return pos_receipt::gstLines(g, kind, document, QStringLiteral("IGST"));
-    return {g.feed(0), {}};
-}
-
 }  // namespace
 
 EscPosResult generatePosTemplateData(const TemplateWidgetModelV2& node, const TemplateDocument& document,
                                      const QString& type, EscPosGenerator& g, ReceiptContext& context) {
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return nodeBytes(node, document, type, g, context, values);
+    SecondGenerationNodes nodes{document, type, values};
+    return pos_receipt::nodeBytes(node, g, context, nodes);
 }
 
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
@@ -210,11 +194,9 @@ EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const Templ
     const QString type = textOf(receiptTemplate.type);
     // One set of value tables for the whole job: every placeholder fills from it.
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    return pos_receipt::buildJob(receiptTemplate.widgetLinesV2, receiptTemplate.pageFormat,
-                                 escpos::EscPosDialect::secondGeneration,
-                                 [&](const TemplateWidgetModelV2& node, EscPosGenerator& g) {
-                                     return nodeBytes(node, document, type, g, context, values);
-                                 });
+    return pos_receipt::nodesJob<SecondGenerationNodes>(receiptTemplate.widgetLinesV2, receiptTemplate.pageFormat,
+                                                        escpos::EscPosDialect::secondGeneration, document, type,
+                                                        context, values);
 }
 
 }  // namespace kemora::design_studio::InvoicePosHelper

@@ -1,5 +1,5 @@
 // The designer's dialogs: the element library ("Add new widget", a row's "Add New Item"), the row
-// menu ("Copy" / "Paste") and the questions.
+// menu ("Copy" / "Paste") and the colour picker (the questions are the studios kit's).
 #pragma once
 
 #include <QCoro/QCoroTask>
@@ -15,10 +15,7 @@ class DesignStudioController;
 namespace kemora::design_studio {
 
 QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog);
-// "Add new Head": the typed title on "Add", nothing when closed otherwise.
-QCoro::Task<std::optional<QString>> askHeadTitle(QString caption);
 QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste);
-QCoro::Task<bool> askQuestion(QString message);
 QCoro::Task<std::optional<QColor>> pickColour(QColor start);
 
 }  // namespace kemora::design_studio

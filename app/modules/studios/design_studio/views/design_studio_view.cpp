@@ -2,9 +2,9 @@
 
 #include "app/data/models/media_model.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/studios/design_studio/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/widgets/app_design.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_panes.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/design_studio/widgets/widget_tree.h"
@@ -148,7 +148,7 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     QPointer<DesignStudioController> cc(c);
-    const QList<SettingField> fields = settingFields(c->design.type.value_or(QString()));
+    const QList<studios_kit::SettingField> fields = studios_kit::settingFields(c->design.type.value_or(QString()));
     QHBoxLayout* row = nullptr;
     int rowNumber = -1;
     auto rowFor = [&](int number) {
@@ -171,11 +171,11 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
         });
         return box;
     };
-    for (const SettingField& field : fields) {
-        auto* edit = new CustomTextField({.title = field.caption, .initValue = settingText(c->design, field),
-                                          .isNumberOnly = field.kind != SettingKind::text},
+    for (const studios_kit::SettingField& field : fields) {
+        auto* edit = new studios_kit::CustomTextField({.title = field.caption, .initValue = studios_kit::settingText(c->design, field),
+                                          .isNumberOnly = field.kind != studios_kit::SettingKind::text},
                                          [cc, field](const QString& text) {
-                                             if (cc) applySetting(cc->design, field, text);
+                                             if (cc) studios_kit::applySetting(cc->design, field, text);
                                          },
                                          this);
         edit->setObjectName(QStringLiteral("setting_") + field.key);
@@ -183,7 +183,7 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
         if (field.key == QLatin1String("pageHeight"))
             rowFor(field.row)->addWidget(check(QStringLiteral("Auto Height"), &TemplateModel::isHeightInfinity, QStringLiteral("autoHeight")));
     }
-    auto* formats = customDropDown(QStringLiteral("Page Format"), pageFormatChoices(c->design.type),
+    auto* formats = studios_kit::customDropDown(QStringLiteral("Page Format"), studios_kit::pageFormatChoices(c->design.type),
                                    [cc](const QString& v) {
                                        if (!cc) return;
                                        cc->design.pageFormat = v;
@@ -210,7 +210,7 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
     auto* formatRow = rowFor(7);
     formatRow->addWidget(formats, 1);
     formatRow->addWidget(locations, 0, Qt::AlignBottom);
-    auto* subTypes = customDropDown(QStringLiteral("Assigned To"), subTypeChoices(),
+    auto* subTypes = studios_kit::customDropDown(QStringLiteral("Assigned To"), studios_kit::subTypeChoices(),
                                     [cc](const QString& v) {
                                         if (!cc) return;
                                         cc->design.subType = v;

@@ -2,7 +2,7 @@
 
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/widgets/widget_style.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ void AppDesign::rebuild() {
     if (m_editor) m_editor->deleteLater();
     if (m_c->isRefreshing.value() || m_c->isLoading.value()) {
         m_kind = QStringLiteral("skeleton");
-        m_editor = SkeltonContainer(this);
+        m_editor = studios_kit::SkeltonContainer(this);
     } else {
         const bool receipt = m_c->isReceipt();
         m_kind = receipt ? QStringLiteral("receipt") : QStringLiteral("page");

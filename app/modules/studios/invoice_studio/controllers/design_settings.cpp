@@ -18,7 +18,7 @@ bool applyFieldText(TemplateModel& t, const SettingField& field, const QString& 
         else number.toDouble(&ok);
         if (!ok) return false;
     }
-    design_studio::applySetting(t, field, text);
+    studios_kit::applySetting(t, field, text);
     return true;
 }
 

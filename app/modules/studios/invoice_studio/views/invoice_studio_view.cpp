@@ -1,8 +1,8 @@
 #include "app/modules/studios/invoice_studio/views/invoice_studio_view.h"
 
 #include "app/modules/studios/kit/widgets/studio_panes.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
-#include "app/modules/studios/invoice/views/invoice_view.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
@@ -51,7 +51,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     auto* middle = new QWidget;
     auto* grid = new QGridLayout(middle);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new invoice::InvoiceView(middle), 0, 0);
+    grid->addWidget(new studios_kit::InvoiceView(middle), 0, 0);
     auto* printButton = new QPushButton(makeIcon(IconKind::print, Qt::white, 18), QStringLiteral("Test Print"), middle);
     printButton->setObjectName(QStringLiteral("studioTestPrint"));
     printButton->setCursor(Qt::PointingHandCursor);

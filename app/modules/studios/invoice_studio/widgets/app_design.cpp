@@ -1,6 +1,6 @@
 #include "app/modules/studios/invoice_studio/widgets/app_design.h"
 
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"

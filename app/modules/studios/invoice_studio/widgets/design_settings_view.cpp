@@ -1,6 +1,6 @@
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/controllers/design_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

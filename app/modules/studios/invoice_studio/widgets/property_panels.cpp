@@ -1,8 +1,7 @@
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 
-#include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
 #include "app/platform/registry.h"
 
@@ -15,8 +14,8 @@ namespace kemora::invoice_studio {
 
 namespace v1rows {
 
-using namespace design_studio;
-using namespace design_studio::panel;
+using namespace studios_kit;
+using namespace studios_kit::panel;
 using N = NodeV1;
 using R = Row<N>;
 
@@ -82,7 +81,7 @@ QList<R> headRows(bool receipt, bool arabicTitle) {
     QList<R> rows{{.label = "Title ", .control = Control::Text, .key = &N::title}};
     if (arabicTitle) rows << R{.label = "Title Arabic", .control = Control::Text, .key = &N::title2};
     rows << R{.label = "Value", .control = Control::ValuePicker, .key = &N::value, .values = [receipt, type] {
-                  if (receipt) return receiptHeadValues(type);
+                  if (receipt) return tableColumnList(type, TemplateDesigner::invoiceStudio);
                   return type == QLatin1String("KOT") ? kotTableList() : tableValueList();
               }}
          << R{.label = "Text Align", .control = Control::DropDown, .key = receipt ? &N::color : &N::xAlignment, .refresh = Template,
@@ -93,7 +92,7 @@ QList<R> headRows(bool receipt, bool arabicTitle) {
 }
 
 R heading(bool receipt) {
-    return panel::headingSection<N>([receipt](N* table) { return headRows(receipt, headerArabic(table)); });
+    return studios_kit::panel::headingSection<N>([receipt](N* table) { return headRows(receipt, headerArabic(table)); });
 }
 
 QList<R> textBlock() {
@@ -277,7 +276,7 @@ Table buildReceipt() {
     t["posColumn"] = {"   Text", QColor(0xFFCC5E2F),
                       QList<R>{title, {.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, value} + receiptStyle({})};
     t["rowV2"] = {"   Row V2", QColor(0xFF1E6901),
-                  QList<R>{panel::rowPartsSection<N>(QStringLiteral("Text")),
+                  QList<R>{studios_kit::panel::rowPartsSection<N>(QStringLiteral("Text")),
                            {.label = "Separator", .control = Control::Text, .key = &N::title2, .accepts = [](const QString& s) { return !s.isEmpty(); }}}
                       + receiptStyle({}, true)};
     t["row"] = {"   Row", QColor(0xFF08CC87),
@@ -302,7 +301,7 @@ Table buildReceipt() {
                                                          .refresh = Both, .sameRow = true}}
                                                    + receiptStyle(kItem)),
                           divider(), group<N>("Footer Style", QList<R>{arabic(kFooter)} + receiptStyle(kFooter))}),
-                   group<N>("Footer", {panel::footerSection<N>()})}};
+                   group<N>("Footer", {studios_kit::panel::footerSection<N>()})}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["taxSummary"] = {"Tax Summary", QColor(0xFF690A53), {}};
     t["qrcode"] = {"  QR Code", QColor(0xBA43423A),
@@ -371,7 +370,7 @@ Table buildPage() {
                           pageStyleGroup(kHeader, "Header Style", {"Header Color", "Header Padding", "Header Bold"}, false),
                           pageStyleGroup(kItem, "Item style ", {"Item Color", "Item Padding", "Item Bold"}, true),
                           pageStyleGroup(kFooter, "Footer Style", {"Footer Color", "Footer Padding", "Footer Bold"}, false)}),
-                   group<N>("Footer", {panel::footerSection<N>()})}};
+                   group<N>("Footer", {studios_kit::panel::footerSection<N>()})}};
     t["gstPercentageBreakup"] = {"GST Breakup (%)", QColor(0xFF004DBE),
                                  gstAlignment() + QList<R>{gstStyle(QStringLiteral("titleStyle"), "Head Text Style"), gstStyle(QStringLiteral("valueStyle"), "Value Text Style")}};
     return t;
@@ -388,12 +387,12 @@ const Table& pageTable() {
 
 }  // namespace v1rows
 
-const design_studio::panel::Panel<NodeV1>* pagePanelV1(const QString& type) {
+const studios_kit::panel::Panel<NodeV1>* pagePanelV1(const QString& type) {
     const auto it = v1rows::pageTable().constFind(type);
     return it == v1rows::pageTable().constEnd() ? nullptr : &*it;
 }
 
-const design_studio::panel::Panel<NodeV1>* receiptPanelV1(const QString& type) {
+const studios_kit::panel::Panel<NodeV1>* receiptPanelV1(const QString& type) {
     const auto it = v1rows::receiptTable().constFind(type);
     return it == v1rows::receiptTable().constEnd() ? nullptr : &*it;
 }
@@ -403,7 +402,7 @@ QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(
 }
 
 QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::function<void(const QString&)> onTitle, const QString& scope, QWidget* parent) {
-    const design_studio::panel::Panel<NodeV1>* spec = node ? (receipt ? receiptPanelV1(node->type.value_or(QString())) : pagePanelV1(node->type.value_or(QString()))) : nullptr;
+    const studios_kit::panel::Panel<NodeV1>* spec = node ? (receipt ? receiptPanelV1(node->type.value_or(QString())) : pagePanelV1(node->type.value_or(QString()))) : nullptr;
     if (!spec || !c) {
         auto* empty = new QWidget(parent);
         empty->setObjectName(receipt ? QStringLiteral("receiptElementEditor") : QStringLiteral("pageElementEditor"));
@@ -411,12 +410,12 @@ QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::functio
     }
     QPointer<InvoiceController> self(c);
     const QString id = node->id.value_or(QString());
-    design_studio::panel::Host<NodeV1> host;
+    studios_kit::panel::Host<NodeV1> host;
     host.refresh = [self](int r) {
         if (!self) return;
-        if (r & design_studio::panel::Template) self->templ.refresh();
-        if (r & design_studio::panel::Node) self->selectedId.refresh();
-        if (r & design_studio::panel::Previews) fire(self->getData());
+        if (r & studios_kit::panel::Template) self->templ.refresh();
+        if (r & studios_kit::panel::Node) self->selectedId.refresh();
+        if (r & studios_kit::panel::Previews) fire(self->getData());
     };
     host.pickColour = [self](QString current) -> QCoro::Task<QString> {
         if (!self) co_return current;
@@ -427,7 +426,7 @@ QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::functio
     };
     host.onTitle = std::move(onTitle);
     host.alive = [self, id] { return self && self->findNode(id); };
-    host.find = [self](const QString& nodeId) { return self ? design_studio::panel::findDeep(&self->templ.edit().widgetLines, nodeId) : nullptr; };
+    host.find = [self](const QString& nodeId) { return self ? studios_kit::panel::findDeep(&self->templ.edit().widgetLines, nodeId) : nullptr; };
     if (c->valueList) host.values = *c->valueList;
     host.addHead = [self](const QString& tableId) {
         if (self) fire(self->addTableHead(tableId));
@@ -439,7 +438,7 @@ QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::functio
         if (NodeV1* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
     };
     host.scope = scope;
-    return design_studio::panel::buildPanel(*spec, node, std::move(host), parent);
+    return studios_kit::panel::buildPanel(*spec, node, std::move(host), parent);
 }
 
 }  // namespace kemora::invoice_studio

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/data/models/template_widget_model.h"
-#include "app/modules/studios/design_studio/helper/panel_kit.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
 
 #include <functional>
 
@@ -17,8 +17,8 @@ namespace kemora::invoice_studio {
 
 using NodeV1 = TemplateWidgetModel;
 
-const design_studio::panel::Panel<NodeV1>* pagePanelV1(const QString& type);
-const design_studio::panel::Panel<NodeV1>* receiptPanelV1(const QString& type);
+const studios_kit::panel::Panel<NodeV1>* pagePanelV1(const QString& type);
+const studios_kit::panel::Panel<NodeV1>* receiptPanelV1(const QString& type);
 
 // The selected node's editor: the receipt panel for receipt templates, else the page panel; an
 // unknown kind, or no node, gives an empty pane. `onTitle` receives the node's title text.

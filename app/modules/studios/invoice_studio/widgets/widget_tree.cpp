@@ -1,7 +1,7 @@
 #include "app/modules/studios/invoice_studio/widgets/widget_tree.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

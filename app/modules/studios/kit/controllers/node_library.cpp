@@ -1,4 +1,4 @@
-#include "app/modules/studios/invoice/controllers/node_library.h"
+#include "app/modules/studios/kit/controllers/node_library.h"
 
 namespace kemora::invoice_library {
 

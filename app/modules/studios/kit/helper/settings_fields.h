@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 enum class SettingKind { text, real, integer, margin };
 
@@ -38,4 +38,4 @@ QStringList pageFormatChoices(const std::optional<QString>& type);
 // "Assigned To": "", "Final", "Quotation", "Draft", "Credit Note", "Debit Note".
 const QStringList& subTypeChoices();
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

@@ -1,9 +1,9 @@
-#include "app/modules/studios/design_studio/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
 
-#include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/controllers/node_library.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 TemplateModel newDesignTemplate() {
     TemplateModel t;
@@ -106,7 +106,7 @@ void applySetting(TemplateModel& t, const SettingField& field, const QString& ty
 }
 
 QStringList pageFormatChoices(const std::optional<QString>& type) {
-    if (isReceiptType(type)) return {QStringLiteral("Roll58"), QStringLiteral("Roll80")};
+    if (invoice_library::isReceiptType(type.value_or(QString()))) return {QStringLiteral("Roll58"), QStringLiteral("Roll80")};
     return {QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("A6"), QStringLiteral("Roll57"), QStringLiteral("Roll80"),
             QStringLiteral("Custom")};
 }
@@ -117,4 +117,4 @@ const QStringList& subTypeChoices() {
     return list;
 }
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

@@ -7,7 +7,7 @@
 #include "app/data/pdf_studio.h"
 #include "app/data/theme/color_helper.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/flow_layout.h"
@@ -30,7 +30,7 @@
 #include <optional>
 #include <variant>
 
-namespace kemora::design_studio::panel {
+namespace kemora::studios_kit::panel {
 
 enum class Control {
     Text,         // any text
@@ -785,4 +785,4 @@ Row<N> rowPartsSection(const QString& titleLabel) {
     return row;
 }
 
-}  // namespace kemora::design_studio::panel
+}  // namespace kemora::studios_kit::panel

@@ -14,7 +14,7 @@ class InvoiceController;
 }
 
 
-namespace kemora::invoice {
+namespace kemora::studios_kit {
 
 class InvoiceView : public QWidget {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     studios_kit::StudioPreviewPane* m_pane = nullptr;
 };
 
-}  // namespace kemora::invoice
+}  // namespace kemora::studios_kit

@@ -22,7 +22,7 @@ class FocusNode;
 class TextController;
 }  // namespace kemora
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 using TextChanged = std::function<void(const QString&)>;
 
@@ -126,4 +126,4 @@ private:
 // The placeholder a property pane shows while it is being rebuilt.
 QWidget* SkeltonContainer(QWidget* parent = nullptr);
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

@@ -1,4 +1,4 @@
-#include "app/modules/studios/design_studio/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/text_controller.h"
@@ -17,7 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-namespace kemora::design_studio {
+namespace kemora::studios_kit {
 
 namespace {
 
@@ -251,4 +251,4 @@ QWidget* SkeltonContainer(QWidget* parent) {
     return box;
 }
 
-}  // namespace kemora::design_studio
+}  // namespace kemora::studios_kit

@@ -1,8 +1,8 @@
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
-#include "app/modules/studios/design_studio/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/helpers/template_helper/template_nodes.h"
@@ -29,7 +29,7 @@ namespace {
 using invoice_library::isReceiptType;
 
 // A new template of the studio: the designers' settings of a fresh design.
-TemplateModel newStudioTemplate() { return design_studio::newDesignTemplate(); }
+TemplateModel newStudioTemplate() { return studios_kit::newDesignTemplate(); }
 
 template <class T>
 const T* studioSampleAs(const QVariant& v) {

@@ -1,7 +1,7 @@
-#include "app/modules/studios/invoice/views/invoice_view.h"
+#include "app/modules/studios/kit/views/invoice_view.h"
 
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/invoice/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "app/widgets/pdf_preview_common.h"
@@ -12,7 +12,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-namespace kemora::invoice {
+namespace kemora::studios_kit {
 
 InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("invoicePreviewPane"));
@@ -78,4 +78,4 @@ void InvoiceView::rebuildPages() {
     m_pane->setSelectedTag(m_c->selectedId.value());
 }
 
-}  // namespace kemora::invoice
+}  // namespace kemora::studios_kit

@@ -8,7 +8,7 @@
 #include "app/data/models/media_model.h"
 #include "app/data/models/template_model.h"
 #include "app/data/pdf_studio.h"
-#include "app/modules/studios/invoice/controllers/node_library.h"
+#include "app/modules/studios/kit/controllers/node_library.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 
