@@ -102,6 +102,8 @@ MyApp::MyApp() {
     layout::LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
     Q_UNUSED(first);
+    // The faces no screen draws by default wait until the first window is painted.
+    afterFirstPaint([] { ThemeConfig::loadOtherBundledFaces(); });
 }
 
 void MyApp::afterFirstPaint(std::function<void()> work) {

@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -241,6 +243,36 @@ private Q_SLOTS:
         app.window()->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
+    }
+
+    // The program's first screen: drawn in the Rubik family's own faces, there before the first paint;
+    // the medium and semibold families come once that paint is over. Saved at the program's size and
+    // a small one (the start's faces must leave these pictures as they were).
+    void firstScreenAndItsFaces_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void firstScreenAndItsFaces() {
+        QFETCH(QSize, size);
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        QMainWindow* w = app.window();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(size);
+        for (const int weight : {400, 700}) {
+            QFont font(ThemeConfig::loadBundledFonts());
+            font.setWeight(QFont::Weight(weight));
+            const QFontInfo info(font);
+            QCOMPARE(info.family(), QStringLiteral("Rubik"));
+            QCOMPARE(info.weight(), weight);
+        }
+        w->show();
+        QTRY_VERIFY(QFontDatabase::families().contains(QStringLiteral("Rubik Medium")) &&
+                    QFontDatabase::families().contains(QStringLiteral("Rubik SemiBold")));
+        const QImage shot = shoot(w, QStringLiteral("first_screen_%1x%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(shot.size(), size);
     }
 
     // Rubik is the program's font: a text that names no font (a menu entry, a toast) is drawn in it.
