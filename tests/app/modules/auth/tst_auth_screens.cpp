@@ -3,12 +3,14 @@
 #include "auth_fixture.h"
 
 #include "app/data/theme/themedata.h"
+#include "app/helpers/network_connection_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/modules/shell/auth/views/login_view.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
 #include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/routes/my_app.h"
@@ -243,6 +245,29 @@ private Q_SLOTS:
         app.window()->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
+    }
+
+    // The platform's connectivity events (whose backend brings eight libraries) start once the
+    // program's window is painted, not at a time after the start that a slow machine outruns.
+    void connectivityEventsStartAfterTheFirstPaint() {
+        AuthFixture f;
+        f.nav.reset();
+        struct Events : ConnectivityEvents {
+            int starts = 0;
+            void start() override { ++starts; }
+        };
+        auto owned = std::make_unique<Events>();
+        Events* events = owned.get();
+        Registry::instance().putPermanent<NetworkManager>(
+            [&] { return new NetworkManager(std::move(owned)); });
+        MyApp app;
+        QCoreApplication::processEvents();
+        QCOMPARE(events->starts, 0);  // not painted yet
+        app.window()->show();
+        QTRY_COMPARE(events->starts, 1);
+        app.window()->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(events->starts, 1);
     }
 
     // The program's first screen: drawn in the Rubik family's own faces, there before the first paint;
