@@ -9,7 +9,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 
 namespace kemora {
 
@@ -20,15 +19,13 @@ NetworkManager::Presenter& presenter() {
 }
 }  // namespace
 
-PlatformConnectivityEvents::PlatformConnectivityEvents(QObject* parent) : ConnectivityEvents(parent) {
-    // The platform's backend brings GLib's I/O library and its helpers with it (eight libraries and
-    // their set-up): it is loaded a moment after the start, once the first window is up, not before it.
-    QTimer::singleShot(kBackendDelay, this, [this] {
-        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return;
-        if (auto* info = QNetworkInformation::instance()) {
-            connect(info, &QNetworkInformation::reachabilityChanged, this, &ConnectivityEvents::changed);
-        }
-    });
+void PlatformConnectivityEvents::start() {
+    if (m_started) return;
+    m_started = true;
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return;
+    if (auto* info = QNetworkInformation::instance()) {
+        connect(info, &QNetworkInformation::reachabilityChanged, this, &ConnectivityEvents::changed);
+    }
 }
 
 HttpReachabilityProbe::HttpReachabilityProbe(QUrl target, int timeoutMs)

@@ -20,16 +20,23 @@ class ConnectivityEvents : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+    // Begins to watch where that takes set-up (the start calls it once its first window is painted).
+    virtual void start() {}
 Q_SIGNALS:
     void changed();
 };
 
-// The platform's own events (QNetworkInformation); silent where no backend is available.
+// The platform's own events (QNetworkInformation), from `start`; silent where no backend is available.
 class PlatformConnectivityEvents : public ConnectivityEvents {
     Q_OBJECT
 public:
-    explicit PlatformConnectivityEvents(QObject* parent = nullptr);
-    static constexpr std::chrono::milliseconds kBackendDelay{500};
+    using ConnectivityEvents::ConnectivityEvents;
+    // Loads the platform's backend (once): it brings GLib's I/O library and its helpers with it,
+    // eight libraries and their set-up, which the way to the first window does without.
+    void start() override;
+
+private:
+    bool m_started = false;
 };
 
 // Can the internet (our server) be reached now?

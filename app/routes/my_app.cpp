@@ -1,11 +1,13 @@
 #include "app/routes/my_app.h"
 
 #include "app/data/theme/themedata.h"
+#include "app/helpers/network_connection_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/ink_style.h"
 #include "app/widgets/toast_overlay.h"
@@ -102,6 +104,12 @@ MyApp::MyApp() {
     layout::LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
     Q_UNUSED(first);
+    // The faces no screen draws by default and the platform's connectivity events wait until the
+    // first window is painted, however long the way to it takes.
+    afterFirstPaint([] {
+        ThemeConfig::loadOtherBundledFaces();
+        if (auto* network = Registry::instance().findIfRegistered<NetworkManager>()) network->events()->start();
+    });
 }
 
 void MyApp::afterFirstPaint(std::function<void()> work) {

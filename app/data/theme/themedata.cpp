@@ -156,23 +156,48 @@ ThemeConfig::ThemeConfig(const ThemeModel& theme, const ThemeModel& settingsThem
 
 ThemeConfig::ThemeConfig() : ThemeConfig(themeModel(), themeModel()) {}
 
+namespace {
+
+// The faces of the "Rubik" family itself (regular and bold: every text the screens draw, weights
+// between included, is drawn in one of them); the medium and semibold files register families of
+// their own ("Rubik Medium", "Rubik SemiBold") that only a text naming them would use.
+bool isFamilyFace(const QString& fileName) {
+    return fileName.contains(QLatin1String("-400-")) || fileName.contains(QLatin1String("-700-"));
+}
+
+// Registers the bundled faces for which `wanted` holds; the family "Rubik" when among them, else the
+// first family registered.
+QString registerFaces(bool (*wanted)(const QString&)) {
+    QString found;
+    // The build unpacks the faces to plain TrueType, stored uncompressed: nothing is inflated here.
+    QDirIterator it(QStringLiteral(":/fonts/rubik"), {QStringLiteral("*.ttf")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!wanted(path)) continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        // Each weight registers its own face; the regular one carries the plain family name.
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.contains(QStringLiteral("Rubik"))) found = QStringLiteral("Rubik");
+        else if (found.isEmpty() && !families.isEmpty()) found = families.first();
+    }
+    return found;
+}
+
+}  // namespace
+
 QString ThemeConfig::loadBundledFonts() {
-    static const QString family = [] {
-        QString found;
-        // The build unpacks the faces to plain TrueType, stored uncompressed: nothing is inflated here.
-        QDirIterator it(QStringLiteral(":/fonts/rubik"), {QStringLiteral("*.ttf")}, QDir::Files);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
-            // Each weight registers its own face; the regular one carries the plain family name.
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (families.contains(QStringLiteral("Rubik"))) found = QStringLiteral("Rubik");
-            else if (found.isEmpty() && !families.isEmpty()) found = families.first();
-        }
-        return found;
-    }();
+    static const QString family = registerFaces(&isFamilyFace);
     return family;
+}
+
+void ThemeConfig::loadOtherBundledFaces() {
+    static const bool done = [] {
+        registerFaces([](const QString& path) { return !isFamilyFace(path); });
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 }  // namespace kemora

@@ -61,9 +61,12 @@ public:
     static const ThemeModel& themeModel(const ThemeModel* settingsTheme = nullptr);
     static void resetThemeModel();  // tests
 
-    // Registers the bundled "Rubik" faces once; returns the family ("Rubik") or empty when the
-    // font is not bundled in this build.
+    // Registers the bundled "Rubik" family's faces once; returns the family ("Rubik") or empty when
+    // the font is not bundled in this build.
     static QString loadBundledFonts();
+    // Registers the other bundled faces once (the families "Rubik Medium" and "Rubik SemiBold", which
+    // no text draws unless it names them): the start does it once the first window is painted.
+    static void loadOtherBundledFaces();
 };
 
 }  // namespace kemora

@@ -1,11 +1,11 @@
 #include "app/platform/pdf/pdf_codes.h"
 
 #include "app/platform/pdf/pdf_text.h"
+#include "app/platform/pdf/zint_library.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <zint.h>
 
 namespace kemora::pdf {
 
@@ -36,7 +36,8 @@ QString encoderMessage(const char* errtxt) {
 }
 
 struct SymbolDeleter {
-    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+    const zint::Functions* zint;
+    void operator()(zint_symbol* s) const { zint->destroy(s); }
 };
 
 }  // namespace
@@ -78,7 +79,9 @@ Barcode::Result Barcode::createGs1Text(const QString& text, double width, double
 
 Barcode::Result Barcode::encode(Symbology symbology, int inputMode, const QByteArray& utf8, double width,
                                 double height, bool showText, QColor color, QrErrorCorrection qrLevel) {
-    std::unique_ptr<zint_symbol, SymbolDeleter> sym(ZBarcode_Create());
+    const zint::Functions* z = zint::library();
+    if (!z) return {nullptr, QStringLiteral("The barcode encoder is not available")};
+    std::unique_ptr<zint_symbol, SymbolDeleter> sym(z->create(), SymbolDeleter{z});
     if (!sym) return {nullptr, QStringLiteral("The barcode encoder is not available")};
     sym->symbology = zintSymbology(symbology);
     sym->input_mode = inputMode;
@@ -86,11 +89,11 @@ Barcode::Result Barcode::encode(Symbology symbology, int inputMode, const QByteA
     sym->show_hrt = (linear && showText) ? 1 : 0;
     // zint numbers the QR levels L, M, Q, H from 1; 0 leaves the choice to it.
     if (symbology == Symbology::QrCode) sym->option_1 = int(qrLevel) == 0 ? -1 : int(qrLevel);
-    const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
-                                   int(utf8.size()));
+    const int rc = z->encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+                             int(utf8.size()));
     // A non-compliant symbol (a GS1 check digit that does not add up, …) would scan as wrong data.
     if (rc >= ZINT_ERROR || rc == ZINT_WARN_NONCOMPLIANT) return {nullptr, encoderMessage(sym->errtxt)};
-    if (ZBarcode_Buffer_Vector(sym.get(), 0) >= ZINT_ERROR || !sym->vector)
+    if (z->bufferVector(sym.get(), 0) >= ZINT_ERROR || !sym->vector)
         return {nullptr, encoderMessage(sym->errtxt)};
 
     std::unique_ptr<Barcode> b(new Barcode);

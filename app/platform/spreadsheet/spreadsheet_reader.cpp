@@ -1,5 +1,6 @@
 #include "app/platform/spreadsheet/spreadsheet_reader.h"
 
+#include "app/platform/spreadsheet/freexl_library.h"
 #include "app/platform/spreadsheet/zip_reader.h"
 
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <freexl.h>
 
 namespace kemora {
 
@@ -304,27 +304,30 @@ Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits,
 
 Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
     if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
+    const freexl::Functions* xl = freexl::library();
+    if (!xl) return failedWorkbook(QStringLiteral("xls workbooks cannot be read on this computer"));
     const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle) freexl_close(handle);
+    if (xl->open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+        if (handle) xl->close(handle);
         return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
     }
     struct Closer {
+        const freexl::Functions* xl;
         const void* h;
-        ~Closer() { freexl_close(h); }
-    } closer{handle};
+        ~Closer() { xl->close(h); }
+    } closer{xl, handle};
     unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
+    if (xl->getInfo(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
         return failedWorkbook(QStringLiteral("The workbook has no sheet"));
     if (count > unsigned(limits.maxSheets)) return failedWorkbook(QStringLiteral("The workbook has too many sheets"));
     Workbook book;
     for (unsigned short s = 0; s < count; ++s) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, s, &name) != FREEXL_OK || freexl_select_active_worksheet(handle, s) != FREEXL_OK)
+        if (xl->worksheetName(handle, s, &name) != FREEXL_OK || xl->selectWorksheet(handle, s) != FREEXL_OK)
             return failedWorkbook(QStringLiteral("The workbook is damaged"));
         unsigned int rows = 0;
         unsigned short cols = 0;
-        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) return failedWorkbook(QStringLiteral("The workbook is damaged"));
+        if (xl->worksheetDimensions(handle, &rows, &cols) != FREEXL_OK) return failedWorkbook(QStringLiteral("The workbook is damaged"));
         if (rows > unsigned(limits.maxRows)) return failedWorkbook(rowLimitMessage(limits));
         if (cols > limits.maxColumns) return failedWorkbook(columnLimitMessage(limits));
         Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
@@ -334,7 +337,7 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
             QList<SheetCell> cells(cols);
             for (unsigned short c = 0; c < cols; ++c) {
                 FreeXL_CellValue v;
-                if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) continue;
+                if (xl->cellValue(handle, r, c, &v) != FREEXL_OK) continue;
                 switch (v.type) {
                 case FREEXL_CELL_INT: cells[c].value = qint64(v.value.int_value); break;
                 case FREEXL_CELL_DOUBLE: cells[c].value = v.value.double_value; break;

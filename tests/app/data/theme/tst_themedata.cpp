@@ -1,12 +1,15 @@
 // The light and dark themes built from each of the four presets, colours that fall back without
-// side effects, the theme of the run, and the bundled font.
+// side effects, the theme of the run, and the bundled font and when its faces are registered.
 #include "app/data/constant/theme_list.h"
 #include "app/data/theme/themedata.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QResource>
 #include <QSignalSpy>
@@ -156,6 +159,41 @@ private Q_SLOTS:
         const ThemeConfig config(themeList().at(1), themeList().at(1));
         QCOMPARE(config.lightThemeData.fontFamily, QStringLiteral("Rubik"));
         QCOMPARE(QFontInfo(config.lightThemeData.font).family(), QStringLiteral("Rubik"));
+    }
+
+    // The medium and semibold files are registered after the start's first paint: they are families
+    // of their own, so no text drawn in the program's font changes with them, whatever its weight or
+    // size; once registered, both are there. (One pass: a face registered stays for the process.)
+    void otherFacesChangeNoText() {
+        const QString family = ThemeConfig::loadBundledFonts();
+        QCOMPARE(family, QStringLiteral("Rubik"));
+        const QStringList others = {QStringLiteral("Rubik Medium"), QStringLiteral("Rubik SemiBold")};
+        for (const QString& other : others) QVERIFY2(!QFontDatabase::families().contains(other), qPrintable(other));
+        const auto draw = [&](int weight, int pixels) {
+            QFont font(family);
+            font.setPixelSize(pixels);
+            font.setWeight(QFont::Weight(weight));
+            QImage image(720, 2 * pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Sign in to Kemora · ₹ 1,234.50 · Invoice INV-0042"));
+            return image;
+        };
+        const QList<int> weights = {400, 500, 600, 700};
+        const QList<int> sizes = {12, 14, 16, 22};
+        QList<QImage> before;
+        for (int weight : weights)
+            for (int pixels : sizes) before << draw(weight, pixels);
+        ThemeConfig::loadOtherBundledFaces();
+        for (const QString& other : others) QVERIFY2(QFontDatabase::families().contains(other), qPrintable(other));
+        int i = 0;
+        for (int weight : weights)
+            for (int pixels : sizes)
+                QVERIFY2(draw(weight, pixels) == before.at(i++),
+                         qPrintable(QStringLiteral("weight %1, %2 px").arg(weight).arg(pixels)));
     }
 };
 

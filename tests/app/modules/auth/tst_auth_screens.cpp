@@ -3,12 +3,14 @@
 #include "auth_fixture.h"
 
 #include "app/data/theme/themedata.h"
+#include "app/helpers/network_connection_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/modules/shell/auth/views/login_view.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
 #include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/routes/my_app.h"
@@ -18,10 +20,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -241,6 +245,59 @@ private Q_SLOTS:
         app.window()->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
+    }
+
+    // The platform's connectivity events (whose backend brings eight libraries) start once the
+    // program's window is painted, not at a time after the start that a slow machine outruns.
+    void connectivityEventsStartAfterTheFirstPaint() {
+        AuthFixture f;
+        f.nav.reset();
+        struct Events : ConnectivityEvents {
+            int starts = 0;
+            void start() override { ++starts; }
+        };
+        auto owned = std::make_unique<Events>();
+        Events* events = owned.get();
+        Registry::instance().putPermanent<NetworkManager>(
+            [&] { return new NetworkManager(std::move(owned)); });
+        MyApp app;
+        QCoreApplication::processEvents();
+        QCOMPARE(events->starts, 0);  // not painted yet
+        app.window()->show();
+        QTRY_COMPARE(events->starts, 1);
+        app.window()->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(events->starts, 1);
+    }
+
+    // The program's first screen: drawn in the Rubik family's own faces, there before the first paint;
+    // the medium and semibold families come once that paint is over. Saved at the program's size and
+    // a small one (the start's faces must leave these pictures as they were).
+    void firstScreenAndItsFaces_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void firstScreenAndItsFaces() {
+        QFETCH(QSize, size);
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        QMainWindow* w = app.window();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(size);
+        for (const int weight : {400, 700}) {
+            QFont font(ThemeConfig::loadBundledFonts());
+            font.setWeight(QFont::Weight(weight));
+            const QFontInfo info(font);
+            QCOMPARE(info.family(), QStringLiteral("Rubik"));
+            QCOMPARE(info.weight(), weight);
+        }
+        w->show();
+        QTRY_VERIFY(QFontDatabase::families().contains(QStringLiteral("Rubik Medium")) &&
+                    QFontDatabase::families().contains(QStringLiteral("Rubik SemiBold")));
+        const QImage shot = shoot(w, QStringLiteral("first_screen_%1x%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(shot.size(), size);
     }
 
     // Rubik is the program's font: a text that names no font (a menu entry, a toast) is drawn in it.
