@@ -13,10 +13,10 @@
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/repairs/repair_details/views/repair_details_view.h"
-#include "app/modules/repairs/spare_request_manage/views/spare_request_dialog.h"
+#include "app/modules/repairs/kit/views/spare_request_dialog.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -831,7 +831,7 @@ private Q_SLOTS:
         if (servicer) js.servicer = f.state->user.value();
         QJsonObject json{{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}}, {"currentStatus", status}};
         if (record.isObject()) json.insert("originalSpare", record);
-        spare_request_manage::showSpareRequestDialog(js, SparesUsedModel::fromJson(json), {});
+        repairs_kit::showSpareRequestDialog(js, SparesUsedModel::fromJson(json), {});
         QTRY_VERIFY(host.nav()->isDialogOnTop());
         QWidget* dialog = host.nav()->currentWidget();
         QTRY_VERIFY(dialog->findChild<QWidget*>(QStringLiteral("spareControlTab")));
@@ -863,7 +863,7 @@ private Q_SLOTS:
         js.servicer = f.state->user.value();
         f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         int updated = 0;
-        spare_request_manage::showSpareRequestDialog(
+        repairs_kit::showSpareRequestDialog(
             js, SparesUsedModel::fromJson({{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}}}, {"currentStatus", "Received By Technician"}}),
             [&updated] { ++updated; });
         QTRY_VERIFY(host.nav()->isDialogOnTop());

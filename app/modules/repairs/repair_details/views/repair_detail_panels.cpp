@@ -5,9 +5,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/spare_request_manage/views/spare_request_dialog.h"
+#include "app/modules/repairs/kit/views/spare_request_dialog.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -295,7 +295,7 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
     if (isMobile) {
         QLabel* status = text(js.status.value_or(QString()), 12, 500, QStringLiteral("jobSheetStatus"));
         QPalette p = status->palette();
-        p.setColor(QPalette::WindowText, repair_status::RepairHelpers::getIndicatorColor(js.status.value_or(QString())));
+        p.setColor(QPalette::WindowText, repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())));
         status->setPalette(p);
         titles->addWidget(status);
     } else {
@@ -332,7 +332,7 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     auto* head = new QHBoxLayout;
     const QString type = js.device ? js.device->type.value_or(QString()) : QString();
     head->addWidget(new TintedSvg(RepairDetailsController::getDeviceTypeImage(type),
-                                  repair_status::RepairHelpers::getIndicatorColor(js.status.value_or(QString())), 48));
+                                  repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())), 48));
     auto* titles = new QVBoxLayout;
     const QString brand = js.deviceModel && js.deviceModel->brand ? js.deviceModel->brand->name.value_or(QString()) : QString();
     const QString device = js.device ? js.device->name.value_or(QString()) : QString();
@@ -519,7 +519,7 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
     for (int r = 0; r < spares.size(); ++r) {
         const SparesUsedModel line = spares[r];
         const auto action = [guard, js, line] {
-            spare_request_manage::showSpareRequestDialog(js, line, [guard] {
+            repairs_kit::showSpareRequestDialog(js, line, [guard] {
                 if (guard) {
                     auto task = guard->reload();
                     Q_UNUSED(task);

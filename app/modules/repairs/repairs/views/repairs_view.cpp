@@ -2,10 +2,10 @@
 
 #include "app/helpers/theme_helper.h"
 #include <QJsonArray>
-#include "app/modules/repairs/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -96,7 +96,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
     const bool invoiced = js.isInvoiced.value_or(false);
     const QString status = js.status.value_or(QString());
-    const QColor statusColor = repair_status::RepairHelpers::getIndicatorColor(status);
+    const QColor statusColor = repairs_kit::RepairHelpers::getIndicatorColor(status);
     const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
 
     auto* card = new QFrame;
@@ -162,9 +162,9 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
             if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
         });
     actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
-                            [js, reload] { changeStatusDialog(js, reload); });
+                            [js, reload] { repairs_kit::changeStatusDialog(js, reload); });
     actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
-                            [js, reload] { changeStaffAssign(js, reload); });
+                            [js, reload] { repairs_kit::changeStaffAssign(js, reload); });
     if (!wide)
         actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
             if (!guard) return;
@@ -563,7 +563,7 @@ QLabel* emptyText(const QString& text, const char* name, int height) {
 }
 
 QWidget* statusCard(const DashBordStatusModel& s, bool small) {
-    const QColor color = repair_status::RepairHelpers::getIndicatorColor(s.name);
+    const QColor color = repairs_kit::RepairHelpers::getIndicatorColor(s.name);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("repairStatusCard"));
     QColor face = color;
@@ -648,7 +648,7 @@ QWidget* pieChart(RepairsController* c, int height) {
     legend->addStretch();
     for (const auto& [name, value] : c->percentageWiseList.value()) {
         const double share = RepairsController::shareOf(value);
-        const QColor color = repair_status::RepairHelpers::getIndicatorColor(name);
+        const QColor color = repairs_kit::RepairHelpers::getIndicatorColor(name);
         // A status at 0 % has no section; its legend entry stays.
         if (share > 0) pie.sections.append({RepairsController::pieTitle(share), share, color, true});
         auto* entry = new QHBoxLayout;

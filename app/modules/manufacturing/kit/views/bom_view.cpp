@@ -1,4 +1,4 @@
-#include "app/modules/manufacturing/bom/views/bom_view.h"
+#include "app/modules/manufacturing/kit/views/bom_view.h"
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::bom {
+namespace kemora::manufacturing_kit {
 
 namespace {
 
@@ -112,4 +112,4 @@ QWidget* bomView(BomController* controller) {
     return view;
 }
 
-}  // namespace kemora::bom
+}  // namespace kemora::manufacturing_kit

@@ -1,4 +1,4 @@
-#include "app/modules/manufacturing/production_vouchers/views/production_vouchers_view.h"
+#include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/manufacturing/kit/widgets/manufacturing_list.h"
@@ -15,22 +15,22 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::production_vouchers {
+namespace kemora::manufacturing_kit {
 
 namespace {
 
-void push(const QString& route, const QVariantList& arguments) {
+void pushVoucherRoute(const QString& route, const QVariantList& arguments) {
     if (Navigator* nav = Navigator::instance()) {
         auto task = nav->pushNamed(route, arguments);
         Q_UNUSED(task);
     }
 }
 
-QString twoPlaces(std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QString(); }
+QString voucherTwoPlaces(std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QString(); }
 
 void openDetails(ProductionVouchersController* c, const QString& id) {
     const ProductionVoucherModel* v = c ? c->voucher(id) : nullptr;
-    if (v) push(QStringLiteral("/production-vouchers-details"), {QVariant::fromValue(*v)});
+    if (v) pushVoucherRoute(QStringLiteral("/production-vouchers-details"), {QVariant::fromValue(*v)});
 }
 
 QList<manufacturing_kit::RowAction> actions(ProductionVouchersController* controller, const QString& id) {
@@ -70,9 +70,9 @@ QWidget* cards(ProductionVouchersController* controller) {
                 {{QStringLiteral("Voucher No: "), v.voucherNo.value_or(QString())},
                  {QStringLiteral(" Start Date: "), v.startDate ? v.startDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
                  {QStringLiteral("Narration: "), v.narration.value_or(QString())},
-                 {QStringLiteral("Quantity: "), twoPlaces(v.totalQuantityProduced)},
-                 {QStringLiteral("Add.Expenses: "), twoPlaces(v.addExpenses)},
-                 {QStringLiteral("Amount: "), twoPlaces(v.totalCost)}},
+                 {QStringLiteral("Quantity: "), voucherTwoPlaces(v.totalQuantityProduced)},
+                 {QStringLiteral("Add.Expenses: "), voucherTwoPlaces(v.addExpenses)},
+                 {QStringLiteral("Amount: "), voucherTwoPlaces(v.totalCost)}},
                 actions(c, v.id.value_or(QString())), QStringLiteral("voucherCard")));
         }
         column->addStretch(1);
@@ -90,7 +90,7 @@ void openVoucherForm(ProductionVouchersController* controller, const QString& id
     const RouteCallback reload = [c] { if (c) fire(c->getData()); };
     const ProductionVoucherModel* record = id.isEmpty() || !c ? nullptr : c->voucher(id);
     if (!id.isEmpty() && !record) return;
-    push(QStringLiteral("/add-production-voucher"),
+    pushVoucherRoute(QStringLiteral("/add-production-voucher"),
          {record != nullptr, record ? QVariant::fromValue(*record) : QVariant(), QVariant::fromValue(reload)});
 }
 
@@ -131,4 +131,4 @@ void installHooks() {
     };
 }
 
-}  // namespace kemora::production_vouchers
+}  // namespace kemora::manufacturing_kit
