@@ -9,6 +9,7 @@
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
@@ -287,14 +288,14 @@ private Q_SLOTS:
     }
 
     void amountsAndCustomFields() {
-        QCOMPARE(repair_details::plainAmountText(1500), QStringLiteral("1500.0"));
-        QCOMPARE(repair_details::plainAmountText(1499.5), QStringLiteral("1499.5"));
+        QCOMPARE(repairs_kit::plainAmountText(1500), QStringLiteral("1500.0"));
+        QCOMPARE(repairs_kit::plainAmountText(1499.5), QStringLiteral("1499.5"));
         job_sheet_model::DataLine line;
         line.value = QString();
         QCOMPARE(repair_details::customFieldValueText(line), QStringLiteral("N/A"));
         line.value = QStringLiteral("Blue");
         QCOMPARE(repair_details::customFieldValueText(line), QStringLiteral("Blue"));
-        QCOMPARE(repair_details::spareQuantityText(2.0), QStringLiteral("2"));
+        QCOMPARE(repairs_kit::spareQuantityText(2.0), QStringLiteral("2"));
     }
 
     // ---- notes --------------------------------------------------------------------------------

@@ -9,9 +9,9 @@
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
-#include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/controllers/repair_hooks.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
@@ -278,14 +278,14 @@ QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
         column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), caption + QStringLiteral(" Not Performed Yet"),
                                      QStringLiteral("noQualityCheck")));
         auto* add = new SaveButton(QStringLiteral("Add Report"), [g, small] {
-            if (g) repair_quality_check::addQualityCheckHandler(small, false, g->jobSheet.value(), reloader(g));
+            if (g && RepairHooks::installed.addQualityCheck) RepairHooks::installed.addQualityCheck(small, false, g->jobSheet.value(), reloader(g));
         }, {160, 40});
         add->setObjectName(QStringLiteral("addReportButton"));
         column->addWidget(add, 0, Qt::AlignHCenter);
     } else {
         auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(),
                                                             .onTap = [g, small] {
-                                                                if (g) repair_quality_check::addQualityCheckHandler(small, true, g->jobSheet.value(), reloader(g));
+                                                                if (g && RepairHooks::installed.addQualityCheck) RepairHooks::installed.addQualityCheck(small, true, g->jobSheet.value(), reloader(g));
                                                             }});
         edit->setObjectName(QStringLiteral("editQualityCheck"));
         trailing = edit;
