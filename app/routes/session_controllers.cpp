@@ -11,7 +11,10 @@
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/brands/views/brands_view.h"
+#include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/search/views/search_view.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
@@ -71,7 +74,8 @@ ShellHooks::Watch watchWhenRegistered(Pick pick) {
     };
 }
 
-// What the shell's layout and dashboard read of the catalogue's, the sales' and the accounts' controllers.
+// What the shell's layout and dashboard read of the catalogue's, the sales' and the accounts' controllers,
+// and the catalogue's pages the shell opens.
 void installShellHooks() {
     ShellHooks& hooks = ShellHooks::installed;
     hooks.watchProductsDeleting = watchWhenRegistered<InventryController>([](InventryController* c) -> auto& { return c->isDeleting; });
@@ -83,6 +87,9 @@ void installShellHooks() {
     };
     hooks.loadProducts = [] { lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); }); };
     hooks.productListPage = [](QWidget* parent) -> QWidget* { return new inventry::InventryView(parent); };
+    hooks.searchPage = [] { return static_cast<QWidget*>(new search::SearchView); };
+    hooks.categoryPage = [] { return static_cast<QWidget*>(new inventry::CategoryView); };
+    hooks.brandsPage = [] { return static_cast<QWidget*>(new brands::BrandsView); };
     hooks.watchSales = watchWhenRegistered<SalesController>([](SalesController* c) -> auto& { return c->sales; });
     hooks.sales = [] {
         Registry& r = Registry::instance();

@@ -5,7 +5,7 @@
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
-#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -26,9 +26,9 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_repair_dialogs {
 
-using kemora::repairs::changeStaffAssign;
-using kemora::repairs::changeStatusDialog;
-using kemora::repairs::showAddCallLogDialog;
+using kemora::repairs_kit::changeStaffAssign;
+using kemora::repairs_kit::changeStatusDialog;
+using kemora::repairs_kit::showAddCallLogDialog;
 using namespace kemora;
 
 namespace {

@@ -1,9 +1,9 @@
 // The More page, top-level and in the shell (where opening registers its controller when missing).
 #include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
-#include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/shell/more/bindings/more_binding.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/shell/more/views/more_view.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -25,7 +25,8 @@ void registerRoutes(ScreenRoutes& routes) {
         return static_cast<QWidget*>(new PermissionCheckerView(
             {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list.page, true));
     };
-    MoreController::categoryPage = [] { return static_cast<QWidget*>(new inventry::CategoryView); };
+    // Installed beside the route table, with the session's controllers, before any page opens.
+    MoreController::categoryPage = [] { return ShellHooks::installed.categoryPage(); };
 }
 
 }  // namespace kemora::more

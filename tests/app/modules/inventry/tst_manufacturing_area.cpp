@@ -1,6 +1,7 @@
 // The manufacturing area's controllers against a real HTTP server: both lists' loads and rows, the
 // voucher deletion, the bill-of-materials form (its checks in order, its lines, the body it sends and
 // the refusals it keeps) and the bill details' figures.
+#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
@@ -344,7 +345,7 @@ private Q_SLOTS:
     void quantityFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        QCOMPARE(add_bom::leadingDecimal(QString(), typed), kept);
+        QCOMPARE(manufacturing_kit::leadingDecimal(QString(), typed), kept);
     }
 
     // A new bill: untouched quantity and expenses go as 1 and 0, the output product reduced to what

@@ -11,7 +11,7 @@
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
-#include "app/modules/manufacturing/production_vouchers/views/production_vouchers_view.h"
+#include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -395,7 +395,7 @@ private Q_SLOTS:
         // The form at 767 is the small one, and the edit keeps saying "Add"; at 768 the large one.
         window->resize(767, 800);
         QTRY_COMPARE(window->width(), 767);
-        production_vouchers::openVoucherForm(vouchers, saved.id.value_or(QString()));
+        manufacturing_kit::openVoucherForm(vouchers, saved.id.value_or(QString()));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherSmallScreenView")));
         QLabel* title = shownChild<QLabel>(window, QStringLiteral("pageTitle"));

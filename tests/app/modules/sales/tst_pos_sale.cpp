@@ -17,6 +17,7 @@
 #include "app/platform/timing.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/modules/sales/printed_invoice.h"
+#include "tests/app/modules/sales/sale_round_trip.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
@@ -604,13 +605,7 @@ private Q_SLOTS:
         c->handleCustomerSelecion(customer());
         c->customerStateController.setText("Kerala");
         c->customerStateCodeController.setText("32");
-        const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"};
-        QList<QList<double>> shown;
-        for (int i = 0; i < 2; ++i) {
-            QList<double> f;
-            for (const QString& k : keys) f << c->lineFields.value(k, i).toDouble();
-            shown << f;
-        }
+        const QList<QList<double>> shown = test::round_trip::shownLines(c, 2);
         const double total = c->grandTotal();
         const double tax = c->totalTax();
         test::await(c->quickSaveHandler("Cash Sale"));
@@ -622,22 +617,8 @@ private Q_SLOTS:
         server->on("sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
 
         // The detail's grid.
-        auto* detail = Registry::instance().put<SaleDetailController>();
-        test::await(detail->getData("s-5"));
-        QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
-        QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
-        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
-        const QList<GridRow> rows = detail->itemRows();
-        QCOMPARE(rows.size(), 2);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
-        auto cents = [](double v) { return qRound64(v * 100); };
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(cell(i, "qty"), shown.at(i).at(0));
-            QCOMPARE(cell(i, "discount"), shown.at(i).at(2));
-            QCOMPARE(cell(i, "tax"), shown.at(i).at(3));
-            QCOMPARE(cents(cell(i, "subTotal")), cents(shown.at(i).at(4)));
-            QCOMPARE(cents(cell(i, "price") * cell(i, "qty")), cents(shown.at(i).at(4)));
-        }
+        test::round_trip::checkDetailGrid("s-5", total, tax, shown);
+        if (QTest::currentTestFailed()) return;
 
         // The print, read back from the PDF: each line's total, the tax and the total shown.
         const QStringList printed = test::printed::invoiceLines(SaleModel::fromJson(stored));
@@ -654,11 +635,7 @@ private Q_SLOTS:
             made->openingArguments = QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)});
             return made;
         });
-        QCOMPARE(edit->lineFields.size(), 2);
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->lineFields.value(keys.at(k), i).toDouble(), shown.at(i).at(k));
-        QCOMPARE(edit->grandTotal(), total);
-        QCOMPARE(edit->totalTax(), tax);
+        test::round_trip::checkReopened(edit, total, tax, shown);
     }
 
     // ---- the customer ---------------------------------------------------------------------------

@@ -49,6 +49,13 @@ using namespace kemora::test;
 
 namespace {
 
+// The rows of a test run in a wide window and in a small one.
+void wideAndSmallWindows() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("600x900") << QSize(600, 900);
+}
+
 template <class T>
 T* shown(QWidget* root, const QString& name = {}) {
     for (T* w : root->findChildren<T*>(name))
@@ -104,6 +111,24 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
     }
 
+    // Opens "/pos" (in a window of `size`, when one is given) and waits for its controller's first load.
+    static void openPos(MyApp& app, PosController*& c, QSize size = {}) {
+        if (size.isValid()) {
+            app.window()->resize(size);
+            QTRY_COMPARE(app.window()->size(), size);
+        }
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(open);
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+    }
+
+    // Opens "Quick Sale" over the point of sale and waits until it shows.
+    static void openQuickSale(QWidget* window, PosController* c, pos::PosPaymentView*& quick) {
+        pos::openPaymentView(c);
+        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+    }
+
     // SKU, then Enter through Qty, MRP, Price and Discount: the line is added.
     static void ringUp(QWidget* window, PosController* c, const QString& sku) {
         const qsizetype before = c->itemLines.value().size();
@@ -125,23 +150,8 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(task);
@@ -440,11 +450,9 @@ private Q_SLOTS:
         signIn(f, app);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
-        Q_UNUSED(open);
         PosController* c = nullptr;
-        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        openPos(app, c);
+        if (QTest::currentTestFailed()) return;
         for (int i = 0; i < 205; ++i) {
             ProductModel p;
             p.id = QStringLiteral("p-long-%1").arg(i);
@@ -485,16 +493,12 @@ private Q_SLOTS:
         signIn(f, app);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        window->resize(600, 900);
-        QTRY_COMPARE(window->size(), QSize(600, 900));
-        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
-        Q_UNUSED(open);
         PosController* c = nullptr;
-        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
-        pos::openPaymentView(c);
+        openPos(app, c, QSize(600, 900));
+        if (QTest::currentTestFailed()) return;
         pos::PosPaymentView* quick = nullptr;
-        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        openQuickSale(window, c, quick);
+        if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
         save(window, QStringLiteral("quick_sale_small"));
         QCOMPARE(window->width(), 600);
@@ -503,9 +507,7 @@ private Q_SLOTS:
     // "Quick Sale" read by a user: every caption, the buttons' included, is on screen whole, in a wide
     // window and at 600 px; the last button says what it does beside its key.
     void quickSaleReadsWhole_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("600x900") << QSize(600, 900);
+        wideAndSmallWindows();
     }
     void quickSaleReadsWhole() {
         QFETCH(QSize, size);
@@ -516,16 +518,12 @@ private Q_SLOTS:
         signIn(f, app);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
-        Q_UNUSED(open);
         PosController* c = nullptr;
-        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
-        pos::openPaymentView(c);
+        openPos(app, c, size);
+        if (QTest::currentTestFailed()) return;
         pos::PosPaymentView* quick = nullptr;
-        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        openQuickSale(window, c, quick);
+        if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
         save(window, QStringLiteral("quick_sale_whole"));
         const QStringList cut = cutTexts(quick);
@@ -540,9 +538,7 @@ private Q_SLOTS:
     // While a request runs, "Quick Sale" and the screen under it are covered by the veil with the
     // program's icon, which takes the clicks; it goes when the request ends.
     void loadingCoversQuickSale_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("600x900") << QSize(600, 900);
+        wideAndSmallWindows();
     }
     void loadingCoversQuickSale() {
         QFETCH(QSize, size);
@@ -553,18 +549,14 @@ private Q_SLOTS:
         signIn(f, app);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
-        Q_UNUSED(open);
         PosController* c = nullptr;
-        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        openPos(app, c, size);
+        if (QTest::currentTestFailed()) return;
         auto* screen = shown<pos::PosLargeScreenView>(window);
         QVERIFY(screen);
-        pos::openPaymentView(c);
         pos::PosPaymentView* quick = nullptr;
-        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        openQuickSale(window, c, quick);
+        if (QTest::currentTestFailed()) return;
         auto veilOf = [](QWidget* page) {
             for (QWidget* w : page->findChildren<QWidget*>(QStringLiteral("saleLoadingOverlay"), Qt::FindDirectChildrenOnly)) return w;
             return static_cast<QWidget*>(nullptr);

@@ -16,6 +16,7 @@
 #include "app/platform/registry.h"
 #include "tests/app/modules/sales/printed_invoice.h"
 #include "tests/support/bench.h"
+#include "tests/app/modules/sales/sale_round_trip.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -494,13 +495,7 @@ private Q_SLOTS:
         customer.id = QStringLiteral("c-1");
         customer.name = QStringLiteral("Anil Kumar");
         c->handleCustomerSelecion(customer);
-        const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"};
-        QList<QList<double>> shown;
-        for (int i = 0; i < 2; ++i) {
-            QList<double> f;
-            for (const QString& k : keys) f << c->lineFields.value(k, i).toDouble();
-            shown << f;
-        }
+        const QList<QList<double>> shown = test::round_trip::shownLines(c, 2);
         const double total = c->grandTotal();
         const double tax = c->totalTax();
         test::await(c->saveSaleHandler());
@@ -512,31 +507,13 @@ private Q_SLOTS:
         server->on("sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
 
         // The detail's grid.
-        auto* detail = Registry::instance().put<SaleDetailController>();
-        test::await(detail->getData("sr-5"));
-        QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
-        QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
-        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
-        const QList<GridRow> rows = detail->itemRows();
-        QCOMPARE(rows.size(), 2);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
-        auto cents = [](double v) { return qRound64(v * 100); };
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(cell(i, "qty"), shown.at(i).at(0));
-            QCOMPARE(cell(i, "discount"), shown.at(i).at(2));
-            QCOMPARE(cell(i, "tax"), shown.at(i).at(3));
-            QCOMPARE(cents(cell(i, "subTotal")), cents(shown.at(i).at(4)));
-            QCOMPARE(cents(cell(i, "price") * cell(i, "qty")), cents(shown.at(i).at(4)));
-        }
+        test::round_trip::checkDetailGrid("sr-5", total, tax, shown);
+        if (QTest::currentTestFailed()) return;
 
         // The edit form.
         AddSalesReturnController* edit = form(argumentsOf(true, stored));
         QVERIFY(test::waitUntil([edit] { return !edit->isLoading.value(); }));
-        QCOMPARE(edit->lineFields.size(), 2);
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->lineFields.value(keys.at(k), i).toDouble(), shown.at(i).at(k));
-        QCOMPARE(edit->grandTotal(), total);
-        QCOMPARE(edit->totalTax(), tax);
+        test::round_trip::checkReopened(edit, total, tax, shown);
     }
 
     // A return of a sale takes the sale's lines as they were sold (price type, unit prices, tax),

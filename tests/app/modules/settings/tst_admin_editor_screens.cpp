@@ -10,7 +10,7 @@
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -136,7 +136,7 @@ class TestAdminEditorScreens : public QObject {
     }
     // The switch of permission `name` on the shown form.
     QAbstractButton* switchOf(const QString& name) const {
-        for (auto* card : shownAll<settings::TooggleSwichCardV2>(page()))
+        for (auto* card : shownAll<administration_kit::TooggleSwichCardV2>(page()))
             if (card->property("permission").toString() == name) return card->findChild<SwitchControl*>();
         return nullptr;
     }
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QTRY_VERIFY(switchOf("Delete Sales")->isChecked());
         QTest::keyClicks(shown(page(), "permissionSearch")->findChild<QLineEdit*>(), QStringLiteral("journal"));
         QTRY_COMPARE(shownAll(page(), "permissionGroup").size(), 2);
-        QCOMPARE(shownAll<settings::TooggleSwichCardV2>(page()).size(), 10);
+        QCOMPARE(shownAll<administration_kit::TooggleSwichCardV2>(page()).size(), 10);
         shot("role_search");
         // Save: the button is off while the request runs, so a second press sends nothing.
         auto* save = shown<QAbstractButton>(page(), "saveButton");

@@ -5,7 +5,7 @@
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/pagination.h"
@@ -99,9 +99,9 @@ private Q_SLOTS:
         QWidget* editor = app.navigator()->currentWidget();
         QTRY_VERIFY(visibleNamed(editor, "permissionSearch"));
         QTest::keyClicks(visibleNamed(editor, "permissionSearch")->findChild<QLineEdit*>(), QStringLiteral("ledger"));
-        settings::TooggleSwichCardV2* ledgers = nullptr;
+        administration_kit::TooggleSwichCardV2* ledgers = nullptr;
         QTRY_VERIFY([&] {
-            for (auto* card : visibleAll<settings::TooggleSwichCardV2>(editor))
+            for (auto* card : visibleAll<administration_kit::TooggleSwichCardV2>(editor))
                 if (card->property("permission").toString() == QLatin1String("View All Account Ledgers")) ledgers = card;
             return ledgers != nullptr;
         }());

@@ -8,6 +8,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
@@ -885,7 +886,7 @@ private Q_SLOTS:
         js.customer = customer;
         js.createdAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
         if (invoiced) js.isInvoiced = true;
-        std::unique_ptr<QWidget> w(repairs::jobSheetCard(c, js, true, width));
+        std::unique_ptr<QWidget> w(repairs_kit::jobSheetCard(c, js, true, width));
         QCOMPARE(w->objectName(), card);
         const auto fact = [&w](const QString& caption) -> QString {
             auto* l = w->findChild<QLabel*>(QStringLiteral("fact ") + caption);
@@ -908,7 +909,7 @@ private Q_SLOTS:
         js.servicer = ravi;
         js.deliveryDate = QDateTime(QDate(2024, 5, 3), QTime(16, 30));
         js.expectedDeliveryDate = QDateTime(QDate(2024, 5, 4), QTime(9, 0));
-        w.reset(repairs::jobSheetCard(c, js, true, width));
+        w.reset(repairs_kit::jobSheetCard(c, js, true, width));
         QCOMPARE(fact(QStringLiteral("Servicer:")), QStringLiteral("Ravi"));
         QCOMPARE(fact(invoiced ? QStringLiteral("Delivered On:") : QStringLiteral("Ex.Delivery:")),
                  invoiced ? QStringLiteral("03-05-2024 04:30 PM") : QStringLiteral("04-05-2024"));
@@ -1009,7 +1010,7 @@ private Q_SLOTS:
         js.id = QStringLiteral("js-1");
         if (!status.isEmpty()) js.status = status;
         for (int width : {1365, 1366}) {
-            std::unique_ptr<QWidget> w(repairs::jobSheetCard(c, js, false, width));
+            std::unique_ptr<QWidget> w(repairs_kit::jobSheetCard(c, js, false, width));
             auto* label = w->findChild<QLabel*>(QStringLiteral("jobSheetStatus"));
             QVERIFY(label);
             QCOMPARE(label->text(), QStringLiteral("(") + status + QStringLiteral(")"));

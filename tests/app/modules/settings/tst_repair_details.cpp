@@ -9,14 +9,15 @@
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/repairs/repair_details/views/repair_details_view.h"
-#include "app/modules/repairs/spare_request_manage/views/spare_request_dialog.h"
+#include "app/modules/repairs/kit/views/spare_request_dialog.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -287,14 +288,14 @@ private Q_SLOTS:
     }
 
     void amountsAndCustomFields() {
-        QCOMPARE(repair_details::plainAmountText(1500), QStringLiteral("1500.0"));
-        QCOMPARE(repair_details::plainAmountText(1499.5), QStringLiteral("1499.5"));
+        QCOMPARE(repairs_kit::plainAmountText(1500), QStringLiteral("1500.0"));
+        QCOMPARE(repairs_kit::plainAmountText(1499.5), QStringLiteral("1499.5"));
         job_sheet_model::DataLine line;
         line.value = QString();
         QCOMPARE(repair_details::customFieldValueText(line), QStringLiteral("N/A"));
         line.value = QStringLiteral("Blue");
         QCOMPARE(repair_details::customFieldValueText(line), QStringLiteral("Blue"));
-        QCOMPARE(repair_details::spareQuantityText(2.0), QStringLiteral("2"));
+        QCOMPARE(repairs_kit::spareQuantityText(2.0), QStringLiteral("2"));
     }
 
     // ---- notes --------------------------------------------------------------------------------
@@ -831,7 +832,7 @@ private Q_SLOTS:
         if (servicer) js.servicer = f.state->user.value();
         QJsonObject json{{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}}, {"currentStatus", status}};
         if (record.isObject()) json.insert("originalSpare", record);
-        spare_request_manage::showSpareRequestDialog(js, SparesUsedModel::fromJson(json), {});
+        repairs_kit::showSpareRequestDialog(js, SparesUsedModel::fromJson(json), {});
         QTRY_VERIFY(host.nav()->isDialogOnTop());
         QWidget* dialog = host.nav()->currentWidget();
         QTRY_VERIFY(dialog->findChild<QWidget*>(QStringLiteral("spareControlTab")));
@@ -863,7 +864,7 @@ private Q_SLOTS:
         js.servicer = f.state->user.value();
         f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         int updated = 0;
-        spare_request_manage::showSpareRequestDialog(
+        repairs_kit::showSpareRequestDialog(
             js, SparesUsedModel::fromJson({{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}}}, {"currentStatus", "Received By Technician"}}),
             [&updated] { ++updated; });
         QTRY_VERIFY(host.nav()->isDialogOnTop());

@@ -14,7 +14,7 @@
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
-#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"
@@ -107,8 +107,8 @@ private Q_SLOTS:
         shell->navigator()->push(QStringLiteral("/settings"));
 
         // "Enable GST", clicked.
-        settings::TooggleSwichCardV2* gst = nullptr;
-        QTRY_VERIFY((gst = shownNamed<settings::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
+        administration_kit::TooggleSwichCardV2* gst = nullptr;
+        QTRY_VERIFY((gst = shownNamed<administration_kit::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
         const bool before = gst->value();
         QVERIFY(!before);
         SwitchControl* toggle = nullptr;

@@ -6,7 +6,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/settings_view.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/helpers/link_opener.h"
@@ -206,8 +206,8 @@ private Q_SLOTS:
     void gstSwitchClicked() {
         ScreenFixture f;
         QVERIFY(f.open({1366, 768}));
-        settings::TooggleSwichCardV2* card = nullptr;
-        QTRY_VERIFY((card = qobject_cast<settings::TooggleSwichCardV2*>(f.visible(QStringLiteral("Enable GST")))));
+        administration_kit::TooggleSwichCardV2* card = nullptr;
+        QTRY_VERIFY((card = qobject_cast<administration_kit::TooggleSwichCardV2*>(f.visible(QStringLiteral("Enable GST")))));
         QVERIFY(!card->value());
         SwitchControl* toggle = nullptr;
         QTRY_VERIFY((toggle = card->findChild<SwitchControl*>()) && toggle->isVisible());

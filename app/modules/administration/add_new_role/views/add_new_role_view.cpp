@@ -1,7 +1,7 @@
 #include "app/modules/administration/add_new_role/views/add_new_role_view.h"
 
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -195,7 +195,7 @@ void AddNewRoleLargeScreenView::fillGroups() {
         grid->setVerticalSpacing(10);
         int i = 0;
         for (const UserRoleItemModel& e : g.entries) {
-            auto* row = new settings::TooggleSwichCardV2(e.permission, e.description, m_c->holds(e.permission),
+            auto* row = new administration_kit::TooggleSwichCardV2(e.permission, e.description, m_c->holds(e.permission),
                                                          [self, name = e.permission](bool) {
                                                              if (self) self->handleOnTap(name);
                                                          });
@@ -213,7 +213,7 @@ void AddNewRoleLargeScreenView::fillGroups() {
 
 void AddNewRoleLargeScreenView::syncSwitches() {
     if (!m_c) return;
-    for (auto* row : m_groupsHost->findChildren<settings::TooggleSwichCardV2*>()) {
+    for (auto* row : m_groupsHost->findChildren<administration_kit::TooggleSwichCardV2*>()) {
         // The card's own flag is not told of taps, so every switch is set from the role.
         row->setValue(m_c->holds(row->property("permission").toString()));
     }

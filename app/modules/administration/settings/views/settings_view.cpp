@@ -5,7 +5,7 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -90,7 +90,7 @@ QGridLayout* switchGrid(QVBoxLayout* body, bool small) {
 
 void addSwitch(QGridLayout* grid, SettingsController* c, const QString& title, const QString& description,
                std::function<bool()> getter, std::function<void(bool)> setter) {
-    auto* card = new TooggleSwichCardV2(title, description, getter(), std::move(setter));
+    auto* card = new administration_kit::TooggleSwichCardV2(title, description, getter(), std::move(setter));
     const int columns = grid->property("columns").toInt();
     const int n = grid->count();
     grid->addWidget(card, n / columns, n % columns, Qt::AlignLeft);

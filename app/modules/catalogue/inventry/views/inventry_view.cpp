@@ -4,6 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/views/product_form_opening.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -91,23 +92,6 @@ void openProductDetail(const QString& id) {
         fire(nav->pushNamed(QStringLiteral("/product-detail"), QVariantList{QStringLiteral("/product-detail"), id}));
 }
 
-namespace {
-QCoro::Task<> runProductForm(QPointer<InventryController> c, QVariant product) {
-    Navigator* nav = Navigator::instance();
-    if (!nav) co_return;
-    // The form's return reloads the list, saved or not.
-    co_await nav->pushNamed(QStringLiteral("/add-product"), QVariantList{QVariant(), product});
-    if (c) c->getProducts();
-}
-}  // namespace
-
-void openProductForm(InventryController* c, const QString& productId) {
-    QVariant product;
-    for (const ProductModel& p : c->productList.value())
-        if (!productId.isEmpty() && p.id.value_or(QString()) == productId) product = p.toJson();
-    fire(runProductForm(c, product));
-}
-
 void openInventryFilter(InventryController* c) {
     QPointer<InventryController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
@@ -167,7 +151,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
     button(QStringLiteral("Filter"), IconKind::filter, "filterButton", [c] { if (c) openInventryFilter(c); });
     button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton", [c] { if (c) fire(plutoToPdf(QStringLiteral("Inventory"), c->grid.gridState())); });
     button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportToExcel(QStringLiteral("Inventory"), c->grid.gridState())); });
-    button(QStringLiteral("New Product"), IconKind::add, "newProductButton", [c] { if (c) openProductForm(c, {}); });
+    button(QStringLiteral("New Product"), IconKind::add, "newProductButton", [c] { if (c) catalogue_kit::openProductForm(c, {}); });
     column->addLayout(bar);
 
     // The setting may have changed since sign-in: each new grid starts with MRP as it says now.
@@ -213,7 +197,7 @@ bool InventryLargescreenView::eventFilter(QObject* watched, QEvent* event) {
     const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
     switch (actionAt(tap->pos.x() - cell.left(), cell.width())) {
     case 0: openProductDetail(id); break;
-    case 1: openProductForm(m_c, id); break;
+    case 1: catalogue_kit::openProductForm(m_c, id); break;
     default: fire(m_c->deleteHandler(id)); break;
     }
     return true;  // the row's own tap does not follow
@@ -235,7 +219,7 @@ InventryMobileView::InventryMobileView(QWidget* parent) : QWidget(parent), m_c(i
     categoriesButton->setObjectName(QStringLiteral("categoriesButton"));
     auto* filter = new AppBarButtonMobile(IconKind::filter, [c] { if (c) openInventryFilter(c); }, this);
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* add = new AppBarButtonMobile(IconKind::add, [c] { if (c) openProductForm(c, {}); }, this);
+    auto* add = new AppBarButtonMobile(IconKind::add, [c] { if (c) catalogue_kit::openProductForm(c, {}); }, this);
     add->setObjectName(QStringLiteral("newProductButton"));
     for (QWidget* b : {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(categoriesButton), static_cast<QWidget*>(filter),
                        static_cast<QWidget*>(add)})

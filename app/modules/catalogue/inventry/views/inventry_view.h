@@ -69,8 +69,7 @@ private:
 
 // The filter panel: "Search" and "Category", then "Reset" and "Filter".
 void openInventryFilter(InventryController* c);
-// The product detail page of `id`, and the product form (a product to edit, or none).
+// The product detail page of `id`.
 void openProductDetail(const QString& id);
-void openProductForm(InventryController* c, const QString& productId);
 
 }  // namespace kemora::inventry

@@ -2,8 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/kit/views/product_form_opening.h"
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/back_control.h"
@@ -322,7 +322,7 @@ void ProductDetailLayout::rebuild() {
     if (!small) {
         bar->addWidget(toolButton(QStringLiteral("editProductButton"), QStringLiteral("Edit"), IconKind::edit, [c, id] {
             Registry& r = Registry::instance();
-            if (c && r.isRegistered<InventryController>()) inventry::openProductForm(r.find<InventryController>(), id);
+            if (c && r.isRegistered<InventryController>()) catalogue_kit::openProductForm(r.find<InventryController>(), id);
         }));
         bar->addWidget(toolButton(QStringLiteral("labelPrintButton"), QStringLiteral("Print Label"), IconKind::document, [c] {
             if (c) c->labelPrintHandler();

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/labels/print_labels/widgets/label_widgets.h"
+#include "app/modules/labels/kit/widgets/label_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -61,19 +61,19 @@ QWidget* largeLayout(PrintLabelsController* c, bool inShell) {
     search->setFixedWidth(450);
     top->addWidget(search);
     frame.body->addLayout(top);
-    frame.body->addWidget(labelLinesTable(c, {.countsUpdateLines = true, .editablePrices = true}), 1);
+    frame.body->addWidget(labels_kit::labelLinesTable(c, {.countsUpdateLines = true, .editablePrices = true}), 1);
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 8, 16, 12);
     QPointer<PrintLabelsController> guard(c);
-    QAbstractButton* config = labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
+    QAbstractButton* config = labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
     QObject::connect(config, &QAbstractButton::clicked, config, [guard] {
         if (guard) fire(guard->getPrinters());
     });
     bottom->addWidget(config);
     bottom->addStretch();
-    bottom->addWidget(totalsText(c));
+    bottom->addWidget(labels_kit::totalsText(c));
     bottom->addStretch();
-    QAbstractButton* print = labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);
+    QAbstractButton* print = labels_kit::labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);
     QObject::connect(print, &QAbstractButton::clicked, print, [guard] {
         if (guard) guard->showPrintDialogue();
     });
@@ -92,12 +92,12 @@ QWidget* smallLayout(PrintLabelsController* c, bool inShell) {
     settings->setAutoRaise(true);
     QObject::connect(settings, &QToolButton::clicked, settings, [guard] {
         customBottomSheetMobile([guard] {
-            QAbstractButton* config = labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
+            QAbstractButton* config = labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
             QObject::connect(config, &QAbstractButton::clicked, config, [guard] {
                 navigatorBack();
                 if (guard) fire(guard->getPrinters());
             });
-            QAbstractButton* done = labelButton(QStringLiteral("Done"), QStringLiteral("labelSettingsDone"), false);
+            QAbstractButton* done = labels_kit::labelButton(QStringLiteral("Done"), QStringLiteral("labelSettingsDone"), false);
             QObject::connect(done, &QAbstractButton::clicked, done, [] { navigatorBack(); });
             return QList<QWidget*>{config, done};
         });
@@ -108,12 +108,12 @@ QWidget* smallLayout(PrintLabelsController* c, bool inShell) {
     column->addWidget(heading(QStringLiteral("Add products to generate Labels")));
     column->addWidget(productSearch(c));
     frame.body->addLayout(column);
-    frame.body->addWidget(labelLinesTable(c, {.countsUpdateLines = false, .editablePrices = false}), 1);
-    QAbstractButton* print = labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);
+    frame.body->addWidget(labels_kit::labelLinesTable(c, {.countsUpdateLines = false, .editablePrices = false}), 1);
+    QAbstractButton* print = labels_kit::labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);
     QObject::connect(print, &QAbstractButton::clicked, print, [guard] {
         if (guard) fire(guard->printHandler());
     });
-    onLongPress(print, [guard] {
+    labels_kit::onLongPress(print, [guard] {
         if (guard) guard->startPrint2();
     });
     auto* bottom = new QHBoxLayout;
@@ -232,7 +232,7 @@ void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
         answers->addWidget(no);
         answers->addWidget(yes);
         column->addLayout(answers);
-        QAbstractButton* preview = labelButton(QStringLiteral("Preview"), QStringLiteral("labelPrintPreview"), false);
+        QAbstractButton* preview = labels_kit::labelButton(QStringLiteral("Preview"), QStringLiteral("labelPrintPreview"), false);
         QObject::connect(preview, &QAbstractButton::clicked, preview, [guard] {
             navigatorBack();
             if (guard) guard->startPrint2();

@@ -1,7 +1,7 @@
 #include "app/modules/labels/print_labels_v2/views/print_labels_v2_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/labels/print_labels/widgets/label_widgets.h"
+#include "app/modules/labels/kit/widgets/label_widgets.h"
 #include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -141,7 +141,7 @@ QWidget* optionsPanel(PrintLabelsV2Controller* c) {
     flow->addWidget(title);
     flow->addWidget(mrp);
     flow->addWidget(sale);
-    QAbstractButton* config = print_labels::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
+    QAbstractButton* config = labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
     QObject::connect(config, &QAbstractButton::clicked, config, [guard] {
         if (guard) fire(guard->getPrinters());
     });
@@ -174,7 +174,7 @@ QWidget* largeLayout(PrintLabelsV2Controller* c) {
     picker->setFixedHeight(50);
     column->addWidget(picker);
     frame.body->addLayout(column);
-    frame.body->addWidget(print_labels::labelLinesTable(c, {.countsUpdateLines = true, .editablePrices = false}), 1);
+    frame.body->addWidget(labels_kit::labelLinesTable(c, {.countsUpdateLines = true, .editablePrices = false}), 1);
     QWidget* panel = optionsPanel(c);
     panel->setVisible(c->showMoreOptions.value());
     frame.body->addWidget(panel);
@@ -200,13 +200,13 @@ QWidget* largeLayout(PrintLabelsV2Controller* c) {
     });
     bottom->addWidget(more);
     bottom->addStretch();
-    bottom->addWidget(print_labels::totalsText(c));
+    bottom->addWidget(labels_kit::totalsText(c));
     bottom->addStretch();
-    QAbstractButton* print = print_labels::labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);
+    QAbstractButton* print = labels_kit::labelButton(QStringLiteral("Print"), QStringLiteral("labelPrint"), false);
     QObject::connect(print, &QAbstractButton::clicked, print, [guard] {
         if (guard) fire(guard->printHandler());
     });
-    print_labels::onLongPress(print, [guard] {
+    labels_kit::onLongPress(print, [guard] {
         if (guard) guard->startPrint2();
     });
     bottom->addWidget(print);

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,7 +65,7 @@ QWidget* quantityField(AddBomController* controller, const QString& kind, const 
     QPointer<AddBomController> c(controller);
     BomEntryLine* line = controller->entryLine(kind);
     auto* qty = field(&line->quantityController, &line->quantityFocusNode, QStringLiteral("1"),
-                      {.keyboardType = InputKind::decimal, .inputformatter = {&leadingDecimal},
+                      {.keyboardType = InputKind::decimal, .inputformatter = {&manufacturing_kit::leadingDecimal},
                        .onFieldSubmitted = [c, kind](const QString&) { confirmAndRefocus(c, kind); }});
     qty->setObjectName(QString::fromLatin1(name));
     return qty;
@@ -303,11 +302,6 @@ QWidget* smallLayout(AddBomController* controller) {
 }
 
 }  // namespace
-
-QString leadingDecimal(const QString&, const QString& newText) {
-    static const QRegularExpression leading(QStringLiteral("^\\d*\\.?\\d*"));
-    return leading.match(newText).captured(0);
-}
 
 QWidget* addBomView(AddBomController* controller) {
     QPointer<AddBomController> c(controller);

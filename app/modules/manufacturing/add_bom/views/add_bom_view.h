@@ -14,7 +14,4 @@ namespace kemora::add_bom {
 // entered through bottom sheets).
 QWidget* addBomView(AddBomController* controller);
 
-// The entry quantity's filter: the longest leading part that reads as digits, one point, digits.
-QString leadingDecimal(const QString& oldText, const QString& newText);
-
 }  // namespace kemora::add_bom

@@ -1,10 +1,11 @@
 #include "app/modules/manufacturing/add_production_voucher/widgets/items_tables.h"
 
-#include "app/modules/manufacturing/add_bom/views/add_bom_view.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
@@ -40,7 +41,7 @@ CustomInputFormField* numberInput(TextController* text, FocusNode* focus, const 
     o.required = false;
     o.keyboardType = InputKind::decimal;
     o.showBorder = false;
-    o.inputformatter = {&add_bom::leadingDecimal};
+    o.inputformatter = {&manufacturing_kit::leadingDecimal};
     o.onChanged = std::move(onChanged);
     return new CustomInputFormField(o);
 }

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace kemora::manufacturing_kit {
@@ -111,6 +112,11 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
     total->addWidget(sum, 1);
     column->addLayout(total);
     return box;
+}
+
+QString leadingDecimal(const QString&, const QString& newText) {
+    static const QRegularExpression leading(QStringLiteral("^\\d*\\.?\\d*"));
+    return leading.match(newText).captured(0);
 }
 
 }  // namespace kemora::manufacturing_kit

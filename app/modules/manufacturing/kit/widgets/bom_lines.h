@@ -5,6 +5,7 @@
 
 #include "app/data/models/bill_of_material_model.h"
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -21,5 +22,9 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
 
 // The cells of the table's columns a row is made of (the form's entry row uses them too).
 inline const QList<int> kBomLineStretch{1, 2, 4, 2, 2, 2};
+
+// The entry quantity's filter of the line forms: the longest leading part that reads as digits, one
+// point, digits.
+QString leadingDecimal(const QString& oldText, const QString& newText);
 
 }  // namespace kemora::manufacturing_kit

@@ -2,9 +2,9 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/manufacturing/bom/views/bom_view.h"
+#include "app/modules/manufacturing/kit/views/bom_view.h"
 #include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
-#include "app/modules/manufacturing/production_vouchers/views/production_vouchers_view.h"
+#include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -58,15 +58,15 @@ const QList<IconKind> kIcons{IconKind::document, IconKind::folder};
 
 QWidget* tabPage(int index) {
     Registry& r = Registry::instance();
-    if (index == ManufacturingModelController::boms) return bom::bomView(r.find<BomController>());
-    return production_vouchers::productionVouchersView(r.find<ProductionVouchersController>());
+    if (index == ManufacturingModelController::boms) return manufacturing_kit::bomView(r.find<BomController>());
+    return manufacturing_kit::productionVouchersView(r.find<ProductionVouchersController>());
 }
 
 // The "+" of small windows: the selected tab's form; its list reloads when the form closes.
 void addForTab(int index) {
     Registry& r = Registry::instance();
-    if (index == ManufacturingModelController::boms) bom::openBomForm(r.find<BomController>(), QString());
-    else production_vouchers::openVoucherForm(r.find<ProductionVouchersController>(), QString());
+    if (index == ManufacturingModelController::boms) manufacturing_kit::openBomForm(r.find<BomController>(), QString());
+    else manufacturing_kit::openVoucherForm(r.find<ProductionVouchersController>(), QString());
 }
 
 QWidget* areaLayout(bool small) {

@@ -5,7 +5,7 @@
 #include "app/modules/shell/kit/views/coming_soon_view.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects/projects_view/views/projects_view_view.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/platform/registry.h"
@@ -267,7 +267,7 @@ QWidget* projectMoreView(bool small) {
                           Tile{"Stages", IconKind::task, 0xFF825DBD, 0xFF5A49B9, "/project-stages", "projectStagesTile"},
                           Tile{"Stage Groups", IconKind::grid, 0xFF9B6400, 0xFFFFAE00, "/project-stage-groups", "projectStageGroupsTile"}}) {
         const QString route = QString::fromLatin1(t.route);
-        auto* tile = new settings::SettingsButton(QString::fromLatin1(t.title), t.icon, QColor::fromRgba(t.from), QColor::fromRgba(t.to),
+        auto* tile = new administration_kit::SettingsButton(QString::fromLatin1(t.title), t.icon, QColor::fromRgba(t.from), QColor::fromRgba(t.to),
                                                   [route] { open(route); });
         tile->setObjectName(QString::fromLatin1(t.name));
         tile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -6,7 +6,7 @@
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/modules/purchases/kit/widgets/item_label_grid.h"
-#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
@@ -32,28 +32,28 @@ namespace kemora::expense_purchase_detail {
 
 namespace {
 
-using sale_detail::addBandPanel;
-using sale_detail::addedByName;
-using sale_detail::addFinalLines;
-using sale_detail::addPaymentSummary;
-using sale_detail::detailActionMenu;
-using sale_detail::detailCard;
-using sale_detail::detailField;
-using sale_detail::detailFreshPage;
-using sale_detail::detailHeading;
-using sale_detail::detailIconHeading;
-using sale_detail::detailLine;
-using sale_detail::detailMobileBar;
-using sale_detail::detailPageBar;
-using sale_detail::detailScroller;
-using sale_detail::detailSheetIcon;
-using sale_detail::detailSheetTile;
-using sale_detail::detailText;
-using sale_detail::localDateText;
-using sale_detail::paymentLineCard;
-using sale_detail::tableHeaderCell;
-using sale_detail::tableValueCell;
-using sale_detail::textOrNa;
+using sales_kit::addBandPanel;
+using sales_kit::addedByName;
+using sales_kit::addFinalLines;
+using sales_kit::addPaymentSummary;
+using sales_kit::detailActionMenu;
+using sales_kit::detailCard;
+using sales_kit::detailField;
+using sales_kit::detailFreshPage;
+using sales_kit::detailHeading;
+using sales_kit::detailIconHeading;
+using sales_kit::detailLine;
+using sales_kit::detailMobileBar;
+using sales_kit::detailPageBar;
+using sales_kit::detailScroller;
+using sales_kit::detailSheetIcon;
+using sales_kit::detailSheetTile;
+using sales_kit::detailText;
+using sales_kit::localDateText;
+using sales_kit::paymentLineCard;
+using sales_kit::tableHeaderCell;
+using sales_kit::tableValueCell;
+using sales_kit::textOrNa;
 
 using vouchers_kit::LineDataOptions;
 using vouchers_kit::LineDataWidget;
@@ -82,7 +82,7 @@ QWidget* labelled(const QString& title, const QString& value, std::optional<QCol
 
 QWidget* paymentBadge(const PurchaseModel& p, const QColor& unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    return sale_detail::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kExpenseGreen : unpaid, true);
+    return sales_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kExpenseGreen : unpaid, true);
 }
 
 // A table with a tinted header row and the given column stretches; a null cell stays empty.
@@ -163,10 +163,10 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
         // No record: nothing to export, print or edit.
         column->addLayout(bar);
-        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
-    sale_detail::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
+    sales_kit::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
                                   [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
     bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
     column->addLayout(bar);
@@ -223,7 +223,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     flow->addWidget(expenseItemGrid(m_c));
-    flow->addWidget(sale_detail::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kExpenseGreen), 0, Qt::AlignRight);
+    flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kExpenseGreen), 0, Qt::AlignRight);
 
     // 3. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
@@ -247,7 +247,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
                                   detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kExpenseOrange), paymentBadge(p, kExpenseOrange)}}));
 
     // 5. The payment lines, when there are any.
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
 
     // 6. The split over projects, when there is one.
     if (!p.projectLines.isEmpty()) {
@@ -291,7 +291,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
             g->setFixedHeight(8);
             return g;
         };
-        sale_detail::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
+        sales_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
     };
     column->addLayout(detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more));
 
@@ -300,7 +300,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         return;
     }
     if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* inner = new QWidget;
@@ -325,7 +325,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         return box;
     };
     // Each group opens with the same "Title" line, whatever its name.
-    sale_detail::addPurchaseInfoLines(info, p, [&subHeading](const QString&) { return subHeading(); });
+    sales_kit::addPurchaseInfoLines(info, p, [&subHeading](const QString&) { return subHeading(); });
     flow->addWidget(detailCard(info));
 
     // 2. "Items" with the two view buttons.
@@ -353,10 +353,10 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     if (mode == 1) {
         flow->addWidget(expenseItemGrid(m_c));
-        flow->addWidget(sale_detail::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kExpenseGreen), 0, Qt::AlignRight);
+        flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kExpenseGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sale_detail::purchaseItemCard(l, ++position, d, true));
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sales_kit::purchaseItemCard(l, ++position, d, true));
     }
 
     // 4. "Final".

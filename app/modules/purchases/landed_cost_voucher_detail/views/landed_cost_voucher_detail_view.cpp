@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
-#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -26,12 +26,12 @@ namespace {
 
 using landed_cost_voucher_model::ItemLine;
 using landed_cost_voucher_model::VoucherLine;
-using sale_detail::detailCard;
-using sale_detail::detailField;
-using sale_detail::detailFreshPage;
-using sale_detail::detailHeading;
-using sale_detail::detailLine;
-using sale_detail::detailText;
+using sales_kit::detailCard;
+using sales_kit::detailField;
+using sales_kit::detailFreshPage;
+using sales_kit::detailHeading;
+using sales_kit::detailLine;
+using sales_kit::detailText;
 
 const QString kLandedDetailTitle = QStringLiteral("Landed Cost Voucher");
 const QString kLandedDetailDate = QStringLiteral("dd-MM-yyyy h:mm a");
@@ -164,7 +164,7 @@ QWidget* totalsTable(const LandedCostVoucherDetailController* c) {
         t->setObjectName(QString::fromLatin1(name));
         return t;
     };
-    return sale_detail::threeColumnTable(
+    return sales_kit::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Items Cost"), QStringLiteral("Purchases Total")},
           {value(landedFixed(c->totalQuantity(), d), "totalQty"), value(landedFixed(c->totalCost(), d), "totalCost"),
@@ -212,11 +212,11 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     const int d = m_c->decimals;
     QPointer<LandedCostVoucherDetailController> c(m_c);
 
-    auto* bar = sale_detail::detailPageBar(kLandedDetailTitle);
+    auto* bar = sales_kit::detailPageBar(kLandedDetailTitle);
     column->addLayout(bar);
     if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
         // No voucher: nothing to edit.
-        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* refresh = new RefreshButton([c] { if (c) c->reload(); }, true);
@@ -241,23 +241,23 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     // Each section shows its fields two to a row.
     auto panel = [&](const QString& head, QList<QWidget*> fields, int stretch, bool rule) {
         auto* col = new QVBoxLayout;
-        col->addLayout(sale_detail::detailIconHeading(head, devicePixelRatioF()));
+        col->addLayout(sales_kit::detailIconHeading(head, devicePixelRatioF()));
         auto* grid = new QGridLayout;
         for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
         col->addLayout(grid);
-        sale_detail::addBandPanel(band, col, stretch, rule);
+        sales_kit::addBandPanel(band, col, stretch, rule);
     };
     const QColor primary = ThemeHelper::primaryColor();
     panel(QStringLiteral("Basic Information"),
           {detailField(QStringLiteral("Voucher No"), landedText(v.voucherNo), std::nullopt, 1),
-           detailField(QStringLiteral("Date"), sale_detail::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
+           detailField(QStringLiteral("Date"), sales_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
            detailField(QStringLiteral("Distribution Method"), landedText(v.amountDistributionMethod), primary, 1),
            detailField(QStringLiteral("Location"), getLocationNameFromId(landedText(v.location)), primary, 1)},
           4, true);
     panel(QStringLiteral("Additional Information"),
-          {detailField(QStringLiteral("Added By"), sale_detail::textOrNa(landedAddedBy(v)), std::nullopt, 1),
-           detailField(QStringLiteral("Purchases"), sale_detail::textOrNa(m_c->purchaseNumbers()), primary, 2),
-           detailField(QStringLiteral("Narration"), sale_detail::textOrNa(v.narration), std::nullopt, 2)},
+          {detailField(QStringLiteral("Added By"), sales_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
+           detailField(QStringLiteral("Purchases"), sales_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
+           detailField(QStringLiteral("Narration"), sales_kit::textOrNa(v.narration), std::nullopt, 2)},
           5, true);
     {
         QWidget* total = detailField(QStringLiteral("Total Amount"), v.finalTotal ? landedFixed(*v.finalTotal, d) : QString(), primary, 1);
@@ -276,7 +276,7 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     totals->setMinimumWidth(560);
     flow->addWidget(totals, 0, Qt::AlignRight);
     flow->addStretch(1);
-    column->addWidget(sale_detail::detailScroller(inner), 1);
+    column->addWidget(sales_kit::detailScroller(inner), 1);
     if (hadFocus) setFocus();
 }
 
@@ -299,15 +299,15 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     QPointer<LandedCostVoucherDetailController> c(m_c);
     auto openSheet = [c] {
         if (!c || !c->loadFailure().isEmpty()) return;
-        sale_detail::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; }, [c](const QString&) { if (c) c->editHandler(); });
+        sales_kit::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; }, [c](const QString&) { if (c) c->editHandler(); });
     };
-    column->addLayout(sale_detail::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more));
+    column->addLayout(sales_kit::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more));
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
         return;
     }
     if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* inner = new QWidget;
@@ -319,13 +319,13 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     auto* info = new QVBoxLayout;
     info->addWidget(detailHeading(QStringLiteral("Basic Info")));
     info->addWidget(detailLine(QStringLiteral("Voucher No :"), landedText(v.voucherNo)));
-    info->addWidget(detailLine(QStringLiteral("Date :"), sale_detail::localDateText(v.date, kLandedDetailDate)));
+    info->addWidget(detailLine(QStringLiteral("Date :"), sales_kit::localDateText(v.date, kLandedDetailDate)));
     info->addWidget(detailLine(QStringLiteral("Distribution Method :"), landedText(v.amountDistributionMethod), {.highlighted = true}));
     info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(landedText(v.location)), {.highlighted = true}));
     info->addWidget(detailHeading(QStringLiteral("Additional Info")));
-    info->addWidget(detailLine(QStringLiteral("Added By :"), sale_detail::textOrNa(landedAddedBy(v))));
-    info->addWidget(detailLine(QStringLiteral("Purchases :"), sale_detail::textOrNa(m_c->purchaseNumbers()), {.highlighted = true, .maxLines = 2}));
-    info->addWidget(detailLine(QStringLiteral("Narration :"), sale_detail::textOrNa(v.narration), {.maxLines = 2}));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), sales_kit::textOrNa(landedAddedBy(v))));
+    info->addWidget(detailLine(QStringLiteral("Purchases :"), sales_kit::textOrNa(m_c->purchaseNumbers()), {.highlighted = true, .maxLines = 2}));
+    info->addWidget(detailLine(QStringLiteral("Narration :"), sales_kit::textOrNa(v.narration), {.maxLines = 2}));
     info->addWidget(detailHeading(QStringLiteral("Final")));
     auto* total = detailLine(QStringLiteral("Total Amount"), v.finalTotal ? money(*v.finalTotal) : QString(), {.highlighted = true});
     total->valueLabel()->setFont(appFont(16, 700));
@@ -347,7 +347,7 @@ void LandedCostVoucherDetailMobileView::rebuild() {
         box->addWidget(detailLine(QStringLiteral("Cr :"), landedAccountName(t.from)));
         box->addWidget(detailLine(QStringLiteral("Dr :"), landedAccountName(t.to)));
         box->addWidget(detailLine(QStringLiteral("Amount :"), money(t.amount.value_or(0)), {.highlighted = true}));
-        box->addWidget(detailLine(QStringLiteral("Narration :"), sale_detail::textOrNa(t.narration), {.maxLines = 2}));
+        box->addWidget(detailLine(QStringLiteral("Narration :"), sales_kit::textOrNa(t.narration), {.maxLines = 2}));
         flow->addWidget(detailCard(box));
     }
     if (!v.itemLines.isEmpty()) flow->addWidget(detailHeading(QStringLiteral("Items")));
@@ -377,7 +377,7 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     sums->addWidget(landed);
     flow->addWidget(detailCard(sums));
     flow->addStretch(1);
-    column->addWidget(sale_detail::detailScroller(inner), 1);
+    column->addWidget(sales_kit::detailScroller(inner), 1);
 }
 
 }  // namespace kemora::landed_cost_voucher_detail

@@ -7,7 +7,7 @@
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/kit/widgets/item_label_grid.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/back_control.h"
@@ -37,26 +37,26 @@ namespace kemora::purchase_detail {
 
 namespace {
 
-using sale_detail::addBandPanel;
-using sale_detail::addedByName;
-using sale_detail::addFinalLines;
-using sale_detail::addPaymentSummary;
-using sale_detail::detailActionMenu;
-using sale_detail::detailCard;
-using sale_detail::detailField;
-using sale_detail::detailFreshPage;
-using sale_detail::detailHeading;
-using sale_detail::detailIconHeading;
-using sale_detail::detailLine;
-using sale_detail::detailMobileBar;
-using sale_detail::detailPageBar;
-using sale_detail::detailScroller;
-using sale_detail::detailSheetIcon;
-using sale_detail::detailSheetTile;
-using sale_detail::detailText;
-using sale_detail::localDateText;
-using sale_detail::paymentLineCard;
-using sale_detail::textOrNa;
+using sales_kit::addBandPanel;
+using sales_kit::addedByName;
+using sales_kit::addFinalLines;
+using sales_kit::addPaymentSummary;
+using sales_kit::detailActionMenu;
+using sales_kit::detailCard;
+using sales_kit::detailField;
+using sales_kit::detailFreshPage;
+using sales_kit::detailHeading;
+using sales_kit::detailIconHeading;
+using sales_kit::detailLine;
+using sales_kit::detailMobileBar;
+using sales_kit::detailPageBar;
+using sales_kit::detailScroller;
+using sales_kit::detailSheetIcon;
+using sales_kit::detailSheetTile;
+using sales_kit::detailText;
+using sales_kit::localDateText;
+using sales_kit::paymentLineCard;
+using sales_kit::textOrNa;
 
 using vouchers_kit::LineDataOptions;
 using vouchers_kit::LineDataWidget;
@@ -82,7 +82,7 @@ QWidget* field(const QString& label, const QString& value, std::optional<QColor>
 
 QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    return sale_detail::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
+    return sales_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
 }
 
 DataGrid* itemGrid(PurchaseDetailController* c) {
@@ -179,7 +179,7 @@ void PurchaseDetailLargeView::rebuild() {
     if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
         // No record: nothing to export, print or edit.
         column->addLayout(bar);
-        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
@@ -189,7 +189,7 @@ void PurchaseDetailLargeView::rebuild() {
     auto* refresh = new RefreshButton([c] { reload(c); }, true);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    sale_detail::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    sales_kit::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
     column->addLayout(bar);
 
@@ -237,7 +237,7 @@ void PurchaseDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * int(m_c->items.size()));
     flow->addWidget(grid);
-    flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
+    flow->addWidget(sales_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
         flow->addWidget(detailHeading(QStringLiteral("Tax Summary")));
         auto* tax = sales_kit::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
@@ -247,14 +247,14 @@ void PurchaseDetailLargeView::rebuild() {
 
     auto* tables = new QHBoxLayout;
     tables->setSpacing(16);
-    tables->addWidget(sale_detail::threeColumnTable(
+    tables->addWidget(sales_kit::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
           {detailText(sales_kit::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
          {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
           {detailText(fixedOrEmpty(p.taxValue, d)), detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
         true));
-    tables->addWidget(sale_detail::threeColumnTable(
+    tables->addWidget(sales_kit::threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
           {detailText(fixed(p.finalTotal.value_or(0), d)), detailText(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
@@ -264,7 +264,7 @@ void PurchaseDetailLargeView::rebuild() {
         true));
     flow->addLayout(tables);
 
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
     flow->addStretch(1);
     column->addWidget(detailScroller(inner), 1);
     if (hadFocus) setFocus();
@@ -301,7 +301,7 @@ void PurchaseDetailMobileView::rebuild() {
             toggle->setObjectName(QStringLiteral("variationsSwitch"));
             return toggle;
         };
-        sale_detail::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
+        sales_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
     };
     column->addLayout(detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more));
 
@@ -310,7 +310,7 @@ void PurchaseDetailMobileView::rebuild() {
         return;
     }
     if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sale_detail::detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* inner = new QWidget;
@@ -318,7 +318,7 @@ void PurchaseDetailMobileView::rebuild() {
     flow->setContentsMargins(0, 0, 4, 0);
     flow->setSpacing(10);
     auto* info = new QVBoxLayout;
-    sale_detail::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
+    sales_kit::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
     flow->addWidget(detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
@@ -334,10 +334,10 @@ void PurchaseDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * int(m_c->items.size()));
         flow->addWidget(grid);
-        flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
+        flow->addWidget(sales_kit::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sale_detail::purchaseItemCard(l, ++position, d, false));
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sales_kit::purchaseItemCard(l, ++position, d, false));
     }
 
     auto* final = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/views/job_sheet_pickers.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -52,36 +53,6 @@ namespace {
 using Ctl = AddJobSheetController;
 
 RepairsController* captions() { return Registry::instance().find<RepairsController>(); }
-
-// A box whose content is made again whenever one of the watched fields changes.
-class RebuildBox : public QWidget {
-public:
-    explicit RebuildBox(std::function<void(QVBoxLayout*, RebuildBox*)> fill, QWidget* parent = nullptr)
-        : QWidget(parent), m_fill(std::move(fill)) {
-        m_column = new QVBoxLayout(this);
-        m_column->setContentsMargins(0, 0, 0, 0);
-        m_column->setSpacing(10);
-        rebuild();
-    }
-    template <class R>
-    void watch(const R& rx) {
-        rx.subscribe(this, [this] { rebuild(); });
-    }
-    void rebuild() {
-        while (QLayoutItem* item = m_column->takeAt(0)) {
-            if (QWidget* w = item->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete item;
-        }
-        m_fill(m_column, this);
-    }
-
-private:
-    std::function<void(QVBoxLayout*, RebuildBox*)> m_fill;
-    QVBoxLayout* m_column;
-};
 
 CustomInputFormField* input(TextController* text, FocusNode* focus, const QString& hint, const char* name, bool required = false,
                             InputKind kind = InputKind::text, FocusNode* next = nullptr, bool small = false) {
@@ -153,7 +124,7 @@ QWidget* dynamicField(Ctl* c, const JobSheetDynamicField& f, bool small) {
         CustomInputFormField* date = input(&c->deliveryDateController, &c->deliveryDateFocus, QStringLiteral("Expected Delivery Date"),
                                            "intakeDeliveryDate", false, InputKind::text, &c->remarksFocus, small);
         installDateInputFormatter(date->lineEdit(), DateInputKind::dateTime);
-        return titled(caption, besideButton(date, IconKind::calendar, "intakeDeliveryPick", QStringLiteral("Pick date and time"), [guard] {
+        return titled(caption, repairs_kit::besideButton(date, IconKind::calendar, "intakeDeliveryPick", QStringLiteral("Pick date and time"), [guard] {
                           fire([](QPointer<Ctl> c) -> QCoro::Task<> {
                               const auto day = co_await pickDate(QDate::currentDate());
                               if (!day || !c) co_return;
@@ -171,7 +142,7 @@ QWidget* dynamicField(Ctl* c, const JobSheetDynamicField& f, bool small) {
 
 QWidget* accessoriesSection(Ctl* c, bool small) {
     QPointer<Ctl> guard(c);
-    auto* box = new RebuildBox([guard, small](QVBoxLayout* column, RebuildBox* self) {
+    auto* box = new repairs_kit::RebuildBox([guard, small](QVBoxLayout* column, repairs_kit::RebuildBox* self) {
         if (!guard || guard->accessoriesList.isEmpty()) {
             self->setVisible(false);
             return;
@@ -240,7 +211,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
     holder->setObjectName(QStringLiteral("intakeCheckList"));
     auto* holderColumn = new QVBoxLayout(holder);
     holderColumn->setContentsMargins(0, 0, 0, 0);
-    auto* box = new RebuildBox([guard, small, holder](QVBoxLayout* column, RebuildBox* self) {
+    auto* box = new repairs_kit::RebuildBox([guard, small, holder](QVBoxLayout* column, repairs_kit::RebuildBox* self) {
         if (!guard) return;
         const JobSheetModel& js = guard->jobSheet.value();
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
@@ -283,8 +254,8 @@ QWidget* checkListBox(Ctl* c, bool small) {
         // another column (or one fewer) lays the lines out again.
         holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         struct Reflow : QObject {
-            RebuildBox* box;
-            Reflow(QWidget* owner, RebuildBox* b) : QObject(owner), box(b) {}
+            repairs_kit::RebuildBox* box;
+            Reflow(QWidget* owner, repairs_kit::RebuildBox* b) : QObject(owner), box(b) {}
             bool eventFilter(QObject* o, QEvent* e) override {
                 auto* holder = static_cast<QWidget*>(o);
                 if (e->type() == QEvent::Resize &&
@@ -301,7 +272,7 @@ QWidget* checkListBox(Ctl* c, bool small) {
 
 QWidget* attachmentsStrip(Ctl* c, bool small) {
     QPointer<Ctl> guard(c);
-    auto* box = new RebuildBox([guard, small](QVBoxLayout* column, RebuildBox*) {
+    auto* box = new repairs_kit::RebuildBox([guard, small](QVBoxLayout* column, repairs_kit::RebuildBox*) {
         if (!guard) return;
         auto* strip = new QWidget;
         auto* g = new QGridLayout(strip);
@@ -351,24 +322,6 @@ QWidget* attachmentsStrip(Ctl* c, bool small) {
 
 }  // namespace
 
-QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap) {
-    auto* row = new QWidget;
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    h->addWidget(field, 1);
-    auto* b = new QToolButton;
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    b->setIcon(makeIcon(icon, ThemeHelper::primaryColor(), 20));
-    b->setFixedSize(40, 40);
-    b->setCursor(Qt::PointingHandCursor);
-    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
-    h->addWidget(b, 0, Qt::AlignBottom);
-    return row;
-}
-
 // A customer's unlock code is a secret on a counter screen: typed masked, shown only while the user
 // asks for it, hidden again on the next show of the form.
 QWidget* maskedWithReveal(CustomInputFormField* field, const char* name) {
@@ -396,18 +349,6 @@ QWidget* maskedWithReveal(CustomInputFormField* field, const char* name) {
     return row;
 }
 
-void openAddDevice() {
-    Registry& reg = Registry::instance();
-    if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
-    reg.find<AddDevicesController>()->addDevice();
-}
-
-void openAddModel() {
-    Registry& reg = Registry::instance();
-    if (!reg.isRegistered<AddModelController>()) reg.lazyPut<AddModelController>();
-    reg.find<AddModelController>()->addNewModel();
-}
-
 
 QWidget* addJobSheetForm(Ctl* c, bool small) {
     QPointer<Ctl> guard(c);
@@ -433,7 +374,7 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
         if (guard) fire(guard->handlePhoneNumberSearch());
     });
     QWidget* phoneRow = titled(QStringLiteral("Customer Phone Number"),
-                               besideButton(phone, IconKind::search, "intakePhoneSearch", QStringLiteral("Find customer"), [guard] {
+                               repairs_kit::besideButton(phone, IconKind::search, "intakePhoneSearch", QStringLiteral("Find customer"), [guard] {
                                    if (guard) fire(guard->handlePhoneNumberSearch());
                                }),
                                true);
@@ -481,16 +422,16 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     modelEnabled();
     c->jobSheet.subscribe(model, modelEnabled);
     // "+" beside each picker: the quick-add forms of the masters.
-    QWidget* deviceRow = titled(r->getDeviceLabel(), besideButton(device, IconKind::add, "intakeAddDevice", QStringLiteral("Add Device"), &openAddDevice),
+    QWidget* deviceRow = titled(r->getDeviceLabel(), repairs_kit::besideButton(device, IconKind::add, "intakeAddDevice", QStringLiteral("Add Device"), &repairs_kit::openAddDevice),
                                 true);
-    QWidget* modelRow = titled(r->getDeviceModelLabel(), besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), &openAddModel),
+    QWidget* modelRow = titled(r->getDeviceModelLabel(), repairs_kit::besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), &repairs_kit::openAddModel),
                                true);
     QWidget* serialRow = titled(r->getSerialNumberLabel(), input(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("Unique Id"),
                                                                  "intakeSerial", true, InputKind::text, &c->fallbackFocus, small),
                                 true);
     QWidget* complaintRow =
         titled(r->getProblemReportedByCustomerLabel(),
-               besideButton(input(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "intakeComplaints", true, InputKind::text,
+               repairs_kit::besideButton(input(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "intakeComplaints", true, InputKind::text,
                                   nullptr, small),
                             IconKind::search, "intakeComplaintSuggestions", QStringLiteral("Complaint suggestions"),
                             [guard, scroll] {
@@ -528,7 +469,7 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
                                          "intakePasswordShow"));
     if (c->isFeatureEnabledChecker(QStringLiteral("conditionOfTheProduct")))
         first << titled(r->getProductConditionLabel(),
-                        besideButton(input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition", false,
+                        repairs_kit::besideButton(input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition", false,
                                            InputKind::text, nullptr, small),
                                      IconKind::search, "intakeConditionSuggestions", QStringLiteral("Condition suggestions"), [guard, scroll] {
                                          if (guard) showRepairSuggestion(guard, QStringLiteral("conditions"), scroll);
@@ -701,7 +642,7 @@ void showRepairSuggestion(Ctl* controller, const QString& kind, QWidget* context
             row->addWidget(go);
             v->addLayout(row);
             v->addWidget(dividerLine());
-            auto* list = new RebuildBox([](QVBoxLayout*, RebuildBox*) {});
+            auto* list = new repairs_kit::RebuildBox([](QVBoxLayout*, repairs_kit::RebuildBox*) {});
             auto shown = std::make_shared<QList<RepairSuggestionModel>>(all);
             auto* rows = new QWidget;
             auto* rowsColumn = new QVBoxLayout(rows);
@@ -751,118 +692,9 @@ void showRepairSuggestion(Ctl* controller, const QString& kind, QWidget* context
         {}, small ? w * 8 / 10 : w / 3, small ? h * 6 / 10 : h / 3);
 }
 
-void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,
-                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked,
-                              bool adaptive) {
-    QPointer<QObject> c(owner);
-    QWidget* window = context ? context->window() : nullptr;
-    const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
-    search(QString());
-    DialogContent content = [c, results, search, w, h] {
-        auto* view = new QWidget;
-        view->setObjectName(QStringLiteral("searchCustomersView"));
-        auto* v = new QVBoxLayout(view);
-        v->setContentsMargins(0, 0, 0, 10);
-        auto* bar = new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
-        bar->setMinimumHeight(44);
-        v->addWidget(bar);
-        auto* query = new QLineEdit;
-        query->setObjectName(QStringLiteral("customerSearch"));
-        query->setPlaceholderText(QStringLiteral("Search Customers..."));
-        query->addAction(makeIcon(IconKind::search, ThemeHelper::primaryColor(), 16), QLineEdit::LeadingPosition);
-        QObject::connect(query, &QLineEdit::textEdited, query, [c, search](const QString& t) {
-            if (c && !t.isEmpty()) search(t);
-        });
-        auto* body = new QVBoxLayout;
-        body->setContentsMargins(10, 0, 10, 0);
-        body->addWidget(query);
-        body->addSpacing(20);
-        auto* list = new RebuildBox([c, results, w, h](QVBoxLayout* column, RebuildBox*) {
-            if (!c) return;
-            column->setSpacing(10);
-            if (results->isEmpty()) {
-                auto* empty = new QWidget;
-                empty->setObjectName(QStringLiteral("customerSearchEmpty"));
-                empty->setFixedSize(w / 2, h * 6 / 10);
-                auto* e = new QVBoxLayout(empty);
-                e->addStretch(1);
-                e->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_activity.svg")), 0, Qt::AlignHCenter);
-                e->addSpacing(20);
-                e->addWidget(new CustomText(QStringLiteral("No Result Found"), {.size = 14, .align = Qt::AlignCenter}));
-                e->addSpacing(50);
-                e->addStretch(1);
-                column->addWidget(empty, 0, Qt::AlignHCenter);
-                return;
-            }
-            for (const AccountModel& a : results->value()) {
-                // The accounts list's card in a bordered frame; the frame takes the tap (the card's
-                // menu mark excepted: its own button, on top, opens the account's menu).
-                auto* frame = new QToolButton;
-                frame->setObjectName(QStringLiteral("customerCard"));
-                frame->setAccessibleName(a.name.value_or(QString()));
-                frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-                frame->setStyleSheet(QStringLiteral("QToolButton#customerCard { border: 1px solid #D0D5DD; border-radius: 10px; padding: 0; }"
-                                                    "QToolButton#customerCard:hover, QToolButton#customerCard:pressed { background: %1; }")
-                                         .arg(ThemeHelper::primaryColor().name()));
-                auto* inner = new QVBoxLayout(frame);
-                inner->setContentsMargins(1, 1, 1, 1);
-                auto* card = new accounts_kit::AccountCard(a, {}, nullptr);
-                card->setAttribute(Qt::WA_TransparentForMouseEvents);
-                inner->addWidget(card);
-                frame->setFixedHeight(card->minimumHeight() + 2);
-                auto* menu = new QToolButton(frame);
-                menu->setObjectName(QStringLiteral("customerCardMenu"));
-                menu->setAccessibleName(QStringLiteral("Menu"));
-                menu->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
-                menu->setCursor(Qt::PointingHandCursor);
-                QPointer<accounts_kit::AccountCard> cardGuard(card);
-                QObject::connect(menu, &QToolButton::clicked, menu, [cardGuard] {
-                    if (cardGuard) cardGuard->openMenu();
-                });
-                struct Place : QObject {
-                    accounts_kit::AccountCard* card;
-                    QToolButton* mark;
-                    Place(accounts_kit::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
-                    bool eventFilter(QObject*, QEvent* e) override {
-                        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
-                            mark->setGeometry(card->menuMark().translated(card->pos()));
-                            mark->raise();
-                        }
-                        return false;
-                    }
-                };
-                card->installEventFilter(new Place(card, menu));
-                QObject::connect(frame, &QToolButton::clicked, frame, [a] {
-                    if (Navigator* nav = Navigator::instance()) nav->back(QVariant::fromValue(a));
-                });
-                column->addWidget(frame);
-            }
-            column->addStretch(1);
-        });
-        list->watch(*results);
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(list);
-        body->addWidget(scroll, 1);
-        v->addLayout(body, 1);
-        query->setFocus();
-        return view;
-    };
-    CloseCallback closed = [c, picked](const QVariant& value) {
-        if (c && value.canConvert<AccountModel>()) picked(value.value<AccountModel>());
-    };
-    // The small form's search covers a small window as a sheet (else the full width, 0.8 high);
-    // the large forms' is a dialog half the window wide.
-    if (adaptive)
-        CustomDialogue::showAdaptiveDialogue(context, std::move(content), std::move(closed), w, h * 8 / 10);
-    else
-        CustomDialogue::showDialogue(context, std::move(content), std::move(closed), w / 2, h * 8 / 10);
-}
-
 void showCustomerSearch(Ctl* controller, QWidget* context) {
     QPointer<Ctl> c(controller);
-    showCustomerSearchDialog(
+    repairs_kit::showCustomerSearchDialog(
         context, controller, &controller->customersList,
         [c](const QString& text) {
             if (c) c->searchCustomersHandler(text);

@@ -1,6 +1,6 @@
 #include "app/modules/repairs/add_jobsheet_bundle/views/add_jobsheet_bundle_view.h"
 
-#include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
+#include "app/modules/repairs/kit/views/job_sheet_pickers.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
@@ -128,7 +128,7 @@ QWidget* addJobsheetBundleView() {
         auto* searchCustomer = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c, root] {
                                                      if (!c) return;
                                                      QPointer<Ctl> g(c);
-                                                     add_job_sheet::showCustomerSearchDialog(
+                                                     repairs_kit::showCustomerSearchDialog(
                                                          root, c, &c->customersList,
                                                          [g](const QString& text) {
                                                              if (g) g->searchCustomersHandler(text);
@@ -210,11 +210,11 @@ QWidget* addJobsheetBundleView() {
         auto* rv = new QVBoxLayout(repair);
         rv->setContentsMargins(0, 0, 0, 0);
         rv->setSpacing(15);
-        rv->addWidget(row({titled(r->getDeviceLabel(), add_job_sheet::besideButton(device, IconKind::add, "bundleAddDevice", QStringLiteral("Add Device"),
-                                                                                 &add_job_sheet::openAddDevice),
+        rv->addWidget(row({titled(r->getDeviceLabel(), repairs_kit::besideButton(device, IconKind::add, "bundleAddDevice", QStringLiteral("Add Device"),
+                                                                                 &repairs_kit::openAddDevice),
                                   true),
-                           titled(r->getDeviceModelLabel(), add_job_sheet::besideButton(model, IconKind::add, "bundleAddModel", QStringLiteral("Add Model"),
-                                                                                        &add_job_sheet::openAddModel),
+                           titled(r->getDeviceModelLabel(), repairs_kit::besideButton(model, IconKind::add, "bundleAddModel", QStringLiteral("Add Model"),
+                                                                                        &repairs_kit::openAddModel),
                                   true)}));
         rv->addWidget(row({titled(QStringLiteral("Serial No / IMEI"), field(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("SN / IMEI"), "bundleSerial")),
                            titled(r->getProblemReportedByCustomerLabel(), field(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "bundleComplaints"))}));

@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
-#include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
+#include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -112,7 +112,7 @@ QWidget* qtyStepper(AddSparesController* c, int index, double qty) {
     auto* minus = new RoundedIconButton(IconKind::minusCircle, {.iconColor = Qt::white, .circleColor = QColor::fromRgba(0xFFF6761A),
                                                                 .onTap = [guard, index] { if (guard) guard->qtyDecrement(index); }});
     minus->setObjectName(QStringLiteral("qtyMinus"));
-    auto* shown = label(repair_details::spareQuantityText(qty), 13, 600, QStringLiteral("lineQty"));
+    auto* shown = label(repairs_kit::spareQuantityText(qty), 13, 600, QStringLiteral("lineQty"));
     shown->setAlignment(Qt::AlignCenter);
     shown->setFixedWidth(50);
     shown->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 5px; padding: 4px; }")
@@ -179,8 +179,8 @@ QWidget* linesTable(AddSparesController* c) {
             if (line.currentStatus && !line.currentStatus->isEmpty()) column->addWidget(statusLabel(*line.currentStatus));
             grid->addWidget(item, r + 1, 1);
             grid->addWidget(qtyStepper(guard, r, line.qty.value_or(0)), r + 1, 2);
-            grid->addWidget(label(repair_details::plainAmountText(line.cost.value_or(0)), 13, 400, QStringLiteral("lineCost")), r + 1, 3);
-            grid->addWidget(label(repair_details::plainAmountText(line.salePrice.value_or(0)), 13, 400, QStringLiteral("lineBillable")), r + 1, 4);
+            grid->addWidget(label(repairs_kit::plainAmountText(line.cost.value_or(0)), 13, 400, QStringLiteral("lineCost")), r + 1, 3);
+            grid->addWidget(label(repairs_kit::plainAmountText(line.salePrice.value_or(0)), 13, 400, QStringLiteral("lineBillable")), r + 1, 4);
             auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor::fromRgba(0xFFEB6363), .circleColor = Qt::transparent,
                                                                     .onTap = [guard, r] { if (guard) guard->removeItemLineHandler(r); }});
             remove->setObjectName(QStringLiteral("removeLine"));

@@ -4,6 +4,7 @@
 #include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/modules/repairs/kit/widgets/chips.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -65,26 +66,7 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
-    auto* name = new QLineEdit(inner);
-    name->setObjectName(QStringLiteral("accessoryName"));
-    name->setMinimumHeight(36);
-    bindLineEdit(name, &c->nameController);
-    auto* nameError = new QLabel(inner);
-    nameError->setObjectName(QStringLiteral("nameError"));
-    nameError->setStyleSheet(QStringLiteral("color: #E5484D;"));
-    const auto showError = [self, nameError] {
-        if (!self) return;
-        nameError->setText(self->nameError());
-        nameError->setVisible(!self->nameError().isEmpty());
-    };
-    showError();
-    c->nameError.subscribe(nameError, showError);
-    auto* nameBox = new QWidget(inner);
-    auto* nameColumn = new QVBoxLayout(nameBox);
-    nameColumn->setContentsMargins(0, 0, 0, 0);
-    nameColumn->addWidget(name);
-    nameColumn->addWidget(nameError);
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), nameBox, {.isRequired = true}));
+    QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError, QStringLiteral("accessoryName"));
     auto* deviceRow = new QHBoxLayout;
     auto* picker = DeviceDropDownSearch({.controller = &c->deviceSearchController},
                                         [self](const RepairDeviceModel& d) {
@@ -137,22 +119,11 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
 
 void showAccessoriesPanel(AddRepairAccessoriesController* c) {
     QPointer<AddRepairAccessoriesController> self(c);
-    openFilterSideDialogue(
-        [self]() -> QWidget* {
-            if (!self) return new QWidget;
-            auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Accessories") : QStringLiteral("Add Accessories"),
-                                                  panelBody(self), [self] {
-                                                      repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
-                                                          if (!self) co_return false;
-                                                          co_return co_await self->addRepairAccessoriesHandler();
-                                                      });
-                                                  },
-                                                  {.onCancel = [] { repairs_kit::cancelForm(); }});
-            panel->setObjectName(QStringLiteral("accessoriesPanel"));
-            self->setParent(panel);
-            return panel;
-        },
-        false);
+    repairs_kit::openMasterPanel(
+        c, {.title = [self] { return self && self->isEdit() ? QStringLiteral("Edit Accessories") : QStringLiteral("Add Accessories"); },
+            .objectName = QStringLiteral("accessoriesPanel"),
+            .body = [self] { return panelBody(self); },
+            .save = [self]() -> QCoro::Task<bool> { co_return co_await self->addRepairAccessoriesHandler(); }});
 }
 
 RepairAccessoriesView::RepairAccessoriesView(QWidget* parent) : QWidget(parent) {

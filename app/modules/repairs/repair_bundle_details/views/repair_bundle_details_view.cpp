@@ -2,7 +2,7 @@
 
 #include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/repairs/views/repairs_view.h"
+#include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -113,7 +113,7 @@ QWidget* repairBundleDetailsView() {
             box->setStyleSheet(QStringLiteral("QFrame#bundleJobSheet { border: 1px solid #D0D5DD; border-radius: 12px; }"));
             auto* bl = new QVBoxLayout(box);
             bl->setContentsMargins(1, 1, 1, 1);
-            bl->addWidget(repairs::jobSheetCard(r, js, false, 600));
+            bl->addWidget(repairs_kit::jobSheetCard(r, js, false, 600));
             cards << box;
             heights << box->sizeHint().height();
         }

@@ -3,6 +3,7 @@
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/widgets/chips.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -74,27 +75,8 @@ QWidget* panelBody(AddRepairCheckListController* c) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
-    auto* name = new QLineEdit(inner);
-    name->setObjectName(QStringLiteral("checkListName"));
-    name->setPlaceholderText(QStringLiteral("Name"));
-    name->setMinimumHeight(36);
-    bindLineEdit(name, &c->nameController);
-    auto* nameError = new QLabel(inner);
-    nameError->setObjectName(QStringLiteral("nameError"));
-    nameError->setStyleSheet(QStringLiteral("color: #E5484D;"));
-    const auto showError = [self, nameError] {
-        if (!self) return;
-        nameError->setText(self->nameError());
-        nameError->setVisible(!self->nameError().isEmpty());
-    };
-    showError();
-    c->nameError.subscribe(nameError, showError);
-    auto* nameBox = new QWidget(inner);
-    auto* nameColumn = new QVBoxLayout(nameBox);
-    nameColumn->setContentsMargins(0, 0, 0, 0);
-    nameColumn->addWidget(name);
-    nameColumn->addWidget(nameError);
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), nameBox, {.isRequired = true}));
+    QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError, QStringLiteral("checkListName"),
+                                                   QStringLiteral("Name"));
     column->addWidget(new CustomText(QStringLiteral("Diagnosis Checks"), {.size = 14, .weight = 600}));
     column->addWidget(linesBox(c, false));
     column->addWidget(new CustomText(QStringLiteral("Quality Checks"), {.size = 14, .weight = 600}));
@@ -119,22 +101,11 @@ QWidget* panelBody(AddRepairCheckListController* c) {
 
 void showCheckListPanel(AddRepairCheckListController* c) {
     QPointer<AddRepairCheckListController> self(c);
-    openFilterSideDialogue(
-        [self]() -> QWidget* {
-            if (!self) return new QWidget;
-            auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Check List") : QStringLiteral("Add Check List"),
-                                                  panelBody(self), [self] {
-                                                      repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
-                                                          if (!self) co_return false;
-                                                          co_return co_await self->addCheckListHandler();
-                                                      });
-                                                  },
-                                                  {.onCancel = [] { repairs_kit::cancelForm(); }});
-            panel->setObjectName(QStringLiteral("checkListPanel"));
-            self->setParent(panel);  // one opening: the panel's controller goes with it
-            return panel;
-        },
-        false);
+    repairs_kit::openMasterPanel(
+        c, {.title = [self] { return self && self->isEdit() ? QStringLiteral("Edit Check List") : QStringLiteral("Add Check List"); },
+            .objectName = QStringLiteral("checkListPanel"),
+            .body = [self] { return panelBody(self); },
+            .save = [self]() -> QCoro::Task<bool> { co_return co_await self->addCheckListHandler(); }});
 }
 
 void openCheckListPanel(const QString& id) {

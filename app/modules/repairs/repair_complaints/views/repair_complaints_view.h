@@ -1,11 +1,7 @@
-// The complaints master page, and the page and dialog that the conditions master shares.
+// The complaints master page.
 #pragma once
 
 #include <QWidget>
-
-namespace kemora {
-class RepairSuggestionsController;
-}
 
 namespace kemora::repair_complaints {
 
@@ -14,10 +10,5 @@ class RepairComplaintsView : public QWidget {
 public:
     explicit RepairComplaintsView(QWidget* parent = nullptr);
 };
-
-// The page of a suggestion master (loads the list each time it is built).
-QWidget* suggestionMasterPage(RepairSuggestionsController* c, const QString& objectName);
-// The add / edit dialog over the page: a centred dialog, a sheet on small windows.
-void showSuggestionDialog(RepairSuggestionsController* c, bool isEdit);
 
 }  // namespace kemora::repair_complaints

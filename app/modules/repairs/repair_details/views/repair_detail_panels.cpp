@@ -5,9 +5,10 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/kit/helpers/spare_line_texts.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/spare_request_manage/views/spare_request_dialog.h"
+#include "app/modules/repairs/kit/views/spare_request_dialog.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -224,12 +225,6 @@ QString estimatedCostText(const JobSheetModel& js) {
     return js.estimatedCost ? QString::number(*js.estimatedCost, 'f', 2) : QStringLiteral("N/A");
 }
 
-QString plainAmountText(double amount) {
-    QString t = QString::number(amount, 'g', 15);
-    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
-    return t;
-}
-
 QString customFieldValueText(const job_sheet_model::DataLine& line) {
     return line.value && !line.value->isEmpty() ? *line.value : QStringLiteral("N/A");
 }
@@ -238,11 +233,6 @@ QString deliveryDateText(const JobSheetModel& js) {
     if (!js.expectedDeliveryDate || !js.expectedDeliveryDate->isValid()) return QStringLiteral("N/A");
     const QDateTime d = js.expectedDeliveryDate->toLocalTime();
     return d.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" (") + getDateTimeDuration(d, timing::now()) + QLatin1Char(')');
-}
-
-QString spareQuantityText(const std::optional<double>& qty) {
-    if (!qty) return QString();
-    return QString::number(*qty, 'g', 15);
 }
 
 QWidget* emptyPicture(const QString& path, int size) {
@@ -295,7 +285,7 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
     if (isMobile) {
         QLabel* status = text(js.status.value_or(QString()), 12, 500, QStringLiteral("jobSheetStatus"));
         QPalette p = status->palette();
-        p.setColor(QPalette::WindowText, repair_status::RepairHelpers::getIndicatorColor(js.status.value_or(QString())));
+        p.setColor(QPalette::WindowText, repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())));
         status->setPalette(p);
         titles->addWidget(status);
     } else {
@@ -332,7 +322,7 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     auto* head = new QHBoxLayout;
     const QString type = js.device ? js.device->type.value_or(QString()) : QString();
     head->addWidget(new TintedSvg(RepairDetailsController::getDeviceTypeImage(type),
-                                  repair_status::RepairHelpers::getIndicatorColor(js.status.value_or(QString())), 48));
+                                  repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())), 48));
     auto* titles = new QVBoxLayout;
     const QString brand = js.deviceModel && js.deviceModel->brand ? js.deviceModel->brand->name.value_or(QString()) : QString();
     const QString device = js.device ? js.device->name.value_or(QString()) : QString();
@@ -460,7 +450,7 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
         state->addWidget(greyText(dayText(last), QStringLiteral("paidOn")));
     }
     tile->addLayout(state, 1);
-    QLabel* amount = text(getCurrencySymbol() + plainAmountText(paid ? sale.finalTotal.value_or(0) : sale.dueAmount.value_or(0)), 14, 600,
+    QLabel* amount = text(getCurrencySymbol() + repairs_kit::plainAmountText(paid ? sale.finalTotal.value_or(0) : sale.dueAmount.value_or(0)), 14, 600,
                           QStringLiteral("invoiceAmount"));
     if (!paid) amount->setPalette(p);
     tile->addWidget(amount);
@@ -519,7 +509,7 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
     for (int r = 0; r < spares.size(); ++r) {
         const SparesUsedModel line = spares[r];
         const auto action = [guard, js, line] {
-            spare_request_manage::showSpareRequestDialog(js, line, [guard] {
+            repairs_kit::showSpareRequestDialog(js, line, [guard] {
                 if (guard) {
                     auto task = guard->reload();
                     Q_UNUSED(task);
@@ -538,7 +528,7 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         auto* itemColumn = new QVBoxLayout(item);
         itemColumn->addWidget(text(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500, QStringLiteral("spareName")));
         if (small)
-            itemColumn->addWidget(greyText(spareQuantityText(line.qty) + QStringLiteral(" x ") + plainAmountText(line.cost.value_or(0))));
+            itemColumn->addWidget(greyText(repairs_kit::spareQuantityText(line.qty) + QStringLiteral(" x ") + repairs_kit::plainAmountText(line.cost.value_or(0))));
         const QString status = line.currentStatus.value_or(QString());
         if (!status.isEmpty()) {
             auto* statusRow = new QHBoxLayout;
@@ -572,14 +562,14 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         };
         if (small) {
             grid->addWidget(item, r + 1, 0);
-            grid->addWidget(cell(plainAmountText(line.salePrice.value_or(0)), QStringLiteral("spareBillable")), r + 1, 1);
+            grid->addWidget(cell(repairs_kit::plainAmountText(line.salePrice.value_or(0)), QStringLiteral("spareBillable")), r + 1, 1);
             continue;
         }
         grid->addWidget(cell(QString::number(r + 1), QStringLiteral("spareSn")), r + 1, 0);
         grid->addWidget(item, r + 1, 1);
-        grid->addWidget(cell(spareQuantityText(line.qty), QStringLiteral("spareQty")), r + 1, 2);
-        grid->addWidget(cell(line.cost ? plainAmountText(*line.cost) : QString(), QStringLiteral("spareCost")), r + 1, 3);
-        grid->addWidget(cell(line.salePrice ? plainAmountText(*line.salePrice) : QString(), QStringLiteral("spareBillable")), r + 1, 4);
+        grid->addWidget(cell(repairs_kit::spareQuantityText(line.qty), QStringLiteral("spareQty")), r + 1, 2);
+        grid->addWidget(cell(line.cost ? repairs_kit::plainAmountText(*line.cost) : QString(), QStringLiteral("spareCost")), r + 1, 3);
+        grid->addWidget(cell(line.salePrice ? repairs_kit::plainAmountText(*line.salePrice) : QString(), QStringLiteral("spareBillable")), r + 1, 4);
         auto* holder = new QWidget;
         holder->setObjectName(QStringLiteral("partsCell"));
         holder->setAttribute(Qt::WA_StyledBackground);

@@ -25,10 +25,8 @@ QString servicerText(const JobSheetModel& js, bool small);   // "Not Assigned" /
 QString complaintText(const JobSheetModel& js, bool small);  // "" / "N/A" when none
 QString adviceText(const JobSheetModel& js, bool small);     // "No Comments" / "N/A" when none
 QString estimatedCostText(const JobSheetModel& js);          // two decimals, "N/A" when none
-QString plainAmountText(double amount);                      // 1500 → "1500.0", 1499.5 → "1499.5"
 QString customFieldValueText(const job_sheet_model::DataLine& line);  // "N/A" when empty
 QString deliveryDateText(const JobSheetModel& js);           // "N/A", or the date and " (3 days left)"
-QString spareQuantityText(const std::optional<double>& qty); // a whole quantity without decimals
 
 QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile);
 QWidget* deviceInfoWidget(RepairDetailsController* c);

@@ -9,10 +9,10 @@
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
-#include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/controllers/repair_hooks.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -108,7 +108,7 @@ void addNote(RepairDetailsController* c) {
 }
 
 void changeStatus(RepairDetailsController* c) {
-    repairs::changeStatusDialog(c->jobSheet.value(), reloader(c));
+    repairs_kit::changeStatusDialog(c->jobSheet.value(), reloader(c));
 }
 
 QWidget* barButton(const QString& title, IconKind icon, std::function<void()> tap, bool grey, const QString& name) {
@@ -188,10 +188,10 @@ QWidget* quickAction(const QString& title, IconKind icon, std::function<void()> 
 QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
     QPointer<RepairDetailsController> g(c);
     QList<QWidget*> chips;
-    chips << quickAction(QStringLiteral("Servicer Assign"), IconKind::user, [g] { if (g) repairs::changeStaffAssign(g->jobSheet.value(), reloader(g)); },
+    chips << quickAction(QStringLiteral("Servicer Assign"), IconKind::user, [g] { if (g) repairs_kit::changeStaffAssign(g->jobSheet.value(), reloader(g)); },
                          QStringLiteral("quickServicer"));
     chips << quickAction(QStringLiteral("Change Status"), IconKind::swap, [g] { if (g) changeStatus(g); }, QStringLiteral("quickStatus"));
-    chips << quickAction(QStringLiteral("Call Log"), IconKind::phone, [g] { if (g) repairs::showAddCallLogDialog(g->jobSheet.value()); },
+    chips << quickAction(QStringLiteral("Call Log"), IconKind::phone, [g] { if (g) repairs_kit::showAddCallLogDialog(g->jobSheet.value()); },
                          QStringLiteral("quickCallLog"));
     chips << quickAction(QStringLiteral("Add Spares"), IconKind::box, [g, kind] { if (g) addSpares(g, kind == Kind::small); },
                          QStringLiteral("quickAddSpares"));
@@ -278,14 +278,14 @@ QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
         column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), caption + QStringLiteral(" Not Performed Yet"),
                                      QStringLiteral("noQualityCheck")));
         auto* add = new SaveButton(QStringLiteral("Add Report"), [g, small] {
-            if (g) repair_quality_check::addQualityCheckHandler(small, false, g->jobSheet.value(), reloader(g));
+            if (g && RepairHooks::installed.addQualityCheck) RepairHooks::installed.addQualityCheck(small, false, g->jobSheet.value(), reloader(g));
         }, {160, 40});
         add->setObjectName(QStringLiteral("addReportButton"));
         column->addWidget(add, 0, Qt::AlignHCenter);
     } else {
         auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(),
                                                             .onTap = [g, small] {
-                                                                if (g) repair_quality_check::addQualityCheckHandler(small, true, g->jobSheet.value(), reloader(g));
+                                                                if (g && RepairHooks::installed.addQualityCheck) RepairHooks::installed.addQualityCheck(small, true, g->jobSheet.value(), reloader(g));
                                                             }});
         edit->setObjectName(QStringLiteral("editQualityCheck"));
         trailing = edit;
@@ -300,7 +300,7 @@ QWidget* jobSheetLogsCard(RepairDetailsController* c, QWidget* page) {
     QPointer<RepairDetailsController> g(c);
     auto* logs = new StatusChangeLogWidget(js.logs.value_or(QList<job_sheet_model::RepairLogModel>{}), js,
                                            [g](const JobSheetModel& sheet, const job_sheet_model::RepairLogModel& entry) {
-                                               repairs::changeStatusDialog(sheet, reloader(g), entry);
+                                               repairs_kit::changeStatusDialog(sheet, reloader(g), entry);
                                            },
                                            page);
     logs->setParent(nullptr);
@@ -310,7 +310,7 @@ QWidget* jobSheetLogsCard(RepairDetailsController* c, QWidget* page) {
 QWidget* followUpLogsCard(RepairDetailsController* c, QWidget* page) {
     const JobSheetModel js = c->jobSheet.value();
     auto* logs = new FollowupLogWidget(js.followUpLogs.value_or(QList<CrmFollowUpLogModel>{}), js,
-                                       [](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) { repairs::showAddCallLogDialog(sheet, log); },
+                                       [](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) { repairs_kit::showAddCallLogDialog(sheet, log); },
                                        page);
     logs->setParent(nullptr);
     return detailCard(QStringLiteral("Follow-Up Logs"), logs, nullptr, QStringLiteral("followUpLogsCard"));

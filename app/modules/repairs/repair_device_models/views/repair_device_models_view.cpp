@@ -5,6 +5,7 @@
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -228,13 +229,7 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     brand->setObjectName(QStringLiteral("modelBrandField"));
     pair->addWidget(titled(QStringLiteral("Brand"), brand), 1);
     column->addLayout(pair);
-    auto* description = new QPlainTextEdit(body);
-    description->setObjectName(QStringLiteral("modelDescriptionField"));
-    description->setPlainText(c->descriptionController.text());
-    description->setFixedHeight(description->fontMetrics().lineSpacing() * 3 + 16);
-    QObject::connect(description, &QPlainTextEdit::textChanged, description, [self, description] {
-        if (self) self->descriptionController.setText(description->toPlainText());
-    });
+    QPlainTextEdit* description = repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("modelDescriptionField"));
     column->addWidget(titled(QStringLiteral("Description"), description));
     const QList<DropDownItem> lists = checkListItems();
     auto* list = new CustomDropDownList(QString(), lists, [self](const QString& v, FocusNode*) { if (self) self->checkListId = v; },
@@ -242,30 +237,8 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     list->setObjectName(QStringLiteral("modelCheckListField"));
     column->addWidget(titled(QStringLiteral("Check List"), list));
     column->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new CancelButton(
-        [self] {
-            repairs_kit::cancelForm([self] {
-                if (self) self->resetData();
-            });
-        },
-        QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(
-        QStringLiteral("Save"),
-        [self] {
-            repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->modelAddHandler();
-            });
-        },
-        {.width = small ? 150 : 200, .height = 45}, nullptr, {}, body);
-    save->setObjectName(QStringLiteral("saveButton"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    buttons->addStretch(small ? 1 : 0);
-    column->addLayout(buttons);
+    repairs_kit::addCancelSaveRow(column, body, small, c, [self] { self->resetData(); },
+                                  [self]() -> QCoro::Task<bool> { co_return co_await self->modelAddHandler(); });
     name->setFocus();
     return body;
 }
@@ -380,13 +353,7 @@ void showFilterPanel(RepairDeviceModelsController* c) {
 
 void showAddModelForm(AddModelController* c) {
     QPointer<AddModelController> self(c);
-    QWidget* window = currentWindow();
-    if (window && window->width() < ResponsiveWidget::mediumFrom) {
-        customBottomSheetMobile([self] { return QList<QWidget*>{self ? modelFormBody(self, true) : new QWidget}; }, false);
-        return;
-    }
-    CustomDialogue::showDialogue(window, [self] { return self ? modelFormBody(self, false) : new QWidget; }, {},
-                                 window ? window->width() / 2 : 600, 500, false);
+    repairs_kit::showMasterForm(c, [self](bool small) { return modelFormBody(self, small); }, 500);
 }
 
 RepairDeviceModelsView::RepairDeviceModelsView(QWidget* parent) : QWidget(parent) {

@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -143,13 +144,7 @@ QWidget* formBody(AddDevicesController* c, bool small) {
     name->setMinimumHeight(36);
     bindLineEdit(name, &c->nameController);
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
-    auto* description = new QPlainTextEdit(body);
-    description->setObjectName(QStringLiteral("deviceDescriptionField"));
-    description->setPlainText(c->descriptionController.text());
-    description->setFixedHeight(description->fontMetrics().lineSpacing() * 3 + 16);
-    QObject::connect(description, &QPlainTextEdit::textChanged, description, [self, description] {
-        if (self) self->descriptionController.setText(description->toPlainText());
-    });
+    QPlainTextEdit* description = repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("deviceDescriptionField"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description));
     const QString type = c->typeController.text();
     const bool known = !type.isEmpty() && type != QLatin1String("null") && repair_master_model::deviceTypeList().contains(type);
@@ -161,30 +156,8 @@ QWidget* formBody(AddDevicesController* c, bool small) {
     typeList->setObjectName(QStringLiteral("deviceTypeField"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), typeList));
     column->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new CancelButton(
-        [self] {
-            repairs_kit::cancelForm([self] {
-                if (self) self->resetData();
-            });
-        },
-        QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(
-        QStringLiteral("Save"),
-        [self] {
-            repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deviceAddHandler();
-            });
-        },
-        {.width = small ? 150 : 200, .height = 45}, nullptr, {}, body);
-    save->setObjectName(QStringLiteral("saveButton"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    buttons->addStretch(small ? 1 : 0);
-    column->addLayout(buttons);
+    repairs_kit::addCancelSaveRow(column, body, small, c, [self] { self->resetData(); },
+                                  [self]() -> QCoro::Task<bool> { co_return co_await self->deviceAddHandler(); });
     name->setFocus();
     return body;
 }
@@ -237,13 +210,7 @@ QPixmap deviceTypePicture(const std::optional<QString>& type, int size, qreal dp
 
 void showAddDeviceForm(AddDevicesController* c) {
     QPointer<AddDevicesController> self(c);
-    QWidget* window = currentWindow();
-    if (window && window->width() < ResponsiveWidget::mediumFrom) {
-        customBottomSheetMobile([self] { return QList<QWidget*>{self ? formBody(self, true) : new QWidget}; }, false);
-        return;
-    }
-    CustomDialogue::showDialogue(window, [self] { return self ? formBody(self, false) : new QWidget; }, {},
-                                 window ? window->width() / 2 : 600, 400, false);
+    repairs_kit::showMasterForm(c, [self](bool small) { return formBody(self, small); }, 400);
 }
 
 RepairDevicesView::RepairDevicesView(QWidget* parent) : QWidget(parent) {

@@ -3,7 +3,7 @@
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -80,7 +80,7 @@ QWidget* body(QPointer<Ctl> c, bool small) {
     const int perRow = small ? 1 : 2;
     for (int i = 0; i < rows.size(); ++i) {
         const auto& [title, description, value, onChanged] = rows.at(i);
-        auto* card = new settings::TooggleSwichCardV2(title, description, value, onChanged);
+        auto* card = new administration_kit::TooggleSwichCardV2(title, description, value, onChanged);
         card->setObjectName(QStringLiteral("notificationSwitch"));
         card->setAccessibleName(title);
         switches->addWidget(card, i / perRow, i % perRow);

@@ -2,10 +2,11 @@
 
 #include "app/helpers/theme_helper.h"
 #include <QJsonArray>
-#include "app/modules/repairs/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -56,215 +57,7 @@ void openRoute(const QString& route, const QVariant& arguments = {}) {
     }
 }
 
-template <class T>
-QString nameOf(const Box<T>& box) {
-    return box.has_value() ? (*box).name.value_or(QString()) : QString();
-}
-
-QString dateText(const std::optional<QDateTime>& d, const QString& format) {
-    return d ? d->toLocalTime().toString(format) : QString();
-}
-
-QLabel* label(const QString& text, int size, int weight = 400, const QColor& color = {}) {
-    auto* l = new QLabel(text);
-    QFont f = l->font();
-    f.setPixelSize(size);
-    f.setWeight(QFont::Weight(weight));
-    l->setFont(f);
-    if (color.isValid()) l->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
-    l->setWordWrap(true);
-    return l;
-}
-
-QToolButton* actionButton(const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
-    auto* b = new QToolButton;
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    b->setIcon(makeIcon(icon, Qt::white, 20));
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
-    return b;
-}
-
 }  // namespace
-
-QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width) {
-    const bool wide = width >= 1366;
-    const QString missing = wide ? QString() : QStringLiteral("N/A");
-    const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
-    const bool invoiced = js.isInvoiced.value_or(false);
-    const QString status = js.status.value_or(QString());
-    const QColor statusColor = repair_status::RepairHelpers::getIndicatorColor(status);
-    const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
-
-    auto* card = new QFrame;
-    card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
-    card->setProperty("jobSheetId", js.id.value_or(QString()));
-    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 7px; }")
-                            .arg(card->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
-    card->setCursor(Qt::PointingHandCursor);
-
-    const QString id = js.id.value_or(QString());
-    QList<std::tuple<QString, QString>> facts = {
-        {QStringLiteral("Customer:"), or_(nameOf(js.customer))},
-        {QStringLiteral("Date:"), dateText(js.createdAt ? js.createdAt : std::optional<QDateTime>(QDateTime::currentDateTime()),
-                                           QStringLiteral("dd-MM-yyyy"))},
-        {QStringLiteral("Brand:"), or_(js.deviceModel.has_value() ? nameOf((*js.deviceModel).brand) : QString())},
-        {QStringLiteral("Servicer:"), or_(nameOf(js.servicer))},
-        {QStringLiteral("Model:"), or_(nameOf(js.deviceModel))},
-        invoiced ? std::tuple<QString, QString>{QStringLiteral("Delivered On:"), or_(dateText(js.deliveryDate, QStringLiteral("dd-MM-yyyy hh:mm AP")))}
-                 : std::tuple<QString, QString>{QStringLiteral("Ex.Delivery:"), or_(dateText(js.expectedDeliveryDate, QStringLiteral("dd-MM-yyyy")))},
-        {QStringLiteral("Device:"), or_(nameOf(js.device))},
-        {QStringLiteral("Advisor:"), or_(nameOf(js.advisor))},
-    };
-    if (!wide) facts << std::tuple<QString, QString>{QStringLiteral("PRBC:"), or_(js.problemReportedByTheCustomer.value_or(QString()))};
-
-    // The actions: status and servicer changes through the desk's action dialogs, delete on the
-    // narrow card.
-    QPointer<RepairsController> guard(c);
-    const auto reload = [guard] {
-        if (guard) {
-            auto task = guard->getJobsheetsHandler();
-            Q_UNUSED(task);
-        }
-    };
-    QList<QToolButton*> actions;
-    if (wide)
-        actions << actionButton(QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
-            if (guard) guard->showPdfPreviewHandler(js);
-        });
-    QToolButton* print = actionButton(QStringLiteral("Print"), IconKind::none, "printAction",
-                                      [js] { shell_kit::printJobCardPdfHandler(js); });
-    print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
-    print->setIconSize(QSize(20, 20));
-    actions << print;
-    actions << actionButton(QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
-        if (guard) guard->editJobSheetHandler(js);
-    });
-    QPointer<QFrame> cardGuard(card);
-    actions << actionButton(QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
-        if (!guard) return;
-        // The narrow card opens the form as a bottom sheet on a narrow window; the wide card never.
-        const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
-        auto task = guard->addSparesHandler(sheet, js.id.value_or(QString()));
-        Q_UNUSED(task);
-    });
-    // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
-    // small list's card, "/pos" from the wider lists').
-    if (invoiced)
-        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
-            if (guard) guard->openInvoiceHandler(js);
-        });
-    else
-        actions << actionButton(QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
-            if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
-        });
-    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
-                            [js, reload] { changeStatusDialog(js, reload); });
-    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
-                            [js, reload] { changeStaffAssign(js, reload); });
-    if (!wide)
-        actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
-            if (!guard) return;
-            auto task = guard->deleteJobSheetHandler(js);
-            Q_UNUSED(task);
-        });
-
-    auto* header = new QWidget;
-    auto* headerBox = isMobile && !wide ? static_cast<QBoxLayout*>(new QVBoxLayout(header)) : new QHBoxLayout(header);
-    headerBox->setContentsMargins(0, 0, 0, 0);
-    headerBox->setSpacing(4);
-    QLabel* number = label(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600);
-    number->setObjectName(QStringLiteral("jobSheetNo"));
-    QLabel* statusLabel = label(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor);
-    statusLabel->setObjectName(QStringLiteral("jobSheetStatus"));
-    headerBox->addWidget(number);
-    headerBox->addWidget(statusLabel);
-    headerBox->addStretch();
-
-    auto* factsBox = new QGridLayout;
-    factsBox->setHorizontalSpacing(10);
-    factsBox->setVerticalSpacing(5);
-    for (int i = 0; i < facts.size(); ++i) {
-        const auto& [caption, value] = facts[i];
-        QLabel* v = label(value, wide ? 16 : 14);
-        v->setObjectName(QStringLiteral("fact ") + caption);
-        if (wide) {
-            factsBox->addWidget(label(caption, 16, 400, muted), i / 2, (i % 2) * 2);
-            factsBox->addWidget(v, i / 2, (i % 2) * 2 + 1);
-        } else {
-            auto* cell = new QVBoxLayout;
-            cell->setSpacing(1);
-            cell->addWidget(label(caption, 12, 400, muted));
-            cell->addWidget(v);
-            factsBox->addLayout(cell, i / 2, i % 2, 1, caption == QLatin1String("PRBC:") ? 2 : 1);
-        }
-    }
-    for (int col = 0; col < factsBox->columnCount(); ++col) factsBox->setColumnStretch(col, 1);
-
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("cardActions"));
-    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
-                           .arg(ThemeHelper::primaryColor().name()));
-    if (wide) {
-        auto* strip = new QVBoxLayout(bar);
-        strip->setContentsMargins(5, 10, 5, 10);
-        strip->setSpacing(15);
-        for (QToolButton* a : actions) strip->addWidget(a, 0, Qt::AlignHCenter);
-        strip->addStretch();
-        bar->setFixedWidth(50);
-        auto* row = new QHBoxLayout(card);
-        row->setContentsMargins(20, 10, 0, 0);
-        auto* left = new QVBoxLayout;
-        left->setContentsMargins(0, 0, 20, 10);
-        left->addWidget(header);
-        left->addLayout(factsBox);
-        row->addLayout(left, 1);
-        row->addWidget(bar);
-    } else {
-        auto* strip = new QHBoxLayout(bar);
-        strip->setContentsMargins(10, 2, 10, 2);
-        for (QToolButton* a : actions) {
-            strip->addStretch();
-            strip->addWidget(a);
-        }
-        strip->addStretch();
-        auto* column = new QVBoxLayout(card);
-        column->setContentsMargins(12, 10, 12, 10);
-        column->setSpacing(5);
-        column->addWidget(header);
-        auto* line = new QFrame;
-        line->setFrameShape(QFrame::HLine);
-        column->addWidget(line);
-        column->addLayout(factsBox);
-        column->addSpacing(10);
-        column->addWidget(bar);
-    }
-    // A tap outside the actions opens the job sheet's details.
-    auto* open = new QPushButton(card);
-    open->setObjectName(QStringLiteral("openJobSheet"));
-    open->setFlat(true);
-    open->setAccessibleName(QStringLiteral("Open ") + js.jobSheetNo.value_or(QString()));
-    open->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    open->lower();
-    QObject::connect(open, &QPushButton::clicked, open, [id] { openRoute(QStringLiteral("/repair-details"), QVariantList{id}); });
-    card->installEventFilter(open);
-    struct Fit : QObject {
-        QPushButton* button;
-        explicit Fit(QPushButton* b) : QObject(b), button(b) {}
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Resize) button->setGeometry(static_cast<QWidget*>(o)->rect());
-            return false;
-        }
-    };
-    card->installEventFilter(new Fit(open));
-    // The texts and gaps let a tap through to the open button beneath; only the actions keep theirs.
-    for (QWidget* w : card->findChildren<QWidget*>())
-        if (w != open && w != bar && !bar->isAncestorOf(w)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return card;
-}
 
 void openJobSheetFilter(RepairsController* controller) {
     QPointer<RepairsController> c(controller);
@@ -284,7 +77,7 @@ void openJobSheetFilter(RepairsController* controller) {
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
                 // A date range: its caption shows both days, or nothing while one is missing.
                 const auto range = [&column, c](const QString& title, TextController* from, TextController* to, const char* name) {
-                    auto* caption = label(QString(), 13, 500);
+                    auto* caption = repairs_kit::cardLabel(QString(), 13, 500);
                     const auto show = [caption, from, to, title] {
                         const QString a = from->text.value(), b = to->text.value();
                         caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
@@ -342,7 +135,7 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
     column->setSpacing(10);
 
     auto* header = new QHBoxLayout;
-    QLabel* title = label(c->getJobSheetLabel(), 18, 600);
+    QLabel* title = repairs_kit::cardLabel(c->getJobSheetLabel(), 18, 600);
     header->addWidget(title);
     auto* tabs = new QWidget;
     tabs->setObjectName(QStringLiteral("quickTabs"));
@@ -434,7 +227,7 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
             grid->setObjectName(QStringLiteral("jobSheetCards"));
             grid->setColumnSpacing(20);
             grid->setCards(int(sheets->size()), [guard, sheets, small, cardWidth](int index) -> QWidget* {
-                return guard ? jobSheetCard(guard.data(), sheets->at(index), small, cardWidth) : nullptr;
+                return guard ? repairs_kit::jobSheetCard(guard.data(), sheets->at(index), small, cardWidth) : nullptr;
             });
             return grid;
         });
@@ -555,7 +348,7 @@ QWidget* roundedPanel(QWidget* child, const char* name) {
 }
 
 QLabel* emptyText(const QString& text, const char* name, int height) {
-    QLabel* l = label(text, 14);
+    QLabel* l = repairs_kit::cardLabel(text, 14);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(height);
@@ -563,7 +356,7 @@ QLabel* emptyText(const QString& text, const char* name, int height) {
 }
 
 QWidget* statusCard(const DashBordStatusModel& s, bool small) {
-    const QColor color = repair_status::RepairHelpers::getIndicatorColor(s.name);
+    const QColor color = repairs_kit::RepairHelpers::getIndicatorColor(s.name);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("repairStatusCard"));
     QColor face = color;
@@ -572,8 +365,8 @@ QWidget* statusCard(const DashBordStatusModel& s, bool small) {
                             .arg(face.name(QColor::HexArgb), color.name()).arg(small ? 12 : 8));
     card->setFixedHeight(100);
     auto* box = new QVBoxLayout(card);
-    box->addWidget(label(s.name, small ? 15 : 17, 500, color));
-    QLabel* count = label(s.count, 25, 500, color);
+    box->addWidget(repairs_kit::cardLabel(s.name, small ? 15 : 17, 500, color));
+    QLabel* count = repairs_kit::cardLabel(s.count, 25, 500, color);
     count->setObjectName(QStringLiteral("statusCount"));
     box->addWidget(count);
     return card;
@@ -624,7 +417,7 @@ QWidget* lineChart(RepairsController* c, int height) {
     auto* block = new QWidget;
     auto* box = new QVBoxLayout(block);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(label(QStringLiteral("Entries (Last 7 Days)"), 16, 600));
+    box->addWidget(repairs_kit::cardLabel(QStringLiteral("Entries (Last 7 Days)"), 16, 600));
     box->addWidget(view, 1);
     block->setMinimumHeight(height);
     return roundedPanel(block, "linePanel");
@@ -634,7 +427,7 @@ QWidget* pieChart(RepairsController* c, int height) {
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(label(QStringLiteral("Status Wise"), 16, 600));
+    column->addWidget(repairs_kit::cardLabel(QStringLiteral("Status Wise"), 16, 600));
     if (c->percentageWiseList.isEmpty()) {
         column->addWidget(emptyText(QStringLiteral("No Status Data Available"), "noStatusData", height - 40));
         return roundedPanel(block, "piePanel");
@@ -648,7 +441,7 @@ QWidget* pieChart(RepairsController* c, int height) {
     legend->addStretch();
     for (const auto& [name, value] : c->percentageWiseList.value()) {
         const double share = RepairsController::shareOf(value);
-        const QColor color = repair_status::RepairHelpers::getIndicatorColor(name);
+        const QColor color = repairs_kit::RepairHelpers::getIndicatorColor(name);
         // A status at 0 % has no section; its legend entry stays.
         if (share > 0) pie.sections.append({RepairsController::pieTitle(share), share, color, true});
         auto* entry = new QHBoxLayout;
@@ -657,7 +450,7 @@ QWidget* pieChart(RepairsController* c, int height) {
         swatch->setStyleSheet(QStringLiteral("background: %1;").arg(color.name()));
         entry->addWidget(swatch);
         entry->addSpacing(4);
-        QLabel* text = label(name, 16);
+        QLabel* text = repairs_kit::cardLabel(name, 16);
         text->setObjectName(QStringLiteral("pieLegend"));
         text->setWordWrap(false);
         entry->addWidget(text, 1);
@@ -688,7 +481,7 @@ QWidget* servicerCard(const QJsonObject& item, bool small) {
     auto* badge = new QLabel;
     badge->setPixmap(iconPixmap(IconKind::user, ThemeHelper::primaryColor(), small ? 16 : 22));
     head->addWidget(badge);
-    QLabel* name = label(item.value(QStringLiteral("servicer")).toString(), small ? 15 : 17, 500);
+    QLabel* name = repairs_kit::cardLabel(item.value(QStringLiteral("servicer")).toString(), small ? 15 : 17, 500);
     name->setObjectName(QStringLiteral("servicerName"));
     head->addWidget(name, 1);
     box->addLayout(head);
@@ -698,10 +491,10 @@ QWidget* servicerCard(const QJsonObject& item, bool small) {
     for (auto it = item.begin(); it != item.end(); ++it) {
         if (it.key() == QLatin1String("servicerId") || it.key() == QLatin1String("servicer")) continue;
         auto* row = new QHBoxLayout;
-        QLabel* key = label(it.key(), 15);
+        QLabel* key = repairs_kit::cardLabel(it.key(), 15);
         key->setObjectName(QStringLiteral("servicerStatus"));
         row->addWidget(key, 1);
-        QLabel* value = label(it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble()), 15);
+        QLabel* value = repairs_kit::cardLabel(it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble()), 15);
         value->setObjectName(QStringLiteral("servicerCount"));
         value->setFixedWidth(50);
         value->setAlignment(Qt::AlignCenter);
@@ -810,7 +603,7 @@ QWidget* repairSettingsView(RepairsController* c) {
     auto* inner = new QWidget;
     scroll->setWidget(inner);
     auto* box = new QVBoxLayout(inner);
-    box->addWidget(label(QStringLiteral("Features & Options"), 18, 600));
+    box->addWidget(repairs_kit::cardLabel(QStringLiteral("Features & Options"), 18, 600));
     box->addSpacing(20);
 
     struct Tile {

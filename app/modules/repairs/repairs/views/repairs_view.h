@@ -18,9 +18,6 @@ public:
     explicit RepairsView(QWidget* parent = nullptr);
 };
 
-// One job sheet: the wide card from 1366 of its own width, else the narrow one.
-// `isMobile`: the small list's card (its header on two lines).
-QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& jobSheet, bool isMobile, int width);
 // The twelve tiles of the repair settings menu.
 QWidget* repairSettingsView(RepairsController* c);
 // The list tabs editor in its side dialog ("Job Sheets List Tabs"), closed only by its buttons.

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/models/job_sheet_model.h"
-#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>

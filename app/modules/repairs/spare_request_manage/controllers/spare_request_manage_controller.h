@@ -3,6 +3,7 @@
 // cards by pageIndex and pageLimit). It starts empty; a failed load keeps what was shown.
 #pragma once
 
+#include "app/data/models/job_sheet_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/spare_part_model.h"
 #include "app/data/api/api_path.h"

@@ -5,6 +5,7 @@
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
+#include "app/modules/reports/kit/widgets/report_picker_rows.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/multi_select.h"
@@ -375,29 +376,6 @@ QWidget* dsrLayout(bool small) {
 
 }  // namespace
 
-void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon, std::function<void()> open,
-                  RxList<MultiSelectItem>* list) {
-    column->addWidget(dividerLine());
-    column->addWidget(new CustomText(title, {.weight = 500}));
-    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
-                                     .icon = icon, .gap = 4});
-    button->setObjectName(name);
-    column->addWidget(button, 0, Qt::AlignLeft);
-    column->addWidget(reportChips(list, name + QStringLiteral("Chips")));
-}
-
-void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories, RxList<MultiSelectItem>* accounts) {
-    QPointer<QObject> alive(owner);  // the lists belong to the report's controller
-    addPickerRow(column, QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
-                 [alive, categories] { if (alive) fire(catalogue_kit::showMultiCategoryFilter(categories)); }, categories);
-    addPickerRow(column, QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [alive, accounts] {
-        if (!alive) return;
-        Registry& r = Registry::instance();
-        const QList<AccountModel> payment = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
-        fire(showMultiAccountFilter(accounts, payment));
-    }, accounts);
-}
-
 void openDsrFilter(DsrController* c) {
     QPointer<DsrController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
@@ -454,7 +432,7 @@ void openDsrFilter(DsrController* c) {
             locations->setObjectName(QStringLiteral("locationsButton"));
             column->addWidget(locations);
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
-            addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
+            reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
         }
         column->addStretch(1);
         return closingFilterPanel(

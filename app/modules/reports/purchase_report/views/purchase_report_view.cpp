@@ -3,7 +3,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/purchase_report/bindings/purchase_report_binding.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
-#include "app/modules/reports/dsr/views/dsr_view.h"
+#include "app/modules/reports/kit/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/widgets/report_picker_rows.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -285,7 +286,7 @@ void openPurchaseReportFilter(PurchaseReportController* c) {
                                                [self](const UserModel& u) { if (self) self->addedByIdController.setText(u.id.value_or(QString())); });
             addedBy->setObjectName(QStringLiteral("filterAddedBy"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
-            dsr::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
+            reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
             column->addWidget(dividerLine());
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
             auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {

@@ -254,23 +254,7 @@ bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index
             snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
             return false;
         }
-        const auto price = returnNumber(entryLine.value("unitPrice"));
-        const auto discount = returnNumber(entryLine.value("lineDiscountAmount"));
-        const auto quantity = returnNumber(entryLine.value("quantity"));
-        if (!price || !discount || !quantity) {
-            snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
-            return false;
-        }
-        // A discount above the price is taken down to it, and the cashier told.
-        if (const auto held = SaleLineForm::discountOverPrice(*price, *discount)) {
-            entryLine.set("lineDiscountAmount", fixed(*held));
-            snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal());
-        }
-        const SaleLineFigures f =
-            lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
-        entryLine.set("subTotal", fixed(f.subTotal));
-        entryLine.set("itemTax", fixed(f.itemTax));
-        return true;
+        return lineForm.figureEntryRow(entryLine, entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, decimalPlaces);
     }
     if (index < 0 || index >= itemLines.size()) return false;
     if (!lineForm.rework(index)) {

@@ -9,7 +9,6 @@
 #include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
-#include "app/modules/sales/sales/views/sales_view.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"

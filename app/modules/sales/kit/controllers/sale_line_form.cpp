@@ -171,6 +171,26 @@ std::optional<double> SaleLineForm::discountOverPrice(double price, double disco
     return std::nullopt;
 }
 
+bool SaleLineForm::figureEntryRow(document_lines::EntryRow& entry, const TaxSchemeModel* scheme, int decimals) const {
+    const auto fixed = [decimals](double v) { return QString::number(v, 'f', decimals); };
+    const auto price = readDecimalText(entry.value("unitPrice"));
+    const auto discount = readDecimalText(entry.value("lineDiscountAmount"));
+    const auto quantity = readDecimalText(entry.value("quantity"));
+    if (!price || !discount || !quantity) {
+        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
+        return false;
+    }
+    // A discount above the price is taken down to it, and the cashier told.
+    if (const auto held = discountOverPrice(*price, *discount)) {
+        entry.set("lineDiscountAmount", fixed(*held));
+        snackbarV2(AlertType::error, lineDiscountRefusal());
+    }
+    const SaleLineFigures f = figures(scheme, *price, *discount, *quantity);
+    entry.set("subTotal", fixed(f.subTotal));
+    entry.set("itemTax", fixed(f.itemTax));
+    return true;
+}
+
 QString SaleLineForm::lineDiscountRefusal() { return QStringLiteral("A discount never exceeds the unit price"); }
 
 void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {

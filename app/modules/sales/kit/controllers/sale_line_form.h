@@ -118,6 +118,11 @@ public:
     static std::optional<double> discountOverPrice(double price, double discount);
     static QString lineDiscountRefusal();
 
+    // The entry row's "subTotal" and "itemTax" from its price, discount and quantity as typed, under
+    // `scheme`, written with `decimals` places; a discount above the price is taken down to it and
+    // the cashier told. False, and the cashier told, when one of the three is no number.
+    bool figureEntryRow(document_lines::EntryRow& entry, const TaxSchemeModel* scheme, int decimals) const;
+
     // The price members of a sent line, from the figures shown.
     void writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const;
     void writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const;

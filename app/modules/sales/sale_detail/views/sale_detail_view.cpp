@@ -5,7 +5,7 @@
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/back_control.h"
@@ -46,7 +46,7 @@ SaleDetailController* detail() {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
-QString phoneText(const SaleModel& sale) { return sale.customer ? textOrNa(sale.customer->phone) : QStringLiteral("N/A"); }
+QString phoneText(const SaleModel& sale) { return sale.customer ? sales_kit::textOrNa(sale.customer->phone) : QStringLiteral("N/A"); }
 
 
 QWidget* copyIcon(const SaleModel& sale) {
@@ -82,7 +82,7 @@ QString projectText(const SaleModel& sale, bool large) {
 QWidget* statusBadge(const SaleModel& sale, bool filled) {
     const bool paid = sale.isPaid.value_or(false);
     const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
-    return paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
+    return sales_kit::paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
 }
 
 // The sale's lines through one model bound to the controller's list.
@@ -103,7 +103,7 @@ QWidget* taxBlock(const SaleModel& sale, int decimals) {
     auto* box = new QWidget;
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(detailHeading(QStringLiteral("Tax Summary")));
+    col->addWidget(sales_kit::detailHeading(QStringLiteral("Tax Summary")));
     col->addWidget(sales_kit::getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
     return box;
 }
@@ -204,17 +204,17 @@ SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c
 }
 
 void SaleDetailLargeView::rebuild() {
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
+    QVBoxLayout* column = sales_kit::detailFreshPage(m_body, m_content, 10);
     const SaleModel& sale = m_c->sale.value();
     const bool isReturn = sale.isSaleReturn.value_or(false);
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
-    auto* bar = detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
+    auto* bar = sales_kit::detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
     if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
         // No sale: nothing to share, print or edit.
         column->addLayout(bar);
-        column->addWidget(detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         return;
     }
     auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
@@ -228,7 +228,7 @@ void SaleDetailLargeView::rebuild() {
                                     .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
     bar->addWidget(print);
-    bar->addWidget(detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
+    bar->addWidget(sales_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
     column->addLayout(bar);
 
     if (m_c->isLoading()) {
@@ -246,38 +246,38 @@ void SaleDetailLargeView::rebuild() {
     band->setSpacing(0);
     auto panel = [&](const QString& head, QList<QWidget*> lines, int stretch, bool rule) {
         auto* p = new QVBoxLayout;
-        p->addWidget(detailHeading(head));
+        p->addWidget(sales_kit::detailHeading(head));
         for (QWidget* w : lines) p->addWidget(w);
-        addBandPanel(band, p, stretch, rule);
+        sales_kit::addBandPanel(band, p, stretch, rule);
     };
     QString invoice = sale.invoiceNo.value_or(QString());
     if (isReturn) invoice += QStringLiteral(" (") + (sale.ogSaleId ? sale.ogSaleId->invoiceNo.value_or(QString()) : QString()) + QLatin1Char(')');
     QString type = saleTypeText(sale);
     if (sale.taxData && sale.taxData->customerTreatment) type += QStringLiteral(" (") + *sale.taxData->customerTreatment + QLatin1Char(')');
     panel(QStringLiteral("Basic Information"),
-          {detailLine(QStringLiteral("Invoice No"), invoice), detailLine(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
-           detailLine(QStringLiteral("Date"), localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
-           detailLine(QStringLiteral("Time"), localDateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
-           detailLine(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), detailLine(QStringLiteral("Type"), type, {.highlighted = true})},
+          {sales_kit::detailLine(QStringLiteral("Invoice No"), invoice), sales_kit::detailLine(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
+           sales_kit::detailLine(QStringLiteral("Date"), sales_kit::localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
+           sales_kit::detailLine(QStringLiteral("Time"), sales_kit::localDateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
+           sales_kit::detailLine(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), sales_kit::detailLine(QStringLiteral("Type"), type, {.highlighted = true})},
           3, true);
     const SaleModel copy = sale;
     panel(QStringLiteral("Additional Information"),
-          {detailLine(QStringLiteral("GST Type"), textOrNa(sale.gstType)),
-           detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
+          {sales_kit::detailLine(QStringLiteral("GST Type"), sales_kit::textOrNa(sale.gstType)),
+           sales_kit::detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
                 {.highlighted = true, .onTap = sale.customer ? std::function<void()>([copy] { openLedger(copy); }) : std::function<void()>()}),
-           detailLine(QStringLiteral("Phone No"), phoneText(sale)),
-           detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
-           detailLine(QStringLiteral("Added By"), addedByName(sale.addedBy)),
-           detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
+           sales_kit::detailLine(QStringLiteral("Phone No"), phoneText(sale)),
+           sales_kit::detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
+           sales_kit::detailLine(QStringLiteral("Added By"), sales_kit::addedByName(sale.addedBy)),
+           sales_kit::detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
           5, true);
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
-    auto* total = detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
+    auto* total = sales_kit::detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
     total->valueLabel()->setFont(appFont(16, 700));
     panel(QStringLiteral("Final"),
-          {detailLine(QStringLiteral("Project"), projectText(sale, true),
+          {sales_kit::detailLine(QStringLiteral("Project"), projectText(sale, true),
                 {.highlighted = project, .onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}),
-           detailLine(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+           sales_kit::detailLine(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
                 {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}),
            total},
           3, false);
@@ -285,41 +285,41 @@ void SaleDetailLargeView::rebuild() {
 
     // Items.
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
+    itemsBar->addWidget(sales_kit::detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
-    addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    sales_kit::addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     flow->addLayout(itemsBar);
     const int lines = int(m_c->itemLines.size());
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * lines);
     flow->addWidget(grid);
-    flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
+    flow->addWidget(sales_kit::productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
 
     auto* tables = new QHBoxLayout;
     tables->setSpacing(16);
-    tables->addWidget(threeColumnTable(
+    tables->addWidget(sales_kit::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Quantity"), QStringLiteral("Discount"), QStringLiteral("Taxable Value")},
-          {detailText(sales_kit::plainDecimal(saleTotalQuantity(sale))), detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), detailText(fixed(sale.taxableValue.value_or(0), d))}},
+          {sales_kit::detailText(sales_kit::plainDecimal(saleTotalQuantity(sale))), sales_kit::detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), sales_kit::detailText(fixed(sale.taxableValue.value_or(0), d))}},
          {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
-          {detailText(fixed(sale.taxValue.value_or(0), d)), detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
-           detailText(fixed(sale.freightCharges.value_or(0), d))}}},
+          {sales_kit::detailText(fixed(sale.taxValue.value_or(0), d)), sales_kit::detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
+           sales_kit::detailText(fixed(sale.freightCharges.value_or(0), d))}}},
         false));
-    tables->addWidget(threeColumnTable(
+    tables->addWidget(sales_kit::threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
-          {detailText(fixed(sale.finalTotal.value_or(0), d)), detailText(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
-           detailText(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
+          {sales_kit::detailText(fixed(sale.finalTotal.value_or(0), d)), sales_kit::detailText(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
+           sales_kit::detailText(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QStringLiteral("Round Off")},
-          {detailText(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
-           detailText(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
+          {sales_kit::detailText(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
+           sales_kit::detailText(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
         false));
     flow->addLayout(tables);
 
-    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
+    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
     flow->addStretch(1);
-    column->addWidget(detailScroller(inner), 1);
+    column->addWidget(sales_kit::detailScroller(inner), 1);
 }
 
 // ---- small -------------------------------------------------------------------------------------
@@ -355,16 +355,16 @@ SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m
 }
 
 void SaleDetailMobileView::rebuild() {
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
+    QVBoxLayout* column = sales_kit::detailFreshPage(m_body, m_content, 8);
     const SaleModel& sale = m_c->sale.value();
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
     auto openSheet = [c] {
         if (c)
-            openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
+            sales_kit::openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
     };
-    column->addLayout(detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
+    column->addLayout(sales_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
                                       [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter));
 
     if (m_c->isLoading()) {
@@ -372,7 +372,7 @@ void SaleDetailMobileView::rebuild() {
         return;
     }
     if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(detailNotFound(m_c->loadFailure()), 1);
+        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
         if (m_bottomBar) m_bottomBar->hide();
         return;
     }
@@ -385,31 +385,31 @@ void SaleDetailMobileView::rebuild() {
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
     auto* info = new QVBoxLayout;
-    info->addWidget(detailHeading(QStringLiteral("Basic Info")));
-    info->addWidget(detailLine(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
-    info->addWidget(detailLine(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
-    info->addWidget(detailLine(QStringLiteral("Date :"), localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-    info->addWidget(detailLine(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
-    info->addWidget(detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
-    info->addWidget(detailHeading(QStringLiteral("Additional Info")));
+    info->addWidget(sales_kit::detailHeading(QStringLiteral("Basic Info")));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Date :"), sales_kit::localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
+    info->addWidget(sales_kit::detailHeading(QStringLiteral("Additional Info")));
     // The sale's own GST type, as the large layout shows it.
-    info->addWidget(detailLine(QStringLiteral("GST Type :"), textOrNa(sale.gstType)));
-    info->addWidget(detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(sale.addedBy)));
-    info->addWidget(detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
-    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Staff Note :"), textOrNa(sale.staffNote)));
-    info->addWidget(detailHeading(QStringLiteral("Final")));
-    info->addWidget(detailLine(QStringLiteral("Project :"), projectText(sale, false),
+    info->addWidget(sales_kit::detailLine(QStringLiteral("GST Type :"), sales_kit::textOrNa(sale.gstType)));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Added By :"), sales_kit::addedByName(sale.addedBy)));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Staff Note :"), sales_kit::textOrNa(sale.staffNote)));
+    info->addWidget(sales_kit::detailHeading(QStringLiteral("Final")));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Project :"), projectText(sale, false),
                          {.onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}));
-    info->addWidget(detailLine(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
                          {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}));
-    info->addWidget(detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
-    flow->addWidget(detailCard(info));
+    info->addWidget(sales_kit::detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    flow->addWidget(sales_kit::detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
+    itemsBar->addWidget(sales_kit::detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
     const QColor primary = ThemeHelper::primaryColor();
     auto toggle = [&](IconKind icon, int mode, const char* name) {
@@ -427,20 +427,20 @@ void SaleDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * lines);
         flow->addWidget(grid);
-        flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
+        flow->addWidget(sales_kit::productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
     } else if (sale.itemLines) {
         int position = 0;
         for (const auto& l : *sale.itemLines) {
             ++position;
             const double qty = l.quantity.value_or(0);
-            auto* total = detailLine(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
+            auto* total = sales_kit::detailLine(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
             total->valueLabel()->setFont(appFont(15, 700));
             auto* tile = new CustomExpansionTile(
                 l.product ? l.product->name.value_or(QString()) : QString(),
-                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
-                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
-                 detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
+                {sales_kit::detailLine(QStringLiteral("S/n :"), QString::number(position)), sales_kit::detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 sales_kit::detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
+                 sales_kit::detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
+                 sales_kit::detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), sales_kit::detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
                  total},
                 {.subtitle = QStringLiteral("Qty : ") + sales_kit::plainDecimal(qty)});
             tile->setObjectName(QStringLiteral("itemCard"));
@@ -449,19 +449,19 @@ void SaleDetailMobileView::rebuild() {
     }
 
     auto* final = new QVBoxLayout;
-    final->addWidget(detailHeading(QStringLiteral("Final")));
-    addFinalLines(final, sales_kit::plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
+    final->addWidget(sales_kit::detailHeading(QStringLiteral("Final")));
+    sales_kit::addFinalLines(final, sales_kit::plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
                   fixed(sale.finalTotal.value_or(0), 2));
-    flow->addWidget(detailCard(final));
+    flow->addWidget(sales_kit::detailCard(final));
     auto* pay = new QVBoxLayout;
-    pay->addWidget(detailHeading(QStringLiteral("Payments")));
-    addPaymentSummary(pay, fixed(sale.finalTotal.value_or(0), 2), fixed(salePaidAmount(sale), 2), fixed(sale.dueAmount.value_or(0), 2), statusBadge(sale, true));
-    flow->addWidget(detailCard(pay));
+    pay->addWidget(sales_kit::detailHeading(QStringLiteral("Payments")));
+    sales_kit::addPaymentSummary(pay, fixed(sale.finalTotal.value_or(0), 2), fixed(salePaidAmount(sale), 2), fixed(sale.dueAmount.value_or(0), 2), statusBadge(sale, true));
+    flow->addWidget(sales_kit::detailCard(pay));
     if (sale.paymentLines)
-        for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(paymentLineCard(t, true));
+        for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, true));
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
     flow->addStretch(1);
-    column->addWidget(detailScroller(inner), 1);
+    column->addWidget(sales_kit::detailScroller(inner), 1);
 }
 
 }  // namespace kemora::sale_detail

@@ -26,6 +26,12 @@ struct ShellHooks {
     std::function<void()> loadProducts;
     std::function<QWidget*(QWidget* parent)> productListPage;
 
+    // The catalogue's pages the shell opens itself: the global search (the Alt+Space dialog) and the
+    // category and brand lists of the side menu and the More page; empty until installed.
+    std::function<QWidget*()> searchPage;
+    std::function<QWidget*()> categoryPage;
+    std::function<QWidget*()> brandsPage;
+
     // The sales list, as loaded (empty unless its controller is built).
     Watch watchSales;
     std::function<QList<SaleModel>()> sales;

@@ -10,7 +10,6 @@
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
-#include "app/modules/catalogue/search/views/search_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -225,7 +224,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
     connect(search, &QShortcut::activated, this,
-            [this] { openDialog([] { return static_cast<QWidget*>(new search::SearchView); }); });
+            [this] { if (ShellHooks::installed.searchPage) openDialog(ShellHooks::installed.searchPage); });
     // Escape, Alt+Left and the mouse's back button are the navigator's: they close what stands above
     // the shell, and the shell, the first page, stays.
 

@@ -4,10 +4,9 @@
 #include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
-#include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/widget_style.h"
@@ -72,9 +71,9 @@ QList<SideMenuEntry> SideMenu::entries() {
                page("Landed Cost (V)", "/landed-cost-vouchers")},
               s ? &s->purchasesMenuExpanded : nullptr),
         group(shell("Inventory", "/inventry", IconKind::box),
-              {shell("All Products", "/inventry"), direct("Category", [] { return static_cast<QWidget*>(new inventry::CategoryView); }),
+              {shell("All Products", "/inventry"), direct("Category", ShellHooks::installed.categoryPage),
                page("Print Label", "/print-labels"),
-               direct("Brands", [] { return static_cast<QWidget*>(new brands::BrandsView); }), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
+               direct("Brands", ShellHooks::installed.brandsPage), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
                page("Stock Journal", "/stock-journal"), page("Physical Stock (V)", "/stock-adjustments")},
               s ? &s->inventoryMenuExpanded : nullptr),
         shell("Reports", "/reports-landing-page", IconKind::chart),

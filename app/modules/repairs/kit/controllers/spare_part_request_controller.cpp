@@ -1,4 +1,4 @@
-#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/platform/save_in_flight.h"

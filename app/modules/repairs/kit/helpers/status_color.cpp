@@ -1,10 +1,10 @@
-#include "app/modules/repairs/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
 
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 
-namespace kemora::repair_status {
+namespace kemora::repairs_kit {
 
 namespace RepairHelpers {
 
@@ -16,4 +16,4 @@ QColor getIndicatorColor(const QString& statusName) {
 
 }  // namespace RepairHelpers
 
-}  // namespace kemora::repair_status
+}  // namespace kemora::repairs_kit

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/repairs/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
@@ -22,7 +22,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -235,4 +235,4 @@ void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onCl
         true, std::move(onClose));
 }
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

@@ -1,8 +1,8 @@
-#include "app/modules/repairs/spare_request_manage/views/spare_request_dialog.h"
+#include "app/modules/repairs/kit/views/spare_request_dialog.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/status_change_log_widget.h"
-#include "app/modules/repairs/spare_request_manage/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -23,7 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::spare_request_manage {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -207,4 +207,4 @@ void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel
         });
 }
 
-}  // namespace kemora::spare_request_manage
+}  // namespace kemora::repairs_kit

@@ -1,4 +1,4 @@
-#include "app/modules/labels/print_labels/widgets/label_widgets.h"
+#include "app/modules/labels/kit/widgets/label_widgets.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/labels/kit/controllers/label_lines_controller.h"
@@ -31,7 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora::print_labels {
+namespace kemora::labels_kit {
 
 namespace {
 
@@ -367,4 +367,4 @@ void installLabelHooks() {
     };
 }
 
-}  // namespace kemora::print_labels
+}  // namespace kemora::labels_kit

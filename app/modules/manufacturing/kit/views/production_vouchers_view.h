@@ -7,7 +7,7 @@ namespace kemora {
 class ProductionVouchersController;
 }
 
-namespace kemora::production_vouchers {
+namespace kemora::manufacturing_kit {
 
 // The production vouchers as a grid (from 768 wide) or as cards, with the pager; the landing's
 // first tab and the "/production-vouchers" page.
@@ -20,4 +20,4 @@ void openVoucherForm(ProductionVouchersController* controller, const QString& id
 // Fills the controller's question hooks with the confirmation dialog.
 void installHooks();
 
-}  // namespace kemora::production_vouchers
+}  // namespace kemora::manufacturing_kit

@@ -27,7 +27,7 @@ class CustomText;
 enum class IconKind;
 }
 
-namespace kemora::sale_detail {
+namespace kemora::sales_kit {
 
 // A text of the detail screens, 12 px regular and left-aligned unless told otherwise.
 CustomText* detailText(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
@@ -147,4 +147,4 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
 // "Total Amount" with the currency symbol and `amount` in `tone`.
 QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone);
 
-}  // namespace kemora::sale_detail
+}  // namespace kemora::sales_kit

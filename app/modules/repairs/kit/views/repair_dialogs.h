@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace kemora::repairs {
+namespace kemora::repairs_kit {
 
 // The call-log side panel ("Add"/"Edit" " Follow Up Log #" + number); it stays open until Cancel
 // or a successful save.
@@ -19,4 +19,4 @@ void changeStatusDialog(const JobSheetModel& jobSheet, std::function<void()> onC
 // "Change Servicer"; closes also on a click outside, and `onClose` runs then too.
 void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onClose);
 
-}  // namespace kemora::repairs
+}  // namespace kemora::repairs_kit

@@ -7,7 +7,7 @@ namespace kemora {
 class BomController;
 }
 
-namespace kemora::bom {
+namespace kemora::manufacturing_kit {
 
 // The bills of materials as a grid (from 768 wide) or as cards, with the pager; the landing's tab
 // page and the "/bom" page.
@@ -17,4 +17,4 @@ QWidget* bomView(BomController* controller);
 void openBomForm(BomController* controller, const QString& id);
 void openBomDetails(BomController* controller, const QString& id);
 
-}  // namespace kemora::bom
+}  // namespace kemora::manufacturing_kit

@@ -4,11 +4,11 @@
 #include <QColor>
 #include <QString>
 
-namespace kemora::repair_status {
+namespace kemora::repairs_kit {
 
 namespace RepairHelpers {
 // The colour of the status of that name among the statuses RepairStatusController holds.
 QColor getIndicatorColor(const QString& statusName);
 }  // namespace RepairHelpers
 
-}  // namespace kemora::repair_status
+}  // namespace kemora::repairs_kit

@@ -12,7 +12,7 @@ enum class IconKind;
 class CustomToggleButtonV2;
 }  // namespace kemora
 
-namespace kemora::settings {
+namespace kemora::administration_kit {
 
 // A bordered card 350 wide (90 high large, 100 small). The switch shows the value it was given;
 // toggling calls `onChanged` with the new value and the owner sets the value back through setValue.
@@ -60,4 +60,4 @@ private:
     QColor m_first, m_second;
 };
 
-}  // namespace kemora::settings
+}  // namespace kemora::administration_kit

@@ -10,7 +10,7 @@
 class QAbstractButton;
 class QWidget;
 
-namespace kemora::print_labels {
+namespace kemora::labels_kit {
 
 struct LinesTableOptions {
     bool countsUpdateLines = true;  // typing a count updates the line and the total at once
@@ -32,4 +32,4 @@ void installLabelHooks();
 // The preview page: the document built by the controller, or why it could not be.
 QWidget* labelPreviewPage(LabelLinesController* c);
 
-}  // namespace kemora::print_labels
+}  // namespace kemora::labels_kit

@@ -1,4 +1,4 @@
-#include "app/modules/administration/settings/widgets/settings_widgets.h"
+#include "app/modules/administration/kit/widgets/settings_widgets.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/drop_downs.h"
@@ -12,7 +12,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace kemora::settings {
+namespace kemora::administration_kit {
 
 TooggleSwichCard::TooggleSwichCard(const QString& title, const QString& description, bool value,
                                    std::function<void(bool)> onChanged, bool small, QWidget* parent)
@@ -105,4 +105,4 @@ void SettingsButton::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, height() / 2 + 4, width(), height() / 2 - 4), Qt::AlignHCenter | Qt::AlignTop, text());
 }
 
-}  // namespace kemora::settings
+}  // namespace kemora::administration_kit

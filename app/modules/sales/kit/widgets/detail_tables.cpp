@@ -1,4 +1,4 @@
-#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
+#include "app/modules/sales/kit/widgets/detail_tables.h"
 
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
@@ -24,7 +24,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::sale_detail {
+namespace kemora::sales_kit {
 
 namespace {
 
@@ -403,4 +403,4 @@ QWidget* productTotalBlock(int lines, const QString& amount, int width, const QC
     return box;
 }
 
-}  // namespace kemora::sale_detail
+}  // namespace kemora::sales_kit

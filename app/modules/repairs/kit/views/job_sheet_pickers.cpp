@@ -1,0 +1,181 @@
+#include "app/modules/repairs/kit/views/job_sheet_pickers.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::repairs_kit {
+
+RebuildBox::RebuildBox(std::function<void(QVBoxLayout*, RebuildBox*)> fill, QWidget* parent) : QWidget(parent), m_fill(std::move(fill)) {
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(10);
+    rebuild();
+}
+
+void RebuildBox::rebuild() {
+    while (QLayoutItem* item = m_column->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_fill(m_column, this);
+}
+
+QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap) {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    h->addWidget(field, 1);
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setIcon(makeIcon(icon, ThemeHelper::primaryColor(), 20));
+    b->setFixedSize(40, 40);
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
+    h->addWidget(b, 0, Qt::AlignBottom);
+    return row;
+}
+
+void openAddDevice() {
+    Registry& reg = Registry::instance();
+    if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
+    reg.find<AddDevicesController>()->addDevice();
+}
+
+void openAddModel() {
+    Registry& reg = Registry::instance();
+    if (!reg.isRegistered<AddModelController>()) reg.lazyPut<AddModelController>();
+    reg.find<AddModelController>()->addNewModel();
+}
+
+void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,
+                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked,
+                              bool adaptive) {
+    QPointer<QObject> c(owner);
+    QWidget* window = context ? context->window() : nullptr;
+    const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
+    search(QString());
+    DialogContent content = [c, results, search, w, h] {
+        auto* view = new QWidget;
+        view->setObjectName(QStringLiteral("searchCustomersView"));
+        auto* v = new QVBoxLayout(view);
+        v->setContentsMargins(0, 0, 0, 10);
+        auto* bar = new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
+        bar->setMinimumHeight(44);
+        v->addWidget(bar);
+        auto* query = new QLineEdit;
+        query->setObjectName(QStringLiteral("customerSearch"));
+        query->setPlaceholderText(QStringLiteral("Search Customers..."));
+        query->addAction(makeIcon(IconKind::search, ThemeHelper::primaryColor(), 16), QLineEdit::LeadingPosition);
+        QObject::connect(query, &QLineEdit::textEdited, query, [c, search](const QString& t) {
+            if (c && !t.isEmpty()) search(t);
+        });
+        auto* body = new QVBoxLayout;
+        body->setContentsMargins(10, 0, 10, 0);
+        body->addWidget(query);
+        body->addSpacing(20);
+        auto* list = new RebuildBox([c, results, w, h](QVBoxLayout* column, RebuildBox*) {
+            if (!c) return;
+            column->setSpacing(10);
+            if (results->isEmpty()) {
+                auto* empty = new QWidget;
+                empty->setObjectName(QStringLiteral("customerSearchEmpty"));
+                empty->setFixedSize(w / 2, h * 6 / 10);
+                auto* e = new QVBoxLayout(empty);
+                e->addStretch(1);
+                e->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_activity.svg")), 0, Qt::AlignHCenter);
+                e->addSpacing(20);
+                e->addWidget(new CustomText(QStringLiteral("No Result Found"), {.size = 14, .align = Qt::AlignCenter}));
+                e->addSpacing(50);
+                e->addStretch(1);
+                column->addWidget(empty, 0, Qt::AlignHCenter);
+                return;
+            }
+            for (const AccountModel& a : results->value()) {
+                // The accounts list's card in a bordered frame; the frame takes the tap (the card's
+                // menu mark excepted: its own button, on top, opens the account's menu).
+                auto* frame = new QToolButton;
+                frame->setObjectName(QStringLiteral("customerCard"));
+                frame->setAccessibleName(a.name.value_or(QString()));
+                frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+                frame->setStyleSheet(QStringLiteral("QToolButton#customerCard { border: 1px solid #D0D5DD; border-radius: 10px; padding: 0; }"
+                                                    "QToolButton#customerCard:hover, QToolButton#customerCard:pressed { background: %1; }")
+                                         .arg(ThemeHelper::primaryColor().name()));
+                auto* inner = new QVBoxLayout(frame);
+                inner->setContentsMargins(1, 1, 1, 1);
+                auto* card = new accounts_kit::AccountCard(a, {}, nullptr);
+                card->setAttribute(Qt::WA_TransparentForMouseEvents);
+                inner->addWidget(card);
+                frame->setFixedHeight(card->minimumHeight() + 2);
+                auto* menu = new QToolButton(frame);
+                menu->setObjectName(QStringLiteral("customerCardMenu"));
+                menu->setAccessibleName(QStringLiteral("Menu"));
+                menu->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
+                menu->setCursor(Qt::PointingHandCursor);
+                QPointer<accounts_kit::AccountCard> cardGuard(card);
+                QObject::connect(menu, &QToolButton::clicked, menu, [cardGuard] {
+                    if (cardGuard) cardGuard->openMenu();
+                });
+                struct Place : QObject {
+                    accounts_kit::AccountCard* card;
+                    QToolButton* mark;
+                    Place(accounts_kit::AccountCard* c, QToolButton* m) : QObject(m), card(c), mark(m) {}
+                    bool eventFilter(QObject*, QEvent* e) override {
+                        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) {
+                            mark->setGeometry(card->menuMark().translated(card->pos()));
+                            mark->raise();
+                        }
+                        return false;
+                    }
+                };
+                card->installEventFilter(new Place(card, menu));
+                QObject::connect(frame, &QToolButton::clicked, frame, [a] {
+                    if (Navigator* nav = Navigator::instance()) nav->back(QVariant::fromValue(a));
+                });
+                column->addWidget(frame);
+            }
+            column->addStretch(1);
+        });
+        list->watch(*results);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(list);
+        body->addWidget(scroll, 1);
+        v->addLayout(body, 1);
+        query->setFocus();
+        return view;
+    };
+    CloseCallback closed = [c, picked](const QVariant& value) {
+        if (c && value.canConvert<AccountModel>()) picked(value.value<AccountModel>());
+    };
+    // The small form's search covers a small window as a sheet (else the full width, 0.8 high);
+    // the large forms' is a dialog half the window wide.
+    if (adaptive)
+        CustomDialogue::showAdaptiveDialogue(context, std::move(content), std::move(closed), w, h * 8 / 10);
+    else
+        CustomDialogue::showDialogue(context, std::move(content), std::move(closed), w / 2, h * 8 / 10);
+}
+
+}  // namespace kemora::repairs_kit

@@ -1,0 +1,241 @@
+#include "app/modules/repairs/kit/widgets/job_sheet_card.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora::repairs_kit {
+
+namespace {
+
+template <class T>
+QString nameOf(const Box<T>& box) {
+    return box.has_value() ? (*box).name.value_or(QString()) : QString();
+}
+
+QString dateText(const std::optional<QDateTime>& d, const QString& format) {
+    return d ? d->toLocalTime().toString(format) : QString();
+}
+
+QToolButton* actionButton(const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setIcon(makeIcon(icon, Qt::white, 20));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
+    return b;
+}
+
+}  // namespace
+
+QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color) {
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    f.setWeight(QFont::Weight(weight));
+    l->setFont(f);
+    if (color.isValid()) l->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    l->setWordWrap(true);
+    return l;
+}
+
+QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width) {
+    const bool wide = width >= 1366;
+    const QString missing = wide ? QString() : QStringLiteral("N/A");
+    const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
+    const bool invoiced = js.isInvoiced.value_or(false);
+    const QString status = js.status.value_or(QString());
+    const QColor statusColor = RepairHelpers::getIndicatorColor(status);
+    const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
+
+    auto* card = new QFrame;
+    card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
+    card->setProperty("jobSheetId", js.id.value_or(QString()));
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 7px; }")
+                            .arg(card->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    card->setCursor(Qt::PointingHandCursor);
+
+    const QString id = js.id.value_or(QString());
+    QList<std::tuple<QString, QString>> facts = {
+        {QStringLiteral("Customer:"), or_(nameOf(js.customer))},
+        {QStringLiteral("Date:"), dateText(js.createdAt ? js.createdAt : std::optional<QDateTime>(QDateTime::currentDateTime()),
+                                           QStringLiteral("dd-MM-yyyy"))},
+        {QStringLiteral("Brand:"), or_(js.deviceModel.has_value() ? nameOf((*js.deviceModel).brand) : QString())},
+        {QStringLiteral("Servicer:"), or_(nameOf(js.servicer))},
+        {QStringLiteral("Model:"), or_(nameOf(js.deviceModel))},
+        invoiced ? std::tuple<QString, QString>{QStringLiteral("Delivered On:"), or_(dateText(js.deliveryDate, QStringLiteral("dd-MM-yyyy hh:mm AP")))}
+                 : std::tuple<QString, QString>{QStringLiteral("Ex.Delivery:"), or_(dateText(js.expectedDeliveryDate, QStringLiteral("dd-MM-yyyy")))},
+        {QStringLiteral("Device:"), or_(nameOf(js.device))},
+        {QStringLiteral("Advisor:"), or_(nameOf(js.advisor))},
+    };
+    if (!wide) facts << std::tuple<QString, QString>{QStringLiteral("PRBC:"), or_(js.problemReportedByTheCustomer.value_or(QString()))};
+
+    // The actions: status and servicer changes through the desk's action dialogs, delete on the
+    // narrow card.
+    QPointer<RepairsController> guard(c);
+    const auto reload = [guard] {
+        if (guard) {
+            auto task = guard->getJobsheetsHandler();
+            Q_UNUSED(task);
+        }
+    };
+    QList<QToolButton*> actions;
+    if (wide)
+        actions << actionButton(QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
+            if (guard) guard->showPdfPreviewHandler(js);
+        });
+    QToolButton* print = actionButton(QStringLiteral("Print"), IconKind::none, "printAction",
+                                      [js] { shell_kit::printJobCardPdfHandler(js); });
+    print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
+    print->setIconSize(QSize(20, 20));
+    actions << print;
+    actions << actionButton(QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
+        if (guard) guard->editJobSheetHandler(js);
+    });
+    QPointer<QFrame> cardGuard(card);
+    actions << actionButton(QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
+        if (!guard) return;
+        // The narrow card opens the form as a bottom sheet on a narrow window; the wide card never.
+        const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
+        auto task = guard->addSparesHandler(sheet, js.id.value_or(QString()));
+        Q_UNUSED(task);
+    });
+    // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
+    // small list's card, "/pos" from the wider lists').
+    if (invoiced)
+        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
+            if (guard) guard->openInvoiceHandler(js);
+        });
+    else
+        actions << actionButton(QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
+            if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
+        });
+    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
+                            [js, reload] { changeStatusDialog(js, reload); });
+    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
+                            [js, reload] { changeStaffAssign(js, reload); });
+    if (!wide)
+        actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
+            if (!guard) return;
+            auto task = guard->deleteJobSheetHandler(js);
+            Q_UNUSED(task);
+        });
+
+    auto* header = new QWidget;
+    auto* headerBox = isMobile && !wide ? static_cast<QBoxLayout*>(new QVBoxLayout(header)) : new QHBoxLayout(header);
+    headerBox->setContentsMargins(0, 0, 0, 0);
+    headerBox->setSpacing(4);
+    QLabel* number = cardLabel(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600);
+    number->setObjectName(QStringLiteral("jobSheetNo"));
+    QLabel* statusLabel = cardLabel(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor);
+    statusLabel->setObjectName(QStringLiteral("jobSheetStatus"));
+    headerBox->addWidget(number);
+    headerBox->addWidget(statusLabel);
+    headerBox->addStretch();
+
+    auto* factsBox = new QGridLayout;
+    factsBox->setHorizontalSpacing(10);
+    factsBox->setVerticalSpacing(5);
+    for (int i = 0; i < facts.size(); ++i) {
+        const auto& [caption, value] = facts[i];
+        QLabel* v = cardLabel(value, wide ? 16 : 14);
+        v->setObjectName(QStringLiteral("fact ") + caption);
+        if (wide) {
+            factsBox->addWidget(cardLabel(caption, 16, 400, muted), i / 2, (i % 2) * 2);
+            factsBox->addWidget(v, i / 2, (i % 2) * 2 + 1);
+        } else {
+            auto* cell = new QVBoxLayout;
+            cell->setSpacing(1);
+            cell->addWidget(cardLabel(caption, 12, 400, muted));
+            cell->addWidget(v);
+            factsBox->addLayout(cell, i / 2, i % 2, 1, caption == QLatin1String("PRBC:") ? 2 : 1);
+        }
+    }
+    for (int col = 0; col < factsBox->columnCount(); ++col) factsBox->setColumnStretch(col, 1);
+
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("cardActions"));
+    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
+    if (wide) {
+        auto* strip = new QVBoxLayout(bar);
+        strip->setContentsMargins(5, 10, 5, 10);
+        strip->setSpacing(15);
+        for (QToolButton* a : actions) strip->addWidget(a, 0, Qt::AlignHCenter);
+        strip->addStretch();
+        bar->setFixedWidth(50);
+        auto* row = new QHBoxLayout(card);
+        row->setContentsMargins(20, 10, 0, 0);
+        auto* left = new QVBoxLayout;
+        left->setContentsMargins(0, 0, 20, 10);
+        left->addWidget(header);
+        left->addLayout(factsBox);
+        row->addLayout(left, 1);
+        row->addWidget(bar);
+    } else {
+        auto* strip = new QHBoxLayout(bar);
+        strip->setContentsMargins(10, 2, 10, 2);
+        for (QToolButton* a : actions) {
+            strip->addStretch();
+            strip->addWidget(a);
+        }
+        strip->addStretch();
+        auto* column = new QVBoxLayout(card);
+        column->setContentsMargins(12, 10, 12, 10);
+        column->setSpacing(5);
+        column->addWidget(header);
+        auto* line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        column->addWidget(line);
+        column->addLayout(factsBox);
+        column->addSpacing(10);
+        column->addWidget(bar);
+    }
+    // A tap outside the actions opens the job sheet's details.
+    auto* open = new QPushButton(card);
+    open->setObjectName(QStringLiteral("openJobSheet"));
+    open->setFlat(true);
+    open->setAccessibleName(QStringLiteral("Open ") + js.jobSheetNo.value_or(QString()));
+    open->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    open->lower();
+    QObject::connect(open, &QPushButton::clicked, open, [id] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/repair-details"), QVariantList{id});
+            Q_UNUSED(task);
+        }
+    });
+    card->installEventFilter(open);
+    struct Fit : QObject {
+        QPushButton* button;
+        explicit Fit(QPushButton* b) : QObject(b), button(b) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) button->setGeometry(static_cast<QWidget*>(o)->rect());
+            return false;
+        }
+    };
+    card->installEventFilter(new Fit(open));
+    // The texts and gaps let a tap through to the open button beneath; only the actions keep theirs.
+    for (QWidget* w : card->findChildren<QWidget*>())
+        if (w != open && w != bar && !bar->isAncestorOf(w)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return card;
+}
+
+}  // namespace kemora::repairs_kit
