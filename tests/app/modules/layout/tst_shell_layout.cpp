@@ -11,7 +11,7 @@
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/shell/layout/views/page_frame.h"
+#include "app/widgets/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"

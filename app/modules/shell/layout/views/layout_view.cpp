@@ -8,7 +8,7 @@
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
-#include "app/modules/shell/layout/views/page_frame.h"
+#include "app/widgets/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/catalogue/search/views/search_view.h"
 #include "app/platform/registry.h"
