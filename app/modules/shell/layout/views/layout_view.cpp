@@ -8,6 +8,7 @@
 #include "app/modules/shell/dashboard/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
+#include "app/modules/shell/kit/views/navigation_shell_host.h"
 #include "app/widgets/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/catalogue/search/views/search_view.h"
@@ -76,26 +77,7 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
 
 void LayoutView::setTopBarFactory(TopBarFactory factory) { g_topBar = std::move(factory); }
 
-namespace {
-
-class NavigationShellHost : public ShellHost {
-public:
-    void openDrawer() override {
-        if (NavigationController* nav = Registry::instance().findIfRegistered<NavigationController>())
-            if (nav->pageFrame) nav->pageFrame->openDrawer();
-    }
-    void navigateTo(const QString& name) override {
-        if (NavigationController* nav = Registry::instance().findIfRegistered<NavigationController>())
-            nav->navigateTo(name);
-    }
-};
-
-}  // namespace
-
-ShellHost* LayoutView::shellHost() {
-    static NavigationShellHost host;
-    return &host;
-}
+ShellHost* LayoutView::shellHost() { return shell_kit::navigationShellHost(); }
 
 void LayoutView::installSharedTopBar() {
     setTopBarFactory([](bool, PageFrame*) -> QWidget* {
