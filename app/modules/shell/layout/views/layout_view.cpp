@@ -5,7 +5,7 @@
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/kit/views/navigation_shell_host.h"
@@ -255,7 +255,7 @@ void LayoutView::requestExit() {
     if (!nav) return;
     [](Navigator* navigator) -> QCoro::Task<> {
         QPointer<Navigator> guard(navigator);
-        auto dialog = navigator->showDialog([] { return dashboard::exitConfirmDialog(); }, {.dismissible = true});
+        auto dialog = navigator->showDialog([] { return shell_kit::exitConfirmDialog(); }, {.dismissible = true});
         const NavResult answer = co_await std::move(dialog);
         if (answer && answer->toBool()) QApplication::quit();
     }(nav);
