@@ -1,9 +1,9 @@
 #include "app/modules/shell/business_registration/views/business_registration_view.h"
 
 #include "app/data/constant.h"
+#include "app/data/constant/dial_countries.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/auth/views/country_picker.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/shell/kit/views/navigation_shell_host.h"
 #include "app/platform/registry.h"
@@ -138,7 +138,7 @@ QWidget* businessForm(Controller* c, bool small) {
                                             currencyOptions);
     currency->setObjectName(QStringLiteral("registrationCurrency"));
     QList<DropDownItem> countries;
-    for (const auth::Country& country : auth::countryList()) countries << DropDownItem{country.name, country.name};
+    for (const DialCountry& country : dialCountries()) countries << DropDownItem{country.name, country.name};
     DropDownOptions countryOptions{.currentFocus = &focus[5], .nextFocus = &focus[6]};
     if (!c->countryController.text.value().isEmpty()) countryOptions.initialvalue = c->countryController.text.value();
     auto* country = new CustomDropDownList(QStringLiteral("Select Country"), countries,
