@@ -34,7 +34,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_layout {
 
-using kemora::dashboard::dashboardPanelColor;
+using kemora::dashboardPanelColor;
 using kemora::shell_kit::StartupHelper;
 using kemora::layout::LayoutView;
 using kemora::layout::SideMenu;

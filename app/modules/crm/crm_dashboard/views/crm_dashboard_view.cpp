@@ -4,7 +4,7 @@
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
-#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
+#include "app/widgets/dashboard_panel.h"
 #include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -176,10 +176,10 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     }, actions));
     actionRow->addWidget(linkButton(QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, actions));
     const int panelHeight = 420;
-    panels->addWidget(new dashboard::DashboardWidgetWrapper(QStringLiteral("Recent Contacts"), actions, recentTable(controller, body),
+    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Recent Contacts"), actions, recentTable(controller, body),
                                                             panelHeight, body),
                       3);
-    panels->addWidget(new dashboard::DashboardWidgetWrapper(QStringLiteral("Strength"), nullptr, strength(controller, body), panelHeight, body),
+    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Strength"), nullptr, strength(controller, body), panelHeight, body),
                       1);
     column->addLayout(panels);
     column->addStretch(1);
