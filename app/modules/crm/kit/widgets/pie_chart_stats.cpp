@@ -1,4 +1,4 @@
-#include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/dashboard_panel.h"
@@ -9,7 +9,7 @@
 
 #include <QVBoxLayout>
 
-namespace kemora::crm_dashboard {
+namespace kemora::crm_kit {
 
 PieChartStats::PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* parent)
     : QWidget(parent), m_slices(std::move(slices)), m_total(total) {
@@ -82,4 +82,4 @@ PieChartStats* PieChartHrm(qint64 present, qint64 absent, qint64 total, QWidget*
                              total, parent);
 }
 
-}  // namespace kemora::crm_dashboard
+}  // namespace kemora::crm_kit

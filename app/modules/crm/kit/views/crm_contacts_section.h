@@ -10,7 +10,7 @@ namespace kemora {
 class CrmContactsController;
 }
 
-namespace kemora::crm_contacts {
+namespace kemora::crm_kit {
 
 // The list over `c` (both layouts, by the width).
 QWidget* crmContactsSection(CrmContactsController* c, QWidget* parent = nullptr);
@@ -28,4 +28,4 @@ public:
     explicit CrmContactDetailsView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora::crm_contacts
+}  // namespace kemora::crm_kit

@@ -1,4 +1,4 @@
-#include "app/modules/crm/reminders/views/reminders_view.h"
+#include "app/modules/crm/kit/views/reminders_section.h"
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
@@ -30,7 +30,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::reminders {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -260,4 +260,4 @@ RemindersView::RemindersView(QWidget* parent) : QWidget(parent) {
     column->addWidget(s.page);
 }
 
-}  // namespace kemora::reminders
+}  // namespace kemora::crm_kit

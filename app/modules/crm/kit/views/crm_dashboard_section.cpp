@@ -1,9 +1,9 @@
-#include "app/modules/crm/crm_dashboard/views/crm_dashboard_view.h"
+#include "app/modules/crm/kit/views/crm_dashboard_section.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/widgets/dashboard_panel.h"
 #include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
@@ -24,7 +24,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::crm_dashboard {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -278,4 +278,4 @@ CrmDashboardView::CrmDashboardView(QWidget* parent) : QWidget(parent) {
     column->addWidget(s.page);
 }
 
-}  // namespace kemora::crm_dashboard
+}  // namespace kemora::crm_kit

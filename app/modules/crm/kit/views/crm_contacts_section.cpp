@@ -1,4 +1,4 @@
-#include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
+#include "app/modules/crm/kit/views/crm_contacts_section.h"
 
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
@@ -30,7 +30,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::crm_contacts {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -303,4 +303,4 @@ CrmContactDetailsView::CrmContactDetailsView(QWidget* parent) : QWidget(parent) 
                                            [layout] { return layout(QStringLiteral("CrmContactDetailsSmallView")); }, this));
 }
 
-}  // namespace kemora::crm_contacts
+}  // namespace kemora::crm_kit

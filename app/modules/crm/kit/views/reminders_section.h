@@ -8,7 +8,7 @@ namespace kemora {
 class RemindersController;
 }
 
-namespace kemora::reminders {
+namespace kemora::crm_kit {
 
 class RemindersView : public QWidget {
     Q_OBJECT
@@ -19,4 +19,4 @@ public:
 // The list without a page bar (the CRM home's section).
 QWidget* remindersSection(RemindersController* c, QWidget* parent = nullptr);
 
-}  // namespace kemora::reminders
+}  // namespace kemora::crm_kit

@@ -11,7 +11,7 @@ namespace kemora {
 class CrmDashboardController;
 }
 
-namespace kemora::crm_dashboard {
+namespace kemora::crm_kit {
 
 QWidget* crmDashboardSection(CrmDashboardController* c, QWidget* parent = nullptr);
 
@@ -21,4 +21,4 @@ public:
     explicit CrmDashboardView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora::crm_dashboard
+}  // namespace kemora::crm_kit
