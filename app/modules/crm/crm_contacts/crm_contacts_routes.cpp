@@ -3,7 +3,7 @@
 #include "app/modules/crm/crm_contacts/bindings/crm_contact_details_binding.h"
 #include "app/modules/crm/crm_contacts/bindings/crm_contacts_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
-#include "app/modules/crm/kit/views/crm_contacts_section.h"
+#include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm/crm_contacts/views/contact_dialog.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -22,10 +22,10 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
     routes.addPage(QStringLiteral("/crm-contacts"),
-                   {.bind = &CrmContactsBinding::dependencies, .page = [] { return new crm_kit::CrmContactsView; }});
+                   {.bind = &CrmContactsBinding::dependencies, .page = [] { return new CrmContactsView; }});
     // The detail page reads nothing yet: the contact's id in the arguments is left for it.
     routes.addPage(QStringLiteral("/crm-contact-details"),
-                   {.bind = &CrmContactDetailsBinding::dependencies, .page = [] { return new crm_kit::CrmContactDetailsView; }});
+                   {.bind = &CrmContactDetailsBinding::dependencies, .page = [] { return new CrmContactDetailsView; }});
 }
 
 }  // namespace kemora::crm_contacts

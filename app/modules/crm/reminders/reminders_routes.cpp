@@ -2,7 +2,7 @@
 // question and the PDF export.
 #include "app/modules/crm/reminders/bindings/reminders_binding.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
-#include "app/modules/crm/kit/views/reminders_section.h"
+#include "app/modules/crm/reminders/views/reminders_view.h"
 #include "app/modules/crm/reminders/widgets/add_reminder_dialog.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -23,7 +23,7 @@ void registerRoutes(ScreenRoutes& routes) {
         }));
     };
     RemindersController::closeConfirmation = back;
-    routes.addPage(QStringLiteral("/reminders"), {.bind = &RemindersBinding::dependencies, .page = [] { return new crm_kit::RemindersView; }});
+    routes.addPage(QStringLiteral("/reminders"), {.bind = &RemindersBinding::dependencies, .page = [] { return new RemindersView; }});
 }
 
 }  // namespace kemora::reminders

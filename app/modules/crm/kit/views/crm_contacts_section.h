@@ -15,17 +15,4 @@ namespace kemora::crm_kit {
 // The list over `c` (both layouts, by the width).
 QWidget* crmContactsSection(CrmContactsController* c, QWidget* parent = nullptr);
 
-class CrmContactsView : public QWidget {
-    Q_OBJECT
-public:
-    explicit CrmContactsView(QWidget* parent = nullptr);
-};
-
-// The contact detail page: a bar and a line naming the layout, nothing more yet.
-class CrmContactDetailsView : public QWidget {
-    Q_OBJECT
-public:
-    explicit CrmContactDetailsView(QWidget* parent = nullptr);
-};
-
 }  // namespace kemora::crm_kit

@@ -267,15 +267,4 @@ QWidget* crmDashboardSection(CrmDashboardController* c, QWidget* parent) {
     return new ResponsiveWidget([c] { return largeView(c, nullptr); }, {}, [c] { return smallView(c, nullptr); }, parent);
 }
 
-CrmDashboardView::CrmDashboardView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("CrmDashboardView"));
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<CrmDashboardController>()) r.lazyPut<CrmDashboardController>();
-    PageScaffold s = makePageScaffold(QStringLiteral("CRM Dashboard"), this);
-    s.body->addWidget(crmDashboardSection(r.find<CrmDashboardController>(), s.page), 1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(s.page);
-}
-
 }  // namespace kemora::crm_kit

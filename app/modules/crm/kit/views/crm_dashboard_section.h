@@ -15,10 +15,4 @@ namespace kemora::crm_kit {
 
 QWidget* crmDashboardSection(CrmDashboardController* c, QWidget* parent = nullptr);
 
-class CrmDashboardView : public QWidget {
-    Q_OBJECT
-public:
-    explicit CrmDashboardView(QWidget* parent = nullptr);
-};
-
 }  // namespace kemora::crm_kit

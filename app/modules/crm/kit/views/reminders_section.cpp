@@ -249,15 +249,4 @@ QWidget* remindersSection(RemindersController* c, QWidget* parent) {
     return new ResponsiveWidget([c] { return largeList(c, nullptr); }, {}, [c] { return smallList(c, nullptr); }, parent);
 }
 
-RemindersView::RemindersView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("RemindersView"));
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<RemindersController>()) r.lazyPut<RemindersController>();
-    PageScaffold s = makePageScaffold(QStringLiteral("Reminders"), this);
-    s.body->addWidget(remindersSection(r.find<RemindersController>(), s.page), 1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(s.page);
-}
-
 }  // namespace kemora::crm_kit

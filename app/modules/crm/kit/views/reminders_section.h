@@ -10,12 +10,6 @@ class RemindersController;
 
 namespace kemora::crm_kit {
 
-class RemindersView : public QWidget {
-    Q_OBJECT
-public:
-    explicit RemindersView(QWidget* parent = nullptr);
-};
-
 // The list without a page bar (the CRM home's section).
 QWidget* remindersSection(RemindersController* c, QWidget* parent = nullptr);
 
