@@ -2,11 +2,8 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
-#include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
-#include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
-#include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
@@ -50,10 +47,9 @@ QWidget* portalSmallLayout() {
     auto* body = new QWidget(page);
     auto* pages = new QStackedLayout(body);
     // In the order of the tabs; all four live as long as the shell, so switching keeps their state.
-    pages->addWidget(new hrm_myportal_dashboard::HrmMyportalDashboardView(body));
-    pages->addWidget(new myportal_detail::MyportalDetailView(body));
-    pages->addWidget(new myportal_attendances::MyportalAttendancesView(body));
-    pages->addWidget(new myportal_settings::MyportalSettingsView(body));
+    const HrmHooks& hooks = HrmHooks::installed;
+    for (const auto& page : {hooks.portalDashboardPage, hooks.portalDetailPage, hooks.portalAttendancesPage, hooks.portalSettingsPage})
+        pages->addWidget(page ? page(body) : new QWidget(body));
     column->addWidget(body, 1);
 
     auto* tabs = new QWidget(page);
