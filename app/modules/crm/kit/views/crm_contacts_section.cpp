@@ -6,6 +6,7 @@
 #include "app/helpers/whatsapp_messages.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/views/crm_list_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -87,19 +88,9 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
                                     page);
     create->setObjectName(QStringLiteral("createContact"));
     head->addWidget(create);
-    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u), .titleColor = QColor(Qt::white),
-                                  .iconColor = QColor(Qt::white), .onTap = [controller] {
-                                      if (controller) fire(controller->exportToPdf());
-                                  },
-                                  .title = QStringLiteral("PDF"), .icon = IconKind::pdf, .gap = 5},
-                                 page);
-    pdf->setObjectName(QStringLiteral("exportPdf"));
-    head->addWidget(pdf);
-    auto* excel = new ExcelButton([controller] {
-        if (controller) fire(controller->exportToCsv());
-    }, {}, std::nullopt, page);
-    excel->setObjectName(QStringLiteral("exportExcel"));
-    head->addWidget(excel);
+    addExportButtons(
+        head, [controller] { if (controller) fire(controller->exportToPdf()); },
+        [controller] { if (controller) fire(controller->exportToCsv()); }, page);
     column->addLayout(head);
     auto* rows = new RecordTableModel<CrmContactModel>(
         c->grid.tableColumns,
@@ -150,32 +141,17 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     };
     watchSort(grid->grid());
     QObject::connect(grid, &ListGrid::gridBuilt, grid, watchSort);
-    auto* loading = new CustomLoading(page);
-    loading->setObjectName(QStringLiteral("contactsLoading"));
-    column->addWidget(grid, 1);
-    column->addWidget(loading, 1, Qt::AlignCenter);
-    auto* pagerBox = new QVBoxLayout;
-    column->addLayout(pagerBox);
-    const auto pager = [controller, pagerBox, page] {
-        retireLayoutContents(pagerBox);
-        if (!controller) return;
-        auto* p = new PaginationWidgetV2(figuresOf(controller), [controller](int pageNo, int limit) {
-            if (controller) controller->getData(pageNo, limit);
-        }, false, page);
-        p->setObjectName(QStringLiteral("contactsPager"));
-        pagerBox->addWidget(p);
-    };
-    const auto busy = [controller, grid, loading] {
-        if (!controller) return;
-        grid->setVisible(!controller->isLoading.value());
-        loading->setVisible(controller->isLoading.value());
-    };
-    pager();
-    busy();
-    c->contacts.subscribe(page, pager);
-    c->totalDocs.subscribe(page, pager);
-    c->totalPages.subscribe(page, pager);  // the page's counters are set one by one, this last
-    c->isLoading.subscribe(page, busy);
+    // The page's counters are set one by one, totalPages last.
+    addGridAndPager(column, page, grid, c, c->isLoading,
+                    {.loadingName = QStringLiteral("contactsLoading"),
+                     .pager = [controller, page] {
+                         auto* p = new PaginationWidgetV2(figuresOf(controller), [controller](int pageNo, int limit) {
+                             if (controller) controller->getData(pageNo, limit);
+                         }, false, page);
+                         p->setObjectName(QStringLiteral("contactsPager"));
+                         return p;
+                     },
+                     .pagerFields = {&c->contacts, &c->totalDocs, &c->totalPages}});
     return page;
 }
 
@@ -256,19 +232,9 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
 }
 
 QWidget* smallList(CrmContactsController* c, QWidget* parent) {
-    QPointer<CrmContactsController> controller(c);
-    const CardColumn list = makeCardColumn(QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), parent);
-    QScrollArea* scroll = list.scroll;
-    QWidget* body = list.body;
-    QVBoxLayout* cards = list.cards;
-    const auto fill = [controller, cards, body] {
-        retireLayoutContents(cards);
-        if (!controller) return;
-        for (const CrmContactModel& contact : controller->contacts) cards->addWidget(contactCard(contact, body));
-    };
-    fill();
-    c->contacts.subscribe(scroll, fill);
-    return scroll;
+    return cardList(QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), c, &CrmContactsController::contacts,
+                    [](QPointer<CrmContactsController>, const CrmContactModel& contact, QWidget* body) { return contactCard(contact, body); },
+                    parent);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
+#include "app/modules/crm/kit/views/crm_list_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"
@@ -106,15 +107,9 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
                                  page);
     add->setObjectName(QStringLiteral("addReminder"));
     head->addWidget(add);
-    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [controller] { if (controller) fire(controller->exportToPdf()); }, .title = QStringLiteral("PDF"),
-                                  .icon = IconKind::pdf, .gap = 5},
-                                 page);
-    pdf->setObjectName(QStringLiteral("exportPdf"));
-    head->addWidget(pdf);
-    auto* excel = new ExcelButton([controller] { if (controller) fire(controller->exportToCsv()); }, {}, std::nullopt, page);
-    excel->setObjectName(QStringLiteral("exportExcel"));
-    head->addWidget(excel);
+    addExportButtons(
+        head, [controller] { if (controller) fire(controller->exportToPdf()); },
+        [controller] { if (controller) fire(controller->exportToCsv()); }, page);
     column->addLayout(head);
     for (GridColumn& col : c->grid.tableColumns) {
         if (col.key == QLatin1String("toUsers"))
@@ -151,32 +146,18 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
     };
     watch(grid->grid());
     QObject::connect(grid, &ListGrid::gridBuilt, grid, watch);
-    auto* loading = new CustomLoading(page);
-    loading->setObjectName(QStringLiteral("remindersLoading"));
-    column->addWidget(grid, 1);
-    column->addWidget(loading, 1, Qt::AlignCenter);
-    auto* pagerBox = new QVBoxLayout;
-    column->addLayout(pagerBox);
-    const auto pager = [controller, pagerBox, page] {
-        retireLayoutContents(pagerBox);
-        if (!controller) return;
-        auto* p = new PaginationWidgetV2({.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
-                                          .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
-                                          .totalPages = controller->totalPages.value()},
-                                         [controller](int pageNo, int limit) { if (controller) controller->getDataPagination(pageNo, limit); }, true, page);
-        p->setObjectName(QStringLiteral("remindersPager"));
-        pagerBox->addWidget(p);
-    };
-    const auto busy = [controller, grid, loading] {
-        if (!controller) return;
-        grid->setVisible(!controller->isLoading.value());
-        loading->setVisible(controller->isLoading.value());
-    };
-    pager();
-    busy();
-    c->reminders.subscribe(page, pager);
-    c->totalPages.subscribe(page, pager);
-    c->isLoading.subscribe(page, busy);
+    addGridAndPager(column, page, grid, c, c->isLoading,
+                    {.loadingName = QStringLiteral("remindersLoading"),
+                     .pager = [controller, page] {
+                         auto* p = new PaginationWidgetV2(
+                             {.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
+                              .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
+                              .totalPages = controller->totalPages.value()},
+                             [controller](int pageNo, int limit) { if (controller) controller->getDataPagination(pageNo, limit); }, true, page);
+                         p->setObjectName(QStringLiteral("remindersPager"));
+                         return p;
+                     },
+                     .pagerFields = {&c->reminders, &c->totalPages}});
     return page;
 }
 
@@ -228,19 +209,8 @@ QWidget* reminderCard(QPointer<RemindersController> c, const ReminderModel& r, Q
 }
 
 QWidget* smallList(RemindersController* c, QWidget* parent) {
-    QPointer<RemindersController> controller(c);
-    const CardColumn list = makeCardColumn(QStringLiteral("RemindersSmallView"), QStringLiteral("Reminders"), parent);
-    QScrollArea* scroll = list.scroll;
-    QWidget* body = list.body;
-    QVBoxLayout* cards = list.cards;
-    const auto fill = [controller, cards, body] {
-        retireLayoutContents(cards);
-        if (!controller) return;
-        for (const ReminderModel& r : controller->reminders) cards->addWidget(reminderCard(controller, r, body));
-    };
-    fill();
-    c->reminders.subscribe(scroll, fill);
-    return scroll;
+    return cardList(QStringLiteral("RemindersSmallView"), QStringLiteral("Reminders"), c, &RemindersController::reminders, &reminderCard,
+                    parent);
 }
 
 }  // namespace
