@@ -6,8 +6,8 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/widget_style.h"
 
-#include <QFrame>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -123,11 +123,7 @@ QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::functio
     customize->setFont(font);
     column->addWidget(customize, 0, Qt::AlignLeft);
     column->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    return scroll;
+    return plainScroll(body, nullptr);
 }
 
 }  // namespace kemora::crm_kit
