@@ -4,7 +4,7 @@
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/registry.h"
@@ -93,7 +93,7 @@ MyApp::MyApp() {
         m_window.move(free.center() - QPoint(size.width() / 2, size.height() / 2));
         if (size != initialWindowSize({})) m_window.setWindowState(Qt::WindowMaximized);
     }
-    m_window.setProperty(dashboard::WindowCloseGuard::property(), true);
+    m_window.setProperty(shell_kit::WindowCloseGuard::property(), true);
     if (lcStartup().isInfoEnabled()) m_window.installEventFilter(new FirstPaintNotice(&m_window));
     auto* host = new QWidget(&m_window);
     m_window.setCentralWidget(host);

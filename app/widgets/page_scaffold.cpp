@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/top_bars.h"
 
@@ -85,6 +86,33 @@ QFrame* makeListCard(const QString& objectName, QWidget* parent) {
                             .arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
                                  (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
     return card;
+}
+
+FabCardColumn addFabCardColumn(QVBoxLayout* body, QWidget* page, FabOptions fab) {
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    auto* outer = new QVBoxLayout(list);
+    outer->setContentsMargins(10, 8, 10, 0);
+    auto* cards = new QVBoxLayout;
+    cards->setSpacing(10);
+    outer->addLayout(cards);
+    outer->addSpacing(60);  // the last card stays clear of the floating button
+    outer->addStretch(1);
+    scroll->setWidget(list);
+    body->addWidget(scroll, 1);
+    auto* button = new RoundedIconButton(IconKind::add,
+                                         {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                          .onTap = std::move(fab.onAdd), .tooltip = fab.tooltip},
+                                         page);
+    button->setObjectName(fab.objectName);
+    auto* row = new QHBoxLayout;
+    if (!fab.rowMargins.isNull()) row->setContentsMargins(fab.rowMargins);
+    row->addStretch(1);
+    row->addWidget(button);
+    body->addLayout(row);
+    return {scroll, list, cards};
 }
 
 }  // namespace kemora

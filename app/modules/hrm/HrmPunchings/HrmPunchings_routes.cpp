@@ -1,4 +1,5 @@
-// The punch log: no route of its own (the HRM area shows its page); this fills its filter panel.
+// The punch log: no route of its own (the HRM area shows its page through HrmHooks); this fills its filter panel.
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,6 +8,7 @@ namespace kemora::HrmPunchings {
 
 void registerRoutes(ScreenRoutes&) {
     HrmPunchingsController::openFilter = [](HrmPunchingsController* c) { openPunchFilter(c); };
+    HrmHooks::installed.punchingsPage = [] { return punchingsPage(); };
 }
 
 }  // namespace kemora::HrmPunchings

@@ -1,7 +1,7 @@
 // The attendance list, a route of its own and the HRM area's "Attendance" page.
 #include "app/modules/hrm/hrm_attendance/bindings/hrm_attendance_binding.h"
 #include "app/modules/hrm/hrm_attendance/views/hrm_attendance_view.h"
-#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"
 
@@ -9,7 +9,7 @@ namespace kemora::hrm_attendance {
 
 void registerRoutes(ScreenRoutes& routes) {
     HrmAttendanceController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    hrm_landing::attendancePage = [] { return hrm_attendance::attendancePage(false); };
+    HrmHooks::installed.attendancePage = [] { return hrm_attendance::attendancePage(false); };
     routes.addPage(QStringLiteral("/hrm-attendance"),
                    {.bind = &HrmAttendanceBinding::dependencies, .page = [] { return new HrmAttendanceView; }});
 }

@@ -4,6 +4,7 @@
 #include "app/modules/hrm/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
@@ -17,6 +18,8 @@ namespace kemora::hrm_landing {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/hrm-landing"), {.bind = &HrmLandingBinding::dependencies, .page = [] { return new HrmLandingView; }});
     AddStaffController::openDialog = [](AddStaffController* c) { showAddStaffDialog(c); };
+    HrmHooks::installed.openStaffForm = [](const HrmUserModel* record) { openStaffForm(record); };
+    HrmHooks::installed.openAttendanceForm = [](const HrmAttendanceModel* day) { openAttendanceForm(day); };
     HrmPunchingsController::staffChoices = [] {
         auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
         return landing ? landing->staffList.value() : QList<HrmUserModel>();

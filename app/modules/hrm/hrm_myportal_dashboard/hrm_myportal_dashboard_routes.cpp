@@ -1,5 +1,6 @@
 // The portal's dashboard page (also by name, though nothing in the portal opens it), the punch
 // result dialogs and the camera scanner that its controller opens.
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/bindings/hrm_myportal_dashboard_binding.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
@@ -11,6 +12,7 @@
 namespace kemora::hrm_myportal_dashboard {
 
 void registerRoutes(ScreenRoutes& routes) {
+    HrmHooks::installed.portalDashboardPage = [](QWidget* parent) { return new HrmMyportalDashboardView(parent); };
     routes.addPage(QStringLiteral("/hrm-myportal-dashboard"),
                    {.bind = &HrmMyportalDashboardBinding::dependencies, .page = [] {
         // Opened by name, above the shell: a bar with the way back around the portal's page.

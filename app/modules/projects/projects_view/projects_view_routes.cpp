@@ -1,4 +1,5 @@
 // The projects list standing alone (the projects area shows it as its "Projects" page too).
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/projects/projects_view/bindings/projects_view_binding.h"
 #include "app/modules/projects/projects_view/views/projects_view_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -9,6 +10,7 @@ namespace kemora::projects_view {
 
 void registerRoutes(ScreenRoutes& routes) {
     installHooks();
+    ProjectsViewController::areaPage = [] { return projectsView(false); };
     routes.addPage(QStringLiteral("/projects-view"), {.bind = &ProjectsViewBinding::dependencies, .page = [] {
                                                           auto* page = new QWidget;
                                                           page->setAutoFillBackground(true);

@@ -3,7 +3,7 @@
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -17,12 +17,12 @@ void registerRoutes(ScreenRoutes& routes) {
                            .page = [] { return new DashboardView; }});
 
     // The session's dialogs and the window-close guard, which the session state opens.
-    UserstateController::loadingView = [] { return loadingDialog(); };
+    UserstateController::loadingView = [] { return shell_kit::loadingDialog(); };
     UserstateController::passcodeView = [](UserstateController* session, bool isClosable) {
-        return passcodeDialog(session, isClosable);
+        return shell_kit::passcodeDialog(session, isClosable);
     };
-    UserstateController::closeGuard = [](UserstateController* session) -> QObject* { return new WindowCloseGuard(session); };
-    UserstateController::logoutQuestionView = [](UserstateController* session) { return logoutQuestionDialog(session); };
+    UserstateController::closeGuard = [](UserstateController* session) -> QObject* { return new shell_kit::WindowCloseGuard(session); };
+    UserstateController::logoutQuestionView = [](UserstateController* session) { return shell_kit::logoutQuestionDialog(session); };
 }
 
 }  // namespace kemora::dashboard

@@ -17,6 +17,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
+#include "tests/support/board_probe.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -107,16 +108,7 @@ class TestTaskBoard : public QObject {
         const QImage image = test::grabSettled(host());
         QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/task_%1_%2x%3.png").arg(name).arg(host()->width()).arg(host()->height())));
     }
-    QList<BoardColumn*> columns() const { return shownAll<BoardColumn>(page(), QStringLiteral("boardColumn")); }
-    static QRect cardRect(BoardColumn* col, int row) { return col->list()->visualRect(col->model()->index(row)); }
-    static void dragCard(BoardColumn* from, QPoint start, BoardColumn* to, QPoint end) {
-        QWidget* vp = from->list()->viewport();
-        QTest::mousePress(vp, Qt::LeftButton, {}, start);
-        QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint target = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(end));
-        QTest::mouseMove(vp, target);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, target);
-    }
+    QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
 
     // Opens "/task" on the Task section and waits for the board's columns.
     TaskController* openBoard(QSize size = {1366, 768}) {
@@ -289,15 +281,15 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
         BoardColumn* col = columns().first();
-        QTRY_VERIFY(cardRect(col, 2).isValid());
-        const QPoint handle = col->delegate()->handleRect(cardRect(col, from)).center();
-        const QPoint end = gap == 0 ? cardRect(col, 0).topLeft() + QPoint(20, 4)
-                                    : QPoint(20, (cardRect(col, gap - 1).center().y() + cardRect(col, gap).center().y()) / 2);
+        QTRY_VERIFY(test::boardCardRect(col, 2).isValid());
+        const QPoint handle = col->delegate()->handleRect(test::boardCardRect(col, from)).center();
+        const QPoint end = gap == 0 ? test::boardCardRect(col, 0).topLeft() + QPoint(20, 4)
+                                    : QPoint(20, (test::boardCardRect(col, gap - 1).center().y() + test::boardCardRect(col, gap).center().y()) / 2);
         const int loads = requestsTo("task/stage/get/all");
         const int events = m_peer.count("EVENT onTaskStageItemIndexUpdated");
         bool overlay = false;
         c->isLoading.subscribe(this, [&] { overlay = overlay || c->isLoading.value(); });
-        dragCard(col, handle, col, end);
+        test::dragBoardCard(col, handle, col, end);
         QVERIFY(m_peer.waitFor("EVENT onTaskStageItemIndexUpdated", events + 1));
         QCOMPARE(lastEvent(m_peer, "onTaskStageItemIndexUpdated"),
                  (QJsonObject{{"parentStageId", "s-a"}, {"itemId", id}, {"oldIndex", from}, {"newIndex", gap}}));
@@ -315,14 +307,14 @@ private Q_SLOTS:
         BoardColumn* a = columns().at(0);
         BoardColumn* b = columns().at(1);
         BoardColumn* other = columns().at(2);
-        QTRY_VERIFY(cardRect(a, 1).isValid());
+        QTRY_VERIFY(test::boardCardRect(a, 1).isValid());
         // Hold the reload: the two columns stay busy until it comes.
         m_server->on(kApi + "task/stage/get/all", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(m_stages))), "GET");
         const int events = m_peer.count("EVENT onTaskStageItemParentUpdated");
         const int loads = requestsTo("task/stage/get/all");
         bool overlay = false;
         c->isLoading.subscribe(this, [&] { overlay = overlay || c->isLoading.value(); });
-        dragCard(a, cardRect(a, 1).center() - QPoint(60, 0), b, QPoint(40, 30));
+        test::dragBoardCard(a, test::boardCardRect(a, 1).center() - QPoint(60, 0), b, QPoint(40, 30));
         QVERIFY(m_peer.waitFor("EVENT onTaskStageItemParentUpdated", events + 1));
         QVERIFY(m_peer.lines.last().contains(" ack ") || lastEvent(m_peer, "onTaskStageItemParentUpdated").contains("itemId"));
         QCOMPARE(lastEvent(m_peer, "onTaskStageItemParentUpdated"),
@@ -346,10 +338,10 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
         BoardColumn* a = columns().at(0);
-        QTRY_VERIFY(cardRect(a, 1).isValid());
+        QTRY_VERIFY(test::boardCardRect(a, 1).isValid());
         const int events = m_peer.count("EVENT");
         // Its own column.
-        dragCard(a, cardRect(a, 1).center() - QPoint(60, 0), a, cardRect(a, 2).center() - QPoint(60, 0));
+        test::dragBoardCard(a, test::boardCardRect(a, 1).center() - QPoint(60, 0), a, test::boardCardRect(a, 2).center() - QPoint(60, 0));
         test::await(c->onDragStageItemToStageHandler("s-a", 0, "s-a"));
         // A card without an "_id".
         TaskStageModel s = c->stages.at(2);
@@ -630,9 +622,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown(host(), "taskEditor"));
         // A card's edit icon: "Edit Task", the task's own values, PATCH with its "_id".
         BoardColumn* a = columns().at(0);
-        QTRY_VERIFY(cardRect(a, 0).isValid());
+        QTRY_VERIFY(test::boardCardRect(a, 0).isValid());
         auto* delegate = static_cast<BoardCardDelegate*>(a->delegate());
-        const QRect card = cardRect(a, 0);
+        const QRect card = test::boardCardRect(a, 0);
         const QPoint edit = card.topLeft() + QPoint(card.width() - 18, 19);
         QTest::mouseClick(a->list()->viewport(), Qt::LeftButton, {}, edit);
         Q_UNUSED(delegate);
@@ -674,9 +666,9 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
         BoardColumn* a = columns().at(0);
-        QTRY_VERIFY(cardRect(a, 2).isValid());
+        QTRY_VERIFY(test::boardCardRect(a, 2).isValid());
         // A tap on the third card of the first stage.
-        QTest::mouseClick(a->list()->viewport(), Qt::LeftButton, {}, cardRect(a, 2).center() - QPoint(60, 0));
+        QTest::mouseClick(a->list()->viewport(), Qt::LeftButton, {}, test::boardCardRect(a, 2).center() - QPoint(60, 0));
         TaskDetailController* d = nullptr;
         QTRY_VERIFY((d = Registry::instance().findIfRegistered<TaskDetailController>()) != nullptr);
         QCOMPARE(d->taskId.value(), QStringLiteral("t-3"));
@@ -716,7 +708,7 @@ private Q_SLOTS:
         {
             BoardColumn* col = columns().first();
             auto* delegate = static_cast<TaskCardDelegate*>(col->delegate());
-            const QRect card = cardRect(col, 1);
+            const QRect card = test::boardCardRect(col, 1);
             const QRect button = delegate->stageButtonRect(QRect(QPoint(0, 0), card.size())).translated(card.topLeft());
             QTest::mouseClick(col->list()->viewport(), Qt::LeftButton, {}, button.center());
             QList<QAbstractButton*> choices;

@@ -12,7 +12,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/modules/shell/auth/views/business_switch_dialog.h"
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -42,9 +42,9 @@ using kemora::auth::createLoginView;
 using kemora::auth::createVerifyOtpView;
 using kemora::auth::openCountryPicker;
 using kemora::auth::openPlatformChooser;
-using kemora::dashboard::exitConfirmDialog;
-using kemora::dashboard::logoutQuestionDialog;
-using kemora::dashboard::passcodeDialog;
+using kemora::shell_kit::exitConfirmDialog;
+using kemora::shell_kit::logoutQuestionDialog;
+using kemora::shell_kit::passcodeDialog;
 
 using namespace kemora;
 using namespace kemora::test;

@@ -5,7 +5,7 @@
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -17,7 +17,7 @@
 namespace tst_session_flows {
 
 using kemora::auth::installNoInternetDialog;
-using kemora::dashboard::WindowCloseGuard;
+using kemora::shell_kit::WindowCloseGuard;
 
 using namespace kemora;
 using namespace kemora::test;

@@ -5,6 +5,7 @@
 // 560 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "hrm_standin_window.h"
 #include "app/data/models/business_model.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
@@ -275,15 +276,8 @@ private Q_SLOTS:
         timing::setNowOverride({});
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
-            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
@@ -384,15 +378,8 @@ private Q_SLOTS:
         timing::setNowOverride({});
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
-            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));

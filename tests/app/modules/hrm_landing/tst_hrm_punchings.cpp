@@ -4,6 +4,7 @@
 // "Punchings" page, refreshed, as cards, filtered, with PNGs at 1366 x 768 and 560 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "hrm_standin_window.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
@@ -203,15 +204,8 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
-            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuPunchings"))) != nullptr);

@@ -5,6 +5,7 @@
 // PNGs at 1366 x 768 and 560 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "hrm_standin_window.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
@@ -419,15 +420,8 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
-        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
-            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         click(visibleNamed(window, "hrmMenuSettings"));
         QTRY_VERIFY(visibleNamed(window, "hrmShiftsTile"));

@@ -11,7 +11,7 @@
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/shell/layout/views/page_frame.h"
+#include "app/widgets/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
@@ -34,7 +34,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_layout {
 
-using kemora::dashboard::dashboardPanelColor;
+using kemora::dashboardPanelColor;
 using kemora::shell_kit::StartupHelper;
 using kemora::layout::LayoutView;
 using kemora::layout::SideMenu;

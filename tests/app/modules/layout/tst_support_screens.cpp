@@ -3,7 +3,7 @@
 // received message's line limit, and the screens in both layouts.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/shell/chat/widgets/chat_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/modules/shell/help_support/controllers/help_support_controller.h"
 #include "app/modules/shell/help_support/widgets/support_widgets.h"
 #include "app/platform/timing.h"
@@ -455,10 +455,10 @@ private Q_SLOTS:
     void receivedMessageIsCutAfterFiveLines() {
         const QString longText = QStringLiteral("word ").repeated(200).trimmed();
         const QFont font = appFont(13);
-        const QStringList lines = chat::ReplyCaht::cutLines(longText, font, 200);
+        const QStringList lines = shell_kit::ReplyCaht::cutLines(longText, font, 200);
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.last().endsWith(QChar(0x2026)));
-        const QStringList shortOnes = chat::ReplyCaht::cutLines(QStringLiteral("I'm doing well, thank you!"), font, 300);
+        const QStringList shortOnes = shell_kit::ReplyCaht::cutLines(QStringLiteral("I'm doing well, thank you!"), font, 300);
         QCOMPARE(shortOnes, QStringList{"I'm doing well, thank you!"});
     }
 

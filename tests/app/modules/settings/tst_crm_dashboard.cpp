@@ -3,7 +3,7 @@
 // recent contacts and "Strength" in a real window, "View All" switching the CRM home to its
 // contacts and "New Contact" opening the contact dialog; PNGs at 1366 × 768 and 400 × 800.
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -114,15 +114,15 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, counts);
         QFETCH(QStringList, slices);
         QFETCH(QStringList, legend);
-        std::unique_ptr<crm_dashboard::PieChartStats> chart;
+        std::unique_ptr<crm_kit::PieChartStats> chart;
         if (hrm) {
-            chart.reset(crm_dashboard::PieChartHrm(counts.at(0), counts.at(1), counts.at(0) + counts.at(1)));
+            chart.reset(crm_kit::PieChartHrm(counts.at(0), counts.at(1), counts.at(0) + counts.at(1)));
         } else {
             CrmDashboardModel m;
             m.totalOpenLeads = counts.at(0);
             m.totalClosedWonLeads = counts.at(1);
             m.totalClosedLostLeads = counts.at(2);
-            chart.reset(crm_dashboard::PieChartCrm(StageItemStats::of(m)));
+            chart.reset(crm_kit::PieChartCrm(StageItemStats::of(m)));
         }
         QCOMPARE(chart->sliceTitles(), slices);
         QCOMPARE(chart->legendTexts(), legend);

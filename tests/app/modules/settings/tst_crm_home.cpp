@@ -22,6 +22,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
+#include "tests/support/board_probe.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -110,19 +111,8 @@ class TestCrmHome : public QObject {
         c->selectSection(1);
         return c;
     }
-    QList<BoardColumn*> columns() const { return shownAll<BoardColumn>(page(), QStringLiteral("boardColumn")); }
-    static QRect cardRect(BoardColumn* col, int row) { return col->list()->visualRect(col->model()->index(row)); }
+    QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
 
-    // Presses at `from` of the column's cards, drags past the start distance and releases at `to` of
-    // the target column's cards: the way a user drags with the mouse.
-    static void dragCard(BoardColumn* from, QPoint start, BoardColumn* to, QPoint end) {
-        QWidget* vp = from->list()->viewport();
-        QTest::mousePress(vp, Qt::LeftButton, {}, start);
-        QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint target = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(end));
-        QTest::mouseMove(vp, target);
-        QTest::mouseRelease(vp, Qt::LeftButton, {}, target);
-    }
 
     void moveLeadOnServer(const QString& leadId, const QString& stageId) {
         for (const QString& pipeline : m_stages.keys()) {
@@ -408,15 +398,15 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
         BoardColumn* col = columns().first();
-        QTRY_VERIFY(cardRect(col, 2).isValid());
-        const QRect card = cardRect(col, from);
+        QTRY_VERIFY(test::boardCardRect(col, 2).isValid());
+        const QRect card = test::boardCardRect(col, from);
         auto* delegate = static_cast<BoardCardDelegate*>(col->delegate());
         const QPoint handle = delegate->handleRect(card).center();
-        const QPoint end = gap == 0 ? cardRect(col, 0).topLeft() + QPoint(20, 4)
-                                    : QPoint(20, (cardRect(col, gap - 1).center().y() + cardRect(col, gap).center().y()) / 2);
+        const QPoint end = gap == 0 ? test::boardCardRect(col, 0).topLeft() + QPoint(20, 4)
+                                    : QPoint(20, (test::boardCardRect(col, gap - 1).center().y() + test::boardCardRect(col, gap).center().y()) / 2);
         const int pipelineLoads = requestsTo("crm/pipeline/get");
         const int peerEvents = m_peer.count("EVENT onStageItemIndexUpdated");
-        dragCard(col, handle, col, end);
+        test::dragBoardCard(col, handle, col, end);
         // The event reaches the real socket.io server with an acknowledgement request.
         QVERIFY(m_peer.waitFor("EVENT onStageItemIndexUpdated", peerEvents + 1));
         QString line;
@@ -448,13 +438,13 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
         BoardColumn* col = columns().first();
-        QTRY_VERIFY(cardRect(col, 2).isValid());
+        QTRY_VERIFY(test::boardCardRect(col, 2).isValid());
         auto* delegate = static_cast<BoardCardDelegate*>(col->delegate());
-        const QPoint handle = delegate->handleRect(cardRect(col, 0)).center();
-        const QPoint end(20, (cardRect(col, 1).center().y() + cardRect(col, 2).center().y()) / 2);
+        const QPoint handle = delegate->handleRect(test::boardCardRect(col, 0)).center();
+        const QPoint end(20, (test::boardCardRect(col, 1).center().y() + test::boardCardRect(col, 2).center().y()) / 2);
         timing::setScale(100);
         const int pipelineLoads = requestsTo("crm/pipeline/get");
-        dragCard(col, handle, col, end);
+        test::dragBoardCard(col, handle, col, end);
         // The event reached the server, which has not answered yet: nothing is reloaded.
         QTRY_COMPARE(m_server->requestsTo("/ack/onStageItemIndexUpdated").size(), qsizetype(1));
         QCOMPARE(m_server->requestsTo("/ack/onStageItemIndexUpdated").first().json().toObject(),
@@ -477,7 +467,7 @@ private Q_SLOTS:
         shot("board");
         BoardColumn* source = columns().at(0);
         BoardColumn* target = columns().at(1);
-        QTRY_VERIFY(cardRect(source, 1).isValid());
+        QTRY_VERIFY(test::boardCardRect(source, 1).isValid());
         // The answer is held: meanwhile both columns are busy and nothing is reloaded.
         m_server->on(kApi + "crm/lead/update", [this](const test::RecordedRequest& r) {
             const QJsonObject body = r.json().toObject();
@@ -485,7 +475,7 @@ private Q_SLOTS:
             return ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(body)));
         }, "PATCH");
         const int stageLoads = requestsTo("crm/pipeline/stages/get");
-        dragCard(source, cardRect(source, 1).center() - QPoint(40, 0), target, QPoint(40, 20));
+        test::dragBoardCard(source, test::boardCardRect(source, 1).center() - QPoint(40, 0), target, QPoint(40, 20));
         QTRY_COMPARE(m_server->heldCount(), 1);
         const QJsonObject body = bodiesTo("crm/lead/update").last().json().toObject();
         QCOMPARE(body, (QJsonObject{{"_id", "l-2"}, {"parent", "s-2"}}));
@@ -515,16 +505,16 @@ private Q_SLOTS:
         QVERIFY(!toasts.messages().contains("Lead Stage Updated"));
         // A drop on the card's own column sends nothing.
         BoardColumn* own = columns().at(0);
-        QTRY_VERIFY(cardRect(own, 0).isValid());
-        dragCard(own, cardRect(own, 0).center() - QPoint(40, 0), own, cardRect(own, 1).center());
+        QTRY_VERIFY(test::boardCardRect(own, 0).isValid());
+        test::dragBoardCard(own, test::boardCardRect(own, 0).center() - QPoint(40, 0), own, test::boardCardRect(own, 1).center());
         QCOMPARE(requestsTo("crm/lead/update"), 1);
         QVERIFY(!c->isChangingStage.value());
         // A lead whose stage is none of the board's sends nothing either.
         test::await(c->onDragStageItemToStageHandler("s-gone", 0, "s-2"));
         QCOMPARE(requestsTo("crm/lead/update"), 1);
         // A tap on a card opens the lead's detail page with its id.
-        QTRY_VERIFY(cardRect(columns().at(0), 0).isValid());
-        QTest::mouseClick(columns().at(0)->list()->viewport(), Qt::LeftButton, {}, cardRect(columns().at(0), 0).center() - QPoint(40, 0));
+        QTRY_VERIFY(test::boardCardRect(columns().at(0), 0).isValid());
+        QTest::mouseClick(columns().at(0)->list()->viewport(), Qt::LeftButton, {}, test::boardCardRect(columns().at(0), 0).center() - QPoint(40, 0));
         QTRY_COMPARE(m_window.nav()->currentName(), QString("/lead-detail"));
         QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{"l-1"}));
     }
@@ -546,7 +536,7 @@ private Q_SLOTS:
         CrmLandingController* c = openBoard(size);
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), size.width() < 768 ? 1 : 3);
-        QTRY_VERIFY(cardRect(columns().first(), 0).isValid());
+        QTRY_VERIFY(test::boardCardRect(columns().first(), 0).isValid());
         shot("board_dark");
     }
 
@@ -567,13 +557,13 @@ private Q_SLOTS:
         QTRY_COMPARE(columns().size(), 7);
         BoardColumn* source = columns().first();
         BoardColumn* last = columns().last();
-        QTRY_VERIFY(cardRect(source, 0).isValid());
+        QTRY_VERIFY(test::boardCardRect(source, 0).isValid());
         auto* board = shown<BoardView>(page(), "boardView");
         QScrollArea* scroll = board->findChild<QScrollArea*>();
         QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
         QVERIFY(last->mapTo(scroll->viewport(), QPoint(0, 0)).x() > scroll->viewport()->width());  // out of sight
         QWidget* vp = source->list()->viewport();
-        const QPoint start = cardRect(source, 0).center() - QPoint(40, 0);
+        const QPoint start = test::boardCardRect(source, 0).center() - QPoint(40, 0);
         QTest::mousePress(vp, Qt::LeftButton, {}, start);
         QTest::mouseMove(vp, start + QPoint(0, 15));
         const QPoint nearEdge = vp->mapFromGlobal(scroll->viewport()->mapToGlobal(QPoint(scroll->viewport()->width() - 10, 200)));
@@ -594,10 +584,10 @@ private Q_SLOTS:
         QTRY_COMPARE(shownAll(page(), "stageChip").size(), 3);
         QTRY_COMPARE(columns().size(), 1);
         BoardColumn* col = columns().first();
-        QTRY_VERIFY(cardRect(col, 0).isValid());
+        QTRY_VERIFY(test::boardCardRect(col, 0).isValid());
         shot("board");
         auto* delegate = static_cast<crm_landing::StageItemDelegate*>(col->delegate());
-        const QRect card = cardRect(col, 0);
+        const QRect card = test::boardCardRect(col, 0);
         const QPoint stageButton = delegate->stageButtonRect(card).center();
         QVERIFY(delegate->handleRect(card).isNull());
         QTest::mouseClick(col->list()->viewport(), Qt::LeftButton, {}, stageButton);
@@ -987,17 +977,17 @@ private Q_SLOTS:
         QCOMPARE(general->model()->index(0).data(BoardItemModel::CardRole).toMap().value("title").toString(), QString("Deal Name"));
         QCOMPARE(general->model()->index(1).data(BoardItemModel::CardRole).toMap().value("title").toString(), QString("Stage"));
         // "Notes" dragged from the unused list onto the general group: appended at its end.
-        QTRY_VERIFY(cardRect(unused, 1).isValid() && cardRect(general, 0).isValid());
-        dragCard(unused, cardRect(unused, 1).center(), general, cardRect(general, 0).center());
+        QTRY_VERIFY(test::boardCardRect(unused, 1).isValid() && test::boardCardRect(general, 0).isValid());
+        test::dragBoardCard(unused, test::boardCardRect(unused, 1).center(), general, test::boardCardRect(general, 0).center());
         QTRY_COMPARE(ids(c->generalFormLines), (QStringList{"f-1", "f-3"}));
         QCOMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-4"}));
         shot("field_editor");
         // The first field one row down by its handle: second.
         QTRY_COMPARE(general->model()->rowCount(), 4);
-        QTRY_VERIFY(cardRect(general, 3).isValid());
-        const QPoint handle = general->delegate()->handleRect(cardRect(general, 2), general->model()->index(2)).center();
-        const QPoint below = QPoint(30, cardRect(general, 3).bottom() - 2);
-        dragCard(general, handle, general, below);
+        QTRY_VERIFY(test::boardCardRect(general, 3).isValid());
+        const QPoint handle = general->delegate()->handleRect(test::boardCardRect(general, 2), general->model()->index(2)).center();
+        const QPoint below = QPoint(30, test::boardCardRect(general, 3).bottom() - 2);
+        test::dragBoardCard(general, handle, general, below);
         QTRY_COMPARE(ids(c->generalFormLines), (QStringList{"f-3", "f-1"}));
         // Drops among the fixed rows, or past the last field, change nothing.
         c->moveField(true, 3, 0);
@@ -1006,10 +996,10 @@ private Q_SLOTS:
         QCOMPARE(ids(c->generalFormLines), (QStringList{"f-3", "f-1"}));
         QCOMPARE(ids(c->additionalFormLines), (QStringList{"f-9"}));
         // A fixed row has no handle.
-        QVERIFY(general->delegate()->handleRect(cardRect(general, 0), general->model()->index(0)).isNull());
+        QVERIFY(general->delegate()->handleRect(test::boardCardRect(general, 0), general->model()->index(0)).isNull());
         // "×" of "Notes" sends it to the end of the unused list.
-        QTRY_VERIFY(cardRect(general, 2).isValid());
-        const QRect notes = cardRect(general, 2);
+        QTRY_VERIFY(test::boardCardRect(general, 2).isValid());
+        const QRect notes = test::boardCardRect(general, 2);
         QTest::mouseClick(general->list()->viewport(), Qt::LeftButton, {}, QPoint(notes.right() - 16, notes.center().y()));
         QTRY_COMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-4", "f-3"}));
         QCOMPARE(ids(c->generalFormLines), (QStringList{"f-1"}));

@@ -251,19 +251,12 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
         administration_kit::coverWhileLoading(gridHost, c->isLoading);
         return s.page;
     }
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* outer = new QVBoxLayout(list);
-    outer->setContentsMargins(10, 8, 10, 0);
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    outer->addLayout(cards);
-    outer->addSpacing(60);  // the last card stays clear of the floating button
-    outer->addStretch(1);
-    scroll->setWidget(list);
-    s.body->addWidget(scroll, 1);
+    const FabCardColumn column = addFabCardColumn(s.body, s.page,
+                                                  {.onAdd = [controller] { createField(controller); },
+                                                   .tooltip = QStringLiteral("Create Custom Field"),
+                                                   .objectName = QStringLiteral("createCustomFieldFab")});
+    QVBoxLayout* cards = column.cards;
+    QWidget* list = column.list;
     const auto fill = [cards, list, controller] {
         while (QLayoutItem* item = cards->takeAt(0)) {
             retireWidget(item->widget());
@@ -274,17 +267,7 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
     };
     fill();
     c->customFieldList.subscribe(list, fill);
-    auto* fab = new RoundedIconButton(IconKind::add,
-                                      {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                       .onTap = [controller] { createField(controller); },
-                                       .tooltip = QStringLiteral("Create Custom Field")},
-                                      s.page);
-    fab->setObjectName(QStringLiteral("createCustomFieldFab"));
-    auto* fabRow = new QHBoxLayout;
-    fabRow->addStretch(1);
-    fabRow->addWidget(fab);
-    s.body->addLayout(fabRow);
-    administration_kit::coverWhileLoading(scroll, c->isLoading);
+    administration_kit::coverWhileLoading(column.scroll, c->isLoading);
     return s.page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -84,25 +85,13 @@ QWidget* contactForm(QPointer<AddContactController> c) {
     additional->setObjectName(QStringLiteral("contactAdditionalHeading"));
     column->addWidget(additional);
     for (const CustomFieldWidgetModel& f : c->additionalFormLines) column->addWidget(fieldInput(c, f, body));
-    auto* customize = new IconButtonV2({.bgColor = QColor(Qt::transparent), .titleColor = ThemeHelper::primaryColor(),
-                                        .onTap = [c] {
-                                            if (c && AddContactController::openFieldEditor)
-                                                AddContactController::openFieldEditor(c->generalFormLines.value(),
-                                                                                      c->additionalFormLines.value());
-                                        },
-                                        .title = QStringLiteral("Customize Fields"), .size = 13, .titleWeight = 500},
-                                       body);
-    customize->setObjectName(QStringLiteral("contactCustomizeFields"));
-    QFont font = customize->font();
-    font.setUnderline(true);
-    customize->setFont(font);
-    column->addWidget(customize, 0, Qt::AlignLeft);
-    column->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    return scroll;
+    return crm_kit::endCustomFieldForm(
+        column, body,
+        [c] {
+            if (c && AddContactController::openFieldEditor)
+                AddContactController::openFieldEditor(c->generalFormLines.value(), c->additionalFormLines.value());
+        },
+        QStringLiteral("contactCustomizeFields"));
 }
 
 }  // namespace

@@ -1,19 +1,10 @@
-// The CRM contacts list: on windows from 768 wide "Contacts" with refresh, "Create Contact", "PDF"
-// and Excel over the grid and its pager (a row opens "/crm-contact-details"); below that one card
-// per contact of the page (name, number, phone, mail, its general fields, age and adder) with an
-// edit button. Shown by "/crm-contacts" and as the CRM home's contacts section.
+// The pages of "/crm-contacts" (the kit's CRM contacts list under the page bar "Contacts") and
+// "/crm-contact-details".
 #pragma once
 
 #include <QWidget>
 
-namespace kemora {
-class CrmContactsController;
-}
-
 namespace kemora::crm_contacts {
-
-// The list over `c` (both layouts, by the width).
-QWidget* crmContactsSection(CrmContactsController* c, QWidget* parent = nullptr);
 
 class CrmContactsView : public QWidget {
     Q_OBJECT

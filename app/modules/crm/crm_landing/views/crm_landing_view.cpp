@@ -2,13 +2,13 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
-#include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
+#include "app/modules/crm/kit/views/crm_contacts_section.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/crm_dashboard/views/crm_dashboard_view.h"
+#include "app/modules/crm/kit/views/crm_dashboard_section.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
-#include "app/modules/crm/reminders/views/reminders_view.h"
+#include "app/modules/crm/kit/views/reminders_section.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -179,7 +179,7 @@ QWidget* remindersSectionOnDemand(CrmLandingController* c, QWidget* parent) {
         if (!controller || controller->selectedSection.value() != 3 || column->count() > 0) return;
         Registry& r = Registry::instance();
         if (!r.isRegistered<RemindersController>()) r.lazyPut<RemindersController>();
-        column->addWidget(reminders::remindersSection(r.find<RemindersController>(), page));
+        column->addWidget(crm_kit::remindersSection(r.find<RemindersController>(), page));
     };
     build();
     c->selectedSection.subscribe(page, build);
@@ -190,13 +190,13 @@ QWidget* sectionPage(CrmLandingController* c, int index, bool small, QWidget* pa
     switch (index) {
     case 0: {
         if (auto* dashboard = Registry::instance().findIfRegistered<CrmDashboardController>())
-            return crm_dashboard::crmDashboardSection(dashboard, parent);
+            return crm_kit::crmDashboardSection(dashboard, parent);
         return dashboardSection(parent);
     }
     case 1: return small ? leadsHomeSmall(c, parent) : leadsHomeLarge(c, parent);
     case 2: {
         if (auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>())
-            return crm_contacts::crmContactsSection(contacts, parent);
+            return crm_kit::crmContactsSection(contacts, parent);
         return sectionPlaceholder(QStringLiteral("Contacts"), parent);
     }
     case 3: return remindersSectionOnDemand(c, parent);

@@ -112,26 +112,14 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
     column->addWidget(additional);
     for (const CustomFieldWidgetModel& f : pipeline.additionalFormLines)
         column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, body));
-    auto* customize = new IconButtonV2({.bgColor = QColor(Qt::transparent), .titleColor = ThemeHelper::primaryColor(),
-                                        .onTap = [c] {
-                                            if (!c) return;
-                                            auto t = PipelineCustomizeFieldController::fresh()->customizeFieldsHandler(c->pipeline.value());
-                                            Q_UNUSED(t);
-                                        },
-                                        .title = QStringLiteral("Customize Fields"), .size = 13, .titleWeight = 500},
-                                       body);
-    customize->setObjectName(QStringLiteral("leadCustomizeFields"));
-    QFont f = customize->font();
-    f.setUnderline(true);
-    customize->setFont(f);
-    column->addWidget(customize, 0, Qt::AlignLeft);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    return scroll;
+    return crm_kit::endCustomFieldForm(
+        column, body,
+        [c] {
+            if (!c) return;
+            auto t = PipelineCustomizeFieldController::fresh()->customizeFieldsHandler(c->pipeline.value());
+            Q_UNUSED(t);
+        },
+        QStringLiteral("leadCustomizeFields"));
 }
 
 }  // namespace

@@ -226,19 +226,13 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
         s.body->addWidget(host, 1);
         return s.page;
     }
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* outer = new QVBoxLayout(list);
-    outer->setContentsMargins(10, 8, 10, 0);
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(10);
-    outer->addLayout(cards);
-    outer->addSpacing(60);
-    outer->addStretch(1);
-    scroll->setWidget(list);
-    s.body->addWidget(scroll, 1);
+    const FabCardColumn column = addFabCardColumn(s.body, s.page,
+                                                  {.onAdd = [controller] { createPipeline(controller); },
+                                                   .tooltip = QStringLiteral("Create Pipeline"),
+                                                   .objectName = QStringLiteral("createPipelineFab"),
+                                                   .rowMargins = QMargins(0, 0, 16, 12)});
+    QVBoxLayout* cards = column.cards;
+    QWidget* list = column.list;
     const auto fill = [cards, list, controller] {
         while (QLayoutItem* item = cards->takeAt(0)) {
             retireWidget(item->widget());
@@ -249,16 +243,6 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
     };
     fill();
     c->pipelines.subscribe(list, fill);
-    auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                      .onTap = [controller] { createPipeline(controller); },
-                                                      .tooltip = QStringLiteral("Create Pipeline")},
-                                      s.page);
-    fab->setObjectName(QStringLiteral("createPipelineFab"));
-    auto* fabRow = new QHBoxLayout;
-    fabRow->setContentsMargins(0, 0, 16, 12);
-    fabRow->addStretch(1);
-    fabRow->addWidget(fab);
-    s.body->addLayout(fabRow);
     return s.page;
 }
 

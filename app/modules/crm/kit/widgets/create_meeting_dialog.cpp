@@ -229,11 +229,7 @@ QWidget* meetingForm(QPointer<MeetingController> c) {
                              body));
     column->addWidget(attachmentCards(&c->attachments, [c](int i) { if (c) c->removeAttachment(i); }, body));
     column->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    return scroll;
+    return plainScroll(body, nullptr);
 }
 
 }  // namespace

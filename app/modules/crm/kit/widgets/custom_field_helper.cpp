@@ -1,9 +1,15 @@
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
 
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/widget_style.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace kemora::crm_kit {
 
@@ -104,6 +110,20 @@ QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* paren
     auto* empty = new QWidget(parent);
     empty->setObjectName(QStringLiteral("customFieldPreviewEmpty"));
     return empty;
+}
+
+QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::function<void()> onCustomize, const QString& objectName) {
+    auto* customize = new IconButtonV2({.bgColor = QColor(Qt::transparent), .titleColor = ThemeHelper::primaryColor(),
+                                        .onTap = std::move(onCustomize),
+                                        .title = QStringLiteral("Customize Fields"), .size = 13, .titleWeight = 500},
+                                       body);
+    customize->setObjectName(objectName);
+    QFont font = customize->font();
+    font.setUnderline(true);
+    customize->setFont(font);
+    column->addWidget(customize, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    return plainScroll(body, nullptr);
 }
 
 }  // namespace kemora::crm_kit

@@ -7,7 +7,11 @@
 #include "app/platform/rx.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
 
 namespace kemora::crm_kit {
 
@@ -29,5 +33,9 @@ QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<Da
 // (" *" when required) for "text" and "number", a drop-down labelled with the title and no entries
 // for "select", an empty box for other kinds.
 QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* parent = nullptr);
+
+// The end of a form of custom fields (the contact's, the lead's): the underlined "Customize Fields"
+// link (named `objectName`) and the stretch added to `column`, then `body` in a plain scroll.
+QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::function<void()> onCustomize, const QString& objectName);
 
 }  // namespace kemora::crm_kit

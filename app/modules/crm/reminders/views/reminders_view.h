@@ -1,12 +1,7 @@
-// "/reminders" and the CRM home's reminders section: the grid with its filter row, pager, refresh,
-// "Add Reminder", PDF and Excel from 768 wide; a card per reminder below that.
+// The page of "/reminders": the kit's reminders list under the page bar "Reminders".
 #pragma once
 
 #include <QWidget>
-
-namespace kemora {
-class RemindersController;
-}
 
 namespace kemora::reminders {
 
@@ -15,8 +10,5 @@ class RemindersView : public QWidget {
 public:
     explicit RemindersView(QWidget* parent = nullptr);
 };
-
-// The list without a page bar (the CRM home's section).
-QWidget* remindersSection(RemindersController* c, QWidget* parent = nullptr);
 
 }  // namespace kemora::reminders

@@ -99,11 +99,7 @@ QWidget* reminderForm(QPointer<AddReminderController> c) {
     c->selectedUsers.subscribe(chips, fill);
     column->addWidget(chips);
     column->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    return scroll;
+    return plainScroll(body, nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
-#include "app/modules/hrm/hrm_departments/views/hrm_departments_view.h"
+#include "app/modules/hrm/kit/widgets/department_picture.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -38,7 +38,7 @@ QWidget* iconRow(AddHrmDepartmentController* c, QWidget* parent) {
         auto* tile = new QToolButton(row);
         tile->setObjectName(QStringLiteral("departmentIconTile"));
         tile->setAccessibleName(c->icons.at(i));
-        tile->setIcon(QIcon(hrm_departments::departmentPicture(HrmDepartmentsController::getDepartmentIcon(c->icons.at(i)), 56)));
+        tile->setIcon(QIcon(hrm_kit::departmentPicture(HrmDepartmentsController::getDepartmentIcon(c->icons.at(i)), 56)));
         tile->setIconSize(QSize(56, 56));
         tile->setFixedSize(80, 80);
         QObject::connect(tile, &QToolButton::clicked, row, [self, i] { if (self) self->selectedIconIndex = i; });

@@ -7,7 +7,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -94,7 +94,7 @@ public:
         const QRect cell = tap->view->visualRect(tap->index);
         const int third = (tap->pos.x() - cell.left()) * 3 / qMax(1, cell.width());
         if (third <= 0) previewImagesDialog(HrmAttendanceController::punchImages(*day));
-        else if (third == 1) hrm_landing::openAttendanceForm(day);
+        else if (third == 1) { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(day); }
         else askToDelete(m_c, id);
         return true;
     }
@@ -445,7 +445,7 @@ void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = [] { hrm_landing::openAttendanceForm(); }, .title = QStringLiteral("New"),
+                                      .onTap = [] { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(nullptr); }, .title = QStringLiteral("New"),
                                       .icon = IconKind::add, .gap = 6});
         add->setObjectName(QStringLiteral("newAttendanceButton"));
         row->addWidget(add);

@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/widgets/department_picture.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -16,38 +17,11 @@
 #include <QGridLayout>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::hrm_departments {
-
-QPixmap departmentPicture(const QString& pictureName, int size) {
-    // Our own drawings of the four pictures: a glyph on a tinted disc.
-    IconKind glyph = IconKind::chat;  // the support agent, also for any other key
-    QColor colour(0x4f, 0x7c, 0xf7);
-    if (pictureName.endsWith(QLatin1String("dev_icon.svg"))) {
-        glyph = IconKind::settings;
-        colour = QColor(0x00, 0x96, 0x88);
-    } else if (pictureName.endsWith(QLatin1String("desinger.svg"))) {
-        glyph = IconKind::edit;
-        colour = QColor(0xe9, 0x1e, 0x63);
-    } else if (pictureName.endsWith(QLatin1String("sale_man_icon.svg"))) {
-        glyph = IconKind::cart;
-        colour = QColor(0xf6, 0x76, 0x1a);
-    }
-    QPixmap out(size, size);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(withOpacity(colour, 0.15));
-    p.drawEllipse(QRectF(0, 0, size, size));
-    const int inner = size * 55 / 100;
-    p.drawPixmap((size - inner) / 2, (size - inner) / 2, iconPixmap(glyph, colour, inner));
-    return out;
-}
 
 namespace {
 
@@ -82,7 +56,7 @@ QWidget* departmentCard(const HrmDepartmentModel& d, QWidget* parent) {
     picture->setObjectName(QStringLiteral("departmentIcon"));
     const QString pictureName = HrmDepartmentsController::getDepartmentIcon(d.icon.value_or(QString()));
     picture->setAccessibleName(pictureName);
-    picture->setPixmap(departmentPicture(pictureName, 64));
+    picture->setPixmap(hrm_kit::departmentPicture(pictureName, 64));
     column->addWidget(picture, 0, Qt::AlignHCenter);
     auto* name = new CustomText(d.name.value_or(QString()), {.size = 14, .weight = 600, .align = Qt::AlignCenter, .maxLines = 2}, card);
     name->setObjectName(QStringLiteral("departmentName"));

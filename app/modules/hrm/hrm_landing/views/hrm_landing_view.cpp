@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/kit/views/coming_soon_view.h"
-#include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
@@ -142,9 +142,11 @@ QWidget* buildPage(HrmLandingController* c, int index) {
     case HrmLandingController::staffPage: return hrmStaffView(c);
     case HrmLandingController::settingsPage: return hrmSettingsView();
     case HrmLandingController::attendancePage:
-        if (hrm_landing::attendancePage) return hrm_landing::attendancePage();
+        if (HrmHooks::installed.attendancePage) return HrmHooks::installed.attendancePage();
         break;
-    case HrmLandingController::punchingsPage: return HrmPunchings::punchingsPage();
+    case HrmLandingController::punchingsPage:
+        if (HrmHooks::installed.punchingsPage) return HrmHooks::installed.punchingsPage();
+        return new shell_kit::ComingSoonView;
     default: break;
     }
     // The attendance page while its module's routes have not filled it.

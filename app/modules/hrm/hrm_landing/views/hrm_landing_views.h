@@ -32,10 +32,6 @@ public:
 QWidget* hrmDashboardView(HrmLandingController* c);
 QWidget* hrmStaffView(HrmLandingController* c);
 QWidget* hrmSettingsView();
-// The attendance page of the area, filled by the attendance module's routes file (the coming-soon
-// page while it is empty).
-inline std::function<QWidget*()> attendancePage;
-
 // Opens the staff form: for a new staff member, or on a copy of `record`. Registers the form's
 // controller lazily first.
 void openStaffForm(const HrmUserModel* record = nullptr);

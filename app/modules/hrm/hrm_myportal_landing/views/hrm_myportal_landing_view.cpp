@@ -2,15 +2,12 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
-#include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
-#include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
-#include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/shell/kit/views/navigation_shell_host.h"
 #include "app/platform/registry.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/permission_checker_view.h"
@@ -50,10 +47,9 @@ QWidget* portalSmallLayout() {
     auto* body = new QWidget(page);
     auto* pages = new QStackedLayout(body);
     // In the order of the tabs; all four live as long as the shell, so switching keeps their state.
-    pages->addWidget(new hrm_myportal_dashboard::HrmMyportalDashboardView(body));
-    pages->addWidget(new myportal_detail::MyportalDetailView(body));
-    pages->addWidget(new myportal_attendances::MyportalAttendancesView(body));
-    pages->addWidget(new myportal_settings::MyportalSettingsView(body));
+    const HrmHooks& hooks = HrmHooks::installed;
+    for (const auto& page : {hooks.portalDashboardPage, hooks.portalDetailPage, hooks.portalAttendancesPage, hooks.portalSettingsPage})
+        pages->addWidget(page ? page(body) : new QWidget(body));
     column->addWidget(body, 1);
 
     auto* tabs = new QWidget(page);
@@ -167,7 +163,7 @@ QWidget* myPortalAppBarLargeScreen(QWidget* context) {
     }
     row->addSpacing(20);
     row->addStretch();
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(),
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost(),
                                           AccountMenuActions::session(), bar));
     return bar;
 }

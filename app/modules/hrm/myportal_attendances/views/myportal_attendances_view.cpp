@@ -1,7 +1,7 @@
 #include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
+#include "app/modules/hrm/kit/widgets/portal_loading_overlay.h"
 #include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -110,7 +110,7 @@ QWidget* smallScreenView(MyportalAttendancesController* c) {
     underColumn->setContentsMargins(0, 0, 0, 0);
     underColumn->addWidget(listBody(c));
     column->addWidget(under, 1);
-    auto* overlay = new hrm_myportal_dashboard::PortalLoadingOverlay(under);
+    auto* overlay = new hrm_kit::PortalLoadingOverlay(under);
     QPointer<MyportalAttendancesController> self(c);
     const auto loading = [self, overlay] { overlay->setVisible(self && self->isLoading.value()); };
     c->isLoading.subscribe(overlay, loading);

@@ -3,7 +3,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
-#include "app/modules/hrm/staff_details/views/staff_details_view.h"
+#include "app/modules/hrm/kit/widgets/staff_id_card.h"
 #include "app/platform/registry.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -61,7 +61,8 @@ QWidget* smallScreenView(MyportalSettingsController* c) {
     const auto fill = [self, body, cardSlot, holder] {
         if (!self) return;
         if (*holder) retireWidget(*holder);
-        *holder = staff_details::staffIdCard(self->hrmUser.value(), body);
+        *holder = hrm_kit::staffIdCard(self->hrmUser.value(), body);
+        (*holder)->setProperty("staffIdCard", true);
         cardSlot->addWidget(*holder, 0, Qt::AlignHCenter);
     };
     c->hrmUser.subscribe(body, fill);

@@ -5,7 +5,8 @@
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_hooks.h"
+#include "app/modules/hrm/kit/widgets/staff_id_card.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/registry.h"
@@ -32,87 +33,21 @@
 
 namespace kemora::staff_details {
 
+using hrm_kit::staffCard;
+using hrm_kit::staffCardGround;
+using hrm_kit::staffDetailRow;
+using hrm_kit::staffDigitsOr;
+using hrm_kit::staffPhotoOrInitials;
+
 namespace {
-
-QString digitsOr(const std::optional<qint64>& n, const QString& none) { return n ? QString::number(*n) : none; }
-
-// The unique id as a Code 128 symbol, bars at whole pixels, no text line.
-class StaffBarcode : public QWidget {
-public:
-    StaffBarcode(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
-        setObjectName(QStringLiteral("staffBarcode"));
-        setAccessibleName(text);
-        setFixedHeight(90);
-        if (!text.isEmpty()) {
-            pdf::Barcode::Result code = pdf::Barcode::create(pdf::Symbology::Code128, text, 100, 50, false, Qt::black);
-            if (code.element) m_code = std::move(code.element);
-        }
-    }
-    ~StaffBarcode() override = default;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        if (!m_code) return;
-        const int modules = qMax(1, m_code->modules().width());
-        const int room = width() - 40;
-        const int perModule = qMax(1, room / modules);
-        const double w = double(perModule * modules);
-        m_code->layout(pdf::Constraints::tight({qMin<double>(w, room), 50}));
-        pdf::PaintContext ctx{&p};
-        m_code->paint(ctx, QPointF(std::floor((width() - qMin<double>(w, room)) / 2), 20));
-    }
-
-private:
-    QString m_text;
-    std::unique_ptr<pdf::Barcode> m_code;
-};
-
-QColor cardGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
-
-QFrame* card(const char* name, int radius, QWidget* parent, bool shadow = false) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }").arg(QString::fromLatin1(name), cardGround().name()).arg(radius));
-    if (shadow) {
-        auto* effect = new QGraphicsDropShadowEffect(frame);
-        effect->setColor(QColor(0, 0, 0, 26));
-        effect->setOffset(0, 4);
-        effect->setBlurRadius(10);
-        frame->setGraphicsEffect(effect);
-    }
-    return frame;
-}
-
-QWidget* row(const QString& label, const QString& value, QWidget* parent, const char* name = nullptr) {
-    auto* line = new QWidget(parent);
-    auto* r = new QHBoxLayout(line);
-    r->setContentsMargins(0, 0, 0, 0);
-    r->addWidget(new CustomText(label, {.size = 14, .weight = 500}, line), 1);
-    auto* v = new CustomText(value, {.size = 14}, line);
-    if (name) v->setObjectName(QString::fromLatin1(name));
-    r->addWidget(v, 1);
-    return line;
-}
-
-QWidget* photoOrInitials(const HrmUserModel& s, int size, QWidget* parent) {
-    const QString image = s.image.value_or(QString());
-    if (image.startsWith(QLatin1String("https://"))) {
-        auto* photo = new NetworkImage(image, QSize(size, size), &paintImagePlaceholder, parent);
-        photo->setRadius(size / 2.0);
-        return photo;
-    }
-    return getAvatharCustomSize(staffFullName(s), size, size / 3.0, parent);
-}
 
 QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     const HrmUserModel& s = c->staff();
-    QFrame* frame = card("identityCard", 9, parent);
+    QFrame* frame = staffCard("identityCard", 9, parent);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(20, 20, 20, 20);
     auto* head = new QHBoxLayout;
-    head->addWidget(photoOrInitials(s, large ? 80 : 58, frame));
+    head->addWidget(staffPhotoOrInitials(s, large ? 80 : 58, frame));
     auto* who = new QVBoxLayout;
     auto* name = new CustomText(staffFullName(s), {.size = 17, .weight = 600}, frame);
     name->setObjectName(QStringLiteral("staffName"));
@@ -124,7 +59,7 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     const HrmUserModel record = s;
     auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
                                                         .rippleColor = ThemeHelper::primaryColor(),
-                                                        .onTap = [record] { hrm_landing::openStaffForm(&record); }},
+                                                        .onTap = [record] { if (HrmHooks::installed.openStaffForm) HrmHooks::installed.openStaffForm(&record); }},
                                        frame);
     edit->setObjectName(QStringLiteral("staffEdit"));
     edit->setEnabled(record.id.has_value());
@@ -134,21 +69,21 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     if (large) {
         const QString in = s.shift ? hrm_user_model::shownShiftTime(s.shift->inTime) : QString();
         const QString out = s.shift ? hrm_user_model::shownShiftTime(s.shift->outTime) : QString();
-        column->addWidget(row(QStringLiteral("Location : "), c->locationsText(), frame, "staffLocations"));
-        column->addWidget(row(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame));
-        column->addWidget(row(QStringLiteral("Blood Group : "), QStringLiteral("N/A"), frame));
-        column->addWidget(row(QStringLiteral("Salary Type : "), s.salaryType.value_or(QString()), frame));
-        column->addWidget(row(QStringLiteral("Shift : "), s.shift ? s.shift->name.value_or(QString()) : QString(), frame));
-        column->addWidget(row(QStringLiteral("Punch In : "), in, frame));
-        column->addWidget(row(QStringLiteral("Punch Out : "), out, frame));
-        column->addWidget(row(QStringLiteral("Salary : "), c->staffSalaryText(), frame, "staffSalary"));
+        column->addWidget(staffDetailRow(QStringLiteral("Location : "), c->locationsText(), frame, "staffLocations"));
+        column->addWidget(staffDetailRow(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Blood Group : "), QStringLiteral("N/A"), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Salary Type : "), s.salaryType.value_or(QString()), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Shift : "), s.shift ? s.shift->name.value_or(QString()) : QString(), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Punch In : "), in, frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Punch Out : "), out, frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Salary : "), c->staffSalaryText(), frame, "staffSalary"));
     } else {
-        column->addWidget(row(QStringLiteral("Location :"), c->locationsText(), frame, "staffLocations"));
-        column->addWidget(row(QStringLiteral("Date of birth :"), s.dob.value_or(QString()), frame));
-        column->addWidget(row(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
-        column->addWidget(row(QStringLiteral("Phone No :"), digitsOr(s.phone, QStringLiteral("N/A")), frame, "staffPhone"));
-        column->addWidget(row(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
-        column->addWidget(row(QStringLiteral("Salary :"), c->accountSalaryText(), frame, "staffSalary"));
+        column->addWidget(staffDetailRow(QStringLiteral("Location :"), c->locationsText(), frame, "staffLocations"));
+        column->addWidget(staffDetailRow(QStringLiteral("Date of birth :"), s.dob.value_or(QString()), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "staffPhone"));
+        column->addWidget(staffDetailRow(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
+        column->addWidget(staffDetailRow(QStringLiteral("Salary :"), c->accountSalaryText(), frame, "staffSalary"));
     }
     return frame;
 }
@@ -171,7 +106,7 @@ protected:
 };
 
 QWidget* leaveCard(QWidget* parent) {
-    QFrame* frame = card("leaveCard", 9, parent);
+    QFrame* frame = staffCard("leaveCard", 9, parent);
     auto* r = new QHBoxLayout(frame);
     r->setContentsMargins(20, 16, 20, 16);
     auto* left = new QVBoxLayout;
@@ -193,51 +128,8 @@ QWidget* leaveCard(QWidget* parent) {
     return frame;
 }
 
-QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
-    QFrame* frame = card("idCard", 4, parent, true);
-    frame->setMaximumWidth(420);
-    frame->setMinimumWidth(300);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 10);
-    auto* head = new QFrame(frame);
-    head->setObjectName(QStringLiteral("idCardHead"));
-    head->setStyleSheet(QStringLiteral("#idCardHead { background: %1; border-top-left-radius: 4px; border-top-right-radius: 4px; }")
-                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
-    auto* headColumn = new QVBoxLayout(head);
-    headColumn->setContentsMargins(0, 10, 10, 10);
-    headColumn->addWidget(new CustomText(QStringLiteral("Kemora"), {.size = 14, .weight = 700, .align = Qt::AlignRight | Qt::AlignVCenter}, head));
-    auto* band = new QFrame(head);
-    band->setObjectName(QStringLiteral("idBand"));
-    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: 76px; border-bottom-right-radius: 76px; }")
-                            .arg(ThemeHelper::primaryColor().name()));
-    auto* bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(10, 10, 10, 10);
-    bandRow->addStretch(1);
-    QWidget* photo = photoOrInitials(s, 114, band);
-    bandRow->addWidget(photo);
-    auto* bandLine = new QHBoxLayout;
-    bandLine->addWidget(band, 2);
-    bandLine->addStretch(1);
-    headColumn->addLayout(bandLine);
-    headColumn->addWidget(new CustomText(staffFullName(s), {.size = 16, .weight = 600, .align = Qt::AlignCenter}, head));
-    headColumn->addWidget(new CustomText(s.department ? s.department->name.value_or(QString()) : QString(),
-                                         {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter}, head));
-    column->addWidget(head);
-    auto* rows = new QVBoxLayout;
-    rows->setContentsMargins(20, 10, 20, 0);
-    rows->setSpacing(10);
-    rows->addWidget(row(QStringLiteral("Phone No :"), digitsOr(s.phone, QStringLiteral("N/A")), frame, "idCardPhone"));
-    rows->addWidget(row(QStringLiteral("Date of Birth :"), s.dob.value_or(QStringLiteral("N/A")), frame));
-    rows->addWidget(row(QStringLiteral("Email :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
-    rows->addWidget(row(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
-    column->addLayout(rows);
-    column->addWidget(dividerLine());
-    column->addWidget(new StaffBarcode(s.uId.value_or(QString()), frame));
-    return frame;
-}
-
 QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
-    QFrame* frame = card("documentsCard", 4, parent, true);
+    QFrame* frame = staffCard("documentsCard", 4, parent, true);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 12, 16, 12);
     column->addWidget(new CustomText(QStringLiteral("Documents"), {.size = 15, .weight = 600}, frame));
@@ -273,7 +165,7 @@ QWidget* content(StaffDetailsController* c, bool large) {
         grid->addWidget(leaveCard(body), 1, 0);
         auto* idTitle = new QVBoxLayout;
         idTitle->addWidget(new CustomText(QStringLiteral("Id Proof"), {.size = 15, .weight = 600}, body));
-        idTitle->addWidget(idCard(s, body));
+        idTitle->addWidget(hrm_kit::staffIdCard(s, body));
         idTitle->addStretch(1);
         grid->addLayout(idTitle, 0, 1, 2, 1);
         grid->addWidget(documentsCard(s, true, body), 0, 2, 2, 1);
@@ -288,7 +180,7 @@ QWidget* content(StaffDetailsController* c, bool large) {
         column->addWidget(identityCard(c, false, body));
         column->addWidget(leaveCard(body));
         column->addWidget(new CustomText(QStringLiteral("Id Proof"), {.size = 15, .weight = 600}, body));
-        column->addWidget(idCard(s, body), 0, Qt::AlignHCenter);
+        column->addWidget(hrm_kit::staffIdCard(s, body), 0, Qt::AlignHCenter);
         column->addWidget(documentsCard(s, false, body));
         column->addStretch(1);
     }
@@ -322,12 +214,6 @@ QWidget* detailsLayout(StaffDetailsController* c, bool large) {
 }
 
 }  // namespace
-
-QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent) {
-    QWidget* card = idCard(staff, parent);
-    card->setProperty("staffIdCard", true);
-    return card;
-}
 
 StaffDetailsView::StaffDetailsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StaffDetailsView"));

@@ -14,6 +14,8 @@
 #include <QCoro/QCoroTask>
 #include <functional>
 
+class QWidget;
+
 namespace kemora {
 
 QList<GridColumn> projectColumns();
@@ -32,6 +34,9 @@ public:
     static inline std::function<void(QString message, std::function<void()> onYes)> confirm;
     // Closes the confirmation dialog.
     static inline std::function<void()> closeConfirm;
+    // The list as the projects area's "Projects" page (the module's routes file fills it; empty: the
+    // area shows the coming-soon page).
+    static inline std::function<QWidget*()> areaPage;
 
     RxList<ProjectModel> projects;
     Rx<bool> loading{false};

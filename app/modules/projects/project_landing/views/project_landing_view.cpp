@@ -4,9 +4,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/views/coming_soon_view.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/projects/projects_view/views/projects_view_view.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/projects/kit/widgets/area_shell_host.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -83,8 +83,10 @@ protected:
 
 QWidget* pageFor(int index, bool small) {
     switch (index) {
-    case ProjectLandingController::projects: return projects_view::projectsView(false);
     case ProjectLandingController::more: return projectMoreView(small);
+    case ProjectLandingController::projects:
+        if (ProjectsViewController::areaPage) return ProjectsViewController::areaPage();
+        [[fallthrough]];  // the list's module has not filled its page
     default: {
         // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
         auto* soon = small ? shell_kit::makeComingSoonSmallScreenView() : shell_kit::makeComingSoonLargeScreenView();

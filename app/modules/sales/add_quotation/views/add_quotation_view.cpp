@@ -4,7 +4,7 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/shell/kit/views/navigation_shell_host.h"
 #include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -130,7 +130,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     });
     newProduct->setObjectName(QStringLiteral("newProductButton"));
     top->addWidget(newProduct);
-    top->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost()));
+    top->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost()));
     root->addLayout(top);
 
     auto* scroll = new QScrollArea;

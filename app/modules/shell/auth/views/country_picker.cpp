@@ -1,8 +1,7 @@
-#include "app/modules/shell/auth/views/country_picker.h"
-
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/data/constant/dial_countries.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QLineEdit>
@@ -11,39 +10,6 @@
 #include <QVBoxLayout>
 
 namespace kemora::auth {
-
-const QList<Country>& countryList() {
-    static const QList<Country> list = {
-        {QStringLiteral("Australia"), QStringLiteral("+61")},      {QStringLiteral("Bahrain"), QStringLiteral("+973")},
-        {QStringLiteral("Bangladesh"), QStringLiteral("+880")},    {QStringLiteral("Canada"), QStringLiteral("+1")},
-        {QStringLiteral("China"), QStringLiteral("+86")},          {QStringLiteral("Egypt"), QStringLiteral("+20")},
-        {QStringLiteral("France"), QStringLiteral("+33")},         {QStringLiteral("Germany"), QStringLiteral("+49")},
-        {QStringLiteral("India"), QStringLiteral("+91")},          {QStringLiteral("Indonesia"), QStringLiteral("+62")},
-        {QStringLiteral("Ireland"), QStringLiteral("+353")},       {QStringLiteral("Italy"), QStringLiteral("+39")},
-        {QStringLiteral("Japan"), QStringLiteral("+81")},          {QStringLiteral("Jordan"), QStringLiteral("+962")},
-        {QStringLiteral("Kenya"), QStringLiteral("+254")},         {QStringLiteral("Kuwait"), QStringLiteral("+965")},
-        {QStringLiteral("Malaysia"), QStringLiteral("+60")},       {QStringLiteral("Maldives"), QStringLiteral("+960")},
-        {QStringLiteral("Nepal"), QStringLiteral("+977")},         {QStringLiteral("Netherlands"), QStringLiteral("+31")},
-        {QStringLiteral("New Zealand"), QStringLiteral("+64")},    {QStringLiteral("Nigeria"), QStringLiteral("+234")},
-        {QStringLiteral("Oman"), QStringLiteral("+968")},          {QStringLiteral("Pakistan"), QStringLiteral("+92")},
-        {QStringLiteral("Philippines"), QStringLiteral("+63")},    {QStringLiteral("Qatar"), QStringLiteral("+974")},
-        {QStringLiteral("Saudi Arabia"), QStringLiteral("+966")},  {QStringLiteral("Singapore"), QStringLiteral("+65")},
-        {QStringLiteral("South Africa"), QStringLiteral("+27")},   {QStringLiteral("Spain"), QStringLiteral("+34")},
-        {QStringLiteral("Sri Lanka"), QStringLiteral("+94")},      {QStringLiteral("Thailand"), QStringLiteral("+66")},
-        {QStringLiteral("United Arab Emirates"), QStringLiteral("+971")},
-        {QStringLiteral("United Kingdom"), QStringLiteral("+44")}, {QStringLiteral("United States"), QStringLiteral("+1")},
-        {QStringLiteral("Vietnam"), QStringLiteral("+84")},
-    };
-    return list;
-}
-
-QList<Country> filterCountries(const QString& search) {
-    const QString s = search.trimmed();
-    QList<Country> out;
-    for (const Country& c : countryList())
-        if (s.isEmpty() || c.name.contains(s, Qt::CaseInsensitive) || c.dialCode.contains(s)) out.append(c);
-    return out;
-}
 
 void openCountryPicker(AuthController* controller) {
     Navigator* nav = Navigator::instance();
@@ -65,7 +31,7 @@ void openCountryPicker(AuthController* controller) {
             list->setObjectName(QStringLiteral("countryList"));
             const auto fill = [list](const QString& text) {
                 list->clear();
-                for (const Country& country : filterCountries(text)) {
+                for (const DialCountry& country : filterDialCountries(text)) {
                     auto* item = new QListWidgetItem(country.name + QStringLiteral("  ") + country.dialCode, list);
                     item->setData(Qt::UserRole, country.dialCode);
                 }

@@ -1,11 +1,11 @@
 #include "app/modules/shell/business_registration/views/business_registration_view.h"
 
 #include "app/data/constant.h"
+#include "app/data/constant/dial_countries.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/modules/shell/auth/views/country_picker.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/shell/kit/views/navigation_shell_host.h"
 #include "app/platform/registry.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/alert_helper.h"
@@ -138,7 +138,7 @@ QWidget* businessForm(Controller* c, bool small) {
                                             currencyOptions);
     currency->setObjectName(QStringLiteral("registrationCurrency"));
     QList<DropDownItem> countries;
-    for (const auth::Country& country : auth::countryList()) countries << DropDownItem{country.name, country.name};
+    for (const DialCountry& country : dialCountries()) countries << DropDownItem{country.name, country.name};
     DropDownOptions countryOptions{.currentFocus = &focus[5], .nextFocus = &focus[6]};
     if (!c->countryController.text.value().isEmpty()) countryOptions.initialvalue = c->countryController.text.value();
     auto* country = new CustomDropDownList(QStringLiteral("Select Country"), countries,
@@ -243,7 +243,7 @@ QWidget* largeLayout(Controller* c) {
     barRow->addSpacing(32);
     barRow->addWidget(registrationText(QStringLiteral("Business Registration"), 1.4, 600, bar, QStringLiteral("registrationTitle")), 1,
                       Qt::AlignCenter);
-    barRow->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    barRow->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost(), AccountMenuActions::session(), bar));
     column->addWidget(bar);
 
     auto* panels = new QHBoxLayout;
@@ -320,7 +320,7 @@ QWidget* smallLayout(Controller* c) {
     texts->addWidget(line);
     bandRow->addLayout(texts, 1);
     // Not in the layout as drawn: a user who cannot register now must still be able to sign out.
-    bandRow->addWidget(new AccountButtonMobile(layout::LayoutView::shellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
+    bandRow->addWidget(new AccountButtonMobile(shell_kit::navigationShellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
     column->addWidget(band);
     auto* sheet = new QScrollArea(page);
     sheet->setWidgetResizable(true);

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/chat/controllers/chat_controller.h"
-#include "app/modules/shell/chat/widgets/chat_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -18,6 +18,15 @@
 #include <QVBoxLayout>
 
 namespace kemora::chat {
+
+using shell_kit::ChatList;
+using shell_kit::makeReplyBar;
+using shell_kit::makeSquareBackButton;
+using shell_kit::ReplyCaht;
+using shell_kit::SampleContact;
+using shell_kit::sampleAvatar;
+using shell_kit::SendCaht;
+using shell_kit::StatusSectionWidget;
 
 namespace {
 
@@ -102,38 +111,6 @@ private:
 };
 
 }  // namespace
-
-QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent) {
-    auto* back = new QPushButton(QStringLiteral("←"), parent);
-    back->setObjectName(QStringLiteral("back"));
-    back->setFixedSize(34, 34);
-    back->setCursor(Qt::PointingHandCursor);
-    const QString color = onPrimary ? QStringLiteral("white") : cvInk().name();
-    back->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 6px; color: %1; font-size: 16px;"
-                                       " background: transparent; }")
-                            .arg(color));
-    QObject::connect(back, &QPushButton::clicked, back, [] {
-        if (Navigator* nav = Navigator::instance()) nav->goBack();
-    });
-    return back;
-}
-
-QWidget* makeReplyBar(QWidget* parent) {
-    auto* bar = filledArea(cvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3), parent, QStringLiteral("replyBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(14, 8, 14, 8);
-    row->addWidget(inkLabel(QStringLiteral("😊"), 16, cvInk(), 400, bar));
-    row->addWidget(inkLabel(QStringLiteral("Reply...."), 13, cvLight() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
-    row->addStretch(1);
-    for (IconKind icon : {IconKind::document, IconKind::add}) {
-        auto* glyph = new QLabel(bar);
-        glyph->setPixmap(iconPixmap(icon, Qt::gray, 18, bar->devicePixelRatioF()));
-        row->addWidget(glyph);
-    }
-    row->addWidget(new RoundedIconButtonMobile(IconKind::arrowRight, ThemeHelper::primaryColor(), Qt::white, [] {}, {}, 20,
-                                               nullptr, 8, bar));
-    return bar;
-}
 
 ChatView::ChatView(QWidget* parent) : QWidget(parent) {
     Registry::instance().find<ChatController>();

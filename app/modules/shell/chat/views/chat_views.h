@@ -38,9 +38,4 @@ public:
     explicit ChatProfileMobileView(QWidget* parent = nullptr);
 };
 
-// The reply bar: "😊", "Reply....", attach and photo icons and the send button, none of them acting.
-QWidget* makeReplyBar(QWidget* parent);
-// A back arrow in a small bordered square; closes the page.
-QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent);
-
 }  // namespace kemora::chat

@@ -18,29 +18,11 @@ namespace kemora::dashboard {
 
 namespace {
 
-QLabel* label(const QString& text, double size, int weight, const QColor& color = inkColor(), QWidget* parent = nullptr) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(appFont(size, weight));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
-}
-
-QString rgba(const QColor& c) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
-void styleBox(QFrame* f, const QString& name, const QColor& bg, const QColor& border, double radius, double borderWidth = 1) {
-    f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("#%1{background:%2;border:%3px solid %4;border-radius:%5px;}")
-                         .arg(name, rgba(bg)).arg(borderWidth).arg(rgba(border)).arg(radius));
-}
 
 // A badge: the text in `color` on the colour at 10 %.
 QLabel* badge(const QString& text, const QColor& color) {
-    auto* l = label(text, 12, 500, color);
-    l->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:2px 10px;}").arg(rgba(withOpacity(color, 0.1))));
+    auto* l = dashboardLabel(text, 12, 500, color);
+    l->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:2px 10px;}").arg(dashboardRgba(withOpacity(color, 0.1))));
     return l;
 }
 
@@ -66,38 +48,15 @@ QWidget* trendLine(const QString& caption) {
     }
     mark->setPixmap(up);
     h->addWidget(mark);
-    h->addWidget(label(QStringLiteral(" X "), 13, 400, kTrendGreen));
-    h->addWidget(label(caption, 13, 400));
+    h->addWidget(dashboardLabel(QStringLiteral(" X "), 13, 400, kTrendGreen));
+    h->addWidget(dashboardLabel(caption, 13, 400));
     h->addStretch();
     return row;
 }
 
 }  // namespace
 
-QColor dashboardPanelColor() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
-
 QString dashboardFigure(double value) { return QString::number(value, 'f', 2); }
-
-DashboardWidgetWrapper::DashboardWidgetWrapper(const QString& title, QWidget* trailing, QWidget* body, int height,
-                                               QWidget* parent)
-    : QFrame(parent) {
-    styleBox(this, QStringLiteral("dashPanel"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true), 10);
-    if (height >= 0) setFixedHeight(height);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(1, 1, 1, 1);
-    v->setSpacing(0);
-    auto* header = new QFrame;
-    header->setObjectName(QStringLiteral("dashPanelHeader"));
-    const QColor line = getThemeStatus() ? QColor::fromRgba(0x1A1F1D2C) : withOpacity(Qt::gray, 0.5);
-    header->setStyleSheet(QStringLiteral("#dashPanelHeader{border-bottom:1px solid %1;}").arg(rgba(line)));
-    auto* h = new QHBoxLayout(header);
-    h->setContentsMargins(10, 10, 10, 10);
-    h->addWidget(label(title, 14, 400));
-    h->addStretch();
-    if (trailing) h->addWidget(trailing);
-    v->addWidget(header);
-    if (body) v->addWidget(body, 1);
-}
 
 QPixmap dashGlyph(DashGlyph glyph, const QColor& color, int size) {
     const qreal dpr = 2;
@@ -198,34 +157,22 @@ QPixmap dashGlyph(DashGlyph glyph, const QColor& color, int size) {
 DashBoardCardV2::DashBoardCardV2(const QColor& color, const QString& title, const QString& value, DashGlyph icon,
                                  const QString& currencySymbol, QWidget* parent)
     : QFrame(parent) {
-    styleBox(this, QStringLiteral("dashCard"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true), 9);
+    styleDashboardBox(this, QStringLiteral("dashCard"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true), 9);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(20, 20, 20, 20);
     v->setSpacing(10);
     auto* top = new QHBoxLayout;
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(currencySymbol + QLatin1Char(' ') + value, 24, 500));
-    texts->addWidget(label(title, 15, 400));
+    texts->addWidget(dashboardLabel(currencySymbol + QLatin1Char(' ') + value, 24, 500));
+    texts->addWidget(dashboardLabel(title, 15, 400));
     top->addLayout(texts, 1);
     auto* square = new QLabel;
     square->setPixmap(dashGlyph(icon, Qt::white, 22));
-    square->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:8px;}").arg(rgba(color)));
+    square->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:8px;}").arg(dashboardRgba(color)));
     top->addWidget(square, 0, Qt::AlignTop);
     v->addLayout(top);
     v->addWidget(trendLine(QStringLiteral("For The Current Day")));
-}
-
-Indicator::Indicator(const QColor& color, const QString& text, int textSize, QWidget* parent) : QWidget(parent) {
-    auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    auto* square = new QLabel;
-    square->setFixedSize(16, 16);
-    square->setStyleSheet(QStringLiteral("QLabel{background:%1;}").arg(rgba(color)));
-    h->addWidget(square);
-    h->addWidget(label(text, textSize, 400));
-    h->addStretch();
 }
 
 TopCustomerWidget::TopCustomerWidget(const TopCustomer& customer, const QColor& color, QWidget* parent) : QWidget(parent) {
@@ -236,9 +183,9 @@ TopCustomerWidget::TopCustomerWidget(const TopCustomer& customer, const QColor& 
     h->addWidget(getAvatharCustomSize(name, 36, 13));
     auto* v = new QVBoxLayout;
     v->setSpacing(2);
-    v->addWidget(label(name, 13, 500));
+    v->addWidget(dashboardLabel(name, 13, 500));
     auto* sub = new QHBoxLayout;
-    sub->addWidget(label(customer.phone ? QString::number(*customer.phone) : QString(), 12, 400, Qt::gray));
+    sub->addWidget(dashboardLabel(customer.phone ? QString::number(*customer.phone) : QString(), 12, 400, Qt::gray));
     sub->addStretch();
     sub->addWidget(badge(orNA(customer.totalAmount), color));
     v->addLayout(sub);
@@ -257,7 +204,7 @@ TopProductsWidgets::TopProductsWidgets(const TopProduct& product, const QColor& 
         } else {
             auto* box = new QFrame;
             box->setFixedSize(30, 35);
-            styleBox(box, QStringLiteral("noImage"),
+            styleDashboardBox(box, QStringLiteral("noImage"),
                      getThemeStatus() ? QColor(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(4), Qt::transparent, 6, 0);
             auto* mark = new NetworkImage(QString(), QSize(20, 25), &paintImagePlaceholder, box);
             mark->move(5, 5);
@@ -266,10 +213,10 @@ TopProductsWidgets::TopProductsWidgets(const TopProduct& product, const QColor& 
     }
     auto* v = new QVBoxLayout;
     v->setSpacing(2);
-    v->addWidget(label(product.productName.value_or(QString()), 13, 500));
+    v->addWidget(dashboardLabel(product.productName.value_or(QString()), 13, 500));
     auto* sub = new QHBoxLayout;
     sub->setSpacing(5);
-    sub->addWidget(label(QStringLiteral("SKU: ") + product.sku.value_or(QString()), 12, 400, Qt::gray));
+    sub->addWidget(dashboardLabel(QStringLiteral("SKU: ") + product.sku.value_or(QString()), 12, 400, Qt::gray));
     sub->addStretch();
     auto figure = [](std::optional<qint64> v) { return v ? std::optional<double>(double(*v)) : std::nullopt; };
     sub->addWidget(badge(orNA(figure(product.quantity)), color));
@@ -280,21 +227,21 @@ TopProductsWidgets::TopProductsWidgets(const TopProduct& product, const QColor& 
 
 RecentListTile::RecentListTile(const QString& name, const QString& date, const QString& amount, QWidget* parent)
     : QFrame(parent) {
-    styleBox(this, QStringLiteral("recentTile"), Qt::transparent, QColor(0xFFB3B3B3), 7, 0.25);
+    styleDashboardBox(this, QStringLiteral("recentTile"), Qt::transparent, QColor(0xFFB3B3B3), 7, 0.25);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(10, 10, 10, 10);
     h->setSpacing(18);
     h->addWidget(getAvatharCustomSize(name, 36, 13));
     auto* v = new QVBoxLayout;
     v->setSpacing(2);
-    v->addWidget(label(name, 12, 500));
-    v->addWidget(label(date, 10, 300));
+    v->addWidget(dashboardLabel(name, 12, 500));
+    v->addWidget(dashboardLabel(date, 10, 300));
     h->addLayout(v, 1);
     auto* money = new QLabel;
     money->setPixmap(dashGlyph(DashGlyph::cashOut, QColor(0xFFF6761A), 18));
     h->addWidget(money);
     h->addSpacing(-13);
-    h->addWidget(label(amount, 13, 600));
+    h->addWidget(dashboardLabel(amount, 13, 600));
 }
 
 QuickAccessButton::QuickAccessButton(const QString& caption, DashGlyph icon, std::function<void()> action, bool small,
@@ -346,7 +293,7 @@ QList<QPair<QString, QString>> DashboardQuickAccessOptionsWidget::destinations()
 
 DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool small, QWidget* parent) : QFrame(parent) {
     const QColor bg = getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.1) : dashboardPanelColor();
-    styleBox(this, QStringLiteral("quickAccess"), bg, Qt::transparent, 10, 0);
+    styleDashboardBox(this, QStringLiteral("quickAccess"), bg, Qt::transparent, 10, 0);
     static const DashGlyph icons[] = {DashGlyph::cart, DashGlyph::bag, DashGlyph::payment, DashGlyph::receipt,
                                       DashGlyph::scan, DashGlyph::tables, DashGlyph::projects, DashGlyph::repair,
                                       DashGlyph::people, DashGlyph::people};

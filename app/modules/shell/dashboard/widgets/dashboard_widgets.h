@@ -1,9 +1,10 @@
-// The blocks the dashboard pages are built from: the titled panel, the summary card, the legend
-// row, the top-customer, top-product and recent-sale rows, the quick-access buttons and the
+// The blocks the dashboard pages are built from (the titled panel and the legend row are
+// house-wide: app/widgets/dashboard_panel): the summary card, the top-customer, top-product and recent-sale rows, the quick-access buttons and the
 // "View all" link. Each is drawn from the values it is given; the pages rebuild them on change.
 #pragma once
 
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/widgets/dashboard_panel.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -11,17 +12,8 @@
 
 namespace kemora::dashboard {
 
-// White in the light theme; the dark theme's colour 2 otherwise.
-QColor dashboardPanelColor();
 // Figures: two decimals, no grouping, no symbol.
 QString dashboardFigure(double value);
-
-class DashboardWidgetWrapper : public QFrame {
-    Q_OBJECT
-public:
-    // height < 0: as high as the content wants.
-    DashboardWidgetWrapper(const QString& title, QWidget* trailing, QWidget* body, int height, QWidget* parent = nullptr);
-};
 
 // The glyphs of the dashboard's cards and buttons (our own line drawings).
 enum class DashGlyph { sales, purchases, cashIn, cashOut, balance, bankIn, bankOut, payable, receivable, profit,
@@ -33,12 +25,6 @@ class DashBoardCardV2 : public QFrame {
 public:
     DashBoardCardV2(const QColor& color, const QString& title, const QString& value, DashGlyph icon,
                     const QString& currencySymbol, QWidget* parent = nullptr);
-};
-
-class Indicator : public QWidget {
-    Q_OBJECT
-public:
-    Indicator(const QColor& color, const QString& text, int textSize = 13, QWidget* parent = nullptr);
 };
 
 class TopCustomerWidget : public QWidget {

@@ -1,7 +1,7 @@
 #include "app/modules/shell/help_support/views/help_support_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/chat/views/chat_views.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/modules/shell/help_support/controllers/help_support_controller.h"
 #include "app/modules/shell/help_support/views/ticket_views.h"
 #include "app/modules/shell/help_support/widgets/support_widgets.h"
@@ -214,7 +214,7 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
     auto* list = filledArea(hsSurface(), this, QStringLiteral("supportTicketList"));
     auto* lc = new QVBoxLayout(list);
     auto* head = new QHBoxLayout;
-    head->addWidget(chat::makeSquareBackButton(false, list));
+    head->addWidget(shell_kit::makeSquareBackButton(false, list));
     head->addWidget(inkLabel(QStringLiteral("Support"), 17, hsInk(), 600, list, true), 1);
     lc->addLayout(head);
     auto* cards = new QWidget;
@@ -344,7 +344,7 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     hc->setContentsMargins(16, 12, 16, 16);
     auto* bar = new QHBoxLayout;
     // The screen is a page of its own over the shell: a narrow window needs its way back too.
-    bar->addWidget(chat::makeSquareBackButton(false, header));
+    bar->addWidget(shell_kit::makeSquareBackButton(false, header));
     auto* hello = new QVBoxLayout;
     hello->addWidget(inkLabel(QStringLiteral("Hello  👋"), 12, Qt::gray, 400, header, true));
     hello->addWidget(inkLabel(sampleName(), 15, hsInk(), 600, header, true));

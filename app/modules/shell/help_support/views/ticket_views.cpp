@@ -1,8 +1,7 @@
 #include "app/modules/shell/help_support/views/ticket_views.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/chat/views/chat_views.h"
-#include "app/modules/shell/chat/widgets/chat_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/modules/shell/help_support/widgets/support_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/drop_downs.h"
@@ -85,8 +84,8 @@ QWidget* conversationArea(QWidget* parent) {
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(10);
-    column->addWidget(new chat::SendCaht(inner));
-    column->addWidget(new chat::ReplyCaht(QStringLiteral("I'm doing well, thank you! How can I help you today?"), inner));
+    column->addWidget(new shell_kit::SendCaht(inner));
+    column->addWidget(new shell_kit::ReplyCaht(QStringLiteral("I'm doing well, thank you! How can I help you today?"), inner));
     column->addStretch();
     return plainScroll(inner, parent);
 }
@@ -255,7 +254,7 @@ TicketDetailsView::TicketDetailsView(QWidget* parent) : QWidget(parent) {
     auto* list = roundedBox(this, QStringLiteral("ticketListPanel"));
     auto* lc = new QVBoxLayout(list);
     auto* head = new QHBoxLayout;
-    head->addWidget(chat::makeSquareBackButton(false, list));
+    head->addWidget(shell_kit::makeSquareBackButton(false, list));
     head->addWidget(inkLabel(QStringLiteral("Support"), 17, tvInk(), 600, list, true), 1);
     lc->addLayout(head);
     auto* fr = new QHBoxLayout;
@@ -290,7 +289,7 @@ TicketDetailsView::TicketDetailsView(QWidget* parent) : QWidget(parent) {
         line->setObjectName(QStringLiteral("replyDivider"));
         tc->addWidget(line);
     }
-    tc->addWidget(chat::makeReplyBar(talk));
+    tc->addWidget(shell_kit::makeReplyBar(talk));
     row->addWidget(talk, 1);
 
     auto* activity = roundedBox(this, QStringLiteral("ticketActivityPanel"));
@@ -322,7 +321,7 @@ TicketChatSmallScreenView::TicketChatSmallScreenView(QWidget* parent) : QWidget(
     column->addWidget(bar);
     column->addWidget(statusStrip(this));
     column->addWidget(conversationArea(this), 1);
-    auto* bottom = chat::makeReplyBar(this);
+    auto* bottom = shell_kit::makeReplyBar(this);
     bottom->setStyleSheet(QStringLiteral("#replyBar { border-top: 1px solid rgba(128,128,128,80); }"));
     column->addWidget(bottom);
 }

@@ -5,10 +5,11 @@
 #include "app/modules/shell/kit/helpers/startup_helper.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
-#include "app/modules/shell/layout/views/page_frame.h"
+#include "app/modules/shell/kit/views/navigation_shell_host.h"
+#include "app/widgets/page_frame.h"
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -75,26 +76,7 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
 
 void LayoutView::setTopBarFactory(TopBarFactory factory) { g_topBar = std::move(factory); }
 
-namespace {
-
-class NavigationShellHost : public ShellHost {
-public:
-    void openDrawer() override {
-        if (NavigationController* nav = Registry::instance().findIfRegistered<NavigationController>())
-            if (nav->pageFrame) nav->pageFrame->openDrawer();
-    }
-    void navigateTo(const QString& name) override {
-        if (NavigationController* nav = Registry::instance().findIfRegistered<NavigationController>())
-            nav->navigateTo(name);
-    }
-};
-
-}  // namespace
-
-ShellHost* LayoutView::shellHost() {
-    static NavigationShellHost host;
-    return &host;
-}
+ShellHost* LayoutView::shellHost() { return shell_kit::navigationShellHost(); }
 
 void LayoutView::installSharedTopBar() {
     setTopBarFactory([](bool, PageFrame*) -> QWidget* {
@@ -272,7 +254,7 @@ void LayoutView::requestExit() {
     if (!nav) return;
     [](Navigator* navigator) -> QCoro::Task<> {
         QPointer<Navigator> guard(navigator);
-        auto dialog = navigator->showDialog([] { return dashboard::exitConfirmDialog(); }, {.dismissible = true});
+        auto dialog = navigator->showDialog([] { return shell_kit::exitConfirmDialog(); }, {.dismissible = true});
         const NavResult answer = co_await std::move(dialog);
         if (answer && answer->toBool()) QApplication::quit();
     }(nav);

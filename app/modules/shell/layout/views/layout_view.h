@@ -16,13 +16,13 @@ class QVBoxLayout;
 namespace kemora {
 
 class NestedNavigator;
+class PageFrame;
 class ShellHost;
 
 }  // namespace kemora
 
 namespace kemora::layout {
 
-class PageFrame;
 class SideMenu;
 
 class LayoutView : public QWidget {

@@ -42,8 +42,8 @@ namespace tst_dashboard_screen {
 
 using kemora::dashboard::BusinessStaticsBanner;
 using kemora::dashboard::DashboardView;
-using kemora::dashboard::DashboardWidgetWrapper;
-using kemora::dashboard::Indicator;
+using kemora::DashboardWidgetWrapper;
+using kemora::Indicator;
 using kemora::dashboard::PieChartDashboard;
 using kemora::dashboard::QuickAccessButton;
 using kemora::dashboard::SalesLineGraph;

@@ -7,7 +7,7 @@
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"
 #include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
-#include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/ui/desktop_picture_picker.h"
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     // A pie of its own keeps its titles and legend; the note stands where the pie would.
     void statsPieWithoutCharts() {
-        std::unique_ptr<crm_dashboard::PieChartStats> chart(crm_dashboard::PieChartHrm(3, 1, 4));
+        std::unique_ptr<crm_kit::PieChartStats> chart(crm_kit::PieChartHrm(3, 1, 4));
         QCOMPARE(chart->sliceTitles(), (QStringList{"75.0%", "25.0%"}));
         QCOMPARE(chart->legendTexts(), (QStringList{"Present (75.0%)", "Absent (25.0%)", "Leave (0.0%)"}));
         auto* note = qobject_cast<QLabel*>(chart->chartView());

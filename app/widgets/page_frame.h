@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace kemora::layout {
+namespace kemora {
 
 class PageFrame : public QWidget {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QPointer<QWidget> m_drawerWidget;
 };
 
-}  // namespace kemora::layout
+}  // namespace kemora

@@ -1,7 +1,7 @@
-#include "app/modules/crm/crm_dashboard/widgets/pie_chart_stats.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
+#include "app/widgets/dashboard_panel.h"
 #include "app/platform/timing.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/form_fields.h"
@@ -9,7 +9,7 @@
 
 #include <QVBoxLayout>
 
-namespace kemora::crm_dashboard {
+namespace kemora::crm_kit {
 
 PieChartStats::PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* parent)
     : QWidget(parent), m_slices(std::move(slices)), m_total(total) {
@@ -24,7 +24,7 @@ PieChartStats::PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* 
     }
     plugins::PieChartSpec pie;
     pie.pieSize = 0.85;  // radius 85 of 100 when touched
-    pie.borderColor = dashboard::dashboardPanelColor();
+    pie.borderColor = dashboardPanelColor();
     pie.borderWidth = 3;  // the gap between slices
     pie.labelFont = appFont(16, 500);
     pie.highlightedLabelFont = appFont(25, 500);
@@ -42,7 +42,7 @@ PieChartStats::PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* 
     column->addWidget(m_view, 1);
     const QStringList legend = legendTexts();
     for (int i = 0; i < legend.size(); ++i) {
-        auto* row = new dashboard::Indicator(m_slices.at(i).color, legend.at(i), 13, this);
+        auto* row = new Indicator(m_slices.at(i).color, legend.at(i), 13, this);
         row->setObjectName(QStringLiteral("pieLegend"));
         column->addWidget(row);
     }
@@ -82,4 +82,4 @@ PieChartStats* PieChartHrm(qint64 present, qint64 absent, qint64 total, QWidget*
                              total, parent);
 }
 
-}  // namespace kemora::crm_dashboard
+}  // namespace kemora::crm_kit

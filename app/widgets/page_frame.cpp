@@ -1,11 +1,11 @@
-#include "app/modules/shell/layout/views/page_frame.h"
+#include "app/widgets/page_frame.h"
 
 #include "app/helpers/theme_helper.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
 
-namespace kemora::layout {
+namespace kemora {
 
 PageFrame::PageFrame(QWidget* parent) : QWidget(parent), m_scrim(new QWidget(this)), m_drawer(new QWidget(this)) {
     setObjectName(QStringLiteral("pageFrame"));
@@ -74,4 +74,4 @@ void PageFrame::placeDrawer() {
     m_drawer->setGeometry(0, 0, qMin(300, width() * 85 / 100), height());
 }
 
-}  // namespace kemora::layout
+}  // namespace kemora

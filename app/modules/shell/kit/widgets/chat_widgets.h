@@ -1,5 +1,5 @@
 // The pieces of the sample chat screens, shared with the ticket conversation pages: the bubble
-// shape, the sent and received messages, the chat rows and the status row.
+// shape, the sent and received messages, the chat rows, the status row, the reply bar and the square back button.
 #pragma once
 
 #include <QPainterPath>
@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace kemora::chat {
+namespace kemora::shell_kit {
 
 // The sample contact of every chat screen.
 struct SampleContact {
@@ -102,4 +102,9 @@ public:
 // The opener of the conversation page; filled by the module's routes.
 std::function<void()>& openConversationPage();
 
-}  // namespace kemora::chat
+// The reply bar: "😊", "Reply....", attach and photo icons and the send button, none of them acting.
+QWidget* makeReplyBar(QWidget* parent);
+// A back arrow in a small bordered square; closes the page.
+QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent);
+
+}  // namespace kemora::shell_kit

@@ -12,7 +12,7 @@ class UserstateController;
 
 }  // namespace kemora
 
-namespace kemora::dashboard {
+namespace kemora::shell_kit {
 
 QWidget* loadingDialog();
 // "Please enter your 4 digit passcode": "Yes" always, "No" only when closable.
@@ -37,4 +37,4 @@ private:
     bool m_asking = false;
 };
 
-}  // namespace kemora::dashboard
+}  // namespace kemora::shell_kit

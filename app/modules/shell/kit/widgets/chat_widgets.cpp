@@ -1,19 +1,22 @@
-#include "app/modules/shell/chat/widgets/chat_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-namespace kemora::chat {
+namespace kemora::shell_kit {
 
 namespace {
 
@@ -254,4 +257,36 @@ StatusSectionWidget::StatusSectionWidget(bool onPrimary, QWidget* parent) : QWid
     outer->addWidget(scroll);
 }
 
-}  // namespace kemora::chat
+QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent) {
+    auto* back = new QPushButton(QStringLiteral("←"), parent);
+    back->setObjectName(QStringLiteral("back"));
+    back->setFixedSize(34, 34);
+    back->setCursor(Qt::PointingHandCursor);
+    const QString color = onPrimary ? QStringLiteral("white") : cwInk().name();
+    back->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 6px; color: %1; font-size: 16px;"
+                                       " background: transparent; }")
+                            .arg(color));
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+QWidget* makeReplyBar(QWidget* parent) {
+    auto* bar = filledArea(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3), parent, QStringLiteral("replyBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(14, 8, 14, 8);
+    row->addWidget(inkLabel(QStringLiteral("😊"), 16, cwInk(), 400, bar));
+    row->addWidget(inkLabel(QStringLiteral("Reply...."), 13, getThemeStatus() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
+    row->addStretch(1);
+    for (IconKind icon : {IconKind::document, IconKind::add}) {
+        auto* glyph = new QLabel(bar);
+        glyph->setPixmap(iconPixmap(icon, Qt::gray, 18, bar->devicePixelRatioF()));
+        row->addWidget(glyph);
+    }
+    row->addWidget(new RoundedIconButtonMobile(IconKind::arrowRight, ThemeHelper::primaryColor(), Qt::white, [] {}, {}, 20,
+                                               nullptr, 8, bar));
+    return bar;
+}
+
+}  // namespace kemora::shell_kit

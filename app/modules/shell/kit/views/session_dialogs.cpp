@@ -1,4 +1,4 @@
-#include "app/modules/shell/dashboard/views/session_dialogs.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 
 #include "app/widgets/auth_widgets.h"
 #include "app/helpers/theme_helper.h"
@@ -15,7 +15,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace kemora::dashboard {
+namespace kemora::shell_kit {
 
 QWidget* loadingDialog() {
     QVBoxLayout* layout = nullptr;
@@ -119,4 +119,4 @@ bool WindowCloseGuard::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-}  // namespace kemora::dashboard
+}  // namespace kemora::shell_kit

@@ -10,7 +10,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace kemora::crm_dashboard {
+namespace kemora::crm_kit {
 
 struct PieSliceSpec {
     QString word;  // "Open (", ...
@@ -45,4 +45,4 @@ PieChartStats* PieChartCrm(const StageItemStats& stats, QWidget* parent = nullpt
 // Present (0xFF52C41A), absent (0xFFEB6363) and on leave (0xFFFAAD14, always 0) of `total`.
 PieChartStats* PieChartHrm(qint64 present, qint64 absent, qint64 total, QWidget* parent = nullptr);
 
-}  // namespace kemora::crm_dashboard
+}  // namespace kemora::crm_kit

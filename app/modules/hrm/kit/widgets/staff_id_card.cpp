@@ -1,0 +1,142 @@
+#include "app/modules/hrm/kit/widgets/staff_id_card.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/platform/pdf/pdf_codes.h"
+#include "app/widgets/avathar_widgets.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace kemora::hrm_kit {
+
+namespace {
+
+// The unique id as a Code 128 symbol, bars at whole pixels, no text line.
+class StaffBarcode : public QWidget {
+public:
+    StaffBarcode(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
+        setObjectName(QStringLiteral("staffBarcode"));
+        setAccessibleName(text);
+        setFixedHeight(90);
+        if (!text.isEmpty()) {
+            pdf::Barcode::Result code = pdf::Barcode::create(pdf::Symbology::Code128, text, 100, 50, false, Qt::black);
+            if (code.element) m_code = std::move(code.element);
+        }
+    }
+    ~StaffBarcode() override = default;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!m_code) return;
+        const int modules = qMax(1, m_code->modules().width());
+        const int room = width() - 40;
+        const int perModule = qMax(1, room / modules);
+        const double w = double(perModule * modules);
+        m_code->layout(pdf::Constraints::tight({qMin<double>(w, room), 50}));
+        pdf::PaintContext ctx{&p};
+        m_code->paint(ctx, QPointF(std::floor((width() - qMin<double>(w, room)) / 2), 20));
+    }
+
+private:
+    QString m_text;
+    std::unique_ptr<pdf::Barcode> m_code;
+};
+
+QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
+    QFrame* frame = staffCard("idCard", 4, parent, true);
+    frame->setMaximumWidth(420);
+    frame->setMinimumWidth(300);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 10);
+    auto* head = new QFrame(frame);
+    head->setObjectName(QStringLiteral("idCardHead"));
+    head->setStyleSheet(QStringLiteral("#idCardHead { background: %1; border-top-left-radius: 4px; border-top-right-radius: 4px; }")
+                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
+    auto* headColumn = new QVBoxLayout(head);
+    headColumn->setContentsMargins(0, 10, 10, 10);
+    headColumn->addWidget(new CustomText(QStringLiteral("Kemora"), {.size = 14, .weight = 700, .align = Qt::AlignRight | Qt::AlignVCenter}, head));
+    auto* band = new QFrame(head);
+    band->setObjectName(QStringLiteral("idBand"));
+    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: 76px; border-bottom-right-radius: 76px; }")
+                            .arg(ThemeHelper::primaryColor().name()));
+    auto* bandRow = new QHBoxLayout(band);
+    bandRow->setContentsMargins(10, 10, 10, 10);
+    bandRow->addStretch(1);
+    QWidget* photo = staffPhotoOrInitials(s, 114, band);
+    bandRow->addWidget(photo);
+    auto* bandLine = new QHBoxLayout;
+    bandLine->addWidget(band, 2);
+    bandLine->addStretch(1);
+    headColumn->addLayout(bandLine);
+    headColumn->addWidget(new CustomText(staffFullName(s), {.size = 16, .weight = 600, .align = Qt::AlignCenter}, head));
+    headColumn->addWidget(new CustomText(s.department ? s.department->name.value_or(QString()) : QString(),
+                                         {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter}, head));
+    column->addWidget(head);
+    auto* rows = new QVBoxLayout;
+    rows->setContentsMargins(20, 10, 20, 0);
+    rows->setSpacing(10);
+    rows->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "idCardPhone"));
+    rows->addWidget(staffDetailRow(QStringLiteral("Date of Birth :"), s.dob.value_or(QStringLiteral("N/A")), frame));
+    rows->addWidget(staffDetailRow(QStringLiteral("Email :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
+    rows->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
+    column->addLayout(rows);
+    column->addWidget(dividerLine());
+    column->addWidget(new StaffBarcode(s.uId.value_or(QString()), frame));
+    return frame;
+}
+
+}  // namespace
+
+QString staffDigitsOr(const std::optional<qint64>& n, const QString& none) { return n ? QString::number(*n) : none; }
+
+QColor staffCardGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
+
+QFrame* staffCard(const char* name, int radius, QWidget* parent, bool shadow) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }").arg(QString::fromLatin1(name), staffCardGround().name()).arg(radius));
+    if (shadow) {
+        auto* effect = new QGraphicsDropShadowEffect(frame);
+        effect->setColor(QColor(0, 0, 0, 26));
+        effect->setOffset(0, 4);
+        effect->setBlurRadius(10);
+        frame->setGraphicsEffect(effect);
+    }
+    return frame;
+}
+
+QWidget* staffDetailRow(const QString& label, const QString& value, QWidget* parent, const char* name) {
+    auto* line = new QWidget(parent);
+    auto* r = new QHBoxLayout(line);
+    r->setContentsMargins(0, 0, 0, 0);
+    r->addWidget(new CustomText(label, {.size = 14, .weight = 500}, line), 1);
+    auto* v = new CustomText(value, {.size = 14}, line);
+    if (name) v->setObjectName(QString::fromLatin1(name));
+    r->addWidget(v, 1);
+    return line;
+}
+
+QWidget* staffPhotoOrInitials(const HrmUserModel& s, int size, QWidget* parent) {
+    const QString image = s.image.value_or(QString());
+    if (image.startsWith(QLatin1String("https://"))) {
+        auto* photo = new NetworkImage(image, QSize(size, size), &paintImagePlaceholder, parent);
+        photo->setRadius(size / 2.0);
+        return photo;
+    }
+    return getAvatharCustomSize(staffFullName(s), size, size / 3.0, parent);
+}
+
+QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent) { return idCard(staff, parent); }
+
+}  // namespace kemora::hrm_kit

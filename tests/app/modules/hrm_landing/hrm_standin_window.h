@@ -1,0 +1,26 @@
+// The HRM screen tests' way in on the stand-in: the program's window shown at 1366 × 768, signed in
+// through it, and the side menu's "HRM" tapped. A failed step ends the calling test function: check
+// `QTest::currentTestFailed()` after the call.
+#pragma once
+
+#include "tests/app/modules/auth/sign_in_window.h"
+
+#include "app/modules/shell/layout/views/side_menu.h"
+#include "app/routes/my_app.h"
+
+namespace kemora::test {
+
+inline void signInAndTapHrm(MyApp& app, UserstateController* state) {
+    QWidget* window = app.window();
+    window->resize(1366, 768);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->resize(1366, 768);
+    QTRY_COMPARE(window->size(), QSize(1366, 768));
+    signInThroughWindow(window, app.navigator(), state);
+    if (QTest::currentTestFailed()) return;
+    for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
+        if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
+}
+
+}  // namespace kemora::test
