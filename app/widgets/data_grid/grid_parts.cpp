@@ -164,8 +164,10 @@ bool GridHeader::viewportEvent(QEvent* event) {
     const bool r = QHeaderView::viewportEvent(event);
     if (event->type() == QEvent::Resize) updateEditors();
     // The boxes made so far are on the screen: the next few in a turn of their own.
+    // (On a timer: a paint may come inside a pass of queued events, and the next boxes must come
+    // after the loop has turned since.)
     if (event->type() == QEvent::Paint && m_editorsPending && !std::exchange(m_nextQueued, true))
-        QMetaObject::invokeMethod(this, [this] { nextEditors(); }, Qt::QueuedConnection);
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { nextEditors(); });
     return r;
 }
 

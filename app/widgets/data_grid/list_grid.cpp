@@ -154,13 +154,15 @@ void ListGrid::standIn() {
     // meanwhile takes the stand-in's place, and this one's turn never comes.
     QPointer<ListGrid> self(this);
     auto turn = [self](QWidget* from) {
-        if (!self || !from || self->m_standIn != from || self->m_gridTurn) return;
+        if (!self || !from || self->m_standIn != from || self->m_content != from || self->m_gridTurn) return;
         self->m_gridTurn = true;
         self->rebuild();
     };
+    // On a timer, not a queued call: the window's own paint may come inside a pass of queued events,
+    // and the grid's turn must come after the loop has turned (input handled) since.
     auto* holder = new GridStandIn([self, turn] {
         QWidget* from = self ? self->m_standIn.data() : nullptr;
-        QMetaObject::invokeMethod(self, [turn, from] { turn(from); }, Qt::QueuedConnection);
+        QTimer::singleShot(1, Qt::PreciseTimer, self, [turn, from] { turn(from); });
     });
     m_standIn = holder;
     m_content = holder;

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 
 namespace tst_purchase_list_screens {
 
@@ -60,8 +61,9 @@ bool showsText(QWidget* root, const QString& text) {
 
 const QList<QSize> kSizes{{1366, 768}, {400, 800}};
 
-// Runs `act` once, queued as an input event would come, when a widget that `matches` is about to
-// paint: the first moment the user could see it.
+// Runs `act` once, in the next turn of the loop, when a widget that `matches` is about to paint: the
+// first moment the user could see it. On a timer started before the paint, so it comes ahead of
+// whatever the painted widget starts for its next turn.
 class OnFirstPaint : public QObject {
 public:
     OnFirstPaint(std::function<bool(QWidget*)> matches, std::function<void()> act) : m_matches(std::move(matches)), m_act(std::move(act)) {
@@ -74,7 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (m_fired || event->type() != QEvent::Paint || !watched->isWidgetType() || !m_matches(static_cast<QWidget*>(watched))) return false;
         m_fired = true;
-        QMetaObject::invokeMethod(this, [this] { m_act(); }, Qt::QueuedConnection);
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { m_act(); });
         return false;
     }
 
@@ -176,7 +178,8 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("total:Total Amount"))->text(), QString::number(list->grandTotalValue(), 'f', 2));
         resize(window, {1366, 768});
 
-        // A row's "Action" menu, "View": the detail of that purchase.
+        // A row's "Action" menu, "View": the detail of that purchase (the grid, built in turns, whole).
+        QTRY_VERIFY(test::shown<purchases::PurchaseListTable>(window) && !test::shown<purchases::PurchaseListTable>(window)->list()->isBuilding());
         QTRY_VERIFY((grid = test::shown<purchases::PurchaseListTable>(window) ? test::shown<purchases::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
@@ -327,7 +330,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("atFilterRow");  // else while the stand-in holds the grid's place
         QTest::addColumn<QString>("action");
         QTest::newRow("typing into a filter box") << true << "type";
-        QTest::newRow("All on the pager before the grid") << false << "All";
+        QTest::newRow("50 a page on the pager before the grid") << false << "50";
         QTest::newRow("All on the pager before the filter boxes") << true << "All";
         QTest::newRow("leaving before the grid") << false << "leave";
         QTest::newRow("leaving before the filter boxes") << true << "leave";
@@ -361,10 +364,10 @@ private Q_SLOTS:
                 typedColumn = box->property("filterColumn").toInt();
                 box->setFocus();
                 QTest::keyClicks(box, QStringLiteral("PV-10"));
-            } else if (action == QLatin1String("All")) {
+            } else if (action != QLatin1String("leave")) {
                 PaginationWidgetV2* pager = test::shown<PaginationWidgetV2>(window);
                 QVERIFY(pager);
-                pager->choosePageSize(QStringLiteral("All"));
+                pager->choosePageSize(action);
             } else {
                 QVERIFY(shell->navigator()->back());
             }
@@ -373,11 +376,7 @@ private Q_SLOTS:
         OnFirstPaint hook(
             [&](QWidget* w) {
                 if (!frame || !frame->isAncestorOf(w)) return false;
-                // The stand-in as it comes back after the first answer, the pager showing its count.
-                if (!atFilterRow) {
-                    auto* c = Registry::instance().findIfRegistered<PurchasesController>();
-                    return w->objectName() == QLatin1String("gridStandIn") && c && c->totalDocs() > 0;
-                }
+                if (!atFilterRow) return w->objectName() == QLatin1String("gridStandIn");
                 return frame->grid() && frame->grid()->isFilterRowBuilding() && qobject_cast<QHeaderView*>(w->parentWidget());
             },
             act);
@@ -418,11 +417,11 @@ private Q_SLOTS:
             QTRY_COMPARE(box->text(), QStringLiteral("PV-10"));
             QTRY_VERIFY(box->hasFocus());
         } else {
-            // Every row asked for and shown; the pager set in place shows the choice.
-            QTRY_COMPARE(list->limit(), list->totalDocs());
+            // The page size asked for and shown; the pager set in place shows the choice.
+            QTRY_COMPARE(list->limit(), action == QLatin1String("All") ? list->totalDocs() : action.toInt());
             auto* choice = test::shown<CustomDropDownList>(window, QStringLiteral("pageSize"));
             QVERIFY(choice);
-            QTRY_COMPARE(choice->value(), QStringLiteral("All"));
+            QTRY_COMPARE(choice->value(), action);
         }
     }
 
