@@ -51,6 +51,22 @@ void LazyCardGrid::setCards(int count, Factory factory) {
     relayout();
 }
 
+void LazyCardGrid::rebindCards(int count, Factory factory, const Binder& bind) {
+    m_count = std::max(0, count);
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (it.key() < m_count && bind && bind(it.value(), it.key())) {
+            ++it;
+            continue;
+        }
+        it.value()->hide();
+        it.value()->deleteLater();
+        it = m_built.erase(it);
+    }
+    m_factory = std::move(factory);
+    m_measuredWidth = -1;
+    relayout();
+}
+
 void LazyCardGrid::setFooter(QWidget* footer) {
     if (m_footer) {
         m_footer->hide();

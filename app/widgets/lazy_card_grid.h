@@ -26,6 +26,10 @@ public:
     // The cards to show (0 … count-1), built by `factory` when they come into view; a footer (the
     // pager) may stand under them.
     void setCards(int count, Factory factory);
+    // The same, keeping each built card that `bind` gives the document at its index (true); the
+    // others are deleted, and those to come are built by `factory`.
+    using Binder = std::function<bool(QWidget* card, int index)>;
+    void rebindCards(int count, Factory factory, const Binder& bind);
     void setFooter(QWidget* footer);
     int count() const { return m_count; }
     int columns() const { return m_columns; }

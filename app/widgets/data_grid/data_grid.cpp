@@ -105,6 +105,10 @@ void DataGrid::build(GridModel* model) {
             Q_EMIT rowTapped(index.row());
             if (m_options.onRowTap) m_options.onRowTap(m_proxy->shownRow(index.row()));
         });
+        connect(header, &GridHeader::editorsMade, this, [this] {
+            if (!isFilterRowBuilding()) Q_EMIT filterRowBuilt();
+        });
+        header->setEditorsPerTurn(m_options.filterBoxesPerTurn);
         view->installEventFilter(this);
         m_views[p] = view;
         m_footers[p] = new GridFooterStrip(this, header, this);
@@ -543,6 +547,18 @@ int DataGrid::columnWidth(const QString& key) const {
 void DataGrid::setFilterRowVisible(bool on) {
     m_filterRow = on;
     for (int p = 0; p < 3; ++p) header(Pane(p))->setFilterRowVisible(on);
+}
+
+bool DataGrid::isFilterRowBuilding() const {
+    return std::any_of(m_views.begin(), m_views.end(), [](QTableView* v) { return static_cast<GridHeader*>(v->horizontalHeader())->editorsPending(); });
+}
+
+QLineEdit* DataGrid::filterBox(int column) {
+    if (column < 0 || column >= m_columns.size()) return nullptr;
+    GridHeader* h = header(paneOf(column));
+    QLineEdit* box = h->filterEditor(column);
+    h->updateEditors();
+    return box;
 }
 
 void DataGrid::setFilter(const QString& key, const QString& value, GridFilterType type) {

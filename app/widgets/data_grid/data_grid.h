@@ -28,6 +28,7 @@
 class QTableView;
 class QScrollBar;
 class QHBoxLayout;
+class QLineEdit;
 
 namespace kemora {
 
@@ -49,6 +50,9 @@ struct DataGridOptions {
     // When set, whether the footer row shows (checked rows show it all the same); else it shows
     // whenever a column has a footer.
     std::function<bool()> footerShown;
+    // The filter row's boxes made this many a turn, each few after the row has painted the last
+    // (0: all with the grid); a screen that opens in turns keeps each of them short.
+    int filterBoxesPerTurn = 0;
 };
 
 using GridFetch = std::function<QCoro::Task<GridPage>(GridPageRequest)>;
@@ -104,6 +108,10 @@ public:
     // Filter row, filters and sort.
     void setFilterRowVisible(bool on);
     bool isFilterRowVisible() const { return m_filterRow; }
+    // Boxes of the filter row still to be made (filterBoxesPerTurn).
+    bool isFilterRowBuilding() const;
+    // The column's filter box, made now if it was still to come.
+    QLineEdit* filterBox(int column);
     void setFilter(const QString& key, const QString& value, GridFilterType type = GridFilterType::contains);
     QList<GridFilter> filters() const;
     void setSort(const QString& key, SortDirection direction);
@@ -131,6 +139,7 @@ Q_SIGNALS:
     void stateChanged();  // a sort, filter, move, resize or hide
     void rowTapped(int row);
     void pageLoaded(int page);
+    void filterRowBuilt();  // the last box of a filter row made a few a turn
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <utility>
 
 namespace kemora {
 
@@ -112,17 +114,45 @@ void GridHeader::setUnfilterable(QSet<int> logicals) {
 
 void GridHeader::updateEditors() {
     if (!model()) return;
+    bool pending = false;
     for (int l = 0; l < count(); ++l) {
         const bool show = m_filterRow && !isSectionHidden(l) && !m_unfilterable.contains(l);
         if (!show) {
             if (auto* e = m_editors.value(l)) e->hide();
             continue;
         }
-        QLineEdit* e = filterEditor(l);
+        QLineEdit* e = m_editors.value(l);
+        if (!e) {
+            if (m_editorsPerTurn > 0 && m_editorBudget <= 0) {
+                pending = true;
+                continue;
+            }
+            e = filterEditor(l);
+            --m_editorBudget;
+        }
         const int p = m_style->filterPadding;
         e->setGeometry(sectionViewportPosition(l) + p, m_style->titleHeight + p, sectionSize(l) - 2 * p, m_style->filterHeight - 2 * p);
         e->show();
     }
+    const bool was = std::exchange(m_editorsPending, pending);
+    if (!pending) {
+        if (was) Q_EMIT editorsMade();
+        return;
+    }
+    // A row out of sight paints nothing: its next boxes come in the next turn.
+    if (!isVisible() && !std::exchange(m_nextQueued, true)) QTimer::singleShot(0, this, [this] { nextEditors(); });
+}
+
+void GridHeader::setEditorsPerTurn(int count) {
+    m_editorsPerTurn = std::max(0, count);
+    m_editorBudget = m_editorsPerTurn;
+    updateEditors();
+}
+
+void GridHeader::nextEditors() {
+    m_nextQueued = false;
+    m_editorBudget = m_editorsPerTurn;
+    if (m_editorsPending) updateEditors();
 }
 
 void GridHeader::scrollContentsBy(int dx, int dy) {
@@ -133,6 +163,11 @@ void GridHeader::scrollContentsBy(int dx, int dy) {
 bool GridHeader::viewportEvent(QEvent* event) {
     const bool r = QHeaderView::viewportEvent(event);
     if (event->type() == QEvent::Resize) updateEditors();
+    // The boxes made so far are on the screen: the next few in a turn of their own.
+    // (On a timer: a paint may come inside a pass of queued events, and the next boxes must come
+    // after the loop has turned since.)
+    if (event->type() == QEvent::Paint && m_editorsPending && !std::exchange(m_nextQueued, true))
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { nextEditors(); });
     return r;
 }
 

@@ -30,8 +30,15 @@ public:
     QLineEdit* filterEditor(int logical);
     QSize sizeHint() const override;
     void updateEditors();
+    // At most `count` filter boxes made a turn (0: all at once), each later few in the turn after
+    // the row has painted the last ones; the row keeps its height meanwhile. A box asked for by
+    // filterEditor() is made at once all the same.
+    void setEditorsPerTurn(int count);
+    // Boxes of the shown filter row not made yet.
+    bool editorsPending() const { return m_editorsPending; }
 
 Q_SIGNALS:
+    void editorsMade();  // the last of the pending boxes made
     void filterEdited(int logical, kemora::GridFilterType type, const QString& text);
     void titleClicked(int logical);
 
@@ -48,6 +55,11 @@ private:
     int m_sortColumn = -1;
     SortDirection m_sortDirection = SortDirection::none;
     QHash<int, QLineEdit*> m_editors;
+    void nextEditors();
+    int m_editorsPerTurn = 0;
+    int m_editorBudget = 0;  // boxes that may still be made in this turn
+    bool m_editorsPending = false;
+    bool m_nextQueued = false;
     QIcon m_filterIcon;  // the filter sign of every box, in m_filterIconColor
     QColor m_filterIconColor;
     QSet<int> m_unfilterable;

@@ -8,9 +8,29 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
+#include <utility>
 #include <QVBoxLayout>
 
 namespace kemora {
+
+namespace {
+
+// The empty place of the grid to come: the page's own ground, and word of its first paint.
+class GridStandIn : public QWidget {
+public:
+    explicit GridStandIn(std::function<void()> painted) : m_painted(std::move(painted)) { setObjectName(QStringLiteral("gridStandIn")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_painted) std::exchange(m_painted, nullptr)();
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+}  // namespace
 
 ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* parent)
     : QWidget(parent), m_state(state), m_options(std::move(options)) {
@@ -51,6 +71,10 @@ void ListGrid::rebuild() {
         m_layout->addWidget(m_content, 1, Qt::AlignCenter);
         return;
     }
+    if (m_options.buildInTurns && !m_gridTurn) {
+        standIn();
+        return;
+    }
     if (m_kept) {
         // The same grid over the same model comes back: its filter boxes, titles, sort and column
         // sizes are as the user left them, and building them again for every page would stall the
@@ -64,6 +88,7 @@ void ListGrid::rebuild() {
     }
     DataGridOptions opts = m_options.grid;
     opts.filterRow = true;
+    if (!m_options.buildInTurns) opts.filterBoxesPerTurn = 0;
     opts.selfView = m_options.variant == ListGridVariant::allRows;
     DataGrid* grid = nullptr;
     if (m_options.variant == ListGridVariant::localPaging && !m_rows) {
@@ -114,13 +139,49 @@ void ListGrid::rebuild() {
     // A grid over the frame's own model (server-paged, all rows) is kept for the next load; a
     // locally paged one takes its page count and fetch from the state as it is, so it is built anew.
     if (m_options.variant != ListGridVariant::localPaging) m_kept = grid;
+    if (m_options.buildInTurns) {
+        connect(grid, &DataGrid::filterRowBuilt, this, [this, grid] {
+            if (grid == m_grid) Q_EMIT built();
+        });
+    }
     Q_EMIT gridBuilt(grid);
+    if (m_options.buildInTurns && !grid->isFilterRowBuilding()) Q_EMIT built();
+}
+
+void ListGrid::standIn() {
+    // The grid's turn comes after the stand-in has been painted, so the page around it shows first;
+    // a stand-in out of sight is never painted: its grid comes in the next turn. A load started
+    // meanwhile takes the stand-in's place, and this one's turn never comes.
+    QPointer<ListGrid> self(this);
+    auto turn = [self](QWidget* from) {
+        if (!self || !from || self->m_standIn != from || self->m_content != from || self->m_gridTurn) return;
+        self->m_gridTurn = true;
+        self->rebuild();
+    };
+    // On a timer, not a queued call: the window's own paint may come inside a pass of queued events,
+    // and the grid's turn must come after the loop has turned (input handled) since.
+    auto* holder = new GridStandIn([self, turn] {
+        QWidget* from = self ? self->m_standIn.data() : nullptr;
+        QTimer::singleShot(1, Qt::PreciseTimer, self, [turn, from] { turn(from); });
+    });
+    m_standIn = holder;
+    m_content = holder;
+    m_layout->addWidget(holder, 1);
+    QTimer::singleShot(0, holder, [turn, holder] {
+        if (!holder->isVisible()) turn(holder);
+    });
+}
+
+bool ListGrid::isBuilding() const {
+    if (!m_options.buildInTurns) return false;
+    if (!m_gridTurn) return true;
+    return m_grid && m_grid->isFilterRowBuilding();
 }
 
 void ListGrid::restoreTyping(DataGrid* grid) {
     if (m_typingIn < 0) return;
-    for (auto* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter"))) {
-        if (box->property("filterColumn").toInt() != m_typingIn) continue;
+    // The box may be one of those still to come in a grid built in turns.
+    if (QLineEdit* box = grid->filterBox(m_typingIn)) {
         box->setFocus();
         box->setCursorPosition(m_cursor);
     }

@@ -35,6 +35,10 @@ struct ListGridOptions {
     // The rows to show instead of the state's tableRows (the screen keeps it).
     GridModel* rows = nullptr;
     std::function<void(const QList<GridFilter>& filters, const std::optional<GridSort>& sort)> onServerStateChanged;
+    // The screen opens in turns that each paint: an empty stand-in first, the grid in the turn after
+    // the stand-in's first paint (at once when it is out of sight), its filter row `filterBoxesPerTurn`
+    // boxes a turn. Then as without.
+    bool buildInTurns = false;
 };
 
 class ListGrid : public QWidget {
@@ -43,12 +47,16 @@ public:
     ListGrid(ListGridState& state, ListGridOptions options = {}, QWidget* parent = nullptr);
     // The live grid (none while loading).
     DataGrid* grid() const { return m_grid; }
+    // The first grid still to come, or its filter row still being made (buildInTurns).
+    bool isBuilding() const;
 
 Q_SIGNALS:
     void gridBuilt(kemora::DataGrid* grid);
+    void built();  // the last turn of a build in turns is over
 
 private:
     void rebuild();
+    void standIn();
     void restoreTyping(DataGrid* grid);
 
     ListGridState& m_state;
@@ -63,6 +71,9 @@ private:
     // sends), and the filter box being typed in when a load hid it, to be given back its focus.
     QList<GridFilter> m_filters;
     std::optional<GridSort> m_sort;
+    // Building in turns: the stand-in shown until the grid's turn, and whether that turn has come.
+    QPointer<QWidget> m_standIn;
+    bool m_gridTurn = false;
     int m_typingIn = -1;  // the filter box's column, while a load hides its grid
     int m_cursor = 0;
 };

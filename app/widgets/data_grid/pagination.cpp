@@ -55,12 +55,14 @@ QList<PageSlot> pageWindow(qint64 totalPages, qint64 pageNo) {
     return out;
 }
 
-QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent) {
+QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent,
+                   std::function<bool(QWidget* pager)> update) {
     auto* frame = new QWidget(parent);
     auto* box = new QVBoxLayout(frame);
     box->setContentsMargins(0, 0, 0, 0);
     auto current = std::make_shared<QPointer<QWidget>>();
-    auto rebuild = [box, current, build = std::move(build)] {
+    auto rebuild = [box, current, build = std::move(build), update = std::move(update)] {
+        if (QWidget* old = *current; old && update && update(old)) return;
         if (QWidget* old = *current) {
             box->removeWidget(old);
             retireWidget(old);
@@ -277,22 +279,55 @@ QWidget* PaginationWidgetV2::pageButtons(bool small) {
     return box;
 }
 
+QString PaginationWidgetV2::showingText() const {
+    const QString n = m_older ? QStringLiteral("%1") : QStringLiteral("<span style='font-weight:500'>%1</span>");
+    return QStringLiteral("Showing %1 to %2 of %3 results").arg(n.arg(m_figures.from), n.arg(m_figures.to), n.arg(m_figures.totalDocs));
+}
+
+QString PaginationWidgetV2::pageLineText() const {
+    return QStringLiteral("Page %1 of %2").arg(quint64(m_figures.pageNo) + 1).arg(m_figures.totalPages);
+}
+
+void PaginationWidgetV2::setFigures(PaginationFigures figures) {
+    m_figures = checked(std::move(figures));
+    // A pager not built yet, or whose layout the window's width has changed, is built whole.
+    if (!m_built || !m_details || !m_buttons || !layout() || ResponsiveWidget::isSmallScreen(this) != m_small) {
+        build();
+        return;
+    }
+    m_details->setText(showingText());
+    if (m_pageLine) m_pageLine->setText(pageLineText());
+    if (auto* choice = qobject_cast<CustomDropDownList*>(m_sizeChoice)) choice->setValue(shownLimit(m_figures.limit));
+    // The page window is a few buttons; each knows its page, so the row is made again.
+    QWidget* buttons = pageButtons(m_small);
+    QLayoutItem* was = layout()->replaceWidget(m_buttons, buttons);
+    if (!was) {
+        delete buttons;
+        build();
+        return;
+    }
+    delete was;
+    retireWidget(m_buttons);
+    m_buttons = buttons;
+}
+
 void PaginationWidgetV2::build() {
     clearLayout(this);
+    m_details = m_pageLine = nullptr;
+    m_sizeChoice = m_buttons = nullptr;
     m_small = ResponsiveWidget::isSmallScreen(this);
     auto* details = new QWidget;
     auto* dl = new QVBoxLayout(details);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->setSpacing(2);
-    const QString n = m_older ? QStringLiteral("%1") : QStringLiteral("<span style='font-weight:500'>%1</span>");
-    auto* showing = new QLabel(QStringLiteral("Showing %1 to %2 of %3 results")
-                                   .arg(n.arg(m_figures.from), n.arg(m_figures.to), n.arg(m_figures.totalDocs)));
+    auto* showing = new QLabel(showingText());
+    m_details = showing;
     showing->setObjectName(QStringLiteral("details"));
     showing->setFont(appFont(13));
     QPalette pal = showing->palette();
     pal.setColor(QPalette::WindowText, inkColor());
     showing->setPalette(pal);
-    auto* pageLine = new QLabel(QStringLiteral("Page %1 of %2").arg(quint64(m_figures.pageNo) + 1).arg(m_figures.totalPages));
+    auto* pageLine = new QLabel(pageLineText());
     pageLine->setObjectName(QStringLiteral("pageLine"));
     pageLine->setFont(appFont(11));
     QPalette grey = pageLine->palette();
@@ -300,10 +335,12 @@ void PaginationWidgetV2::build() {
     pageLine->setPalette(grey);
     const Qt::Alignment a = m_small ? Qt::AlignHCenter : Qt::AlignHCenter;
     dl->addWidget(showing, 0, a);
-    if (m_older)
+    if (m_older) {
         delete pageLine;  // the older look has the count line only
-    else
+    } else {
         dl->addWidget(pageLine, 0, a);
+        m_pageLine = pageLine;
+    }
 
     // The owner rebuilds this pager with the figures of its answer, possibly at once: the choice goes
     // out after the drop-down's own signal has returned, so the drop-down is never deleted inside it.
@@ -314,6 +351,7 @@ void PaginationWidgetV2::build() {
                                         {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
     size->setObjectName(QStringLiteral("pageSize"));
     size->setFixedWidth(m_small ? 80 : 70);
+    m_sizeChoice = size;
 
     if (m_older) {
         delete size;
@@ -329,7 +367,8 @@ void PaginationWidgetV2::build() {
         row->addWidget(label);
         row->addWidget(size);
         row->addStretch(1);
-        row->addWidget(pageButtons(true));
+        m_buttons = pageButtons(true);
+        row->addWidget(m_buttons);
         col->addLayout(row);
     } else {
         setFixedHeight(45);
@@ -339,7 +378,8 @@ void PaginationWidgetV2::build() {
         row->addStretch(1);
         row->addWidget(details, 0, Qt::AlignVCenter);
         row->addStretch(1);
-        row->addWidget(pageButtons(false), 0, Qt::AlignVCenter);
+        m_buttons = pageButtons(false);
+        row->addWidget(m_buttons, 0, Qt::AlignVCenter);
     }
     m_built = true;
 }
@@ -353,6 +393,7 @@ void PaginationWidgetV2::buildOlder(QWidget*, QWidget* details) {
                                               {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
     size->setObjectName(QStringLiteral("pageSize"));
     size->setFixedWidth(m_small ? 80 : 120);
+    m_sizeChoice = size;
     if (m_small) {
         setFixedHeight(80);
         auto* col = new QVBoxLayout(this);
@@ -362,7 +403,8 @@ void PaginationWidgetV2::buildOlder(QWidget*, QWidget* details) {
         top->addWidget(details, 1, Qt::AlignVCenter);
         top->addWidget(size, 0, Qt::AlignVCenter);
         col->addLayout(top);
-        col->addWidget(pageButtons(true), 0, Qt::AlignHCenter);
+        m_buttons = pageButtons(true);
+        col->addWidget(m_buttons, 0, Qt::AlignHCenter);
         return;
     }
     setFixedHeight(40);
@@ -375,7 +417,8 @@ void PaginationWidgetV2::buildOlder(QWidget*, QWidget* details) {
     row->addStretch(1);
     row->addWidget(details, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    row->addWidget(pageButtons(false), 0, Qt::AlignVCenter);
+    m_buttons = pageButtons(false);
+    row->addWidget(m_buttons, 0, Qt::AlignVCenter);
 }
 
 void PaginationWidgetV2::resizeEvent(QResizeEvent* event) {

@@ -58,6 +58,9 @@ public:
     bool isOlderLook() const { return m_older; }
 
     const PaginationFigures& figures() const { return m_figures; }
+    // The figures of the next reply, set in place: the count lines, the page-size choice and the
+    // page buttons change, the rest of the pager stays (built again, it was most of a page's turn).
+    void setFigures(PaginationFigures figures);
     bool isSmallLayout() const { return m_small; }
     // What the page-size choice shows: the limit when it is a choice, else "All".
     static QString shownLimit(const QString& limit);
@@ -88,9 +91,17 @@ private:
     void changePage(qint64 pageNo, int limit);
     PageChange m_onPageChange;
     bool m_isGridFooter;
+    QString showingText() const;
+    QString pageLineText() const;
+
     bool m_small = false;
     bool m_built = false;
     bool m_older = false;
+    // What setFigures changes.
+    QLabel* m_details = nullptr;
+    QLabel* m_pageLine = nullptr;
+    QWidget* m_sizeChoice = nullptr;
+    QWidget* m_buttons = nullptr;
 };
 
 // The older pager, which some small layouts keep (the activity log's, bookings', purchases'): one row
@@ -132,12 +143,21 @@ void onPagingChanged(const Paged& list, const QObject* context, const F& fn) {
 // A frame that holds a pager built by `build` and builds it afresh after any change of `fields`
 // (the pager keeps no state of its own): once for all the changes of one turn of the event loop,
 // in the next turn.
-QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent);
-// The pager slot under a server-paged grid: listPager rebuilt on each change of the paging fields.
+// `update`, when given, sets the pager it holds in place instead, and answers false when it cannot.
+QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent,
+                   std::function<bool(QWidget* pager)> update = {});
+// The pager slot under a server-paged grid: listPager, given the new figures in place on each change
+// of the paging fields.
 template <class Paged>
 QWidget* listPagerSlot(Paged* list, const QString& objectName, QWidget* parent) {
     return pagerSlot([list, objectName] { return listPager(list, objectName); },
-                     {&list->from, &list->to, &list->totalDocs, &list->pageNo, &list->limit, &list->totalPages}, parent);
+                     {&list->from, &list->to, &list->totalDocs, &list->pageNo, &list->limit, &list->totalPages}, parent,
+                     [list](QWidget* pager) {
+                         auto* shown = qobject_cast<PaginationWidgetV2*>(pager);
+                         if (!shown) return false;
+                         shown->setFigures(pagingFigures(*list));
+                         return true;
+                     });
 }
 
 // The paging control of a lazily paged grid: arrows and page numbers, pages counted from 1.

@@ -18,6 +18,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "tests/support/bench.h"
 #include "tests/support/pause_watch.h"
@@ -81,8 +82,11 @@ ListScreen allSalesScreen() {
             [c](int size) { c()->getData(0, size); }};
 }
 
-// Every grid the window shows holds `size` rows, all built (a long list's rows come in slices).
+// Every grid the window shows holds `size` rows, all built (a long list's rows come in slices), and
+// every list frame has its grid and whole filter row (a screen built in turns).
 bool gridsShow(QWidget* window, int size) {
+    const QList<ListGrid*> frames = test::shownAll<ListGrid>(window);
+    if (std::any_of(frames.begin(), frames.end(), [](ListGrid* f) { return f->isBuilding(); })) return false;
     const QList<DataGrid*> grids = test::shownAll<DataGrid>(window);
     return std::all_of(grids.begin(), grids.end(), [size](DataGrid* g) { return !g->model()->isBuildingRows() && g->model()->rowCount() == size; });
 }

@@ -22,6 +22,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/support/shown_widgets.h"
@@ -34,10 +35,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 
 namespace tst_purchase_list_screens {
 
@@ -58,6 +61,31 @@ bool showsText(QWidget* root, const QString& text) {
 }
 
 const QList<QSize> kSizes{{1366, 768}, {400, 800}};
+
+// Runs `act` once, in the next turn of the loop, when a widget that `matches` is about to paint: the
+// first moment the user could see it. On a timer started before the paint, so it comes ahead of
+// whatever the painted widget starts for its next turn.
+class OnFirstPaint : public QObject {
+public:
+    OnFirstPaint(std::function<bool(QWidget*)> matches, std::function<void()> act) : m_matches(std::move(matches)), m_act(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~OnFirstPaint() override { qApp->removeEventFilter(this); }
+    bool fired() const { return m_fired; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_fired || event->type() != QEvent::Paint || !watched->isWidgetType() || !m_matches(static_cast<QWidget*>(watched))) return false;
+        m_fired = true;
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { m_act(); });
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget*)> m_matches;
+    std::function<void()> m_act;
+    bool m_fired = false;
+};
 
 }  // namespace
 
@@ -151,7 +179,8 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("total:Total Amount"))->text(), QString::number(list->grandTotalValue(), 'f', 2));
         resize(window, {1366, 768});
 
-        // A row's "Action" menu, "View": the detail of that purchase.
+        // A row's "Action" menu, "View": the detail of that purchase (the grid, built in turns, whole).
+        QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window) && !test::shown<purchases_kit::PurchaseListTable>(window)->list()->isBuilding());
         QTRY_VERIFY((grid = test::shown<purchases_kit::PurchaseListTable>(window) ? test::shown<purchases_kit::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
@@ -293,6 +322,108 @@ private Q_SLOTS:
         });
         saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"), [&] { return !returns->isWaiting() && !returns->isLoading(); });
         QCOMPARE(toasts.messages(), (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
+    }
+
+    // The list opens in turns: the page with a stand-in for its grid, then the grid, then its filter
+    // boxes a few a turn. What the user does before the last turn is kept, and leaving meanwhile
+    // touches no deleted page.
+    void opensInTurns_data() {
+        QTest::addColumn<bool>("atFilterRow");  // else while the stand-in holds the grid's place
+        QTest::addColumn<QString>("action");
+        QTest::newRow("typing into a filter box") << true << "type";
+        QTest::newRow("50 a page on the pager before the grid") << false << "50";
+        QTest::newRow("All on the pager before the filter boxes") << true << "All";
+        QTest::newRow("leaving before the grid") << false << "leave";
+        QTest::newRow("leaving before the filter boxes") << true << "leave";
+    }
+    void opensInTurns() {
+        QFETCH(bool, atFilterRow);
+        QFETCH(QString, action);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* shell = window->findChild<LayoutView*>();
+        QPointer<ListGrid> frame;
+        bool midBuild = false;  // the action came with part of the screen still to be built
+        int typedColumn = -1;
+        const auto act = [&] {
+            if (!frame) return;
+            midBuild = frame->isBuilding() && (atFilterRow ? frame->grid() && frame->grid()->isFilterRowBuilding() : !frame->grid());
+            if (action == QLatin1String("type")) {
+                QLineEdit* box = nullptr;
+                for (auto* b : frame->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
+                    if (b->isVisible()) box = b;
+                QVERIFY(box);
+                typedColumn = box->property("filterColumn").toInt();
+                box->setFocus();
+                QTest::keyClicks(box, QStringLiteral("PV-10"));
+            } else if (action != QLatin1String("leave")) {
+                PaginationWidgetV2* pager = test::shown<PaginationWidgetV2>(window);
+                QVERIFY(pager);
+                pager->choosePageSize(action);
+            } else {
+                QVERIFY(shell->navigator()->back());
+            }
+        };
+        // The first paint of the grid's title row while boxes are still to come, or of the stand-in.
+        OnFirstPaint hook(
+            [&](QWidget* w) {
+                if (!frame || !frame->isAncestorOf(w)) return false;
+                if (!atFilterRow) return w->objectName() == QLatin1String("gridStandIn");
+                return frame->grid() && frame->grid()->isFilterRowBuilding() && qobject_cast<QHeaderView*>(w->parentWidget());
+            },
+            act);
+        shell->navigator()->push(QStringLiteral("/purchases"));
+        frame = window->findChild<ListGrid*>(QStringLiteral("purchaseGrid"));
+        QVERIFY(frame);
+        QVERIFY(frame->isBuilding());
+        QVERIFY(!frame->grid());
+        auto* list = Registry::instance().find<PurchasesController>();
+        QVERIFY(list);
+        const auto settled = [&] { return !list->isLoading() && !list->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(hook.fired(), 10000);
+        QVERIFY(test::queuedEventsHandled());
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(midBuild);
+        if (action == QLatin1String("leave")) {
+            // The page goes with its pending turns; the shell goes on.
+            QTRY_VERIFY(!frame);
+            QVERIFY(test::queuedEventsHandled());
+            QTRY_VERIFY(!test::shown<ListGrid>(window));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && frame && frame->grid() && !frame->isBuilding(), 10000);
+        DataGrid* grid = frame->grid();
+        QTRY_COMPARE(grid->shown()->shownCount(), int(list->purchases.size()));
+        QVERIFY(!grid->isFilterRowBuilding());
+        if (action == QLatin1String("type")) {
+            // What was typed is sent, and stays in its box with the focus, through the reload and the
+            // boxes made after it.
+            const auto sent = [&] {
+                for (const auto& map : list->appliedFilters)
+                    for (auto it = map.cbegin(); it != map.cend(); ++it)
+                        if (it.value().join('|').contains(QStringLiteral("PV-10"))) return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(settled() && sent(), 10000);
+            QLineEdit* box = grid->filterBox(typedColumn);
+            QTRY_COMPARE(box->text(), QStringLiteral("PV-10"));
+            QTRY_VERIFY(box->hasFocus());
+        } else {
+            // The page size asked for and shown; the pager set in place shows the choice.
+            QTRY_COMPARE(list->limit(), action == QLatin1String("All") ? list->totalDocs() : action.toInt());
+            auto* choice = test::shown<CustomDropDownList>(window, QStringLiteral("pageSize"));
+            QVERIFY(choice);
+            QTRY_COMPARE(choice->value(), action);
+        }
     }
 
     // A page of 1,000 purchases fills the grid and its footers in one reset.

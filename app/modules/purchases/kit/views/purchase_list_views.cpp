@@ -203,12 +203,15 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                                     .onRowTap =
                                         [c](const GridRow& r) {
                                             if (c && !r.id.isEmpty()) SaleActions::openRoute(c->detailRoute(), QVariantList{r.id});
-                                        }},
+                                        },
+                                    .filterBoxesPerTurn = 2},
                            .rows = rows,
                            .onServerStateChanged =
                                [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                    if (c) c->gridStateChanged(filters, sort);
-                               }},
+                               },
+                           // The page shows before its grid, and the grid before all its filter boxes.
+                           .buildInTurns = true},
                           this);
     m_list->setObjectName(QStringLiteral("purchaseGrid"));
     auto attach = [this](DataGrid* g) {
@@ -326,10 +329,26 @@ void PurchaseListMobileView::rebuild() {
     ++m_rebuilds;
     // Only the cards in view are built (the list may hold every purchase of the business).
     QPointer<PurchaseListController> list(m_c);
-    m_cards->setCards(int(m_c->records.size()), [list](int i) -> QWidget* {
+    auto make = [list](int i) -> QWidget* {
         if (!list || i >= list->records.size()) return nullptr;
         return new PurchaseCardMobile(list, list->records.at(i));
-    });
+    };
+    if (m_pager) {
+        // The cards in view show the new page's documents, and the totals and pager its figures:
+        // made again, they were most of a page's turn.
+        m_cards->rebindCards(int(m_c->records.size()), make, [list](QWidget* card, int i) {
+            auto* shown = qobject_cast<PurchaseCardMobile*>(card);
+            if (!shown || !list || i >= list->records.size()) return false;
+            shown->bind(list->records.at(i));
+            return true;
+        });
+        for (const auto& [label, value] : totalLines()) {
+            if (CustomText* shown = m_totals.value(label)) shown->setText(purchaseMoney(value));
+        }
+        m_pager->setFigures(pagingFigures(*m_c));
+        return;
+    }
+    m_cards->setCards(int(m_c->records.size()), make);
     auto* footer = new QWidget;
     auto* column = new QVBoxLayout(footer);
     column->setContentsMargins(0, 0, 4, 0);
@@ -339,16 +358,15 @@ void PurchaseListMobileView::rebuild() {
     auto* grid = new QGridLayout(totals);
     grid->setSpacing(0);
     const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
-    QList<std::tuple<QString, double, std::optional<QColor>>> lines{{QStringLiteral("Taxable Value"), m_c->totalTaxableValue(), std::nullopt},
-                                                                    {QStringLiteral("Tax Value"), m_c->totalTaxValue(), kPurchaseOrange},
-                                                                    {QStringLiteral("Discount"), m_c->totalDiscountValue(), std::nullopt},
-                                                                    {QStringLiteral("Total Amount"), m_c->grandTotalValue(), kPurchaseGreen}};
-    if (!isReturnList(m_c)) lines.append({QStringLiteral("Total Due"), m_c->totalDueValue(), kPurchaseOrange});
     int row = 0;
-    for (const auto& [label, value, tone] : lines) {
+    for (const auto& [label, value] : totalLines()) {
+        std::optional<QColor> tone;
+        if (label == QLatin1String("Tax Value") || label == QLatin1String("Total Due")) tone = kPurchaseOrange;
+        else if (label == QLatin1String("Total Amount")) tone = kPurchaseGreen;
         auto* l = new CustomText(label, {.size = 12});
         auto* v = new CustomText(purchaseMoney(value), {.size = 12, .color = tone, .weight = 500});
         v->setObjectName(QStringLiteral("total:") + label);
+        m_totals.insert(label, v);
         for (CustomText* t : {l, v}) t->setStyleSheet(QStringLiteral("border:1px solid %1;padding:6px;").arg(border));
         grid->addWidget(l, row, 0);
         grid->addWidget(v, row, 1);
@@ -362,8 +380,18 @@ void PurchaseListMobileView::rebuild() {
         if (c) c->getData(page, size);
     });
     pager->setObjectName(QStringLiteral("purchasePager"));
+    m_pager = pager;
     column->addWidget(pager);
     m_cards->setFooter(footer);
+}
+
+QList<std::pair<QString, double>> PurchaseListMobileView::totalLines() const {
+    QList<std::pair<QString, double>> lines{{QStringLiteral("Taxable Value"), m_c->totalTaxableValue()},
+                                            {QStringLiteral("Tax Value"), m_c->totalTaxValue()},
+                                            {QStringLiteral("Discount"), m_c->totalDiscountValue()},
+                                            {QStringLiteral("Total Amount"), m_c->grandTotalValue()}};
+    if (!isReturnList(m_c)) lines.append({QStringLiteral("Total Due"), m_c->totalDueValue()});
+    return lines;
 }
 
 // ---- card ----------------------------------------------------------------------------------------
@@ -378,55 +406,39 @@ QStringList purchaseCardLabels(const PurchaseModel& p) {
 
 PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const PurchaseModel& p, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("purchaseCard"));
-    setProperty("purchaseId", p.id.value_or(QString()));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 0);
     column->setSpacing(6);
-    column->addWidget(new CustomText(p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
-                                     {.size = 12, .align = Qt::AlignRight | Qt::AlignVCenter}));
+    m_date = new CustomText(QString(), {.size = 12, .align = Qt::AlignRight | Qt::AlignVCenter});
+    column->addWidget(m_date);
     auto* voucherRow = new QHBoxLayout;
     voucherRow->setSpacing(0);
     voucherRow->addWidget(new CustomText(QStringLiteral("Voucher No:"), {.size = 18}));
-    auto* voucher = new CustomText(QLatin1Char(' ') + p.voucherNo.value_or(QString()), {.size = 18, .weight = 500});
-    voucher->setObjectName(QStringLiteral("cardVoucher"));
-    voucherRow->addWidget(voucher, 1);
+    m_voucher = new CustomText(QString(), {.size = 18, .weight = 500});
+    m_voucher->setObjectName(QStringLiteral("cardVoucher"));
+    voucherRow->addWidget(m_voucher, 1);
     column->addLayout(voucherRow);
     auto* supplier = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(iconPixmap(IconKind::user, inkColor(), 16, devicePixelRatioF()));
     supplier->addWidget(icon);
-    supplier->addWidget(new CustomText(p.supplier ? p.supplier->name.value_or(QString()) : QString(), {.size = 15}), 1);
+    m_supplier = new CustomText(QString(), {.size = 15});
+    supplier->addWidget(m_supplier, 1);
     column->addLayout(supplier);
-    auto* labels = new QHBoxLayout;
-    labels->setSpacing(6);
-    for (const QString& t : purchaseCardLabels(p)) {
-        auto* badge = new CustomText(t, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});
-        badge->setObjectName(QStringLiteral("cardLabel"));
-        badge->setFixedSize(90, 30);
-        badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
-        labels->addWidget(badge);
-    }
-    labels->addStretch(1);
-    column->addLayout(labels);
-    const bool paid = p.isPaid.value_or(false);
-    const QColor tone = paid ? kPurchasePaid : kPurchaseDue;
-    auto* payment = new QHBoxLayout;
-    auto* cash = new QLabel;
-    cash->setPixmap(iconPixmap(IconKind::cash, tone, 16, devicePixelRatioF()));
-    payment->addWidget(cash);
-    auto* balance = new CustomText(purchaseBalanceText(p, purchaseSymbol()), {.size = 13, .color = tone, .weight = 500});
-    balance->setObjectName(QStringLiteral("cardBalance"));
-    payment->addWidget(balance);
-    auto* word = new CustomText(paid ? QStringLiteral("Paid") : QStringLiteral("Due"), {.size = 13, .color = tone, .weight = 500});
-    word->setObjectName(QStringLiteral("cardBalanceWord"));
-    payment->addWidget(word);
-    auto* mark = new QLabel;
-    mark->setPixmap(iconPixmap(paid ? IconKind::check : IconKind::clear, tone, 16, devicePixelRatioF()));
-    payment->addWidget(mark);
-    payment->addStretch(1);
-    column->addLayout(payment);
+    m_labels = new QHBoxLayout;
+    m_labels->setSpacing(6);
+    m_labels->addStretch(1);
+    column->addLayout(m_labels);
+    m_payment = new QHBoxLayout;
+    m_cash = new QLabel;
+    m_payment->addWidget(m_cash);
+    m_mark = new QLabel;
+    m_payment->addWidget(m_mark);
+    m_payment->addStretch(1);
+    column->addLayout(m_payment);
+    bind(p);
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("cardBar"));
@@ -436,20 +448,21 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     auto* controls = new QHBoxLayout(bar);
     controls->setContentsMargins(8, 4, 8, 4);
     QPointer<PurchaseListController> c(controller);
-    const PurchaseModel copy = p;
     auto control = [&](IconKind kind, std::function<void()> tap, const char* name) {
         auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = QColor(Qt::white), .onTap = std::move(tap), .icon = kind, .iconsize = 18});
         b->setObjectName(QString::fromLatin1(name));
         controls->addStretch(1);
         controls->addWidget(b);
     };
-    control(IconKind::zoom, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("View")); }, "cardView");
-    control(IconKind::document, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Print/Share")); }, "cardPrint");
-    control(IconKind::edit, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Edit"), true); }, "cardEdit");
+    // The card's buttons act on the document it shows when tapped (a card is given the next page's).
+    control(IconKind::zoom, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("View")); }, "cardView");
+    control(IconKind::document, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Print/Share")); }, "cardPrint");
+    control(IconKind::edit, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Edit"), true); }, "cardEdit");
     if (controller && controller->cardDeletes())
-        control(IconKind::remove, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Delete"), true); }, "cardDelete");
+        control(IconKind::remove, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Delete"), true); }, "cardDelete");
     control(IconKind::more,
-            [c, copy] {
+            [this, c] {
+                const PurchaseModel copy = m_record;
                 customBottomSheetMobile([c, copy]() {
                     QList<QWidget*> tiles;
                     QStringList labels = c ? c->sheetLabels(copy) : QStringList();
@@ -473,6 +486,51 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
             "cardMore");
     controls->addStretch(1);
     column->addWidget(bar);
+}
+
+void PurchaseCardMobile::bind(const PurchaseModel& p) {
+    m_record = p;
+    setProperty("purchaseId", p.id.value_or(QString()));
+    m_date->setText(p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    m_voucher->setText(QLatin1Char(' ') + p.voucherNo.value_or(QString()));
+    m_supplier->setText(p.supplier ? p.supplier->name.value_or(QString()) : QString());
+    // The badges before the row's stretch: as many as the document has labels.
+    const QStringList labels = purchaseCardLabels(p);
+    while (m_badges.size() > labels.size()) {
+        CustomText* badge = m_badges.takeLast();
+        m_labels->removeWidget(badge);
+        delete badge;
+    }
+    while (m_badges.size() < labels.size()) {
+        auto* badge = new CustomText(QString(), {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});
+        badge->setObjectName(QStringLiteral("cardLabel"));
+        badge->setFixedSize(90, 30);
+        badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
+        m_labels->insertWidget(int(m_badges.size()), badge);
+        m_badges.append(badge);
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) m_badges[i]->setText(labels[i]);
+    const bool paid = p.isPaid.value_or(false);
+    const QColor tone = paid ? kPurchasePaid : kPurchaseDue;
+    m_cash->setPixmap(iconPixmap(IconKind::cash, tone, 16, devicePixelRatioF()));
+    m_mark->setPixmap(iconPixmap(paid ? IconKind::check : IconKind::clear, tone, 16, devicePixelRatioF()));
+    // The balance and its word take the tone when made: made again when it changes.
+    if (!m_balance || m_paid != paid) {
+        for (CustomText* old : {m_balance, m_word}) {
+            if (!old) continue;
+            m_payment->removeWidget(old);
+            delete old;
+        }
+        m_balance = new CustomText(QString(), {.size = 13, .color = tone, .weight = 500});
+        m_balance->setObjectName(QStringLiteral("cardBalance"));
+        m_word = new CustomText(QString(), {.size = 13, .color = tone, .weight = 500});
+        m_word->setObjectName(QStringLiteral("cardBalanceWord"));
+        m_payment->insertWidget(1, m_balance);
+        m_payment->insertWidget(2, m_word);
+        m_paid = paid;
+    }
+    m_balance->setText(purchaseBalanceText(p, purchaseSymbol()));
+    m_word->setText(paid ? QStringLiteral("Paid") : QStringLiteral("Due"));
 }
 
 }  // namespace kemora::purchases_kit

@@ -6,14 +6,19 @@
 #include "app/data/models/purchase_model.h"
 #include "app/widgets/lazy_card_grid.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
+class QHBoxLayout;
+class QLabel;
 class QVBoxLayout;
 
 namespace kemora {
+class CustomText;
 class DataGrid;
 class ListGrid;
+class PaginationWidgetV2;
 class PurchaseListController;
 }  // namespace kemora
 
@@ -69,10 +74,15 @@ public:
 private:
     void scheduleRebuild();
     void rebuild();
+    // The totals table's lines: label and the page's figure.
+    QList<std::pair<QString, double>> totalLines() const;
     PurchaseListController* m_c;
     PurchaseListTexts m_texts;
     QVBoxLayout* m_body;
     kemora::LazyCardGrid* m_cards = nullptr;
+    // The footer under the cards, set in place for each page once made.
+    QHash<QString, kemora::CustomText*> m_totals;
+    QPointer<kemora::PaginationWidgetV2> m_pager;
     bool m_rebuildPending = false;
     int m_rebuilds = 0;
 };
@@ -83,6 +93,23 @@ class PurchaseCardMobile : public QWidget {
 public:
     static constexpr int kHeight = 178;  // its natural height, so the lazy list keeps the look of a column of cards
     PurchaseCardMobile(PurchaseListController* c, const PurchaseModel& p, QWidget* parent = nullptr);
+    // Shows another document, as a card made for it would (the list's next page keeps its cards).
+    void bind(const PurchaseModel& p);
+    const PurchaseModel& record() const { return m_record; }
+
+private:
+    PurchaseModel m_record;
+    kemora::CustomText* m_date;
+    kemora::CustomText* m_voucher;
+    kemora::CustomText* m_supplier;
+    kemora::CustomText* m_balance = nullptr;
+    kemora::CustomText* m_word = nullptr;
+    QLabel* m_cash;
+    QLabel* m_mark;
+    QHBoxLayout* m_labels;
+    QHBoxLayout* m_payment;
+    QList<kemora::CustomText*> m_badges;
+    bool m_paid = false;
 };
 
 // The label texts of a card: the GST type in capitals, "RETURN", the location's name.
