@@ -8,7 +8,6 @@
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/payments/widgets/voucher_card.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/sales/sale_detail/widgets/detail_tables.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
