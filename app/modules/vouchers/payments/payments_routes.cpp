@@ -2,7 +2,7 @@
 // and as a page of its own with a back bar.
 #include "app/modules/vouchers/payments/bindings/payments_binding.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"

@@ -6,8 +6,8 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"

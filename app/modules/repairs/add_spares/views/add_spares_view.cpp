@@ -1,7 +1,7 @@
 #include "app/modules/repairs/add_spares/views/add_spares_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
 #include "app/platform/registry.h"

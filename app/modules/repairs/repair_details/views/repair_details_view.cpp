@@ -2,9 +2,9 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"

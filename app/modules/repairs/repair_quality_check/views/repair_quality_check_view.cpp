@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/widgets/form_pieces.h"
 #include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"

@@ -2,7 +2,7 @@
 // controller.
 #pragma once
 
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 
 namespace kemora::add_receipt_voucher {
 

@@ -2,7 +2,7 @@
 
 #include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 
 namespace kemora::journal {

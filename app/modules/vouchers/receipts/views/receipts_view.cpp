@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/receipts/views/receipts_view.h"
 
 #include "app/modules/accounts/kit/views/account_list_views.h"
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/platform/registry.h"
 

@@ -1,6 +1,6 @@
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
+#include "app/modules/vouchers/kit/controllers/voucher_form.h"
 #include "app/widgets/form_pieces.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"

@@ -1,8 +1,8 @@
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/widgets/form_pieces.h"
 #include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
