@@ -15,6 +15,8 @@
 
 namespace kemora::add_payment_voucher {
 
+using namespace vouchers_kit;
+
 namespace {
 
 bool smallWindow() {

@@ -33,13 +33,13 @@ void registerRoutes(ScreenRoutes& routes) {
     VoucherListController::confirm = askYesNo;
     VoucherListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
     routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies,
-                                              .page = [] { return accounts_kit::pageWithBack(payments::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
+                                              .page = [] { return accounts_kit::pageWithBack(vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
     routes.addInShellPage(QStringLiteral("/payments"), {.open =
                                                         [] {
                                                             PaymentsBinding::dependencies();
                                                             lookUpAndStart<PaymentsController>([](auto* c) { c->getVouchers(); });
                                                         },
-                                                    .page = [] { return payments::voucherListView(Registry::instance().find<PaymentsController>(), false); }});
+                                                    .page = [] { return vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), false); }});
 }
 
 }  // namespace kemora::payments

@@ -171,9 +171,9 @@ private Q_SLOTS:
 
         // Cards below 768 wide, the grid from 768.
         resizeTo(window, QSize(767, 800));
-        QTRY_VERIFY(shown<payments::VoucherCardMobile>(window) && !grid(window));
+        QTRY_VERIFY(shown<vouchers_kit::VoucherCardMobile>(window) && !grid(window));
         resizeTo(window, QSize(400, 800));
-        QTRY_COMPARE(window->findChildren<payments::VoucherCardMobile*>().size(), 3);
+        QTRY_COMPARE(window->findChildren<vouchers_kit::VoucherCardMobile*>().size(), 3);
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("cardNote")));
         savePng(window, QStringLiteral("payments"));
         resizeTo(window, QSize(1366, 768));

@@ -39,8 +39,8 @@ using namespace kemora;
 using namespace kemora::test;
 using kemora::add_payment_voucher::BillWiseEntryView;
 using kemora::add_payment_voucher::CostCentreWiseEntryView;
-using kemora::add_payment_voucher::PartyVoucherLargeView;
-using kemora::add_payment_voucher::PartyVoucherSmallView;
+using kemora::vouchers_kit::PartyVoucherLargeView;
+using kemora::vouchers_kit::PartyVoucherSmallView;
 
 namespace {
 

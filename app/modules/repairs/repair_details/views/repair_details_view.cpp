@@ -121,7 +121,7 @@ QWidget* barButton(const QString& title, IconKind icon, std::function<void()> ta
 
 // The action bar of the large and medium layouts, rebuilt with the job sheet.
 void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
-    add_payment_voucher::retireLayoutItems(bar);
+    vouchers_kit::retireLayoutItems(bar);
     QPointer<RepairDetailsController> g(c);
     const JobSheetModel js = c->jobSheet.value();
     const bool invoiced = js.isInvoiced.value_or(false);

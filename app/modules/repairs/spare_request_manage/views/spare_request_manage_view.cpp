@@ -258,7 +258,7 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     tabsColumn->setContentsMargins(0, 0, 0, 0);
     const auto tabs = [guard, tabsColumn, page] {
         if (!guard) return;
-        add_payment_voucher::retireLayoutItems(tabsColumn);
+        vouchers_kit::retireLayoutItems(tabsColumn);
         const int w = page->window() ? page->window()->width() : 1366;
         tabsColumn->addWidget(statusTabs(guard, w > 1366 && w < 1950));
     };

@@ -30,7 +30,7 @@
 
 namespace kemora::add_journal {
 
-using namespace add_payment_voucher;
+using namespace vouchers_kit;
 
 namespace {
 

@@ -18,6 +18,8 @@
 
 namespace kemora::add_payment_voucher {
 
+using namespace vouchers_kit;
+
 namespace {
 
 QLabel* dialogTitle(const QString& text) {

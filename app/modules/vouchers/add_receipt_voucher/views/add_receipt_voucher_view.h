@@ -6,7 +6,7 @@
 
 namespace kemora::add_receipt_voucher {
 
-class AddReceiptVoucherView : public add_payment_voucher::PartyVoucherPage {
+class AddReceiptVoucherView : public vouchers_kit::PartyVoucherPage {
     Q_OBJECT
 public:
     explicit AddReceiptVoucherView(QWidget* parent = nullptr);

@@ -8,7 +8,7 @@
 namespace kemora::journal {
 
 QWidget* journalView(bool aboveShell) {
-    QWidget* list = payments::voucherListView(Registry::instance().find<JournalController>(), aboveShell);
+    QWidget* list = vouchers_kit::voucherListView(Registry::instance().find<JournalController>(), aboveShell);
     return aboveShell ? accounts_kit::pageWithBack(list) : list;
 }
 

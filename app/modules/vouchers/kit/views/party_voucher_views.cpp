@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_payment_voucher {
+namespace kemora::vouchers_kit {
 
 namespace {
 
@@ -414,4 +414,4 @@ void openPartyLineSheet(PartyVoucherController* c, int index) {
     });
 }
 
-}  // namespace kemora::add_payment_voucher
+}  // namespace kemora::vouchers_kit

@@ -36,7 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::payments {
+namespace kemora::vouchers_kit {
 
 namespace {
 
@@ -351,4 +351,4 @@ QWidget* voucherListView(VoucherListController* controller, bool topLevel) {
     return page;
 }
 
-}  // namespace kemora::payments
+}  // namespace kemora::vouchers_kit

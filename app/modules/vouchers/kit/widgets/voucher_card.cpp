@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::payments {
+namespace kemora::vouchers_kit {
 
 namespace {
 
@@ -115,4 +115,4 @@ VoucherCardMobile::VoucherCardMobile(const VoucherModel& v, QWidget* parent) : Q
     column->addWidget(bar);
 }
 
-}  // namespace kemora::payments
+}  // namespace kemora::vouchers_kit

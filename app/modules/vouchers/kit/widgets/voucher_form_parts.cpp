@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_payment_voucher {
+namespace kemora::vouchers_kit {
 
 QLineEdit* voucherTextField(const QString& name, TextController* text, FocusNode* focus, const QString& hint) {
     auto* edit = new QLineEdit;
@@ -190,4 +190,4 @@ QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const
     return b;
 }
 
-}  // namespace kemora::add_payment_voucher
+}  // namespace kemora::vouchers_kit

@@ -8,7 +8,7 @@
 namespace kemora::receipts {
 
 QWidget* receiptsView(bool aboveShell) {
-    QWidget* list = payments::voucherListView(Registry::instance().find<ReceiptsController>(), aboveShell);
+    QWidget* list = vouchers_kit::voucherListView(Registry::instance().find<ReceiptsController>(), aboveShell);
     return aboveShell ? accounts_kit::pageWithBack(list) : list;
 }
 
