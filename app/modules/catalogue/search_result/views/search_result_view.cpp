@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/search_result/views/search_result_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

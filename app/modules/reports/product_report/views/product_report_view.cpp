@@ -1,7 +1,7 @@
 #include "app/modules/reports/product_report/views/product_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/reports/product_report/bindings/product_report_binding.h"
 #include "app/modules/reports/product_report/widgets/sale_widget_mobile.h"
 #include "app/widgets/scroll_end_button.h"
