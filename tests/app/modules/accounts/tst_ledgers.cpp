@@ -348,7 +348,7 @@ private Q_SLOTS:
 
     // The cards: a return's title, the voucher's receiver and signed amount, the small card's grid.
     void cards() {
-        using namespace kemora::ledger_aio;
+        using namespace kemora::accounts_kit;
         const auto doc = LedgerAioItemModel::fromJson({{"type", "sale"}, {"refType", "saleReturn"}, {"voucherNo", "7"}, {"amount", 50},
                                                        {"itemLines", QJsonArray{QJsonObject{{"name", "Tea"}, {"quantity", 2}, {"price", 12.5}},
                                                                                 QJsonObject{{"name", "Rice"}, {"quantity", 1}}}}});

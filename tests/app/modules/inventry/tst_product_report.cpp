@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(c);
         test::await(c->getReport());
         QTRY_VERIFY(!noData() && view.findChildren<product_report::SaleWidgetMobile*>().size() == 1 &&
-                    view.findChildren<ledger_aio::TransactionWidget*>().size() == 1);
+                    view.findChildren<accounts_kit::TransactionWidget*>().size() == 1);
         server->on(kPath, ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Down"}}, 500));
         test::await(c->getReport());
         QTRY_VERIFY(noData());

@@ -386,7 +386,7 @@ private Q_SLOTS:
         shot("search_result");
         if (size.width() >= 768) {
             // A large document card opens its detail page with [id].
-            auto* card = page->findChildren<ledger_aio::SaleWidget*>().at(1);
+            auto* card = page->findChildren<accounts_kit::SaleWidget*>().at(1);
             QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
             QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/purchase-detail"));
             QCOMPARE(m_window.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("p-1")}));

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace kemora::ledger_aio {
+namespace kemora::accounts_kit {
 
 namespace {
 
@@ -245,4 +245,4 @@ StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor
     column->addWidget(sum);
 }
 
-}  // namespace kemora::ledger_aio
+}  // namespace kemora::accounts_kit
