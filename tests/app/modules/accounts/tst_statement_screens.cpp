@@ -104,6 +104,15 @@ class TestStatementScreens : public QObject {
         QTRY_COMPARE(nav->currentName(), route);
     }
 
+    // The reports menu's `tile`, then its report `route`; `c` is the report's controller.
+    template <class Report>
+    static void openReport(QWidget* window, Navigator* nav, const QString& tile, const QString& route, Report*& c) {
+        test::openReportTile(window, tile, route);
+        QTRY_COMPARE(nav->currentName(), route);
+        c = Registry::instance().find<Report>();
+        QVERIFY(c);
+    }
+
     // The filter panel: the demo's December as the period, then "Filter".
     template <class Report>
     static void filterDemoPeriod(QWidget* window, Report* c) {
@@ -175,10 +184,9 @@ private Q_SLOTS:
         const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
         QVERIFY(saved && saved->id);
 
-        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
-        auto* c = Registry::instance().find<TrialBalanceController>();
-        QVERIFY(c);
+        TrialBalanceController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->trialBalanceGroups.isEmpty());
         StatementTable* table = nullptr;
         QTRY_VERIFY((table = test::shown<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
@@ -260,10 +268,9 @@ private Q_SLOTS:
         showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
 
-        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
-        auto* c = Registry::instance().find<BalanceSheetController>();
-        QVERIFY(c);
+        BalanceSheetController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->balanceSheetGroups.isEmpty());
         QCOMPARE(c->selectedLocations.size(), 1);
         const QString here = c->selectedLocations.at(0).value.toString();
@@ -335,10 +342,9 @@ private Q_SLOTS:
                                                                              {"amount", 4500}}}}};
         QVERIFY(test::await(MasterServices::postPaymentVoucher(QString::fromUtf8(QJsonDocument(payment).toJson()))));
 
-        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
-        auto* c = Registry::instance().find<ProfitLoss2Controller>();
-        QVERIFY(c);
+        ProfitLoss2Controller* c = nullptr;
+        openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"), c);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!c->fromDateController.text.value().isEmpty());
         QTRY_VERIFY(!c->isLoading.value() && c->profitLossData.value().expenses);
         StatementTable* expenses = nullptr;
@@ -418,10 +424,9 @@ private Q_SLOTS:
         showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
 
-        test::openReportTile(window, QStringLiteral("GST"), QStringLiteral("/gstr1-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr1-report"));
-        auto* c = Registry::instance().find<Gstr1ReportController>();
-        QVERIFY(c);
+        Gstr1ReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("GST"), QStringLiteral("/gstr1-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         const QString today = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy"));
         QCOMPARE(c->fromDateController.text(), today);
@@ -497,10 +502,9 @@ private Q_SLOTS:
         showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
 
-        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-tax-report"));
-        auto* c = Registry::instance().find<SalesTaxReportController>();
-        QVERIFY(c);
+        SalesTaxReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
         filterDemoPeriod(window, c);
@@ -626,10 +630,9 @@ private Q_SLOTS:
         showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
 
-        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-report"));
-        auto* c = Registry::instance().find<HsnWiseReportController>();
-        QVERIFY(c);
+        HsnWiseReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
         filterDemoPeriod(window, c);
@@ -672,10 +675,9 @@ private Q_SLOTS:
         showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
 
-        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-summary-sales-report"));
-        auto* c = Registry::instance().find<HsnWiseSummarySalesReportController>();
-        QVERIFY(c);
+        HsnWiseSummarySalesReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         filterDemoPeriod(window, c);
         if (QTest::currentTestFailed()) return;
