@@ -224,9 +224,6 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
                                                 c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody();
-    QScrollArea* scroll = small.scroll;
-    QWidget* body = small.body;
-    QVBoxLayout* column = small.column;
     QPointer<AddJournalController> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
     QFrame* card = vouchers_kit::entryCard(QStringLiteral("journalEntryCard"));
@@ -247,16 +244,6 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     first->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
     first->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), entryAccountPicker(c, QStringLiteral("account_entry"))), 2);
     cv->addLayout(first);
-    auto* second = new QHBoxLayout;
-    second->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
-                                    voucherTextField(QStringLiteral("narration_entry"), &entry.text(VoucherForm::kNarrationKey),
-                                                     &entry.focus(VoucherForm::kNarrationFocus))),
-                      3);
-    QLineEdit* amount = voucherAmountField(QStringLiteral("amount_entry"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
-    connect(amount, &QLineEdit::returnPressed, this, [guard] {
-        if (guard) guard->addNewLinetHandler();
-    });
-    second->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
     QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard, plus] {
         if (!guard) return;
@@ -267,25 +254,20 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
         }
         guard->addNewLinetHandler();
     });
-    second->addWidget(voucherTitled(QString(), plus), 0);
-    cv->addLayout(second);
-    column->addWidget(card);
+    cv->addLayout(smallEntryRow(this, c, QStringLiteral("narration_entry"), QStringLiteral("amount_entry"),
+                                [guard] {
+                                    if (guard) guard->addNewLinetHandler();
+                                },
+                                plus));
+    small.column->addWidget(card);
 
-    m_tiles = new QVBoxLayout;
-    column->addWidget(vouchers_kit::linesCard(QStringLiteral("journalLinesCard"), m_tiles));
-    column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
-
-    m_total = vouchers_kit::smallTotal(QStringLiteral("font-size: 20px; font-weight: 700;"));
-    root->addWidget(m_total);
-    root->addLayout(smallSaveButtons(c));
-
-    // The journal has no save key: Alt+Enter does nothing.
-    installVoucherKeys(this, {.altEnter = [] {}});
-    rebuildTiles();
-    c->lines.subscribe(this, [this] { rebuildTiles(); });
-    c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
+    // The journal has no save key at all.
+    finishSmallLayout(this, root, small, c,
+                      {.linesName = QStringLiteral("journalLinesCard"),
+                       .totalStyle = QStringLiteral("font-size: 20px; font-weight: 700;"),
+                       .tiles = &m_tiles,
+                       .total = &m_total,
+                       .redraw = [this] { rebuildTiles(); }});
 }
 
 void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {

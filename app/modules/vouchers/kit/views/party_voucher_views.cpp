@@ -230,12 +230,8 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
                                                         : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody(QStringLiteral("voucherSmallScroll"));
-    QScrollArea* scroll = small.scroll;
-    QWidget* body = small.body;
-    QVBoxLayout* column = small.column;
 
     QPointer<PartyVoucherController> guard(c);
-    document_lines::EntryRow& entry = c->staticInputs;
     QFrame* card = vouchers_kit::entryCard(QStringLiteral("voucherEntryCard"));
     auto* cv = static_cast<QVBoxLayout*>(card->layout());
     auto* cash = PaymentAccountDropDownSearch(
@@ -250,41 +246,25 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     divider->setFrameShape(QFrame::HLine);
     cv->addWidget(divider);
     cv->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), entryAccountPicker(c, QStringLiteral("entryAccount"))));
-    auto* row = new QHBoxLayout;
-    row->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
-                                 voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey),
-                                                  &entry.focus(VoucherForm::kNarrationFocus))),
-                   3);
-    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
-    connect(amount, &QLineEdit::returnPressed, this, [guard] {
-        if (guard) guard->addNewLinetHandler();
-    });
-    row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
     QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard] {
         if (!guard) return;
         guard->addNewLinetHandler();
         if (guard) guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
     });
-    row->addWidget(voucherTitled(QString(), plus), 0);
-    cv->addLayout(row);
-    column->addWidget(card);
+    cv->addLayout(smallEntryRow(this, c, QStringLiteral("entryNarration"), QStringLiteral("entryAmount"),
+                                [guard] {
+                                    if (guard) guard->addNewLinetHandler();
+                                },
+                                plus));
+    small.column->addWidget(card);
 
-    m_tiles = new QVBoxLayout;
-    column->addWidget(vouchers_kit::linesCard(QStringLiteral("voucherLinesCard"), m_tiles));
-    column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
-
-    m_total = vouchers_kit::smallTotal(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
-    root->addWidget(m_total);
-    root->addLayout(smallSaveButtons(c));
-
-    // Alt+Enter saves on the large layouts only: here it does nothing.
-    installVoucherKeys(this, {.altEnter = [] {}});
-    rebuildTiles();
-    c->lines.subscribe(this, [this] { rebuildTiles(); });
-    c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
+    finishSmallLayout(this, root, small, c,
+                      {.linesName = QStringLiteral("voucherLinesCard"),
+                       .totalStyle = QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"),
+                       .tiles = &m_tiles,
+                       .total = &m_total,
+                       .redraw = [this] { rebuildTiles(); }});
 }
 
 void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::vouchers_kit {
@@ -107,6 +108,38 @@ QWidget* entryAccountPicker(VoucherForm* c, const QString& name) {
         });
     account->setObjectName(name);
     return account;
+}
+
+QHBoxLayout* smallEntryRow(QWidget* host, VoucherForm* c, const QString& narrationName, const QString& amountName,
+                           std::function<void()> onEnter, QPushButton* plus) {
+    document_lines::EntryRow& entry = c->staticInputs;
+    auto* row = new QHBoxLayout;
+    row->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
+                                 voucherTextField(narrationName, &entry.text(VoucherForm::kNarrationKey), &entry.focus(VoucherForm::kNarrationFocus))),
+                   3);
+    QLineEdit* amount = voucherAmountField(amountName, &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    QObject::connect(amount, &QLineEdit::returnPressed, host, std::move(onEnter));
+    row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
+    row->addWidget(voucherTitled(QString(), plus), 0);
+    return row;
+}
+
+void finishSmallLayout(QWidget* view, QVBoxLayout* root, const SmallBody& small, VoucherForm* c, const SmallLayoutEnd& end) {
+    *end.tiles = new QVBoxLayout;
+    small.column->addWidget(linesCard(end.linesName, *end.tiles));
+    small.column->addStretch(1);
+    small.scroll->setWidget(small.body);
+    root->addWidget(small.scroll, 1);
+
+    *end.total = smallTotal(end.totalStyle);
+    root->addWidget(*end.total);
+    root->addLayout(smallSaveButtons(c));
+
+    // Alt+Enter saves on the large layouts only.
+    installVoucherKeys(view, {.altEnter = [] {}});
+    end.redraw();
+    c->lines.subscribe(view, end.redraw);
+    c->lineRefresh.subscribe(view, end.redraw);
 }
 
 void openVoucherLineSheet(VoucherForm* c, int index, std::function<void(int)> editLine,

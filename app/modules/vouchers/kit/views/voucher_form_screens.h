@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kemora {
@@ -20,6 +21,8 @@ class VoucherForm;
 }  // namespace kemora
 
 namespace kemora::vouchers_kit {
+
+struct SmallBody;
 
 // Fills `page` (asks before it is left): the permission gate of `c` over the large or the small layout
 // by width, built again when the form turns into an edit. Without a form the page stays empty.
@@ -52,6 +55,24 @@ QPushButton* removeLineButton(VoucherForm* c, int index);
 
 // The small layouts' account picker of the entry row, named `name`.
 QWidget* entryAccountPicker(VoucherForm* c, const QString& name);
+
+// The small layouts' entry card row: "Narration (static)" (`narrationName`), "Amount" (`amountName`;
+// Enter runs `onEnter`) and `plus`.
+QHBoxLayout* smallEntryRow(QWidget* host, VoucherForm* c, const QString& narrationName, const QString& amountName,
+                           std::function<void()> onEnter, QPushButton* plus);
+
+// What the small layouts hold under their entry card: the lines card (`linesName`) over a column of
+// tiles, the scrolling body put into `root`, the total in `totalStyle` and the foot; Alt+Enter does
+// nothing. `tiles` and `total` are set before `redraw` first runs; it runs again whenever the lines
+// or their texts change.
+struct SmallLayoutEnd {
+    QString linesName;
+    QString totalStyle;
+    QVBoxLayout** tiles;
+    QLabel** total;
+    std::function<void()> redraw;
+};
+void finishSmallLayout(QWidget* view, QVBoxLayout* root, const SmallBody& small, VoucherForm* c, const SmallLayoutEnd& end);
 
 // The line sheet of line `index`: `arrange` lays out the fields it is given; Enter in the amount and
 // "Update" close the sheet, redraw the lines and run `editLine(index)` while the form lives.
