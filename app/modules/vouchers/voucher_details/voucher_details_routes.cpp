@@ -1,32 +1,16 @@
 // A voucher's details, over the window; a delete closes them with `true` so the opener reloads.
 #include "app/modules/shell/kit/views/pdf_helper.h"
+#include "app/modules/vouchers/kit/helpers/voucher_confirm.h"
 #include "app/modules/vouchers/voucher_details/bindings/voucher_details_binding.h"
 #include "app/modules/vouchers/voucher_details/views/voucher_details_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/confirmation_helper.h"
 
 namespace kemora::voucher_details {
 
-namespace {
-
-QCoro::Task<bool> askYesNo(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
-    VoucherDetailsController::confirm = askYesNo;
+    VoucherDetailsController::confirm = vouchers_kit::askYesNo;
     VoucherDetailsController::print = [](const VoucherModel& v) { shell_kit::printPaymentVoucherHandler(v); };
     VoucherDetailsController::close = [] {
         if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details")) nav->back(true);
