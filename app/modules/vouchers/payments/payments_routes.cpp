@@ -1,7 +1,6 @@
 // The payments list: in the shell (opening registers the controller when missing and reloads it)
 // and as a page of its own with a back bar.
 #include "app/modules/vouchers/payments/bindings/payments_binding.h"
-#include "app/modules/vouchers/kit/helpers/voucher_confirm.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
@@ -9,12 +8,13 @@
 #include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/confirmation_helper.h"
 
 namespace kemora::payments {
 
 void registerRoutes(ScreenRoutes& routes) {
     // What the three voucher lists share: the question before a delete and the PDF export.
-    VoucherListController::confirm = vouchers_kit::askYesNo;
+    VoucherListController::confirm = ConfirmationHelper::askYesNo;
     VoucherListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
     routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies,
                                               .page = [] { return accounts_kit::pageWithBack(vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
