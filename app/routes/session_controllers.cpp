@@ -1,12 +1,14 @@
 // Which controllers a session keeps and how each line of the start-up checklist loads again. It lives
 // with the route table, above every area: the session's state (the shell's kit) lies below the areas'
-// controllers and so names none of them; this file names them all.
+// controllers and so names none of them; this file names them all. It also fills the hooks through
+// which one area's page opens another's.
 #include "app/routes/session_controllers.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
+#include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
@@ -42,11 +44,15 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/kit/helpers/startup_helper.h"
+#include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/vouchers/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/permission_checker_view.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace kemora {
 
@@ -201,6 +207,14 @@ void installSessionControllers() {
     PurchaseProductSearch::categories = [] {
         Registry& r = Registry::instance();
         return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value() : QList<CategoryModel>{};
+    };
+    // The More page's customers-and-suppliers list, which keeps the permission rule of its route.
+    MoreController::customersSuppliersPage = [] {
+        PageScaffold list = makePageScaffold(QStringLiteral("Customers & Suppliers"));
+        list.page->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
+        list.body->addWidget(new customers_suppliers::CustomersSuppliersView, 1);
+        return static_cast<QWidget*>(new PermissionCheckerView(
+            {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list.page, true));
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
     purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;

@@ -33,4 +33,16 @@ QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, st
     co_return result && result->isValid() ? result : NavResult();
 }
 
+QCoro::Task<bool> ConfirmationHelper::askYesNo(QString message) {
+    const auto answer = co_await confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
 }  // namespace kemora

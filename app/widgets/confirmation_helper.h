@@ -15,6 +15,8 @@ public:
     // The value the dialog was closed with (nothing when closed without one).
     static QCoro::Task<NavResult> confirmationPopup(QString message, std::function<void()> onYes,
                                                     std::function<void()> onNo);
+    // The plain question: "Yes" and "No" close it with their answer; true for "Yes".
+    static QCoro::Task<bool> askYesNo(QString message);
 };
 
 }  // namespace kemora

@@ -1,5 +1,5 @@
 // The session a list test runs in: the permanent user state at the location "loc1" ("Main"), the
-// location the list services add to their queries.
+// location the list services add to their queries; and a signed-in user of given rights.
 #pragma once
 
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -14,6 +14,16 @@ inline UserstateController* sessionAtMainLocation() {
     here.name = QStringLiteral("Main");
     session->selectedLocation.set(here);
     return session;
+}
+
+// A user who is no admin and holds just `permissions`.
+inline UserModel userWith(QStringList permissions) {
+    UserModel u;
+    u.admin = false;
+    UserRoleModel role;
+    role.permissions = std::move(permissions);
+    u.role = role;
+    return u;
 }
 
 }  // namespace kemora::test

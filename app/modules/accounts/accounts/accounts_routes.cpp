@@ -16,24 +16,8 @@ namespace kemora::accounts {
 
 using accounts_kit::pageWithBack;
 
-namespace {
-
-QCoro::Task<bool> askYesNo(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
-    AccountListBase::confirm = askYesNo;
+    AccountListBase::confirm = ConfirmationHelper::askYesNo;
     AccountsController::openFilterPanel = openAccountsFilter;
     AccountsController::openBatchUpdate = openBatchUpdateDialogue;
     AccountsController::closeBatchUpdate = [] { navigatorBack(); };

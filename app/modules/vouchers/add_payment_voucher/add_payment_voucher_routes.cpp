@@ -2,7 +2,7 @@
 // dialogs: the cost-centre split, the project split, the bill-by-bill window, and the navigator's
 // closing of a dialog and of a form.
 #include "app/modules/vouchers/add_payment_voucher/bindings/add_payment_voucher_binding.h"
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -14,6 +14,8 @@
 #include <QPointer>
 
 namespace kemora::add_payment_voucher {
+
+using namespace vouchers_kit;
 
 namespace {
 

@@ -2,44 +2,28 @@
 // and as a page of its own with a back bar.
 #include "app/modules/vouchers/payments/bindings/payments_binding.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
-#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/confirmation_helper.h"
 
 namespace kemora::payments {
 
-namespace {
-
-QCoro::Task<bool> askYesNo(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
     // What the three voucher lists share: the question before a delete and the PDF export.
-    VoucherListController::confirm = askYesNo;
+    VoucherListController::confirm = ConfirmationHelper::askYesNo;
     VoucherListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
     routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies,
-                                              .page = [] { return accounts_kit::pageWithBack(payments::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
+                                              .page = [] { return accounts_kit::pageWithBack(vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
     routes.addInShellPage(QStringLiteral("/payments"), {.open =
                                                         [] {
                                                             PaymentsBinding::dependencies();
                                                             lookUpAndStart<PaymentsController>([](auto* c) { c->getVouchers(); });
                                                         },
-                                                    .page = [] { return payments::voucherListView(Registry::instance().find<PaymentsController>(), false); }});
+                                                    .page = [] { return vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), false); }});
 }
 
 }  // namespace kemora::payments

@@ -9,24 +9,8 @@
 
 namespace kemora::voucher_details {
 
-namespace {
-
-QCoro::Task<bool> askYesNo(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
-    VoucherDetailsController::confirm = askYesNo;
+    VoucherDetailsController::confirm = ConfirmationHelper::askYesNo;
     VoucherDetailsController::print = [](const VoucherModel& v) { shell_kit::printPaymentVoucherHandler(v); };
     VoucherDetailsController::close = [] {
         if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details")) nav->back(true);

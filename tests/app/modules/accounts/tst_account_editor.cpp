@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -24,20 +25,8 @@
 namespace tst_account_editor {
 
 using namespace kemora;
+using test::userWith;
 using test::ScriptedAnswer;
-
-namespace {
-
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
-}
-
-}  // namespace
 
 class TestAccountEditor : public QObject {
     Q_OBJECT

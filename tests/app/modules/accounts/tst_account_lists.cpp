@@ -8,6 +8,7 @@
 #include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "tests/support/recorded_question.h"
 #include "tests/support/session_at.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/platform/installation_settings.h"
@@ -38,6 +39,7 @@
 namespace tst_account_lists {
 
 using namespace kemora;
+using test::userWith;
 using test::ScriptedAnswer;
 using Items = QList<QPair<QString, QString>>;
 
@@ -65,15 +67,6 @@ Items items(const test::RecordedRequest& r) {
     return all;
 }
 
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
-}
-
 QStringList ids(const QList<AccountModel>& list) {
     QStringList out;
     for (const AccountModel& a : list) out << a.id.value_or(QString());
@@ -87,9 +80,7 @@ class TestAccountLists : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<QCoro::Task<bool>(QString)> m_confirm;
-    QStringList questions;
-    bool answer = true;
+    std::optional<test::RecordedQuestion> question;  // the delete's question
 
     template <class T>
     T* settled() {
@@ -110,13 +101,7 @@ private Q_SLOTS:
     void init() {
         // The lists' waits at a tenth of their length: the tests wait for events, not for time.
         timing::setScale(0.1);
-        m_confirm = AccountListBase::confirm;
-        questions.clear();
-        answer = true;
-        AccountListBase::confirm = [this](QString q) -> QCoro::Task<bool> {
-            questions << q;
-            co_return answer;
-        };
+        question.emplace(AccountListBase::confirm);
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = test::sessionAtMainLocation();
@@ -124,7 +109,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         timing::setScale(1);
-        AccountListBase::confirm = m_confirm;
+        question.reset();
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -354,7 +339,7 @@ private Q_SLOTS:
         server->on("/accounts", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         session->user.set(userWith(permissions));
         test::ToastRecorder recorder;
-        answer = yes;
+        question->answer = yes;
         auto* c = settled<PaymentAccountsController>();
         QVERIFY(c);
         c->deleteHandler("a");
@@ -363,11 +348,11 @@ private Q_SLOTS:
             QCOMPARE(server->requestsTo("/accounts").size(), 1);
             QCOMPARE(server->requestsTo("/accounts").first().json().toObject(), (QJsonObject{{"_id", "a"}}));
         } else {
-            QVERIFY(test::waitUntil([&] { return questions == asked; }));
+            QVERIFY(test::waitUntil([&] { return question->questions == asked; }));
             QVERIFY(!c->isWaiting());
             QVERIFY(server->requestsTo("/accounts").isEmpty());
         }
-        QCOMPARE(questions, asked);
+        QCOMPARE(question->questions, asked);
         QCOMPARE(recorder.messages(), toasts);
     }
 
@@ -394,11 +379,11 @@ private Q_SLOTS:
         session->passcodeController.setText("1111");
         test::await(session->passcodeConfirm());
         QCOMPARE(toasts.messages(), QStringList{"Oops!"});
-        QVERIFY(questions.isEmpty());
+        QVERIFY(question->questions.isEmpty());
         session->passcodeController.setText("4321");
         test::await(session->passcodeConfirm());
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/accounts").size() == 1; }));
-        QCOMPARE(questions, QStringList{"Are you sure you want to remove"});
+        QCOMPARE(question->questions, QStringList{"Are you sure you want to remove"});
         session->passcodeCancel();
         host.close();
         passcode_hash::setIterations(0);

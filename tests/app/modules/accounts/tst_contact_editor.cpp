@@ -7,6 +7,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_fields.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -21,18 +22,10 @@
 namespace tst_contact_editor {
 
 using namespace kemora;
+using test::userWith;
 using test::ScriptedAnswer;
 
 namespace {
-
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
-}
 
 const QJsonObject kAccount{{"_id", "c1"}, {"name", "Asha"}, {"type", "sundry-debtors"}, {"phone", "9846"}, {"gstin", "32AB"},
                            {"address", QJsonObject{{"address", "MG Road"}, {"country", "India"}, {"state", "Kerala"}, {"stateCode", "32"}}}};

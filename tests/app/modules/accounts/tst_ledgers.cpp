@@ -9,7 +9,7 @@
 #include "app/modules/accounts/ledger/print/pdf_print_ledger.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/modules/accounts/ledger_aio/print/pdf_print_ledger_aio.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -348,7 +348,7 @@ private Q_SLOTS:
 
     // The cards: a return's title, the voucher's receiver and signed amount, the small card's grid.
     void cards() {
-        using namespace kemora::ledger_aio;
+        using namespace kemora::accounts_kit;
         const auto doc = LedgerAioItemModel::fromJson({{"type", "sale"}, {"refType", "saleReturn"}, {"voucherNo", "7"}, {"amount", 50},
                                                        {"itemLines", QJsonArray{QJsonObject{{"name", "Tea"}, {"quantity", 2}, {"price", 12.5}},
                                                                                 QJsonObject{{"name", "Rice"}, {"quantity", 1}}}}});

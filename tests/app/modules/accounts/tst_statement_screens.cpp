@@ -57,6 +57,29 @@ qsizetype rowNamed(const StatementTable* table, const QString& name, int column 
     return -1;
 }
 
+// A window of the program against the stand-in service, to be signed in (the auth fixture's own
+// navigator makes way for the program's).
+struct StandinWindow {
+    AuthFixture f;
+    std::unique_ptr<MyApp> app;
+    QWidget* window = nullptr;
+    Navigator* nav = nullptr;
+
+    explicit StandinWindow(const QString& base) {
+        f.nav.reset();
+        installation::setApiBaseUrl(base);
+        app = std::make_unique<MyApp>();
+        window = app->window();
+        nav = app->navigator();
+    }
+};
+
+// The demo's documents of December (`kind`: "Sales" or "All") as the service reports them.
+auto demoDocuments(const QString& kind) {
+    return test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
+                                                        QString(), kind));
+}
+
 }  // namespace
 
 class TestStatementScreens : public QObject {
@@ -69,19 +92,76 @@ class TestStatementScreens : public QObject {
         QVERIFY2(grabSettled(w).save(file), qPrintable(file));
     }
 
+    // "Print PDF": the preview of `documentName` (saved as `png`), then back on `route`.
+    static void checkPrintPreview(QWidget* window, Navigator* nav, const QString& documentName, const QString& png, const QString& route) {
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), documentName);
+        save(window, png);
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), route);
+    }
+
+    // The reports menu's `tile`, then its report `route`; `c` is the report's controller.
+    template <class Report>
+    static void openReport(QWidget* window, Navigator* nav, const QString& tile, const QString& route, Report*& c) {
+        test::openReportTile(window, tile, route);
+        QTRY_COMPARE(nav->currentName(), route);
+        c = Registry::instance().find<Report>();
+        QVERIFY(c);
+    }
+
+    // The filter panel: the demo's December as the period, then "Filter".
+    template <class Report>
+    static void filterDemoPeriod(QWidget* window, Report* c) {
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
+    }
+
+    // At 700 x 900 the small layout `view`, its grid of `rows` rows, saved as `png`.
+    static void checkSmallGrid(QWidget* window, const QString& view, int rows, const QString& png) {
+        window->resize(700, 900);
+        QTRY_VERIFY(test::shown<QWidget>(window, view));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), rows);
+        save(window, png);
+    }
+
+    // At 700 x 900 the small layout `view` with `section` closed and `alsoShown` (an `Also`) beside
+    // it, saved as `png` + "_700x900"; its header opens `table` (`png` + "_open_700x900"); back at
+    // 1366 x 768, `largeView`.
+    template <class Also>
+    static void checkSmallSections(QWidget* window, const QString& view, const QString& section, const QString& alsoShown,
+                                   const QString& table, const QString& png, const QString& largeView) {
+        window->resize(700, 900);
+        QTRY_VERIFY(test::shown<QWidget>(window, view));
+        auto* tile = test::shown<CustomExpansionTile>(window, section);
+        QVERIFY(tile && !tile->isExpanded());
+        QVERIFY(test::shown<Also>(window, alsoShown));
+        save(window, png + QStringLiteral("_700x900"));
+        QTest::mouseClick(tile->header(), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<StatementTable>(window, table));
+        save(window, png + QStringLiteral("_open_700x900"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(test::shown<QWidget>(window, largeView));
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
     void trialBalanceOfWhatWasBooked() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
         // What the demo's books say before: the sales accounts' credit and Asha Traders' debit.
         const auto before = test::await(ReportsServices::getTrialBalance());
@@ -93,7 +173,7 @@ private Q_SLOTS:
                 if (a.name == QStringLiteral("Asha Traders")) ashaBefore = a.debitBalance.value_or(0);
         }
         // A sale of 1500 to Asha Traders saved in the demo.
-        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QString location = s.f.state->selectedLocation.value().id.value_or(QString());
         const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
                                {"location", location},
                                {"finalTotal", 1500},
@@ -104,10 +184,9 @@ private Q_SLOTS:
         const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
         QVERIFY(saved && saved->id);
 
-        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
-        auto* c = Registry::instance().find<TrialBalanceController>();
-        QVERIFY(c);
+        TrialBalanceController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->trialBalanceGroups.isEmpty());
         StatementTable* table = nullptr;
         QTRY_VERIFY((table = test::shown<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
@@ -136,14 +215,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("trial_balance_expanded_1366x768"));
 
         // "Print PDF": the preview of the statement.
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
-        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
-        QCOMPARE(preview->documentName(), QStringLiteral("Trial Balance"));
-        save(window, QStringLiteral("trial_balance_print_1366x768"));
-        nav->back();
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
+        checkPrintPreview(window, nav, QStringLiteral("Trial Balance"), QStringLiteral("trial_balance_print_1366x768"), QStringLiteral("/trial-balance"));
+        if (QTest::currentTestFailed()) return;
 
         // The filter panel offers no location choice (the statement is asked for without one):
         // "Filter" loads again, so a second sale saved meanwhile shows; "Reset" only closes it.
@@ -189,19 +262,15 @@ private Q_SLOTS:
     // The balance sheet of the current location, then of it and a second one chosen in the filter
     // panel; "Print PDF" shows the preview; the small layout's closed sections.
     void balanceSheetWithASecondLocation() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
-        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
-        auto* c = Registry::instance().find<BalanceSheetController>();
-        QVERIFY(c);
+        BalanceSheetController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->balanceSheetGroups.isEmpty());
         QCOMPARE(c->selectedLocations.size(), 1);
         const QString here = c->selectedLocations.at(0).value.toString();
@@ -244,27 +313,14 @@ private Q_SLOTS:
         QCOMPARE(c->reportQuery().value(QStringLiteral("location")), here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
 
         // "Print PDF": the preview.
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
-        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
-        QCOMPARE(preview->documentName(), QStringLiteral("Balance Sheet"));
-        save(window, QStringLiteral("balance_sheet_print_1366x768"));
-        nav->back();
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
+        checkPrintPreview(window, nav, QStringLiteral("Balance Sheet"), QStringLiteral("balance_sheet_print_1366x768"), QStringLiteral("/balance-sheet"));
+        if (QTest::currentTestFailed()) return;
 
         // The small layout: the two sections, closed; opened, the Liabilities table.
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BalanceSheetSmallScreenView")));
-        auto* section = test::shown<CustomExpansionTile>(window, QStringLiteral("liabilitiesSection"));
-        QVERIFY(section && !section->isExpanded());
-        QVERIFY(test::shown<CustomExpansionTile>(window, QStringLiteral("assetsSection")));
-        save(window, QStringLiteral("balance_sheet_700x900"));
-        QTest::mouseClick(section->header(), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<StatementTable>(window, QStringLiteral("LiabilitiesTable")));
-        save(window, QStringLiteral("balance_sheet_open_700x900"));
-        window->resize(1366, 768);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BalanceSheetLargeScreenView")));
+        checkSmallSections<CustomExpansionTile>(window, QStringLiteral("BalanceSheetSmallScreenView"), QStringLiteral("liabilitiesSection"),
+                                                QStringLiteral("assetsSection"), QStringLiteral("LiabilitiesTable"), QStringLiteral("balance_sheet"),
+                                                QStringLiteral("BalanceSheetLargeScreenView"));
+        if (QTest::currentTestFailed()) return;
         nav->back();
     }
 
@@ -272,16 +328,13 @@ private Q_SLOTS:
     // expenses; its name opens the rent account's ledger; "Print PDF" shows the preview; the small
     // layout's closed sections and profit boxes.
     void profitLossOfTheYear() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
-        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QString location = s.f.state->selectedLocation.value().id.value_or(QString());
         const QJsonObject payment{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
                                   {"location", location},
                                   {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
@@ -289,10 +342,9 @@ private Q_SLOTS:
                                                                              {"amount", 4500}}}}};
         QVERIFY(test::await(MasterServices::postPaymentVoucher(QString::fromUtf8(QJsonDocument(payment).toJson()))));
 
-        test::openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
-        auto* c = Registry::instance().find<ProfitLoss2Controller>();
-        QVERIFY(c);
+        ProfitLoss2Controller* c = nullptr;
+        openReport(window, nav, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"), c);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!c->fromDateController.text.value().isEmpty());
         QTRY_VERIFY(!c->isLoading.value() && c->profitLossData.value().expenses);
         StatementTable* expenses = nullptr;
@@ -320,14 +372,8 @@ private Q_SLOTS:
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
 
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
-        PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
-        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
-        QCOMPARE(preview->documentName(), QStringLiteral("Profit and Loss V2"));
-        save(window, QStringLiteral("profit_loss_print_1366x768"));
-        nav->back();
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+        checkPrintPreview(window, nav, QStringLiteral("Profit and Loss V2"), QStringLiteral("profit_loss_print_1366x768"), QStringLiteral("/profit-loss-2"));
+        if (QTest::currentTestFailed()) return;
 
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("profitLossPeriod")));
@@ -337,17 +383,9 @@ private Q_SLOTS:
         nav->back();
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("profitLossPeriod")));
 
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProfitLoss2MobileView")));
-        auto* section = test::shown<CustomExpansionTile>(window, QStringLiteral("ExpensesTableSection"));
-        QVERIFY(section && !section->isExpanded());
-        QVERIFY(test::shown<QWidget>(window, QStringLiteral("grossProfit")));
-        save(window, QStringLiteral("profit_loss_700x900"));
-        QTest::mouseClick(section->header(), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<StatementTable>(window, QStringLiteral("ExpensesTable")));
-        save(window, QStringLiteral("profit_loss_open_700x900"));
-        window->resize(1366, 768);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
+        checkSmallSections<QWidget>(window, QStringLiteral("ProfitLoss2MobileView"), QStringLiteral("ExpensesTableSection"), QStringLiteral("grossProfit"),
+                                    QStringLiteral("ExpensesTable"), QStringLiteral("profit_loss"), QStringLiteral("ProfitLoss2LargeView"));
+        if (QTest::currentTestFailed()) return;
         nav->back();
 
         // The first, empty "/profit-loss" page (no menu leads there): its title in both layouts.
@@ -380,19 +418,15 @@ private Q_SLOTS:
             opened << file.toLocalFile();
             return true;
         });
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
-        test::openReportTile(window, QStringLiteral("GST"), QStringLiteral("/gstr1-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr1-report"));
-        auto* c = Registry::instance().find<Gstr1ReportController>();
-        QVERIFY(c);
+        Gstr1ReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("GST"), QStringLiteral("/gstr1-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         const QString today = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy"));
         QCOMPARE(c->fromDateController.text(), today);
@@ -407,8 +441,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
         QTRY_VERIFY(!c->isLoading.value() && !c->salesList.isEmpty());
 
-        const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
-                                                                            QString(), QString(), QStringLiteral("Sales")));
+        const auto expected = demoDocuments(QStringLiteral("Sales"));
         QVERIFY(expected && !expected->isEmpty());
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
@@ -446,11 +479,8 @@ private Q_SLOTS:
 
         // The small layout: the filter icon and the export sheet.
         grid->setFilter(QStringLiteral("invoiceNo"), QString());
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("Gstr1ReportSmallScreenView")));
-        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
-        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
-        save(window, QStringLiteral("gstr1_700x900"));
+        checkSmallGrid(window, QStringLiteral("Gstr1ReportSmallScreenView"), int(expected->size()), QStringLiteral("gstr1_700x900"));
+        if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToPdf")));
@@ -466,28 +496,20 @@ private Q_SLOTS:
     // The sales ledger from the "Tax Reports" tile: the demo's sales of a period with their codes
     // and "Goods"; "Reset" loads again with empty dates; both layouts' titles.
     void salesLedgerOfTheDemosSales() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
-        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-tax-report"));
-        auto* c = Registry::instance().find<SalesTaxReportController>();
-        QVERIFY(c);
+        SalesTaxReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
-        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
-        const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
-                                                                            QString(), QString(), QStringLiteral("Sales")));
+        filterDemoPeriod(window, c);
+        if (QTest::currentTestFailed()) return;
+        const auto expected = demoDocuments(QStringLiteral("Sales"));
         QVERIFY(expected && !expected->isEmpty());
         DataGrid* grid = nullptr;
         QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
@@ -525,14 +547,11 @@ private Q_SLOTS:
     // "Filter" in it give one row per counted line; the small layout's sheet holds the exports and
     // the fields; GSTR-3B shows the same under its own title.
     void gstr2AndGstr3bOfTheDemosDocuments() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
         auto open = nav->pushNamed(QStringLiteral("/gstr2-report"));
         Q_UNUSED(open);
@@ -550,8 +569,7 @@ private Q_SLOTS:
         QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
-        const auto all = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
-                                                                       QString(), QStringLiteral("All")));
+        const auto all = demoDocuments(QStringLiteral("All"));
         QVERIFY(all);
         const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*all);
         QVERIFY(!lines.isEmpty());
@@ -564,11 +582,8 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
         save(window, QStringLiteral("gstr2_1366x768"));
 
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("Gstr2ReportSmallScreenView")));
-        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
-        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
-        save(window, QStringLiteral("gstr2_700x900"));
+        checkSmallGrid(window, QStringLiteral("Gstr2ReportSmallScreenView"), int(lines.size()), QStringLiteral("gstr2_700x900"));
+        if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("searchButton")));
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")) && test::shown<QWidget>(window, QStringLiteral("periodPicker")));
@@ -598,12 +613,9 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         save(window, QStringLiteral("gstr3b_1366x768"));
 
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("Gstr3bReportSmallScreenView")));
-        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
-        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        checkSmallGrid(window, QStringLiteral("Gstr3bReportSmallScreenView"), int(lines.size()), QStringLiteral("gstr3b_700x900"));
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
-        save(window, QStringLiteral("gstr3b_700x900"));
         window->resize(1366, 768);
         nav->back();
     }
@@ -612,29 +624,21 @@ private Q_SLOTS:
     // of a period; the voucher column counts lines and sales, and keeps counting all of them under
     // a column filter while the sums follow it; both layouts.
     void hsnWiseOfTheDemosSales() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
-        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-report"));
-        auto* c = Registry::instance().find<HsnWiseReportController>();
-        QVERIFY(c);
+        HsnWiseReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
         QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
-        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
+        filterDemoPeriod(window, c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
-        const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
-                                                                         QString(), QString(), QStringLiteral("Sales")));
+        const auto sales = demoDocuments(QStringLiteral("Sales"));
         QVERIFY(sales);
         const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*sales);
         QVERIFY(lines.size() > 1);
@@ -653,12 +657,9 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
         grid->setFilter(QStringLiteral("voucherNo"), QString());
 
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("HsnWiseReportSmallScreenView")));
+        checkSmallGrid(window, QStringLiteral("HsnWiseReportSmallScreenView"), int(lines.size()), QStringLiteral("hsn_wise_700x900"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Hsn Wise Report"));
-        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
-        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
-        save(window, QStringLiteral("hsn_wise_700x900"));
         window->resize(1366, 768);
         nav->back();
     }
@@ -668,28 +669,20 @@ private Q_SLOTS:
     void hsnSummaryOfTheDemosSales() {
         QTemporaryDir downloads;
         qputenv("KEMORA_DOWNLOAD_DIR", downloads.path().toUtf8());
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        showAndSignIn(window, app.navigator(), f.state);
+        StandinWindow s(m_standin.base());
+        QWidget* window = s.window;
+        Navigator* nav = s.nav;
+        showAndSignIn(window, nav, s.f.state);
         if (QTest::currentTestFailed()) return;
-        Navigator* nav = app.navigator();
 
-        test::openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"));
-        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-summary-sales-report"));
-        auto* c = Registry::instance().find<HsnWiseSummarySalesReportController>();
-        QVERIFY(c);
+        HsnWiseSummarySalesReportController* c = nullptr;
+        openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"), c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("periodPicker")));
-        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
-        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("periodPicker")));
+        filterDemoPeriod(window, c);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
-        const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
-                                                                         QString(), QString(), QStringLiteral("Sales")));
+        const auto sales = demoDocuments(QStringLiteral("Sales"));
         QVERIFY(sales);
         const QList<HsnSummaryModel> rows = hsn_summary_model::hsnSummaryRows(*sales);
         DataGrid* grid = nullptr;
@@ -701,11 +694,8 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("finalAmount")), QString::number(finals, 'f', 2));
         save(window, QStringLiteral("hsn_summary_1366x768"));
 
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView")));
-        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr);
-        QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
-        save(window, QStringLiteral("hsn_summary_700x900"));
+        checkSmallGrid(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView"), int(rows.size()), QStringLiteral("hsn_summary_700x900"));
+        if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("exportToExcel")), Qt::LeftButton);

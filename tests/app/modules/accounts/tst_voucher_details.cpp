@@ -11,6 +11,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
 #include "tests/support/settled_grab.h"
@@ -27,6 +28,7 @@
 namespace tst_voucher_details {
 
 using namespace kemora;
+using test::userWith;
 using test::ScriptedAnswer;
 using test::grabSettled;
 using test::screenshotDir;
@@ -42,15 +44,6 @@ QJsonObject line(const QJsonObject& from, const QJsonObject& to, double amount, 
 }
 
 ScriptedAnswer detail(const QJsonObject& voucher) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", voucher}}); }
-
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
-}
 
 // The table's rows as texts ("|" between cells), its header first.
 QStringList tableText(DataGrid* grid) {

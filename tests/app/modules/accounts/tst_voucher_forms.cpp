@@ -4,7 +4,7 @@
 // payment account picker's balances, and each kind's round trip from the form to its printed receipt.
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"

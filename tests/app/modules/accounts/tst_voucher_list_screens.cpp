@@ -11,7 +11,7 @@
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/shell/kit/controllers/navigation_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/vouchers/payments/widgets/voucher_card.h"
+#include "app/modules/vouchers/kit/widgets/voucher_card.h"
 #include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/routes/my_app.h"
@@ -171,9 +171,9 @@ private Q_SLOTS:
 
         // Cards below 768 wide, the grid from 768.
         resizeTo(window, QSize(767, 800));
-        QTRY_VERIFY(shown<payments::VoucherCardMobile>(window) && !grid(window));
+        QTRY_VERIFY(shown<vouchers_kit::VoucherCardMobile>(window) && !grid(window));
         resizeTo(window, QSize(400, 800));
-        QTRY_COMPARE(window->findChildren<payments::VoucherCardMobile*>().size(), 3);
+        QTRY_COMPARE(window->findChildren<vouchers_kit::VoucherCardMobile*>().size(), 3);
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("cardNote")));
         savePng(window, QStringLiteral("payments"));
         resizeTo(window, QSize(1366, 768));

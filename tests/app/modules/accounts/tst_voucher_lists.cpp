@@ -6,6 +6,7 @@
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
+#include "tests/support/recorded_question.h"
 #include "tests/support/session_at.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -26,6 +27,7 @@
 namespace tst_voucher_lists {
 
 using namespace kemora;
+using test::userWith;
 using test::ScriptedAnswer;
 using Items = QList<QPair<QString, QString>>;
 
@@ -60,15 +62,6 @@ Items items(const test::RecordedRequest& r) {
     return all;
 }
 
-UserModel userWith(QStringList permissions) {
-    UserModel u;
-    u.admin = false;
-    UserRoleModel role;
-    role.permissions = std::move(permissions);
-    u.role = role;
-    return u;
-}
-
 }  // namespace
 
 class TestVoucherLists : public QObject {
@@ -76,9 +69,7 @@ class TestVoucherLists : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<QCoro::Task<bool>(QString)> m_confirm;
-    QStringList questions;
-    bool answer = true;
+    std::optional<test::RecordedQuestion> question;  // the delete's question
 
     // A list whose first load is over, with the requests forgotten.
     template <class T>
@@ -98,13 +89,7 @@ private Q_SLOTS:
     void init() {
         // The lists' waits at a tenth of their length: the tests wait for events, not for time.
         timing::setScale(0.1);
-        m_confirm = VoucherListController::confirm;
-        questions.clear();
-        answer = true;
-        VoucherListController::confirm = [this](QString q) -> QCoro::Task<bool> {
-            questions << q;
-            co_return answer;
-        };
+        question.emplace(VoucherListController::confirm);
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = test::sessionAtMainLocation();
@@ -112,7 +97,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         timing::setScale(1);
-        VoucherListController::confirm = m_confirm;
+        question.reset();
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -329,7 +314,7 @@ private Q_SLOTS:
         for (const char* p : {"/receipt", "/journal"}) server->on(p, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         session->user.set(userWith(permissions));
         test::ToastRecorder recorder;
-        answer = yes;
+        question->answer = yes;
         VoucherListController* c = settledOf(kind);
         QVERIFY(c);
         c->pageNo.set(0);
@@ -341,9 +326,9 @@ private Q_SLOTS:
             QCOMPARE(server->requestsTo(path).size(), 1);
             QCOMPARE(server->requestsTo(path).first().json().toObject(), (QJsonObject{{"_id", "v1"}}));
             QCOMPARE(server->requestsTo(kSearch).first().query.queryItemValue("pageNo"), QStringLiteral("0"));
-            QCOMPARE(questions, QStringList{"Are you sure you want to remove"});
+            QCOMPARE(question->questions, QStringList{"Are you sure you want to remove"});
         } else {
-            QVERIFY(test::waitUntil([&] { return questions.size() == (toasts.isEmpty() ? 1 : 0) && !recorder.messages().isEmpty() == !toasts.isEmpty(); }));
+            QVERIFY(test::waitUntil([&] { return question->questions.size() == (toasts.isEmpty() ? 1 : 0) && !recorder.messages().isEmpty() == !toasts.isEmpty(); }));
             QVERIFY(!c->isWaiting());
             QVERIFY(server->requestsTo("/receipt").isEmpty() && server->requestsTo("/journal").isEmpty());
         }

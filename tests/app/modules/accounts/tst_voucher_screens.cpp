@@ -9,8 +9,8 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/routes/my_app.h"
@@ -39,8 +39,8 @@ using namespace kemora;
 using namespace kemora::test;
 using kemora::add_payment_voucher::BillWiseEntryView;
 using kemora::add_payment_voucher::CostCentreWiseEntryView;
-using kemora::add_payment_voucher::PartyVoucherLargeView;
-using kemora::add_payment_voucher::PartyVoucherSmallView;
+using kemora::vouchers_kit::PartyVoucherLargeView;
+using kemora::vouchers_kit::PartyVoucherSmallView;
 
 namespace {
 
@@ -91,6 +91,28 @@ class TestVoucherScreens : public QObject {
         QVERIFY(field);
         field->setFocus();
         QTest::keyClicks(field, text);
+    }
+    // The text of the shown label `name` (a rebuilt row shows at the next turn of the event loop).
+    static QString shownText(QWidget* window, const QString& name) {
+        QLabel* label = shown<QLabel>(window, name);
+        return label ? label->text() : QStringLiteral("(none shown)");
+    }
+    // A small layout's line sheet: a tap on the tile opens it with the line's fields (a Cancel on the
+    // payment form only, a side on the journal only); the amount typed anew is kept by "Update".
+    static void editLineInSheet(QWidget* window, const QString& tile, const QString& amount, bool hasCancel, bool hasSide) {
+        QWidget* t = nullptr;
+        QTRY_VERIFY((t = shown<QWidget>(window, tile)));
+        QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(8, t->height() / 2));
+        QLineEdit* field = nullptr;
+        QTRY_VERIFY((field = shown<QLineEdit>(window, QStringLiteral("sheetAmount"))));
+        QVERIFY(shown<PickerCore>(window, QStringLiteral("sheetAccount")));
+        QVERIFY(shown<QLineEdit>(window, QStringLiteral("sheetNarration")));
+        QCOMPARE(shown<QWidget>(window, QStringLiteral("sheetCancel")) != nullptr, hasCancel);
+        QCOMPARE(shown<CustomDropDownList>(window, QStringLiteral("sheetSide")) != nullptr, hasSide);
+        field->selectAll();
+        typeInto(field, amount);
+        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("sheetUpdate")), Qt::LeftButton);
+        QTRY_VERIFY(!shown<QLineEdit>(window, QStringLiteral("sheetAmount")));
     }
     // The project split that follows an added line: left with Cancel.
     static void skipProjectSplit(QWidget* window) {
@@ -206,6 +228,8 @@ class TestVoucherScreens : public QObject {
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalTile_0")));
         QCOMPARE(shown<QLabel>(window, QStringLiteral("tileAmount_0"))->text(), QStringLiteral("Dr 75.00"));
         savePng(window, QStringLiteral("journal"));
+        editLineInSheet(window, QStringLiteral("journalTile_0"), QStringLiteral("80"), false, true);
+        QTRY_COMPARE(shownText(window, QStringLiteral("tileAmount_0")), QStringLiteral("Dr 80.00"));
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-journal")));
 
@@ -397,6 +421,10 @@ private Q_SLOTS:
         QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment Voucher"));
         QCOMPARE(shown<QLabel>(window, QStringLiteral("tileAmount_1"))->text(), QStringLiteral("250.50"));
         savePng(window, QStringLiteral("payment_edit"));
+        editLineInSheet(window, QStringLiteral("voucherTile_1"), QStringLiteral("300"), true, false);
+        skipProjectSplit(window);
+        QTRY_COMPARE(shownText(window, QStringLiteral("tileAmount_1")), QStringLiteral("300.00"));
+        QTRY_COMPARE(shownText(window, QStringLiteral("voucherTotal")), QStringLiteral("400.00"));
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
         resizeTo(window, QSize(1366, 768));

@@ -2,7 +2,7 @@
 // the query (product, an encoded search, both dates or none), the card of each record type on both
 // sizes, the item texts, the small cards' amounts, a failed or unreadable answer emptying the list
 // and ending the load, the latest answer only, and "Reset".
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/reports/product_report/controllers/product_report_controller.h"
 #include "app/modules/reports/product_report/views/product_report_view.h"
 #include "app/modules/reports/product_report/widgets/sale_widget_mobile.h"
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(c);
         test::await(c->getReport());
         QTRY_VERIFY(!noData() && view.findChildren<product_report::SaleWidgetMobile*>().size() == 1 &&
-                    view.findChildren<ledger_aio::TransactionWidget*>().size() == 1);
+                    view.findChildren<accounts_kit::TransactionWidget*>().size() == 1);
         server->on(kPath, ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Down"}}, 500));
         test::await(c->getReport());
         QTRY_VERIFY(noData());

@@ -6,8 +6,8 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
@@ -117,7 +117,7 @@ private Q_SLOTS:
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{false, QVariant(), QVariant()});
         Q_UNUSED(task);
-        QTRY_VERIFY(shown<add_payment_voucher::PartyVoucherLargeView>(window));
+        QTRY_VERIFY(shown<vouchers_kit::PartyVoucherLargeView>(window));
         auto* c = Registry::instance().find<AddPaymentVoucherController>();
         pick(window, QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
         pick(window, QStringLiteral("entryAccount"), QStringLiteral("Cochin"));
@@ -143,7 +143,7 @@ private Q_SLOTS:
         // The form stays, with everything typed.
         QTRY_VERIFY(!c->isSaving.value());
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-payment-voucher"));
-        QVERIFY(shown<add_payment_voucher::PartyVoucherLargeView>(window));
+        QVERIFY(shown<vouchers_kit::PartyVoucherLargeView>(window));
         QCOMPARE(c->lines.size(), 1);
         QCOMPARE(shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("250.5"));
         QCOMPARE(shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("December supplies"));

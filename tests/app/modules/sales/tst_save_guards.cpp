@@ -28,7 +28,7 @@
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"

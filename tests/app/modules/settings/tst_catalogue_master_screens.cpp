@@ -4,7 +4,7 @@
 // session's one list; PNGs of each screen at 1366 × 768 and 700 × 900.
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
@@ -386,7 +386,7 @@ private Q_SLOTS:
         shot("search_result");
         if (size.width() >= 768) {
             // A large document card opens its detail page with [id].
-            auto* card = page->findChildren<ledger_aio::SaleWidget*>().at(1);
+            auto* card = page->findChildren<accounts_kit::SaleWidget*>().at(1);
             QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
             QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/purchase-detail"));
             QCOMPARE(m_window.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("p-1")}));

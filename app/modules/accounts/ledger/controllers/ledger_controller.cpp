@@ -144,35 +144,6 @@ GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& t, qsize
 
 }  // namespace ledger_tables
 
-int lastCardPage(qsizetype entries, int perPage) {
-    if (entries <= 0 || perPage <= 0) return 0;
-    return int((entries + perPage - 1) / perPage) - 1;
-}
-
-std::optional<AccountModel> accountFromArguments(const QVariant& arguments) {
-    const QVariantList list = arguments.toList();
-    for (const QVariant& v : list) {
-        if (v.metaType() == QMetaType::fromType<AccountModel>()) return v.value<AccountModel>();
-        if (v.metaType() == QMetaType::fromType<QJsonObject>()) return AccountModel::fromJson(v.toJsonObject());
-        if (v.metaType() == QMetaType::fromType<QVariantMap>()) return AccountModel::fromJson(QJsonObject::fromVariantMap(v.toMap()));
-    }
-    return std::nullopt;
-}
-
-ExportLetterhead ledgerLetterhead() {
-    ExportLetterhead head;
-    const SessionState* s = SessionState::current();
-    if (!s) return head;
-    const LocationModel& l = s->selectedLocation.value();
-    head.businessName = s->business.value().name.value_or(QString());
-    QStringList parts;
-    const auto* a = l.address.get();
-    for (const std::optional<QString>* part : {a ? &a->buildingNo : nullptr, a ? &a->address1 : nullptr, a ? &a->address2 : nullptr, a ? &a->landmark : nullptr})
-        parts << (part ? part->value_or(QString()) : QString());
-    head.address = parts.join(QLatin1Char(' '));
-    head.contactNo = l.contactNo.value_or(QString());
-    return head;
-}
 
 namespace {
 QString taxNumber() {

@@ -12,6 +12,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/accounts/kit/controllers/ledger_common.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
@@ -38,15 +39,6 @@ QString twoDecimals(double value);
 QColor balanceFooterColor(double balance);
 }  // namespace ledger_tables
 
-// The printouts' letterhead: the business's name, the current location's address (building number,
-// address lines and landmark joined by spaces) and phone.
-ExportLetterhead ledgerLetterhead();
-
-// Index of the last 20-card page: ceil(n / 20) - 1, 0 for none (no empty page at the end).
-int lastCardPage(qsizetype entries, int perPage = 20);
-
-// The route's account: [account] (a JSON object or an AccountModel) or ["/ledger", account].
-std::optional<AccountModel> accountFromArguments(const QVariant& arguments);
 
 class LedgerController : public Controller {
     Q_OBJECT

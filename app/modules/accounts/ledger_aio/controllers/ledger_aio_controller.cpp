@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/ledger_helper.h"
-#include "app/modules/accounts/ledger/controllers/ledger_controller.h"
+#include "app/modules/accounts/kit/controllers/ledger_common.h"
 #include "app/modules/accounts/ledger_aio/print/pdf_print_ledger_aio.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -16,42 +16,6 @@
 
 namespace kemora {
 
-QList<GridColumn> ledgerAioItemColumns() {
-    auto col = [](const QString& key, const QString& title, GridColumnKind kind, double percent, bool pinned, bool centredCells) {
-        GridColumn c{.key = key, .title = title, .kind = kind};
-        c.width = {percent, true};
-        c.minWidth = {percent, true};
-        c.titleAlignment = Qt::AlignCenter;
-        if (centredCells) c.alignment = Qt::AlignCenter;
-        if (pinned) c.frozen = GridFrozen::start;
-        if (kind == GridColumnKind::number) c.format = QStringLiteral("#,###.##");
-        return c;
-    };
-    return {col(QStringLiteral("sn"), QStringLiteral("S/n"), GridColumnKind::text, 10, true, true),
-            col(QStringLiteral("sku"), QStringLiteral("SKU"), GridColumnKind::text, 20, true, true),
-            col(QStringLiteral("item"), QStringLiteral("Item"), GridColumnKind::text, 40, false, true),
-            col(QStringLiteral("qty"), QStringLiteral("Qty"), GridColumnKind::text, 15, false, false),
-            col(QStringLiteral("price"), QStringLiteral("Price"), GridColumnKind::number, 18, false, false),
-            col(QStringLiteral("tax"), QStringLiteral("Tax"), GridColumnKind::number, 18, false, false),
-            col(QStringLiteral("subTotal"), QStringLiteral("Subtotal"), GridColumnKind::number, 18, false, false)};
-}
-
-QList<GridRow> ledgerAioItemRows(const QList<GridColumn>& columns, const QList<ledger_aio_item_model::ItemLine>& lines) {
-    QList<GridRow> rows;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto& l = lines.at(i);
-        const double qty = l.quantity.value_or(0), price = l.price.value_or(0);
-        rows.append(makeRow(columns, QString::number(i + 1),
-                            {{QStringLiteral("sn"), QString::number(i + 1)},
-                             {QStringLiteral("sku"), l.sku.value_or(QString())},
-                             {QStringLiteral("item"), l.name.value_or(QString())},
-                             {QStringLiteral("qty"), QString::number(qty)},
-                             {QStringLiteral("price"), price},
-                             {QStringLiteral("tax"), l.tax.value_or(0)},
-                             {QStringLiteral("subTotal"), price * qty}}));
-    }
-    return rows;
-}
 
 void LedgerAioController::onInit() {
     if (Navigator* nav = Navigator::instance())

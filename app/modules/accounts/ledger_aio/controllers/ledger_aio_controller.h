@@ -7,6 +7,7 @@
 
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
+#include "app/modules/accounts/kit/controllers/ledger_common.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/rx.h"
@@ -17,9 +18,6 @@
 
 namespace kemora {
 
-// The item grid of the small document cards: columns, and one row per item line.
-QList<GridColumn> ledgerAioItemColumns();
-QList<GridRow> ledgerAioItemRows(const QList<GridColumn>& columns, const QList<ledger_aio_item_model::ItemLine>& lines);
 
 class LedgerAioController : public Controller {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -44,11 +44,11 @@ QWidget* periodPicker(LedgerAioController* c) {
 }
 
 QWidget* card(const LedgerAioItemModel& e, bool small) {
-    if (e.type.value_or(QString()) == u"transaction") return small ? static_cast<QWidget*>(new TransactionWidgetMobile(e)) : new TransactionWidget(e);
+    if (e.type.value_or(QString()) == u"transaction") return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(e)) : new accounts_kit::TransactionWidget(e);
     const bool purchase = e.type.value_or(QString()) == u"purchase";
     const QString title = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor color = purchase ? ThemeHelper::primaryColor() : QColor::fromRgba(kGreen);
-    return small ? static_cast<QWidget*>(new SaleWidgetMobile(e, title, color)) : new SaleWidget(e, title, color);
+    return small ? static_cast<QWidget*>(new accounts_kit::SaleWidgetMobile(e, title, color)) : new accounts_kit::SaleWidget(e, title, color);
 }
 
 QWidget* pageControls(LedgerAioController* c, bool small) {

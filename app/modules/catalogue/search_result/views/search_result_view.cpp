@@ -1,7 +1,7 @@
 #include "app/modules/catalogue/search_result/views/search_result_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -21,12 +21,12 @@ namespace {
 QWidget* cardFor(const LedgerAioItemModel& m, bool small) {
     const QString type = m.type.value_or(QString());
     if (type == QStringLiteral("transaction"))
-        return small ? static_cast<QWidget*>(new ledger_aio::TransactionWidgetMobile(m)) : new ledger_aio::TransactionWidget(m);
+        return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(m)) : new accounts_kit::TransactionWidget(m);
     const bool purchase = type == QStringLiteral("purchase");
     const QString label = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor color = purchase ? ThemeHelper::primaryColor() : QColor(0xFF3BCF88);
-    return small ? static_cast<QWidget*>(new ledger_aio::SaleWidgetMobile(m, label, color))
-                 : new ledger_aio::SaleWidget(m, label, color);
+    return small ? static_cast<QWidget*>(new accounts_kit::SaleWidgetMobile(m, label, color))
+                 : new accounts_kit::SaleWidget(m, label, color);
 }
 
 void fillCards(QVBoxLayout* cards, const SearchResultController* c, bool small) {

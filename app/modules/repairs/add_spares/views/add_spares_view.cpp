@@ -1,7 +1,7 @@
 #include "app/modules/repairs/add_spares/views/add_spares_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/platform/registry.h"
@@ -139,7 +139,7 @@ QWidget* linesTable(AddSparesController* c) {
     auto* grid = new QGridLayout(table);
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, grid] {
-        add_payment_voucher::retireLayoutItems(grid);
+        vouchers_kit::retireLayoutItems(grid);
         for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, 0);  // the last drawing's spare row
         if (!guard) return;
         const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Item Name"), QStringLiteral("Qty"), QStringLiteral("Cost"),
@@ -204,7 +204,7 @@ QWidget* linesList(AddSparesController* c) {
     auto* column = new QVBoxLayout(list);
     QPointer<AddSparesController> guard(c);
     const auto rebuild = [guard, column] {
-        add_payment_voucher::retireLayoutItems(column);
+        vouchers_kit::retireLayoutItems(column);
         if (!guard) return;
         const QList<SparesUsedModel> lines = guard->itemLines.value();
         for (int r = 0; r < lines.size(); ++r) {
@@ -292,7 +292,7 @@ QWidget* largeLayout(AddSparesController* c) {
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     column->addLayout(buttons);
-    add_payment_voucher::voucherBusyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
+    vouchers_kit::voucherBusyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
     return page;
 }
 
@@ -341,7 +341,7 @@ QWidget* smallLayout(AddSparesController* c) {
     buttons->addWidget(cancel, 1);
     buttons->addWidget(save, 1);
     column->addLayout(buttons);
-    add_payment_voucher::voucherBusyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
+    vouchers_kit::voucherBusyCover(page, QStringLiteral("addSparesBusy"), c->isLoading);
     return page;
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
@@ -121,7 +121,7 @@ QWidget* barButton(const QString& title, IconKind icon, std::function<void()> ta
 
 // The action bar of the large and medium layouts, rebuilt with the job sheet.
 void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
-    add_payment_voucher::retireLayoutItems(bar);
+    vouchers_kit::retireLayoutItems(bar);
     QPointer<RepairDetailsController> g(c);
     const JobSheetModel js = c->jobSheet.value();
     const bool invoiced = js.isInvoiced.value_or(false);

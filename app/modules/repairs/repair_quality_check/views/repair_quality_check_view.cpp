@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
 #include "app/platform/registry.h"
@@ -29,7 +29,7 @@ QWidget* linesCard(RepairQualityCheckController* c) {
     grid->setAlignment(Qt::AlignTop);
     QPointer<RepairQualityCheckController> guard(c);
     const auto rebuild = [guard, grid, card] {
-        add_payment_voucher::retireLayoutItems(grid);
+        vouchers_kit::retireLayoutItems(grid);
         if (!guard || !guard->hasCheckList()) return;
         const int columns = [w = card->window() ? card->window()->width() : 1366] {
             switch (ResponsiveWidget::classOf(w)) {
@@ -86,7 +86,7 @@ QWidget* layout(RepairQualityCheckController* c, bool small) {
     buttons->addWidget(cancel, small ? 1 : 0);
     buttons->addWidget(save, small ? 1 : 0);
     column->addLayout(buttons);
-    add_payment_voucher::voucherBusyCover(page, QStringLiteral("qualityCheckBusy"), c->isLoading);
+    vouchers_kit::voucherBusyCover(page, QStringLiteral("qualityCheckBusy"), c->isLoading);
     return page;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -258,7 +258,7 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     tabsColumn->setContentsMargins(0, 0, 0, 0);
     const auto tabs = [guard, tabsColumn, page] {
         if (!guard) return;
-        add_payment_voucher::retireLayoutItems(tabsColumn);
+        vouchers_kit::retireLayoutItems(tabsColumn);
         const int w = page->window() ? page->window()->width() : 1366;
         tabsColumn->addWidget(statusTabs(guard, w > 1366 && w < 1950));
     };

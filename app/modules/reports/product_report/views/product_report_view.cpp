@@ -1,7 +1,7 @@
 #include "app/modules/reports/product_report/views/product_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/reports/product_report/bindings/product_report_binding.h"
 #include "app/modules/reports/product_report/widgets/sale_widget_mobile.h"
 #include "app/widgets/scroll_end_button.h"
@@ -132,13 +132,13 @@ private:
 
 QWidget* productReportCard(const LedgerAioItemModel& record, bool small, const ProductReportController* c) {
     const QString type = record.type.value_or(QString());
-    if (type == u"transaction") return new ledger_aio::TransactionWidget(record);
+    if (type == u"transaction") return new accounts_kit::TransactionWidget(record);
     const bool purchase = type == u"purchase";
     const QString title = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor accent = purchase ? ThemeHelper::primaryColor() : kSaleGreen;
     if (small) return new SaleWidgetMobile(record, title, accent, c ? c->tableColumns : productReportColumns(), c ? c->getRowData(record) : QList<GridRow>());
-    if (type == u"stockJournal") return new ledger_aio::StockJournalWidget(record, kJournalViolet);
-    if (purchase || type == u"sale") return new ledger_aio::SaleWidget(record, title, accent);
+    if (type == u"stockJournal") return new accounts_kit::StockJournalWidget(record, kJournalViolet);
+    if (purchase || type == u"sale") return new accounts_kit::SaleWidget(record, title, accent);
     auto* none = new CustomText(QStringLiteral("No Data Found"), {.align = Qt::AlignCenter});
     none->setObjectName(QStringLiteral("noDataFound"));
     none->setFixedHeight(70);

@@ -3,7 +3,7 @@
 // "typeDropDownValue", kept with its other texts.
 #pragma once
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
+#include "app/modules/vouchers/kit/controllers/voucher_form.h"
 
 namespace kemora {
 

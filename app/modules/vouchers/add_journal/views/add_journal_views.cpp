@@ -1,20 +1,16 @@
 #include "app/modules/vouchers/add_journal/views/add_journal_views.h"
 
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/views/voucher_form_screens.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/widgets/form_pieces.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/leave_guard.h"
-#include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -30,7 +26,7 @@
 
 namespace kemora::add_journal {
 
-using namespace add_payment_voucher;
+using namespace vouchers_kit;
 
 namespace {
 
@@ -54,17 +50,7 @@ void bindListFocus(CustomDropDownList* list, FocusNode* node) { bindButtonFocus(
 AddJournalView::AddJournalView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("addJournalView"));
     auto* c = Registry::instance().find<AddJournalController>();
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (!c) return;
-    auto build = [c, layout] {
-        retireLayoutItems(layout);
-        auto* sizes = new ResponsiveWidget([c] { return new AddJournalLargeView(c); }, nullptr, [c] { return new AddJournalSmallView(c); });
-        layout->addWidget(new PermissionCheckerView(c->getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    buildVoucherFormPage(this, c, [c] { return new AddJournalLargeView(c); }, [c] { return new AddJournalSmallView(c); });
 }
 
 // ---- large layout ----
@@ -108,18 +94,11 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     f->addSpacing(24);
     f->addWidget(debit);
     f->addStretch(1);
-    QPushButton* cancel = voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); });
-    cancel->setFixedSize(200, 45);
-    f->addWidget(cancel);
-    QPointer<AddJournalController> guard(c);
-    QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
-        if (!guard) return;
-        auto task = guard->saveHandler();
-        Q_UNUSED(task);
-    });
-    save->setFixedSize(200, 45);
-    disableWhile(save, c->isSaving);
-    f->addWidget(save);
+    const VoucherSaveButtons buttons = largeSaveButtons(c);
+    buttons.cancel->setFixedSize(200, 45);
+    f->addWidget(buttons.cancel);
+    buttons.save->setFixedSize(200, 45);
+    f->addWidget(buttons.save);
     root->addWidget(footer);
     voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
     installVoucherKeys(this, {.altEnter = [] {}});
@@ -139,32 +118,12 @@ QWidget* AddJournalLargeView::buildHeader() {
     auto* header = new QWidget;
     auto* v = new QVBoxLayout(header);
     v->setContentsMargins(12, 0, 12, 8);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(12);
-    QLineEdit* date = voucherDateField(QStringLiteral("voucherDate"), &c->dateController, &c->dateFocusNode);
-    connect(date, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
+    v->addLayout(voucherHeadRow(this, c,
+                                {.seriesKind = QStringLiteral("Journal Voucher"),
+                                 .numberTitle = QStringLiteral("Voucher No"),
+                                 .numberReadOnly = false,
+                                 .dateDone = [this] { focusNextChild(); }}));
     QPointer<AddJournalController> guard(c);
-    CustomDropDownList* series = vouchers_kit::VoucherSeriesDropDown(
-        QStringLiteral("Journal Voucher"), c->selectedSeries.value(),
-        [guard](const QString& id, FocusNode*) {
-            if (!guard) return;
-            guard->selectedSeries.set(id);
-            guard->narrationFocusNode.requestFocus();
-        },
-        &c->seriesFocusNode, &c->narrationFocusNode);
-    series->setObjectName(QStringLiteral("voucherSeries"));
-    c->selectedSeries.subscribe(series, [series, guard] {
-        if (guard) series->setValue(guard->selectedSeries.value());
-    });
-    first->addWidget(voucherTitled(QStringLiteral("Voucher Series"), series), 2);
-    first->addWidget(voucherTitled(QStringLiteral("Voucher No"), voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, false)), 2);
-    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
-    newAccount->setObjectName(QStringLiteral("newAccountButton"));
-    newAccount->setMinimumHeight(34);
-    connect(newAccount, &QPushButton::clicked, this, [] { accounts_kit::addAccountDialog(QString()); });
-    first->addWidget(voucherTitled(QString(), newAccount), 1);
-    v->addLayout(first);
     QLineEdit* narration = voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
     connect(narration, &QLineEdit::returnPressed, this, [guard] {
         if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
@@ -246,9 +205,7 @@ void AddJournalLargeView::rebuildRows() {
             amount->setStyleSheet(tint);
             narration->setStyleSheet(tint);
         } else {
-            h->addWidget(voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
-                if (guard) guard->removeHandler(i);
-            }), 1, Qt::AlignCenter);
+            h->addWidget(removeLineButton(c, i), 1, Qt::AlignCenter);
         }
         m_rows->addWidget(row);
     };
@@ -267,9 +224,6 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
                                                 c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody();
-    QScrollArea* scroll = small.scroll;
-    QWidget* body = small.body;
-    QVBoxLayout* column = small.column;
     QPointer<AddJournalController> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
     QFrame* card = vouchers_kit::entryCard(QStringLiteral("journalEntryCard"));
@@ -288,23 +242,8 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
                                         options);
     side->setObjectName(QStringLiteral("side_entry"));
     first->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
-    auto* account = CustomerDropDownSearch(PickerBinding{&entry.text(VoucherForm::kAccountKey), accountFocus, &entry.focus(VoucherForm::kAmountFocus)},
-                                           [guard](const AccountModel& a) {
-                                               if (guard) guard->setEntryAccount(a);
-                                           });
-    account->setObjectName(QStringLiteral("account_entry"));
-    first->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), account), 2);
+    first->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), entryAccountPicker(c, QStringLiteral("account_entry"))), 2);
     cv->addLayout(first);
-    auto* second = new QHBoxLayout;
-    second->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
-                                    voucherTextField(QStringLiteral("narration_entry"), &entry.text(VoucherForm::kNarrationKey),
-                                                     &entry.focus(VoucherForm::kNarrationFocus))),
-                      3);
-    QLineEdit* amount = voucherAmountField(QStringLiteral("amount_entry"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
-    connect(amount, &QLineEdit::returnPressed, this, [guard] {
-        if (guard) guard->addNewLinetHandler();
-    });
-    second->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
     QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard, plus] {
         if (!guard) return;
@@ -315,29 +254,20 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
         }
         guard->addNewLinetHandler();
     });
-    second->addWidget(voucherTitled(QString(), plus), 0);
-    cv->addLayout(second);
-    column->addWidget(card);
+    cv->addLayout(smallEntryRow(this, c, QStringLiteral("narration_entry"), QStringLiteral("amount_entry"),
+                                [guard] {
+                                    if (guard) guard->addNewLinetHandler();
+                                },
+                                plus));
+    small.column->addWidget(card);
 
-    m_tiles = new QVBoxLayout;
-    column->addWidget(vouchers_kit::linesCard(QStringLiteral("journalLinesCard"), m_tiles));
-    column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
-
-    m_total = vouchers_kit::smallTotal(QStringLiteral("font-size: 20px; font-weight: 700;"));
-    root->addWidget(m_total);
-    QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
-        if (guard) openVoucherSaveSheet(guard);
-    });
-    disableWhile(save, c->isSaving);
-    root->addLayout(vouchers_kit::smallButtons(voucherCancelButton(QStringLiteral("cancelButton"), [] { guardedBack(); }), save));
-
-    // The journal has no save key: Alt+Enter does nothing.
-    installVoucherKeys(this, {.altEnter = [] {}});
-    rebuildTiles();
-    c->lines.subscribe(this, [this] { rebuildTiles(); });
-    c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
+    // The journal has no save key at all.
+    finishSmallLayout(this, root, small, c,
+                      {.linesName = QStringLiteral("journalLinesCard"),
+                       .totalStyle = QStringLiteral("font-size: 20px; font-weight: 700;"),
+                       .tiles = &m_tiles,
+                       .total = &m_total,
+                       .redraw = [this] { rebuildTiles(); }});
 }
 
 void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {
@@ -361,9 +291,7 @@ void AddJournalSmallView::rebuildTiles() {
                 if (guard) openJournalLineSheet(guard, i);
             },
             line.to ? line.to->name.value_or(QString()) : QString(), QString(), c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount,
-            voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
-                if (guard) guard->removeHandler(i);
-            }));
+            removeLineButton(c, i));
         m_tiles->addWidget(tile);
     }
     // Both sides together: a balanced journal of 100 reads 200.00.
@@ -371,49 +299,30 @@ void AddJournalSmallView::rebuildTiles() {
 }
 
 void openJournalLineSheet(AddJournalController* c, int index) {
-    if (!c || index < 0 || index >= c->lines.size()) return;
     QPointer<AddJournalController> guard(c);
-    const auto finish = [guard, index] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-        if (!guard) return;
-        guard->lineRefresh.set(guard->lineRefresh.value() + 1);
-        guard->editLinetHandler(index);
-    };
-    customBottomSheetMobile([guard, index, finish]() -> QList<QWidget*> {
-        if (!guard || index >= guard->dependencyInputs.size()) return {};
-        document_lines::LineFields& fields = guard->dependencyInputs;
-        QLabel* note = vouchers_kit::autosaveNote();
-        auto* account = CustomerDropDownSearch(
-            PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
-                          &fields.focus(VoucherForm::kAmountFocus, index)},
-            [guard, index](const AccountModel& a) {
-                if (guard) guard->setLineAccount(index, a);
-            });
-        account->setObjectName(QStringLiteral("sheetAccount"));
-        QLineEdit* narration = voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
-                                                &fields.focus(VoucherForm::kNarrationFocus, index));
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        DropDownOptions options;
-        options.initialvalue = fields.value(VoucherForm::kTypeKey, index);
-        auto* side = new CustomDropDownList(QStringLiteral("Cr"),
-                                            {{AddJournalController::kDebit, QStringLiteral("Debit")}, {AddJournalController::kCredit, QStringLiteral("Credit")}},
-                                            [guard, index](const QString& v, FocusNode*) {
-                                                if (guard) guard->setLineType(index, v);
-                                            },
-                                            options);
-        side->setObjectName(QStringLiteral("sheetSide"));
-        h->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
-        QLineEdit* amount = voucherAmountField(QStringLiteral("sheetAmount"), &fields.text(VoucherForm::kAmountKey, index),
-                                               &fields.focus(VoucherForm::kAmountFocus, index));
-        QObject::connect(amount, &QLineEdit::returnPressed, amount, finish);
-        h->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 1);
-        QPushButton* update = voucherSaveButton(QStringLiteral("sheetUpdate"), finish);
-        update->setText(QStringLiteral("Update"));
-        return {note, voucherTitled(QStringLiteral("Select Customer/Supplier"), account), voucherTitled(QStringLiteral("Narration (static)"), narration),
-                row, update};
-    });
+    openVoucherLineSheet(
+        c, index,
+        [guard](int line) {
+            if (guard) guard->editLinetHandler(line);
+        },
+        [guard, index](const LineSheetFields& sheet) -> QList<QWidget*> {
+            auto* row = new QWidget;
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(0, 0, 0, 0);
+            DropDownOptions options;
+            options.initialvalue = guard->dependencyInputs.value(VoucherForm::kTypeKey, index);
+            auto* side = new CustomDropDownList(QStringLiteral("Cr"),
+                                                {{AddJournalController::kDebit, QStringLiteral("Debit")}, {AddJournalController::kCredit, QStringLiteral("Credit")}},
+                                                [guard, index](const QString& v, FocusNode*) {
+                                                    if (guard) guard->setLineType(index, v);
+                                                },
+                                                options);
+            side->setObjectName(QStringLiteral("sheetSide"));
+            h->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
+            h->addWidget(voucherTitled(QStringLiteral("Amount"), sheet.amount), 1);
+            return {sheet.note, voucherTitled(QStringLiteral("Select Customer/Supplier"), sheet.account),
+                    voucherTitled(QStringLiteral("Narration (static)"), sheet.narration), row, sheet.update};
+        });
 }
 
 }  // namespace kemora::add_journal

@@ -2,7 +2,7 @@
 // never lends its lines to another.
 #pragma once
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_payment_voucher {
+
+using namespace vouchers_kit;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // into the cash or bank account.
 #pragma once
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 
 namespace kemora {
 

@@ -2,11 +2,11 @@
 // controller.
 #pragma once
 
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 
 namespace kemora::add_receipt_voucher {
 
-class AddReceiptVoucherView : public add_payment_voucher::PartyVoucherPage {
+class AddReceiptVoucherView : public vouchers_kit::PartyVoucherPage {
     Q_OBJECT
 public:
     explicit AddReceiptVoucherView(QWidget* parent = nullptr);

@@ -2,13 +2,13 @@
 
 #include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 
 namespace kemora::journal {
 
 QWidget* journalView(bool aboveShell) {
-    QWidget* list = payments::voucherListView(Registry::instance().find<JournalController>(), aboveShell);
+    QWidget* list = vouchers_kit::voucherListView(Registry::instance().find<JournalController>(), aboveShell);
     return aboveShell ? accounts_kit::pageWithBack(list) : list;
 }
 

@@ -1,7 +1,7 @@
 #include "app/modules/vouchers/voucher_details/views/voucher_details_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
+#include "app/modules/vouchers/kit/controllers/voucher_form.h"
 #include "app/modules/shell/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"

@@ -1,4 +1,4 @@
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/purchase_services.h"

@@ -11,7 +11,7 @@ namespace kemora {
 class VoucherListController;
 }  // namespace kemora
 
-namespace kemora::payments {
+namespace kemora::vouchers_kit {
 
 // The voucher's details ("/voucher-details" with [voucher]).
 void openVoucherDetails(const VoucherModel& voucher);
@@ -23,4 +23,4 @@ void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, con
 // The list page; `topLevel` pages have a back arrow on their denied page.
 QWidget* voucherListView(VoucherListController* c, bool topLevel);
 
-}  // namespace kemora::payments
+}  // namespace kemora::vouchers_kit

@@ -21,7 +21,7 @@ class TextController;
 class VoucherForm;
 }  // namespace kemora
 
-namespace kemora::add_payment_voucher {
+namespace kemora::vouchers_kit {
 
 // A text field ("<name>") bound to the form's text and focus.
 QLineEdit* voucherTextField(const QString& name, TextController* text, FocusNode* focus, const QString& hint = {});
@@ -79,4 +79,4 @@ QPushButton* voucherSaveButton(const QString& name, std::function<void()> onTap)
 QPushButton* voucherCancelButton(const QString& name, std::function<void()> onTap);
 QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour, std::function<void()> onTap);
 
-}  // namespace kemora::add_payment_voucher
+}  // namespace kemora::vouchers_kit

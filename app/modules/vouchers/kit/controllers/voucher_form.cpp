@@ -1,4 +1,4 @@
-#include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
+#include "app/modules/vouchers/kit/controllers/voucher_form.h"
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/money.h"

@@ -1,17 +1,13 @@
-#include "app/modules/vouchers/add_payment_voucher/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 
-#include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/vouchers/add_payment_voucher/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/views/voucher_form_screens.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 #include "app/widgets/form_pieces.h"
-#include "app/modules/vouchers/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
-#include "app/widgets/leave_guard.h"
-#include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -25,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_payment_voucher {
+namespace kemora::vouchers_kit {
 
 namespace {
 
@@ -34,26 +30,13 @@ void start(Task task) {
     Q_UNUSED(task);
 }
 
-void goBackFromForm() { guardedBack(); }
-
 }  // namespace
 
 // ---- page ----
 
 PartyVoucherPage::PartyVoucherPage(PartyVoucherController* c, QWidget* parent) : QWidget(parent) {
     setObjectName(c && !c->isPayment() ? QStringLiteral("addReceiptVoucherView") : QStringLiteral("addPaymentVoucherView"));
-    askBeforeLeaving(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (!c) return;
-    auto build = [c, layout] {
-        retireLayoutItems(layout);
-        auto* sizes = new ResponsiveWidget([c] { return new PartyVoucherLargeView(c); }, nullptr,
-                                           [c] { return new PartyVoucherSmallView(c); });
-        layout->addWidget(new PermissionCheckerView(c->getPermissions(c->isEdit.value()), sizes, true));
-    };
-    c->isEdit.subscribe(this, build);
-    build();
+    buildVoucherFormPage(this, c, [c] { return new PartyVoucherLargeView(c); }, [c] { return new PartyVoucherSmallView(c); });
 }
 
 AddPaymentVoucherView::AddPaymentVoucherView(QWidget* parent)
@@ -95,17 +78,12 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
     m_total->setStyleSheet(QStringLiteral("color: #f08c00; font-size: 18px; font-weight: 700;"));
     f->addWidget(m_total);
     f->addSpacing(24);
-    f->addWidget(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm));
-    QPointer<PartyVoucherController> guard(c);
-    auto save = [guard] {
-        if (guard) start(guard->saveHandler());
-    };
-    QPushButton* saveButton = voucherSaveButton(QStringLiteral("saveButton"), save);
-    disableWhile(saveButton, c->isSaving);
-    f->addWidget(saveButton);
+    const VoucherSaveButtons buttons = largeSaveButtons(c);
+    f->addWidget(buttons.cancel);
+    f->addWidget(buttons.save);
     root->addWidget(footer);
 
-    installVoucherKeys(this, {.altEnter = save});
+    installVoucherKeys(this, {.altEnter = buttons.saveNow});
     // The payment form covers itself while it saves.
     if (payment) voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
 
@@ -127,34 +105,12 @@ QWidget* PartyVoucherLargeView::buildHeader() {
     header->setObjectName(QStringLiteral("voucherHeader"));
     auto* v = new QVBoxLayout(header);
     v->setContentsMargins(12, 0, 12, 8);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(12);
-    QLineEdit* date = voucherDateField(QStringLiteral("voucherDate"), &c->dateController, &c->dateFocusNode);
-    connect(date, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    first->addWidget(voucherTitled(QStringLiteral("Date"), date, true), 2);
+    v->addLayout(voucherHeadRow(this, c,
+                                {.seriesKind = payment ? QStringLiteral("Payment Voucher") : QStringLiteral("Receipt Voucher"),
+                                 .numberTitle = payment ? QStringLiteral("Voucher No (auto)") : QStringLiteral("Voucher No"),
+                                 .numberReadOnly = payment,
+                                 .dateDone = [this] { focusNextChild(); }}));
     QPointer<PartyVoucherController> guard(c);
-    CustomDropDownList* series = vouchers_kit::VoucherSeriesDropDown(
-        payment ? QStringLiteral("Payment Voucher") : QStringLiteral("Receipt Voucher"), c->selectedSeries.value(),
-        [guard](const QString& id, FocusNode*) {
-            if (!guard) return;
-            guard->selectedSeries.set(id);
-            guard->narrationFocusNode.requestFocus();
-        },
-        &c->seriesFocusNode, &c->narrationFocusNode);
-    series->setObjectName(QStringLiteral("voucherSeries"));
-    c->selectedSeries.subscribe(series, [series, guard] {
-        if (guard) series->setValue(guard->selectedSeries.value());
-    });
-    first->addWidget(voucherTitled(QStringLiteral("Voucher Series"), series), 2);
-    first->addWidget(voucherTitled(payment ? QStringLiteral("Voucher No (auto)") : QStringLiteral("Voucher No"),
-                                   voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, payment)),
-                     2);
-    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
-    newAccount->setObjectName(QStringLiteral("newAccountButton"));
-    newAccount->setMinimumHeight(34);
-    connect(newAccount, &QPushButton::clicked, this, [] { accounts_kit::addAccountDialog(QString()); });
-    first->addWidget(voucherTitled(QString(), newAccount), 1);
-    v->addLayout(first);
 
     auto* second = new QHBoxLayout;
     second->setSpacing(12);
@@ -222,10 +178,7 @@ void PartyVoucherLargeView::rebuildRows() {
             else guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
         });
         h->addWidget(narration, 4);
-        auto* remove = voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
-            if (guard) guard->removeHandler(i);
-        });
-        h->addWidget(remove, 1, Qt::AlignCenter);
+        h->addWidget(removeLineButton(c, i), 1, Qt::AlignCenter);
         m_rows->addWidget(row);
     }
     // The entry row, last.
@@ -277,12 +230,8 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
                                                         : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody(QStringLiteral("voucherSmallScroll"));
-    QScrollArea* scroll = small.scroll;
-    QWidget* body = small.body;
-    QVBoxLayout* column = small.column;
 
     QPointer<PartyVoucherController> guard(c);
-    document_lines::EntryRow& entry = c->staticInputs;
     QFrame* card = vouchers_kit::entryCard(QStringLiteral("voucherEntryCard"));
     auto* cv = static_cast<QVBoxLayout*>(card->layout());
     auto* cash = PaymentAccountDropDownSearch(
@@ -296,52 +245,26 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     cv->addWidget(divider);
-    auto* account = CustomerDropDownSearch(
-        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus), &entry.focus(VoucherForm::kAmountFocus)},
-        [guard](const AccountModel& a) {
-            if (guard) guard->setEntryAccount(a);
-        });
-    account->setObjectName(QStringLiteral("entryAccount"));
-    cv->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), account));
-    auto* row = new QHBoxLayout;
-    row->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
-                                 voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey),
-                                                  &entry.focus(VoucherForm::kNarrationFocus))),
-                   3);
-    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
-    connect(amount, &QLineEdit::returnPressed, this, [guard] {
-        if (guard) guard->addNewLinetHandler();
-    });
-    row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
+    cv->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), entryAccountPicker(c, QStringLiteral("entryAccount"))));
     QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard] {
         if (!guard) return;
         guard->addNewLinetHandler();
         if (guard) guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
     });
-    row->addWidget(voucherTitled(QString(), plus), 0);
-    cv->addLayout(row);
-    column->addWidget(card);
+    cv->addLayout(smallEntryRow(this, c, QStringLiteral("entryNarration"), QStringLiteral("entryAmount"),
+                                [guard] {
+                                    if (guard) guard->addNewLinetHandler();
+                                },
+                                plus));
+    small.column->addWidget(card);
 
-    m_tiles = new QVBoxLayout;
-    column->addWidget(vouchers_kit::linesCard(QStringLiteral("voucherLinesCard"), m_tiles));
-    column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
-
-    m_total = vouchers_kit::smallTotal(QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"));
-    root->addWidget(m_total);
-    QPushButton* save = voucherSaveButton(QStringLiteral("saveButton"), [guard] {
-        if (guard) openVoucherSaveSheet(guard);
-    });
-    disableWhile(save, c->isSaving);
-    root->addLayout(vouchers_kit::smallButtons(voucherCancelButton(QStringLiteral("cancelButton"), goBackFromForm), save));
-
-    // Alt+Enter saves on the large layouts only: here it does nothing.
-    installVoucherKeys(this, {.altEnter = [] {}});
-    rebuildTiles();
-    c->lines.subscribe(this, [this] { rebuildTiles(); });
-    c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
+    finishSmallLayout(this, root, small, c,
+                      {.linesName = QStringLiteral("voucherLinesCard"),
+                       .totalStyle = QStringLiteral("color: #f08c00; font-size: 20px; font-weight: 700;"),
+                       .tiles = &m_tiles,
+                       .total = &m_total,
+                       .redraw = [this] { rebuildTiles(); }});
 }
 
 void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {
@@ -363,10 +286,7 @@ void PartyVoucherSmallView::rebuildTiles() {
                 if (guard) openPartyLineSheet(guard, i);
             },
             line.to ? line.to->name.value_or(QString()) : QString(), QStringLiteral("tileAccount_%1").arg(i),
-            c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount,
-            voucherRoundButton(QStringLiteral("removeLine_%1").arg(i), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, i] {
-                if (guard) guard->removeHandler(i);
-            }));
+            c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount, removeLineButton(c, i));
         m_tiles->addWidget(tile);
     }
     // The receipt's small total always has two places.
@@ -375,43 +295,24 @@ void PartyVoucherSmallView::rebuildTiles() {
 }
 
 void openPartyLineSheet(PartyVoucherController* c, int index) {
-    if (!c || index < 0 || index >= c->lines.size()) return;
     QPointer<PartyVoucherController> guard(c);
-    const auto finish = [guard, index] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-        if (!guard) return;
-        guard->lineRefresh.set(guard->lineRefresh.value() + 1);
-        start(guard->editLinetHandler(index));
-    };
-    customBottomSheetMobile([guard, index, finish]() -> QList<QWidget*> {
-        if (!guard || index >= guard->dependencyInputs.size()) return {};
-        document_lines::LineFields& fields = guard->dependencyInputs;
-        QLabel* note = vouchers_kit::autosaveNote();
-        auto* account = CustomerDropDownSearch(
-            PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
-                          &fields.focus(VoucherForm::kAmountFocus, index)},
-            [guard, index](const AccountModel& a) {
-                if (guard) guard->setLineAccount(index, a);
-            });
-        account->setObjectName(QStringLiteral("sheetAccount"));
-        QLineEdit* narration = voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
-                                                &fields.focus(VoucherForm::kNarrationFocus, index));
-        QLineEdit* amount = voucherAmountField(QStringLiteral("sheetAmount"), &fields.text(VoucherForm::kAmountKey, index),
-                                               &fields.focus(VoucherForm::kAmountFocus, index));
-        QObject::connect(amount, &QLineEdit::returnPressed, amount, finish);
-        auto* buttons = new QWidget;
-        auto* h = new QHBoxLayout(buttons);
-        h->setContentsMargins(0, 8, 0, 0);
-        if (guard->isPayment())
-            h->addWidget(voucherCancelButton(QStringLiteral("sheetCancel"), [] {
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            }));
-        QPushButton* update = voucherSaveButton(QStringLiteral("sheetUpdate"), finish);
-        update->setText(QStringLiteral("Update"));
-        h->addWidget(update);
-        return {note, voucherTitled(QStringLiteral("Select Customer/Supplier"), account), voucherTitled(QStringLiteral("Narration"), narration),
-                voucherTitled(QStringLiteral("Amount"), amount), buttons};
-    });
+    openVoucherLineSheet(
+        c, index,
+        [guard](int line) {
+            if (guard) start(guard->editLinetHandler(line));
+        },
+        [guard](const LineSheetFields& sheet) -> QList<QWidget*> {
+            auto* buttons = new QWidget;
+            auto* h = new QHBoxLayout(buttons);
+            h->setContentsMargins(0, 8, 0, 0);
+            if (guard->isPayment())
+                h->addWidget(voucherCancelButton(QStringLiteral("sheetCancel"), [] {
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                }));
+            h->addWidget(sheet.update);
+            return {sheet.note, voucherTitled(QStringLiteral("Select Customer/Supplier"), sheet.account),
+                    voucherTitled(QStringLiteral("Narration"), sheet.narration), voucherTitled(QStringLiteral("Amount"), sheet.amount), buttons};
+        });
 }
 
-}  // namespace kemora::add_payment_voucher
+}  // namespace kemora::vouchers_kit

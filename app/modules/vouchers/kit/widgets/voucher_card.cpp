@@ -1,9 +1,9 @@
-#include "app/modules/vouchers/payments/widgets/voucher_card.h"
+#include "app/modules/vouchers/kit/widgets/voucher_card.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/voucher_helper.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora::payments {
+namespace kemora::vouchers_kit {
 
 namespace {
 
@@ -115,4 +115,4 @@ VoucherCardMobile::VoucherCardMobile(const VoucherModel& v, QWidget* parent) : Q
     column->addWidget(bar);
 }
 
-}  // namespace kemora::payments
+}  // namespace kemora::vouchers_kit

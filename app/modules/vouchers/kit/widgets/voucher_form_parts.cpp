@@ -1,6 +1,6 @@
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_form_parts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
+#include "app/modules/vouchers/kit/controllers/voucher_form.h"
 #include "app/widgets/form_pieces.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::add_payment_voucher {
+namespace kemora::vouchers_kit {
 
 QLineEdit* voucherTextField(const QString& name, TextController* text, FocusNode* focus, const QString& hint) {
     auto* edit = new QLineEdit;
@@ -190,4 +190,4 @@ QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const
     return b;
 }
 
-}  // namespace kemora::add_payment_voucher
+}  // namespace kemora::vouchers_kit

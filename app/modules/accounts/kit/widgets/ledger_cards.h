@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QFrame>
 
-namespace kemora::ledger_aio {
+namespace kemora::accounts_kit {
 
 // label + " " + "RETURN " (when the reference type contains "return") + "#" + voucher number.
 QString documentHeading(const LedgerAioItemModel& model, const QString& label);
@@ -56,4 +56,4 @@ public:
     StockJournalWidget(const LedgerAioItemModel& model, const QColor& color, QWidget* parent = nullptr);
 };
 
-}  // namespace kemora::ledger_aio
+}  // namespace kemora::accounts_kit

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-namespace kemora::payments {
+namespace kemora::vouchers_kit {
 
 class VoucherCardMobile : public QWidget {
     Q_OBJECT
@@ -15,4 +15,4 @@ public:
     const VoucherModel voucher;
 };
 
-}  // namespace kemora::payments
+}  // namespace kemora::vouchers_kit

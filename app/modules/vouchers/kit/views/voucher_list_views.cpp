@@ -1,4 +1,4 @@
-#include "app/modules/vouchers/payments/views/voucher_list_views.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -6,7 +6,7 @@
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
-#include "app/modules/vouchers/payments/widgets/voucher_card.h"
+#include "app/modules/vouchers/kit/widgets/voucher_card.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -36,7 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora::payments {
+namespace kemora::vouchers_kit {
 
 namespace {
 
@@ -351,4 +351,4 @@ QWidget* voucherListView(VoucherListController* controller, bool topLevel) {
     return page;
 }
 
-}  // namespace kemora::payments
+}  // namespace kemora::vouchers_kit

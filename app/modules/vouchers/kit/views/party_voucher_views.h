@@ -13,7 +13,7 @@ namespace kemora {
 class PartyVoucherController;
 }
 
-namespace kemora::add_payment_voucher {
+namespace kemora::vouchers_kit {
 
 class PartyVoucherPage : public QWidget {
     Q_OBJECT
@@ -72,4 +72,4 @@ private:
 // line (the payment form also has "Cancel", which keeps what was typed).
 void openPartyLineSheet(PartyVoucherController* c, int index);
 
-}  // namespace kemora::add_payment_voucher
+}  // namespace kemora::vouchers_kit

@@ -4,7 +4,7 @@
 // open purchases (payment) or sales (receipt) of its account.
 #pragma once
 
-#include "app/modules/vouchers/add_payment_voucher/controllers/voucher_form.h"
+#include "app/modules/vouchers/kit/controllers/voucher_form.h"
 
 namespace kemora {
 

@@ -1,6 +1,6 @@
-#include "app/modules/accounts/ledger_aio/widgets/ledger_cards.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 
-#include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
+#include "app/modules/accounts/kit/controllers/ledger_common.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/data_grid/data_grid.h"
 
@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace kemora::ledger_aio {
+namespace kemora::accounts_kit {
 
 namespace {
 
@@ -245,4 +245,4 @@ StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor
     column->addWidget(sum);
 }
 
-}  // namespace kemora::ledger_aio
+}  // namespace kemora::accounts_kit
