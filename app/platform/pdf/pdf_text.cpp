@@ -316,6 +316,7 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     m.font = FontRegistry::instance().font(magnified(style));
     m.metrics = QFontMetricsF(m.font);
     m.advance.fill(std::numeric_limits<double>::quiet_NaN());
+    m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
     QTextLayout probe(QStringLiteral("x"), m.font);
     const QTextLine line = probeLine(probe);
     m.lineHeight = probe.boundingRect().height() / m.magnification;
@@ -337,9 +338,6 @@ double advanceOf(LineMeasures& m, int i) {
 
 // What characters `a` and `b` (0 for ' ', as in the table) add to their two advances side by side.
 double pairExtra(LineMeasures& m, int a, int b) {
-    // Made at the first pair: a style only ever placed by its exact advance needs none.
-    if (m.pairExtra.empty())
-        m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
     double& extra = m.pairExtra[a * LineMeasures::kChars + b];
     if (std::isnan(extra)) {
         const QChar pair[2] = {QChar(char16_t(0x20 + a)), QChar(char16_t(0x20 + b))};
@@ -431,33 +429,6 @@ std::optional<Text::OneLine> Text::oneLine(double width) const {
     return OneLine{m->lineHeight, m->ascent, advance};
 }
 
-std::optional<std::pair<Text::OneLine, double>> Text::placedLine(const Constraints& c) const {
-    // Plain text in the face (no line separator, tab or character another face would draw), with no
-    // blank at its end, which the engine leaves out of a line's width and its alignment.
-    if (m_text.isEmpty() || m_rtl || m_text.back() == QLatin1Char(' ')) return std::nullopt;
-    LineMeasures* m = lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load());
-    if (!m) return std::nullopt;
-    for (const QChar ch : m_text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x20 || u > 0x7e || !m->metrics.inFont(ch)) return std::nullopt;
-    }
-    // In the layout's own units (the magnified font's), to its 1/64: the advance as the engine sums
-    // it, the width as it cuts a width given to it.
-    const double k = m->magnification;
-    const qint64 advance = std::llround(m->metrics.horizontalAdvance(m_text) * 64);
-    OneLine out{m->lineHeight, m->ascent, double(advance) / 64 / k, 0};
-    // Surely one line: within the margin `oneLine` keeps for what the engine adds at a line's end.
-    if (c.hasBoundedWidth() && out.advance + 0.01 * m->pixelSize * m_text.size() + 0.5 > c.maxWidth)
-        return std::nullopt;
-    if (m_align == TextAlign::Center) {
-        const qint64 width = toFixed(c.maxWidth * k);
-        out.x = double((width - advance) / 2) / 64 / k;  // halved as the engine halves, toward zero
-        return std::pair{out, c.maxWidth};
-    }
-    // As wide as its line, to a thousandth of a point up (as a paragraph from its longest line).
-    return std::pair{out, c.constrainWidth(std::ceil(out.advance * 1000) / 1000)};
-}
-
 QSizeF Text::doLayout(const Constraints& c) {
     FontRegistry::instance().ensureDefaultFont();
     m_layout.reset();
@@ -469,21 +440,10 @@ QSizeF Text::doLayout(const Constraints& c) {
     // the painter lays out (Qt 6.4), so spaced text is laid out in full.
     const bool measuring = t_measuringOnly > 0;
     const bool drawnWhole = (m_align == TextAlign::Unset || m_align == TextAlign::Left) && m_style.letterSpacing == 0;
-    const bool fixedWidth = c.hasBoundedWidth() && c.minWidth == c.maxWidth;
-    if ((measuring || drawnWhole) && fixedWidth) {
+    if ((measuring || drawnWhole) && c.hasBoundedWidth() && c.minWidth == c.maxWidth) {
         if (const auto one = oneLine(c.maxWidth)) {
             if (!measuring) m_line = one;
             return c.constrain({c.maxWidth, one->height});
-        }
-    }
-    // Flush left at a loose width (as wide as its line: a title, a line of an address) or centred
-    // at a fixed one (a table's heading), the line's place depends on its exact advance: one
-    // shaping of the text gives it, where the full layout shapes it and breaks it into lines too.
-    const bool centredWhole = m_align == TextAlign::Center && m_style.letterSpacing == 0 && fixedWidth;
-    if (!measuring && ((drawnWhole && !fixedWidth) || centredWhole)) {
-        if (const auto placed = placedLine(c)) {
-            m_line = placed->first;
-            return c.constrain({placed->second, placed->first.height});
         }
     }
     const double k = magnificationOf(m_style);
@@ -552,7 +512,7 @@ QSizeF Text::doLayout(const Constraints& c) {
 
 QRectF Text::inkRect() const {
     QRectF r;
-    if (m_line) return {m_line->x, 0, m_line->advance, m_line->height};
+    if (m_line) return {0, 0, m_line->advance, m_line->height};
     if (!m_layout) return r;
     const double k = magnificationOf(m_style);
     for (int i = 0; i < m_layout->lineCount(); ++i) {
@@ -604,12 +564,11 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
         if (p.font() != font) p.setFont(font);
         const double k = magnificationOf(m_style);
         if (k == 1) {
-            p.drawText(QPointF(at.x() + m_line->x, at.y() + m_line->ascent), m_text, Qt::TextForceLeftToRight, 0);
+            p.drawText(QPointF(at.x(), at.y() + m_line->ascent), m_text, Qt::TextForceLeftToRight, 0);
         } else {
             p.save();
             p.scale(1 / k, 1 / k);
-            p.drawText(QPointF(at.x() * k + m_line->x * k, (at.y() + m_line->ascent) * k), m_text,
-                       Qt::TextForceLeftToRight, 0);
+            p.drawText(QPointF(at.x(), at.y() + m_line->ascent) * k, m_text, Qt::TextForceLeftToRight, 0);
             p.restore();
         }
     } else if (const double k = magnificationOf(m_style); k == 1) {

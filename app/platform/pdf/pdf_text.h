@@ -6,7 +6,6 @@
 #include <QFont>
 #include <memory>
 #include <optional>
-#include <utility>
 
 class QByteArray;
 class QTextLayout;
@@ -58,9 +57,9 @@ private:
 // What one document's paragraphs learn of their faces while it is laid out and painted: the
 // advance of each character alone and what each pair of neighbours adds (kerning, a ligature),
 // taken from the text engine the first time they are met, and a line's height and ascent. While
-// one lives on a thread, a paragraph of plain text there that surely fits on one line (at a fixed
-// width; or flush left at any width, or centred at a fixed one, shaped once for its exact advance)
-// is not broken into lines when laid out: it is drawn whole, as one run of the painter's text. Without one, every paragraph is laid out in full. A scope opened while
+// one lives on a thread, a paragraph of plain text there that surely fits on one line at a fixed
+// width is neither shaped nor broken into lines when laid out: it is drawn whole, as one run of
+// the painter's text. Without one, every paragraph is laid out in full. A scope opened while
 // another lives on the thread uses that one; what a scope learnt goes with it.
 class TextMeasures {
 public:
@@ -92,8 +91,8 @@ private:
 // A paragraph: wraps at word boundaries (or anywhere when a word is too long) within the width it is
 // given, breaks lines at "\n", aligns and shapes right-to-left text. Its width is its longest line,
 // or the whole width offered when it is justified or aligned other than at the start.
-// One line of plain text, flush left or centred at a fixed width, is drawn whole (see
-// `TextMeasures`): it lands exactly where the full layout puts it.
+// One line of plain text at a fixed width, flush left, is drawn whole (see `TextMeasures`): it
+// lands exactly where the full layout puts it.
 class Text final : public Element {
 public:
     Text(QString text, TextStyle style = {}, TextAlign align = TextAlign::Unset, bool rightToLeft = false);
@@ -116,17 +115,11 @@ private:
     // A paragraph that is one line of plain text, drawn whole.
     struct OneLine {
         double height = 0, ascent = 0, advance = 0;
-        double x = 0;  // where the line starts in the paragraph (centred lines)
     };
     double layoutLines(double width);
     // The paragraph as one line when it surely fits in `width` unshaped (the thread's measures
     // tell); nullopt otherwise.
     std::optional<OneLine> oneLine(double width) const;
-    // The paragraph as one line placed by its exact advance (one shaping of it, as the layout
-    // engine shapes it), and its width: flush left as wide as that advance (within `c`), or centred
-    // in the fixed width of `c`; nullopt when it may not surely fit or the engine could place it
-    // otherwise.
-    std::optional<std::pair<OneLine, double>> placedLine(const Constraints& c) const;
 
     QString m_text;
     TextStyle m_style;

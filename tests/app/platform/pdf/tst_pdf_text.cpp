@@ -532,10 +532,10 @@ private Q_SLOTS:
         QVERIFY(measuredAlone > 0);  // the quick measure was used near the edge
     }
 
-    // A line of plain text that surely fits is drawn whole, without a layout. The pages must be the
-    // ones the full layout gives (every word where poppler reads it there, and the same pixels): at
-    // fixed widths from below the text's natural width, where it wraps, to above it, flush left and
-    // centred; as wide as its line in a column and at a row's ends; and in a table whose rows come from a source (built and laid out again to be painted)
+    // A line of plain text that surely fits at a fixed width is drawn whole, without a layout. The
+    // pages must be the ones the full layout gives (every word where poppler reads it there, and
+    // the same pixels): at widths from below the text's natural width, where it wraps, to above
+    // it, and in a table whose rows come from a source (built and laid out again to be painted)
     // beside cells that wrap, run from the right or mix scripts.
     void drawnWholeGivesTheFullLayoutsPages_data() {
         QTest::addColumn<QString>("text");
@@ -577,19 +577,6 @@ private Q_SLOTS:
             for (double offset = -2; offset <= 4; offset += 0.25)
                 content.push_back(inBox(paragraph(reference, text, st, offset < 1 ? TextAlign::Left : TextAlign::Unset),
                                         natural + offset));
-            // Centred at fixed widths (where the exact advance places the line), from where it wraps
-            // up, and an odd number of 1/64 over so that halving the room rounds.
-            for (double offset = -1; offset <= 9; offset += 0.5 + 1.0 / 64)
-                content.push_back(inBox(paragraph(reference, text, st, TextAlign::Center), natural + offset));
-            // As wide as its line: a column's lines at the start and a row's two ends.
-            auto column = make<Column>();
-            column->crossAxis = CrossAxisAlignment::Start;
-            column->mainAxisMax = false;
-            auto ends = make<Row>();
-            ends->mainAxis = MainAxisAlignment::SpaceBetween;
-            ends->add(paragraph(reference, text, st)).add(paragraph(reference, QStringLiteral("TAX INVOICE"), style(14, {}, true)));
-            column->add(std::move(ends)).add(paragraph(reference, text, st, TextAlign::Left));
-            content.push_back(std::move(column));
             auto table = make<Table>();
             table->columnWeights = {2, 1, 1};
             table->border = TableBorder::all(Qt::black, 0.5);
