@@ -16,9 +16,11 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kemora {
@@ -63,11 +65,54 @@ QFont titleFont() { return appFont(13, 500); }
 QFont subtitleFont() { return appFont(11); }
 QFont trailingFont(const PickerLook& look) { return appFont(look.checkRows ? 12 : 13, 500); }
 
+// One line of text in a font, shaped once and drawn from that shaping (measuring it, eliding it
+// and drawing it with the painter's aligned text shaped it up to three times).
+class ShapedLine {
+public:
+    ShapedLine(const QString& text, const QFont& font, QPaintDevice* device) : m_layout(text, font, device) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        m_layout.setTextOption(option);
+        m_layout.setCacheEnabled(true);  // the glyphs shaped here are the ones drawn
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        m_line.setLineWidth(0x01000000);  // one line however long, as the painter's unwrapped text
+        m_layout.endLayout();
+    }
+    double advance() const { return m_line.horizontalAdvance(); }
+    bool fits(const QRectF& r) const { return m_line.naturalTextWidth() <= int(r.width()); }
+    // Vertically centred in `r`, at its left or centred across, as the painter's aligned text.
+    void draw(QPainter* p, const QRectF& r, bool centred) const {
+        const double x = centred ? (r.width() - advance()) / 2 : 0;
+        m_line.draw(p, QPointF(r.x() + x, r.y() + (r.height() - m_line.height()) / 2));
+    }
+
+private:
+    QTextLayout m_layout;
+    QTextLine m_line;
+};
+
+// A line at the left of `r`, ending in "…" when wider.
+void drawElided(QPainter* p, const QRectF& r, const QFont& font, const QString& text) {
+    const ShapedLine line(text, font, p->device());
+    if (line.fits(r)) {
+        line.draw(p, r, false);
+        return;
+    }
+    const QString elided = QFontMetrics(font, p->device()).elidedText(text, Qt::ElideRight, int(r.width()));
+    ShapedLine(elided, font, p->device()).draw(p, r, false);
+}
+
 // Draws one option row: title (and subtitle) at the left, trailing text at the right, an outline,
 // the highlight in the theme's focus colour, and a check box for multi-choice rows.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    explicit RowDelegate(PickerCore* picker, QObject* parent) : QStyledItemDelegate(parent), m_picker(picker) {}
+    explicit RowDelegate(PickerCore* picker, QObject* parent)
+        : QStyledItemDelegate(parent), m_picker(picker), m_title(titleFont()), m_subtitle(subtitleFont()),
+          m_trailing(trailingFont(picker->look())) {}
+
+    // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
+    const QFont& font(int which) const { return which == 0 ? m_title : which == 1 ? m_subtitle : m_trailing; }
 
     // A row the picker no longer has (a view asking between two notices) is neither sized nor drawn.
     bool has(const QModelIndex& index) const { return index.row() >= 0 && index.row() < m_picker->optionCount(); }
@@ -89,13 +134,13 @@ public:
         const bool highlighted = !look.checkRows && index.row() == m_picker->highlighted();
         const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kRowGap);
         p->save();
-        p->setRenderHint(QPainter::Antialiasing);
         const QColor surface = light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
         const QColor fill = highlighted ? ThemeHelper::primaryColor() : surface;
         const QColor ink = highlighted ? QColor(Qt::white) : inkColor();
-        p->setPen(look.outlinedRows ? QPen(getBorderColor(light, false), 0.5) : Qt::NoPen);
-        p->setBrush(fill);
-        p->drawRoundedRect(r, 5, 5);
+        const std::optional<QColor> outline =
+            look.outlinedRows ? std::optional<QColor>(getBorderColor(light, false)) : std::nullopt;
+        drawChrome(p, QRect(option.rect).adjusted(0, 0, 0, -kRowGap), fill, outline);
+        p->setRenderHint(QPainter::Antialiasing);
 
         QRectF text = r.adjusted(12, 4, -12, -4);
         if (look.checkRows) {
@@ -116,40 +161,102 @@ public:
             text.setRight(box.left() - 8);
         }
         if (!row.trailing.isEmpty()) {
-            const QFont tf = trailingFont(look);
-            const int tw = qMin<int>(QFontMetrics(tf).horizontalAdvance(row.trailing) + 4, int(text.width() / 3));
+            // As wide as its text and a little, at most a third of the row; wrapped when wider.
+            const ShapedLine trailing(row.trailing, m_trailing, p->device());
+            const int tw = qMin<int>(qRound(trailing.advance()) + 4, int(text.width() / 3));
             const QRectF trail(text.right() - tw, text.top(), tw, text.height());
-            p->setFont(tf);
             p->setPen(ink);
-            p->drawText(trail, Qt::AlignCenter | Qt::TextWordWrap, row.trailing);
+            if (trailing.fits(trail)) {
+                trailing.draw(p, trail, true);
+            } else {
+                p->setFont(m_trailing);
+                p->drawText(trail, Qt::AlignCenter | Qt::TextWordWrap, row.trailing);
+            }
             text.setRight(trail.left() - 8);
         }
-        const QFont title = titleFont();
-        const QFont sub = subtitleFont();
         p->setPen(ink);
-        p->setFont(title);
-        const QFontMetrics tm(title);
-        const QFontMetrics sm(sub);
+        const QFontMetrics tm(m_title, p->device());
+        const QFontMetrics sm(m_subtitle, p->device());
         const double titleH = row.elideTitle ? tm.height() : tm.height() * 2;
         const double total = titleH + (row.subtitle.isEmpty() ? 0 : sm.height() + 2);
         QRectF line(text.left(), text.center().y() - total / 2, text.width(), titleH);
-        if (row.elideTitle)
-            p->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, tm.elidedText(row.title, Qt::ElideRight, int(line.width())));
-        else
+        if (row.elideTitle) {
+            drawElided(p, line, m_title, row.title);
+        } else {
+            p->setFont(m_title);
             p->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.title);
+        }
         if (!row.subtitle.isEmpty()) {
-            p->setFont(sub);
             QColor sc = ink;
             if (!highlighted) sc.setAlphaF(0.7);
             p->setPen(sc);
             const QRectF s(text.left(), line.bottom() + 2, text.width(), sm.height());
-            p->drawText(s, Qt::AlignLeft | Qt::AlignVCenter, sm.elidedText(row.subtitle, Qt::ElideRight, int(s.width())));
+            drawElided(p, s, m_subtitle, row.subtitle);
         }
         p->restore();
     }
 
 private:
+    // The row's rounded box, filled and outlined with antialiasing, in `box` less half a pixel on
+    // every side. Drawing it so for each row was two thirds of the panel's first paint (the fill
+    // and the stroke rasterized over the whole row); the corners and edges are the same for every
+    // row, so they are drawn once into a small picture for these colours and copied: the corners
+    // as they are, the edges stretched along, the middle a plain fill.
+    void drawChrome(QPainter* p, const QRect& box, const QColor& fill, const std::optional<QColor>& outline) const {
+        const auto rounded = [&](QPainter& painter, const QRectF& area) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(outline ? QPen(*outline, 0.5) : QPen(Qt::NoPen));
+            painter.setBrush(fill);
+            painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        };
+        constexpr int kCorner = 8, kSide = 2 * kCorner + 1;
+        const double ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        if (box.width() < kSide || box.height() < kSide) {
+            p->save();
+            rounded(*p, box);
+            p->restore();
+            return;
+        }
+        const Chrome* chrome = nullptr;
+        for (const Chrome& c : m_chromes)
+            if (c.fill == fill && c.outline == outline && c.ratio == ratio) chrome = &c;
+        if (!chrome) {
+            if (m_chromes.size() >= 8) m_chromes.clear();  // colours of an earlier theme
+            QImage image(QSize(kSide, kSide) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            rounded(painter, QRectF(0, 0, kSide, kSide));
+            painter.end();
+            m_chromes.push_back({fill, outline, ratio, std::move(image)});
+            chrome = &m_chromes.back();
+        }
+        // Parts of the picture in its own pixels, placed in the row's logical ones.
+        const auto part = [&](int x, int y, int w, int h, const QRect& to) {
+            p->drawImage(QRectF(to), chrome->image, QRectF(x * ratio, y * ratio, w * ratio, h * ratio));
+        };
+        const int c = kCorner, l = box.left(), t = box.top(), w = box.width(), h = box.height();
+        const int r = l + w - c, b = t + h - c, mw = w - 2 * c, mh = h - 2 * c;
+        part(0, 0, c, c, QRect(l, t, c, c));
+        part(c + 1, 0, c, c, QRect(r, t, c, c));
+        part(0, c + 1, c, c, QRect(l, b, c, c));
+        part(c + 1, c + 1, c, c, QRect(r, b, c, c));
+        part(c, 0, 1, c, QRect(l + c, t, mw, c));
+        part(c, c + 1, 1, c, QRect(l + c, b, mw, c));
+        part(0, c, c, 1, QRect(l, t + c, c, mh));
+        part(c + 1, c, c, 1, QRect(r, t + c, c, mh));
+        p->fillRect(QRect(l + c, t + c, mw, mh), fill);
+    }
+
+    struct Chrome {
+        QColor fill;
+        std::optional<QColor> outline;
+        double ratio;
+        QImage image;
+    };
     PickerCore* m_picker;
+    QFont m_title, m_subtitle, m_trailing;
+    mutable std::vector<Chrome> m_chromes;  // by colours and pixel ratio
 };
 
 // Qt's raster engine hands a fill or picture of more than about 96 rows to its painting threads in
@@ -475,8 +582,7 @@ void PickerPopup::endOptionsChange() { m_model->end(); }
 bool PickerPopup::prepareStep() {
     if (isVisible()) return false;
     const PickerLook& look = m_picker->look();
-    const QFont fonts[] = {titleFont(), subtitleFont(), trailingFont(look)};
-    constexpr int kFonts = int(std::size(fonts));
+    constexpr int kFonts = 3;
     const int step = m_prepared++;
     if (step == 0) {
         // Under the window, styled, with its shadow beside it: what the first showing would do.
@@ -489,7 +595,8 @@ bool PickerPopup::prepareStep() {
         return true;
     }
     if (step <= kFonts) {
-        loadFont(fonts[step - 1]);
+        // The delegate's own fonts, which keep their faces once looked up.
+        loadFont(static_cast<const RowDelegate*>(m_list->itemDelegate())->font(step - 1));
         return true;
     }
     if (step == kFonts + 1) {

@@ -1,6 +1,7 @@
 // The server search pickers against a real HTTP server: debounce, exact queries, latest answer,
 // destruction while a request is out, choice by Enter and by click, multi-choice toggling.
 #include "app/data/api/base_api.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -25,12 +26,14 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -553,6 +556,52 @@ private Q_SLOTS:
         // The panel is at most 400 px of rows of 42 px and more: a few dozen asks cover every
         // measure and draw of them; a list laying out every row asks 10,000 times.
         QVERIFY2(rowsAsked < 200, qPrintable(QString::number(rowsAsked)));
+    }
+
+    // A row's rounded box is copied from a small picture made once for its colours: around the
+    // texts it must show the pixels of the box drawn whole by the painter at the row's place (its
+    // corners, its edges stretched along the row, the start of its middle), for the highlighted row
+    // and a plain one.
+    void rowBoxIsTheBoxDrawnWhole() {
+        Form form;
+        int rowsAsked = 0;
+        auto* picker = countingPicker(form.binding(), 20, &rowsAsked, [](const AccountModel&) {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QAbstractItemView* list = picker->popup()->list();
+        const QImage shown = list->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int index : {0, 1}) {
+            const QRect row = list->visualRect(list->model()->index(index, 0));
+            QVERIFY(row.height() > 30 && row.width() > 100);
+            const QRect box = row.adjusted(0, 0, 0, -2);  // the gap under each row
+            QImage reference(shown.size(), shown.format());
+            reference.fill(shown.pixel(box.topLeft()));  // the panel's ground, outside the rounding
+            {
+                QPainter p(&reference);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(getBorderColor(true, false), 0.5));
+                p.setBrush(index == 0 ? ThemeHelper::primaryColor() : QColor(Qt::white));
+                p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+            }
+            int compared = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const bool aroundTexts = y < box.top() + 4 || y > box.bottom() - 4 || x < box.left() + 10 ||
+                                             x > box.right() - 10;
+                    if (!aroundTexts) continue;
+                    const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
+                    const int off = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                              qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+                    QVERIFY2(off <= 2, qPrintable(QStringLiteral("row %1 at %2,%3: %4 against %5")
+                                                      .arg(index).arg(x).arg(y)
+                                                      .arg(QColor::fromRgba(a).name(QColor::HexArgb),
+                                                           QColor::fromRgba(b).name(QColor::HexArgb))));
+                    ++compared;
+                }
+            }
+            QVERIFY(compared > 1000);
+        }
     }
 
     // The keys and the mouse across a list longer than the panel: the highlight stays in view, the
