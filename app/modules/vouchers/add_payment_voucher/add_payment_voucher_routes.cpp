@@ -2,6 +2,7 @@
 // dialogs: the cost-centre split, the project split, the bill-by-bill window, and the navigator's
 // closing of a dialog and of a form.
 #include "app/modules/vouchers/add_payment_voucher/bindings/add_payment_voucher_binding.h"
+#include "app/modules/vouchers/add_payment_voucher/views/add_payment_voucher_page.h"
 #include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
 #include "app/platform/registry.h"
@@ -98,7 +99,7 @@ void registerRoutes(ScreenRoutes& routes) {
     PartyVoucherController::openProjectSplit = openProjects;
     PartyVoucherController::openBillWindow = openBills;
     routes.addPage(QStringLiteral("/add-payment-voucher"),
-                   {.bind = &AddPaymentVoucherBinding::dependencies, .page = [] { return new AddPaymentVoucherView; }});
+                   {.bind = &AddPaymentVoucherBinding::dependencies, .page = [] { return addPaymentVoucherPage(); }});
 }
 
 }  // namespace kemora::add_payment_voucher

@@ -2,10 +2,9 @@
 // and as a page of its own with a back bar.
 #include "app/modules/vouchers/payments/bindings/payments_binding.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/vouchers/kit/views/voucher_list_views.h"
+#include "app/modules/vouchers/payments/views/payments_page.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/confirmation_helper.h"
@@ -16,14 +15,13 @@ void registerRoutes(ScreenRoutes& routes) {
     // What the three voucher lists share: the question before a delete and the PDF export.
     VoucherListController::confirm = ConfirmationHelper::askYesNo;
     VoucherListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies,
-                                              .page = [] { return accounts_kit::pageWithBack(vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), true)); }});
+    routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies, .page = [] { return paymentsPage(true); }});
     routes.addInShellPage(QStringLiteral("/payments"), {.open =
                                                         [] {
                                                             PaymentsBinding::dependencies();
                                                             lookUpAndStart<PaymentsController>([](auto* c) { c->getVouchers(); });
                                                         },
-                                                    .page = [] { return vouchers_kit::voucherListView(Registry::instance().find<PaymentsController>(), false); }});
+                                                    .page = [] { return paymentsPage(false); }});
 }
 
 }  // namespace kemora::payments
