@@ -216,8 +216,10 @@ private Q_SLOTS:
             if (!modules.exists(folder + QStringLiteral("/controllers")) && !modules.exists(kit + QStringLiteral("/controllers")))
                 missing << module + QStringLiteral(": no controllers/");
             // The page a route shows is found under its family's views/, even where it is built from
-            // another family's shared view.
-            if (!modules.exists(folder + QStringLiteral("/views"))) missing << module + QStringLiteral(": no views/");
+            // another family's shared view. A folder emptied by a move stays on the disk that made
+            // it but not in a clone, so the folder must hold a file.
+            if (QDir(modules.filePath(folder + QStringLiteral("/views"))).entryList(QDir::Files).isEmpty())
+                missing << module + QStringLiteral(": no views/");
             for (const QString& name : names) {
                 const QString binding = bindingOf.value(name, routeBaseName(name) + QStringLiteral("Binding"));
                 QString header = folder + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
