@@ -26,13 +26,15 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
             return true;
         },
         timeoutMs);
-    // Two grabs a few milliseconds apart: an animation moves between them, a still screen does not.
-    // A picture for a person, so this one pause is not a wait for an event.
+    // Two grabs with an animation frame between them: an animation moves, a still screen does not.
+    // The second grab waits for a marker timer due just after Qt's animation timer (a 16 ms
+    // interval), so a running animation has had a frame in between whatever the machine's speed.
+    constexpr int kAnimationFrameMs = 16;
     QImage last;
     QImage shot = widget->grab().toImage();
     while (shot != last && !deadline.hasExpired()) {
         last = shot;
-        QTest::qWait(5);
+        markerFired(kAnimationFrameMs + 1);
         shot = widget->grab().toImage();
     }
     return shot;
