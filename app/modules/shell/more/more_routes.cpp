@@ -2,7 +2,6 @@
 #include "app/modules/shell/more/bindings/more_binding.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/modules/shell/more/views/more_view.h"
-#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::more {
@@ -11,9 +10,6 @@ void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/more"), {.bind = &MoreBinding::dependencies, .page = [] { return new MoreView; }});
     routes.addInShellPage(QStringLiteral("/more"),
                           {.open = [] { registerIfMissing<MoreController>(); }, .page = [] { return new MoreView; }});
-
-    // Installed beside the route table, with the session's controllers, before any page opens.
-    MoreController::categoryPage = [] { return ShellHooks::installed.categoryPage(); };
 }
 
 }  // namespace kemora::more

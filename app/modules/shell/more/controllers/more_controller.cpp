@@ -1,5 +1,6 @@
 #include "app/modules/shell/more/controllers/more_controller.h"
 
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/ui/navigator.h"
 
 namespace kemora {
@@ -13,7 +14,8 @@ MoreListModel entry(const char* title, const char* route, const char* icon = "go
 MoreController::MoreController(QObject* parent) : Controller(parent) {
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
     MoreListModel customers{QStringLiteral("Customer/Supplier"), QStringLiteral("system-users"), {}, {}, customersSuppliersPage};
-    MoreListModel category{QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, categoryPage};
+    // The catalogue's category page, as the side menu opens it.
+    MoreListModel category{QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, ShellHooks::installed.categoryPage};
     items = {
         {QStringLiteral("Accounts"), {}, {entry("Accounts", "/accounts"), customers, entry("Payment Accounts", "/payment-accounts"), entry("Groups", "/account-groups")}, {}, {}},
         {QStringLiteral("Sales"), {}, {entry("Sales", "/sales"), entry("Drafts", "/draft-sales"), entry("Sale-Return", "/sale-returns")}, {}, {}},

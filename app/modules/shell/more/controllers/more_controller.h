@@ -24,10 +24,9 @@ class MoreController : public Controller {
 public:
     explicit MoreController(QObject* parent = nullptr);
 
-    // The pages of the entries without a route, made by the module's views (installed at start, so
-    // that the controller includes no view).
+    // The customers-and-suppliers page, an entry without a route (installed at start with the
+    // session's controllers, so that the controller includes no view).
     static inline std::function<QWidget*()> customersSuppliersPage;
-    static inline std::function<QWidget*()> categoryPage;
     QList<MoreListModel> items;
 
     // Opens an entry above the shell: its route by name, else its page.
