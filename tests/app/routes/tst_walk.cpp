@@ -224,6 +224,12 @@ class TestWalk : public QObject {
             }());
             QTest::mouseClick(tile, Qt::LeftButton);
         }
+        enterPhoneAndCode(phone);
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->names() == QStringList{landing}, 20000);
+    }
+
+    // The sign-in's phone page and code page: the number, then the stand-in's code.
+    void enterPhoneAndCode(const QString& phone) {
         QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
         auto* number = find("phoneField")->findChild<QLineEdit*>();
         number->setFocus();
@@ -233,7 +239,6 @@ class TestWalk : public QObject {
         // The code page opens with the focus in its boxes: the code is typed straight in.
         QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
         typeIntoFocus(QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(nav()->names() == QStringList{landing}, 20000);
     }
 
     void waitForShell() {
@@ -438,6 +443,74 @@ class TestWalk : public QObject {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
     }
 
+    // The current page's grid with rows (the last one found), if any.
+    DataGrid* gridWithRows() const {
+        DataGrid* grid = nullptr;
+        for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+            if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+        return grid;
+    }
+
+    // A pane of the current page's grids with rows that shows `column` (the last one found), if any.
+    QTableView* paneShowing(int column) const {
+        QTableView* rows = nullptr;
+        for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>()) {
+            if (!g->isVisible() || g->shown()->rowCount() == 0) continue;
+            for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+                QTableView* v = g->view(pane);
+                if (v && v->isVisible() && !v->isColumnHidden(column)) rows = v;
+            }
+        }
+        return rows;
+    }
+
+    // Clicks the cell of `column` in the first row of `rows`, scrolled into view.
+    static void clickFirstRowCell(QTableView* rows, int column) {
+        const QModelIndex cell = rows->model()->index(0, column);
+        rows->scrollTo(cell);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+    }
+
+    // Opens the settings' "Voucher" page from the settings menu; the navigator's depth before the
+    // click is returned (a narrow window pushes the page itself).
+    int openVoucherSettings() {
+        if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/settings"));
+        QListWidget* menu = nullptr;
+        [&] { QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr); }();
+        const int depth = nav()->depth();
+        if (!menu) return depth;
+        for (int i = 0; i < menu->count(); ++i)
+            if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+        return depth;
+    }
+
+    // The shown grid with rows and an "action" column (the chart of accounts' grid), if any.
+    DataGrid* shownActionGrid() const {
+        DataGrid* grid = nullptr;
+        for (DataGrid* g : window()->findChildren<DataGrid*>())
+            if (g->isVisible() && g->shown()->rowCount() > 0 && columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0) grid = g;
+        return grid;
+    }
+
+    // Picks `caption` from the row menu of `grid`'s first row: the menu button sits towards the
+    // right of its "action" cell.
+    void pickRowMenuEntry(DataGrid* grid, const QString& caption) {
+        const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* rows = nullptr;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) rows = v;
+        QVERIFY(rows);
+        rows->scrollTo(grid->shown()->index(0, action));
+        const QRect cell = rows->visualRect(grid->shown()->index(0, action));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = window()->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == caption) a->trigger();
+        menu->close();
+    }
+
     // Opens the first entry of the shown list: its card's actions and then the sheet where the list
     // shows `card`s, else the cell of `column` in the grid's first row.
     void openFirstEntry(const QString& card, const std::function<int()>& column) {
@@ -630,22 +703,24 @@ class TestWalk : public QObject {
             // The HRM area's inner doors: the settings page's "Departments" and "Shifts", a department
             // card's edit, the shift list's "New",
             // and a staff member's "View" (a card's button on narrow windows, the grid's cell on wide ones).
-            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-departments"), [this] {
-                              openList(QStringLiteral("/hrm-landing"), false);
-                              showHrmPage(QStringLiteral("hrmMenuSettings"), QStringLiteral("Settings"));
-                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("hrmDepartmentsTile")}));
-                              QTest::mouseClick(visibleChild(window(), {QStringLiteral("hrmDepartmentsTile")}), Qt::LeftButton);
-                          },
-                          QStringLiteral("/hrm-departments")};
-            doors << buttonDoor(QStringLiteral("/hrm-departments"), false, QStringLiteral("departmentEdit"), QStringLiteral("/add-hrm-department"));
-            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-shifts"), [this] {
-                              openList(QStringLiteral("/hrm-landing"), false);
-                              showHrmPage(QStringLiteral("hrmMenuSettings"), QStringLiteral("Settings"));
-                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("hrmShiftsTile")}));
-                              QTest::mouseClick(visibleChild(window(), {QStringLiteral("hrmShiftsTile")}), Qt::LeftButton);
-                          },
-                          QStringLiteral("/hrm-shifts")};
-            doors << buttonDoor(QStringLiteral("/hrm-shifts"), false, QStringLiteral("newShift"), QStringLiteral("/add-hrm-shift"));
+            struct SettingsTile {
+                const char* tile;
+                const char* route;
+                const char* button;  // the page's own door to its form
+                const char* form;
+            };
+            for (const SettingsTile& t : {SettingsTile{"hrmDepartmentsTile", "/hrm-departments", "departmentEdit", "/add-hrm-department"},
+                                          SettingsTile{"hrmShiftsTile", "/hrm-shifts", "newShift", "/add-hrm-shift"}}) {
+                const QString tile = QString::fromLatin1(t.tile), route = QString::fromLatin1(t.route);
+                doors << Door{QStringLiteral("/hrm-landing"), route, [this, tile] {
+                                  openList(QStringLiteral("/hrm-landing"), false);
+                                  showHrmPage(QStringLiteral("hrmMenuSettings"), QStringLiteral("Settings"));
+                                  QTRY_VERIFY(visibleChild(window(), {tile}));
+                                  QTest::mouseClick(visibleChild(window(), {tile}), Qt::LeftButton);
+                              },
+                              route};
+                doors << buttonDoor(route, false, QString::fromLatin1(t.button), QString::fromLatin1(t.form));
+            }
             // The attendance page's "New" (the floating add button on narrow windows): the manual
             // attendance form's side panel.
             doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("Add Attandance"), [this] {
@@ -667,22 +742,13 @@ class TestWalk : public QObject {
                               QWidget* card = nullptr;
                               QTRY_VERIFY([&] {
                                   if ((card = visibleChild(window(), {QStringLiteral("staffCardView")}))) return true;
-                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>()) {
-                                      if (!g->isVisible() || g->shown()->rowCount() == 0) continue;
-                                      for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-                                          QTableView* v = g->view(pane);
-                                          if (v && v->isVisible() && !v->isColumnHidden(profile)) rows = v;
-                                      }
-                                  }
-                                  return rows != nullptr;
+                                  return (rows = paneShowing(profile)) != nullptr;
                               }());
                               if (card) {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                                   return;
                               }
-                              const QModelIndex cell = rows->model()->index(0, profile);
-                              rows->scrollTo(cell);
-                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                              clickFirstRowCell(rows, profile);
                           },
                           QStringLiteral("/staff-details")};
             // The projects area: the list by name, the "More" page's tiles, each list's "New".
@@ -730,53 +796,53 @@ class TestWalk : public QObject {
             doors << buttonDoor(QStringLiteral("/project-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-new-project-group"));
             doors << buttonDoor(QStringLiteral("/project-stages"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage"));
             doors << buttonDoor(QStringLiteral("/project-stage-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage-group"));
-            // The manufacturing area ("Production" in the side menu): its "B.O.M" tab, the bill form from the
-            // tab's "New BOM" (the "+" on narrow windows) and a bill's details from its row or card.
-            auto bomTab = [this] {
-                openList(QStringLiteral("/manufacturing-model"), false);
-                QAbstractButton* tab = nullptr;
-                QTRY_VERIFY([&] {
-                    for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("manufacturingTab")))
-                        if (b->isVisible() && b->text() == QLatin1String("B.O.M")) tab = b;
-                    return tab != nullptr;
-                }());
-                QTest::mouseClick(tab, Qt::LeftButton);
-                auto* boms = Registry::instance().findIfRegistered<BomController>();
-                QVERIFY(boms);
-                QTRY_VERIFY(!boms->isLoading.value() && !boms->boms.isEmpty());
+            // The manufacturing area ("Production" in the side menu): a tab's form from its "New …"
+            // button (the "+" on narrow windows) and an entry's details from its row or card.
+            auto manufacturingTabDoors = [this, narrow, &doors](const std::function<void()>& openTab, const QString& form,
+                                                                const QString& details, const QString& card,
+                                                                const std::function<int()>& column) {
+                const QString area = QStringLiteral("/manufacturing-model");
+                doors << Door{area, form, [this, openTab, narrow] {
+                                  openTab();
+                                  clickShown(narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton"));
+                              },
+                              form};
+                doors << Door{area, details, [this, openTab, card, column] {
+                                  openTab();
+                                  openFirstEntry(card, column);
+                              },
+                              details};
             };
-            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/add-bom"), [this, bomTab, narrow] {
-                              bomTab();
-                              clickShown(narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton"));
-                          },
-                          QStringLiteral("/add-bom")};
-            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/bom-details"), [this, bomTab] {
-                              bomTab();
-                              openFirstEntry(QStringLiteral("bomCard"), [] {
-                                  return columnIndex(Registry::instance().find<BomController>()->grid.tableColumns, QStringLiteral("product"));
-                              });
-                          },
-                          QStringLiteral("/bom-details")};
-            // Its "Vouchers" tab: the voucher form from "New Voucher" (the "+" on narrow windows), a
-            // voucher's details from its row or card.
-            auto vouchersTab = [this] {
-                openList(QStringLiteral("/manufacturing-model"), false);
-                auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
-                QVERIFY(vouchers);
-                QTRY_VERIFY(!vouchers->isLoading.value() && !vouchers->vouchers.isEmpty());
-            };
-            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/add-production-voucher"), [this, vouchersTab, narrow] {
-                              vouchersTab();
-                              clickShown(narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton"));
-                          },
-                          QStringLiteral("/add-production-voucher")};
-            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/production-vouchers-details"), [this, vouchersTab] {
-                              vouchersTab();
-                              openFirstEntry(QStringLiteral("voucherCard"), [] {
-                                  return columnIndex(Registry::instance().find<ProductionVouchersController>()->grid.tableColumns, QStringLiteral("narration"));
-                              });
-                          },
-                          QStringLiteral("/production-vouchers-details")};
+            // Its "B.O.M" tab: the bill form from "New BOM".
+            manufacturingTabDoors(
+                [this] {
+                    openList(QStringLiteral("/manufacturing-model"), false);
+                    QAbstractButton* tab = nullptr;
+                    QTRY_VERIFY([&] {
+                        for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("manufacturingTab")))
+                            if (b->isVisible() && b->text() == QLatin1String("B.O.M")) tab = b;
+                        return tab != nullptr;
+                    }());
+                    QTest::mouseClick(tab, Qt::LeftButton);
+                    auto* boms = Registry::instance().findIfRegistered<BomController>();
+                    QVERIFY(boms);
+                    QTRY_VERIFY(!boms->isLoading.value() && !boms->boms.isEmpty());
+                },
+                QStringLiteral("/add-bom"), QStringLiteral("/bom-details"), QStringLiteral("bomCard"),
+                [] { return columnIndex(Registry::instance().find<BomController>()->grid.tableColumns, QStringLiteral("product")); });
+            // Its "Vouchers" tab: the voucher form from "New Voucher".
+            manufacturingTabDoors(
+                [this] {
+                    openList(QStringLiteral("/manufacturing-model"), false);
+                    auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
+                    QVERIFY(vouchers);
+                    QTRY_VERIFY(!vouchers->isLoading.value() && !vouchers->vouchers.isEmpty());
+                },
+                QStringLiteral("/add-production-voucher"), QStringLiteral("/production-vouchers-details"), QStringLiteral("voucherCard"),
+                [] {
+                    return columnIndex(Registry::instance().find<ProductionVouchersController>()->grid.tableColumns,
+                                       QStringLiteral("narration"));
+                });
             // Table management from the floor's settings, and the table form from its add button.
             doors << buttonDoor(QStringLiteral("/tables"), true, QStringLiteral("tablesSettings"), QStringLiteral("/table-management"));
             doors << buttonDoor(QStringLiteral("/table-management"), false, narrow ? QStringLiteral("tableManagementAdd") : QStringLiteral("addTable"),
@@ -853,18 +919,9 @@ class TestWalk : public QObject {
                               QVERIFY(action >= 0);
                               QTableView* rows = nullptr;
                               QTRY_VERIFY([&] {
-                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>()) {
-                                      if (!g->isVisible() || g->shown()->rowCount() == 0) continue;
-                                      for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-                                          QTableView* v = g->view(pane);
-                                          if (v && v->isVisible() && !v->isColumnHidden(action)) rows = v;
-                                      }
-                                  }
-                                  return rows != nullptr;
+                                  return (rows = paneShowing(action)) != nullptr;
                               }());
-                              const QModelIndex cell = rows->model()->index(0, action);
-                              rows->scrollTo(cell);
-                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                              clickFirstRowCell(rows, action);
                           },
                           QStringLiteral("/add-day-register")};
         }
@@ -965,26 +1022,8 @@ class TestWalk : public QObject {
                               if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
                                   n->navigateTo(QStringLiteral("/accounts"));
                               DataGrid* grid = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0 &&
-                                          columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0)
-                                          grid = g;
-                                  return grid != nullptr;
-                              }());
-                              const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
-                              QTableView* view = nullptr;
-                              for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-                                  if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
-                              QVERIFY(view);
-                              view->scrollTo(grid->shown()->index(0, action));
-                              const QRect cell = view->visualRect(grid->shown()->index(0, action));
-                              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
-                              QMenu* menu = nullptr;
-                              QTRY_VERIFY((menu = window()->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
-                              for (QAction* a : menu->actions())
-                                  if (a->text() == QLatin1String("BBM Settlement")) a->trigger();
-                              menu->close();
+                              QTRY_VERIFY((grid = shownActionGrid()) != nullptr);
+                              pickRowMenuEntry(grid, QStringLiteral("BBM Settlement"));
                           },
                           QStringLiteral("/add-bbm-settlement")};
         // A purchase of the list: its row in the grid (or its card's view button on a small window).
@@ -1020,11 +1059,7 @@ class TestWalk : public QObject {
             doors << Door{QStringLiteral("landed cost vouchers row"), QStringLiteral("/add-landed-cost-voucher"), [this] {
                               openList(QStringLiteral("/landed-cost-vouchers"), false);
                               DataGrid* grid = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
-                                  return grid != nullptr;
-                              }());
+                              QTRY_VERIFY((grid = gridWithRows()) != nullptr);
                               const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
                               QTableView* rows = grid->view(DataGrid::middlePane);
                               rows->scrollTo(rows->model()->index(0, action));
@@ -1041,11 +1076,7 @@ class TestWalk : public QObject {
             doors << Door{QStringLiteral("landed cost vouchers"), QStringLiteral("/landed-cost-voucher-detail"), [this] {
                               openList(QStringLiteral("/landed-cost-vouchers"), false);
                               DataGrid* grid = nullptr;
-                              QTRY_VERIFY([&] {
-                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
-                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
-                                  return grid != nullptr;
-                              }());
+                              QTRY_VERIFY((grid = gridWithRows()) != nullptr);
                               QTableView* rows = grid->view(DataGrid::middlePane);
                               const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
                               rows->scrollTo(rows->model()->index(0, total));
@@ -1082,14 +1113,7 @@ class TestWalk : public QObject {
         // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
         // way back leads to it first.
         doors << Door{QStringLiteral("settings"), QStringLiteral("/invoice-gallery"), [this] {
-                          if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
-                              n->navigateTo(QStringLiteral("/settings"));
-                          QListWidget* menu = nullptr;
-                          QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
-                          const int depth = nav()->depth();
-                          for (int i = 0; i < menu->count(); ++i)
-                              if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
-                                  QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                          const int depth = openVoucherSettings();
                           if (window()->width() < 768) {
                               QTRY_VERIFY(nav()->depth() > depth);
                               m_through = nav()->names();
@@ -1105,13 +1129,7 @@ class TestWalk : public QObject {
         if (window()->width() >= 768 && SessionState::current() &&
             SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")}))
         doors << Door{QStringLiteral("template gallery"), QStringLiteral("/design-studio"), [this] {
-                          if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
-                              n->navigateTo(QStringLiteral("/settings"));
-                          QListWidget* menu = nullptr;
-                          QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
-                          for (int i = 0; i < menu->count(); ++i)
-                              if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
-                                  QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                          openVoucherSettings();
                           QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}));
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                           QTRY_COMPARE(nav()->currentName(), QStringLiteral("/invoice-gallery"));
@@ -1155,24 +1173,11 @@ class TestWalk : public QObject {
                                   QTRY_VERIFY([&] {
                                       for (auto* c : window()->findChildren<accounts_kit::AccountCard*>())
                                           if (c->isVisible()) card = c;
-                                      for (DataGrid* g : window()->findChildren<DataGrid*>())
-                                          if (g->isVisible() && g->shown()->rowCount() > 0 && columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0) grid = g;
+                                      grid = shownActionGrid();
                                       return card || grid;
                                   }());
                                   if (grid) {
-                                      const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
-                                      QTableView* rows = nullptr;
-                                      for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-                                          if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) rows = v;
-                                      QVERIFY(rows);
-                                      rows->scrollTo(grid->shown()->index(0, action));
-                                      const QRect cell = rows->visualRect(grid->shown()->index(0, action));
-                                      QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
-                                      QMenu* menu = nullptr;
-                                      QTRY_VERIFY((menu = window()->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
-                                      for (QAction* a : menu->actions())
-                                          if (a->text() == caption) a->trigger();
-                                      menu->close();
+                                      pickRowMenuEntry(grid, caption);
                                   } else {
                                       card->openMenu();
                                       QWidget* item = nullptr;
@@ -1288,12 +1293,7 @@ class TestWalk : public QObject {
         // and "Modify Settings" only), and the series editor from the list's "New Series".
         if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")})) {
             const auto openSeries = [this] {
-                if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/settings"));
-                QListWidget* menu = nullptr;
-                QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
-                for (int i = 0; i < menu->count(); ++i)
-                    if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
-                        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                openVoucherSettings();
                 QAbstractButton* tile = nullptr;
                 QTRY_VERIFY([&] {
                     for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
@@ -1485,13 +1485,7 @@ class TestWalk : public QObject {
             const bool mayEdit = s && s->handlePermissionCheck({QStringLiteral("Modify Settings")});
             if (mayEdit && window()->width() >= 768)
                 doors << Door{QStringLiteral("settings, template gallery"), QStringLiteral("/invoice-studio"), [this] {
-                                  if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
-                                      n->navigateTo(QStringLiteral("/settings"));
-                                  QListWidget* menu = nullptr;
-                                  QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
-                                  for (int i = 0; i < menu->count(); ++i)
-                                      if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
-                                          QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                                  openVoucherSettings();
                                   QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudio")}));
                                   QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudio")}), Qt::LeftButton);
                                   QTRY_COMPARE(nav()->currentName(), QStringLiteral("/invoice-gallery"));
@@ -1754,14 +1748,7 @@ private Q_SLOTS:
             m_prefix = QStringLiteral("walk_") + kind;
             QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
             QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-            QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-            auto* number = find("phoneField")->findChild<QLineEdit*>();
-            number->setFocus();
-            QTest::keyClicks(number, phone);
-            QTest::keyClick(number, Qt::Key_Return);
-            QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-            QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-            typeIntoFocus(QStringLiteral("123456"));
+            enterPhoneAndCode(phone);
             QTRY_VERIFY_WITH_TIMEOUT(shows(window(), "DeviceUnauthorisedView"), 20000);
             QCOMPARE(nav()->depth(), 1);
             QVERIFY(shows(window(), "accountMenu"));
