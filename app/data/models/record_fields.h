@@ -266,14 +266,16 @@ struct JsonCodec<std::optional<bool>> {
     static bool isEmpty(const std::optional<bool>& m) { return !m; }
 };
 
-template <>
-struct JsonCodec<std::optional<QDateTime>> {
-    static bool read(const QJsonValue& v, std::optional<QDateTime>& out, const FieldSpec&, const ReadContext& ctx) {
+// The two date kinds read alike: a text that `parse` makes a valid date of; anything else is an
+// issue and leaves the member empty.
+template <class D, D (*parse)(QStringView)>
+struct DateCodecReads {
+    static bool read(const QJsonValue& v, std::optional<D>& out, const FieldSpec&, const ReadContext& ctx) {
         if (!v.isString()) {
             records::wrongKind(ctx, "a date text", v);
             return false;
         }
-        QDateTime parsed = records::parseIsoDateTime(v.toString());
+        D parsed = parse(v.toString());
         if (!parsed.isValid()) {
             ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
             return false;
@@ -281,11 +283,15 @@ struct JsonCodec<std::optional<QDateTime>> {
         out = parsed;
         return true;
     }
-    static bool readText(records::JsonText& in, std::optional<QDateTime>& out, const FieldSpec& spec,
-                         const ReadContext& ctx) {
+    static bool readText(records::JsonText& in, std::optional<D>& out, const FieldSpec& spec, const ReadContext& ctx) {
         if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
-        return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDateTime(text); });
+        return records::readDateText(in, out, ctx, parse);
     }
+    static bool isEmpty(const std::optional<D>& m) { return !m; }
+};
+
+template <>
+struct JsonCodec<std::optional<QDateTime>> : DateCodecReads<QDateTime, &records::parseIsoDateTime> {
     static QJsonValue write(const std::optional<QDateTime>& m, const FieldSpec& spec, const WriteContext& ctx) {
         if (!m) return QJsonValue::Null;
         if (!m->isValid()) {
@@ -294,35 +300,15 @@ struct JsonCodec<std::optional<QDateTime>> {
         }
         return spec.has(kLocalTime) ? records::formatIsoDateTimeLocal(*m) : records::formatIsoDateTimeUtc(*m);
     }
-    static bool isEmpty(const std::optional<QDateTime>& m) { return !m; }
 };
 
 // A calendar day, written "yyyy-MM-dd".
 template <>
-struct JsonCodec<std::optional<QDate>> {
-    static bool read(const QJsonValue& v, std::optional<QDate>& out, const FieldSpec&, const ReadContext& ctx) {
-        if (!v.isString()) {
-            records::wrongKind(ctx, "a date text", v);
-            return false;
-        }
-        QDate parsed = records::parseIsoDate(v.toString());
-        if (!parsed.isValid()) {
-            ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
-            return false;
-        }
-        out = parsed;
-        return true;
-    }
-    static bool readText(records::JsonText& in, std::optional<QDate>& out, const FieldSpec& spec,
-                         const ReadContext& ctx) {
-        if (in.kind() != records::JsonText::String) return read(in.readValue(), out, spec, ctx);
-        return records::readDateText(in, out, ctx, [](QStringView text) { return records::parseIsoDate(text); });
-    }
+struct JsonCodec<std::optional<QDate>> : DateCodecReads<QDate, &records::parseIsoDate> {
     static QJsonValue write(const std::optional<QDate>& m, const FieldSpec&, const WriteContext&) {
         if (!m || !m->isValid()) return QJsonValue::Null;
         return m->toString(Qt::ISODate);
     }
-    static bool isEmpty(const std::optional<QDate>& m) { return !m; }
 };
 
 // "any": whatever came, kept and written back unchanged.
