@@ -9,6 +9,12 @@
 # the headers that pull in the rest. A precompiled header is read as a system header, whose warnings
 # the compiler keeps to itself, so the sanitizer build (which CI runs with -Werror) leaves ours out
 # and still checks them.
+#
+# The headers are not built with clang's -fpch-codegen (their inline functions and the templates they
+# instantiate generated once, into an object of their own, instead of in every batch): measured side
+# by side it saved no batch's CPU beyond the noise, since nearly all a batch generates is templates
+# instantiated for our own types, and the three objects cost more than that (docs/architecture.md,
+# "Build cost").
 option(KEMORA_PCH "Precompile the common Qt and standard headers" ON)
 option(KEMORA_PCH_OWN "Precompile our own headers that nearly every batch reads" ON)
 
