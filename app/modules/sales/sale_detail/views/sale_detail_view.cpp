@@ -38,11 +38,7 @@ using vouchers_kit::LineDataWidget;
 const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
-SaleDetailController* detail() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<SaleDetailController>()) r.lazyPut<SaleDetailController>();
-    return r.find<SaleDetailController>();
-}
+SaleDetailController* detail() { return sales_kit::detailController<SaleDetailController>(); }
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
@@ -192,54 +188,34 @@ SaleDetailView::SaleDetailView(QWidget* parent) : QWidget(parent) {
 
 // ---- large -------------------------------------------------------------------------------------
 
-SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
-    setObjectName(QStringLiteral("saleDetailLarge"));
-    setFocusPolicy(Qt::StrongFocus);
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(16, 12, 16, 12);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->sale.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+SaleDetailLargeView::SaleDetailLargeView(QWidget* parent)
+    : QWidget(parent), m_c(detail()), m_frame(this, {.name = QStringLiteral("saleDetailLarge"), .focusable = true}) {
+    m_frame.rebuildOn(m_c, m_c->sale, [this] { rebuild(); });
 }
 
 void SaleDetailLargeView::rebuild() {
-    QVBoxLayout* column = sales_kit::detailFreshPage(m_body, m_content, 10);
     const SaleModel& sale = m_c->sale.value();
     const bool isReturn = sale.isSaleReturn.value_or(false);
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
     auto* bar = sales_kit::detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
-    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
-        // No sale: nothing to share, print or edit.
-        column->addLayout(bar);
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* share = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Share"), false); },
-                                    .title = QStringLiteral("Share"), .icon = IconKind::chat, .gap = 6, .showBorder = true});
-    share->setObjectName(QStringLiteral("shareButton"));
-    bar->addWidget(share);
-    auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
-                                    .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
-    print->setObjectName(QStringLiteral("printButton"));
-    bar->addWidget(print);
-    bar->addWidget(sales_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
-    column->addLayout(bar);
-
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 8, 0);
-    flow->setSpacing(12);
+    // Without a sale there is nothing to share, print or edit: no buttons.
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
+        auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        auto* share = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Share"), false); },
+                                        .title = QStringLiteral("Share"), .icon = IconKind::chat, .gap = 6, .showBorder = true});
+        share->setObjectName(QStringLiteral("shareButton"));
+        bar->addWidget(share);
+        auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
+                                        .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
+        print->setObjectName(QStringLiteral("printButton"));
+        bar->addWidget(print);
+        bar->addWidget(sales_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
+    });
+    if (!flow) return;
 
     // Information band.
     auto* band = new QHBoxLayout;
@@ -318,8 +294,7 @@ void SaleDetailLargeView::rebuild() {
     flow->addLayout(tables);
 
     if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
-    flow->addStretch(1);
-    column->addWidget(sales_kit::detailScroller(inner), 1);
+    m_frame.end();
 }
 
 // ---- small -------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/modules/sales/kit/widgets/detail_frame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,8 +42,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 class SaleDetailMobileView : public QWidget {
