@@ -7,13 +7,23 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace kemora::sales_kit {
 
 DetailFrame::DetailFrame(QWidget* layout, DetailLayoutOptions options) : m_layout(layout), m_options(std::move(options)) {
     m_layout->setObjectName(m_options.name);
     if (m_options.focusable || m_options.escapeGoesBack) m_layout->setFocusPolicy(Qt::StrongFocus);
-    m_body = new QVBoxLayout(m_layout);
+    if (m_options.bottomBar) {
+        auto* column = new QVBoxLayout(m_layout);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        m_body = new QVBoxLayout;
+        column->addLayout(m_body, 1);
+        column->addWidget(m_options.bottomBar);
+    } else {
+        m_body = new QVBoxLayout(m_layout);
+    }
     if (m_options.large) m_body->setContentsMargins(16, 12, 16, 12);
     else m_body->setContentsMargins(12, 8, 12, 8);
     if (m_options.escapeGoesBack) {
@@ -44,6 +54,7 @@ QVBoxLayout* DetailFrame::begin(QLayout* bar, bool loading, const QString& failu
     if (!loading && !failure.isEmpty()) {
         m_column->addLayout(bar);
         m_column->addWidget(detailNotFound(failure), 1);
+        if (m_options.bottomBar) m_options.bottomBar->hide();
         return nullptr;
     }
     if (fillBar) fillBar();
@@ -53,6 +64,7 @@ QVBoxLayout* DetailFrame::begin(QLayout* bar, bool loading, const QString& failu
         keepFocus();
         return nullptr;
     }
+    if (m_options.bottomBar) m_options.bottomBar->show();
     m_inner = new QWidget;
     m_flow = new QVBoxLayout(m_inner);
     if (m_options.large) {

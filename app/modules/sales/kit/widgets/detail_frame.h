@@ -34,11 +34,15 @@ struct DetailLayoutOptions {
     // its rebuilds (implies `focusable`).
     bool escapeGoesBack = false;
     std::function<void()> refreshKey;  // what Alt+R does; no such key when empty
+    // A bar kept under the body (the small sale layout's Share, Print and Edit): shown with a
+    // record, hidden when there is none, left as it is while loading.
+    QWidget* bottomBar = nullptr;
 };
 
 class DetailFrame {
 public:
-    // Sets `layout` up: its name, focus and keys, and the body column the pages go in.
+    // Sets `layout` up: its name, focus and keys, and the body column the pages go in (over the
+    // bottom bar, when there is one).
     DetailFrame(QWidget* layout, DetailLayoutOptions options);
 
     QVBoxLayout* body() const { return m_body; }

@@ -299,18 +299,14 @@ void SaleDetailLargeView::rebuild() {
 
 // ---- small -------------------------------------------------------------------------------------
 
-SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
-    setObjectName(QStringLiteral("saleDetailMobile"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_body = new QVBoxLayout;
-    m_body->setContentsMargins(12, 8, 12, 8);
-    column->addLayout(m_body, 1);
-    QPointer<SaleDetailController> c(m_c);
-    m_bottomBar = new QWidget(this);
-    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    auto* bar = new QHBoxLayout(m_bottomBar);
+namespace {
+
+// The small layout's Share, Print and Edit under the page.
+QWidget* saleBottomBar(SaleDetailController* controller) {
+    QPointer<SaleDetailController> c(controller);
+    auto* bottom = new QWidget;
+    bottom->setObjectName(QStringLiteral("bottomBar"));
+    auto* bar = new QHBoxLayout(bottom);
     bar->setContentsMargins(12, 6, 12, 8);
     auto* share = new SaveButton(QStringLiteral("Share"), [c] { runDetailAction(c, QStringLiteral("Share"), true); }, {.expand = true});
     share->setObjectName(QStringLiteral("shareButton"));
@@ -321,16 +317,17 @@ SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m
     bar->addWidget(share, 2);
     bar->addWidget(print, 2);
     bar->addWidget(edit);
-    column->addWidget(m_bottomBar);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->sale.subscribe(this, [this] { rebuild(); });
-    m_c->viewMode.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+    return bottom;
+}
+
+}  // namespace
+
+SaleDetailMobileView::SaleDetailMobileView(QWidget* parent)
+    : QWidget(parent), m_c(detail()), m_frame(this, {.name = QStringLiteral("saleDetailMobile"), .large = false, .bottomBar = saleBottomBar(m_c)}) {
+    m_frame.rebuildOn(m_c, m_c->sale, [this] { rebuild(); }, m_c->viewMode);
 }
 
 void SaleDetailMobileView::rebuild() {
-    QVBoxLayout* column = sales_kit::detailFreshPage(m_body, m_content, 8);
     const SaleModel& sale = m_c->sale.value();
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
@@ -339,23 +336,10 @@ void SaleDetailMobileView::rebuild() {
         if (c)
             sales_kit::openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
     };
-    column->addLayout(sales_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
-                                      [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter));
-
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        if (m_bottomBar) m_bottomBar->hide();
-        return;
-    }
-    if (m_bottomBar) m_bottomBar->show();
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 4, 0);
-    flow->setSpacing(10);
+    auto* bar = sales_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
+                                           [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter);
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure());
+    if (!flow) return;
     const SaleModel copy = sale;
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
@@ -435,8 +419,7 @@ void SaleDetailMobileView::rebuild() {
     if (sale.paymentLines)
         for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, true));
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
-    flow->addStretch(1);
-    column->addWidget(sales_kit::detailScroller(inner), 1);
+    m_frame.end();
 }
 
 }  // namespace kemora::sale_detail

@@ -6,10 +6,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/modules/sales/kit/widgets/detail_frame.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QVBoxLayout;
 
 namespace kemora {
 class SaleDetailController;
@@ -53,9 +50,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
-    QWidget* m_bottomBar;
+    sales_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::sale_detail
