@@ -4,9 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
-#include "app/modules/purchases/kit/widgets/item_label_grid.h"
 #include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
@@ -72,10 +70,7 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
 }
 
 DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
-    QPointer<ExpensePurchaseDetailController> guard(c);
-    DataGrid* grid = purchases_kit::itemLabelGrid(
-        c->gridStateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
-        [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
+    DataGrid* grid = purchases_kit::detailItemGrid(c, c->gridStateManager, c->purchase);
     // The grid's full height, so that the page scrolls as a whole: 50 a row, and room for the
     // two-line titles and the sideways scroll bar (50 alone left the last row under the bar).
     grid->setFixedHeight(70 + 50 * int(c->items.size()));

@@ -1,13 +1,17 @@
 // What the purchase side's detail screens (the purchase, the expense purchase, the landed cost
 // voucher) draw alike, within the frame all detail layouts share (sales_kit::DetailFrame): the
-// header band of their large layouts with its sections and its "Total Amount", and a purchase's
-// payment badge.
+// item grid of the two purchase details, the header band of the large layouts with its sections
+// and its "Total Amount", and a purchase's payment badge.
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
+#include "app/modules/purchases/kit/widgets/item_label_grid.h"
+#include "app/platform/rx.h"
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -15,6 +19,18 @@ class QHBoxLayout;
 class QWidget;
 
 namespace kemora::purchases_kit {
+
+// The item grid of a purchase or expense purchase detail over its controller's `items`, each a
+// row by the controller's `rowOf`; `state` holds the grid's columns, and a label icon's tap prints
+// from the record `shown` holds then.
+template <class Controller>
+DataGrid* detailItemGrid(Controller* c, ListGridState& state, const Rx<PurchaseModel>& shown) {
+    QPointer<Controller> guard(c);
+    const Rx<PurchaseModel>* record = &shown;
+    return itemLabelGrid(
+        state, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
+        [guard, record] { return guard ? record->value() : PurchaseModel{}; });
+}
 
 extern const QColor kDetailGreen;   // what is paid, the grand totals
 extern const QColor kDetailOrange;  // discounts, dues and returns

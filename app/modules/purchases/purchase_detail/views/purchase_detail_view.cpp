@@ -6,7 +6,6 @@
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/kit/views/purchase_detail_parts.h"
-#include "app/modules/purchases/kit/widgets/item_label_grid.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
@@ -53,12 +52,7 @@ QWidget* field(const QString& label, const QString& value, std::optional<QColor>
     return sales_kit::detailField(label, value, tone, maxLines);
 }
 
-DataGrid* itemGrid(PurchaseDetailController* c) {
-    QPointer<PurchaseDetailController> guard(c);
-    return purchases_kit::itemLabelGrid(
-        c->stateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
-        [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
-}
+DataGrid* itemGrid(PurchaseDetailController* c) { return purchases_kit::detailItemGrid(c, c->stateManager, c->purchaseData); }
 
 void reload(PurchaseDetailController* c) {
     if (c) fire(c->getData(c->purchaseData.value().id.value_or(QString())));
