@@ -1,8 +1,8 @@
 // A detail screen opened for a record the server does not have (a job sheet's link to a sale that
 // is gone, a purchase deleted on another computer): each screen that loads its record by id says
-// that it is not found, draws no record (no date, no total, no "DUE" of a blank one) and the
-// server's reason is toasted once. Against a real loopback server, in a real window; a PNG of the
-// sale's at 1366 × 768.
+// that it is not found, draws no record (no date, no total, no "DUE" of a blank one) and nothing
+// that acts on one, and the server's reason is toasted once. Against a real loopback server, in a
+// real window; a PNG of the sale's at 1366 × 768.
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -85,6 +85,10 @@ private Q_SLOTS:
         // No record drawn: not one of the label/value lines a record fills.
         for (auto* line : window->findChildren<vouchers_kit::LineDataWidget*>())
             QVERIFY2(!line->isVisible(), qPrintable(line->objectName()));
+        // Nor anything that acts on a record: no edit, share, print, export, action menu or
+        // variations switch, in the page bar or under the page.
+        for (const char* name : {"editButton", "shareButton", "printButton", "pdfButton", "excelButton", "actionMenu", "variationsSwitch"})
+            for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name))) QVERIFY2(!w->isVisible(), name);
         QCOMPARE(host.nav()->currentName(), route);
         if (route == QLatin1String("/sale-detail") && size.width() == 1366)
             QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/detail_not_found_sale_1366x768.png")));

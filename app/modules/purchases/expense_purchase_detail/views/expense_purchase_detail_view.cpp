@@ -4,12 +4,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
-#include "app/modules/purchases/kit/controllers/purchase_item_rows.h"
-#include "app/modules/purchases/kit/widgets/item_label_grid.h"
+#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -32,58 +29,28 @@ namespace kemora::expense_purchase_detail {
 
 namespace {
 
-using sales_kit::addBandPanel;
-using sales_kit::addedByName;
-using sales_kit::addFinalLines;
-using sales_kit::addPaymentSummary;
-using sales_kit::detailActionMenu;
+using purchases_kit::kDetailGreen;
+using purchases_kit::kDetailOrange;
 using sales_kit::detailCard;
-using sales_kit::detailField;
-using sales_kit::detailFreshPage;
 using sales_kit::detailHeading;
-using sales_kit::detailIconHeading;
 using sales_kit::detailLine;
-using sales_kit::detailMobileBar;
-using sales_kit::detailPageBar;
-using sales_kit::detailScroller;
-using sales_kit::detailSheetIcon;
-using sales_kit::detailSheetTile;
 using sales_kit::detailText;
-using sales_kit::localDateText;
-using sales_kit::paymentLineCard;
-using sales_kit::tableHeaderCell;
-using sales_kit::tableValueCell;
 using sales_kit::textOrNa;
 
-using vouchers_kit::LineDataOptions;
-using vouchers_kit::LineDataWidget;
-
-const QColor kExpenseGreen = QColor::fromRgba(0xFF3BCF88);
-const QColor kExpenseOrange = QColor::fromRgba(0xFFF6761A);
-
-ExpensePurchaseDetailController* expenseDetail() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<ExpensePurchaseDetailController>()) r.lazyPut<ExpensePurchaseDetailController>();
-    return r.find<ExpensePurchaseDetailController>();
-}
+ExpensePurchaseDetailController* expenseDetail() { return sales_kit::detailController<ExpensePurchaseDetailController>(); }
 
 QString amountText(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString amountOrEmpty(const std::optional<double>& v, int decimals) { return v ? amountText(*v, decimals) : QString(); }
 QString supplierPhone(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
 QString supplierName(const PurchaseModel& p) { return p.supplier ? p.supplier->name.value_or(QString()) : QString(); }
-QString dayText(const std::optional<QDateTime>& d) { return localDateText(d, QStringLiteral("dd-MM-yyyy")); }
+QString dayText(const std::optional<QDateTime>& d) { return sales_kit::localDateText(d, QStringLiteral("dd-MM-yyyy")); }
 
 QString expenseTitle(const PurchaseModel& p) {
     return QStringLiteral("Expense Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
 }
 
 // The header card's values wrap freely.
-QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return detailField(title, value, tone); }
-
-QWidget* paymentBadge(const PurchaseModel& p, const QColor& unpaid) {
-    const bool paid = p.isPaid.value_or(false);
-    return sales_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kExpenseGreen : unpaid, true);
-}
+QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return sales_kit::detailField(title, value, tone); }
 
 // A table with a tinted header row and the given column stretches; a null cell stays empty.
 QWidget* headedTable(const QString& name, const QStringList& headers, const QList<int>& stretches, const QList<QList<QWidget*>>& rows) {
@@ -94,19 +61,16 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
     grid->setSpacing(0);
     const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
     for (int i = 0; i < headers.size(); ++i) {
-        grid->addWidget(tableHeaderCell(headers.at(i), border), 0, i);
+        grid->addWidget(sales_kit::tableHeaderCell(headers.at(i), border), 0, i);
         grid->setColumnStretch(i, stretches.value(i, 1));
     }
     for (int r = 0; r < rows.size(); ++r)
-        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
+        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(sales_kit::tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
     return box;
 }
 
 DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
-    QPointer<ExpensePurchaseDetailController> guard(c);
-    DataGrid* grid = purchases_kit::itemLabelGrid(
-        c->gridStateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
-        [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
+    DataGrid* grid = purchases_kit::detailItemGrid(c, c->gridStateManager, c->purchase);
     // The grid's full height, so that the page scrolls as a whole: 50 a row, and room for the
     // two-line titles and the sideways scroll bar (50 alone left the last row under the bar).
     grid->setFixedHeight(70 + 50 * int(c->items.size()));
@@ -143,108 +107,65 @@ ExpensePurchaseDetailView::ExpensePurchaseDetailView(QWidget* parent) : QWidget(
 
 // ---- large -------------------------------------------------------------------------------------
 
-ExpensePurchaseDetailLargeView::ExpensePurchaseDetailLargeView(QWidget* parent) : QWidget(parent), m_c(expenseDetail()) {
-    setObjectName(QStringLiteral("expensePurchaseDetailLarge"));
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(16, 12, 16, 12);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->purchase.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+ExpensePurchaseDetailLargeView::ExpensePurchaseDetailLargeView(QWidget* parent)
+    : QWidget(parent), m_c(expenseDetail()), m_frame(this, {.name = QStringLiteral("expensePurchaseDetailLarge")}) {
+    m_frame.rebuildOn(m_c, m_c->purchase, [this] { rebuild(); });
 }
 
 void ExpensePurchaseDetailLargeView::rebuild() {
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
     const PurchaseModel& p = m_c->purchase.value();
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
 
-    auto* bar = detailPageBar(expenseTitle(p));
-    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
-        // No record: nothing to export, print or edit.
-        column->addLayout(bar);
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    sales_kit::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
-                                  [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
-    bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
-    column->addLayout(bar);
+    auto* bar = sales_kit::detailPageBar(expenseTitle(p));
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
+        sales_kit::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
+                                    [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
+        bar->addWidget(sales_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
+    });
+    if (!flow) return;
 
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 8, 0);
-    flow->setSpacing(12);
-
-    // 1. The header card: three sections side by side.
-    auto* band = new QHBoxLayout;
-    band->setSpacing(0);
-    auto section = [&](const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch, bool rule) {
-        auto* col = new QVBoxLayout;
-        col->addLayout(detailIconHeading(head, devicePixelRatioF()));
-        // Two rows of values with a thin line between them.
-        const QList<QWidget*> rows[] = {first, second};
-        for (int r = 0; r < 2; ++r) {
-            auto* line = new QHBoxLayout;
-            for (QWidget* w : rows[r]) line->addWidget(w ? w : new QWidget, 1);
-            col->addLayout(line);
-            if (r == 0) {
-                auto* h = new QWidget;
-                h->setFixedHeight(1);
-                h->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
-                col->addWidget(h);
-            }
-        }
-        addBandPanel(band, col, stretch, rule);
-    };
+    // 1. The header card: three sections side by side, each of two rows of values.
+    purchases_kit::DetailBand band(devicePixelRatioF());
     const QColor primary = ThemeHelper::primaryColor();
-    section(QStringLiteral("Basic Information"),
-            {labelled(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), labelled(QStringLiteral("Date"), dayText(p.purchaseDate))},
-            {labelled(QStringLiteral("Reference No"), textOrNa(p.refNo)), labelled(QStringLiteral("Type"), p.type.value_or(QString()), primary)}, 3, true);
-    section(QStringLiteral("Additional Information"),
-            {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)), labelled(QStringLiteral("Supplier"), supplierName(p), primary),
-             labelled(QStringLiteral("Phone No"), supplierPhone(p))},
-            {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
-             labelled(QStringLiteral("Added By"), addedByName(p.addedBy)), nullptr},
-            5, true);
-    {
-        auto* total = labelled(QStringLiteral("Total Amount"), amountOrEmpty(p.finalTotal, 2), primary);
-        if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
-        section(QStringLiteral("Final"), {nullptr}, {nullptr, total}, 3, false);
-    }
-    flow->addWidget(detailCard(band));
+    band.addRowsSection(QStringLiteral("Basic Information"),
+                        {labelled(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), labelled(QStringLiteral("Date"), dayText(p.purchaseDate))},
+                        {labelled(QStringLiteral("Reference No"), textOrNa(p.refNo)), labelled(QStringLiteral("Type"), p.type.value_or(QString()), primary)}, 3, true);
+    band.addRowsSection(QStringLiteral("Additional Information"),
+                        {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)), labelled(QStringLiteral("Supplier"), supplierName(p), primary),
+                         labelled(QStringLiteral("Phone No"), supplierPhone(p))},
+                        {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
+                         labelled(QStringLiteral("Added By"), sales_kit::addedByName(p.addedBy)), nullptr},
+                        5, true);
+    band.addRowsSection(QStringLiteral("Final"), {nullptr}, {nullptr, purchases_kit::bandTotalField(amountOrEmpty(p.finalTotal, 2), primary)}, 3, false);
+    flow->addWidget(band.card());
 
     // 2. The items.
     flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     flow->addWidget(expenseItemGrid(m_c));
-    flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kExpenseGreen), 0, Qt::AlignRight);
+    flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kDetailGreen), 0, Qt::AlignRight);
 
     // 3. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
-    auto* grand = detailText(amountText(p.finalTotal.value_or(0), d), 12, 600, kExpenseGreen);
+    auto* grand = detailText(amountText(p.finalTotal.value_or(0), d), 12, 600, kDetailGreen);
     grand->setObjectName(QStringLiteral("finalGrandTotal"));
     flow->addWidget(headedTable(QStringLiteral("finalTable"),
                                 {QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total")},
                                 {2, 3, 3, 4},
-                                {{detailText(expenseQuantityText(purchaseTotalQuantity(p))), detailText(amountOrEmpty(p.discount, d), 12, 500, kExpenseOrange),
+                                {{detailText(expenseQuantityText(purchaseTotalQuantity(p))), detailText(amountOrEmpty(p.discount, d), 12, 500, kDetailOrange),
                                   detailText(amountOrEmpty(p.taxValue, d)), grand}}));
 
     // 4. "Payments".
     flow->addWidget(detailHeading(QStringLiteral("Payments")));
-    auto* paid = detailText(amountText(purchasePaidAmount(p), d), 12, 600, kExpenseGreen);
+    auto* paid = detailText(amountText(purchasePaidAmount(p), d), 12, 600, kDetailGreen);
     paid->setObjectName(QStringLiteral("paidAmount"));
     flow->addWidget(headedTable(QStringLiteral("paymentsTable"),
                                 {QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount "), QStringLiteral("Returned"),
                                  QStringLiteral("Payment Status")},
                                 {2, 3, 3, 2, 2},
-                                {{detailText(amountText(p.finalTotal.value_or(0), d)), paid, detailText(amountText(p.dueAmount.value_or(0), d), 12, 600, kExpenseOrange),
-                                  detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kExpenseOrange), paymentBadge(p, kExpenseOrange)}}));
+                                {{detailText(amountText(p.finalTotal.value_or(0), d)), paid, detailText(amountText(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange),
+                                  detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), purchases_kit::purchasePaymentBadge(p, kDetailOrange)}}));
 
     // 5. The payment lines, when there are any.
     if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
@@ -260,25 +181,17 @@ void ExpensePurchaseDetailLargeView::rebuild() {
         flow->addWidget(headedTable(QStringLiteral("projectTable"), {QStringLiteral("Sn"), QStringLiteral("Project"), QStringLiteral("Amount")}, {2, 3, 3},
                                     projectRows));
     }
-    flow->addStretch(1);
-    column->addWidget(detailScroller(inner), 1);
+    m_frame.end();
 }
 
 // ---- small -------------------------------------------------------------------------------------
 
-ExpensePurchaseDetailMobileView::ExpensePurchaseDetailMobileView(QWidget* parent) : QWidget(parent), m_c(expenseDetail()) {
-    setObjectName(QStringLiteral("expensePurchaseDetailMobile"));
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(12, 8, 12, 8);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->purchase.subscribe(this, [this] { rebuild(); });
-    m_c->itemViewMode.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+ExpensePurchaseDetailMobileView::ExpensePurchaseDetailMobileView(QWidget* parent)
+    : QWidget(parent), m_c(expenseDetail()), m_frame(this, {.name = QStringLiteral("expensePurchaseDetailMobile"), .large = false}) {
+    m_frame.rebuildOn(m_c, m_c->purchase, [this] { rebuild(); }, m_c->itemViewMode);
 }
 
 void ExpensePurchaseDetailMobileView::rebuild() {
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
     const PurchaseModel& p = m_c->purchase.value();
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
@@ -293,20 +206,9 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         };
         sales_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
     };
-    column->addLayout(detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more));
-
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 4, 0);
-    flow->setSpacing(10);
+    QVBoxLayout* flow = m_frame.begin(sales_kit::detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more),
+                                      m_c->isLoading(), m_c->loadFailure());
+    if (!flow) return;
 
     // 1. "Info".
     flow->addWidget(detailHeading(QStringLiteral("Info")));
@@ -353,7 +255,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     if (mode == 1) {
         flow->addWidget(expenseItemGrid(m_c));
-        flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kExpenseGreen), 0, Qt::AlignRight);
+        flow->addWidget(sales_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
         for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sales_kit::purchaseItemCard(l, ++position, d, true));
@@ -362,19 +264,19 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     // 4. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
     auto* final = new QVBoxLayout;
-    addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
+    sales_kit::addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
     flow->addWidget(detailCard(final));
 
     // 5. "Payments".
     flow->addWidget(detailHeading(QStringLiteral("Payments")));
     auto* pay = new QVBoxLayout;
-    addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
-                      paymentBadge(p, QColor::fromRgba(palette::kError)));
+    sales_kit::addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
+                                 purchases_kit::purchasePaymentBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
 
     // 6. The payment lines, then the split over projects: both only with payment lines.
     if (p.paymentLines && !p.paymentLines->isEmpty()) {
-        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(paymentLineCard(t, false));
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, false));
         if (!p.projectLines.isEmpty()) {
             flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
             int n = 0;
@@ -389,8 +291,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
             }
         }
     }
-    flow->addStretch(1);
-    column->addWidget(detailScroller(inner), 1);
+    m_frame.end();
 }
 
 }  // namespace kemora::expense_purchase_detail

@@ -5,10 +5,9 @@
 // ExpensePurchaseDetailController.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "app/modules/sales/kit/widgets/detail_frame.h"
 
-class QVBoxLayout;
+#include <QWidget>
 
 namespace kemora {
 class ExpensePurchaseDetailController;
@@ -33,8 +32,7 @@ public:
 private:
     void rebuild();
     ExpensePurchaseDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 class ExpensePurchaseDetailMobileView : public QWidget {
@@ -45,8 +43,7 @@ public:
 private:
     void rebuild();
     ExpensePurchaseDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::expense_purchase_detail

@@ -2,10 +2,9 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
+#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/modules/vouchers/kit/widgets/line_data_widget.h"
-#include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/form_fields.h"
@@ -14,10 +13,8 @@
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kemora::landed_cost_voucher_detail {
@@ -28,7 +25,6 @@ using landed_cost_voucher_model::ItemLine;
 using landed_cost_voucher_model::VoucherLine;
 using sales_kit::detailCard;
 using sales_kit::detailField;
-using sales_kit::detailFreshPage;
 using sales_kit::detailHeading;
 using sales_kit::detailLine;
 using sales_kit::detailText;
@@ -37,11 +33,7 @@ const QString kLandedDetailTitle = QStringLiteral("Landed Cost Voucher");
 const QString kLandedDetailDate = QStringLiteral("dd-MM-yyyy h:mm a");
 const QColor kLandedDetailGreen = QColor::fromRgba(0xFF3BCF88);
 
-LandedCostVoucherDetailController* landedDetail() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<LandedCostVoucherDetailController>()) r.lazyPut<LandedCostVoucherDetailController>();
-    return r.find<LandedCostVoucherDetailController>();
-}
+LandedCostVoucherDetailController* landedDetail() { return sales_kit::detailController<LandedCostVoucherDetailController>(); }
 
 QString landedFixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString landedText(const std::optional<QString>& v) { return v.value_or(QString()); }
@@ -190,81 +182,44 @@ LandedCostVoucherDetailView::LandedCostVoucherDetailView(QWidget* parent) : QWid
 
 // ---- large -------------------------------------------------------------------------------------
 
-LandedCostVoucherDetailLargeView::LandedCostVoucherDetailLargeView(QWidget* parent) : QWidget(parent), m_c(landedDetail()) {
-    setObjectName(QStringLiteral("landedCostVoucherDetailLarge"));
-    setFocusPolicy(Qt::StrongFocus);
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(16, 12, 16, 12);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [] { navigatorBack(); });
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->voucher.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
-    setFocus();
+LandedCostVoucherDetailLargeView::LandedCostVoucherDetailLargeView(QWidget* parent)
+    : QWidget(parent), m_c(landedDetail()), m_frame(this, {.name = QStringLiteral("landedCostVoucherDetailLarge"), .escapeGoesBack = true}) {
+    m_frame.rebuildOn(m_c, m_c->voucher, [this] { rebuild(); });
 }
 
 void LandedCostVoucherDetailLargeView::rebuild() {
-    const bool hadFocus = hasFocus() || (m_content && m_content->isAncestorOf(focusWidget()));
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
     const LandedCostVoucherModel& v = m_c->voucher.value();
     const int d = m_c->decimals;
     QPointer<LandedCostVoucherDetailController> c(m_c);
 
     auto* bar = sales_kit::detailPageBar(kLandedDetailTitle);
-    column->addLayout(bar);
-    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
-        // No voucher: nothing to edit.
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* refresh = new RefreshButton([c] { if (c) c->reload(); }, true);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* edit = new IconButtonTo(Qt::transparent, inkColor(), ThemeHelper::primaryColor(), [c] { if (c) c->editHandler(); },
-                                  {.title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 6, .showBorder = true});
-    edit->setObjectName(QStringLiteral("editButton"));
-    bar->addWidget(edit);
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        if (hadFocus) setFocus();
-        return;
-    }
+    // Without a voucher there is nothing to edit: no buttons.
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
+        auto* refresh = new RefreshButton([c] { if (c) c->reload(); }, true);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        auto* edit = new IconButtonTo(Qt::transparent, inkColor(), ThemeHelper::primaryColor(), [c] { if (c) c->editHandler(); },
+                                      {.title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 6, .showBorder = true});
+        edit->setObjectName(QStringLiteral("editButton"));
+        bar->addWidget(edit);
+    });
+    if (!flow) return;
 
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 8, 0);
-    flow->setSpacing(12);
-    auto* band = new QHBoxLayout;
-    band->setSpacing(0);
-    // Each section shows its fields two to a row.
-    auto panel = [&](const QString& head, QList<QWidget*> fields, int stretch, bool rule) {
-        auto* col = new QVBoxLayout;
-        col->addLayout(sales_kit::detailIconHeading(head, devicePixelRatioF()));
-        auto* grid = new QGridLayout;
-        for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
-        col->addLayout(grid);
-        sales_kit::addBandPanel(band, col, stretch, rule);
-    };
+    purchases_kit::DetailBand band(devicePixelRatioF());
     const QColor primary = ThemeHelper::primaryColor();
-    panel(QStringLiteral("Basic Information"),
-          {detailField(QStringLiteral("Voucher No"), landedText(v.voucherNo), std::nullopt, 1),
-           detailField(QStringLiteral("Date"), sales_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
-           detailField(QStringLiteral("Distribution Method"), landedText(v.amountDistributionMethod), primary, 1),
-           detailField(QStringLiteral("Location"), getLocationNameFromId(landedText(v.location)), primary, 1)},
-          4, true);
-    panel(QStringLiteral("Additional Information"),
-          {detailField(QStringLiteral("Added By"), sales_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
-           detailField(QStringLiteral("Purchases"), sales_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
-           detailField(QStringLiteral("Narration"), sales_kit::textOrNa(v.narration), std::nullopt, 2)},
-          5, true);
-    {
-        QWidget* total = detailField(QStringLiteral("Total Amount"), v.finalTotal ? landedFixed(*v.finalTotal, d) : QString(), primary, 1);
-        if (auto* value = total->findChild<QLabel*>(QStringLiteral("value"))) value->setFont(appFont(18, 700));
-        panel(QStringLiteral("Final"), {total}, 3, false);
-    }
-    flow->addWidget(detailCard(band));
+    band.addSection(QStringLiteral("Basic Information"),
+                    {detailField(QStringLiteral("Voucher No"), landedText(v.voucherNo), std::nullopt, 1),
+                     detailField(QStringLiteral("Date"), sales_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
+                     detailField(QStringLiteral("Distribution Method"), landedText(v.amountDistributionMethod), primary, 1),
+                     detailField(QStringLiteral("Location"), getLocationNameFromId(landedText(v.location)), primary, 1)},
+                    4, true);
+    band.addSection(QStringLiteral("Additional Information"),
+                    {detailField(QStringLiteral("Added By"), sales_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
+                     detailField(QStringLiteral("Purchases"), sales_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
+                     detailField(QStringLiteral("Narration"), sales_kit::textOrNa(v.narration), std::nullopt, 2)},
+                    5, true);
+    band.addSection(QStringLiteral("Final"), {purchases_kit::bandTotalField(v.finalTotal ? landedFixed(*v.finalTotal, d) : QString(), primary, 1)}, 3, false);
+    flow->addWidget(band.card());
 
     flow->addWidget(detailHeading(QStringLiteral("Purchases")));
     flow->addWidget(purchasesGrid(v));
@@ -275,25 +230,17 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     auto* totals = totalsTable(m_c);
     totals->setMinimumWidth(560);
     flow->addWidget(totals, 0, Qt::AlignRight);
-    flow->addStretch(1);
-    column->addWidget(sales_kit::detailScroller(inner), 1);
-    if (hadFocus) setFocus();
+    m_frame.end();
 }
 
 // ---- small -------------------------------------------------------------------------------------
 
-LandedCostVoucherDetailMobileView::LandedCostVoucherDetailMobileView(QWidget* parent) : QWidget(parent), m_c(landedDetail()) {
-    setObjectName(QStringLiteral("landedCostVoucherDetailMobile"));
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(12, 8, 12, 8);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->voucher.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+LandedCostVoucherDetailMobileView::LandedCostVoucherDetailMobileView(QWidget* parent)
+    : QWidget(parent), m_c(landedDetail()), m_frame(this, {.name = QStringLiteral("landedCostVoucherDetailMobile"), .large = false}) {
+    m_frame.rebuildOn(m_c, m_c->voucher, [this] { rebuild(); });
 }
 
 void LandedCostVoucherDetailMobileView::rebuild() {
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
     const LandedCostVoucherModel& v = m_c->voucher.value();
     const int d = m_c->decimals;
     QPointer<LandedCostVoucherDetailController> c(m_c);
@@ -301,19 +248,9 @@ void LandedCostVoucherDetailMobileView::rebuild() {
         if (!c || !c->loadFailure().isEmpty()) return;
         sales_kit::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; }, [c](const QString&) { if (c) c->editHandler(); });
     };
-    column->addLayout(sales_kit::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more));
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 4, 0);
-    flow->setSpacing(10);
+    QVBoxLayout* flow =
+        m_frame.begin(sales_kit::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
+    if (!flow) return;
     const auto money = [d](double value) { return landedFixed(value, d); };
 
     auto* info = new QVBoxLayout;
@@ -376,8 +313,7 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     landed->valueLabel()->setFont(appFont(15, 700));
     sums->addWidget(landed);
     flow->addWidget(detailCard(sums));
-    flow->addStretch(1);
-    column->addWidget(sales_kit::detailScroller(inner), 1);
+    m_frame.end();
 }
 
 }  // namespace kemora::landed_cost_voucher_detail

@@ -4,10 +4,9 @@
 // cards with Edit in its action sheet. Everything shown comes from LandedCostVoucherDetailController.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "app/modules/sales/kit/widgets/detail_frame.h"
 
-class QVBoxLayout;
+#include <QWidget>
 
 namespace kemora {
 class LandedCostVoucherDetailController;
@@ -29,8 +28,7 @@ public:
 private:
     void rebuild();
     LandedCostVoucherDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 class LandedCostVoucherDetailMobileView : public QWidget {
@@ -41,8 +39,7 @@ public:
 private:
     void rebuild();
     LandedCostVoucherDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::landed_cost_voucher_detail

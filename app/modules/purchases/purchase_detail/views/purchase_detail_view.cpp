@@ -5,14 +5,12 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
-#include "app/modules/purchases/kit/widgets/item_label_grid.h"
+#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/kit/widgets/detail_tables.h"
 #include "app/modules/sales/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/widgets/back_control.h"
-#include "app/modules/vouchers/kit/widgets/line_data_widget.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -27,48 +25,22 @@
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kemora::purchase_detail {
 
 namespace {
 
-using sales_kit::addBandPanel;
+using purchases_kit::kDetailGreen;
+using purchases_kit::kDetailOrange;
 using sales_kit::addedByName;
-using sales_kit::addFinalLines;
-using sales_kit::addPaymentSummary;
-using sales_kit::detailActionMenu;
 using sales_kit::detailCard;
-using sales_kit::detailField;
-using sales_kit::detailFreshPage;
 using sales_kit::detailHeading;
-using sales_kit::detailIconHeading;
-using sales_kit::detailLine;
-using sales_kit::detailMobileBar;
-using sales_kit::detailPageBar;
-using sales_kit::detailScroller;
-using sales_kit::detailSheetIcon;
-using sales_kit::detailSheetTile;
 using sales_kit::detailText;
-using sales_kit::localDateText;
-using sales_kit::paymentLineCard;
 using sales_kit::textOrNa;
 
-using vouchers_kit::LineDataOptions;
-using vouchers_kit::LineDataWidget;
-
-const QColor kDetailGreen = QColor::fromRgba(0xFF3BCF88);
-const QColor kDetailOrange = QColor::fromRgba(0xFFF6761A);
-
-PurchaseDetailController* detail() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<PurchaseDetailController>()) r.lazyPut<PurchaseDetailController>();
-    return r.find<PurchaseDetailController>();
-}
+PurchaseDetailController* detail() { return sales_kit::detailController<PurchaseDetailController>(); }
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
@@ -77,20 +49,10 @@ QString phoneText(const PurchaseModel& p) { return p.supplier ? textOrNa(p.suppl
 
 // The band's values keep to one line unless told otherwise.
 QWidget* field(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, int maxLines = 1) {
-    return detailField(label, value, tone, maxLines);
+    return sales_kit::detailField(label, value, tone, maxLines);
 }
 
-QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
-    const bool paid = p.isPaid.value_or(false);
-    return sales_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
-}
-
-DataGrid* itemGrid(PurchaseDetailController* c) {
-    QPointer<PurchaseDetailController> guard(c);
-    return purchases_kit::itemLabelGrid(
-        c->stateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
-        [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
-}
+DataGrid* itemGrid(PurchaseDetailController* c) { return purchases_kit::detailItemGrid(c, c->stateManager, c->purchaseData); }
 
 void reload(PurchaseDetailController* c) {
     if (c) fire(c->getData(c->purchaseData.value().id.value_or(QString())));
@@ -149,88 +111,48 @@ PurchaseDetailView::PurchaseDetailView(QWidget* parent) : QWidget(parent) {
 
 // ---- large -------------------------------------------------------------------------------------
 
-PurchaseDetailLargeView::PurchaseDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
-    setObjectName(QStringLiteral("purchaseDetailLarge"));
-    setFocusPolicy(Qt::StrongFocus);
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(16, 12, 16, 12);
-    QPointer<PurchaseDetailController> c(m_c);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [] { navigatorBack(); });
-    auto* refresh = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [c] { reload(c); });
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->purchaseData.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
-    setFocus();
+PurchaseDetailLargeView::PurchaseDetailLargeView(QWidget* parent)
+    : QWidget(parent),
+      m_c(detail()),
+      m_frame(this, {.name = QStringLiteral("purchaseDetailLarge"),
+                     .escapeGoesBack = true,
+                     .refreshKey = [c = QPointer<PurchaseDetailController>(m_c)] { reload(c); }}) {
+    m_frame.rebuildOn(m_c, m_c->purchaseData, [this] { rebuild(); });
 }
 
 void PurchaseDetailLargeView::rebuild() {
-    const bool hadFocus = hasFocus() || (m_content && m_content->isAncestorOf(focusWidget()));
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
     const PurchaseModel& p = m_c->purchaseData.value();
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
 
-    auto* bar = detailPageBar(titleOf(p));
-    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
-        // No record: nothing to export, print or edit.
-        column->addLayout(bar);
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
-                                                {.label = QStringLiteral("Show Variations Info:")});
-    variations->setObjectName(QStringLiteral("variationsSwitch"));
-    bar->addWidget(variations);
-    auto* refresh = new RefreshButton([c] { reload(c); }, true);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    sales_kit::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
-    bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
-    column->addLayout(bar);
+    auto* bar = sales_kit::detailPageBar(titleOf(p));
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
+        auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
+                                                    {.label = QStringLiteral("Show Variations Info:")});
+        variations->setObjectName(QStringLiteral("variationsSwitch"));
+        bar->addWidget(variations);
+        auto* refresh = new RefreshButton([c] { reload(c); }, true);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        sales_kit::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+        bar->addWidget(sales_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
+    });
+    if (!flow) return;
 
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        if (hadFocus) setFocus();
-        return;
-    }
-
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 8, 0);
-    flow->setSpacing(12);
-
-    auto* band = new QHBoxLayout;
-    band->setSpacing(0);
-    // Each section shows its fields two to a row.
-    auto panel = [&](const QString& head, QList<QWidget*> fields, int stretch, bool rule) {
-        auto* col = new QVBoxLayout;
-        col->addLayout(detailIconHeading(head, devicePixelRatioF()));
-        auto* grid = new QGridLayout;
-        for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
-        col->addLayout(grid);
-        addBandPanel(band, col, stretch, rule);
-    };
+    purchases_kit::DetailBand band(devicePixelRatioF());
     const QColor primary = ThemeHelper::primaryColor();
-    panel(QStringLiteral("Basic Information"),
-          {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), field(QStringLiteral("Date"), localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
-           field(QStringLiteral("Reference No"), textOrNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
-          3, true);
-    panel(QStringLiteral("Additional Information"),
-          {field(QStringLiteral("GST Type"), textOrNa(p.gstType)), field(QStringLiteral("Supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), primary),
-           field(QStringLiteral("Phone No"), phoneText(p)), field(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
-           field(QStringLiteral("Added BY"), addedByName(p.addedBy)), field(QStringLiteral("Staff Note"), textOrNa(p.staffNote), std::nullopt, 2)},
-          5, true);
-    {
-        auto* total = field(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, d), primary);
-        if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
-        panel(QStringLiteral("Final"), {total}, 3, false);
-    }
-    flow->addWidget(detailCard(band));
+    band.addSection(QStringLiteral("Basic Information"),
+                    {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())),
+                     field(QStringLiteral("Date"), sales_kit::localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
+                     field(QStringLiteral("Reference No"), textOrNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
+                    3, true);
+    band.addSection(QStringLiteral("Additional Information"),
+                    {field(QStringLiteral("GST Type"), textOrNa(p.gstType)), field(QStringLiteral("Supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), primary),
+                     field(QStringLiteral("Phone No"), phoneText(p)), field(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
+                     field(QStringLiteral("Added BY"), addedByName(p.addedBy)), field(QStringLiteral("Staff Note"), textOrNa(p.staffNote), std::nullopt, 2)},
+                    5, true);
+    band.addSection(QStringLiteral("Final"), {purchases_kit::bandTotalField(fixedOrEmpty(p.finalTotal, d), primary, 1)}, 3, false);
+    flow->addWidget(band.card());
 
     flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
@@ -260,31 +182,22 @@ void PurchaseDetailLargeView::rebuild() {
           {detailText(fixed(p.finalTotal.value_or(0), d)), detailText(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
            detailText(fixed(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QString()},
-          {detailText(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}},
+          {detailText(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), purchases_kit::purchasePaymentBadge(p, kDetailOrange), nullptr}}},
         true));
     flow->addLayout(tables);
 
     if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
-    flow->addStretch(1);
-    column->addWidget(detailScroller(inner), 1);
-    if (hadFocus) setFocus();
+    m_frame.end();
 }
 
 // ---- small -------------------------------------------------------------------------------------
 
-PurchaseDetailMobileView::PurchaseDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
-    setObjectName(QStringLiteral("purchaseDetailMobile"));
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(12, 8, 12, 8);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->purchaseData.subscribe(this, [this] { rebuild(); });
-    m_c->showItemsAsTable.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+PurchaseDetailMobileView::PurchaseDetailMobileView(QWidget* parent)
+    : QWidget(parent), m_c(detail()), m_frame(this, {.name = QStringLiteral("purchaseDetailMobile"), .large = false}) {
+    m_frame.rebuildOn(m_c, m_c->purchaseData, [this] { rebuild(); }, m_c->showItemsAsTable);
 }
 
 void PurchaseDetailMobileView::rebuild() {
-    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
     const PurchaseModel& p = m_c->purchaseData.value();
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
@@ -303,20 +216,8 @@ void PurchaseDetailMobileView::rebuild() {
         };
         sales_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
     };
-    column->addLayout(detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more));
-
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 4, 0);
-    flow->setSpacing(10);
+    QVBoxLayout* flow = m_frame.begin(sales_kit::detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
+    if (!flow) return;
     auto* info = new QVBoxLayout;
     sales_kit::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
     flow->addWidget(detailCard(info));
@@ -342,17 +243,16 @@ void PurchaseDetailMobileView::rebuild() {
 
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
-    addFinalLines(final, sales_kit::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
+    sales_kit::addFinalLines(final, sales_kit::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
     pay->addWidget(detailHeading(QStringLiteral("Payments")));
-    addPaymentSummary(pay, fixed(p.finalTotal.value_or(0), 2), fixed(purchasePaidAmount(p), 2), fixed(p.dueAmount.value_or(0), 2),
-                      statusBadge(p, QColor::fromRgba(palette::kError)));
+    sales_kit::addPaymentSummary(pay, fixed(p.finalTotal.value_or(0), 2), fixed(purchasePaidAmount(p), 2), fixed(p.dueAmount.value_or(0), 2),
+                                 purchases_kit::purchasePaymentBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
     if (p.paymentLines)
-        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(paymentLineCard(t, false));
-    flow->addStretch(1);
-    column->addWidget(detailScroller(inner), 1);
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, false));
+    m_frame.end();
 }
 
 }  // namespace kemora::purchase_detail

@@ -5,11 +5,9 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/sales/kit/widgets/detail_frame.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QVBoxLayout;
 
 namespace kemora {
 class PurchaseDetailController;
@@ -34,8 +32,7 @@ public:
 private:
     void rebuild();
     PurchaseDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 class PurchaseDetailMobileView : public QWidget {
@@ -46,8 +43,7 @@ public:
 private:
     void rebuild();
     PurchaseDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::purchase_detail

@@ -38,11 +38,7 @@ using vouchers_kit::LineDataWidget;
 const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
-SaleDetailController* detail() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<SaleDetailController>()) r.lazyPut<SaleDetailController>();
-    return r.find<SaleDetailController>();
-}
+SaleDetailController* detail() { return sales_kit::detailController<SaleDetailController>(); }
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
@@ -192,54 +188,34 @@ SaleDetailView::SaleDetailView(QWidget* parent) : QWidget(parent) {
 
 // ---- large -------------------------------------------------------------------------------------
 
-SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
-    setObjectName(QStringLiteral("saleDetailLarge"));
-    setFocusPolicy(Qt::StrongFocus);
-    m_body = new QVBoxLayout(this);
-    m_body->setContentsMargins(16, 12, 16, 12);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->sale.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+SaleDetailLargeView::SaleDetailLargeView(QWidget* parent)
+    : QWidget(parent), m_c(detail()), m_frame(this, {.name = QStringLiteral("saleDetailLarge"), .focusable = true}) {
+    m_frame.rebuildOn(m_c, m_c->sale, [this] { rebuild(); });
 }
 
 void SaleDetailLargeView::rebuild() {
-    QVBoxLayout* column = sales_kit::detailFreshPage(m_body, m_content, 10);
     const SaleModel& sale = m_c->sale.value();
     const bool isReturn = sale.isSaleReturn.value_or(false);
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
     auto* bar = sales_kit::detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
-    if (!m_c->isLoading() && !m_c->loadFailure().isEmpty()) {
-        // No sale: nothing to share, print or edit.
-        column->addLayout(bar);
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        return;
-    }
-    auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* share = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Share"), false); },
-                                    .title = QStringLiteral("Share"), .icon = IconKind::chat, .gap = 6, .showBorder = true});
-    share->setObjectName(QStringLiteral("shareButton"));
-    bar->addWidget(share);
-    auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
-                                    .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
-    print->setObjectName(QStringLiteral("printButton"));
-    bar->addWidget(print);
-    bar->addWidget(sales_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
-    column->addLayout(bar);
-
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 8, 0);
-    flow->setSpacing(12);
+    // Without a sale there is nothing to share, print or edit: no buttons.
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
+        auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        auto* share = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Share"), false); },
+                                        .title = QStringLiteral("Share"), .icon = IconKind::chat, .gap = 6, .showBorder = true});
+        share->setObjectName(QStringLiteral("shareButton"));
+        bar->addWidget(share);
+        auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
+                                        .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
+        print->setObjectName(QStringLiteral("printButton"));
+        bar->addWidget(print);
+        bar->addWidget(sales_kit::detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
+    });
+    if (!flow) return;
 
     // Information band.
     auto* band = new QHBoxLayout;
@@ -318,24 +294,19 @@ void SaleDetailLargeView::rebuild() {
     flow->addLayout(tables);
 
     if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(sales_kit::paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
-    flow->addStretch(1);
-    column->addWidget(sales_kit::detailScroller(inner), 1);
+    m_frame.end();
 }
 
 // ---- small -------------------------------------------------------------------------------------
 
-SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
-    setObjectName(QStringLiteral("saleDetailMobile"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_body = new QVBoxLayout;
-    m_body->setContentsMargins(12, 8, 12, 8);
-    column->addLayout(m_body, 1);
-    QPointer<SaleDetailController> c(m_c);
-    m_bottomBar = new QWidget(this);
-    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    auto* bar = new QHBoxLayout(m_bottomBar);
+namespace {
+
+// The small layout's Share, Print and Edit under the page.
+QWidget* saleBottomBar(SaleDetailController* controller) {
+    QPointer<SaleDetailController> c(controller);
+    auto* bottom = new QWidget;
+    bottom->setObjectName(QStringLiteral("bottomBar"));
+    auto* bar = new QHBoxLayout(bottom);
     bar->setContentsMargins(12, 6, 12, 8);
     auto* share = new SaveButton(QStringLiteral("Share"), [c] { runDetailAction(c, QStringLiteral("Share"), true); }, {.expand = true});
     share->setObjectName(QStringLiteral("shareButton"));
@@ -346,16 +317,17 @@ SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m
     bar->addWidget(share, 2);
     bar->addWidget(print, 2);
     bar->addWidget(edit);
-    column->addWidget(m_bottomBar);
-    m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->sale.subscribe(this, [this] { rebuild(); });
-    m_c->viewMode.subscribe(this, [this] { rebuild(); });
-    m_c->loadFailure.subscribe(this, [this] { rebuild(); });
-    rebuild();
+    return bottom;
+}
+
+}  // namespace
+
+SaleDetailMobileView::SaleDetailMobileView(QWidget* parent)
+    : QWidget(parent), m_c(detail()), m_frame(this, {.name = QStringLiteral("saleDetailMobile"), .large = false, .bottomBar = saleBottomBar(m_c)}) {
+    m_frame.rebuildOn(m_c, m_c->sale, [this] { rebuild(); }, m_c->viewMode);
 }
 
 void SaleDetailMobileView::rebuild() {
-    QVBoxLayout* column = sales_kit::detailFreshPage(m_body, m_content, 8);
     const SaleModel& sale = m_c->sale.value();
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
@@ -364,23 +336,10 @@ void SaleDetailMobileView::rebuild() {
         if (c)
             sales_kit::openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
     };
-    column->addLayout(sales_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
-                                      [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter));
-
-    if (m_c->isLoading()) {
-        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (!m_c->loadFailure().isEmpty()) {
-        column->addWidget(sales_kit::detailNotFound(m_c->loadFailure()), 1);
-        if (m_bottomBar) m_bottomBar->hide();
-        return;
-    }
-    if (m_bottomBar) m_bottomBar->show();
-    auto* inner = new QWidget;
-    auto* flow = new QVBoxLayout(inner);
-    flow->setContentsMargins(0, 0, 4, 0);
-    flow->setSpacing(10);
+    auto* bar = sales_kit::detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
+                                           [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter);
+    QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure());
+    if (!flow) return;
     const SaleModel copy = sale;
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
@@ -460,8 +419,7 @@ void SaleDetailMobileView::rebuild() {
     if (sale.paymentLines)
         for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(sales_kit::paymentLineCard(t, true));
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
-    flow->addStretch(1);
-    column->addWidget(sales_kit::detailScroller(inner), 1);
+    m_frame.end();
 }
 
 }  // namespace kemora::sale_detail

@@ -4,11 +4,9 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/modules/sales/kit/widgets/detail_frame.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QVBoxLayout;
 
 namespace kemora {
 class SaleDetailController;
@@ -41,8 +39,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales_kit::DetailFrame m_frame;
 };
 
 class SaleDetailMobileView : public QWidget {
@@ -53,9 +50,7 @@ public:
 private:
     void rebuild();
     SaleDetailController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
-    QWidget* m_bottomBar;
+    sales_kit::DetailFrame m_frame;
 };
 
 }  // namespace kemora::sale_detail
