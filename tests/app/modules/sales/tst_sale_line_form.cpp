@@ -39,6 +39,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPointer>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComplex>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -794,6 +798,51 @@ private Q_SLOTS:
         painted.region = {};
         c->increment(before.last());
         QTRY_VERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(before.last()))));
+    }
+
+    // A long small cart's scroll bar, repainted at every line added, is drawn on nothing of 96 rows
+    // or more: the raster engine would hand such fills to its pool threads, whose waking cost more
+    // than the bar's pixels.
+    void aLongSmallCartDrawsItsBarInBands() {
+        switches(true, false);
+        struct Recorder : QProxyStyle {
+            Recorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+            void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const override {
+                if (control == CC_ScrollBar) rows << painter->device()->height();
+                QProxyStyle::drawComplexControl(control, option, painter, widget);
+            }
+            mutable QList<int> rows;
+        } style;
+        auto* c = new PosV2Controller(this);
+        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        pos_v2::PosLayout2SmallScreenView view(c);
+        view.resize(400, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* area = view.findChild<QScrollArea*>(QStringLiteral("cartList"));
+        QVERIFY(area);
+        QScrollBar* bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
+        QVERIFY(bar->height() >= 96);
+        bar->setStyle(&style);
+        style.rows.clear();
+        c->addProductHandler(productNo(500), productNo(500).variationLines->first());
+        QTRY_VERIFY(!style.rows.isEmpty());
+        style.rows.clear();
+        bar->repaint();
+        QVERIFY(style.rows.size() > 1);
+        for (int rows : std::as_const(style.rows)) QVERIFY2(rows < 96, qPrintable(QString::number(rows)));
+        // The bar of 201 lines, as a plain bar of the same range shows it.
+        QScrollBar same(Qt::Vertical);
+        same.setStyle(&style);
+        same.setRange(bar->minimum(), bar->maximum());
+        same.setPageStep(bar->pageStep());
+        same.setValue(bar->value());
+        same.resize(bar->size());
+        const auto pixels = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+        QCOMPARE(pixels(bar), pixels(&same));
+        bar->setStyle(nullptr);
     }
 
     // The wide cart's drawn lines take taps as the tiles' buttons did: a press and a release on the

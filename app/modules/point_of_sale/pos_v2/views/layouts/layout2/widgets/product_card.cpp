@@ -7,6 +7,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/text_binding.h"
@@ -163,6 +164,8 @@ QScrollArea* posScrollArea(QWidget* content, const char* name) {
     scroll->setObjectName(QString::fromLatin1(name));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A long cart's bar is repainted at every line added.
+    scroll->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
     scroll->setWidget(content);
     return scroll;
 }

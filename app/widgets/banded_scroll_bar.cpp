@@ -1,0 +1,55 @@
+#include "app/widgets/banded_scroll_bar.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+namespace kemora {
+
+BandedScrollBar::BandedScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+void BandedScrollBar::mousePressEvent(QMouseEvent* event) {
+    m_pressed = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void BandedScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    QScrollBar::mouseReleaseEvent(event);
+    m_pressed = event->buttons() != Qt::NoButton;
+}
+
+void BandedScrollBar::paintEvent(QPaintEvent* event) {
+    const QRect dirty = event->rect();
+    // Under the pointer or pressed, the bar shows which part is hovered or held: only the plain
+    // paint knows that. A short bar's fills stay on this thread anyway.
+    if (underMouse() || m_pressed || isSliderDown() || dirty.height() <= kBandRows) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    // What the plain paint gives the style when nothing is hovered or held.
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    const qreal ratio = devicePixelRatioF();
+    QImage band(QSize(dirty.width(), kBandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(ratio);
+    QPainter p(this);
+    for (int top = dirty.top(); top <= dirty.bottom(); top += kBandRows) {
+        band.fill(Qt::transparent);
+        {
+            QPainter into(&band);
+            into.translate(-dirty.left(), -top);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &into, this);
+        }
+        const int rows = std::min(kBandRows, dirty.bottom() + 1 - top);
+        p.drawImage(QRect(dirty.left(), top, dirty.width(), rows), band,
+                    QRectF(0, 0, dirty.width() * ratio, rows * ratio));
+    }
+}
+
+}  // namespace kemora

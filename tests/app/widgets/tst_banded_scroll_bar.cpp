@@ -1,0 +1,104 @@
+// A scroll bar painted in bands shows the plain bar's pixels whatever its length, place, state or
+// orientation, and a tall bar is drawn on nothing of 96 rows or more.
+#include "app/widgets/banded_scroll_bar.h"
+#include "tests/support/test_main.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComplex>
+#include <QTest>
+
+namespace tst_banded_scroll_bar {
+
+using namespace kemora;
+
+namespace {
+
+// Fusion, noting the height of what each scroll bar is drawn on.
+class DeviceRecorder : public QProxyStyle {
+public:
+    DeviceRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ScrollBar) rows << painter->device()->height();
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable QList<int> rows;
+};
+
+void setUp(QScrollBar& bar, DeviceRecorder& style, QSize size, int value, bool enabled) {
+    bar.setStyle(&style);
+    bar.setRange(0, 12000);
+    bar.setPageStep(700);
+    bar.setValue(value);
+    bar.setEnabled(enabled);
+    bar.resize(size);
+}
+
+}  // namespace
+
+class TestBandedScrollBar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paintsThePlainBarsPixels_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("tall, at the top") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << false;
+        QTest::newRow("tall, in the middle") << int(Qt::Vertical) << QSize(14, 733) << 6000 << true << false;
+        QTest::newRow("tall, at the end") << int(Qt::Vertical) << QSize(12, 700) << 12000 << true << false;
+        QTest::newRow("tall, disabled") << int(Qt::Vertical) << QSize(12, 500) << 3000 << false << false;
+        QTest::newRow("tall, its handle held") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << true;
+        QTest::newRow("one band and a row") << int(Qt::Vertical) << QSize(12, BandedScrollBar::kBandRows + 1) << 4000 << true << false;
+        QTest::newRow("short") << int(Qt::Vertical) << QSize(12, 80) << 4000 << true << false;
+        QTest::newRow("horizontal") << int(Qt::Horizontal) << QSize(900, 12) << 4000 << true << false;
+    }
+    void paintsThePlainBarsPixels() {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(int, value);
+        QFETCH(bool, enabled);
+        QFETCH(bool, pressed);
+        DeviceRecorder style;
+        const auto along = static_cast<Qt::Orientation>(orientation);
+        QScrollBar plain(along);
+        BandedScrollBar banded(along);
+        const QList<QScrollBar*> bars{&plain, &banded};
+        setUp(plain, style, size, value, enabled);
+        setUp(banded, style, size, value, enabled);
+        if (pressed) {
+            for (QScrollBar* bar : bars) {
+                bar->show();
+                QVERIFY(QTest::qWaitForWindowExposed(bar));
+                QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(size.width() / 2, 30));
+                QVERIFY(bar->isSliderDown());
+            }
+        }
+        style.rows.clear();
+        const QImage a = plain.grab().toImage();
+        QCOMPARE(style.rows, QList<int>{size.height()});
+        style.rows.clear();
+        const QImage b = banded.grab().toImage();
+        QVERIFY(!a.isNull());
+        QCOMPARE(b, a);
+        const bool bands = along == Qt::Vertical && size.height() > BandedScrollBar::kBandRows && !pressed;
+        if (bands) {
+            QCOMPARE(style.rows.size(), (size.height() + BandedScrollBar::kBandRows - 1) / BandedScrollBar::kBandRows);
+            for (int rows : std::as_const(style.rows)) QVERIFY2(rows < 96, qPrintable(QString::number(rows)));
+        } else {
+            QCOMPARE(style.rows, QList<int>{size.height()});
+        }
+        if (pressed)
+            for (QScrollBar* bar : bars) QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(size.width() / 2, 30));
+    }
+};
+
+KEMORA_TEST_MAIN(TestBandedScrollBar)
+
+}  // namespace tst_banded_scroll_bar
+
+#include "tst_banded_scroll_bar.moc"
