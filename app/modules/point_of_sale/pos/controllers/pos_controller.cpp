@@ -437,7 +437,10 @@ void PosController::resetStaticProductLine() {
 }
 
 void PosController::addProductHandlerForEdit(const ItemLine& line) {
-    auto plain = [](double v) { return v == std::floor(v) ? QString::number(v, 'f', 1) : QString::number(v); };
+    // Every digit stored: a short form of a few digits would reprice the sale on its next save.
+    auto plain = [](double v) {
+        return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(v, 'f', 1) : QString::number(v, 'g', 15);
+    };
     QHash<QString, QString> texts;
     texts.insert("quantity", plain(line.quantity.value_or(0)));
     texts.insert("lineDiscountAmount", plain(line.lineDiscountAmount.value_or(0)));
