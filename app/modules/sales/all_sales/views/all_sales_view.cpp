@@ -9,6 +9,7 @@
 #include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -202,42 +203,16 @@ void openAllSalesFilter(AllSalesController* controller) {
             column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
             column->addWidget(dividerLine());
             // The status in force is shown: a panel never hides a condition it applies.
-            DropDownOptions statusOptions;
-            if (c->paymentStatuses.contains(c->paymentController.text())) statusOptions.initialvalue = c->paymentController.text();
-            auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentStatuses),
-                                                  [c](const QString& v, FocusNode*) {
-                                                      if (c) c->paymentController.setText(v);
-                                                  },
-                                                  statusOptions);
-            status->setObjectName(QStringLiteral("filterStatus"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-            column->addWidget(dividerLine());
-            auto* customer = CustomerDropDownSearch({.controller = &c->customerInputController, .focusNode = &c->customerFocusNode},
-                                                    [c](const AccountModel& a) {
-                                                        if (c) c->customerController.setText(a.id.value_or(QString()));
-                                                    },
-                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-            customer->setObjectName(QStringLiteral("filterCustomer"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-            column->addWidget(dividerLine());
-            auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
-            dateLine->setObjectName(QStringLiteral("filterDateLine"));
-            auto showRange = [c, dateLine] {
-                if (!c) return;
-                const QString from = c->fromDateController.text(), to = c->toDateController.text();
-                dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                                 : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
-            };
-            showRange();
-            column->addWidget(dateLine);
-            auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [c, showRange](const QString& start, const QString& end) {
-                if (!c) return;
-                c->fromDateController.setText(start);
-                c->toDateController.setText(end);
-                showRange();
-            });
-            range->setObjectName(QStringLiteral("filterDate"));
-            column->addWidget(range);
+            const QString status = c->paymentController.text();
+            sales_kit::addSaleListFilters(column, {.owner = c.data(),
+                                                   .statuses = &c->paymentStatuses,
+                                                   .status = &c->paymentController,
+                                                   .statusShown = c->paymentStatuses.contains(status) ? std::optional<QString>(status) : std::nullopt,
+                                                   .customerInput = &c->customerInputController,
+                                                   .customerFocus = &c->customerFocusNode,
+                                                   .customer = &c->customerController,
+                                                   .from = &c->fromDateController,
+                                                   .to = &c->toDateController});
             column->addWidget(dividerLine());
             auto users = [] {
                 Registry& r = Registry::instance();
