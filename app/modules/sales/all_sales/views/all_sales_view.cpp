@@ -315,15 +315,7 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
                                }},
                           this);
     m_list->setObjectName(QStringLiteral("salesGrid"));
-    auto attach = [this](DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    };
-    connect(m_list, &ListGrid::gridBuilt, this, attach);
-    attach(m_list->grid());
-    column->addWidget(m_list, 1);
-    new kemora::LoadingOverlay(m_c->isLoading, m_list);
-    column->addWidget(listPagerSlot(m_c, QStringLiteral("salesPager"), this));
+    addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("salesPager"), this); });
 }
 
 DataGrid* SalesTable::grid() const { return m_grid; }
@@ -334,13 +326,9 @@ bool SalesTable::eventFilter(QObject* watched, QEvent* event) {
     if (!tap) return QWidget::eventFilter(watched, event);
     const SaleModel* sale = m_c->saleOf(m_grid->shown()->shownRow(tap->index.row()).id);
     if (!sale) return true;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("rowMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<AllSalesController> c(m_c);
     const SaleModel copy = *sale;
-    for (const QString& label : rowMenuLabels()) menu->addAction(label, this, [c, copy, label] { runRowAction(c, copy, label); });
-    menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
+    popupRowMenu(this, *tap, rowMenuLabels(), [c, copy](const QString& label) { runRowAction(c, copy, label); });
     return true;  // the row's own tap does not follow
 }
 
