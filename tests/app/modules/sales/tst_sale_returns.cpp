@@ -724,16 +724,7 @@ private Q_SLOTS:
     // A return opened for editing shows its stored figures to the last digit, and sends them back
     // unchanged (the till's edit reads its lines the same way).
     void anEditKeepsEveryDigitOfItsLines_data() {
-        QTest::addColumn<double>("price");
-        QTest::addColumn<double>("quantity");
-        QTest::addColumn<double>("discount");
-        QTest::addColumn<QString>("priceText");
-        QTest::addColumn<QString>("quantityText");
-        QTest::addColumn<QString>("discountText");
-        QTest::newRow("a price of seven digits") << 12345.75 << 2.0 << 0.0 << "12345.75" << "2.0" << "0.0";
-        QTest::newRow("a price in millions") << 1234567.5 << 1.0 << 0.5 << "1234567.5" << "1.0" << "0.5";
-        QTest::newRow("a quantity of many places") << 10.0 << 1.234567 << 0.0 << "10.0" << "1.234567" << "0.0";
-        QTest::newRow("a discount of seven digits") << 20000.0 << 1.0 << 12345.67 << "20000.0" << "1.0" << "12345.67";
+        test::round_trip::storedDigitRows();
     }
     void anEditKeepsEveryDigitOfItsLines() {
         QFETCH(double, price);
