@@ -717,4 +717,12 @@ std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QLis
     return GridCellTap{view, index, pos};
 }
 
+void popupRowMenu(QWidget* owner, const GridCellTap& tap, const QStringList& labels, const std::function<void(const QString&)>& run) {
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& label : labels) menu->addAction(label, owner, [run, label] { run(label); });
+    menu->popup(tap.view->viewport()->mapToGlobal(tap.view->visualRect(tap.index).bottomLeft()));
+}
+
 }  // namespace kemora

@@ -20,6 +20,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QModelIndex>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -204,5 +205,8 @@ struct GridCellTap {
     QPoint pos;
 };
 std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns, QLatin1String columnKey = {});
+// The row menu ("rowMenu") of `tap`, under its cell: an action a label, each running `run(label)`
+// while `owner` lives; the menu goes once closed.
+void popupRowMenu(QWidget* owner, const GridCellTap& tap, const QStringList& labels, const std::function<void(const QString&)>& run);
 
 }  // namespace kemora

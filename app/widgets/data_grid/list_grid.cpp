@@ -1,5 +1,6 @@
 #include "app/widgets/data_grid/list_grid.h"
 
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -186,6 +187,19 @@ void ListGrid::restoreTyping(DataGrid* grid) {
         box->setCursorPosition(m_cursor);
     }
     m_typingIn = -1;
+}
+
+void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid, const Rx<bool>& loading,
+                  const std::function<QWidget*()>& pager) {
+    auto attach = [owner, &grid](DataGrid* g) {
+        grid = g;
+        if (g) g->watchCellTaps(owner);
+    };
+    QObject::connect(list, &ListGrid::gridBuilt, owner, attach);
+    attach(list->grid());
+    column->addWidget(list, 1);
+    new LoadingOverlay(loading, list);
+    column->addWidget(pager());
 }
 
 }  // namespace kemora

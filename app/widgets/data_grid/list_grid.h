@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -77,5 +78,11 @@ private:
     int m_typingIn = -1;  // the filter box's column, while a load hides its grid
     int m_cursor = 0;
 };
+
+// A list page's table: `list` filling `column`, each grid it builds kept in `grid` with its cell
+// taps sent to `owner`'s event filter (where a row menu opens: popupRowMenu), the loading overlay
+// over it while `loading`, then the pager `pager` makes under it.
+void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid, const Rx<bool>& loading,
+                  const std::function<QWidget*()>& pager);
 
 }  // namespace kemora

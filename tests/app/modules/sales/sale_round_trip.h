@@ -60,4 +60,19 @@ void checkReopened(Form* edit, double total, double tax, const QList<QList<doubl
     QCOMPARE(edit->totalTax(), tax);
 }
 
+// The rows of a stored line's figures of many digits that an edit form shows and sends back as
+// stored: price, quantity and discount, then the texts the form shows for them.
+inline void storedDigitRows() {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QString>("priceText");
+    QTest::addColumn<QString>("quantityText");
+    QTest::addColumn<QString>("discountText");
+    QTest::newRow("a price of seven digits") << 12345.75 << 2.0 << 0.0 << "12345.75" << "2.0" << "0.0";
+    QTest::newRow("a price in millions") << 1234567.5 << 1.0 << 0.5 << "1234567.5" << "1.0" << "0.5";
+    QTest::newRow("a quantity of many places") << 10.0 << 1.234567 << 0.0 << "10.0" << "1.234567" << "0.0";
+    QTest::newRow("a discount of seven digits") << 20000.0 << 1.0 << 12345.67 << "20000.0" << "1.0" << "12345.67";
+}
+
 }  // namespace kemora::test::round_trip

@@ -638,6 +638,56 @@ private Q_SLOTS:
         test::round_trip::checkReopened(edit, total, tax, shown);
     }
 
+    // A sale opened for editing shows its stored figures to the last digit, and the save sends them
+    // back unchanged: a figure of many digits is not cut to a few on the way into the form.
+    void aSaleOpenedForEditKeepsEveryDigit_data() {
+        test::round_trip::storedDigitRows();
+    }
+    void aSaleOpenedForEditKeepsEveryDigit() {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(double, discount);
+        QFETCH(QString, priceText);
+        QFETCH(QString, quantityText);
+        QFETCH(QString, discountText);
+        QJsonObject product = saleProduct("p1", "h1", 0);
+        product.remove("taxScheme");
+        const double net = price - discount;
+        ItemLine line;
+        line.product = ProductModel::fromJson(product);
+        line.variationId = line.product->variationLines->first();
+        line.quantity = quantity;
+        line.unitPriceBeforeDiscount = price;
+        line.lineDiscountAmount = discount;
+        line.lineDiscountType = QStringLiteral("fixed");
+        line.unitPrice = net;
+        line.unitPriceIncTax = net;
+        line.unitPriceExcTax = net;
+        line.itemTax = 0.0;
+        line.unitMrp = 0.0;
+        line.sellLineNote = QString();
+        SaleModel sale;
+        sale.id = QStringLiteral("s-9");
+        sale.status = QStringLiteral("final");
+        sale.gstType = QString();
+        sale.itemLines = QList<ItemLine>{line};
+        const QJsonObject stored = sale.toJson();
+        auto* edit = Registry::instance().put<PosController>([stored] {
+            auto* made = new PosController;
+            made->openingArguments = QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)});
+            return made;
+        });
+        QCOMPARE(edit->lineFields.value("unitPrice", 0), priceText);
+        QCOMPARE(edit->lineFields.value("quantity", 0), quantityText);
+        QCOMPARE(edit->lineFields.value("lineDiscountAmount", 0), discountText);
+        const std::optional<SaleModel> sent = edit->buildSale();
+        QVERIFY(sent && sent->itemLines && sent->itemLines->size() == 1);
+        const ItemLine& back = sent->itemLines->first();
+        QCOMPARE(back.unitPriceBeforeDiscount.value_or(-1), price);
+        QCOMPARE(back.quantity.value_or(-1), quantity);
+        QCOMPARE(back.lineDiscountAmount.value_or(-1), discount);
+    }
+
     // ---- the customer ---------------------------------------------------------------------------
 
     void saveSteps_data() {

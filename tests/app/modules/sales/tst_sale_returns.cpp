@@ -721,6 +721,43 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages().last(), QString("Sale return has been updated successfully"));
     }
 
+    // A return opened for editing shows its stored figures to the last digit, and sends them back
+    // unchanged (the till's edit reads its lines the same way).
+    void anEditKeepsEveryDigitOfItsLines_data() {
+        test::round_trip::storedDigitRows();
+    }
+    void anEditKeepsEveryDigitOfItsLines() {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(double, discount);
+        QFETCH(QString, priceText);
+        QFETCH(QString, quantityText);
+        QFETCH(QString, discountText);
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "PATCH");
+        test::ToastRecorder toasts;
+        const double net = price - discount;
+        QJsonObject stored = storedReturn();
+        stored.insert("gstType", "");
+        stored.insert("discount", 0);
+        stored.insert("itemLines", QJsonArray{QJsonObject{{"product", productOf("shirt", QJsonArray{batchOf("shirt-b", price)})},
+                                                          {"variation_id", batchOf("shirt-b", price)}, {"quantity", quantity},
+                                                          {"unit_price_before_discount", price}, {"line_discount_amount", discount},
+                                                          {"unit_price_inc_tax", net}, {"unit_price_exc_tax", net},
+                                                          {"unitMrp", 0}, {"item_tax", 0}}});
+        AddSalesReturnController* c = form(argumentsOf(true, stored));
+        QVERIFY(test::waitUntil([c] { return !c->isLoading.value(); }));
+        QCOMPARE(c->lineFields.value("unitPrice", 0), priceText);
+        QCOMPARE(c->lineFields.value("quantity", 0), quantityText);
+        QCOMPARE(c->lineFields.value("lineDiscountAmount", 0), discountText);
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = savedBody("PATCH");
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        const QJsonObject line = body.value("itemLines").toArray().first().toObject();
+        QCOMPARE(line.value("unit_price_before_discount").toDouble(), price);
+        QCOMPARE(line.value("quantity").toDouble(), quantity);
+        QCOMPARE(line.value("line_discount_amount").toDouble(), discount);
+    }
+
     void typedInvoiceNumberStandsAlone() {
         withSeries();
         server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");

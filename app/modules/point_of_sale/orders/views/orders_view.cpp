@@ -247,7 +247,9 @@ OrderPageView::OrderPageView(bool oneColumn, bool twoColumn, QWidget* parent) : 
                                            [=] { return new OrderPageSmallView(oneColumn, twoColumn); }, this));
 }
 
-OrderPageLargeView::OrderPageLargeView(bool, bool, QWidget* parent) : QWidget(parent), m_c(ordersController()) {
+OrdersCardPage::OrdersCardPage(QWidget* parent) : QWidget(parent), m_c(ordersController()) {}
+
+OrderPageLargeView::OrderPageLargeView(bool, bool, QWidget* parent) : OrdersCardPage(parent) {
     setObjectName(QStringLiteral("orderPageLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 6);
@@ -280,7 +282,7 @@ void OrderPageLargeView::showCards() {
     showOrderCards<OrderDetailsCard>(m_c, m_cards);
 }
 
-OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* parent) : QWidget(parent), m_c(ordersController()) {
+OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* parent) : OrdersCardPage(parent) {
     setObjectName(QStringLiteral("orderPageSmall"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 4);
@@ -358,7 +360,7 @@ void kotTabs(OrdersController* controller, QHBoxLayout* row, int width, QWidget*
 }  // namespace
 
 KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* parent)
-    : QWidget(parent), m_c(ordersController()), m_oneColumn(oneColumn) {
+    : OrdersCardPage(parent), m_oneColumn(oneColumn) {
     setObjectName(QStringLiteral("kotPageLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 6);
@@ -396,7 +398,7 @@ void KotLargeScreenView::showCards() {
 }
 
 KotSmallScreenView::KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* parent)
-    : QWidget(parent), m_c(ordersController()), m_oneColumn(oneColumn) {
+    : OrdersCardPage(parent), m_oneColumn(oneColumn) {
     setObjectName(QStringLiteral("kotPageSmall"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 4);

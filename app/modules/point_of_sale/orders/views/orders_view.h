@@ -59,28 +59,35 @@ public:
     OrderPageView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
 };
 
-class OrderPageLargeView : public QWidget {
+// A page of orders or tickets shown as cards in a lazy grid, which each layout builds with the card
+// it shows.
+class OrdersCardPage : public QWidget {
+    Q_OBJECT
+public:
+    kemora::LazyCardGrid* cards() const { return m_cards; }
+
+protected:
+    explicit OrdersCardPage(QWidget* parent);
+    OrdersController* m_c;
+    kemora::LazyCardGrid* m_cards = nullptr;
+};
+
+class OrderPageLargeView : public OrdersCardPage {
     Q_OBJECT
 public:
     OrderPageLargeView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
-    OrdersController* m_c;
-    kemora::LazyCardGrid* m_cards;
 };
 
-class OrderPageSmallView : public QWidget {
+class OrderPageSmallView : public OrdersCardPage {
     Q_OBJECT
 public:
     OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
-    OrdersController* m_c;
-    kemora::LazyCardGrid* m_cards;
 };
 
 // The ticket page: large layout (with the search) from 768, else the small one.
@@ -90,30 +97,24 @@ public:
     KotView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
 };
 
-class KotLargeScreenView : public QWidget {
+class KotLargeScreenView : public OrdersCardPage {
     Q_OBJECT
 public:
     KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
-    OrdersController* m_c;
     bool m_oneColumn;
-    kemora::LazyCardGrid* m_cards;
 };
 
-class KotSmallScreenView : public QWidget {
+class KotSmallScreenView : public OrdersCardPage {
     Q_OBJECT
 public:
     KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* parent = nullptr);
-    kemora::LazyCardGrid* cards() const { return m_cards; }
 
 private:
     void showCards();
-    OrdersController* m_c;
     bool m_oneColumn;
-    kemora::LazyCardGrid* m_cards;
 };
 
 // The registered orders controller (registered when missing).

@@ -13,6 +13,7 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -50,22 +51,11 @@ std::optional<double> posNumber(const QString& text) { return readDecimalText(te
 // An amount field: a blank text is no amount (not 0), nor is a text that is no number.
 std::optional<double> posAmountOrNone(const QString& text) { return readRequiredDecimalText(text); }
 
-// A field that must hold a number before a line is added: blank is refused too.
-bool posStrictNumber(const QString& text) { return readRequiredDecimalText(text).has_value(); }
-
 }  // namespace
 
-const QStringList& PosController::lineTextKeys() {
-    static const QStringList keys{"productName", "quantity",  "unitPrice", "lineDiscountAmount", "lineDiscountType",
-                                  "unitMrp",     "itemTax",   "subTotal",  "sellLineNote"};
-    return keys;
-}
+const QStringList& PosController::lineTextKeys() { return sales_kit::cartLineTextKeys(); }
 
-const QStringList& PosController::lineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",   "productFocusNode", "qtyFocusNode",
-                                  "unitMrpFocusNode", "priceFocusNode",  "discountFocusNode"};
-    return keys;
-}
+const QStringList& PosController::lineFocusKeys() { return sales_kit::cartLineFocusKeys(); }
 
 PosController::PosController(QObject* parent)
     : Controller(parent),
@@ -76,11 +66,7 @@ PosController::PosController(QObject* parent)
         selectedLocation.set(s->selectedLocation.value());
     }
     lineForm.decimalPlaces = decimalPlaces;
-    lineForm.schemeOf = [this](int i) -> const TaxSchemeModel* {
-        if (i < 0 || i >= itemLines.size()) return nullptr;
-        const ItemLine& line = itemLines.at(i);
-        return line.product && line.product->taxScheme ? line.product->taxScheme.get() : nullptr;
-    };
+    lineForm.schemesFromProducts(itemLines);
     // A new tax type, price type or tax switch reprices the cart and the row being typed.
     lineForm.follow(this, [this] {
         if (entryProduct) subTotalAmountHandler(true, -1);
@@ -194,16 +180,7 @@ void PosController::loadSale() {
     saleReturnTotal.set(sale.saleReturnTotal.value_or(0));
     invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
     customerPhoneController.setText(sale.customer ? sale.customer->phone.value_or(QString()) : QString());
-    if (sale.shippingAddress) {
-        const sale_model::ShippingAddress& a = *sale.shippingAddress;
-        customerAddressController.setText(a.address1.value_or(QString()));
-        customerAddress2Controller.setText(a.address2.value_or(QString()));
-        customerCityController.setText(a.city.value_or(QString()));
-        customerCountryController.setText(a.country.value_or(QString()));
-        customerStateController.setText(a.state.value_or(QString()));
-        customerStateCodeController.setText(a.stateCode.value_or(QString()));
-        customerPinCodeController.setText(a.pincode.value_or(QString()));
-    }
+    if (sale.shippingAddress) sales_kit::showShippingAddress(*this, *sale.shippingAddress);
     for (const ItemLine& line : sale.itemLines.value_or(QList<ItemLine>{})) addProductHandlerForEdit(line);
     const bool draft = sale.status.value_or(QString()) == "draft";
     if (!draft && sale.saleDate) dateController.setText(sale.saleDate->toLocalTime().toString("dd-MM-yyyy HH:mm"));
@@ -288,20 +265,11 @@ PosController::UnitFigures PosController::unitFigures(const ProductModel& produc
             }
         }
     }
-    const std::optional<TaxSchemeModel> scheme =
-        product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
-    UnitFigures f;
-    const bool exclusiveDisplay = itemPriceTaxType.value() == "Exclusive";
     // The price typed into the row, as the price type reads it; the row's sub total and tax then
     // come from the one rule that prices every line.
-    if (product.salePriceTaxType.value_or(QString()) == "Exclusive") {
-        const double tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
-        f.unit = exclusiveDisplay ? base : base + tax;
-    } else {
-        const double tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
-        f.unit = exclusiveDisplay ? base - tax : base;
-    }
-    const SaleLineFigures priced = lineForm.figures(scheme ? &*scheme : nullptr, lineForm.round(f.unit), 0, 1);
+    const SaleLineForm::EntryPrice priced = lineForm.entryPrice(product, base);
+    UnitFigures f;
+    f.unit = priced.unit;
     f.subTotal = priced.subTotal;
     f.tax = priced.itemTax;
     return f;
@@ -375,18 +343,8 @@ void PosController::editProductConfirmHandler(const ProductModel& product, int i
 }
 
 bool PosController::subTotalAmountHandler(bool isEntryLine, int index) {
-    if (isEntryLine) {
-        if (!entryProduct) {
-            snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
-            return false;
-        }
-        return lineForm.figureEntryRow(entryLine, entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, decimalPlaces);
-    }
-    if (index < 0 || index >= itemLines.value().size()) return false;
-    if (!lineForm.rework(index)) {
-        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
-        return false;
-    }
+    if (isEntryLine) return lineForm.figureEntryRow(entryLine, entryProduct ? &*entryProduct : nullptr, decimalPlaces);
+    if (index < 0 || index >= itemLines.value().size() || !lineForm.reworkOrTell(index)) return false;
     refreshSignal.set(refreshSignal.value() + 1);
     return true;
 }
@@ -396,23 +354,8 @@ bool PosController::confirmAddProductHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
         return false;
     }
-    // A refused add is told, and the cursor stays in the field to correct.
-    const struct {
-        const char* key;
-        const char* focus;
-        const char* name;
-    } checks[] = {{"unitMrp", "unitMrpFocusNode", "MRP"},
-                  {"unitPrice", "priceFocusNode", "Price"},
-                  {"lineDiscountAmount", "discountFocusNode", "Discount"}};
-    for (const auto& c : checks) {
-        // The MRP column may be hidden; its value is then not the cashier's to fix.
-        if (QLatin1String(c.key) == QLatin1String("unitMrp") && isMrpDisabled()) continue;
-        if (!posStrictNumber(entryLine.value(c.key))) {
-            snackbarV2(AlertType::error, QStringLiteral("Enter a valid %1").arg(QLatin1String(c.name)));
-            entryLine.focus(c.focus).requestFocus();
-            return false;
-        }
-    }
+    // A refused add is told, and the cursor stays in the field to correct; a blank is no number here.
+    if (!sales_kit::entryRowReady(entryLine, {.blankIsZero = false, .withMrp = !isMrpDisabled()})) return false;
     QHash<QString, QString> texts = entryLine.snapshot();
     texts.insert("lineDiscountType", "fixed");
     lineFields.append(texts);
@@ -431,24 +374,11 @@ bool PosController::confirmAddProductHandler() {
 void PosController::resetStaticProductLine() {
     entryProduct.reset();
     entryVariation.reset();
-    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"})
-        entryLine.set(key, "0");
-    for (const char* key : {"productName", "sellLineNote", "skuController"}) entryLine.set(key, QString());
+    sales_kit::clearEntryRow(entryLine);
 }
 
 void PosController::addProductHandlerForEdit(const ItemLine& line) {
-    auto plain = [](double v) { return v == std::floor(v) ? QString::number(v, 'f', 1) : QString::number(v); };
-    QHash<QString, QString> texts;
-    texts.insert("quantity", plain(line.quantity.value_or(0)));
-    texts.insert("lineDiscountAmount", plain(line.lineDiscountAmount.value_or(0)));
-    texts.insert("unitMrp", plain(line.unitMrp.value_or(0)));
-    texts.insert("unitPrice", plain(line.unitPriceBeforeDiscount.value_or(0)));
-    texts.insert("sellLineNote", line.sellLineNote.value_or(QString()));
-    texts.insert("subTotal", fixed(line.unitPriceIncTax.value_or(0) * line.quantity.value_or(0)));
-    texts.insert("itemTax", fixed(line.itemTax.value_or(0)));
-    texts.insert("productName", line.product ? line.product->name.value_or(QString()) : QString());
-    texts.insert("lineDiscountType", "fixed");
-    lineFields.append(texts);
+    lineFields.append(sales_kit::storedLineTexts(line, decimalPlaces));
     ItemLine kept;
     kept.product = line.product;
     kept.variationId = line.variationId;
@@ -925,16 +855,7 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
             if (error) *error = QStringLiteral("Enter a valid Price on line %1").arg(i + 1);
             return std::nullopt;
         }
-        ItemLine line;
-        line.product = kept.product;
-        line.variationId = kept.variationId;
-        lineForm.writeSent(line, *f);
-        line.unitMrp = *typedMrp;
-        line.lineDiscountType = lineFields.value("lineDiscountType", i).isEmpty() ? QStringLiteral("fixed")
-                                                                                 : lineFields.value("lineDiscountType", i);
-        line.sellLineNote = lineFields.value("sellLineNote", i);
-        line.isHidden = kept.isHidden.value_or(false);
-        line.unitPurchasePrice = kept.unitPurchasePrice.value_or(0);
+        const ItemLine line = lineForm.sentLine(i, kept, *f, *typedMrp);
         totalTaxValue += f->itemTax;
         linesTotal += f->subTotal;
         taxLines << lineForm.taxInput(*f, kept.product ? kept.product->taxId : std::nullopt);
@@ -990,15 +911,7 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     fields.stateCode = customerStateCodeController.text.value();
     fields.eWayBillNo = eWayBillController.text.value();
     sale.taxData = lineForm.taxBlock(taxLines, fields);
-    sale_model::ShippingAddress ship;
-    ship.address1 = customerAddressController.text.value();
-    ship.address2 = customerAddress2Controller.text.value();
-    ship.city = customerCityController.text.value();
-    ship.state = customerStateController.text.value();
-    ship.country = customerCountryController.text.value();
-    ship.pincode = customerPinCodeController.text.value();
-    ship.stateCode = customerStateCodeController.text.value();
-    sale.shippingAddress = ship;
+    sale.shippingAddress = sales_kit::shippingAddressOf(*this);
     auto reference = [](const TextController& number, const TextController& date) {
         sale_model::PurchaseOrder ref;
         if (!number.text.value().isEmpty()) ref.voucherNo = number.text.value();
@@ -1028,18 +941,7 @@ QCoro::Task<> PosController::saveSaleHandler() {
     const SaveInFlight saving(this, m_saveRunning);
     if (!saving) co_return;
     QPointer<PosController> self(this);
-    if (itemLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
-    }
-    if (isLoading.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
-    if (!hasCustomer()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
-        co_return;
-    }
+    if (!sales_kit::cartMaySave(itemLines.isEmpty(), isLoading.value(), hasCustomer())) co_return;
     const QString dateText = dateController.text.value().trimmed();
     // A text of full length that is still no date is refused here too, before anything is sent.
     if (dateText.size() < 16 || !QDateTime::fromString(dateText, QStringLiteral("dd-MM-yyyy HH:mm")).isValid()) {

@@ -214,15 +214,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                            .buildInTurns = true},
                           this);
     m_list->setObjectName(QStringLiteral("purchaseGrid"));
-    auto attach = [this](DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    };
-    connect(m_list, &ListGrid::gridBuilt, this, attach);
-    attach(m_list->grid());
-    column->addWidget(m_list, 1);
-    new kemora::LoadingOverlay(m_c->isLoading, m_list);
-    column->addWidget(listPagerSlot(m_c, QStringLiteral("purchasePager"), this));
+    addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("purchasePager"), this); });
 }
 
 DataGrid* PurchaseListTable::grid() const { return m_grid; }
@@ -233,13 +225,9 @@ bool PurchaseListTable::eventFilter(QObject* watched, QEvent* event) {
     if (!tap) return QWidget::eventFilter(watched, event);
     const PurchaseModel* record = m_c->recordOf(m_grid->shown()->shownRow(tap->index.row()).id);
     if (!record) return true;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("rowMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<PurchaseListController> c(m_c);
     const PurchaseModel copy = *record;
-    for (const QString& label : purchaseRowMenuLabels(m_c)) menu->addAction(label, this, [c, copy, label] { runPurchaseAction(c, copy, label); });
-    menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
+    popupRowMenu(this, *tap, purchaseRowMenuLabels(m_c), [c, copy](const QString& label) { runPurchaseAction(c, copy, label); });
     return true;  // the row's own tap does not follow
 }
 

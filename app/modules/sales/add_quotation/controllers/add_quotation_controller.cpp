@@ -238,21 +238,11 @@ void AddQuotationController::addProductHandler(const ProductModel& product, cons
     entryTaxScheme = product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
     double tax = 0;
     if (variation) {
-        const double s = variation->salePriceInc.value_or(0);
-        const bool exclusive = itemPriceTaxType.value() == QLatin1String("Exclusive");
         // The price typed into the row, as the price type reads it; its figures by the line form's rule.
-        double price = 0;
-        if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-            const double t = TaxHelpers::getProductTaxAmountFromExcTax(entryTaxScheme, taxType.value(), s);
-            price = exclusive ? s : s + t;
-        } else {
-            const double t = TaxHelpers::getProductTaxAmountFromIncTax(entryTaxScheme, taxType.value(), s);
-            price = exclusive ? s - t : s;
-        }
-        const SaleLineFigures f = lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, lineForm.round(price), 0, 1);
-        tax = f.itemTax;
-        entryLine.set("unitPrice", fixed(price));
-        entryLine.set("subTotal", fixed(f.subTotal));
+        const SaleLineForm::EntryPrice priced = lineForm.entryPrice(product, variation->salePriceInc.value_or(0));
+        tax = priced.itemTax;
+        entryLine.set("unitPrice", fixed(priced.unit));
+        entryLine.set("subTotal", fixed(priced.subTotal));
     }
     entryProduct = product;
     entryVariation = variation;

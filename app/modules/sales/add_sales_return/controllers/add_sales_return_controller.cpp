@@ -7,6 +7,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -42,17 +43,9 @@ const QString kDateFormat = QStringLiteral("dd-MM-yyyy HH:mm");
 
 }  // namespace
 
-const QStringList& AddSalesReturnController::lineTextKeys() {
-    static const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "unitMrp", "itemTax",
-                                  "subTotal", "sellLineNote", "productName", "lineDiscountType"};
-    return keys;
-}
+const QStringList& AddSalesReturnController::lineTextKeys() { return sales_kit::cartLineTextKeys(); }
 
-const QStringList& AddSalesReturnController::lineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",   "productFocusNode", "qtyFocusNode",
-                                  "priceFocusNode", "unitMrpFocusNode", "discountFocusNode"};
-    return keys;
-}
+const QStringList& AddSalesReturnController::lineFocusKeys() { return sales_kit::cartLineFocusKeys(); }
 
 AddSalesReturnController::AddSalesReturnController(QObject* parent)
     : Controller(parent),
@@ -61,11 +54,7 @@ AddSalesReturnController::AddSalesReturnController(QObject* parent)
       entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
     if (const SessionState* s = SessionState::current()) decimalPlaces = s->decimal.value();
     lineForm.decimalPlaces = decimalPlaces;
-    lineForm.schemeOf = [this](int i) -> const TaxSchemeModel* {
-        if (i < 0 || i >= itemLines.size()) return nullptr;
-        const ItemLine& line = itemLines.at(i);
-        return line.product && line.product->taxScheme ? line.product->taxScheme.get() : nullptr;
-    };
+    lineForm.schemesFromProducts(itemLines);
     // A line of the sale returned (or of the return edited) keeps the figures it was saved with.
     lineForm.soldOf = [this](int i) -> std::optional<kemora::SoldLine> { return m_asSold.value(i); };
     // A new tax type, price type or tax switch reprices the lines and the row being typed.
@@ -89,9 +78,7 @@ QStringList AddSalesReturnController::getPermissions(bool editing) {
     return {editing ? QStringLiteral("Edit Sale Return") : QStringLiteral("Add Sales Return")};
 }
 
-QString AddSalesReturnController::plain(double v) {
-    return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(v, 'f', 1) : QString::number(v, 'g', 15);
-}
+QString AddSalesReturnController::plain(double v) { return sales_kit::plainNumber(v); }
 
 void AddSalesReturnController::onInit() {
     const SessionState* s = SessionState::current();
@@ -159,16 +146,7 @@ void AddSalesReturnController::loadSale(const SaleModel& handed) {
         customerPhoneController.setText(digits);
         customerEmailController.setText(sale.customer->mailId.value_or(QString()));
     }
-    if (sale.shippingAddress) {
-        const sale_model::ShippingAddress& a = *sale.shippingAddress;
-        customerAddressController.setText(a.address1.value_or(QString()));
-        customerAddress2Controller.setText(a.address2.value_or(QString()));
-        customerCountryController.setText(a.country.value_or(QString()));
-        customerStateController.setText(a.state.value_or(QString()));
-        customerStateCodeController.setText(a.stateCode.value_or(QString()));
-        customerCityController.setText(a.city.value_or(QString()));
-        customerPinCodeController.setText(a.pincode.value_or(QString()));
-    }
+    if (sale.shippingAddress) sales_kit::showShippingAddress(*this, *sale.shippingAddress);
     if (isEdit.value()) {
         // An edit keeps what the return is: its moment, number and series, until the user changes them.
         if (sale.saleDate) dateController.setText(sale.saleDate->toLocalTime().toString(kDateFormat));
@@ -224,43 +202,21 @@ QCoro::Task<AddSalesReturnController::Choice> AddSalesReturnController::selectPr
 }
 
 void AddSalesReturnController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
-    const double price = batch.salePriceInc.value_or(0);
-    const std::optional<TaxSchemeModel> scheme = product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
-    const bool exclusiveEntry = itemPriceTaxType.value() == QLatin1String("Exclusive");
     // The price typed into the row, as the price type reads it; its figures by the line form's rule.
-    double unit = 0;
-    if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        const double t = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), price);
-        unit = exclusiveEntry ? price : price + t;
-    } else {
-        const double t = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), price);
-        unit = exclusiveEntry ? price - t : price;
-    }
-    const SaleLineFigures f = lineForm.figures(scheme ? &*scheme : nullptr, lineForm.round(unit), 0, 1);
-    const double sub = f.subTotal, tax = f.itemTax;
+    const SaleLineForm::EntryPrice priced = lineForm.entryPrice(product, batch.salePriceInc.value_or(0));
     entryProduct = product;
     entryVariation = batch;
-    entryLine.set("subTotal", fixed(sub));
-    entryLine.set("unitPrice", fixed(unit));
+    entryLine.set("subTotal", fixed(priced.subTotal));
+    entryLine.set("unitPrice", fixed(priced.unit));
     entryLine.set("quantity", "1");
     entryLine.set("unitMrp", fixed(batch.mrpInc.value_or(0)));
-    entryLine.set("itemTax", fixed(tax));
+    entryLine.set("itemTax", fixed(priced.itemTax));
     entryLine.set("productName", product.name.value_or(QString()));
 }
 
 bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index) {
-    if (isEntryLine) {
-        if (!entryProduct) {
-            snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
-            return false;
-        }
-        return lineForm.figureEntryRow(entryLine, entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, decimalPlaces);
-    }
-    if (index < 0 || index >= itemLines.size()) return false;
-    if (!lineForm.rework(index)) {
-        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
-        return false;
-    }
+    if (isEntryLine) return lineForm.figureEntryRow(entryLine, entryProduct ? &*entryProduct : nullptr, decimalPlaces);
+    if (index < 0 || index >= itemLines.size() || !lineForm.reworkOrTell(index)) return false;
     if (m_discountFollowsLines) shareSaleDiscount();
     refreshSignal.set(refreshSignal.value() + 1);
     return true;
@@ -272,20 +228,7 @@ bool AddSalesReturnController::confirmAddProductHandler() {
         return false;
     }
     // An empty field reads as 0, as the row's working-out reads it; anything else must be a number.
-    const struct {
-        const char* key;
-        const char* focus;
-        const char* name;
-    } checks[] = {{"unitMrp", "unitMrpFocusNode", "MRP"},
-                  {"unitPrice", "priceFocusNode", "Price"},
-                  {"lineDiscountAmount", "discountFocusNode", "Discount"}};
-    for (const auto& c : checks) {
-        if (!returnNumber(entryLine.value(QLatin1String(c.key)))) {
-            snackbarV2(AlertType::error, QStringLiteral("Enter a valid %1").arg(QLatin1String(c.name)));
-            entryLine.focus(QLatin1String(c.focus)).requestFocus();
-            return false;
-        }
-    }
+    if (!sales_kit::entryRowReady(entryLine, {.blankIsZero = true, .withMrp = true})) return false;
     QHash<QString, QString> texts = entryLine.snapshot();
     texts.insert("productName", entryProduct->name.value_or(QString()));
     texts.insert("lineDiscountType", "fixed");
@@ -322,23 +265,12 @@ bool AddSalesReturnController::confirmAddProductHandler() {
 void AddSalesReturnController::resetStaticProductLine() {
     entryProduct.reset();
     entryVariation.reset();
-    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"}) entryLine.set(key, "0");
-    for (const char* key : {"productName", "sellLineNote", "skuController"}) entryLine.set(key, QString());
+    sales_kit::clearEntryRow(entryLine);
 }
 
 void AddSalesReturnController::addProductHandlerForEdit(const ItemLine& stored) {
     const double quantity = stored.quantity.value_or(0);
-    QHash<QString, QString> texts;
-    texts.insert("quantity", plain(quantity));
-    texts.insert("lineDiscountAmount", plain(stored.lineDiscountAmount.value_or(0)));
-    texts.insert("unitMrp", plain(stored.unitMrp.value_or(0)));
-    texts.insert("unitPrice", plain(stored.unitPriceBeforeDiscount.value_or(0)));
-    texts.insert("sellLineNote", stored.sellLineNote.value_or(QString()));
-    texts.insert("subTotal", fixed(stored.unitPriceIncTax.value_or(0) * quantity));
-    texts.insert("itemTax", fixed(stored.itemTax.value_or(0)));
-    texts.insert("productName", stored.product ? stored.product->name.value_or(QString()) : QString());
-    texts.insert("lineDiscountType", "fixed");
-    lineFields.append(texts);
+    lineFields.append(sales_kit::storedLineTexts(stored, decimalPlaces));
     ItemLine line;
     line.product = stored.product;
     line.variationId = stored.variationId;
@@ -540,16 +472,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
             out.error = QStringLiteral("Line %1: the quantity, price, MRP or discount is not a number").arg(i + 1);
             return out;
         }
-        ItemLine line;
-        line.product = source.product;
-        line.variationId = source.variationId;
-        lineForm.writeSent(line, *f);
-        line.unitMrp = *mrp;
-        line.lineDiscountType = lineFields.value("lineDiscountType", i).isEmpty() ? QStringLiteral("fixed")
-                                                                                  : lineFields.value("lineDiscountType", i);
-        line.sellLineNote = lineFields.value("sellLineNote", i);
-        line.isHidden = source.isHidden.value_or(false);
-        line.unitPurchasePrice = source.unitPurchasePrice.value_or(0);
+        const ItemLine line = lineForm.sentLine(i, source, *f, *mrp);
         gross += f->subTotal;
         taxSum += f->itemTax;
         taxLines << lineForm.taxInput(*f, source.product ? source.product->taxId : std::nullopt);
@@ -622,15 +545,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     fields.placeOfSupply = customerStateController.text();
     fields.stateCode = customerStateCodeController.text();
     r.taxData = lineForm.taxBlock(taxLines, fields);
-    sale_model::ShippingAddress address;
-    address.address1 = customerAddressController.text();
-    address.address2 = customerAddress2Controller.text();
-    address.city = customerCityController.text();
-    address.state = customerStateController.text();
-    address.country = customerCountryController.text();
-    address.pincode = customerPinCodeController.text();
-    address.stateCode = customerStateCodeController.text();
-    r.shippingAddress = address;
+    r.shippingAddress = sales_kit::shippingAddressOf(*this);
     out.sale = r;
     return out;
 }
@@ -647,18 +562,9 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     const SaveInFlight saving(this, m_saveRunning);
     if (!saving) co_return;
     QPointer<AddSalesReturnController> self(this);
-    if (itemLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+    if (!sales_kit::cartMaySave(itemLines.isEmpty(), isLoading.value(),
+                                selectedCustomer.value().id && !selectedCustomer.value().id->isEmpty()))
         co_return;
-    }
-    if (isLoading.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
-    if (!selectedCustomer.value().id || selectedCustomer.value().id->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
-        co_return;
-    }
     if (dateController.text().trimmed().size() < 16) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter a date and time"));
         co_return;

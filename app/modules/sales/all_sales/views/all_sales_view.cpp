@@ -9,6 +9,7 @@
 #include "app/modules/shell/kit/views/pos_print_dialog.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -202,42 +203,16 @@ void openAllSalesFilter(AllSalesController* controller) {
             column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
             column->addWidget(dividerLine());
             // The status in force is shown: a panel never hides a condition it applies.
-            DropDownOptions statusOptions;
-            if (c->paymentStatuses.contains(c->paymentController.text())) statusOptions.initialvalue = c->paymentController.text();
-            auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentStatuses),
-                                                  [c](const QString& v, FocusNode*) {
-                                                      if (c) c->paymentController.setText(v);
-                                                  },
-                                                  statusOptions);
-            status->setObjectName(QStringLiteral("filterStatus"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-            column->addWidget(dividerLine());
-            auto* customer = CustomerDropDownSearch({.controller = &c->customerInputController, .focusNode = &c->customerFocusNode},
-                                                    [c](const AccountModel& a) {
-                                                        if (c) c->customerController.setText(a.id.value_or(QString()));
-                                                    },
-                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-            customer->setObjectName(QStringLiteral("filterCustomer"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-            column->addWidget(dividerLine());
-            auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
-            dateLine->setObjectName(QStringLiteral("filterDateLine"));
-            auto showRange = [c, dateLine] {
-                if (!c) return;
-                const QString from = c->fromDateController.text(), to = c->toDateController.text();
-                dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                                 : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
-            };
-            showRange();
-            column->addWidget(dateLine);
-            auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [c, showRange](const QString& start, const QString& end) {
-                if (!c) return;
-                c->fromDateController.setText(start);
-                c->toDateController.setText(end);
-                showRange();
-            });
-            range->setObjectName(QStringLiteral("filterDate"));
-            column->addWidget(range);
+            const QString status = c->paymentController.text();
+            sales_kit::addSaleListFilters(column, {.owner = c.data(),
+                                                   .statuses = &c->paymentStatuses,
+                                                   .status = &c->paymentController,
+                                                   .statusShown = c->paymentStatuses.contains(status) ? std::optional<QString>(status) : std::nullopt,
+                                                   .customerInput = &c->customerInputController,
+                                                   .customerFocus = &c->customerFocusNode,
+                                                   .customer = &c->customerController,
+                                                   .from = &c->fromDateController,
+                                                   .to = &c->toDateController});
             column->addWidget(dividerLine());
             auto users = [] {
                 Registry& r = Registry::instance();
@@ -340,15 +315,7 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
                                }},
                           this);
     m_list->setObjectName(QStringLiteral("salesGrid"));
-    auto attach = [this](DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    };
-    connect(m_list, &ListGrid::gridBuilt, this, attach);
-    attach(m_list->grid());
-    column->addWidget(m_list, 1);
-    new kemora::LoadingOverlay(m_c->isLoading, m_list);
-    column->addWidget(listPagerSlot(m_c, QStringLiteral("salesPager"), this));
+    addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("salesPager"), this); });
 }
 
 DataGrid* SalesTable::grid() const { return m_grid; }
@@ -359,13 +326,9 @@ bool SalesTable::eventFilter(QObject* watched, QEvent* event) {
     if (!tap) return QWidget::eventFilter(watched, event);
     const SaleModel* sale = m_c->saleOf(m_grid->shown()->shownRow(tap->index.row()).id);
     if (!sale) return true;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("rowMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<AllSalesController> c(m_c);
     const SaleModel copy = *sale;
-    for (const QString& label : rowMenuLabels()) menu->addAction(label, this, [c, copy, label] { runRowAction(c, copy, label); });
-    menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
+    popupRowMenu(this, *tap, rowMenuLabels(), [c, copy](const QString& label) { runRowAction(c, copy, label); });
     return true;  // the row's own tap does not follow
 }
 

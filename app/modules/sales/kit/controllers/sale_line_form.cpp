@@ -191,6 +191,47 @@ bool SaleLineForm::figureEntryRow(document_lines::EntryRow& entry, const TaxSche
     return true;
 }
 
+bool SaleLineForm::figureEntryRow(document_lines::EntryRow& entry, const ProductModel* product, int decimals) const {
+    if (!product) {
+        snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
+        return false;
+    }
+    return figureEntryRow(entry, product->taxScheme ? product->taxScheme.get() : nullptr, decimals);
+}
+
+bool SaleLineForm::reworkOrTell(int index) {
+    if (rework(index)) return true;
+    snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
+    return false;
+}
+
+SaleLineForm::EntryPrice SaleLineForm::entryPrice(const ProductModel& product, double base) const {
+    const TaxSchemeModel* scheme = product.taxScheme ? product.taxScheme.get() : nullptr;
+    const bool exclusiveEntry = priceType.value() == QLatin1String("Exclusive");
+    double unit = 0;
+    if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
+        const double tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
+        unit = exclusiveEntry ? base : base + tax;
+    } else {
+        const double tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
+        unit = exclusiveEntry ? base - tax : base;
+    }
+    const SaleLineFigures priced = figures(scheme, round(unit), 0, 1);
+    EntryPrice p;
+    p.unit = unit;
+    p.subTotal = priced.subTotal;
+    p.itemTax = priced.itemTax;
+    return p;
+}
+
+void SaleLineForm::schemesFromProducts(const RxList<sale_model::ItemLine>& lines) {
+    schemeOf = [&lines](int i) -> const TaxSchemeModel* {
+        if (i < 0 || i >= lines.size()) return nullptr;
+        const sale_model::ItemLine& line = lines.at(i);
+        return line.product && line.product->taxScheme ? line.product->taxScheme.get() : nullptr;
+    };
+}
+
 QString SaleLineForm::lineDiscountRefusal() { return QStringLiteral("A discount never exceeds the unit price"); }
 
 void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {
@@ -201,6 +242,21 @@ void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& 
     line.unitPriceIncTax = f.unitPriceIncTax;
     line.unitPriceExcTax = f.unitPriceExcTax;
     line.itemTax = f.itemTax;
+}
+
+sale_model::ItemLine SaleLineForm::sentLine(int index, const sale_model::ItemLine& kept, const SaleLineFigures& f,
+                                             double mrp) const {
+    sale_model::ItemLine line;
+    line.product = kept.product;
+    line.variationId = kept.variationId;
+    writeSent(line, f);
+    line.unitMrp = mrp;
+    const QString discountType = fields.value(QStringLiteral("lineDiscountType"), index);
+    line.lineDiscountType = discountType.isEmpty() ? QStringLiteral("fixed") : discountType;
+    line.sellLineNote = fields.value(QStringLiteral("sellLineNote"), index);
+    line.isHidden = kept.isHidden.value_or(false);
+    line.unitPurchasePrice = kept.unitPurchasePrice.value_or(0);
+    return line;
 }
 
 void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const {

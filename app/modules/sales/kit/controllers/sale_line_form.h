@@ -122,10 +122,31 @@ public:
     // `scheme`, written with `decimals` places; a discount above the price is taken down to it and
     // the cashier told. False, and the cashier told, when one of the three is no number.
     bool figureEntryRow(document_lines::EntryRow& entry, const TaxSchemeModel* scheme, int decimals) const;
+    // The same for the product chosen in the row; without one, nothing is priced and the cashier is
+    // told to select it first.
+    bool figureEntryRow(document_lines::EntryRow& entry, const ProductModel* product, int decimals) const;
+    // Line `index` priced again (`rework`); when a figure is no number the cashier is told.
+    bool reworkOrTell(int index);
+
+    // The entry row's first figures for `product` at its price `base`, which the product keeps with or
+    // without tax (its sale price tax type): the price typed into the row as the form's price type
+    // reads it, and that one unit's sub total and tax by the one rule.
+    struct EntryPrice {
+        double unit = 0;
+        double subTotal = 0;
+        double itemTax = 0;
+    };
+    EntryPrice entryPrice(const ProductModel& product, double base) const;
+
+    // Each line's tax scheme is its product's (line i of `lines` is line i of the form).
+    void schemesFromProducts(const RxList<sale_model::ItemLine>& lines);
 
     // The price members of a sent line, from the figures shown.
     void writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const;
     void writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const;
+    // The sent line `index`: the product and batch of `kept`, the figures shown, `mrp`, and the line's
+    // discount type, note, hidden mark and purchase price.
+    sale_model::ItemLine sentLine(int index, const sale_model::ItemLine& kept, const SaleLineFigures& f, double mrp) const;
     // What the tax block needs of a line, and the block whose totals are the sums shown.
     sale_pricing::TaxInputLine taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const;
     sale_model::TaxData taxBlock(const QList<sale_pricing::TaxInputLine>& lines,

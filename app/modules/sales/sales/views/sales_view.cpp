@@ -9,6 +9,7 @@
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -153,42 +154,16 @@ void openSalesFilter(SalesController* controller) {
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
                 column->addWidget(dividerLine());
                 // The drop-down shows the status in force (nothing chosen: its hint).
-                DropDownOptions statusOptions;
-                if (!c->paymentController.text().isEmpty()) statusOptions.initialvalue = c->paymentController.text();
-                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentStatuses),
-                                                      [c](const QString& value, FocusNode*) {
-                                                          if (c) c->paymentController.setText(value);
-                                                      },
-                                                      statusOptions);
-                status->setObjectName(QStringLiteral("filterStatus"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-                column->addWidget(dividerLine());
-                auto* customer = CustomerDropDownSearch({.controller = &c->customerInputController, .focusNode = &c->customerFocusNode},
-                                                        [c](const AccountModel& account) {
-                                                            if (c) c->customerController.setText(account.id.value_or(QString()));
-                                                        },
-                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-                customer->setObjectName(QStringLiteral("filterCustomer"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-                column->addWidget(dividerLine());
-                auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
-                dateLine->setObjectName(QStringLiteral("filterDateLine"));
-                auto showRange = [c, dateLine] {
-                    if (!c) return;
-                    const QString from = c->fromDateController.text(), to = c->toDateController.text();
-                    dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                                     : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
-                };
-                showRange();
-                column->addWidget(dateLine);
-                auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [c, showRange](const QString& start, const QString& end) {
-                    if (!c) return;
-                    c->fromDateController.setText(start);
-                    c->toDateController.setText(end);
-                    showRange();
-                });
-                range->setObjectName(QStringLiteral("filterDate"));
-                column->addWidget(range);
+                const QString status = c->paymentController.text();
+                sales_kit::addSaleListFilters(column, {.owner = c.data(),
+                                                       .statuses = &c->paymentStatuses,
+                                                       .status = &c->paymentController,
+                                                       .statusShown = status.isEmpty() ? std::nullopt : std::optional<QString>(status),
+                                                       .customerInput = &c->customerInputController,
+                                                       .customerFocus = &c->customerFocusNode,
+                                                       .customer = &c->customerController,
+                                                       .from = &c->fromDateController,
+                                                       .to = &c->toDateController});
             },
             [c] { if (c) c->filterHandler(false); },
             [c] { if (c) c->filterHandler(true); });

@@ -1,0 +1,85 @@
+#include "app/modules/sales/kit/controllers/sale_cart_parts.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/platform/toasts.h"
+
+#include <QLatin1String>
+#include <cmath>
+
+namespace kemora::sales_kit {
+
+const QStringList& cartLineTextKeys() {
+    static const QStringList keys{"productName", "quantity",  "unitPrice", "lineDiscountAmount", "lineDiscountType",
+                                  "unitMrp",     "itemTax",   "subTotal",  "sellLineNote"};
+    return keys;
+}
+
+const QStringList& cartLineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",   "productFocusNode", "qtyFocusNode",
+                                  "unitMrpFocusNode", "priceFocusNode",  "discountFocusNode"};
+    return keys;
+}
+
+QString plainNumber(double v) {
+    return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(v, 'f', 1) : QString::number(v, 'g', 15);
+}
+
+QHash<QString, QString> storedLineTexts(const sale_model::ItemLine& line, int decimals) {
+    const auto fixed = [decimals](double v) { return QString::number(v, 'f', decimals); };
+    const double quantity = line.quantity.value_or(0);
+    QHash<QString, QString> texts;
+    texts.insert("quantity", plainNumber(quantity));
+    texts.insert("lineDiscountAmount", plainNumber(line.lineDiscountAmount.value_or(0)));
+    texts.insert("unitMrp", plainNumber(line.unitMrp.value_or(0)));
+    texts.insert("unitPrice", plainNumber(line.unitPriceBeforeDiscount.value_or(0)));
+    texts.insert("sellLineNote", line.sellLineNote.value_or(QString()));
+    texts.insert("subTotal", fixed(line.unitPriceIncTax.value_or(0) * quantity));
+    texts.insert("itemTax", fixed(line.itemTax.value_or(0)));
+    texts.insert("productName", line.product ? line.product->name.value_or(QString()) : QString());
+    texts.insert("lineDiscountType", "fixed");
+    return texts;
+}
+
+void clearEntryRow(document_lines::EntryRow& entry) {
+    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"}) entry.set(key, "0");
+    for (const char* key : {"productName", "sellLineNote", "skuController"}) entry.set(key, QString());
+}
+
+bool entryRowReady(document_lines::EntryRow& entry, EntryRowChecks checks) {
+    const struct {
+        const char* key;
+        const char* focus;
+        const char* name;
+    } fields[] = {{"unitMrp", "unitMrpFocusNode", "MRP"},
+                  {"unitPrice", "priceFocusNode", "Price"},
+                  {"lineDiscountAmount", "discountFocusNode", "Discount"}};
+    for (const auto& f : fields) {
+        if (QLatin1String(f.key) == QLatin1String("unitMrp") && !checks.withMrp) continue;
+        const QString text = entry.value(QLatin1String(f.key));
+        const bool number = checks.blankIsZero ? readDecimalText(text).has_value() : readRequiredDecimalText(text).has_value();
+        if (!number) {
+            snackbarV2(AlertType::error, QStringLiteral("Enter a valid %1").arg(QLatin1String(f.name)));
+            entry.focus(QLatin1String(f.focus)).requestFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cartMaySave(bool cartEmpty, bool loading, bool customerChosen) {
+    if (cartEmpty) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        return false;
+    }
+    if (loading) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        return false;
+    }
+    if (!customerChosen) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kemora::sales_kit
