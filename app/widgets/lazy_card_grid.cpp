@@ -48,6 +48,7 @@ void LazyCardGrid::setCards(int count, Factory factory) {
     m_count = std::max(0, count);
     m_factory = std::move(factory);
     m_measuredWidth = -1;
+    m_topsValid = false;
     relayout();
 }
 
@@ -64,6 +65,7 @@ void LazyCardGrid::rebindCards(int count, Factory factory, const Binder& bind) {
     }
     m_factory = std::move(factory);
     m_measuredWidth = -1;
+    m_topsValid = false;
     relayout();
 }
 
@@ -112,6 +114,8 @@ bool LazyCardGrid::measureRow(int row) {
     m_rowHeights[row] = h;
     m_measuredSum += h;
     ++m_measuredRows;
+    // This row's height and the guess for the rows not built yet have changed.
+    m_topsValid = false;
     return true;
 }
 
@@ -123,6 +127,7 @@ void LazyCardGrid::relayout() {
         m_ownHeight.clear();
         m_measuredSum = 0;
         m_measuredRows = 0;
+        m_topsValid = false;
     }
     fill();
 }
@@ -132,9 +137,13 @@ void LazyCardGrid::fill() {
     m_filling = true;
     const int width = viewport()->width();
     const int rows = rowsCount();
-    QList<int> tops(rows + 1, 0);
+    QList<int>& tops = m_tops;
     const auto measureTops = [&] {
+        if (m_topsValid && tops.size() == rows + 1) return;
+        tops.resize(rows + 1);
+        tops[0] = 0;
         for (int r = 0; r < rows; ++r) tops[r + 1] = tops[r] + rowHeight(r) + m_spacing;
+        m_topsValid = true;
     };
     // The row holding `y` (the last when past the end).
     const auto rowAt = [&](int y) {

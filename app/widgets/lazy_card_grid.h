@@ -66,6 +66,10 @@ private:
     QWidget* m_canvas;
     QWidget* m_footer = nullptr;
     QHash<int, QWidget*> m_built;
+    // Where each row starts (and, last, the end of the rows): kept while no row's height changes,
+    // so a scroll step costs the rows in view, not a pass over the whole list.
+    QList<int> m_tops;
+    bool m_topsValid = false;
 };
 
 // The body of a card list, put in `body` in place of the widget `shown` holds: the spinner while

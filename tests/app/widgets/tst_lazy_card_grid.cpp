@@ -1,0 +1,129 @@
+// The lazy card grid scrolled from top to bottom a screen at a time: every card built is where the
+// rows above it put it (each row as high as its tallest card, once measured), the rows in view are
+// the ones built, and the scroll range ends at the last row. A new list of another length, or cards
+// of new heights, moves the rows again.
+#include "app/widgets/lazy_card_grid.h"
+#include "tests/support/test_main.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QSet>
+#include <functional>
+
+namespace tst_lazy_card_grid {
+
+using namespace kemora;
+
+namespace {
+
+constexpr int kSpacing = 6;
+
+// Cards of fixed heights that vary, so a row's height is its tallest card's.
+QWidget* card(int i, int height) {
+    auto* c = new QLabel(QString::number(i));
+    c->setFixedHeight(height);
+    return c;
+}
+
+int variedHeight(int i) { return 20 + (i * 37) % 90; }
+
+}  // namespace
+
+class TestLazyCardGrid : public QObject {
+    Q_OBJECT
+
+    // Scrolls `grid` from the top to the end, a viewport at a time, checking at every step that the
+    // built cards stand in their rows and are the ones in view; returns the indexes seen.
+    static QSet<int> scrollThrough(LazyCardGrid* grid, const std::function<int(int)>& heightOf, int fixedHeight) {
+        QSet<int> seen;
+        QScrollBar* bar = grid->verticalScrollBar();
+        bar->setValue(0);
+        for (int step = 0;; ++step) {
+            const QList<int> built = grid->builtIndexes();
+            [&] {
+                QVERIFY(!built.isEmpty());
+                // The built rows follow each other: a row starts under the tallest card of the row above.
+                int rowTop = -1, rowBottom = -1, lastRow = -1;
+                for (int i : built) {
+                    QWidget* c = grid->card(i);
+                    QVERIFY(c && c->isVisible());
+                    const int row = i / grid->columns();
+                    const int h = fixedHeight > 0 ? fixedHeight : heightOf(i);
+                    QCOMPARE(c->height(), h);
+                    if (row != lastRow) {
+                        if (lastRow >= 0) {
+                            QCOMPARE(row, lastRow + 1);
+                            QCOMPARE(c->y(), rowBottom + kSpacing);
+                        }
+                        rowTop = c->y();
+                        rowBottom = rowTop;
+                        lastRow = row;
+                    }
+                    QCOMPARE(c->y(), rowTop);
+                    rowBottom = std::max(rowBottom, rowTop + h);
+                    if (fixedHeight > 0) QCOMPARE(c->y(), row * (fixedHeight + kSpacing));
+                }
+                // The view shows built rows from its top to its bottom.
+                const int top = bar->value(), bottom = top + grid->viewport()->height();
+                QVERIFY2(grid->card(built.first())->y() <= top, qPrintable(QStringLiteral("step %1").arg(step)));
+                QVERIFY2(rowBottom >= bottom || built.last() == grid->count() - 1, qPrintable(QStringLiteral("step %1").arg(step)));
+            }();
+            if (QTest::currentTestFailed()) return seen;
+            for (int i : built) seen.insert(i);
+            if (bar->value() >= bar->maximum()) break;
+            bar->setValue(bar->value() + grid->viewport()->height());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // At the end the last card is in view, in the last row.
+        QWidget* last = grid->card(grid->count() - 1);
+        if (!last) return seen;
+        const QRect inView(last->mapTo(grid->viewport(), QPoint(0, 0)), last->size());
+        if (!grid->viewport()->rect().contains(inView)) seen.remove(grid->count() - 1);
+        return seen;
+    }
+
+private Q_SLOTS:
+    void scrolledRowsStandInPlace_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("cardHeight");  // 0: each card's own
+        QTest::addColumn<int>("count");
+        QTest::newRow("one column, fixed") << 1 << 34 << 3000;
+        QTest::newRow("three columns, fixed") << 3 << 60 << 1001;
+        QTest::newRow("one column, measured") << 1 << 0 << 1500;
+        QTest::newRow("four columns, measured") << 4 << 0 << 1003;
+    }
+    void scrolledRowsStandInPlace() {
+        QFETCH(int, columns);
+        QFETCH(int, cardHeight);
+        QFETCH(int, count);
+        QWidget window;
+        window.resize(600, 500);
+        auto* grid = new LazyCardGrid(columns, cardHeight, kSpacing, &window);
+        grid->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto heightOf = [cardHeight](int i) { return cardHeight > 0 ? cardHeight : variedHeight(i); };
+        grid->setCards(count, [&heightOf](int i) { return card(i, heightOf(i)); });
+        QSet<int> seen = scrollThrough(grid, heightOf, cardHeight);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seen.size(), count);
+
+        // A shorter list of other heights: its rows stand where its own cards put them.
+        const int shorter = count / 3;
+        const auto tallerOf = [cardHeight](int i) { return cardHeight > 0 ? cardHeight : 30 + (i * 53) % 70; };
+        grid->setCards(shorter, [&tallerOf](int i) { return card(i, tallerOf(i)); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seen = scrollThrough(grid, tallerOf, cardHeight);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seen.size(), shorter);
+        if (cardHeight > 0) {
+            const int rows = (shorter + columns - 1) / columns;
+            QCOMPARE(grid->widget()->height(), rows * (cardHeight + kSpacing));
+        }
+    }
+};
+
+KEMORA_TEST_MAIN(TestLazyCardGrid)
+}  // namespace tst_lazy_card_grid
+#include "tst_lazy_card_grid.moc"
