@@ -355,7 +355,8 @@ private Q_SLOTS:
         QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(renamed.id.value_or(QString())), number).data().toString(), QStringLiteral("LC-RENAMED"));
         QCOMPARE(shownGrid()->model(), model);
 
-        smallViewPicture(window, QStringLiteral("LandedCostVouchersSmallView"), QStringLiteral("landed_cost_vouchers_small"));
+        smallViewPicture(window, QStringLiteral("LandedCostVouchersSmallView"),
+                         QStringLiteral("landed_cost_vouchers_small"));
         leavePage(app);
     }
 
