@@ -119,6 +119,17 @@ QJsonObject rawSaleChain(int levels) {
     return sale;
 }
 
+// A row of the list rules: the document of `type` read from `input` writes the keys of `expected`.
+void listRow(const char* name, const char* type, const char* input, const char* expected) {
+    QTest::newRow(name) << type << input << expected;
+}
+
+// A document of kind `Model` read from JSON and written back.
+template <class Model>
+QJsonObject writtenBack(const QJsonObject& o) {
+    return Model::fromJson(o).toJson();
+}
+
 int saleDepth(const QJsonObject& sale) {
     int depth = 0;
     QJsonObject s = sale;
@@ -311,74 +322,34 @@ void TestSaleDocuments::listRules_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");  // the written keys that matter, as a JSON object
 
-    QTest::newRow("sale lists absent") << "sale"
-                                       << "{}"
-                                       << R"({"itemLines": null, "paymentLines": null, "saleReturnLines": null})";
-    QTest::newRow("sale lists empty") << "sale"
-                                      << R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})"
-                                      << R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})";
-    QTest::newRow("tax block lists absent") << "taxData"
-                                            << "{}"
-                                            << R"({"taxIdSummary": [], "taxLines": []})";
-    QTest::newRow("quotation lines absent") << "quotation"
-                                            << "{}"
-                                            << R"({"itemLines": null})";
-    QTest::newRow("order lists absent") << "order"
-                                        << "{}"
-                                        << R"({"kotNos": [], "itemLines": [], "table": null})";
-    QTest::newRow("order tables empty") << "order"
-                                        << R"({"table": []})"
-                                        << R"({"table": []})";
-    QTest::newRow("kot lists absent") << "kot"
-                                      << "{}"
-                                      << R"({"notes": [], "orderItems": []})";
-    QTest::newRow("booking lines absent") << "booking"
-                                          << "{}"
-                                          << R"({"itemLines": []})";
-    QTest::newRow("purchase lists absent") << "purchase"
-                                           << "{}"
-                                           << R"({"projectLines": [], "itemLines": null, "paymentLines": null})";
-    QTest::newRow("transaction lists absent") << "transaction"
-                                              << "{}"
-                                              << R"({"projectLines": [], "costCentreLines": [], "bbbmLines": null})";
-    QTest::newRow("job sheet lists absent")
-        << "jobSheet"
-        << "{}"
-        << R"({"notes": [], "checkList": [], "attachments": [], "followUpLogs": [], "logs": [], "accessories": [],
-               "dataLines": [], "sparesUsed": null})";
-    QTest::newRow("spare line logs absent") << "spareLine"
-                                            << "{}"
-                                            << R"({"logs": []})";
-    QTest::newRow("check list lines absent") << "repairCheckList"
-                                             << "{}"
-                                             << R"({"checkLines": [], "qualityCheckLines": []})";
-    QTest::newRow("accessory devices absent") << "repairAccessory"
-                                              << "{}"
-                                              << R"({"devices": []})";
-    QTest::newRow("status template absent") << "repairStatus"
-                                            << "{}"
-                                            << R"({"whatsappTemplateApi": null})";
-    QTest::newRow("project absent") << "project"
-                                    << "{}"
-                                    << R"({"isActive": false, "agreedFee": null, "stages": []})";
-    QTest::newRow("project stage tasks absent") << "stage"
-                                                << "{}"
-                                                << R"({"tasks": null})";
-    QTest::newRow("task lists absent") << "task"
-                                       << "{}"
-                                       << R"({"checkLists": [], "childTasks": []})";
-    QTest::newRow("stage group lines absent") << "stageGroup"
-                                              << "{}"
-                                              << R"({"stageLines": []})";
-    QTest::newRow("note attachments absent") << "crmNote"
-                                             << "{}"
-                                             << R"({"attachments": []})";
-    QTest::newRow("reminder absent") << "reminder"
-                                     << "{}"
-                                     << R"({"toUsers": [], "recurrence": null})";
-    QTest::newRow("participant") << "participant"
-                                 << R"({"type": "user", "user": {"_id": "u1"}})"
-                                 << R"({"status": null, "crmContact": null, "customer": null})";
+    listRow("sale lists absent", "sale", "{}", R"({"itemLines": null, "paymentLines": null, "saleReturnLines": null})");
+    listRow("sale lists empty", "sale", R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})",
+            R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})");
+    listRow("tax block lists absent", "taxData", "{}", R"({"taxIdSummary": [], "taxLines": []})");
+    listRow("quotation lines absent", "quotation", "{}", R"({"itemLines": null})");
+    listRow("order lists absent", "order", "{}", R"({"kotNos": [], "itemLines": [], "table": null})");
+    listRow("order tables empty", "order", R"({"table": []})", R"({"table": []})");
+    listRow("kot lists absent", "kot", "{}", R"({"notes": [], "orderItems": []})");
+    listRow("booking lines absent", "booking", "{}", R"({"itemLines": []})");
+    listRow("purchase lists absent", "purchase", "{}",
+            R"({"projectLines": [], "itemLines": null, "paymentLines": null})");
+    listRow("transaction lists absent", "transaction", "{}",
+            R"({"projectLines": [], "costCentreLines": [], "bbbmLines": null})");
+    listRow("job sheet lists absent", "jobSheet", "{}",
+            R"({"notes": [], "checkList": [], "attachments": [], "followUpLogs": [], "logs": [], "accessories": [],
+               "dataLines": [], "sparesUsed": null})");
+    listRow("spare line logs absent", "spareLine", "{}", R"({"logs": []})");
+    listRow("check list lines absent", "repairCheckList", "{}", R"({"checkLines": [], "qualityCheckLines": []})");
+    listRow("accessory devices absent", "repairAccessory", "{}", R"({"devices": []})");
+    listRow("status template absent", "repairStatus", "{}", R"({"whatsappTemplateApi": null})");
+    listRow("project absent", "project", "{}", R"({"isActive": false, "agreedFee": null, "stages": []})");
+    listRow("project stage tasks absent", "stage", "{}", R"({"tasks": null})");
+    listRow("task lists absent", "task", "{}", R"({"checkLists": [], "childTasks": []})");
+    listRow("stage group lines absent", "stageGroup", "{}", R"({"stageLines": []})");
+    listRow("note attachments absent", "crmNote", "{}", R"({"attachments": []})");
+    listRow("reminder absent", "reminder", "{}", R"({"toUsers": [], "recurrence": null})");
+    listRow("participant", "participant", R"({"type": "user", "user": {"_id": "u1"}})",
+            R"({"status": null, "crmContact": null, "customer": null})");
 }
 
 void TestSaleDocuments::listRules() {
@@ -387,32 +358,32 @@ void TestSaleDocuments::listRules() {
     QFETCH(QString, expected);
     using RoundTrip = std::function<QJsonObject(const QJsonObject&)>;
     static const QHash<QString, RoundTrip> trips{
-        {QStringLiteral("sale"), [](const QJsonObject& o) { return SaleModel::fromJson(o).toJson(); }},
-        {QStringLiteral("taxData"), [](const QJsonObject& o) { return sale_model::TaxData::fromJson(o).toJson(); }},
-        {QStringLiteral("quotation"), [](const QJsonObject& o) { return QuotationModel::fromJson(o).toJson(); }},
-        {QStringLiteral("order"), [](const QJsonObject& o) { return OrderModel::fromJson(o).toJson(); }},
-        {QStringLiteral("kot"), [](const QJsonObject& o) { return KotModel::fromJson(o).toJson(); }},
-        {QStringLiteral("booking"), [](const QJsonObject& o) { return BookingModel::fromJson(o).toJson(); }},
-        {QStringLiteral("purchase"), [](const QJsonObject& o) { return PurchaseModel::fromJson(o).toJson(); }},
-        {QStringLiteral("transaction"), [](const QJsonObject& o) { return TransactionModel::fromJson(o).toJson(); }},
-        {QStringLiteral("jobSheet"), [](const QJsonObject& o) { return JobSheetModel::fromJson(o).toJson(); }},
-        {QStringLiteral("spareLine"), [](const QJsonObject& o) { return SparesUsedModel::fromJson(o).toJson(); }},
+        {QStringLiteral("sale"), writtenBack<SaleModel>},
+        {QStringLiteral("taxData"), writtenBack<sale_model::TaxData>},
+        {QStringLiteral("quotation"), writtenBack<QuotationModel>},
+        {QStringLiteral("order"), writtenBack<OrderModel>},
+        {QStringLiteral("kot"), writtenBack<KotModel>},
+        {QStringLiteral("booking"), writtenBack<BookingModel>},
+        {QStringLiteral("purchase"), writtenBack<PurchaseModel>},
+        {QStringLiteral("transaction"), writtenBack<TransactionModel>},
+        {QStringLiteral("jobSheet"), writtenBack<JobSheetModel>},
+        {QStringLiteral("spareLine"), writtenBack<SparesUsedModel>},
         {QStringLiteral("repairCheckList"),
-         [](const QJsonObject& o) { return RepairCheckListModel::fromJson(o).toJson(); }},
+         writtenBack<RepairCheckListModel>},
         {QStringLiteral("repairAccessory"),
-         [](const QJsonObject& o) { return RepairAccessoriesModel::fromJson(o).toJson(); }},
-        {QStringLiteral("repairStatus"), [](const QJsonObject& o) { return RepairStatusModel::fromJson(o).toJson(); }},
-        {QStringLiteral("project"), [](const QJsonObject& o) { return ProjectModel::fromJson(o).toJson(); }},
-        {QStringLiteral("stage"), [](const QJsonObject& o) { return project_model::Stage::fromJson(o).toJson(); }},
+         writtenBack<RepairAccessoriesModel>},
+        {QStringLiteral("repairStatus"), writtenBack<RepairStatusModel>},
+        {QStringLiteral("project"), writtenBack<ProjectModel>},
+        {QStringLiteral("stage"), writtenBack<project_model::Stage>},
         {QStringLiteral("task"),
-         [](const QJsonObject& o) { return project_model::StageGroupTask::fromJson(o).toJson(); }},
+         writtenBack<project_model::StageGroupTask>},
         {QStringLiteral("stageGroup"),
-         [](const QJsonObject& o) { return ProjectStageGroupModel::fromJson(o).toJson(); }},
-        {QStringLiteral("crmNote"), [](const QJsonObject& o) { return CrmNoteModel::fromJson(o).toJson(); }},
-        {QStringLiteral("reminder"), [](const QJsonObject& o) { return ReminderModel::fromJson(o).toJson(); }},
+         writtenBack<ProjectStageGroupModel>},
+        {QStringLiteral("crmNote"), writtenBack<CrmNoteModel>},
+        {QStringLiteral("reminder"), writtenBack<ReminderModel>},
         {QStringLiteral("participant"),
-         [](const QJsonObject& o) { return crm_contact_model::Participants::fromJson(o).toJson(); }},
-        {QStringLiteral("meeting"), [](const QJsonObject& o) { return MeetingModel::fromJson(o).toJson(); }},
+         writtenBack<crm_contact_model::Participants>},
+        {QStringLiteral("meeting"), writtenBack<MeetingModel>},
     };
     QVERIFY(trips.contains(type));
     const QJsonObject out = trips.value(type)(QJsonDocument::fromJson(input.toUtf8()).object());
@@ -535,16 +506,16 @@ void TestSaleDocuments::datePolicy() {
     using Get = std::function<std::optional<QDateTime>(const QJsonObject&)>;
     static const QHash<QString, std::pair<Trip, Get>> access{
         {QStringLiteral("sale"),
-         {[](const QJsonObject& o) { return SaleModel::fromJson(o).toJson(); },
+         {writtenBack<SaleModel>,
           [](const QJsonObject& o) { return SaleModel::fromJson(o).saleDate; }}},
         {QStringLiteral("quotation"),
-         {[](const QJsonObject& o) { return QuotationModel::fromJson(o).toJson(); },
+         {writtenBack<QuotationModel>,
           [](const QJsonObject& o) { return QuotationModel::fromJson(o).date; }}},
         {QStringLiteral("purchase"),
-         {[](const QJsonObject& o) { return PurchaseModel::fromJson(o).toJson(); },
+         {writtenBack<PurchaseModel>,
           [](const QJsonObject& o) { return PurchaseModel::fromJson(o).purchaseDate; }}},
         {QStringLiteral("jobSheet"),
-         {[](const QJsonObject& o) { return JobSheetModel::fromJson(o).toJson(); },
+         {writtenBack<JobSheetModel>,
           [](const QJsonObject& o) { return JobSheetModel::fromJson(o).expectedDeliveryDate; }}},
     };
     const auto& [trip, get] = access.value(type);

@@ -1,18 +1,24 @@
 // What the purchase-side list tests without a window share: the service as a real HTTP server, an
 // admin at location "L1", a staff member's rights, the list's controller, the wait for its loads to
-// settle, and a request's query as texts.
+// settle, a page of answers and the server echoing pages, a request's query as texts, and what each
+// test sets before it and puts back after it.
 #pragma once
 
+#include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
 #include "tests/support/test_server.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace kemora::test::purchase_lists {
 
@@ -68,11 +74,62 @@ bool settled(TestServer* server, const QString& path, List* c, int count) {
     return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo(path).size() == count; });
 }
 
+// A page as the server sends it; "limit" and the counters only when given.
+inline QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo = 0, std::optional<int> limit = 25,
+                          bool counters = true) {
+    QJsonObject page{{"docs", docs}};
+    if (pageNo) page.insert("pageNo", *pageNo);
+    if (limit) page.insert("limit", *limit);
+    if (counters) {
+        page.insert("totalDocs", docs.size());
+        page.insert("totalPages", 1);
+        page.insert("from", docs.isEmpty() ? 0 : 1);
+        page.insert("to", docs.size());
+    }
+    return {{"success", true}, {"data", page}};
+}
+
+// The list's page answers at `path` echo the page asked for, with `docs`.
+inline void answerPages(TestServer* server, const QString& path, const QJsonArray& docs) {
+    server->on(path, [docs](const RecordedRequest& r) {
+        return ScriptedAnswer::json(pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
+    });
+}
+
 // The query as "key=value" texts, decoded, in order.
 inline QStringList itemsOf(const RecordedRequest& r) {
     QStringList out;
     for (const auto& [key, value] : r.query.queryItems(QUrl::FullyDecoded)) out << key + QLatin1Char('=') + value;
     return out;
+}
+
+// The sale actions' question and passcode hooks as a test found them; `restore` puts them back.
+struct KeptSaleHooks {
+    decltype(SaleActions::confirm) confirm;
+    decltype(SaleActions::passcode) passcode;
+
+    void keep() {
+        confirm = SaleActions::confirm;
+        passcode = SaleActions::passcode;
+    }
+    void restore() const {
+        SaleActions::confirm = confirm;
+        SaleActions::passcode = passcode;
+    }
+};
+
+// Before a list test: the timers at a fiftieth, the hooks kept, a new server the program calls.
+inline std::unique_ptr<TestServer> beginListTest(KeptSaleHooks& hooks) {
+    timing::setScale(0.02);
+    hooks.keep();
+    return startServer();
+}
+
+// After it: the session ended (see endSession), the hooks put back, the timers at full length.
+inline void endListTest(std::unique_ptr<TestServer>& server, const KeptSaleHooks& hooks) {
+    endSession(server);
+    hooks.restore();
+    timing::setScale(1.0);
 }
 
 }  // namespace kemora::test::purchase_lists

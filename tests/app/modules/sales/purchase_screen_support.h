@@ -1,9 +1,11 @@
 // What the purchase-side window tests share: finding the shown widget of a name, pictures under the
 // screenshots folder, the window resized and waited for, a picker's first option taken, a session
-// token from the stand-in, and a grid row's "•••" menu.
+// token from the stand-in and an administrator's session made with it, and a grid row's "•••" menu.
 #pragma once
 
+#include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/grid/grid_types.h"
+#include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 namespace kemora::test::purchase_screens {
 
@@ -79,6 +82,22 @@ inline QString standinToken(const QString& base) {
     const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
     reply->deleteLater();
     return token;
+}
+
+// The administrator's session at location "l-kochi" on the stand-in, made without the sign-in
+// screens: `decimals` (when one is given) and the token the stand-in's code check gives; the caller
+// checks the token is there.
+inline UserstateController* standinAdminSession(const QString& base, std::optional<int> decimals = std::nullopt) {
+    auto* state = Registry::instance().putPermanent<UserstateController>();
+    UserModel admin;
+    admin.admin = true;
+    state->user.set(admin);
+    LocationModel here;
+    here.id = QStringLiteral("l-kochi");
+    state->selectedLocation.set(here);
+    if (decimals) state->decimal.set(*decimals);
+    state->token.set(standinToken(base));
+    return state;
 }
 
 // The table of the grid's pane that shows that column.

@@ -5,6 +5,7 @@
 // and search page. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "wide_program.h"
 
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
@@ -96,16 +97,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void returnFromTheDetailSavedAndEdited() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
+        purchase_screens::WideProgram program(m_standin.base(), true);
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInThroughWindow(window, app.navigator(), program.f.state);
         if (QTest::currentTestFailed()) return;
         resizeTo(window, {1366, 768});
 
@@ -129,7 +126,7 @@ private Q_SLOTS:
         // Two reams of paper at 250, one and a half of tea at 40 (the demo business keeps no GST).
         QCOMPARE(visibleIn<QLineEdit>(window, "0_lineTotal")->text(), QStringLiteral("500.00"));
         QCOMPARE(visibleIn<QLineEdit>(window, "1_lineTotal")->text(), QStringLiteral("60.00"));
-        const QString symbol = f.state->currency().symbol.value_or(QString());
+        const QString symbol = program.f.state->currency().symbol.value_or(QString());
         savePng(window, QStringLiteral("form"));
 
         // A line typed through the entry row: the item, Enter in the quantity, Enter in the cost adds

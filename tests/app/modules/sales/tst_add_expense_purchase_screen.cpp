@@ -19,6 +19,7 @@
 #include "app/routes/app_pages.h"
 #include "tests/standin/demo_expense_purchase.h"
 #include "tests/app/modules/sales/purchase_screen_support.h"
+#include "tests/app/modules/sales/wide_program.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -225,15 +226,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void twoLinesSplitOverTwoProjectsAndPaid() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(app, f);
+        signIn(app, program.f);
 
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-expense-purchase"));
@@ -258,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(c->productDependencies.value("lineTotal", 1), QStringLiteral("955.00"));
         const double total = c->grandTotal();
         QCOMPARE(total, 980.0);
-        const QString symbol = f.state->currency().symbol.value_or(QString());
+        const QString symbol = program.f.state->currency().symbol.value_or(QString());
         QCOMPARE(shownChild<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
                  symbol + QStringLiteral(" 980.00/-"));
 
@@ -346,15 +343,7 @@ private Q_SLOTS:
     void theSmallLayoutSplitsAndPaysOnAPage() {
         installation::setApiBaseUrl(m_standin.base());
         const auto done = qScopeGuard([] { Registry::instance().reset(); });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
-        state->decimal.set(2);
-        state->token.set(standinToken(m_standin.base()));
+        auto* state = purchase_screens::standinAdminSession(m_standin.base(), 2);
         QVERIFY(!state->token.value().isEmpty());
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Expense purchase"), QSize(400, 800), &AppPages::table()));

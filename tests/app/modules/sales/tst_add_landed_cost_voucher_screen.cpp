@@ -5,6 +5,7 @@
 // what was kept. Below 768 the form is the desktop notice. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "wide_program.h"
 
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
@@ -88,16 +89,12 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void newVoucherSavedThenEdited() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
+        purchase_screens::WideProgram program(m_standin.base(), true);
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInThroughWindow(window, app.navigator(), program.f.state);
         if (QTest::currentTestFailed()) return;
         resizeTo(window, {1366, 768});
 
@@ -276,16 +273,12 @@ private Q_SLOTS:
     // each item's cost, charge share and landed cost, and the sums. Its Edit opens the form on it;
     // the edit saved, the page shows it. At 1366 x 768 and 400 x 800.
     void savedVoucherInItsPage() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
+        purchase_screens::WideProgram program(m_standin.base(), true);
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInThroughWindow(window, app.navigator(), program.f.state);
         if (QTest::currentTestFailed()) return;
         resizeTo(window, {1366, 768});
         auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));

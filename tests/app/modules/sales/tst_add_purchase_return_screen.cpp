@@ -22,6 +22,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/routes/app_pages.h"
 #include "tests/app/modules/sales/purchase_screen_support.h"
+#include "tests/app/modules/sales/wide_program.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -99,18 +100,14 @@ private Q_SLOTS:
     // From the purchase detail's "Purchase Return": the purchase's lines, the second removed, a
     // variable product added through its batch entry, the total bar at three places, the save.
     void aPurchaseReturnedFromItsDetail() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(app, f);
+        signIn(app, program.f);
         resizeTo(window, QSize(1366, 768));
-        f.state->decimal.set(3);
-        auto restore = qScopeGuard([&f] { f.state->decimal.set(2); });
+        program.f.state->decimal.set(3);
+        auto restore = qScopeGuard([&program] { program.f.state->decimal.set(2); });
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
         Q_UNUSED(task);
@@ -307,14 +304,7 @@ private Q_SLOTS:
             PurchaseBatchEntry::scanCode = {};
             Registry::instance().reset();
         });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
-        state->token.set(standinToken(m_standin.base()));
+        auto* state = purchase_screens::standinAdminSession(m_standin.base());
         QVERIFY(!state->token.value().isEmpty());
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(400, 800), &AppPages::table()));

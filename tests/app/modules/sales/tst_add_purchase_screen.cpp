@@ -14,6 +14,7 @@
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/modules/sales/purchase_screen_support.h"
+#include "tests/app/modules/sales/wide_program.h"
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
@@ -97,15 +98,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aPurchasePaidByBankThroughTheSheet() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(app, f);
+        signIn(app, program.f);
 
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
@@ -324,14 +321,7 @@ private Q_SLOTS:
             PurchaseBatchEntry::scanCode = {};
             Registry::instance().reset();
         });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        state->user.set(admin);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
-        state->token.set(standinToken(m_standin.base()));
+        auto* state = purchase_screens::standinAdminSession(m_standin.base());
         QVERIFY(!state->token.value().isEmpty());
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchases"), QSize(400, 800), &AppPages::table()));
@@ -557,15 +547,11 @@ private Q_SLOTS:
 
     // Adding a line costs the same however many there are: the table adds the new row only.
     void theThreeHundredthLineCostsAsTheTenth() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(app, f);
+        signIn(app, program.f);
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         add_purchase::AddPurchaseLargescreenView* screen = nullptr;

@@ -4,6 +4,7 @@
 // layout's cards and grid. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "wide_program.h"
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -111,15 +112,11 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void openEditBackAndReload() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(app, f);
+        signIn(app, program.f);
         resize(window, {1366, 768});
 
         // One expense purchase as the form saves it; the server gives it its id and voucher number.

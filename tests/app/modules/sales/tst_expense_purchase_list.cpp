@@ -77,7 +77,7 @@ class TestExpensePurchaseList : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
+    test::purchase_lists::KeptSaleHooks m_hooks;
 
     static constexpr const char* kSearch = "/expense-purchase/search";
 
@@ -97,16 +97,12 @@ class TestExpensePurchaseList : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        m_confirm = SaleActions::confirm;
-        server = test::purchase_lists::startServer();
+        server = test::purchase_lists::beginListTest(m_hooks);
         answerPages({});
         session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        test::purchase_lists::endSession(server);
-        SaleActions::confirm = m_confirm;
-        timing::setScale(1.0);
+        test::purchase_lists::endListTest(server, m_hooks);
     }
 
     // ---- the query ------------------------------------------------------------------------------

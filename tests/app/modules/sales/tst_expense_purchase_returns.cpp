@@ -46,12 +46,6 @@ QJsonObject returnDoc(const QString& id, double total) {
             {"finalTotal", total}};
 }
 
-QJsonObject pageOf(const QJsonArray& docs, int pageNo, int limit) {
-    return {{"success", true},
-            {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", limit}, {"totalDocs", docs.size()}, {"totalPages", 1},
-                                 {"from", docs.isEmpty() ? 0 : 1}, {"to", docs.size()}}}};
-}
-
 bool drained() {
     return test::repliesDrained();
 }
@@ -63,16 +57,11 @@ class TestExpensePurchaseReturns : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
-    decltype(SaleActions::passcode) m_passcode;
+    test::purchase_lists::KeptSaleHooks m_hooks;
 
     static constexpr const char* kSearch = "/expense-purchase/search";
 
-    void answerPages(const QJsonArray& docs) {
-        server->on(kSearch, [docs](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
-        });
-    }
+    void answerPages(const QJsonArray& docs) { test::purchase_lists::answerPages(server.get(), kSearch, docs); }
 
     ExpensePurchaseReturnsController* list() { return test::purchase_lists::listController<ExpensePurchaseReturnsController>(); }
 
@@ -82,18 +71,12 @@ class TestExpensePurchaseReturns : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        m_confirm = SaleActions::confirm;
-        m_passcode = SaleActions::passcode;
-        server = test::purchase_lists::startServer();
+        server = test::purchase_lists::beginListTest(m_hooks);
         answerPages({});
         session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        test::purchase_lists::endSession(server);
-        SaleActions::confirm = m_confirm;
-        SaleActions::passcode = m_passcode;
-        timing::setScale(1.0);
+        test::purchase_lists::endListTest(server, m_hooks);
     }
 
     // The query: the opening one, then the panel's choices, the grid's sort and column filters, each

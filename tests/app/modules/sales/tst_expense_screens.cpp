@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <optional>
 
 namespace tst_expense_screens {
 
@@ -55,27 +56,60 @@ class TestExpenseScreens : public QObject {
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_"), name); }
     static void resize(QWidget* window, QSize size) { purchase_screens::resizeWindow(window, size); }
 
+    // The program made once the stand-in's address is set (it takes the address as it is made), a
+    // toast recorder behind it when the test reads toasts, and the administrator signed in through
+    // the window with the demo code, at 1366 x 768; check `QTest::currentTestFailed()` after.
+    struct SignedInProgram {
+        AuthFixture f;
+        const bool addressed;
+        MyApp app;
+        std::optional<ToastRecorder> toasts;
+
+        SignedInProgram(const QString& base, bool recordToasts) : addressed(address(f, base)) {
+            if (recordToasts) toasts.emplace();
+            showAndSignIn(app.window(), app.navigator(), f.state);
+        }
+        static bool address(AuthFixture& f, const QString& base) {
+            f.nav.reset();
+            installation::setApiBaseUrl(base);
+            return true;
+        }
+    };
+
+    // The signed-in window on `route`, waited for until it is the current page.
+    static void openRoute(MyApp& app, const QString& route) {
+        auto opened = app.navigator()->pushNamed(route);
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), route);
+    }
+
+    // Back from the page: only the shell is left.
+    static void leavePage(MyApp& app) {
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The small window shows `smallView`, its picture `picture`, then the wide window again.
+    static void smallViewPicture(QWidget* window, const QString& smallView, const QString& picture) {
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, smallView));
+        save(window, picture);
+        resize(window, {1366, 768});
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
-    // The administrator signs in through the window with the demo code, at 1366 x 768.
-    static void signIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
-
     void purchaseReturnsEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        signIn(app, f);
+        SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        ToastRecorder& toasts = *program.toasts;
 
         // The demo keeps one return among its expense purchases: the list shows it alone.
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-returns"));
-        Q_UNUSED(opened);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchase-returns"));
+        openRoute(app, QStringLiteral("/expense-purchase-returns"));
         auto* c = Registry::instance().find<ExpensePurchaseReturnsController>();
         QVERIFY(c);
         auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
@@ -111,25 +145,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c->purchaseReturns.isEmpty() && idle(), 10000);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
         QCOMPARE(toasts.messages(), toastsBefore);
-        QVERIFY(app.navigator()->goBack());
-        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        leavePage(app);
     }
 
     // The category form by its route: empty fields show their messages and nothing goes out; the
     // account warning; "Parent" shows the category picker and asks for one; typed entries ask before
     // the form is left.
     void categoryForm() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        signIn(app, f);
+        SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/add-expense-category"));
-        Q_UNUSED(opened);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-category"));
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        ToastRecorder& toasts = *program.toasts;
+        openRoute(app, QStringLiteral("/add-expense-category"));
         QWidget* form = nullptr;
         QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))) != nullptr);
         QVERIFY(!form->findChildren<QLabel*>().isEmpty());
@@ -210,16 +238,11 @@ private Q_SLOTS:
     // The expense report by its route: empty on opening; the panel's "Filter" over a month brings
     // the demo's 60 vouchers in pages of 25 with the page's total; the small layout.
     void expenseReport() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        signIn(app, f);
+        SignedInProgram program(m_standin.base(), false);
         if (QTest::currentTestFailed()) return;
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-report"));
-        Q_UNUSED(opened);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-report"));
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        openRoute(app, QStringLiteral("/expense-report"));
         auto* c = Registry::instance().find<ExpenseReportController>();
         QVERIFY(c);
         auto shownGrid = [window]() -> DataGrid* {
@@ -255,25 +278,19 @@ private Q_SLOTS:
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
         save(window, QStringLiteral("report_small"));
         resize(window, {1366, 768});
-        QVERIFY(app.navigator()->goBack());
-        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        leavePage(app);
     }
 
     // The landed cost vouchers: the demo's three in the grid with the total of their charges; a row
     // opens the voucher's page with that voucher; the delete button asks, deletes and says so; the small window's
     // notice.
     void landedCostVouchers() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        signIn(app, f);
+        SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
-        Q_UNUSED(opened);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        ToastRecorder& toasts = *program.toasts;
+        openRoute(app, QStringLiteral("/landed-cost-vouchers"));
         auto* c = Registry::instance().find<LandedCostVouchersController>();
         QVERIFY(c);
         auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
@@ -338,29 +355,21 @@ private Q_SLOTS:
         QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(renamed.id.value_or(QString())), number).data().toString(), QStringLiteral("LC-RENAMED"));
         QCOMPARE(shownGrid()->model(), model);
 
-        resize(window, {400, 800});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("LandedCostVouchersSmallView")));
-        save(window, QStringLiteral("landed_cost_vouchers_small"));
-        resize(window, {1366, 768});
-        QVERIFY(app.navigator()->goBack());
-        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        smallViewPicture(window, QStringLiteral("LandedCostVouchersSmallView"),
+                         QStringLiteral("landed_cost_vouchers_small"));
+        leavePage(app);
     }
 
     // The expenses page: the empty grid and its pager; "Add Expense" opens the form at the right
     // edge, whose split refuses a line without an amount and takes one with it; "Add Expense
     // Category" opens the category form the same way.
     void expensesPage() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
-        QWidget* window = app.window();
-        signIn(app, f);
+        SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/expenses"));
-        Q_UNUSED(opened);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        ToastRecorder& toasts = *program.toasts;
+        openRoute(app, QStringLiteral("/expenses"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("expensesPager")));
         QTRY_VERIFY(shownChild<ListGrid>(window, QStringLiteral("ExpensesTable")));
         save(window, QStringLiteral("expenses"));
@@ -406,27 +415,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
 
-        resize(window, {400, 800});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpensesSmallScreenView")));
-        save(window, QStringLiteral("expenses_small"));
-        resize(window, {1366, 768});
-        QVERIFY(app.navigator()->goBack());
-        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        smallViewPicture(window, QStringLiteral("ExpensesSmallScreenView"), QStringLiteral("expenses_small"));
+        leavePage(app);
     }
 
     // The older expense page: its sample rows; "Add Expense" opens its form as a page, whose
     // category picker offers nothing.
     void olderExpensePage() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        signIn(app, f);
+        SignedInProgram program(m_standin.base(), false);
         if (QTest::currentTestFailed()) return;
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense"));
-        Q_UNUSED(opened);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense"));
+        MyApp& app = program.app;
+        QWidget* window = app.window();
+        openRoute(app, QStringLiteral("/expense"));
         QWidget* table = nullptr;
         QTRY_VERIFY((table = shownChild<QWidget>(window, QStringLiteral("sampleTable"))) != nullptr);
         int samples = 0;
@@ -452,8 +452,7 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("oldCancel")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->depth(), depth);
         resize(window, {1366, 768});
-        QVERIFY(app.navigator()->goBack());
-        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        leavePage(app);
     }
 };
 

@@ -52,7 +52,7 @@ class TestLandedCostVouchers : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
+    test::purchase_lists::KeptSaleHooks m_hooks;
 
     static constexpr const char* kList = "/landed-cost/get";
 
@@ -77,16 +77,12 @@ class TestLandedCostVouchers : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        m_confirm = SaleActions::confirm;
-        server = test::purchase_lists::startServer();
+        server = test::purchase_lists::beginListTest(m_hooks);
         answerPages({});
         session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        test::purchase_lists::endSession(server);
-        SaleActions::confirm = m_confirm;
-        timing::setScale(1.0);
+        test::purchase_lists::endListTest(server, m_hooks);
     }
 
     // The query after each change of the grid: a sort keeps the page, a changed filter goes back to

@@ -85,6 +85,21 @@ class TestPosScreen : public QObject {
         QTRY_COMPARE(window->size(), QSize(1366, 768));
     }
 
+    // The program made once the stand-in's address is set (it takes the address as it is made), the
+    // demo cashier signed in through its window; check `QTest::currentTestFailed()` after.
+    struct SignedIn {
+        AuthFixture f;
+        const bool addressed;
+        MyApp app;
+
+        explicit SignedIn(const QString& base) : addressed(address(f, base)) { signIn(f, app); }
+        static bool address(AuthFixture& f, const QString& base) {
+            f.nav.reset();
+            installation::setApiBaseUrl(base);
+            return true;
+        }
+    };
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -123,6 +138,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
     }
 
+    // Opens "/pos" in a window of `size`, then "Quick Sale" over it; check `QTest::currentTestFailed()` after.
+    static void openPosAndQuickSale(MyApp& app, QSize size, PosController*& c, pos::PosPaymentView*& quick) {
+        openPos(app, c, size);
+        if (QTest::currentTestFailed()) return;
+        openQuickSale(app.window(), c, quick);
+    }
+
     // Opens "Quick Sale" over the point of sale and waits until it shows.
     static void openQuickSale(QWidget* window, PosController* c, pos::PosPaymentView*& quick) {
         pos::openPaymentView(c);
@@ -145,13 +167,10 @@ private Q_SLOTS:
     }
 
     void keyboardWalkAddsALine() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        signIn(f, app);
+        SignedIn program(m_standin.base());
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        QWidget* window = app.window();
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(task);
@@ -220,9 +239,9 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         // With price groups switched on, the top bar offers the active groups.
-        SettingsModel withGroups = f.state->settingsModel.value();
+        SettingsModel withGroups = program.f.state->settingsModel.value();
         withGroups.isPriceGroupActive = true;
-        f.state->settingsModel.set(withGroups);
+        program.f.state->settingsModel.set(withGroups);
         auto again = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(again);
         QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
@@ -239,7 +258,7 @@ private Q_SLOTS:
             if (groups->rowAt(i).title == QStringLiteral("Wholesale")) groups->choose(i);
         QTRY_COMPARE(fresh->selectedPriceGroup.value().id.value_or(QString()), QStringLiteral("pg-wholesale"));
         withGroups.isPriceGroupActive = false;
-        f.state->settingsModel.set(withGroups);
+        program.f.state->settingsModel.set(withGroups);
         // The "+" beside the customer opens the new-account form for a customer of this location.
         QTest::mouseClick(shown<QWidget>(window, "addCustomerButton"), Qt::LeftButton);
         QTRY_VERIFY(shown<accounts_kit::AddNewAccountForm>(window));
@@ -264,12 +283,12 @@ private Q_SLOTS:
         balance->selectAll();
         QTest::keyClicks(balance, QStringLiteral("4500.50"));
         QTest::keyClick(balance, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state->dayRegister.value().id.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.f.state->dayRegister.value().id.has_value(), 10000);
         point_of_sale_kit::openDayRegisterDialog(true);
         QTRY_VERIFY(shown<point_of_sale_kit::OpenDayRegisterView>(window));
         saveBoth(window, QStringLiteral("open_register"));
         QTest::keyClick(shown<QLineEdit>(shown<point_of_sale_kit::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(program.f.state->dayRegister.value().id.has_value(), 10000);
 
         // The list of registers, with the one just closed.
         QVERIFY(app.navigator()->back());
@@ -342,13 +361,10 @@ private Q_SLOTS:
     }
     void backGesturesAskFirst() {
         QFETCH(QString, gesture);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        signIn(f, app);
+        SignedIn program(m_standin.base());
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        QWidget* window = app.window();
         Navigator* nav = app.navigator();
         const QStringList home = nav->names();
         auto question = [&]() -> QWidget* {
@@ -394,10 +410,10 @@ private Q_SLOTS:
         for (const Form& form : forms) {
             const QString label = form.route + (form.posLayout ? QStringLiteral(" layout %1").arg(form.posLayout) : QString());
             if (form.posLayout) {
-                SettingsModel settings = f.state->settingsModel.value();
+                SettingsModel settings = program.f.state->settingsModel.value();
                 if (!settings.posSettings) settings.posSettings.emplace();
                 settings.posSettings->posLayout = form.posLayout;
-                f.state->settingsModel.set(settings);
+                program.f.state->settingsModel.set(settings);
             }
             auto open = nav->pushNamed(form.route);
             Q_UNUSED(open);
@@ -443,12 +459,9 @@ private Q_SLOTS:
     // A sale of 205 lines: the cashier rings up one more by the keys, and the entry row, where the
     // cursor waits for the next, stays on screen (the grid scrolls to it).
     void entryRowStaysInViewOfALongSale() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        signIn(f, app);
+        SignedIn program(m_standin.base());
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
         PosController* c = nullptr;
         openPos(app, c);
@@ -486,18 +499,13 @@ private Q_SLOTS:
     }
 
     void quickSaleInASmallWindow() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        signIn(f, app);
+        SignedIn program(m_standin.base());
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
         PosController* c = nullptr;
-        openPos(app, c, QSize(600, 900));
-        if (QTest::currentTestFailed()) return;
         pos::PosPaymentView* quick = nullptr;
-        openQuickSale(window, c, quick);
+        openPosAndQuickSale(app, QSize(600, 900), c, quick);
         if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
         save(window, QStringLiteral("quick_sale_small"));
@@ -511,18 +519,13 @@ private Q_SLOTS:
     }
     void quickSaleReadsWhole() {
         QFETCH(QSize, size);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        signIn(f, app);
+        SignedIn program(m_standin.base());
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
         PosController* c = nullptr;
-        openPos(app, c, size);
-        if (QTest::currentTestFailed()) return;
         pos::PosPaymentView* quick = nullptr;
-        openQuickSale(window, c, quick);
+        openPosAndQuickSale(app, size, c, quick);
         if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
         save(window, QStringLiteral("quick_sale_whole"));
@@ -542,12 +545,9 @@ private Q_SLOTS:
     }
     void loadingCoversQuickSale() {
         QFETCH(QSize, size);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        signIn(f, app);
+        SignedIn program(m_standin.base());
         if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
         PosController* c = nullptr;
         openPos(app, c, size);

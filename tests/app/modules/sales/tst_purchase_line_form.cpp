@@ -74,6 +74,9 @@ AccountModel supplier() {
     return a;
 }
 
+// A sent figure to two places, as the bar shows it.
+QString twoPlaces(const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); }
+
 // What a form shows once its line is in, and what its save sent.
 struct Seen {
     double total = 0, tax = 0, lineTotal = 0, lineTax = 0, unitCostIncTax = 0;
@@ -115,6 +118,39 @@ class TestPurchaseLineForm : public QObject {
         }
         c->subTotalAmountHandler(true, -1);
     }
+    // The form's controller made and opened as a new document; the purchase and its return wait for
+    // their first catalogue search.
+    template <typename Form>
+    static Form* openedForm(bool waitForSearch) {
+        auto* c = Registry::instance().put<Form>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        if constexpr (requires { c->productSearch; })
+            if (waitForSearch) test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        return c;
+    }
+    // Saved; the body the server got at `path`.
+    template <typename Form>
+    QJsonObject savedBody(Form* c, const QString& path) const {
+        test::await(c->saveSaleHandler());
+        return lastBody(path);
+    }
+    // The body sent carries the figures shown, to two places.
+    static void sentAsShown(const QJsonObject& body, const QString& taxable, const QString& tax, const QString& total) {
+        QCOMPARE(twoPlaces(body.value("taxableValue")), taxable);
+        QCOMPARE(twoPlaces(body.value("taxValue")), tax);
+        QCOMPARE(twoPlaces(body.value("finalTotal")), total);
+    }
+    // The line is in: tax type after it, the later step, the supplier, the figures shown, the save.
+    template <typename Form>
+    Seen savedAfterLine(Form* c, const QString& after, const std::function<void()>& later, const QString& path) {
+        setTax(c->gstType, after);
+        later();
+        c->selectedSupplier.set(supplier());
+        Seen seen = shown(c);
+        seen.body = savedBody(c, path);
+        return seen;
+    }
     template <typename Form>
     static Seen shown(Form* c) {
         const auto figure = [c](const char* key) { return c->productDependencies.value(key, 0).toDouble(); };
@@ -123,54 +159,28 @@ class TestPurchaseLineForm : public QObject {
 
     // Each form: tax type before the line, the line (cost keyed as `mode`), tax type and switches after.
     Seen purchase(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
-        auto* c = Registry::instance().put<AddPurchaseController>();
-        c->openingArguments = QVariant();
-        c->onInit();
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        auto* c = openedForm<AddPurchaseController>(true);
         setTax(c->gstType, before);
         [&] { QVERIFY(c->selectProductHandler(product18())); }();
         keyCost(c, mode);
         test::await(c->confirmAddProductHandler(true, -1));
-        setTax(c->gstType, after);
-        later();
-        c->selectedSupplier.set(supplier());
-        Seen seen = shown(c);
-        test::await(c->saveSaleHandler());
-        seen.body = lastBody("/purchase");
-        return seen;
+        return savedAfterLine(c, after, later, "/purchase");
     }
     Seen purchaseReturn(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
-        auto* c = Registry::instance().put<AddPurchaseReturnController>();
-        c->openingArguments = QVariant();
-        c->onInit();
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        auto* c = openedForm<AddPurchaseReturnController>(true);
         setTax(c->gstType, before);
         c->selectProductHandler(product18());
         keyCost(c, mode);
         test::await(c->confirmAddProductHandler(true, -1));
-        setTax(c->gstType, after);
-        later();
-        c->selectedSupplier.set(supplier());
-        Seen seen = shown(c);
-        test::await(c->saveSaleHandler());
-        seen.body = lastBody("/purchase/return");
-        return seen;
+        return savedAfterLine(c, after, later, "/purchase/return");
     }
     Seen expensePurchase(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
-        auto* c = Registry::instance().put<AddExpensePurchaseController>();
-        c->openingArguments = QVariant();
-        c->onInit();
+        auto* c = openedForm<AddExpensePurchaseController>(false);
         setTax(c->gstType, before);
         [&] { QVERIFY(c->selectProductHandler(product18())); }();
         keyCost(c, mode);
         [&] { QVERIFY(c->confirmAddProductHandler(true, -1)); }();
-        setTax(c->gstType, after);
-        later();
-        c->selectedSupplier.set(supplier());
-        Seen seen = shown(c);
-        test::await(c->saveSaleHandler());
-        seen.body = lastBody("/expense-purchase");
-        return seen;
+        return savedAfterLine(c, after, later, "/expense-purchase");
     }
 
 private Q_SLOTS:
@@ -306,55 +316,41 @@ private Q_SLOTS:
         QString lineCell;
         QJsonObject body;
         if (form == "purchase") {
-            auto* c = Registry::instance().put<AddPurchaseController>();
-            c->openingArguments = QVariant();
-            c->onInit();
-            test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+            auto* c = openedForm<AddPurchaseController>(true);
             QVERIFY(c->selectProductHandler(product));
             key(c);
             test::await(c->confirmAddProductHandler(true, -1));
             change(c);
             c->selectedSupplier.set(supplier());
             shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
-            test::await(c->saveSaleHandler());
-            body = lastBody("/purchase");
+            body = savedBody(c, "/purchase");
         } else if (form == "purchase return") {
-            auto* c = Registry::instance().put<AddPurchaseReturnController>();
-            c->openingArguments = QVariant();
-            c->onInit();
-            test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+            auto* c = openedForm<AddPurchaseReturnController>(true);
             c->selectProductHandler(product);
             key(c);
             test::await(c->confirmAddProductHandler(true, -1));
             change(c);
             c->selectedSupplier.set(supplier());
             shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
-            test::await(c->saveSaleHandler());
-            body = lastBody("/purchase/return");
+            body = savedBody(c, "/purchase/return");
         } else if (form == "expense purchase") {
-            auto* c = Registry::instance().put<AddExpensePurchaseController>();
-            c->openingArguments = QVariant();
-            c->onInit();
+            auto* c = openedForm<AddExpensePurchaseController>(false);
             QVERIFY(c->selectProductHandler(product));
             key(c);
             QVERIFY(c->confirmAddProductHandler(true, -1));
             change(c);
             c->selectedSupplier.set(supplier());
             shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
-            test::await(c->saveSaleHandler());
-            body = lastBody("/expense-purchase");
+            body = savedBody(c, "/expense-purchase");
         } else {
-            auto* c = Registry::instance().put<AddExpensePurchaseReturnController>();
-            c->openingArguments = QVariant();
-            c->onInit();
+            auto* c = openedForm<AddExpensePurchaseReturnController>(false);
             test::await(c->selectProductHandler(product));
             key(c);
             QVERIFY(c->confirmAddProductHandler());
             change(c);
             c->selectedSupplier.set(supplier());
             shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
-            test::await(c->saveSaleHandler());
-            body = lastBody("/expense-purchase/return");
+            body = savedBody(c, "/expense-purchase/return");
         }
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
         QCOMPARE(shownTotal, 1392.4);
@@ -400,10 +396,7 @@ private Q_SLOTS:
         QFETCH(QString, roundOff);
         switches(true, false);
         test::ToastRecorder toasts;
-        auto* c = Registry::instance().put<AddPurchaseController>();
-        c->openingArguments = QVariant();
-        c->onInit();
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        auto* c = openedForm<AddPurchaseController>(true);
         c->gstType.set(treatment);
         int n = 0;
         for (const QString& item : lines.split(' ', Qt::SkipEmptyParts)) {
@@ -428,17 +421,13 @@ private Q_SLOTS:
         QTEST(shownTaxable, "taxable");
         QTEST(shownTax, "tax");
         QTEST(shownTotal, "total");
-        test::await(c->saveSaleHandler());
-        const QJsonObject body = lastBody("/purchase");
+        const QJsonObject body = savedBody(c, "/purchase");
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
-        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
-        QCOMPARE(two(body.value("taxableValue")), shownTaxable);
-        QCOMPARE(two(body.value("taxValue")), shownTax);
-        QCOMPARE(two(body.value("finalTotal")), shownTotal);
+        sentAsShown(body, shownTaxable, shownTax, shownTotal);
         if (!treatment.isEmpty()) {
             const QJsonObject block = body.value("taxData").toObject();
-            QCOMPARE(two(block.value("totalTaxableAmount")), shownTaxable);
-            QCOMPARE(two(block.value("totalTaxAmount")), shownTax);
+            QCOMPARE(twoPlaces(block.value("totalTaxableAmount")), shownTaxable);
+            QCOMPARE(twoPlaces(block.value("totalTaxAmount")), shownTax);
         }
         // The lines sent add up to the figures: cost × quantity, and their tax.
         double taxable = 0, tax = 0;
@@ -512,10 +501,7 @@ private Q_SLOTS:
     void purchaseReturnRoundTrip() {
         switches(true, false);
         test::ToastRecorder toasts;
-        auto* c = Registry::instance().put<AddPurchaseReturnController>();
-        c->openingArguments = QVariant();
-        c->onInit();
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        auto* c = openedForm<AddPurchaseReturnController>(true);
         c->gstType.set("LGST");
         const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
         int n = 0;
@@ -533,13 +519,9 @@ private Q_SLOTS:
         QCOMPARE(taxable, QStringLiteral("125.00"));
         QCOMPARE(tax, QStringLiteral("19.25"));
         QCOMPARE(total, QStringLiteral("156.25"));
-        test::await(c->saveSaleHandler());
-        const QJsonObject body = lastBody("/purchase/return");
+        const QJsonObject body = savedBody(c, "/purchase/return");
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
-        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
-        QCOMPARE(two(body.value("taxableValue")), taxable);
-        QCOMPARE(two(body.value("taxValue")), tax);
-        QCOMPARE(two(body.value("finalTotal")), total);
+        sentAsShown(body, taxable, tax, total);
         readBackAndPrinted(body, taxable, tax, total, "0.00", "PURCHASE RETURN VOUCHER");
     }
     // A purchase with a discount, freight, two rates and a round-off to the rupee goes round: the
@@ -548,10 +530,7 @@ private Q_SLOTS:
     void purchaseRoundTrip() {
         switches(true, false);
         test::ToastRecorder toasts;
-        auto* c = Registry::instance().put<AddPurchaseController>();
-        c->openingArguments = QVariant();
-        c->onInit();
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        auto* c = openedForm<AddPurchaseController>(true);
         c->gstType.set("LGST");
         const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
         int n = 0;
@@ -573,13 +552,9 @@ private Q_SLOTS:
         QCOMPARE(tax, QStringLiteral("19.25"));
         QCOMPARE(total, QStringLiteral("156.00"));
 
-        test::await(c->saveSaleHandler());
-        QJsonObject body = lastBody("/purchase");
+        QJsonObject body = savedBody(c, "/purchase");
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
-        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
-        QCOMPARE(two(body.value("taxableValue")), taxable);
-        QCOMPARE(two(body.value("taxValue")), tax);
-        QCOMPARE(two(body.value("finalTotal")), total);
+        sentAsShown(body, taxable, tax, total);
 
         readBackAndPrinted(body, taxable, tax, total, "-0.25", "PURCHASE VOUCHER");
     }
@@ -614,35 +589,26 @@ private Q_SLOTS:
             c->selectedSupplier.set(supplier());
         };
         if (!isReturn) {
-            auto* c = Registry::instance().put<AddExpensePurchaseController>();
-            c->openingArguments = QVariant();
-            c->onInit();
+            auto* c = openedForm<AddExpensePurchaseController>(false);
             fill(c, [c] { c->confirmAddProductHandler(true, -1); });
             add_expense_purchase::ExpensePurchaseTotalBar bar(c);
             const auto bold = [&bar](const char* name) { return boldFigure(bar.findChild<QLabel*>(QString::fromLatin1(name))->text()); };
             taxable = bold("taxableValue"), tax = bold("totalTax");
             total = bar.grandTotalText().section(' ', -1).remove("/-");
-            test::await(c->saveSaleHandler());
-            body = lastBody("/expense-purchase");
+            body = savedBody(c, "/expense-purchase");
         } else {
-            auto* c = Registry::instance().put<AddExpensePurchaseReturnController>();
-            c->openingArguments = QVariant();
-            c->onInit();
+            auto* c = openedForm<AddExpensePurchaseReturnController>(false);
             fill(c, [c] { c->confirmAddProductHandler(); });
             taxable = QString::number(c->taxableValue(), 'f', 2), tax = QString::number(c->totalTax(), 'f', 2);
             total = QString::number(c->grandTotal(), 'f', 2);
-            test::await(c->saveSaleHandler());
-            body = lastBody("/expense-purchase/return");
+            body = savedBody(c, "/expense-purchase/return");
         }
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
         // 124.999 before tax, 19.24982 of tax, + 20 − 8.
         QCOMPARE(taxable, QStringLiteral("125.00"));
         QCOMPARE(tax, QStringLiteral("19.25"));
         QCOMPARE(total, QStringLiteral("156.25"));
-        const auto two = [](const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); };
-        QCOMPARE(two(body.value("taxableValue")), taxable);
-        QCOMPARE(two(body.value("taxValue")), tax);
-        QCOMPARE(two(body.value("finalTotal")), total);
+        sentAsShown(body, taxable, tax, total);
 
         body.insert("_id", "ep-round");
         body.insert("voucherNo", "EP-9");

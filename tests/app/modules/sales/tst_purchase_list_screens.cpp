@@ -5,6 +5,7 @@
 // through every reload that sends it.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "wide_program.h"
 
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
@@ -138,19 +139,15 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void listDetailAndVoucher() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
+        purchase_screens::WideProgram program(m_standin.base(), true);
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
+        ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         resize(window, {1366, 768});
 
         // The administrator signs in with the demo code.
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInThroughWindow(window, app.navigator(), program.f.state);
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
 
@@ -339,16 +336,12 @@ private Q_SLOTS:
     void opensInTurns() {
         QFETCH(bool, atFilterRow);
         QFETCH(QString, action);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInThroughWindow(window, app.navigator(), program.f.state);
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         QPointer<ListGrid> frame;
@@ -430,16 +423,12 @@ private Q_SLOTS:
     // A column filter typed on the purchases grid: the box keeps showing (and keeps the focus for)
     // what every reload sends, the list narrowed by it; emptied, the whole list comes back.
     void columnFilterBoxShowsWhatIsSent() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
+        purchase_screens::WideProgram program(m_standin.base());
+        if (QTest::currentTestFailed()) return;
+        MyApp& app = program.app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), f.state);
+        signInThroughWindow(window, app.navigator(), program.f.state);
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/purchases"));

@@ -48,6 +48,8 @@ using namespace kemora;
 using test::ScriptedAnswer;
 using Items = QList<QPair<QString, QString>>;
 
+using test::purchase_lists::pageOf;
+
 namespace {
 
 QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bool isReturn = false) {
@@ -64,20 +66,6 @@ QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bo
             {"finalTotal", total}};
 }
 
-// A page as the server sends it; "limit" and the counters only when given.
-QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo = 0, std::optional<int> limit = 25, bool counters = true) {
-    QJsonObject page{{"docs", docs}};
-    if (pageNo) page.insert("pageNo", *pageNo);
-    if (limit) page.insert("limit", *limit);
-    if (counters) {
-        page.insert("totalDocs", docs.size());
-        page.insert("totalPages", 1);
-        page.insert("from", docs.isEmpty() ? 0 : 1);
-        page.insert("to", docs.size());
-    }
-    return {{"success", true}, {"data", page}};
-}
-
 Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
 
 bool drained() {
@@ -91,15 +79,10 @@ class TestPurchaseLists : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    decltype(SaleActions::confirm) m_confirm;
-    decltype(SaleActions::passcode) m_passcode;
+    test::purchase_lists::KeptSaleHooks m_hooks;
 
     // The list's page answers echo the page asked for, with `docs`.
-    void answerPages(const QJsonArray& docs) {
-        server->on("/purchase/search", [docs](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
-        });
-    }
+    void answerPages(const QJsonArray& docs) { test::purchase_lists::answerPages(server.get(), "/purchase/search", docs); }
 
     template <class T>
     T* list() { return test::purchase_lists::listController<T>(); }
@@ -111,19 +94,13 @@ class TestPurchaseLists : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.02);
-        m_confirm = SaleActions::confirm;
-        m_passcode = SaleActions::passcode;
-        server = test::purchase_lists::startServer();
+        server = test::purchase_lists::beginListTest(m_hooks);
         answerPages({});
         session = test::purchase_lists::signInAdmin();
         session->decimal.set(2);
     }
     void cleanup() {
-        test::purchase_lists::endSession(server);
-        SaleActions::confirm = m_confirm;
-        SaleActions::passcode = m_passcode;
-        timing::setScale(1.0);
+        test::purchase_lists::endListTest(server, m_hooks);
     }
 
     // ---- the query ------------------------------------------------------------------------------
