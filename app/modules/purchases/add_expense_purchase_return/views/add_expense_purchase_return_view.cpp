@@ -3,6 +3,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
@@ -352,11 +353,9 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
 }
 
 purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
-    purchases_kit::ProductSearchPageOptions o;
+    purchases_kit::ProductSearchPageOptions o = purchases_kit::lineFormSearchPage<Controller>(
+        c, c->cartItems, c->totalsRefresh, [](const Controller&, double total) { return QString::number(total, 'f', 2); });
     QPointer<Controller> g(c);
-    o.search = &c->productSearch;
-    o.owner = c;
-    o.redrawOn = {&c->cartItems, &c->totalsRefresh, &c->isLoading};
     o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
     o.add = [g](const ProductModel& p) {
         if (g) runTask(g->addProductHandlerMobile(p));
@@ -375,16 +374,6 @@ purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::sear
         g->decrement(line);
         Haptics::vibrate();
     };
-    o.quantityText = [g](int line) -> TextController* {
-        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
-    };
-    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? purchases_kit::decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? purchases_kit::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
-    o.scan = [g] {
-        if (g) runTask(g->scanBarcodeSku());
-    };
-    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

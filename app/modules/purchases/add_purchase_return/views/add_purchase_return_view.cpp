@@ -3,6 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
@@ -367,11 +368,10 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
 }
 
 purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
-    purchases_kit::ProductSearchPageOptions o;
+    // Two places in the bottom bar, whatever the session's decimals.
+    purchases_kit::ProductSearchPageOptions o = purchases_kit::lineFormSearchPage<AddPurchaseReturnController>(
+        c, c->cartItems, c->totalsTrigger, [](const AddPurchaseReturnController&, double total) { return QString::number(total, 'f', 2); });
     QPointer<AddPurchaseReturnController> g(c);
-    o.search = &c->productSearch;
-    o.owner = c;
-    o.redrawOn = {&c->cartItems, &c->totalsTrigger, &c->isLoading};
     o.lineOf = [g](const QString& id) {
         if (!g || id.isEmpty()) return -1;
         for (int i = 0; i < g->cartItems.size(); ++i) {
@@ -391,23 +391,6 @@ purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(
         g->subTotalAmountHandler(false, line);
         runReturnTask(g->confirmAddProductHandler(false, line));
     };
-    o.increment = [g](int line) {
-        if (g) g->increment(line);
-    };
-    o.decrement = [g](int line) {
-        if (g) g->decrement(line);
-    };
-    o.quantityText = [g](int line) -> TextController* {
-        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
-    };
-    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    // Quantities on the search page read as decimal numbers: 2 reads "2.0".
-    o.bottomQuantity = [g] { return g ? purchases_kit::decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? purchases_kit::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
-    o.scan = [g] {
-        if (g) runReturnTask(g->scanBarcodeSku());
-    };
-    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 
