@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/day_book/controllers/day_book_controller.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -134,12 +135,7 @@ void openDayBookFilter(DayBookController* c) {
             picker->setObjectName(QStringLiteral("dayBookPeriod"));
             column->addWidget(picker);
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
+            column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
@@ -152,10 +148,7 @@ void openDayBookFilter(DayBookController* c) {
 
 DayBookView::DayBookView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DayBookView"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return dayBookLayout(false); }, {}, [] { return dayBookLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, switcher, true, this));
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, [](bool small) { return dayBookLayout(small); });
 }
 
 }  // namespace kemora::day_book

@@ -3,6 +3,7 @@
 #include "app/helpers/export/statement_export.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -259,12 +260,7 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
             divider->setFrameShape(QFrame::HLine);
             column->addWidget(divider);
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
+            column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
             auto* end = new QFrame;
             end->setFrameShape(QFrame::HLine);
@@ -280,10 +276,7 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
 
 ProfitLoss2View::ProfitLoss2View(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ProfitLoss2View"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return profitLossLayout(false); }, {}, [] { return profitLossLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Profit Loss")}, switcher, true, this));
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View Profit Loss")}, [](bool small) { return profitLossLayout(small); });
 }
 
 }  // namespace kemora::profit_loss_2

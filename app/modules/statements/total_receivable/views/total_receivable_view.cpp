@@ -5,6 +5,7 @@
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/statements/kit/views/bill_report_views.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -139,12 +140,7 @@ void openReceivableFilter(TotalReceivableController* c) {
             column->addWidget(new FormChildWithTitle(QStringLiteral("Categories"), categories));
             column->addWidget(chipsOf(&self->selectedCategories, QStringLiteral("categoryChips")));
             column->addWidget(divider());
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locations));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), statements_kit::locationsButton(self, &self->selectedLocations)));
             column->addWidget(chipsOf(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
