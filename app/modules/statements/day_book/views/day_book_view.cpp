@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/day_book/controllers/day_book_controller.h"
 #include "app/modules/statements/kit/views/statement_frame.h"
+#include "app/modules/statements/kit/views/statement_period_filter.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -30,11 +31,6 @@
 namespace kemora::day_book {
 
 namespace {
-
-QString periodText(const DayBookController* c) {
-    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
-}
 
 // A tap on a row's voucher number opens the document of that row.
 class VoucherTap : public QObject {
@@ -116,24 +112,8 @@ void openDayBookFilter(DayBookController* c) {
         scroll->setWidget(body);
         auto* column = new QVBoxLayout(body);
         if (self) {
-            auto* dateLine = new QHBoxLayout;
-            dateLine->addWidget(new CustomText(QStringLiteral("Date:") + self->dateLabel()));
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            self->dateLabel.subscribe(range, [self, r] {
-                if (self && r) r->setText(periodText(self));
-            });
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-                self->dateLabel.refresh();
-            });
-            picker->setObjectName(QStringLiteral("dayBookPeriod"));
-            column->addWidget(picker);
+            statements_kit::addStatementPeriod(column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel()),
+                                               QStringLiteral("dayBookPeriod"));
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
             column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
