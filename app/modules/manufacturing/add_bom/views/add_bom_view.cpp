@@ -251,17 +251,12 @@ void lineSheet(AddBomController* controller, const QString& kind) {
 
 QWidget* smallLayout(AddBomController* controller) {
     QPointer<AddBomController> c(controller);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("AddBomSmallScreenView"));
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(10);
+    const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddBomSmallScreenView"));
+    QWidget* page = frame.page;
+    QVBoxLayout* outer = frame.outer;
+    QScrollArea* scroll = frame.scroll;
+    QWidget* inner = frame.inner;
+    QVBoxLayout* column = frame.column;
     auto* name = field(&controller->nameController, &controller->nameFocusNode, QString(), {.autofocus = true});
     name->setObjectName(QStringLiteral("bomName"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name*"), name));

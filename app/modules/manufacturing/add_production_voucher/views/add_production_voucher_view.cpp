@@ -219,17 +219,12 @@ QWidget* largeLayout(AddProductionVoucherController* c) {
 
 QWidget* smallLayout(AddProductionVoucherController* controller) {
     QPointer<AddProductionVoucherController> c(controller);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("AddProductionVoucherSmallScreenView"));
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(10);
+    const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddProductionVoucherSmallScreenView"));
+    QWidget* page = frame.page;
+    QVBoxLayout* outer = frame.outer;
+    QScrollArea* scroll = frame.scroll;
+    QWidget* inner = frame.inner;
+    QVBoxLayout* column = frame.column;
     column->addWidget(new FormChildWithTitle(QStringLiteral("Voucher No"), voucherNoField()));
     column->addWidget(new FormChildWithTitle(
         QStringLiteral("Start Date*"), dateField(&controller->startDateController, &controller->startDateFocusNode, &controller->endDateFocusNode, "startDate", true)));

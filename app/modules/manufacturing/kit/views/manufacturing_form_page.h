@@ -8,9 +8,11 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QVBoxLayout>
 #include <functional>
@@ -30,6 +32,31 @@ inline CancelSave cancelSaveButtons(const std::function<void()>& save, ActionBut
     out.save = new SaveButton(QStringLiteral("Save"), [save] { save(); }, size);
     out.save->setObjectName(QStringLiteral("saveButton"));
     return out;
+}
+
+// The small layout of a form ("<name>"): a column (12 at the sides, 10 above, below and between)
+// scrolling in the page's `outer` column; the caller fills `column`, then sets `inner` into `scroll`.
+struct SmallFormFrame {
+    QWidget* page = nullptr;
+    QVBoxLayout* outer = nullptr;
+    QScrollArea* scroll = nullptr;
+    QWidget* inner = nullptr;
+    QVBoxLayout* column = nullptr;
+};
+inline SmallFormFrame smallFormFrame(const QString& name) {
+    SmallFormFrame f;
+    f.page = new QWidget;
+    f.page->setObjectName(name);
+    f.outer = new QVBoxLayout(f.page);
+    f.outer->setContentsMargins(0, 0, 0, 0);
+    f.scroll = new QScrollArea;
+    f.scroll->setWidgetResizable(true);
+    f.scroll->setFrameShape(QFrame::NoFrame);
+    f.inner = new QWidget;
+    f.column = new QVBoxLayout(f.inner);
+    f.column->setContentsMargins(12, 10, 12, 10);
+    f.column->setSpacing(10);
+    return f;
 }
 
 // How a form's page is named: the page ("<pageName>"), its small layout's name (`smallLayoutName`),
