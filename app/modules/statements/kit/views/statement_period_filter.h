@@ -18,10 +18,9 @@ QString statementPeriodText(const Report* report) {
     return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
-// `caption`, then the period in small grey ("periodLine", following the report's `dateLabel`), over
-// "Select Date" ("<pickerName>"), whose choice writes both dates and refreshes the label.
+// `caption`, then the period in small grey ("periodLine"), following the report's `dateLabel`.
 template <class Report>
-void addStatementPeriod(QVBoxLayout* column, Report* report, QWidget* caption, const QString& pickerName) {
+QHBoxLayout* statementDateLine(Report* report, QWidget* caption) {
     QPointer<Report> self(report);
     auto* dateLine = new QHBoxLayout;
     dateLine->addWidget(caption);
@@ -32,7 +31,13 @@ void addStatementPeriod(QVBoxLayout* column, Report* report, QWidget* caption, c
         if (self && r) r->setText(statementPeriodText<Report>(self));
     });
     dateLine->addWidget(range, 1);
-    column->addLayout(dateLine);
+    return dateLine;
+}
+
+// "Select Date" ("<pickerName>"): a choice writes both dates of `report` and refreshes its label.
+template <class Report>
+QWidget* statementPeriodChoice(Report* report, const QString& pickerName) {
+    QPointer<Report> self(report);
     auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
         if (!self) return;
         self->fromDateController.setText(start);
@@ -40,7 +45,14 @@ void addStatementPeriod(QVBoxLayout* column, Report* report, QWidget* caption, c
         self->dateLabel.refresh();
     });
     picker->setObjectName(pickerName);
-    column->addWidget(picker);
+    return picker;
+}
+
+// The date line over the period choice, into `column`.
+template <class Report>
+void addStatementPeriod(QVBoxLayout* column, Report* report, QWidget* caption, const QString& pickerName) {
+    column->addLayout(statementDateLine(report, caption));
+    column->addWidget(statementPeriodChoice(report, pickerName));
 }
 
 }  // namespace kemora::statements_kit
