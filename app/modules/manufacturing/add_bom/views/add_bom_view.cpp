@@ -252,10 +252,6 @@ void lineSheet(AddBomController* controller, const QString& kind) {
 QWidget* smallLayout(AddBomController* controller) {
     QPointer<AddBomController> c(controller);
     const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddBomSmallScreenView"));
-    QWidget* page = frame.page;
-    QVBoxLayout* outer = frame.outer;
-    QScrollArea* scroll = frame.scroll;
-    QWidget* inner = frame.inner;
     QVBoxLayout* column = frame.column;
     auto* name = field(&controller->nameController, &controller->nameFocusNode, QString(), {.autofocus = true});
     name->setObjectName(QStringLiteral("bomName"));
@@ -282,8 +278,8 @@ QWidget* smallLayout(AddBomController* controller) {
         column->addWidget(linesCards(controller, kind));
     }
     column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
+    frame.scroll->setWidget(frame.inner);
+    frame.outer->addWidget(frame.scroll, 1);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 6, 12, 10);
     const manufacturing_kit::CancelSave cs = manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.expand = true});
@@ -291,8 +287,8 @@ QWidget* smallLayout(AddBomController* controller) {
     auto* saveButton = cs.save;
     bar->addWidget(cancel, 1);
     bar->addWidget(saveButton, 1);
-    outer->addLayout(bar);
-    return page;
+    frame.outer->addLayout(bar);
+    return frame.page;
 }
 
 }  // namespace

@@ -220,10 +220,6 @@ QWidget* largeLayout(AddProductionVoucherController* c) {
 QWidget* smallLayout(AddProductionVoucherController* controller) {
     QPointer<AddProductionVoucherController> c(controller);
     const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddProductionVoucherSmallScreenView"));
-    QWidget* page = frame.page;
-    QVBoxLayout* outer = frame.outer;
-    QScrollArea* scroll = frame.scroll;
-    QWidget* inner = frame.inner;
     QVBoxLayout* column = frame.column;
     column->addWidget(new FormChildWithTitle(QStringLiteral("Voucher No"), voucherNoField()));
     column->addWidget(new FormChildWithTitle(
@@ -248,8 +244,8 @@ QWidget* smallLayout(AddProductionVoucherController* controller) {
     column->addWidget(new CustomText(QStringLiteral("Items Consumed"), {.size = 15, .weight = 600}));
     column->addWidget(itemsConsumedListView(controller));
     column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
+    frame.scroll->setWidget(frame.inner);
+    frame.outer->addWidget(frame.scroll, 1);
     auto* bar = new QWidget;
     bar->setFixedHeight(56);
     auto* h = new QHBoxLayout(bar);
@@ -260,8 +256,8 @@ QWidget* smallLayout(AddProductionVoucherController* controller) {
     disableWhile(saveButton, controller->isLoading);
     h->addWidget(cancel, 1);
     h->addWidget(saveButton, 1);
-    outer->addWidget(bar);
-    return page;
+    frame.outer->addWidget(bar);
+    return frame.page;
 }
 
 }  // namespace
