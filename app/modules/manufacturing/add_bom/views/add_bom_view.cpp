@@ -1,6 +1,7 @@
 #include "app/modules/manufacturing/add_bom/views/add_bom_view.h"
 
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
+#include "app/modules/manufacturing/kit/views/manufacturing_form_page.h"
 #include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -199,10 +200,9 @@ QWidget* largeLayout(AddBomController* controller) {
     column->addWidget(card);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 140, .height = 42});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* saveButton = new SaveButton(QStringLiteral("Save"), [c] { save(c); }, {.width = 140, .height = 42});
-    saveButton->setObjectName(QStringLiteral("saveButton"));
+    const manufacturing_kit::CancelSave cs = manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.width = 140, .height = 42});
+    auto* cancel = cs.cancel;
+    auto* saveButton = cs.save;
     buttons->addWidget(cancel);
     buttons->addWidget(saveButton);
     column->addLayout(buttons);
@@ -251,17 +251,8 @@ void lineSheet(AddBomController* controller, const QString& kind) {
 
 QWidget* smallLayout(AddBomController* controller) {
     QPointer<AddBomController> c(controller);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("AddBomSmallScreenView"));
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(10);
+    const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddBomSmallScreenView"));
+    QVBoxLayout* column = frame.column;
     auto* name = field(&controller->nameController, &controller->nameFocusNode, QString(), {.autofocus = true});
     name->setObjectName(QStringLiteral("bomName"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name*"), name));
@@ -287,46 +278,27 @@ QWidget* smallLayout(AddBomController* controller) {
         column->addWidget(linesCards(controller, kind));
     }
     column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
+    frame.scroll->setWidget(frame.inner);
+    frame.outer->addWidget(frame.scroll, 1);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 6, 12, 10);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.expand = true});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* saveButton = new SaveButton(QStringLiteral("Save"), [c] { save(c); }, {.expand = true});
-    saveButton->setObjectName(QStringLiteral("saveButton"));
+    const manufacturing_kit::CancelSave cs = manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.expand = true});
+    auto* cancel = cs.cancel;
+    auto* saveButton = cs.save;
     bar->addWidget(cancel, 1);
     bar->addWidget(saveButton, 1);
-    outer->addLayout(bar);
-    return page;
+    frame.outer->addLayout(bar);
+    return frame.page;
 }
 
 }  // namespace
 
 QWidget* addBomView(AddBomController* controller) {
-    QPointer<AddBomController> c(controller);
-    PageScaffold frame = makePageScaffold(QString());
-    frame.page->setObjectName(QStringLiteral("AddBomView"));
     // The title follows the mode on large windows; the small layout always says "Add".
-    auto* switcher = new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
-                                          [c]() -> QWidget* { return c ? smallLayout(c) : new QWidget; });
-    if (auto* title = frame.page->findChild<QLabel*>(QStringLiteral("pageTitle"))) {
-        auto retitle = [c, title, switcher] {
-            if (!c) return;
-            const bool small = switcher->currentView() && switcher->currentView()->objectName() == QLatin1String("AddBomSmallScreenView");
-            title->setText(small ? QStringLiteral("Add Bill Of Material")
-                                 : (c->isEditMode() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Bill Of Material"));
-        };
-        c->isEditMode.subscribe(title, retitle);
-        QObject::connect(switcher, &ResponsiveWidget::layoutChanged, title, retitle);
-        retitle();
-    }
-    frame.body->addWidget(switcher, 1);
-    Navigator::setBackGuard(frame.page, [c] {
-        if (c && c->hasUnsavedEntries()) askToLeavePage();
-        else if (Navigator* nav = Navigator::instance()) nav->back();
-    });
-    return frame.page;
+    return manufacturing_kit::manufacturingFormPage<AddBomController>(
+        controller, {.pageName = QStringLiteral("AddBomView"), .smallLayoutName = QStringLiteral("AddBomSmallScreenView"),
+                     .noun = QStringLiteral("Bill Of Material")},
+        largeLayout, smallLayout);
 }
 
 }  // namespace kemora::add_bom

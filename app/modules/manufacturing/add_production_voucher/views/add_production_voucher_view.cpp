@@ -2,6 +2,7 @@
 
 #include "app/data/constant.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/views/manufacturing_form_page.h"
 #include "app/modules/manufacturing/add_production_voucher/widgets/items_tables.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/platform/timing.h"
@@ -119,10 +120,9 @@ QWidget* buttons(AddProductionVoucherController* controller) {
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->addStretch(1);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 200, .height = 45});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* saveButton = new SaveButton(QStringLiteral("Save"), [c] { save(c); }, {.width = 200, .height = 45});
-    saveButton->setObjectName(QStringLiteral("saveButton"));
+    const manufacturing_kit::CancelSave cs = manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.width = 200, .height = 45});
+    auto* cancel = cs.cancel;
+    auto* saveButton = cs.save;
     disableWhile(saveButton, controller->isLoading);
     h->addWidget(cancel);
     h->addWidget(saveButton);
@@ -219,17 +219,8 @@ QWidget* largeLayout(AddProductionVoucherController* c) {
 
 QWidget* smallLayout(AddProductionVoucherController* controller) {
     QPointer<AddProductionVoucherController> c(controller);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("AddProductionVoucherSmallScreenView"));
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(10);
+    const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddProductionVoucherSmallScreenView"));
+    QVBoxLayout* column = frame.column;
     column->addWidget(new FormChildWithTitle(QStringLiteral("Voucher No"), voucherNoField()));
     column->addWidget(new FormChildWithTitle(
         QStringLiteral("Start Date*"), dateField(&controller->startDateController, &controller->startDateFocusNode, &controller->endDateFocusNode, "startDate", true)));
@@ -253,52 +244,31 @@ QWidget* smallLayout(AddProductionVoucherController* controller) {
     column->addWidget(new CustomText(QStringLiteral("Items Consumed"), {.size = 15, .weight = 600}));
     column->addWidget(itemsConsumedListView(controller));
     column->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
+    frame.scroll->setWidget(frame.inner);
+    frame.outer->addWidget(frame.scroll, 1);
     auto* bar = new QWidget;
     bar->setFixedHeight(56);
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(12, 6, 12, 6);
-    auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.expand = true});
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* saveButton = new SaveButton(QStringLiteral("Save"), [c] { save(c); }, {.expand = true});
-    saveButton->setObjectName(QStringLiteral("saveButton"));
+    const manufacturing_kit::CancelSave cs = manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.expand = true});
+    auto* cancel = cs.cancel;
+    auto* saveButton = cs.save;
     disableWhile(saveButton, controller->isLoading);
     h->addWidget(cancel, 1);
     h->addWidget(saveButton, 1);
-    outer->addWidget(bar);
-    return page;
+    frame.outer->addWidget(bar);
+    return frame.page;
 }
 
 }  // namespace
 
 QWidget* addProductionVoucherView(AddProductionVoucherController* controller) {
-    QPointer<AddProductionVoucherController> c(controller);
-    PageScaffold frame = makePageScaffold(QString());
-    frame.page->setObjectName(QStringLiteral("AddProductionVoucherView"));
-    auto* switcher = new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
-                                          [c]() -> QWidget* { return c ? smallLayout(c) : new QWidget; });
-    if (auto* title = frame.page->findChild<QLabel*>(QStringLiteral("pageTitle"))) {
-        // The small layout always says "Add".
-        auto retitle = [c, title, switcher] {
-            if (!c) return;
-            const bool small = switcher->currentView() &&
-                               switcher->currentView()->objectName() == QLatin1String("AddProductionVoucherSmallScreenView");
-            title->setText(small ? QStringLiteral("Add Production Voucher")
-                                 : (c->isEditMode() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Production Voucher"));
-        };
-        c->isEditMode.subscribe(title, retitle);
-        QObject::connect(switcher, &ResponsiveWidget::layoutChanged, title, retitle);
-        retitle();
-    }
-    // The layouts keep their own margins: the switch has the window's whole width, so 768 is large.
-    frame.body->setContentsMargins(0, 0, 0, 0);
-    frame.body->addWidget(switcher, 1);
-    Navigator::setBackGuard(frame.page, [c] {
-        if (c && c->hasUnsavedEntries()) askToLeavePage();
-        else if (Navigator* nav = Navigator::instance()) nav->back();
-    });
-    return frame.page;
+    // The small layout always says "Add"; the layouts keep their own margins.
+    return manufacturing_kit::manufacturingFormPage<AddProductionVoucherController>(
+        controller,
+        {.pageName = QStringLiteral("AddProductionVoucherView"), .smallLayoutName = QStringLiteral("AddProductionVoucherSmallScreenView"),
+         .noun = QStringLiteral("Production Voucher"), .edgeToEdge = true},
+        largeLayout, smallLayout);
 }
 
 }  // namespace kemora::add_production_voucher

@@ -178,28 +178,15 @@ QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
-    purchases_kit::FormAdjustments a =
-        purchases_kit::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
-    a.row->addStretch(1);
-    return a.box;
+    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                             &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
 }
 
 void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
     m_c->convertIncExcAmountHandler(entry, index);
     m_c->subTotalAmountHandler(entry, index);
-    const bool last = entry || index + 1 >= m_c->productDependencies.size();
-    QPointer<AddExpensePurchaseController> guard(m_c);
-    QPointer<AddExpensePurchaseLargescreenView> self(this);
-    // Read before the confirmation: the entry row's confirmation rebuilds the rows.
     m_c->confirmAddProductHandler(entry, entry ? -1 : index);
-    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-    QTimer::singleShot(timing::scaled(200), this, [self, guard, last, index] {
-        if (!self || !guard) return;
-        FocusNode& next = last ? guard->staticProductLine.focus("productFocusNode")
-                               : guard->productDependencies.focus("productFocusNode", index + 1);
-        next.requestFocus();
-    });
+    purchases_kit::focusFollowingLine(this, m_c, entry, index, "productFocusNode");
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
@@ -208,46 +195,29 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
     h->addWidget(purchases_kit::lineSkuCell(m_c, entry, index), 2);
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
     h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); },
                                                   QStringLiteral("Select Product")),
                  4);
 
-    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    const purchases_kit::LineTotalCell total = purchases_kit::lineTotalCell(m_c, entry, index);
-    QLabel* exc = total.note;
-    exc->setObjectName(prefix + "_exc");
-    auto redrawExc = [this, exc, entry, index] { exc->setText(m_c->excText(entry, index)); };
-    m_c->totalsTrigger.subscribe(exc, redrawExc);
-    redrawExc();
-    h->addWidget(qty, 2);
-    h->addWidget(cost, 2);
-    h->addWidget(costInc, 2);
-    h->addWidget(total.box, 2);
-
+    // Enter works the line out and moves along the row; the cost with tax, the last cell, confirms it.
+    const purchases_kit::LineCells cells = purchases_kit::lineCells(
+        m_c, h, this, entry, index,
+        {.noteOn = &m_c->totalsTrigger,
+         .noteText = [this, entry, index]() -> std::optional<QString> { return m_c->excText(entry, index); },
+         .onEnter = [this, entry, index](purchases_kit::LineCell cell) {
+             if (cell == purchases_kit::LineCell::costIncTax) finishLine(entry, index);
+             else m_c->subTotalAmountHandler(entry, index);
+         }});
+    cells.total.note->setObjectName(prefix + "_exc");
     // Each change works the line out, so a line left by Tab or the ✓ shows what it will send.
-    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {qty, cost}, costInc);
-    connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
-        m_c->subTotalAmountHandler(entry, index);
-        focusOf("unitCostFocusNode").requestFocus();
-    });
-    connect(cost, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
-        m_c->subTotalAmountHandler(entry, index);
-        focusOf("unitCostIncFocusNode").requestFocus();
-    });
-    connect(costInc, &QLineEdit::returnPressed, this, [this, entry, index] { finishLine(entry, index); });
+    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {cells.quantity, cells.cost}, cells.costIncTax);
 
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
-    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
-    action->setFocusPolicy(Qt::NoFocus);
-    action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
-    connect(action, &QPushButton::clicked, this, [this, entry, index] {
-        if (entry) m_c->confirmAddProductHandler(true, -1);
-        else m_c->removeProduct(index);
-    });
-    h->addWidget(action, 1);
+    h->addWidget(purchases_kit::lineActionButton(entry, index, false, this,
+                                                 [this](bool entry, int index) {
+                                                     if (entry) m_c->confirmAddProductHandler(true, -1);
+                                                     else m_c->removeProduct(index);
+                                                 }),
+                 1);
     return row;
 }
 
@@ -356,17 +326,13 @@ void AddExpensePurchaseMobileView::rebuildTiles() {
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const ExpenseItemLine& line = m_c->cartItems.at(i);
-        kemora::CartListItemTileOptions o;
-        o.title = line.product ? line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + m_c->productDependencies.value("unitCostIncTax", i);
-        o.index = i;
-        o.quantityController = &m_c->productDependencies.text("quantity", i);
-        o.onIncrement = [this, i] { m_c->increment(i); };
-        o.onDecrement = [this, i] { m_c->decrement(i); };
-        o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new kemora::CartListItemTile(o);
-        tile->setObjectName(QStringLiteral("expenseTile_%1").arg(i));
-        m_tiles->addWidget(tile);
+        m_tiles->addWidget(purchases_kit::lineTile(m_c, i,
+                                                   {.name = QStringLiteral("expenseTile"),
+                                                    .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                                    .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("unitCostIncTax", i); },
+                                                    .increment = [this, i] { m_c->increment(i); },
+                                                    .decrement = [this, i] { m_c->decrement(i); },
+                                                    .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }

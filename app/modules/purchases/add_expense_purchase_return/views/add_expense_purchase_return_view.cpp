@@ -3,6 +3,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/widgets/list_item_tile_cart.h"
@@ -107,24 +108,14 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildHeader() {
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildAdjustments() {
-    purchases_kit::FormAdjustments a =
-        purchases_kit::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
-    a.row->addStretch(1);
-    return a.box;
+    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                             &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
 }
 
 void AddExpensePurchaseReturnLargescreenView::finishCost(bool entry, int index) {
     m_c->subTotalAmountHandler(entry, index);
-    const bool last = entry || index + 1 >= m_c->productDependencies.size();
     if (entry) m_c->confirmAddProductHandler();
-    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-    QPointer<Controller> guard(m_c);
-    QTimer::singleShot(timing::scaled(200), this, [guard, last, index] {
-        if (!guard) return;
-        FocusNode& next = last ? guard->staticProductLine.focus("skuFocusNode") : guard->productDependencies.focus("skuFocusNode", index + 1);
-        next.requestFocus();
-    });
+    purchases_kit::focusFollowingLine(this, m_c, entry, index, "skuFocusNode");
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index) {
@@ -169,15 +160,12 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
     });
     connect(cost, &QLineEdit::returnPressed, this, [this, entry, index] { finishCost(entry, index); });
 
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
-    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
-    action->setFocusPolicy(Qt::NoFocus);
-    action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
-    connect(action, &QPushButton::clicked, this, [this, entry, index] {
-        if (entry) m_c->confirmAddProductHandler();
-        else m_c->removeProduct(index);
-    });
-    h->addWidget(action, 2);
+    h->addWidget(purchases_kit::lineActionButton(entry, index, false, this,
+                                                 [this](bool entry, int index) {
+                                                     if (entry) m_c->confirmAddProductHandler();
+                                                     else m_c->removeProduct(index);
+                                                 }),
+                 2);
     return row;
 }
 
@@ -234,25 +222,22 @@ void AddExpensePurchaseReturnMobileView::rebuildTiles() {
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
-        kemora::CartListItemTileOptions o;
-        o.title = line.product ? line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + m_c->productDependencies.value("unitPrice", i);
-        o.index = i;
-        o.quantityController = &m_c->productDependencies.text("quantity", i);
-        o.onIncrement = [this, i] {
-            m_c->increment(i);
-            Haptics::vibrate();
-        };
-        o.onDecrement = [this, i] {
-            m_c->decrement(i);
-            Haptics::vibrate();
-        };
-        o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new kemora::CartListItemTile(o);
-        tile->setObjectName(QStringLiteral("expenseReturnTile_%1").arg(i));
-        // Read-only: the quantity is stepped.
-        if (tile->quantityField()) tile->quantityField()->setEnabled(false);
-        m_tiles->addWidget(tile);
+        m_tiles->addWidget(purchases_kit::lineTile(m_c, i,
+                                                   {.name = QStringLiteral("expenseReturnTile"),
+                                                    .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                                    .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("unitPrice", i); },
+                                                    .stepOnly = true,
+                                                    .increment =
+                                                        [this, i] {
+                                                            m_c->increment(i);
+                                                            Haptics::vibrate();
+                                                        },
+                                                    .decrement =
+                                                        [this, i] {
+                                                            m_c->decrement(i);
+                                                            Haptics::vibrate();
+                                                        },
+                                                    .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }
@@ -368,11 +353,9 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
 }
 
 purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
-    purchases_kit::ProductSearchPageOptions o;
+    purchases_kit::ProductSearchPageOptions o = purchases_kit::lineFormSearchPage<Controller>(
+        c, c->cartItems, c->totalsRefresh, [](const Controller&, double total) { return QString::number(total, 'f', 2); });
     QPointer<Controller> g(c);
-    o.search = &c->productSearch;
-    o.owner = c;
-    o.redrawOn = {&c->cartItems, &c->totalsRefresh, &c->isLoading};
     o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
     o.add = [g](const ProductModel& p) {
         if (g) runTask(g->addProductHandlerMobile(p));
@@ -391,16 +374,6 @@ purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::sear
         g->decrement(line);
         Haptics::vibrate();
     };
-    o.quantityText = [g](int line) -> TextController* {
-        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
-    };
-    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? purchases_kit::decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? purchases_kit::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
-    o.scan = [g] {
-        if (g) runTask(g->scanBarcodeSku());
-    };
-    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

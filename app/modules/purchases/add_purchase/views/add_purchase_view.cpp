@@ -203,14 +203,7 @@ void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
         QPointer<AddPurchaseController> guard(c);
         co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
         if (!view || !guard) co_return;
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        QTimer::singleShot(timing::scaled(200), view, [view, guard, entry, index] {
-            if (!view || !guard) return;
-            const bool last = entry || index + 1 >= guard->productDependencies.size();
-            FocusNode& next = last ? guard->staticProductLine.focus("productFocusNode")
-                                   : guard->productDependencies.focus("productFocusNode", index + 1);
-            next.requestFocus();
-        });
+        focusFollowingLine(view, guard, entry, index, "productFocusNode");
     };
     auto task = run(self, m_c, entry, index);
     Q_UNUSED(task);
@@ -224,52 +217,33 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(lineSkuCell(m_c, entry, index), 2);
     h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
 
-    auto* qty = lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    const LineTotalCell total = lineTotalCell(m_c, entry, index);
-    QLabel* exc = total.note;
-    auto redrawExc = [this, exc, entry, index] {
-        if (!entry && index >= m_c->productDependencies.size()) return;
-        TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
-        TextController& c = entry ? m_c->staticProductLine.text("unitCostBeforeTax")
-                                  : m_c->productDependencies.text("unitCostBeforeTax", index);
-        exc->setText(m_c->amountText(getDoubleFromInputController(q) * getDoubleFromInputController(c)) + " exc");
-    };
-    m_c->refreshTick.subscribe(exc, redrawExc);
-    redrawExc();
-    QLineEdit* mrpCell = mrp ? lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
-    auto* price = lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
-    h->addWidget(qty, 2);
-    h->addWidget(cost, 2);
-    h->addWidget(costInc, 2);
-    h->addWidget(total.box, 2);
-    if (mrpCell) h->addWidget(mrpCell, 2);
-    h->addWidget(price, 2);
+    // Enter moves along the row; the cost with tax works the line out first, the price confirms it.
+    const LineCells cells = lineCells(
+        m_c, h, this, entry, index,
+        {.mrp = mrp,
+         .price = true,
+         .noteOn = &m_c->refreshTick,
+         .noteText = [this, entry, index]() -> std::optional<QString> {
+             const std::optional<double> exc = lineCostBeforeTax(m_c, entry, index);
+             if (!exc) return std::nullopt;
+             return m_c->amountText(*exc) + " exc";
+         },
+         .onEnter = [this, entry, index](LineCell cell) {
+             if (cell == LineCell::costIncTax) m_c->subTotalAmountHandler(entry, index);
+             if (cell == LineCell::price) submitPrice(entry, index);
+         }});
+    reworkLineOnEdit(m_c, this, entry, index, {cells.quantity, cells.cost, cells.mrp, cells.price}, cells.costIncTax);
 
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
-    reworkLineOnEdit(m_c, this, entry, index, {qty, cost, mrpCell, price}, costInc);
-    connect(qty, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostFocusNode").requestFocus(); });
-    connect(cost, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostIncFocusNode").requestFocus(); });
-    connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {
-        m_c->subTotalAmountHandler(entry, index);
-        focusOf(mrp ? "unitMrpFocusNode" : "unitPriceFocusNode").requestFocus();
-    });
-    if (mrpCell) connect(mrpCell, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitPriceFocusNode").requestFocus(); });
-    connect(price, &QLineEdit::returnPressed, this, [this, entry, index] { submitPrice(entry, index); });
-
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⋮"));
-    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
-    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
-    connect(action, &QPushButton::clicked, this, [this, entry, index] {
-        if (entry) {
-            auto task = m_c->confirmAddProductHandler(true, -1);
-            Q_UNUSED(task);
-        } else {
-            m_c->removeProduct(index);
-        }
-    });
-    h->addWidget(action, mrp ? 1 : 2);
+    h->addWidget(lineActionButton(entry, index, true, this,
+                                  [this](bool entry, int index) {
+                                      if (entry) {
+                                          auto task = m_c->confirmAddProductHandler(true, -1);
+                                          Q_UNUSED(task);
+                                      } else {
+                                          m_c->removeProduct(index);
+                                      }
+                                  }),
+                 mrp ? 1 : 2);
     return row;
 }
 
@@ -337,26 +311,15 @@ void AddPurchaseMobileV2View::rebuildTiles() {
     const QString symbol = formCurrencySymbol();
     for (int i = 0; i < m_c->productLines.size(); ++i) {
         const PurchaseLine& line = m_c->productLines.at(i);
-        kemora::CartListItemTileOptions o;
-        o.title = line.product ? line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + m_c->productDependencies.value("lineTotal", i);
-        o.index = i;
-        o.quantityController = &m_c->productDependencies.text("quantity", i);
-        o.onIncrement = [this, i] { m_c->increment(i); };
-        o.onDecrement = [this, i] { m_c->decrement(i); };
-        o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new kemora::CartListItemTile(o);
-        tile->setObjectName(QStringLiteral("purchaseTile_%1").arg(i));
         // The price text follows the line's total; a tile redraws on its own.
-        QPointer<kemora::CartListItemTile> t(tile);
-        m_c->refreshTick.subscribe(tile, [this, t, i, symbol] {
-            if (!t || i >= m_c->productDependencies.size()) return;
-            const auto labels = t->findChildren<QLabel*>();
-            for (QLabel* l : labels)
-                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
-                    l->setText(symbol + m_c->productDependencies.value("lineTotal", i));
-        });
-        m_tiles->addWidget(tile);
+        m_tiles->addWidget(lineTile(m_c, i,
+                                    {.name = QStringLiteral("purchaseTile"),
+                                     .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                     .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("lineTotal", i); },
+                                     .subtitleOn = &m_c->refreshTick,
+                                     .increment = [this, i] { m_c->increment(i); },
+                                     .decrement = [this, i] { m_c->decrement(i); },
+                                     .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }

@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -22,11 +23,9 @@ namespace kemora::add_purchase {
 using namespace purchases_kit;
 
 ProductSearchPageOptions purchaseSearchPage(AddPurchaseController* c) {
-    ProductSearchPageOptions o;
+    ProductSearchPageOptions o = lineFormSearchPage<AddPurchaseController>(
+        c, c->productLines, c->refreshTick, [](const AddPurchaseController& f, double total) { return f.amountText(total); });
     QPointer<AddPurchaseController> g(c);
-    o.search = &c->productSearch;
-    o.owner = c;
-    o.redrawOn = {&c->productLines, &c->refreshTick, &c->isLoading};
     o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
     o.add = [g](const ProductModel& p) {
         if (g) openPurchaseConfirmSheet(g, p, -1);
@@ -36,22 +35,6 @@ ProductSearchPageOptions purchaseSearchPage(AddPurchaseController* c) {
         g->subTotalAmountHandler(false, line);
         fire(g->confirmAddProductHandler(false, line));
     };
-    o.increment = [g](int line) {
-        if (g) g->increment(line);
-    };
-    o.decrement = [g](int line) {
-        if (g) g->decrement(line);
-    };
-    o.quantityText = [g](int line) -> TextController* {
-        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
-    };
-    o.showBottomBar = [g] { return g && !g->productLines.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? formCurrencySymbol() + g->amountText(g->grandTotal()) : QString(); };
-    o.scan = [g] {
-        if (g) fire(g->scanBarcodeSku());
-    };
-    o.createItem = openProductForm;
     return o;
 }
 

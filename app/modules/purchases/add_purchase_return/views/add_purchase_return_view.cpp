@@ -3,6 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
@@ -127,11 +128,8 @@ QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
-    purchases_kit::FormAdjustments a =
-        purchases_kit::discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                         &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
-    a.row->addStretch(1);
-    return a.box;
+    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                                             &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
 }
 
 void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
@@ -142,14 +140,7 @@ void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
         c->subTotalAmountHandler(entry, index);
         co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
         if (!view || !c) co_return;
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        QTimer::singleShot(timing::scaled(200), view, [c, entry, index] {
-            if (!c) return;
-            const bool last = entry || index + 1 >= c->productDependencies.size();
-            FocusNode& next = last ? c->staticProductLine.focus("productFocusNode")
-                                   : c->productDependencies.focus("productFocusNode", index + 1);
-            next.requestFocus();
-        });
+        purchases_kit::focusFollowingLine(view, c, entry, index, "productFocusNode");
     };
     runReturnTask(run(self, m_c, entry, index));
 }
@@ -164,60 +155,31 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     h->addWidget(sku, 2);
     h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
 
-    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    const purchases_kit::LineTotalCell total = purchases_kit::lineTotalCell(m_c, entry, index);
-    QLabel* exc = total.note;
-    // Quantity times the cost before tax, two places; an empty figure counts 0.
-    auto redrawExc = [this, exc, entry, index] {
-        if (!entry && index >= m_c->productDependencies.size()) return;
-        TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
-        TextController& c = entry ? m_c->staticProductLine.text("unitCostBeforeTax")
-                                  : m_c->productDependencies.text("unitCostBeforeTax", index);
-        exc->setText(QString::number(getDoubleFromInputController(q) * getDoubleFromInputController(c), 'f', 2) + " exc");
-    };
-    m_c->totalsTrigger.subscribe(exc, redrawExc);
-    redrawExc();
-    QLineEdit* mrpCell = mrp ? purchases_kit::lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
-    auto* price = purchases_kit::lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
-    h->addWidget(qty, 2);
-    h->addWidget(cost, 2);
-    h->addWidget(costInc, 2);
-    h->addWidget(total.box, 2);
-    if (mrpCell) h->addWidget(mrpCell, 2);
-    h->addWidget(price, 2);
+    // Enter works the line out in each cell (from the cost with tax, the cost before tax) and moves
+    // along the row; the price confirms it. The note: quantity times the cost before tax, two places.
+    const purchases_kit::LineCells cells = purchases_kit::lineCells(
+        m_c, h, this, entry, index,
+        {.mrp = mrp,
+         .price = true,
+         .noteOn = &m_c->totalsTrigger,
+         .noteText = [this, entry, index]() -> std::optional<QString> {
+             const std::optional<double> exc = purchases_kit::lineCostBeforeTax(m_c, entry, index);
+             if (!exc) return std::nullopt;
+             return QString::number(*exc, 'f', 2) + " exc";
+         },
+         .onEnter = [this, entry, index](purchases_kit::LineCell cell) {
+             if (cell == purchases_kit::LineCell::costIncTax) m_c->convertIncExcAmountHandler(entry, index);
+             else if (cell == purchases_kit::LineCell::price) submitPrice(entry, index);
+             else m_c->subTotalAmountHandler(entry, index);
+         }});
+    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {cells.quantity, cells.cost, cells.mrp}, cells.costIncTax);
 
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
-    purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {qty, cost, mrpCell}, costInc);
-    connect(qty, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
-        m_c->subTotalAmountHandler(entry, index);
-        focusOf("unitCostFocusNode").requestFocus();
-    });
-    connect(cost, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
-        m_c->subTotalAmountHandler(entry, index);
-        focusOf("unitCostIncFocusNode").requestFocus();
-    });
-    // The line total is read-only: Enter goes past it.
-    connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {
-        m_c->convertIncExcAmountHandler(entry, index);
-        focusOf(mrp ? "unitMrpFocusNode" : "unitPriceFocusNode").requestFocus();
-    });
-    if (mrpCell)
-        connect(mrpCell, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
-            m_c->subTotalAmountHandler(entry, index);
-            focusOf("unitPriceFocusNode").requestFocus();
-        });
-    connect(price, &QLineEdit::returnPressed, this, [this, entry, index] { submitPrice(entry, index); });
-
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⋮"));
-    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
-    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
-    connect(action, &QPushButton::clicked, this, [this, entry, index] {
-        if (entry) runReturnTask(m_c->confirmAddProductHandler(true, -1));
-        else m_c->removeProduct(index);
-    });
-    h->addWidget(action, 1);
+    h->addWidget(purchases_kit::lineActionButton(entry, index, true, this,
+                                                 [this](bool entry, int index) {
+                                                     if (entry) runReturnTask(m_c->confirmAddProductHandler(true, -1));
+                                                     else m_c->removeProduct(index);
+                                                 }),
+                 1);
     return row;
 }
 
@@ -278,26 +240,15 @@ void AddPurchaseReturnMobileView::rebuildTiles() {
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
-        kemora::CartListItemTileOptions o;
-        o.title = line.product ? line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + m_c->productDependencies.value("unitPrice", i);
-        o.index = i;
-        o.quantityController = &m_c->productDependencies.text("quantity", i);
-        o.onIncrement = [this, i] { m_c->increment(i); };
-        o.onDecrement = [this, i] { m_c->decrement(i); };
-        o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new kemora::CartListItemTile(o);
-        tile->setObjectName(QStringLiteral("returnTile_%1").arg(i));
-        // The quantity is stepped, not typed.
-        if (tile->quantityField()) tile->quantityField()->setEnabled(false);
-        QPointer<kemora::CartListItemTile> t(tile);
-        m_c->totalsTrigger.subscribe(tile, [this, t, i, symbol] {
-            if (!t || i >= m_c->productDependencies.size()) return;
-            for (QLabel* l : t->findChildren<QLabel*>())
-                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
-                    l->setText(symbol + m_c->productDependencies.value("unitPrice", i));
-        });
-        m_tiles->addWidget(tile);
+        m_tiles->addWidget(purchases_kit::lineTile(m_c, i,
+                                                   {.name = QStringLiteral("returnTile"),
+                                                    .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                                    .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("unitPrice", i); },
+                                                    .subtitleOn = &m_c->totalsTrigger,
+                                                    .stepOnly = true,
+                                                    .increment = [this, i] { m_c->increment(i); },
+                                                    .decrement = [this, i] { m_c->decrement(i); },
+                                                    .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }
@@ -417,11 +368,10 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
 }
 
 purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
-    purchases_kit::ProductSearchPageOptions o;
+    // Two places in the bottom bar, whatever the session's decimals.
+    purchases_kit::ProductSearchPageOptions o = purchases_kit::lineFormSearchPage<AddPurchaseReturnController>(
+        c, c->cartItems, c->totalsTrigger, [](const AddPurchaseReturnController&, double total) { return QString::number(total, 'f', 2); });
     QPointer<AddPurchaseReturnController> g(c);
-    o.search = &c->productSearch;
-    o.owner = c;
-    o.redrawOn = {&c->cartItems, &c->totalsTrigger, &c->isLoading};
     o.lineOf = [g](const QString& id) {
         if (!g || id.isEmpty()) return -1;
         for (int i = 0; i < g->cartItems.size(); ++i) {
@@ -441,23 +391,6 @@ purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(
         g->subTotalAmountHandler(false, line);
         runReturnTask(g->confirmAddProductHandler(false, line));
     };
-    o.increment = [g](int line) {
-        if (g) g->increment(line);
-    };
-    o.decrement = [g](int line) {
-        if (g) g->decrement(line);
-    };
-    o.quantityText = [g](int line) -> TextController* {
-        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
-    };
-    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    // Quantities on the search page read as decimal numbers: 2 reads "2.0".
-    o.bottomQuantity = [g] { return g ? purchases_kit::decimalFigureText(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? purchases_kit::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
-    o.scan = [g] {
-        if (g) runReturnTask(g->scanBarcodeSku());
-    };
-    o.createItem = purchases_kit::openProductForm;
     return o;
 }
 

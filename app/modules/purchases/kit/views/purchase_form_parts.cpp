@@ -2,9 +2,11 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -337,6 +340,114 @@ FormAdjustments discountFreightRow(TextController* discount, FocusNode* discount
     row->addWidget(titledField("Discount Amount", field("discountAmount", discount, discountFocus)));
     row->addWidget(titledField("Freight Charges", field("freightCharges", freight, freightFocus)));
     return {box, row};
+}
+
+QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, TextController* freight, FocusNode* freightFocus,
+                            QObject* owner, const std::function<void()>& next) {
+    FormAdjustments a = discountFreightRow(discount, discountFocus, freight, freightFocus, owner, next);
+    a.row->addStretch(1);
+    return a.box;
+}
+
+std::optional<double> lineCostBeforeTax(PurchaseLineForm* form, bool entry, int index) {
+    if (!entry && index >= form->productDependencies.size()) return std::nullopt;
+    TextController& q = entry ? form->staticProductLine.text("quantity") : form->productDependencies.text("quantity", index);
+    TextController& c = entry ? form->staticProductLine.text("unitCostBeforeTax") : form->productDependencies.text("unitCostBeforeTax", index);
+    return getDoubleFromInputController(q) * getDoubleFromInputController(c);
+}
+
+LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index, const LineCellOptions& options) {
+    LineCells out;
+    out.quantity = lineAmountCell(form, entry, index, "quantity", "qtyFocusNode", "1");
+    out.cost = lineAmountCell(form, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    out.costIncTax = lineAmountCell(form, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    out.total = lineTotalCell(form, entry, index);
+    QLabel* note = out.total.note;
+    auto redrawNote = [note, text = options.noteText] {
+        if (const std::optional<QString> t = text()) note->setText(*t);
+    };
+    options.noteOn->subscribe(note, redrawNote);
+    redrawNote();
+    if (options.mrp) out.mrp = lineAmountCell(form, entry, index, "unitMrp", "unitMrpFocusNode", "0");
+    if (options.price) out.price = lineAmountCell(form, entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    cells->addWidget(out.quantity, 2);
+    cells->addWidget(out.cost, 2);
+    cells->addWidget(out.costIncTax, 2);
+    cells->addWidget(out.total.box, 2);
+    if (out.mrp) cells->addWidget(out.mrp, 2);
+    if (out.price) cells->addWidget(out.price, 2);
+
+    // Each cell with the focus key of the one Enter moves on to (none: the last cell).
+    QList<std::pair<LineCell, QLineEdit*>> chain{
+        {LineCell::quantity, out.quantity}, {LineCell::cost, out.cost}, {LineCell::costIncTax, out.costIncTax}};
+    if (out.mrp) chain.append({LineCell::mrp, out.mrp});
+    if (out.price) chain.append({LineCell::price, out.price});
+    auto focusKeyOf = [](LineCell cell) {
+        switch (cell) {
+        case LineCell::quantity: return QStringLiteral("qtyFocusNode");
+        case LineCell::cost: return QStringLiteral("unitCostFocusNode");
+        case LineCell::costIncTax: return QStringLiteral("unitCostIncFocusNode");
+        case LineCell::mrp: return QStringLiteral("unitMrpFocusNode");
+        case LineCell::price: return QStringLiteral("unitPriceFocusNode");
+        }
+        return QString();
+    };
+    for (int i = 0; i < chain.size(); ++i) {
+        const LineCell cell = chain[i].first;
+        const QString next = i + 1 < chain.size() ? focusKeyOf(chain[i + 1].first) : QString();
+        QObject::connect(chain[i].second, &QLineEdit::returnPressed, owner, [form, entry, index, cell, next, onEnter = options.onEnter] {
+            if (onEnter) onEnter(cell);
+            if (!next.isEmpty()) lineFocus(form, entry, index, next).requestFocus();
+        });
+    }
+    return out;
+}
+
+QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner, const std::function<void(bool, int)>& clicked) {
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : (marked ? QStringLiteral("⋮") : QStringLiteral("⊖")));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    if (marked) {
+        action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    } else {
+        action->setFocusPolicy(Qt::NoFocus);
+        action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
+    }
+    QObject::connect(action, &QPushButton::clicked, owner, [clicked, entry, index] { clicked(entry, index); });
+    return action;
+}
+
+void focusFollowingLine(QObject* view, PurchaseLineForm* form, bool entry, int index, const QString& key) {
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    QPointer<PurchaseLineForm> guard(form);
+    QTimer::singleShot(timing::scaled(200), view, [guard, entry, index, key] {
+        if (!guard) return;
+        const bool last = entry || index + 1 >= guard->productDependencies.size();
+        FocusNode& next = last ? guard->staticProductLine.focus(key) : guard->productDependencies.focus(key, index + 1);
+        next.requestFocus();
+    });
+}
+
+QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& options) {
+    kemora::CartListItemTileOptions o;
+    o.title = options.title;
+    o.subtitle = options.subtitle();
+    o.index = index;
+    o.quantityController = &form->productDependencies.text("quantity", index);
+    o.onIncrement = options.increment;
+    o.onDecrement = options.decrement;
+    o.onTap = options.tap;
+    auto* tile = new kemora::CartListItemTile(o);
+    tile->setObjectName(QStringLiteral("%1_%2").arg(options.name).arg(index));
+    if (options.stepOnly && tile->quantityField()) tile->quantityField()->setEnabled(false);
+    if (options.subtitleOn) {
+        QPointer<kemora::CartListItemTile> t(tile);
+        options.subtitleOn->subscribe(tile, [form, t, index, subtitle = options.subtitle] {
+            if (!t || index >= form->productDependencies.size()) return;
+            for (QLabel* l : t->findChildren<QLabel*>())
+                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle")) l->setText(subtitle());
+        });
+    }
+    return tile;
 }
 
 QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QGridLayout;
@@ -26,6 +27,7 @@ class QWidget;
 
 namespace kemora {
 class CustomDropDownList;
+class RxBase;
 class FocusNode;
 class PurchaseLineForm;
 class TextController;
@@ -170,7 +172,61 @@ struct FormAdjustments {
 FormAdjustments discountFreightRow(TextController* discount, FocusNode* discountFocus, TextController* freight,
                                    FocusNode* freightFocus, QObject* owner, const std::function<void()>& next);
 
+// The adjustments row of a form with nothing more under its lines: discount and freight (as
+// `discountFreightRow`), then the stretch.
+QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, TextController* freight, FocusNode* freightFocus,
+                            QObject* owner, const std::function<void()>& next);
+
+// The figure cells of a line row, laid into `cells` at stretch 2 each: the quantity, the cost before
+// tax, the cost with tax, the line total over its note, then the MRP and the selling price when the
+// form has them. Enter in a cell runs `onEnter` with that cell, then moves to the next one (the line
+// total is read-only and passed over); Enter in the last cell runs `onEnter` only: the form says what
+// follows. The note takes `noteText` at first and on each change of `noteOn`, unless it gives nothing.
+enum class LineCell { quantity, cost, costIncTax, mrp, price };
+struct LineCellOptions {
+    bool mrp = false;
+    bool price = false;
+    const RxBase* noteOn = nullptr;
+    std::function<std::optional<QString>()> noteText;
+    std::function<void(LineCell)> onEnter;
+};
+struct LineCells {
+    QLineEdit* quantity = nullptr;
+    QLineEdit* cost = nullptr;
+    QLineEdit* costIncTax = nullptr;
+    LineTotalCell total;
+    QLineEdit* mrp = nullptr;    // null without the MRP
+    QLineEdit* price = nullptr;  // null without the selling price
+};
+LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index, const LineCellOptions& options);
+// Quantity times the cost before tax of the entry row or of line `index` (an empty figure counts 0);
+// nothing for a line that is gone.
+std::optional<double> lineCostBeforeTax(PurchaseLineForm* form, bool entry, int index);
+
+// The button at the end of a line row: "✓" ("confirmLineButton") in the entry row, the removal
+// ("removeLine_<index>") in a line, running `clicked(entry, index)`. `marked`: "⋮", with "Add" and
+// "Remove" as tooltips; else "⊖", green and orange, out of the focus chain.
+QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner, const std::function<void(bool, int)>& clicked);
+// Once a line is confirmed: the focus leaves it, and a moment later goes to `key` of the line after
+// it, or of the entry row after the last line (or from the entry row itself); `view` ends the wait.
+void focusFollowingLine(QObject* view, PurchaseLineForm* form, bool entry, int index, const QString& key);
+
 // ---- the small layout ----
+
+// A line's tile of the small layouts ("<name>_<index>"): the product's name over `subtitle()`, which is
+// written again on each change of `subtitleOn` (when given), the quantity's steppers, and `tap` on
+// the rest. `stepOnly`: the quantity is stepped, not typed.
+struct LineTileOptions {
+    QString name;
+    QString title;
+    std::function<QString()> subtitle;
+    const RxBase* subtitleOn = nullptr;
+    bool stepOnly = false;
+    std::function<void()> increment;
+    std::function<void()> decrement;
+    std::function<void()> tap;
+};
+QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& options);
 
 // The results of a product search page, laid into `body` (emptied by the caller): the "Please wait"
 // card while `loading`, a grey "No Products Found" ("noProducts") when `empty`, and otherwise a

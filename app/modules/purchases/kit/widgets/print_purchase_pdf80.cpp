@@ -39,15 +39,7 @@ ElementPtr text(const QString& t, const TextStyle& style, TextAlign align = Text
     return e;
 }
 
-// 112 hyphens and a space on one line, kept to the right edge (it is wider than the page).
-ElementPtr rule() {
-    auto line = make<Text>(QString(112, QLatin1Char('-')) + QLatin1Char(' '), plain());
-    line->wrap = false;
-    auto row = make<Row>();
-    row->mainAxis = MainAxisAlignment::End;
-    row->add(std::move(line));
-    return row;
-}
+ElementPtr rule() { return rollRule(plain()); }
 
 ElementPtr row(std::vector<ElementPtr> parts, MainAxisAlignment main) {
     auto r = make<Row>();
@@ -70,23 +62,6 @@ ElementPtr table(const std::vector<double>& weights, const QStringList& cells, c
 QString quantityText(std::optional<double> qty) { return qty ? sales_kit::plainDecimal(*qty) : QString(); }
 
 }  // namespace voucher80
-
-Voucher80Session Voucher80Session::current() {
-    Voucher80Session out;
-    const SessionState* s = SessionState::current();
-    if (!s) return out;
-    out.businessName = s->business.value().name.value_or(QString());
-    const LocationModel here = s->selectedLocation.value();
-    if (const location_model::Address* a = here.address.get()) {
-        out.buildingNo = a->buildingNo.value_or(QString());
-        out.address1 = a->address1.value_or(QString());
-        out.address2 = a->address2.value_or(QString());
-        out.landmark = a->landmark.value_or(QString());
-    }
-    out.contactNo = here.contactNo.value_or(QString());
-    out.currencyShortName = s->currency().shortName.value_or(QStringLiteral("INR"));
-    return out;
-}
 
 QString voucher80Name(const PurchaseModel& purchase) { return QStringLiteral("Voucher #") + purchase.voucherNo.value_or(QString()); }
 
@@ -184,12 +159,7 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     add(text(QStringLiteral("Grand Total ") + session.currencyShortName + QLatin1Char(':') + money(p.finalTotal), q(10, true), TextAlign::Right));
     add(rule());
 
-    Document doc;
-    doc.setCompressed(false);
-    auto shared = std::make_shared<ElementPtr>(std::move(column));
-    doc.addPage(PageFormat::roll80(), EdgeInsets{0, 0, 25, 0}, [shared](const PageContext&) { return std::move(*shared); });
-    const PdfResult r = doc.save();
-    return r.ok() ? r.bytes : QByteArray();
+    return saveRoll80(std::move(column), false);
 }
 
 QCoro::Task<QByteArray> generatePdf(PurchaseModel purchase) {

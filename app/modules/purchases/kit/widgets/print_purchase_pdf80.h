@@ -3,6 +3,7 @@
 // The fonts are the bundled ones (Questrial and the document default): no network is used.
 #pragma once
 
+#include "app/widgets/roll_receipt_parts.h"
 #include "app/data/models/purchase_model.h"
 
 #include <QCoro/QCoroTask>
@@ -11,14 +12,7 @@
 namespace kemora::purchases_kit {
 
 // What the voucher takes of the session.
-struct Voucher80Session {
-    QString businessName;
-    QString buildingNo, address1, address2, landmark;
-    QString contactNo;
-    QString currencyShortName = QStringLiteral("INR");
-    // The signed-in session's values (the defaults without one).
-    static Voucher80Session current();
-};
+using Voucher80Session = RollReceiptShop;
 
 // "Voucher #" + the voucher number: the page's title, the print job's and the file's name.
 QString voucher80Name(const PurchaseModel& purchase);

@@ -2,8 +2,8 @@
 
 #include "app/data/models/repair_master_model.h"
 #include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
-#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/views/job_sheet_filters.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -211,34 +211,11 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                 column->setSpacing(12);
                 scroll->setWidget(fields);
                 outer->addWidget(scroll, 1000);  // the panel adds a stretch of 1 after it
-                auto* number = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
-                number->setObjectName(QStringLiteral("filterJobSheetNo"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("JobSheet No"), number));
-                auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController},
-                                                        [c](const AccountModel& account) {
-                                                            if (c) c->customerController.setText(account.id.value_or(QString()));
-                                                        },
-                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-                customer->setObjectName(QStringLiteral("filterCustomer"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                column->addWidget(repairs_kit::jobSheetNoFilter(&c->searchController));
+                column->addWidget(repairs_kit::customerFilter(&c->customerNameController, &c->customerController, c.data()));
                 // A date range: its caption shows both days, or nothing while one is missing.
-                const auto range = [&column, c](const QString& title, TextController* from, TextController* to, const char* name) {
-                    auto* caption = new CustomText(QString(), {.size = 13, .weight = 500});
-                    const auto show = [caption, from, to, title] {
-                        const QString a = from->text.value(), b = to->text.value();
-                        caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
-                                                                             : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
-                    };
-                    show();
-                    column->addWidget(caption);
-                    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c, from, to, show](const QString& start, const QString& end) {
-                        if (!c) return;
-                        from->setText(start);
-                        to->setText(end);
-                        show();
-                    });
-                    picker->setObjectName(QString::fromLatin1(name));
-                    column->addWidget(picker);
+                const auto range = [column, c](const QString& title, TextController* from, TextController* to, const char* name) {
+                    repairs_kit::dateRangeFilter(column, new CustomText(QString(), {.size = 13, .weight = 500}), title, from, to, QString::fromLatin1(name), c.data());
                 };
                 range(QStringLiteral("Added On:"), &c->createdFromController, &c->createdToController, "filterAddedOn");
                 column->addWidget(dividerLine());
@@ -275,18 +252,7 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                 auto* orWord = new CustomText(QStringLiteral("OR"), {.size = 13, .color = QColor(0xFF, 0x98, 0x00), .weight = 600,
                                                                      .align = Qt::AlignCenter});
                 column->addWidget(orWord);
-                QStringList statuses;
-                if (auto* master = Registry::instance().findIfRegistered<RepairStatusController>())
-                    for (const RepairStatusModel& st : master->repairStatusList.value()) statuses << st.name.value_or(QStringLiteral("N/A"));
-                DropDownOptions statusOptions;
-                if (!c->statusController.text.value().isEmpty()) statusOptions.initialvalue = c->statusController.text.value();
-                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(statuses),
-                                                      [c](const QString& value, FocusNode*) {
-                                                          if (c) c->statusController.setText(value);
-                                                      },
-                                                      statusOptions);
-                status->setObjectName(QStringLiteral("filterStatus"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                column->addWidget(repairs_kit::statusFilter(&c->statusController, c.data()));
                 range(QStringLiteral("Date (Status): "), &c->fromDateController, &c->toDateController, "filterStatusDate");
                 column->addWidget(dividerLine());
                 // The staff pickers over the users the session loaded (servicers and advisors by their flags).

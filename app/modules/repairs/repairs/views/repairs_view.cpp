@@ -6,6 +6,7 @@
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/shell/kit/views/pdf_helper.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/views/job_sheet_filters.h"
 #include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -20,7 +21,6 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -65,49 +65,15 @@ void openJobSheetFilter(RepairsController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* number = new CustomInputFormField({.controller = &c->jobSheetNoController, .hintText = QStringLiteral("Search (No)"), .required = false});
-                number->setObjectName(QStringLiteral("filterJobSheetNo"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("JobSheet No"), number));
-                auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController},
-                                                        [c](const AccountModel& account) {
-                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
-                                                        },
-                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-                customer->setObjectName(QStringLiteral("filterCustomer"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                column->addWidget(repairs_kit::jobSheetNoFilter(&c->jobSheetNoController));
+                column->addWidget(repairs_kit::customerFilter(&c->customerNameController, &c->customerIdController, c.data()));
                 // A date range: its caption shows both days, or nothing while one is missing.
-                const auto range = [&column, c](const QString& title, TextController* from, TextController* to, const char* name) {
-                    auto* caption = repairs_kit::cardLabel(QString(), 13, 500);
-                    const auto show = [caption, from, to, title] {
-                        const QString a = from->text.value(), b = to->text.value();
-                        caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
-                                                                             : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
-                    };
-                    show();
-                    column->addWidget(caption);
-                    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c, from, to, show](const QString& start, const QString& end) {
-                        if (!c) return;
-                        from->setText(start);
-                        to->setText(end);
-                        show();
-                    });
-                    picker->setObjectName(QString::fromLatin1(name));
-                    column->addWidget(picker);
+                const auto range = [column, c](const QString& title, TextController* from, TextController* to, const char* name) {
+                    repairs_kit::dateRangeFilter(column, repairs_kit::cardLabel(QString(), 13, 500), title, from, to, QString::fromLatin1(name), c.data());
                 };
                 range(QStringLiteral("Added On: "), &c->createdFromController, &c->createdToController, "filterAddedOn");
                 column->addWidget(dividerLine());
-                QStringList statuses;
-                if (auto* master = Registry::instance().findIfRegistered<RepairStatusController>())
-                    for (const RepairStatusModel& st : master->repairStatusList.value()) statuses << st.name.value_or(QStringLiteral("N/A"));
-                DropDownOptions statusOptions;
-                if (!c->statusController.text.value().isEmpty()) statusOptions.initialvalue = c->statusController.text.value();
-                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(statuses),
-                                                      [c](const QString& value, FocusNode*) {
-                                                          if (c) c->statusController.setText(value);
-                                                      },
-                                                      statusOptions);
-                status->setObjectName(QStringLiteral("filterStatus"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                column->addWidget(repairs_kit::statusFilter(&c->statusController, c.data()));
                 range(QStringLiteral("Date (Status): "), &c->statusFromController, &c->statusToController, "filterStatusDate");
                 column->addSpacing(300);
             },

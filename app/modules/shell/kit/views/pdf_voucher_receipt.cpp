@@ -29,15 +29,7 @@ TextStyle plain(double size = 10, bool bold = false) { return {.size = size, .bo
 
 QString money(std::optional<double> v) { return QString::number(v.value_or(0), 'f', 2); }
 
-// 112 hyphens and a blank on one line: wider than the roll, it reads as a dashed rule.
-ElementPtr rule() {
-    auto line = make<Text>(QString(112, QLatin1Char('-')) + QLatin1Char(' '), plain(12));
-    line->wrap = false;
-    auto row = make<Row>();
-    row->mainAxis = MainAxisAlignment::End;
-    row->add(std::move(line));
-    return row;
-}
+ElementPtr rule() { return rollRule(plain(12)); }
 
 ElementPtr row(std::vector<ElementPtr> parts, MainAxisAlignment main, bool full = true) {
     auto r = make<Row>();
@@ -64,23 +56,6 @@ ElementPtr table(const QStringList& cells, const QList<TextAlign>& aligns) {
 }
 
 }  // namespace voucher_receipt
-
-VoucherReceiptSession VoucherReceiptSession::current() {
-    VoucherReceiptSession out;
-    const SessionState* s = SessionState::current();
-    if (!s) return out;
-    out.businessName = s->business.value().name.value_or(QString());
-    const LocationModel here = s->selectedLocation.value();
-    if (const location_model::Address* a = here.address.get()) {
-        out.buildingNo = a->buildingNo.value_or(QString());
-        out.address1 = a->address1.value_or(QString());
-        out.address2 = a->address2.value_or(QString());
-        out.landmark = a->landmark.value_or(QString());
-    }
-    out.contactNo = here.contactNo.value_or(QString());
-    out.currencyShortName = s->currency().shortName.value_or(QStringLiteral("INR"));
-    return out;
-}
 
 QByteArray buildVoucherReceipt(const VoucherModel& v, const VoucherReceiptSession& session) {
     using namespace pdf;
@@ -120,12 +95,7 @@ QByteArray buildVoucherReceipt(const VoucherModel& v, const VoucherReceiptSessio
     add(pair(QStringLiteral("Total: "), session.currencyShortName + QLatin1Char(' ') + money(v.finalTotal), plain(11, true), MainAxisAlignment::End));
     add(rule());
 
-    Document doc;
-    doc.setCompressed(true);
-    auto shared = std::make_shared<ElementPtr>(std::move(column));
-    doc.addPage(PageFormat::roll80(), EdgeInsets{0, 0, 25, 0}, [shared](const PageContext&) { return std::move(*shared); });
-    const PdfResult r = doc.save();
-    return r.ok() ? r.bytes : QByteArray();
+    return saveRoll80(std::move(column), true);
 }
 
 QCoro::Task<QByteArray> generateVoucherReceiptPdf(VoucherModel voucher) {

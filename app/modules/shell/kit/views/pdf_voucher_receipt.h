@@ -3,6 +3,7 @@
 // (the printers set for reports) and close.
 #pragma once
 
+#include "app/widgets/roll_receipt_parts.h"
 #include "app/data/models/voucher_model.h"
 
 #include <QCoro/QCoroTask>
@@ -12,13 +13,7 @@
 namespace kemora::shell_kit {
 
 // What the receipt takes of the session.
-struct VoucherReceiptSession {
-    QString businessName;
-    QString buildingNo, address1, address2, landmark;
-    QString contactNo;
-    QString currencyShortName = QStringLiteral("INR");
-    static VoucherReceiptSession current();
-};
+using VoucherReceiptSession = RollReceiptShop;
 
 // The document's bytes; empty when it cannot be laid out.
 QByteArray buildVoucherReceipt(const VoucherModel& voucher, const VoucherReceiptSession& session);

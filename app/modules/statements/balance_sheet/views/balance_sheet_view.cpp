@@ -129,10 +129,7 @@ QList<QStringList> balanceSheetTableTexts(const BalanceSheetController* c, bool 
 
 BalanceSheetView::BalanceSheetView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BalanceSheetView"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return balanceSheetLayout(false); }, {}, [] { return balanceSheetLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View Balance Sheet"), QStringLiteral("View All Reports")}, switcher, true, this));
+    statements_kit::statementPage(this, {QStringLiteral("View Balance Sheet"), QStringLiteral("View All Reports")}, [](bool small) { return balanceSheetLayout(small); });
 }
 
 }  // namespace kemora::balance_sheet

@@ -2,6 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/day_book/controllers/day_book_controller.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
+#include "app/modules/statements/kit/views/statement_period_filter.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -29,11 +31,6 @@
 namespace kemora::day_book {
 
 namespace {
-
-QString periodText(const DayBookController* c) {
-    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
-}
 
 // A tap on a row's voucher number opens the document of that row.
 class VoucherTap : public QObject {
@@ -115,31 +112,10 @@ void openDayBookFilter(DayBookController* c) {
         scroll->setWidget(body);
         auto* column = new QVBoxLayout(body);
         if (self) {
-            auto* dateLine = new QHBoxLayout;
-            dateLine->addWidget(new CustomText(QStringLiteral("Date:") + self->dateLabel()));
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            self->dateLabel.subscribe(range, [self, r] {
-                if (self && r) r->setText(periodText(self));
-            });
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-                self->dateLabel.refresh();
-            });
-            picker->setObjectName(QStringLiteral("dayBookPeriod"));
-            column->addWidget(picker);
+            statements_kit::addStatementPeriod(column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel()),
+                                               QStringLiteral("dayBookPeriod"));
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
+            column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
@@ -152,10 +128,7 @@ void openDayBookFilter(DayBookController* c) {
 
 DayBookView::DayBookView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DayBookView"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return dayBookLayout(false); }, {}, [] { return dayBookLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, switcher, true, this));
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, [](bool small) { return dayBookLayout(small); });
 }
 
 }  // namespace kemora::day_book

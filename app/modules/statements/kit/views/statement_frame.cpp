@@ -8,7 +8,9 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -64,12 +66,7 @@ void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selec
         auto* column = new QVBoxLayout(body);
         if (alive) {
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [alive, selected] {
-                                                    if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
+            column->addWidget(locationsButton(alive, selected));
             auto* chips = new CustomText(QString(), {.isOverflow = false});
             chips->setWordWrap(true);
             chips->setObjectName(QStringLiteral("locationChips"));
@@ -93,6 +90,23 @@ void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selec
             [alive, onFilter] { if (alive) onFilter(); },
             [alive, onReset] { if (alive) onReset(); });
     });
+}
+
+QWidget* locationsButton(QObject* owner, RxList<MultiSelectItem>* selected) {
+    QPointer<QObject> alive(owner);
+    auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [alive, selected] {
+                                            if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
+                                        },
+                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
+    locations->setObjectName(QStringLiteral("locationsButton"));
+    return locations;
+}
+
+void statementPage(QWidget* view, const QStringList& permissions, const std::function<QWidget*(bool small)>& layout) {
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* switcher = new ResponsiveWidget([layout] { return layout(false); }, {}, [layout] { return layout(true); });
+    column->addWidget(new PermissionCheckerView(permissions, switcher, true, view));
 }
 
 }  // namespace kemora::statements_kit

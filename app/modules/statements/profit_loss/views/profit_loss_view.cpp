@@ -1,6 +1,7 @@
 #include "app/modules/statements/profit_loss/views/profit_loss_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -23,10 +24,7 @@ QWidget* profitLossPage(bool small) {
 
 ProfitLossView::ProfitLossView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ProfitLossView"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return profitLossPage(false); }, {}, [] { return profitLossPage(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports")}, switcher, true, this));
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports")}, [](bool small) { return profitLossPage(small); });
 }
 
 }  // namespace kemora::profit_loss

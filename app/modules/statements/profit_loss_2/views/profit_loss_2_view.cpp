@@ -3,6 +3,8 @@
 #include "app/helpers/export/statement_export.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
+#include "app/modules/statements/kit/views/statement_period_filter.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -32,11 +34,6 @@ namespace {
 
 const QString kGrossExplanation = QStringLiteral("Total sales (exc tax) - Total purchase cost againts sales (exc tax)");
 const QString kNetExplanation = QStringLiteral("Gross Profit + Income - Total Expenses");
-
-QString periodText(const ProfitLoss2Controller* c) {
-    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
-}
 
 QString sectionName(PlSection s) {
     switch (s) {
@@ -236,35 +233,13 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         if (self) {
-            auto* dateLine = new QHBoxLayout;
-            auto* date = new CustomText(QStringLiteral("Date:") + self->dateLabel(), {.size = 15});
-            dateLine->addWidget(date);
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            self->dateLabel.subscribe(range, [self, r] {
-                if (self && r) r->setText(periodText(self));
-            });
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-                self->dateLabel.refresh();
-            });
-            picker->setObjectName(QStringLiteral("profitLossPeriod"));
-            column->addWidget(picker);
+            statements_kit::addStatementPeriod(column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel(), {.size = 15}),
+                                               QStringLiteral("profitLossPeriod"));
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             column->addWidget(divider);
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
+            column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
             auto* end = new QFrame;
             end->setFrameShape(QFrame::HLine);
@@ -280,10 +255,7 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
 
 ProfitLoss2View::ProfitLoss2View(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ProfitLoss2View"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return profitLossLayout(false); }, {}, [] { return profitLossLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Profit Loss")}, switcher, true, this));
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View Profit Loss")}, [](bool small) { return profitLossLayout(small); });
 }
 
 }  // namespace kemora::profit_loss_2

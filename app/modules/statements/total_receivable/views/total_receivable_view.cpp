@@ -5,6 +5,8 @@
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/statements/kit/views/bill_report_views.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
+#include "app/modules/statements/kit/views/statement_frame.h"
+#include "app/modules/statements/kit/views/statement_period_filter.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -51,11 +53,6 @@ statements_kit::BillReportScreen receivableScreen(bool withFilter) {
     s.openLedger = [self](const QString& id) { if (self) self->openLedger(id); };
     s.viewBill = [self](const QString& id) { if (self) self->viewBill(id); };
     return s;
-}
-
-QString periodText(const TotalReceivableController* c) {
-    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
 QFrame* divider() {
@@ -112,24 +109,9 @@ void openReceivableFilter(TotalReceivableController* c) {
             group->setFixedWidth(200);
             column->addWidget(new FormChildWithTitle(QStringLiteral("Account Group"), group));
             column->addWidget(divider());
-            auto* dateLine = new QHBoxLayout;
-            dateLine->addWidget(new CustomText(QStringLiteral("Date:") + self->dateLabel()));
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            self->dateLabel.subscribe(range, [self, r] {
-                if (self && r) r->setText(periodText(self));
-            });
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-                self->dateLabel.refresh();
-            });
-            picker->setObjectName(QStringLiteral("receivablePeriod"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Select Date"), picker));
+            column->addLayout(statements_kit::statementDateLine(self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel())));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Select Date"),
+                                                     statements_kit::statementPeriodChoice(self.data(), QStringLiteral("receivablePeriod"))));
             column->addWidget(divider());
             auto* categories = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
                                                      if (self) fire(catalogue_kit::showMultiCategoryFilter(&self->selectedCategories));
@@ -139,12 +121,7 @@ void openReceivableFilter(TotalReceivableController* c) {
             column->addWidget(new FormChildWithTitle(QStringLiteral("Categories"), categories));
             column->addWidget(chipsOf(&self->selectedCategories, QStringLiteral("categoryChips")));
             column->addWidget(divider());
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locations));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), statements_kit::locationsButton(self, &self->selectedLocations)));
             column->addWidget(chipsOf(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
