@@ -229,6 +229,8 @@ void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
     line.product = product;
     line.variations = QList<ProductVariationModel>{};
     lines().replace(index, std::move(line));
+    // Its tax is the new product's: the line's cells show what the totals and the save count.
+    subTotalAmountHandler(false, index);
 }
 
 QString PurchaseLineForm::fractionText(double value) {
