@@ -40,6 +40,7 @@ void LineFields::append(const QHash<QString, QString>& texts) {
     for (const QString& k : m_textKeys) {
         auto field = std::make_unique<TextController>();
         field->setText(texts.value(k));
+        if (m_watchedKeys.contains(k)) watchText(*field);
         m_texts[k].push_back(std::move(field));
     }
     for (const QString& k : m_focusKeys) m_focus[k].push_back(std::make_unique<FocusNode>());
@@ -51,12 +52,30 @@ void LineFields::removeAt(int index) {
     for (auto& [key, list] : m_texts) list.erase(list.begin() + index);
     for (auto& [key, list] : m_focus) list.erase(list.begin() + index);
     --m_size;
+    ++*m_watchedChanges;
 }
 
 void LineFields::clear() {
     for (auto& [key, list] : m_texts) list.clear();
     for (auto& [key, list] : m_focus) list.clear();
     m_size = 0;
+    ++*m_watchedChanges;
+}
+
+void LineFields::watchTexts(const QStringList& keys) {
+    for (const QString& key : keys) {
+        if (m_watchedKeys.contains(key)) continue;
+        m_watchedKeys << key;
+        auto it = m_texts.find(key);
+        if (it == m_texts.end()) continue;
+        for (const auto& field : it->second) watchText(*field);
+    }
+    ++*m_watchedChanges;
+}
+
+void LineFields::watchText(const TextController& field) {
+    const RxNotifier* notifier = field.text.notifier();
+    QObject::connect(notifier, &RxNotifier::changed, notifier, [changes = m_watchedChanges] { ++*changes; });
 }
 
 TextController& LineFields::text(const QString& key, int index) {

@@ -62,12 +62,24 @@ public:
     // The length of each list; all equal `size()` (tests check the kit with it).
     QHash<QString, int> listLengths() const;
 
+    // The texts of `keys` (the lines there and those to come) are watched: `watchedChanges()` moves
+    // whenever one of them changes, and whenever a line is removed or the lines cleared. A figure
+    // worked out from those texts at a count still holds at the same count for the lines it covered;
+    // an appended line leaves it so.
+    void watchTexts(const QStringList& keys);
+    quint64 watchedChanges() const { return *m_watchedChanges; }
+
 private:
+    void watchText(const TextController& field);
+
     QStringList m_textKeys;
     QStringList m_focusKeys;
     std::map<QString, std::vector<std::unique_ptr<TextController>>> m_texts;
     std::map<QString, std::vector<std::unique_ptr<FocusNode>>> m_focus;
     int m_size = 0;
+    QStringList m_watchedKeys;
+    // Shared with the watching connections, which end with their texts.
+    std::shared_ptr<quint64> m_watchedChanges = std::make_shared<quint64>(0);
     TextController m_scratchText;
     FocusNode m_scratchFocus;
 };

@@ -1012,6 +1012,132 @@ private Q_SLOTS:
 
     // ---- batch-wise entry ----
 
+    // An import of mixed lines comes to the totals, and sends the body, of the same lines typed in one
+    // by one, also when a line is changed after the totals were read (the form keeps the lines' sums).
+    void importedTotalsAsTyped_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as imported") << "";
+        QTest::newRow("a quantity typed over") << "quantity";
+        QTest::newRow("a cost typed over") << "cost";
+        QTest::newRow("a line removed") << "remove";
+        QTest::newRow("an untaxed treatment") << "treatment";
+        QTest::newRow("another product on a line") << "product";
+    }
+    void importedTotalsAsTyped() {
+        QFETCH(QString, change);
+        struct Row {
+            QString sku;
+            double rate;
+            QString qty, cost, mrp, price;
+        };
+        QList<Row> rows{{"R18", 18, "2.5", "99.99", "150", "140"}, {"R5", 5, "3", "0.35", "1", "0.9"},
+                        {"R12", 12, "0.75", "1234.56", "1500", "1450"}, {"R0", 0, "1", "7.1", "9", "8"},
+                        {"R28", 28, "11", "3.33", "5", "4.5"}};
+        for (int i = 0; i < 12; ++i) rows << Row{rows.at(i % 5).sku, rows.at(i % 5).rate, QString::number(i + 1), QString::number(10.01 * (i + 1)), "", ""};
+        QHash<QString, double> rates;
+        for (const Row& r : rows) rates.insert(r.sku, r.rate);
+        rates.insert("R3", 3);
+        server->on("/product/search", [rates](const test::RecordedRequest& r) {
+            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
+            QJsonArray found;
+            if (rates.contains(sku)) found << productJson(sku, rates.value(sku));
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
+        });
+        QJsonArray sheetRows;
+        sheetRows.append(QJsonArray{"SKU", "Qty", "Unit Cost Exc", "MRP", "Sale Price Inc"});
+        for (const Row& r : rows) sheetRows << QJsonArray{r.sku, r.qty, r.cost, r.mrp, r.price};
+        const QString file = writeSheets("csv", QJsonArray{QJsonObject{{"name", "csv"}, {"rows", sheetRows}}});
+        QVERIFY(!file.isEmpty());
+        pickFile(file);
+        // What the change makes of the lines when they are typed in with it already made.
+        QList<Row> typed = rows;
+        QString treatment = "LGST";
+        if (change == "quantity") typed[1].qty = "7.25";
+        if (change == "cost") typed[3].cost = "12.34";
+        if (change == "remove") typed.removeAt(2);
+        if (change == "treatment") treatment = "Intra GCC";
+        if (change == "product") {
+            typed[0].sku = "R3";
+            typed[0].rate = 3;
+        }
+        auto prepare = [](AddPurchaseController* c) {
+            c->openedAt = QDateTime(QDate(2026, 12, 1), QTime(14, 37, 12));
+            c->purchaseDateController.setText("05-03-2024");
+            c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+            c->freightChargesController.setText("12.5");
+            c->discountController.setText("3.2");
+        };
+        struct Figures {
+            qint64 total, tax, taxable;
+            QJsonObject body;
+        };
+        auto figures = [this](AddPurchaseController* c) {
+            Figures f{money::toUnits(c->grandTotal(), 6), money::toUnits(c->totalTax(), 6), money::toUnits(c->taxableValue(), 6), {}};
+            f.body = save(c);
+            return f;
+        };
+
+        auto* imported = open();
+        prepare(imported);
+        imported->gstType.set("LGST");
+        test::ToastRecorder toasts;
+        test::await(imported->importExcelHandler());
+        QCOMPARE(toasts.messages(), QStringList{});
+        QCOMPARE(imported->productLines.size(), rows.size());
+        // The totals read once, as the screen reads them after each line, then the change.
+        QVERIFY(imported->grandTotal() > 0);
+        if (change == "quantity") {
+            imported->productDependencies.text("quantity", 1).setText("7.25");
+            imported->subTotalAmountHandler(false, 1);
+        }
+        if (change == "cost") {
+            imported->productDependencies.text("unitCostBeforeTax", 3).setText("12.34");
+            imported->subTotalAmountHandler(false, 3);
+        }
+        if (change == "remove") imported->removeProduct(2);
+        if (change == "treatment") imported->gstType.set(treatment);
+        if (change == "product") {
+            imported->editProduct(product(productJson("R3", 3)), 0);
+            test::await(imported->confirmAddProductHandler(false, 0));  // its batch again
+        }
+        const QStringList importedLines = lineFigures(imported);
+        const Figures a = figures(imported);
+        QVERIFY(!a.body.isEmpty());
+        const qint64 shownTotal = money::toUnits(imported->grandTotal(), 2);
+        QVERIFY(Registry::instance().remove<AddPurchaseController>(true));
+
+        auto* byHand = open();
+        prepare(byHand);
+        byHand->gstType.set(treatment);
+        for (const Row& r : typed) {
+            QVERIFY(byHand->selectProductHandler(product(productJson(r.sku, r.rate))));
+            byHand->staticProductLine.set("quantity", r.qty);
+            byHand->staticProductLine.set("unitCostBeforeTax", r.cost);
+            byHand->staticProductLine.set("unitMrp", r.mrp.isEmpty() ? "0" : r.mrp);
+            byHand->staticProductLine.set("unitPrice", r.price.isEmpty() ? "0" : r.price);
+            test::await(byHand->confirmAddProductHandler(true, -1));
+            // Read after every line, as the screen does.
+            QVERIFY(byHand->grandTotal() > 0);
+        }
+        QCOMPARE(byHand->productLines.size(), typed.size());
+        QCOMPARE(lineFigures(byHand), importedLines);
+        const Figures b = figures(byHand);
+        QCOMPARE(a.total, b.total);
+        QCOMPARE(a.tax, b.tax);
+        QCOMPARE(a.taxable, b.taxable);
+        for (const char* key : {"taxableValue", "taxValue", "finalTotal", "freightCharges", "discount", "gstType", "taxData"})
+            QCOMPARE(a.body.value(key), b.body.value(key));
+        const QJsonArray linesA = a.body.value("itemLines").toArray(), linesB = b.body.value("itemLines").toArray();
+        QCOMPARE(linesA.size(), typed.size());
+        QCOMPARE(linesA.size(), linesB.size());
+        for (qsizetype i = 0; i < linesA.size(); ++i) {
+            for (const char* key : {"qty", "unitPrice", "unitPriceExcTax", "itemTax", "unitMrp", "product"})
+                QCOMPARE(linesA.at(i).toObject().value(key), linesB.at(i).toObject().value(key));
+        }
+        // The sent total is the total shown.
+        QCOMPARE(money::toUnits(a.body.value("finalTotal").toDouble(), 2), shownTotal);
+    }
+
     void batchEntryChecks_data() {
         QTest::addColumn<QJsonObject>("more");
         QTest::addColumn<QStringList>("values");  // typed values, quantity, MRP, sale price

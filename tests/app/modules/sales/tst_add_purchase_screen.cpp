@@ -201,6 +201,15 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->productLines.size() == 3 && !c->isLoading.value(), 10000);
         QCOMPARE(c->productDependencies.value("productName", 1), QStringLiteral("Linen Kurta"));
+        // The rows the import added, placed once it is done: each under the one before, the entry row last.
+        QTRY_VERIFY(shownChild<QWidget>(window, "purchaseLine_2"));
+        for (int i = 1; i < 3; ++i) {
+            QWidget* above = shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(i - 1));
+            QWidget* below = shownChild<QWidget>(window, QStringLiteral("purchaseLine_%1").arg(i));
+            QVERIFY(above && below);
+            QTRY_VERIFY(below->y() >= above->y() + above->height());
+        }
+        save(window, QStringLiteral("imported_lines"));
         QVERIFY(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{{}}).isEmpty());
         QString error;
         QVERIFY(!c->buildPurchase(&error));  // the kurta has no batches yet

@@ -100,6 +100,14 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         // Under the overlay the lines are not painted one by one as an import adds them: a long
         // table repainted per line held the window for longer and longer.
         m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
+        // Nor are they laid out one by one: each line added placed every row again, and the whole
+        // table is placed once the work is done.
+        m_rows->setEnabled(!m_c->isLoading.value());
+        if (!m_c->isLoading.value()) {
+            m_rows->invalidate();
+            m_rows->activate();
+            m_rowsHost->updateGeometry();
+        }
     });
 
     root->addWidget(new purchases_kit::PurchaseBottomTotalArea(purchaseTotalFigures(m_c), [this] { m_c->saveButtonHandler(); }));

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QPointer>
+#include <algorithm>
 
 namespace kemora {
 
@@ -157,15 +158,48 @@ std::optional<PurchaseLineForm::LinePrice> PurchaseLineForm::linePrice(bool isSt
     return p;
 }
 
+void PurchaseLineForm::watchLines() const {
+    if (m_watchingLines) return;
+    m_watchingLines = true;
+    // A line's price reads its quantity and cost texts and its product's tax scheme.
+    const_cast<document_lines::LineFields&>(productDependencies).watchTexts({QStringLiteral("quantity"), QStringLiteral("unitCostBeforeTax")});
+    auto* self = const_cast<PurchaseLineForm*>(this);
+    const RxNotifier* n = lines().notifier();
+    auto changed = [self] { ++self->m_lineChanges; };
+    connect(n, &RxNotifier::removed, self, changed);
+    connect(n, &RxNotifier::replaced, self, changed);
+    connect(n, &RxNotifier::moved, self, changed);
+    connect(n, &RxNotifier::reset, self, changed);
+    connect(n, &RxNotifier::inserted, self, [self](qsizetype first, qsizetype) {
+        if (first < self->m_keptSums.count) ++self->m_lineChanges;
+    });
+}
+
 PurchaseLineForm::LineSums PurchaseLineForm::lineSums() const {
-    LineSums sums;
-    for (int i = 0; i < productDependencies.size(); ++i) {
+    watchLines();
+    const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
+    KeptSums& kept = m_keptSums;
+    const bool stillHolds = kept.valid && kept.textChanges == productDependencies.watchedChanges() && kept.lineChanges == m_lineChanges &&
+                            kept.gstType == gstType.value() && kept.switches.gst == switches.gst && kept.switches.vat == switches.vat &&
+                            kept.count <= productDependencies.size() && kept.count <= lines().size();
+    if (!stillHolds) kept = KeptSums{.valid = true,
+                                     .textChanges = productDependencies.watchedChanges(),
+                                     .lineChanges = m_lineChanges,
+                                     .gstType = gstType.value(),
+                                     .switches = switches};
+    auto add = [this](LineSums& sums, int i) {
         const std::optional<LinePrice> p = linePrice(false, i);
-        if (!p) continue;
+        if (!p) return;
         sums.taxable += p->cost * p->quantity;
         sums.tax += p->lineTax;
         sums.total += p->lineTotal;
-    }
+    };
+    // Only lines with their record are kept: a line's texts may come a moment before its product.
+    const int keepable = std::min<int>(productDependencies.size(), static_cast<int>(lines().size()));
+    for (int i = kept.count; i < keepable; ++i) add(kept.sums, i);
+    kept.count = std::max(kept.count, keepable);
+    LineSums sums = kept.sums;
+    for (int i = kept.count; i < productDependencies.size(); ++i) add(sums, i);
     return sums;
 }
 
@@ -195,6 +229,8 @@ void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
     line.product = product;
     line.variations = QList<ProductVariationModel>{};
     lines().replace(index, std::move(line));
+    // Its tax is the new product's: the line's cells show what the totals and the save count.
+    subTotalAmountHandler(false, index);
 }
 
 QString PurchaseLineForm::fractionText(double value) {

@@ -83,7 +83,10 @@ public:
         double quantity = 0, cost = 0, ratePercent = 0, unitTax = 0, lineTax = 0, lineTotal = 0;
     };
     std::optional<LinePrice> linePrice(bool isStaticLine, int index) const;
-    // The lines' sums through `linePrice`: before tax, tax, with tax (a line that is no number counts 0).
+    // The lines' sums through `linePrice`: before tax, tax, with tax (a line that is no number counts 0),
+    // added up line after line from the first. The sums of the lines already added are kept while none
+    // of their figures, products or the tax type changed, so a line appended (an import of a thousand)
+    // adds its own figures only; the order of the additions, and so every total, stays the same.
     struct LineSums {
         double taxable = 0, tax = 0, total = 0;
     };
@@ -153,6 +156,20 @@ protected:
 
 private:
     TaxSwitches m_switches;  // the switches the lines were last worked out under
+
+    // `lineSums` of the first `count` lines, and what they were worked out under.
+    struct KeptSums {
+        bool valid = false;
+        int count = 0;
+        quint64 textChanges = 0, lineChanges = 0;
+        QString gstType;
+        TaxSwitches switches;
+        LineSums sums;
+    };
+    mutable KeptSums m_keptSums;
+    mutable bool m_watchingLines = false;
+    quint64 m_lineChanges = 0;  // the lines' products moved, replaced, removed or inserted before the end
+    void watchLines() const;
 };
 
 }  // namespace kemora
