@@ -9,6 +9,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"
@@ -326,21 +327,7 @@ QWidget* smallView(HrmAttendanceController* c) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll, 1);
     outer->addWidget(listPagerSlot(c, QStringLiteral("attendancePager"), view));
-    QPointer<HrmAttendanceController> self(c);
-    const auto fill = [self, scroll] {
-        if (!self) return;
-        auto* cards = new QWidget;
-        auto* column = new QVBoxLayout(cards);
-        column->setContentsMargins(10, 10, 10, 10);
-        column->setSpacing(10);
-        for (const HrmAttendanceModel& d : self->attendanceList) column->addWidget(dayCard(d, cards));
-        column->addStretch(1);
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(cards);
-        if (old) retireWidget(old);
-    };
-    c->attendanceList.subscribe(scroll, fill);
-    fill();
+    hrm_kit::showCardColumn(scroll, c, &HrmAttendanceController::attendanceList, {}, dayCard);
     return view;
 }
 

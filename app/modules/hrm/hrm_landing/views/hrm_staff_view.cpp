@@ -7,6 +7,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"
@@ -22,7 +23,6 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/top_bars.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QApplication>
@@ -364,20 +364,7 @@ QWidget* smallStaff(HrmLandingController* c) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setObjectName(QStringLiteral("staffCards"));
-    const auto fill = [self, scroll] {
-        if (!self) return;
-        auto* cards = new QWidget;
-        auto* list = new QVBoxLayout(cards);
-        list->setContentsMargins(0, 0, 0, 0);
-        list->setSpacing(10);
-        for (const HrmUserModel& s : self->staffList) list->addWidget(staffCard(s, cards));
-        list->addStretch(1);
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(cards);
-        if (old) retireWidget(old);
-    };
-    c->staffList.subscribe(scroll, fill);
-    fill();
+    hrm_kit::showCardColumn(scroll, c, &HrmLandingController::staffList, {.margins = {}}, staffCard);
     column->addWidget(scroll, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("staffPager"), view));
     return view;

@@ -6,6 +6,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -15,7 +16,6 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
@@ -144,21 +144,7 @@ QWidget* smallView(HrmShiftsController* c) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPointer<HrmShiftsController> self(c);
-    const auto fill = [self, scroll] {
-        if (!self) return;
-        auto* cards = new QWidget;
-        auto* column = new QVBoxLayout(cards);
-        column->setContentsMargins(10, 10, 10, 10);
-        column->setSpacing(10);
-        for (const HrmShiftModel& s : self->shifts) column->addWidget(shiftCard(s, cards));
-        column->addStretch(1);
-        QWidget* old = scroll->takeWidget();
-        scroll->setWidget(cards);
-        if (old) retireWidget(old);
-    };
-    c->shifts.subscribe(scroll, fill);
-    fill();
+    hrm_kit::showCardColumn(scroll, c, &HrmShiftsController::shifts, {}, shiftCard);
     return scroll;
 }
 
