@@ -1,7 +1,7 @@
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
-#include "app/data/api/services/page_in_background.h"
+#include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/timing.h"
 #include "app/session/session_state.h"
@@ -124,19 +124,8 @@ QueryParams HrmAttendanceController::query() const {
 }
 
 QCoro::Task<> HrmAttendanceController::getAttendanceData() {
-    QPointer<HrmAttendanceController> self(this);
-    const quint64 generation = ++m_generation;
-    isLoading = true;
-    std::optional<PaginationModel> answer = co_await HrmServices::getAllAttendance(query());
-    if (!self || generation != m_generation) co_return;
-    if (answer) {
-        Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
-        if (!self || generation != m_generation) co_return;
-        limit = page.perPage > 0 ? int(page.perPage) : 25;
-        setPageCounts(*this, page);
-        attendanceList.assign(std::move(page.docs));
-    }
-    isLoading = false;
+    co_await loadHrmPage(this, &HrmAttendanceController::attendanceList, &HrmAttendanceController::m_generation,
+                         [this] { return HrmServices::getAllAttendance(query()); });
 }
 
 QCoro::Task<> HrmAttendanceController::getData(int page, int size) {

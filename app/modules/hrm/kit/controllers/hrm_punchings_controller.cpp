@@ -1,7 +1,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
-#include "app/data/api/services/page_in_background.h"
+#include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/session/session_state.h"
 
@@ -86,20 +86,8 @@ QueryParams HrmPunchingsController::query() const {
 }
 
 QCoro::Task<> HrmPunchingsController::getPunchData() {
-    QPointer<HrmPunchingsController> self(this);
-    // Only the newest load applies: an older answer that comes late is dropped.
-    const quint64 generation = ++m_generation;
-    isLoading = true;
-    std::optional<PaginationModel> answer = co_await HrmServices::getAllPunchings(query());
-    if (!self || generation != m_generation) co_return;
-    if (answer) {
-        Page<HrmAttendancePunchModel> page = co_await services::pageInBackground<HrmAttendancePunchModel>(std::move(*answer));
-        if (!self || generation != m_generation) co_return;
-        limit = page.perPage > 0 ? int(page.perPage) : 25;
-        setPageCounts(*this, page);
-        punchList.assign(std::move(page.docs));
-    }
-    isLoading = false;
+    co_await loadHrmPage(this, &HrmPunchingsController::punchList, &HrmPunchingsController::m_generation,
+                         [this] { return HrmServices::getAllPunchings(query()); });
 }
 
 QCoro::Task<> HrmPunchingsController::getData(int page, int size) {
