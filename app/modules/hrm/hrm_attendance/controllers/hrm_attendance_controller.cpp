@@ -3,6 +3,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
 #include "app/platform/timing.h"
 #include "app/session/session_state.h"
 
@@ -13,18 +14,8 @@ namespace kemora {
 
 namespace {
 
-GridColumn attendanceColumn(const char* key, const char* title, GridWidth width) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromLatin1(title);
-    c.width = width;
-    c.minWidth = width;
-    c.titleAlignment = Qt::AlignCenter;
-    return c;
-}
-
 GridColumn figure(const char* key, const char* title, double percent) {
-    GridColumn c = attendanceColumn(key, title, {percent, true});
+    GridColumn c = hrmGridColumn(key, title, {percent, true});
     c.kind = GridColumnKind::number;
     c.format = QStringLiteral("#,###.##");
     // Two decimals always: 0 shows as 0.00, twelve and a half as 12.50.
@@ -41,30 +32,30 @@ QString timeText(const std::optional<QDateTime>& at) {
 
 QList<GridColumn> hrmAttendanceColumns() {
     QList<GridColumn> out;
-    GridColumn id = attendanceColumn("id", "ID", {0, true});
+    GridColumn id = hrmGridColumn("id", "ID", {0, true});
     id.hidden = true;
     out << id;
-    GridColumn sn = attendanceColumn("sn", "S/n", {80, false});
+    GridColumn sn = hrmGridColumn("sn", "S/n", {80, false});
     sn.kind = GridColumnKind::number;
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     out << sn;
-    GridColumn name = attendanceColumn("name", "Name", {20, true});
+    GridColumn name = hrmGridColumn("name", "Name", {20, true});
     name.footer = GridFooter::text;
     name.footerText = QStringLiteral("Total");
-    out << name << attendanceColumn("date", "Date", {20, true}) << attendanceColumn("shift", "Shift", {20, true}) << attendanceColumn("checkIn", "Check In", {20, true})
-        << attendanceColumn("checkOut", "Check Out", {20, true});
+    out << name << hrmGridColumn("date", "Date", {20, true}) << hrmGridColumn("shift", "Shift", {20, true}) << hrmGridColumn("checkIn", "Check In", {20, true})
+        << hrmGridColumn("checkOut", "Check Out", {20, true});
     out << figure("salary", "Total Salary", 12) << figure("bonus", "Bonus", 10) << figure("deduction", "Deduction", 12)
         << figure("late", "Late Time", 12) << figure("over", "Over Time", 12) << figure("noOfShift", "No Of Shift", 12)
         << figure("workMinutes", "Work Minutes", 12) << figure("breakMinutesAllowed", "Allowed Break Minutes", 12)
         << figure("breakMinutesUsed", "Used Break Minutes", 12);
-    GridColumn completed = attendanceColumn("completed", "Completed", {12, true});
+    GridColumn completed = hrmGridColumn("completed", "Completed", {12, true});
     completed.alignment = Qt::AlignCenter;
-    GridColumn absent = attendanceColumn("absent", "Absent", {12, true});
+    GridColumn absent = hrmGridColumn("absent", "Absent", {12, true});
     absent.alignment = Qt::AlignCenter;
     absent.footer = GridFooter::countYes;
-    out << completed << absent << attendanceColumn("project", "Projects", {15, true});
-    GridColumn action = attendanceColumn("action", "", {200, false});
+    out << completed << absent << hrmGridColumn("project", "Projects", {15, true});
+    GridColumn action = hrmGridColumn("action", "", {200, false});
     action.title = QStringLiteral("\u2022\u2022\u2022");
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;

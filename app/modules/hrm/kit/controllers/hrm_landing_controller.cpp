@@ -3,6 +3,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/location_model.h"
+#include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
@@ -21,13 +22,7 @@ const QList<double> HrmLandingController::noOfShiftOptions{0.25, 0.5, 0.75, 1.0,
 namespace {
 
 GridColumn column(const char* key, const char* title, GridWidth width, bool centred) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromLatin1(title);
-    c.width = width;
-    // Shares of the window: in a grid beside the side menu they narrow to fit, down to this.
-    c.minWidth = width.percent ? GridWidth{90, false} : width;
-    c.titleAlignment = Qt::AlignCenter;
+    GridColumn c = hrmGridColumn(key, title, width, HrmColumnNarrowing::shareTo90px);
     if (centred) c.alignment = Qt::AlignCenter;
     return c;
 }

@@ -3,43 +3,30 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/helpers/lookup_helpers.h"
+#include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
 
 namespace kemora {
 
-namespace {
-
-GridColumn punchColumn(const char* key, const char* title, GridWidth width) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromLatin1(title);
-    c.width = width;
-    c.minWidth = width;
-    c.titleAlignment = Qt::AlignCenter;
-    return c;
-}
-
-}  // namespace
-
 QList<GridColumn> hrmPunchingColumns() {
-    GridColumn id = punchColumn("id", "ID", {0, true});
+    GridColumn id = hrmGridColumn("id", "ID", {0, true});
     id.hidden = true;
-    GridColumn sn = punchColumn("sn", "S/n", {80, false});
+    GridColumn sn = hrmGridColumn("sn", "S/n", {80, false});
     sn.kind = GridColumnKind::number;
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
-    GridColumn user = punchColumn("user", "Staff", {20, true});
+    GridColumn user = hrmGridColumn("user", "Staff", {20, true});
     user.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     return {id,
             sn,
             user,
-            punchColumn("date", "Date", {20, true}),
-            punchColumn("image", "Image", {10, true}),
-            punchColumn("type", "Type", {20, true}),
-            punchColumn("mode", "Mode", {20, true}),
-            punchColumn("location", "Location", {12, true})};
+            hrmGridColumn("date", "Date", {20, true}),
+            hrmGridColumn("image", "Image", {10, true}),
+            hrmGridColumn("type", "Type", {20, true}),
+            hrmGridColumn("mode", "Mode", {20, true}),
+            hrmGridColumn("location", "Location", {12, true})};
 }
 
 QString punchDateText(const HrmAttendancePunchModel& punch) {

@@ -3,6 +3,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/lookup_helpers.h"
+#include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -12,13 +13,7 @@ namespace kemora {
 namespace {
 
 GridColumn shiftColumn(const char* key, const char* title, GridWidth width) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromLatin1(title);
-    c.width = width;
-    c.minWidth = width.percent ? GridWidth{90, false} : width;
-    c.titleAlignment = Qt::AlignCenter;
-    return c;
+    return hrmGridColumn(key, title, width, HrmColumnNarrowing::shareTo90px);
 }
 
 }  // namespace
