@@ -1,6 +1,7 @@
 #include "app/modules/accounts/ledger/views/ledger_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/views/ledger_view_parts.h"
 #include "app/modules/accounts/ledger/controllers/ledger_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -54,8 +55,7 @@ QString stateLine(const AccountModel& a) {
 }
 
 QString periodLine(const LedgerController* c) {
-    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+    return accounts_kit::ledgerPeriodText(c->fromDateController.text.value(), c->toDateController.text.value());
 }
 
 QWidget* chip(const QString& text, QRgb color, const QString& name) {
@@ -69,14 +69,12 @@ QRgb balanceChipColor(double balance) { return balance > 0 ? kGreen : kOrange; }
 
 QWidget* periodPicker(LedgerController* c) {
     QPointer<LedgerController> self(c);
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
+    return accounts_kit::ledgerPeriodPicker(QStringLiteral("ledgerPeriod"), [self](const QString& start, const QString& end) {
         if (!self) return;
         self->fromDateController.setText(start);
         self->toDateController.setText(end);
         self->periodSignal.refresh();
     });
-    picker->setObjectName(QStringLiteral("ledgerPeriod"));
-    return picker;
 }
 
 QWidget* periodLabel(LedgerController* c, double size) {
@@ -194,11 +192,7 @@ QWidget* filterContent(LedgerController* c) {
     });
     expandedLine->addWidget(toggle);
     column->addLayout(expandedLine);
-    auto* search = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .onTap = [self] { if (self) fire(self->getTransactions()); }, .title = QStringLiteral("Search"),
-                                     .icon = IconKind::search, .gap = 6});
-    search->setObjectName(QStringLiteral("searchButton"));
-    column->addWidget(search);
+    column->addWidget(accounts_kit::ledgerSearchButton([self] { if (self) fire(self->getTransactions()); }));
     return box;
 }
 
@@ -322,14 +316,10 @@ QWidget* pageNavigation(LedgerController* c) {
     QPointer<LedgerController> self(c);
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
-    auto* prev = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->prevPageHandler(); },
-                                   .title = QStringLiteral("Prev Page"), .icon = IconKind::chevronLeft, .gap = 4});
-    prev->setObjectName(QStringLiteral("prevPage"));
+    QWidget* prev = accounts_kit::ledgerPageStepButton(false, [self] { if (self) self->prevPageHandler(); });
     auto* label = new CustomText(QStringLiteral("%1 / %2").arg(c->mobilePage() + 1).arg(c->allPages() + 1), {.weight = 500});
     label->setObjectName(QStringLiteral("pageLabel"));
-    auto* next = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->nextPageHandler(); },
-                                   .title = QStringLiteral("Next Page"), .icon = IconKind::arrowRight, .gap = 4});
-    next->setObjectName(QStringLiteral("nextPage"));
+    QWidget* next = accounts_kit::ledgerPageStepButton(true, [self] { if (self) self->nextPageHandler(); });
     row->addStretch(1);
     row->addWidget(prev);
     row->addWidget(label);
@@ -368,23 +358,9 @@ void openPeriodSheet(LedgerController* c) {
         QList<QWidget*> out;
         if (!self) return out;
         out << new CustomText(QStringLiteral("Select Date"), {.weight = 500}) << periodPicker(self) << periodLabel(self, 13);
-        auto* buttons = new QWidget;
-        auto* row = new QHBoxLayout(buttons);
-        auto* reset = new IconButtonV2({.bgColor = QColor::fromRgba(kOrange), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                        .onTap = [self] {
-                                            navigatorBack();
-                                            if (self) fire(self->searchHandler(true));
-                                        },
-                                        .title = QStringLiteral("Reset"), .icon = IconKind::clear, .gap = 4});
-        reset->setObjectName(QStringLiteral("resetButton"));
-        auto* search = new SaveButton(QStringLiteral("Search"), [self] {
-            navigatorBack();
-            if (self) fire(self->getTransactions());
-        });
-        search->setObjectName(QStringLiteral("searchButton"));
-        row->addWidget(reset);
-        row->addWidget(search);
-        out << buttons;
+        out << accounts_kit::ledgerSheetButtons({.resetColor = QColor::fromRgba(kOrange), .resetInk = QColor(Qt::white),
+                                                 .onReset = [self] { if (self) fire(self->searchHandler(true)); },
+                                                 .onSearch = [self] { if (self) fire(self->getTransactions()); }});
         return out;
     });
 }
@@ -412,14 +388,12 @@ QWidget* ledgerLargescreenView() {
     bar->addStretch(1);
     auto* refresh = new RefreshButton([self] { if (self) self->getData(); }, false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* print = new IconButtonTo(QColor::fromRgba(kGreen), QColor(Qt::white), QColor(Qt::white), [self] { if (self) fire(self->printHandler()); },
-                                   {.title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 4, .showBorder = false});
-    print->setObjectName(QStringLiteral("printButton"));
+    QWidget* print = accounts_kit::ledgerPrintButton([self] { if (self) fire(self->printHandler()); });
     auto* pdf = new PdfButton([self] { if (self) fire(self->exportToPdf()); });
     pdf->setObjectName(QStringLiteral("pdfButton"));
     auto* excel = new ExcelButton([self] { if (self) fire(self->exportToCsv()); });
     excel->setObjectName(QStringLiteral("excelButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(print), static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)}) bar->addWidget(w);
+    for (QWidget* w : {static_cast<QWidget*>(refresh), print, static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)}) bar->addWidget(w);
     column->addLayout(bar);
     auto* panels = new QHBoxLayout;
     panels->addWidget(expandablePanel(QStringLiteral("Profile"), IconKind::user, profileContent(c), c, QStringLiteral("profilePanel")), 2);

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
+#include "app/modules/accounts/kit/views/ledger_view_parts.h"
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -27,20 +28,17 @@ constexpr QRgb kGreen = 0xFF3BCF88;
 LedgerAioController* controller() { return Registry::instance().find<LedgerAioController>(); }
 
 QString periodText(const LedgerAioController* c) {
-    const QString from = c->fromDate.text.value(), to = c->toDate.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+    return accounts_kit::ledgerPeriodText(c->fromDate.text.value(), c->toDate.text.value());
 }
 
 QWidget* periodPicker(LedgerAioController* c) {
     QPointer<LedgerAioController> self(c);
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
+    return accounts_kit::ledgerPeriodPicker(QStringLiteral("aioPeriod"), [self](const QString& start, const QString& end) {
         if (!self) return;
         self->fromDate.setText(start);
         self->toDate.setText(end);
         self->periodNote.refresh();
     });
-    picker->setObjectName(QStringLiteral("aioPeriod"));
-    return picker;
 }
 
 QWidget* card(const LedgerAioItemModel& e, bool small) {
@@ -58,9 +56,7 @@ QWidget* pageControls(LedgerAioController* c, bool small) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 0, 4);
     row->addStretch(1);
-    auto* prev = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->prevPageHandler(); },
-                                   .title = small ? QString() : QStringLiteral("Prev Page"), .icon = IconKind::chevronLeft, .gap = 4});
-    prev->setObjectName(QStringLiteral("prevPage"));
+    QWidget* prev = accounts_kit::ledgerPageStepButton(false, [self] { if (self) self->prevPageHandler(); }, small);
     auto* label = new CustomText(QString(), {.weight = 500});
     label->setObjectName(QStringLiteral("pageLabel"));
     QPointer<CustomText> l(label);
@@ -70,9 +66,7 @@ QWidget* pageControls(LedgerAioController* c, bool small) {
     c->pageIndex.subscribe(label, show);
     c->entries.subscribe(label, show);
     show();
-    auto* next = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->nextPageHandler(); },
-                                   .title = small ? QString() : QStringLiteral("Next Page"), .icon = IconKind::arrowRight, .gap = 4});
-    next->setObjectName(QStringLiteral("nextPage"));
+    QWidget* next = accounts_kit::ledgerPageStepButton(true, [self] { if (self) self->nextPageHandler(); }, small);
     row->addWidget(prev);
     row->addWidget(label);
     row->addWidget(next);
@@ -120,29 +114,15 @@ void openFilterSheet(LedgerAioController* c) {
             if (self && l) l->setText(periodText(self).isEmpty() ? QString() : periodText(self) + self->periodNote());
         });
         out << line;
-        auto* buttons = new QWidget;
-        auto* row = new QHBoxLayout(buttons);
-        auto* reset = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [] { navigatorBack(); },
-                                        .title = QStringLiteral("Reset"), .icon = IconKind::clear, .gap = 4});
-        reset->setObjectName(QStringLiteral("resetButton"));
-        auto* search = new SaveButton(QStringLiteral("Search"), [self] {
-            navigatorBack();
-            if (self) fire(self->getTransactions());
-        });
-        search->setObjectName(QStringLiteral("searchButton"));
-        row->addWidget(reset);
-        row->addWidget(search);
-        out << buttons;
+        out << accounts_kit::ledgerSheetButtons({.resetColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                 .onSearch = [self] { if (self) fire(self->getTransactions()); }});
         return out;
     });
 }
 
 QWidget* printButton(LedgerAioController* c, bool small) {
     QPointer<LedgerAioController> self(c);
-    auto* print = new IconButtonTo(QColor::fromRgba(kGreen), QColor(Qt::white), QColor(Qt::white), [self] { if (self) fire(self->printHandler()); },
-                                   {.title = small ? QString() : QStringLiteral("Print"), .icon = IconKind::document, .gap = 4, .showBorder = false});
-    print->setObjectName(QStringLiteral("printButton"));
-    return print;
+    return accounts_kit::ledgerPrintButton([self] { if (self) fire(self->printHandler()); }, small);
 }
 
 }  // namespace
@@ -181,11 +161,7 @@ QWidget* ledgerAioLargeScreenView() {
     fl->addLayout(dateLine);
     auto* pick = new QHBoxLayout;
     pick->addWidget(periodPicker(c), 1);
-    auto* search = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .onTap = [self] { if (self) fire(self->getTransactions()); }, .title = QStringLiteral("Search"),
-                                     .icon = IconKind::search, .gap = 6});
-    search->setObjectName(QStringLiteral("searchButton"));
-    pick->addWidget(search);
+    pick->addWidget(accounts_kit::ledgerSearchButton([self] { if (self) fire(self->getTransactions()); }));
     fl->addLayout(pick);
     auto* filter = new CustomFilterBox({filterBody}, false);
     filter->setObjectName(QStringLiteral("aioFilter"));

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace kemora::crm_kit {
 
@@ -139,36 +140,62 @@ QWidget* strength(QPointer<CrmDashboardController> c, QWidget* parent) {
     return box;
 }
 
-QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
-    QPointer<CrmDashboardController> controller(c);
+// One layout's page: a frameless scroll area over a body column; the caller hands the body to the
+// scroll area once it is filled.
+struct Page {
+    QScrollArea* scroll;
+    QWidget* body;
+    QVBoxLayout* column;
+};
+
+Page dashboardPage(const QString& name, const QMargins& margins, int spacing, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("CrmDashboardLargeView"));
+    scroll->setObjectName(name);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(16);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    return {scroll, body, column};
+}
+
+// The count cards, perRow to a row, redrawn with the dashboard's data; makeCard draws one card.
+void countCards(CrmDashboardController* c, const Page& page, int perRow, std::function<QWidget*(const Card&, QWidget*)> makeCard) {
+    QPointer<CrmDashboardController> controller(c);
     auto* cards = new QGridLayout;
-    cards->setSpacing(16);
-    column->addLayout(cards);
-    const auto fillCards = [controller, cards, body] {
+    cards->setSpacing(page.column->spacing());
+    page.column->addLayout(cards);
+    QWidget* body = page.body;
+    const auto fillCards = [controller, cards, body, perRow, makeCard = std::move(makeCard)] {
         retireLayoutContents(cards);
         if (!controller) return;
         const QList<Card> all = cardsOf(controller->dashboardData.value());
-        for (int i = 0; i < all.size(); ++i) {
-            const Card& k = all.at(i);
-            auto* card = new DashboardCardHrm(QString::fromLatin1(k.title), QColor::fromRgba(k.large), k.icon, QString::number(k.value),
-                                              QStringLiteral("For All Time"), body);
-            card->setFixedHeight(150);
-            cards->addWidget(card, i / 3, i % 3);
-        }
+        for (int i = 0; i < all.size(); ++i) cards->addWidget(makeCard(all.at(i), body), i / perRow, i % perRow);
     };
     fillCards();
     c->dashboardData.subscribe(body, fillCards);
+}
+
+QWidget* largeCountCard(const Card& k, QWidget* host) {
+    auto* card = new DashboardCardHrm(QString::fromLatin1(k.title), QColor::fromRgba(k.large), k.icon, QString::number(k.value),
+                                      QStringLiteral("For All Time"), host);
+    card->setFixedHeight(150);
+    return card;
+}
+
+QWidget* smallCountCard(const Card& k, QWidget* host) {
+    return new DashboardCardHrmMobile(QString::fromLatin1(k.title), QString::number(k.value), QColor::fromRgba(k.small), k.icon,
+                                      QStringLiteral("For All Time"), host);
+}
+
+QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
+    QPointer<CrmDashboardController> controller(c);
+    const Page page = dashboardPage(QStringLiteral("CrmDashboardLargeView"), QMargins(20, 16, 20, 16), 16, parent);
+    countCards(c, page, 3, &largeCountCard);
     auto* panels = new QHBoxLayout;
     panels->setSpacing(16);
-    auto* actions = new QWidget(body);
+    auto* actions = new QWidget(page.body);
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->addWidget(linkButton(QStringLiteral("New Contact"), QStringLiteral("newContact"), [] {
@@ -176,51 +203,29 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     }, actions));
     actionRow->addWidget(linkButton(QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, actions));
     const int panelHeight = 420;
-    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Recent Contacts"), actions, recentTable(controller, body),
-                                                            panelHeight, body),
+    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Recent Contacts"), actions, recentTable(controller, page.body),
+                                                            panelHeight, page.body),
                       3);
-    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Strength"), nullptr, strength(controller, body), panelHeight, body),
+    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Strength"), nullptr, strength(controller, page.body), panelHeight, page.body),
                       1);
-    column->addLayout(panels);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
+    page.column->addLayout(panels);
+    page.column->addStretch(1);
+    page.scroll->setWidget(page.body);
+    return page.scroll;
 }
 
 QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
     QPointer<CrmDashboardController> controller(c);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("CrmDashboardSmallView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(10);
-    auto* cards = new QGridLayout;
-    cards->setSpacing(10);
-    column->addLayout(cards);
-    const auto fillCards = [controller, cards, body] {
-        retireLayoutContents(cards);
-        if (!controller) return;
-        const QList<Card> all = cardsOf(controller->dashboardData.value());
-        for (int i = 0; i < all.size(); ++i) {
-            const Card& k = all.at(i);
-            cards->addWidget(new DashboardCardHrmMobile(QString::fromLatin1(k.title), QString::number(k.value), QColor::fromRgba(k.small), k.icon,
-                                                        QStringLiteral("For All Time"), body),
-                             i / 2, i % 2);
-        }
-    };
-    fillCards();
-    c->dashboardData.subscribe(body, fillCards);
+    const Page page = dashboardPage(QStringLiteral("CrmDashboardSmallView"), QMargins(12, 12, 12, 12), 10, parent);
+    countCards(c, page, 2, &smallCountCard);
     auto* head = new QHBoxLayout;
-    head->addWidget(new CustomText(QStringLiteral("Recent Contacts"), {.size = 15, .weight = 600}, body), 1);
-    head->addWidget(linkButton(QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, body));
-    column->addLayout(head);
+    head->addWidget(new CustomText(QStringLiteral("Recent Contacts"), {.size = 15, .weight = 600}, page.body), 1);
+    head->addWidget(linkButton(QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, page.body));
+    page.column->addLayout(head);
     auto* recent = new QVBoxLayout;
     recent->setSpacing(10);
-    column->addLayout(recent);
-    const auto fillRecent = [controller, recent, body] {
+    page.column->addLayout(recent);
+    const auto fillRecent = [controller, recent, body = page.body] {
         retireLayoutContents(recent);
         if (!controller) return;
         if (controller->recentContacts.isEmpty()) {
@@ -248,17 +253,17 @@ QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
         }
     };
     fillRecent();
-    c->recentContacts.subscribe(body, fillRecent);
-    auto* strengthBox = new QFrame(body);
+    c->recentContacts.subscribe(page.body, fillRecent);
+    auto* strengthBox = new QFrame(page.body);
     strengthBox->setObjectName(QStringLiteral("strengthBox"));
     strengthBox->setFixedHeight(280);
     auto* strengthColumn = new QVBoxLayout(strengthBox);
     strengthColumn->addWidget(new CustomText(QStringLiteral("Strength"), {.size = 15, .weight = 600}, strengthBox));
     strengthColumn->addWidget(strength(controller, strengthBox), 1);
-    column->addWidget(strengthBox);
-    column->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
+    page.column->addWidget(strengthBox);
+    page.column->addStretch(1);
+    page.scroll->setWidget(page.body);
+    return page.scroll;
 }
 
 }  // namespace
