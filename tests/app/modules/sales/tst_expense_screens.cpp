@@ -374,6 +374,17 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<ListGrid>(window, QStringLiteral("ExpensesTable")));
         save(window, QStringLiteral("expenses"));
 
+        // The filter panel: the period line and "Select Date"; "Filter" closes it.
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        FilterButton* filter = nullptr;
+        QTRY_VERIFY((filter = shownChild<FilterButton>(window)) != nullptr);
+        QVERIFY(shownChild<QWidget>(window, QStringLiteral("periodLine")));
+        QVERIFY(shownChild<QWidget>(window, QStringLiteral("filterDate")));
+        save(window, QStringLiteral("expenses_filter"));
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QTRY_VERIFY(shownChild<ListGrid>(window, QStringLiteral("ExpensesTable")));
+
         QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QWidget* form = nullptr;
         QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseForm"))) != nullptr);

@@ -610,6 +610,9 @@ private Q_SLOTS:
         QTRY_VERIFY(nav->currentWidget() != page);
         d->fromDateController.setText(QStringLiteral("01-12-2026"));
         d->toDateController.setText(QStringLiteral("31-12-2026"));
+        // The panel's period line follows the dates as they are set.
+        QTRY_COMPARE(nav->currentWidget()->findChild<QLabel*>("periodLine")->text(), QString("(01-12-2026 to 31-12-2026)"));
+        save(window, QStringLiteral("dsep_filter"));
         QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
         QTRY_COMPARE(nav->currentWidget(), page);
         QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && !d->reportData.value().paymentAccounts.isEmpty(), 10000);

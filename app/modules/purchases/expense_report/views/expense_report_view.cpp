@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/purchases/expense_report/bindings/expense_report_binding.h"
+#include "app/modules/statements/kit/views/statement_period_filter.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_style.h"
@@ -32,11 +33,6 @@ const QColor kReportGreen = QColor::fromRgba(0xFF3BCF88);
 ExpenseReportController* reportController() {
     ExpenseReportBinding::dependencies();
     return Registry::instance().find<ExpenseReportController>();
-}
-
-QString periodText(const ExpenseReportController* c) {
-    const QString from = c->fromDateController.text(), to = c->toDateController.text();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
 // The amount as it came, centred, in green.
@@ -132,27 +128,8 @@ void openExpenseReportFilter(ExpenseReportController* c) {
             group->setObjectName(QStringLiteral("filterGroup"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
             column->addWidget(dividerLine());
-            auto* dateLine = new QHBoxLayout;
-            auto* label = new CustomText(QStringLiteral("Date:") + self->dateLabel(), {.size = 15});
-            dateLine->addWidget(label);
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range), l(label);
-            self->dateLabel.subscribe(range, [self, r, l] {
-                if (!self) return;
-                if (r) r->setText(periodText(self));
-                if (l) l->setText(QStringLiteral("Date:") + self->dateLabel());
-            });
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-                self->dateLabel.refresh();
-            });
-            picker->setObjectName(QStringLiteral("filterDate"));
-            column->addWidget(picker);
+            statements_kit::addStatementPeriod(column, self.data(), statements_kit::statementDateCaption(self.data(), {.size = 15}),
+                                               QStringLiteral("filterDate"));
         }
         column->addStretch(1);
         return closingFilterPanel(

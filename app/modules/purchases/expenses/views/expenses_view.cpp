@@ -5,6 +5,7 @@
 #include "app/modules/purchases/kit/views/add_expense_view.h"
 #include "app/modules/purchases/kit/views/expense_category_side_form.h"
 #include "app/modules/purchases/expenses/bindings/expenses_binding.h"
+#include "app/modules/statements/kit/views/statement_period_filter.h"
 #include "app/widgets/back_control.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"
@@ -32,11 +33,6 @@ namespace {
 ExpensesController* expensesController() {
     ExpensesBinding::dependencies();
     return Registry::instance().find<ExpensesController>();
-}
-
-QString periodText(const ExpensesController* c) {
-    const QString from = c->fromDateController.text(), to = c->toDateController.text();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
 bool narrowWindow() {
@@ -134,27 +130,8 @@ void openExpensesFilter(ExpensesController* c) {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 10, 6, 0);
         if (self) {
-            auto* dateLine = new QHBoxLayout;
-            auto* label = new CustomText(QStringLiteral("Date:") + self->dateLabel(), {.size = 15});
-            dateLine->addWidget(label);
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range), l(label);
-            self->dateLabel.subscribe(range, [self, r, l] {
-                if (!self) return;
-                if (r) r->setText(periodText(self));
-                if (l) l->setText(QStringLiteral("Date:") + self->dateLabel());
-            });
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-                self->dateLabel.refresh();
-            });
-            picker->setObjectName(QStringLiteral("filterDate"));
-            column->addWidget(picker);
+            statements_kit::addStatementPeriod(column, self.data(), statements_kit::statementDateCaption(self.data(), {.size = 15}),
+                                               QStringLiteral("filterDate"));
         }
         column->addStretch(1);
         // The range is kept; nothing reads it yet.

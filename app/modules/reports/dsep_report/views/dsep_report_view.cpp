@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/dsep_report/bindings/dsep_report_binding.h"
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
+#include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -155,29 +156,8 @@ void openDsepFilter(DsepReportController* c) {
         auto* column = new QVBoxLayout(body);
         column->addSpacing(10);
         if (self) {
-            const auto periodText = [](DsepReportController* r) {
-                const QString from = r->fromDateController.text.value(), to = r->toDateController.text.value();
-                return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
-            };
-            auto* dateLine = new QHBoxLayout;
-            dateLine->addWidget(new CustomText(QStringLiteral("Date:"), {.size = 15}));
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            const auto showRange = [self, r, periodText] {
-                if (self && r) r->setText(periodText(self));
-            };
-            self->fromDateController.text.subscribe(range, showRange);
-            self->toDateController.text.subscribe(range, showRange);
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            column->addSpacing(5);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-            });
-            column->addWidget(picker);
+            reports_kit::addPeriodRows(column, self, &self->fromDateController, &self->toDateController,
+                                       {.title = {.size = 15}, .gap = 5});
         }
         column->addStretch(1);
         return new FilterSideDialogueWrapper(

@@ -5,12 +5,10 @@
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
+#include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/modules/reports/kit/widgets/report_picker_rows.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/widgets/multi_select.h"
-#include "app/widgets/search_picker/local_pickers.h"
-#include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -20,7 +18,6 @@
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
@@ -45,11 +42,6 @@ constexpr int kShownBills = 25;
 
 // Amounts and quantities: two decimals, no grouping, the minus kept.
 QString fixed2(double v) { return QString::number(v, 'f', 2); }
-
-QString periodText(const DsrController* c) {
-    const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
-}
 
 // "Total (from - to)": the word bold, the dates smaller on the narrow layout.
 QString totalCaption(const DsrController* c, bool small) {
@@ -379,64 +371,28 @@ QWidget* dsrLayout(bool small) {
 void openDsrFilter(DsrController* c) {
     QPointer<DsrController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const reports_kit::FilterBody body = reports_kit::scrollingFilterBody();
+        QVBoxLayout* column = body.column;
         if (self) {
-            auto* customer = CustomerDropDownSearch({.controller = &self->customerController, .focusNode = &self->customerFocusNode},
-                                                    [self](const AccountModel& a) { if (self) self->selectedCustomer.set(a); },
-                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-            customer->setObjectName(QStringLiteral("filterCustomer"));
+            auto* customer = reports_kit::partySearch(QStringLiteral("filterCustomer"),
+                                                      {.controller = &self->customerController, .focusNode = &self->customerFocusNode},
+                                                      [self](const AccountModel& a) { if (self) self->selectedCustomer.set(a); });
             column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
             column->addWidget(dividerLine());
-            const auto users = [] {
-                Registry& r = Registry::instance();
-                return r.isBuilt<UsersController>() ? r.find<UsersController>()->users.value() : QList<UserModel>();
-            };
-            auto* staff = UserDropDownSearch(users, {.controller = &self->staffController, .focusNode = &self->staffFocusNode},
-                                             [self](const UserModel& u) { if (self) self->selectedStaff.set(u); });
-            staff->setObjectName(QStringLiteral("filterStaff"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Staff"), staff));
-            auto* addedBy = UserDropDownSearch(users, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
-                                               [self](const UserModel& u) { if (self) self->addedByIdController.setText(u.id.value_or(QString())); });
-            addedBy->setObjectName(QStringLiteral("filterAddedBy"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
+            column->addWidget(reports_kit::titledUserSearch(QStringLiteral("Staff"), QStringLiteral("filterStaff"),
+                                                            {.controller = &self->staffController, .focusNode = &self->staffFocusNode},
+                                                            [self](const UserModel& u) { if (self) self->selectedStaff.set(u); }));
+            reports_kit::addAddedByRow(column, self, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
+                                       &self->addedByIdController);
             column->addWidget(dividerLine());
-            auto* dateLine = new QHBoxLayout;
-            dateLine->addWidget(new CustomText(QStringLiteral("Date:")));
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            const auto showRange = [self, r] {
-                if (self && r) r->setText(periodText(self));
-            };
-            self->fromDateController.text.subscribe(range, showRange);
-            self->toDateController.text.subscribe(range, showRange);
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-            });
-            picker->setObjectName(QStringLiteral("dsrPeriodPicker"));
-            column->addWidget(picker);
-            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
-            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
+            reports_kit::addPeriodRows(column, self, &self->fromDateController, &self->toDateController,
+                                       {.pickerName = QStringLiteral("dsrPeriodPicker")});
+            reports_kit::addLocationRows(column, self, &self->selectedLocations);
             reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
         }
         column->addStretch(1);
         return closingFilterPanel(
-            scroll,
+            body.scroll,
             [self] { if (self) fire(self->getReports()); },
             [self] { if (self) fire(self->resetFilters()); });
     });

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/kit/controllers/tax_report_controller.h"
+#include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -13,13 +14,11 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,13 +56,10 @@ QWidget* exportSheetButton(QPointer<TaxReportController> c, const QString& name)
 
 // The customer search of the filter fields.
 QWidget* customerField(QPointer<TaxReportController> c) {
-    auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                            [c](const AccountModel& account) {
-                                                if (c) c->selectedCustomer.set(account);
-                                            },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-    customer->setObjectName(QStringLiteral("filterCustomer"));
-    return customer;
+    return partySearch(QStringLiteral("filterCustomer"), {.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+                       [c](const AccountModel& account) {
+                           if (c) c->selectedCustomer.set(account);
+                       });
 }
 
 // The period label, redrawn whenever a period is chosen or reset.
@@ -225,21 +221,11 @@ QWidget* taxReportView(const TaxReportScreen& screen) {
 void openTaxReportFilter(TaxReportController* controller, const std::function<void(TaxReportController*, QVBoxLayout*)>& extra) {
     QPointer<TaxReportController> c(controller);
     openFilterSideDialogue([c, extra]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const FilterBody body = scrollingFilterBody();
+        QVBoxLayout* column = body.column;
         if (c) {
             column->addSpacing(8);
-            auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                                    [c](const AccountModel& account) {
-                                                        if (c) c->selectedCustomer.set(account);
-                                                    },
-                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-            customer->setObjectName(QStringLiteral("filterCustomer"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customerField(c)));
             column->addWidget(dividerLine());
             auto* dateLine = new QHBoxLayout;
             dateLine->addWidget(new CustomText(QStringLiteral("Date:")));
@@ -261,7 +247,7 @@ void openTaxReportFilter(TaxReportController* controller, const std::function<vo
         }
         column->addStretch(1);
         return closingFilterPanel(
-            scroll,
+            body.scroll,
             [c] { if (c) fire(c->getReports()); },
             [c] { if (c) fire(c->reset()); });
     });

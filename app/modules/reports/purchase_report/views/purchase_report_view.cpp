@@ -4,10 +4,8 @@
 #include "app/modules/reports/purchase_report/bindings/purchase_report_binding.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/modules/reports/kit/widgets/report_picker_rows.h"
-#include "app/modules/administration/kit/controllers/users_controller.h"
-#include "app/widgets/search_picker/local_pickers.h"
-#include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/toasts.h"
@@ -22,7 +20,6 @@
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/multi_location_helper.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
@@ -239,67 +236,27 @@ QWidget* smallLayout() {
 }  // namespace purchase_view
 
 void openPurchaseReportFilter(PurchaseReportController* c) {
-    using namespace purchase_view;
     QPointer<PurchaseReportController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const reports_kit::FilterBody body = reports_kit::scrollingFilterBody();
+        QVBoxLayout* column = body.column;
         if (self) {
-            auto* supplier = CustomerDropDownSearch({.controller = &self->supplierController, .focusNode = &self->supplierFocusNode},
-                                                    [self](const AccountModel& a) { if (self) self->selectedSupplier.set(a); },
-                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-            supplier->setObjectName(QStringLiteral("filterSupplier"));
+            auto* supplier = reports_kit::partySearch(QStringLiteral("filterSupplier"),
+                                                      {.controller = &self->supplierController, .focusNode = &self->supplierFocusNode},
+                                                      [self](const AccountModel& a) { if (self) self->selectedSupplier.set(a); });
             column->addWidget(new FormChildWithTitle(QStringLiteral("Supplier"), supplier));
             column->addWidget(dividerLine());
-            const auto periodText = [](PurchaseReportController* r) {
-                const QString from = r->fromDateController.text.value(), to = r->toDateController.text.value();
-                return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
-            };
-            auto* dateLine = new QHBoxLayout;
-            dateLine->addWidget(new CustomText(QStringLiteral("Date:")));
-            auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
-            range->setObjectName(QStringLiteral("periodLine"));
-            QPointer<CustomText> r(range);
-            const auto showRange = [self, r, periodText] {
-                if (self && r) r->setText(periodText(self));
-            };
-            self->fromDateController.text.subscribe(range, showRange);
-            self->toDateController.text.subscribe(range, showRange);
-            dateLine->addWidget(range, 1);
-            column->addLayout(dateLine);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-                if (!self) return;
-                self->fromDateController.setText(start);
-                self->toDateController.setText(end);
-            });
-            column->addWidget(picker);
+            reports_kit::addPeriodRows(column, self, &self->fromDateController, &self->toDateController);
             column->addWidget(dividerLine());
-            const auto users = [] {
-                Registry& r = Registry::instance();
-                return r.isBuilt<UsersController>() ? r.find<UsersController>()->users.value() : QList<UserModel>();
-            };
-            auto* addedBy = UserDropDownSearch(users, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
-                                               [self](const UserModel& u) { if (self) self->addedByIdController.setText(u.id.value_or(QString())); });
-            addedBy->setObjectName(QStringLiteral("filterAddedBy"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
+            reports_kit::addAddedByRow(column, self, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
+                                       &self->addedByIdController);
             reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
             column->addWidget(dividerLine());
-            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
-                                                },
-                                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
-            locations->setObjectName(QStringLiteral("locationsButton"));
-            column->addWidget(locations);
-            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
+            reports_kit::addLocationRows(column, self, &self->selectedLocations);
         }
         column->addStretch(1);
         return closingFilterPanel(
-            scroll,
+            body.scroll,
             [self] { if (self) fire(self->getReports()); },
             [self] { if (self) fire(self->resetFilters()); });
     });

@@ -2,9 +2,8 @@
 
 #include "app/data/api/services/reports_services.h"
 #include "app/modules/statements/balance_sheet/print/balance_sheet_a4.h"
+#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/platform/timing.h"
-#include "app/platform/toasts.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
@@ -87,27 +86,21 @@ void BalanceSheetController::openFilterMenuHandler() {
 }
 
 QCoro::Task<QString> BalanceSheetController::exportExcel() {
-    const SessionState* s = SessionState::current();
-    co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),
-                                               s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Balance Sheet.xlsx"),
-                                               balanceSheetWorkbook(balanceSheetGroups.value(), isExpandedView.value()));
+    co_return co_await statements_kit::exportStatement(temporaryFolder, QStringLiteral("-Balance Sheet.xlsx"),
+                                                       balanceSheetWorkbook(balanceSheetGroups.value(), isExpandedView.value()));
 }
 
 QCoro::Task<> BalanceSheetController::printPdf() {
-    if (m_printing) co_return;
-    m_printing = true;
-    QPointer<BalanceSheetController> self(this);
-    const PageWatch watch;
-    const balance_sheet::BalanceSheetA4View print(
-        {.groups = balanceSheetGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
-    const statements_kit::PrintResult result = co_await print.generatePdf();
-    if (!self) co_return;
-    m_printing = false;
-    if (!result.error.isEmpty()) {
-        snackbarV2(AlertType::error, result.error);
-        co_return;
-    }
-    if (watch.stillShown() && openPreview) openPreview(result.bytes, QStringLiteral("Balance Sheet"));
+    co_await statements_kit::printStatement(
+        this, m_printing,
+        [this] {
+            const balance_sheet::BalanceSheetA4View print({.groups = balanceSheetGroups.value(),
+                                                           .expanded = isExpandedView.value(),
+                                                           .letterhead = sessionLetterhead(),
+                                                           .printedAt = timing::now()});
+            return print.generatePdf();
+        },
+        openPreview, QStringLiteral("Balance Sheet"));
 }
 
 }  // namespace kemora

@@ -18,6 +18,18 @@ QString statementPeriodText(const Report* report) {
     return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
+// "Date:" and the report's `dateLabel` in `options`, redrawn whenever that label changes.
+template <class Report>
+CustomText* statementDateCaption(Report* report, CustomTextOptions options = {}) {
+    QPointer<Report> self(report);
+    auto* caption = new CustomText(QStringLiteral("Date:") + report->dateLabel(), options);
+    QPointer<CustomText> c(caption);
+    report->dateLabel.subscribe(caption, [self, c] {
+        if (self && c) c->setText(QStringLiteral("Date:") + self->dateLabel());
+    });
+    return caption;
+}
+
 // `caption`, then the period in small grey ("periodLine"), following the report's `dateLabel`.
 template <class Report>
 QHBoxLayout* statementDateLine(Report* report, QWidget* caption) {

@@ -4,11 +4,11 @@
 #include "app/data/models/account_model.h"
 #include "app/helpers/date_range_helper.h"
 #include "app/helpers/export/statement_export.h"
+#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/modules/statements/profit_loss_2/print/print_profit_loss_v2_a4.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
@@ -140,23 +140,17 @@ void ProfitLoss2Controller::openLedger(const PlRow& row) {
 }
 
 QCoro::Task<> ProfitLoss2Controller::printPdf() {
-    if (m_printing) co_return;
-    m_printing = true;
-    QPointer<ProfitLoss2Controller> self(this);
-    const PageWatch watch;
-    const profit_loss_2::PrintProfitLossV2A4View print({.statement = profitLossData.value(),
-                                                       .from = fromDateController.text.value(),
-                                                       .to = toDateController.text.value(),
-                                                       .letterhead = sessionLetterhead(),
-                                                       .printedAt = timing::now()});
-    const statements_kit::PrintResult result = co_await print.generatePdf();
-    if (!self) co_return;
-    m_printing = false;
-    if (!result.error.isEmpty()) {
-        snackbarV2(AlertType::error, result.error);
-        co_return;
-    }
-    if (watch.stillShown() && openPreview) openPreview(result.bytes, QStringLiteral("Profit and Loss V2"));
+    co_await statements_kit::printStatement(
+        this, m_printing,
+        [this] {
+            const profit_loss_2::PrintProfitLossV2A4View print({.statement = profitLossData.value(),
+                                                               .from = fromDateController.text.value(),
+                                                               .to = toDateController.text.value(),
+                                                               .letterhead = sessionLetterhead(),
+                                                               .printedAt = timing::now()});
+            return print.generatePdf();
+        },
+        openPreview, QStringLiteral("Profit and Loss V2"));
 }
 
 }  // namespace kemora

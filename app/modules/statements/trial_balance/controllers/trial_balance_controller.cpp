@@ -2,12 +2,10 @@
 
 #include "app/data/api/services/reports_services.h"
 #include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
+#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/platform/timing.h"
-#include "app/platform/toasts.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/session/session_letterhead.h"
-#include "app/session/session_state.h"
 
 #include <QPointer>
 
@@ -66,27 +64,21 @@ void TrialBalanceController::openFilterMenuHandler() {
 }
 
 QCoro::Task<QString> TrialBalanceController::exportExcel() {
-    const SessionState* s = SessionState::current();
-    co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),
-                                               s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Trial Balance.xlsx"),
-                                               trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()));
+    co_return co_await statements_kit::exportStatement(temporaryFolder, QStringLiteral("-Trial Balance.xlsx"),
+                                                       trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()));
 }
 
 QCoro::Task<> TrialBalanceController::printPdf() {
-    if (m_printing) co_return;
-    m_printing = true;
-    QPointer<TrialBalanceController> self(this);
-    const PageWatch watch;
-    const trial_balance::TrialBalanceSheetA4View print(
-        {.groups = trialBalanceGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
-    const statements_kit::PrintResult result = co_await print.generatePdf();
-    if (!self) co_return;
-    m_printing = false;
-    if (!result.error.isEmpty()) {
-        snackbarV2(AlertType::error, result.error);
-        co_return;
-    }
-    if (watch.stillShown() && openPreview) openPreview(result.bytes, QStringLiteral("Trial Balance"));
+    co_await statements_kit::printStatement(
+        this, m_printing,
+        [this] {
+            const trial_balance::TrialBalanceSheetA4View print({.groups = trialBalanceGroups.value(),
+                                                                .expanded = isExpandedView.value(),
+                                                                .letterhead = sessionLetterhead(),
+                                                                .printedAt = timing::now()});
+            return print.generatePdf();
+        },
+        openPreview, QStringLiteral("Trial Balance"));
 }
 
 }  // namespace kemora
