@@ -26,7 +26,10 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     // Under the pointer or pressed, the bar shows which part is hovered or held: only the plain
     // paint knows that. A short bar's fills stay on this thread anyway.
-    if (underMouse() || m_pressed || isSliderDown() || dirty.height() <= kBandRows) {
+    // The engine counts device rows: on a scaled screen a band covers fewer of the widget's rows.
+    const qreal ratio = devicePixelRatioF();
+    const int bandRows = std::max(1, static_cast<int>(kBandRows / ratio));
+    if (underMouse() || m_pressed || isSliderDown() || dirty.height() <= bandRows) {
         QScrollBar::paintEvent(event);
         return;
     }
@@ -35,18 +38,17 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     initStyleOption(&opt);
     opt.subControls = QStyle::SC_All;
     opt.activeSubControls = QStyle::SC_None;
-    const qreal ratio = devicePixelRatioF();
-    QImage band(QSize(dirty.width(), kBandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage band(QSize(dirty.width(), bandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
     band.setDevicePixelRatio(ratio);
     QPainter p(this);
-    for (int top = dirty.top(); top <= dirty.bottom(); top += kBandRows) {
+    for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows) {
         band.fill(Qt::transparent);
         {
             QPainter into(&band);
             into.translate(-dirty.left(), -top);
             style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &into, this);
         }
-        const int rows = std::min(kBandRows, dirty.bottom() + 1 - top);
+        const int rows = std::min(bandRows, dirty.bottom() + 1 - top);
         p.drawImage(QRect(dirty.left(), top, dirty.width(), rows), band,
                     QRectF(0, 0, dirty.width() * ratio, rows * ratio));
     }

@@ -14,7 +14,7 @@ class BandedScrollBar : public QScrollBar {
 public:
     explicit BandedScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
-    // The rows a band covers at most: below the engine's 96. Each band costs the style's whole draw
+    // The device rows a band covers at most: below the engine's 96. Each band costs the style's whole draw
     // again, so the bands are as tall as that allows.
     static constexpr int kBandRows = 90;
 
