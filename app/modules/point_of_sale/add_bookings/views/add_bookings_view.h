@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGridLayout;
 
 namespace kemora {
 class AddBookingsController;
@@ -27,7 +26,6 @@ public:
 private:
     void showLines();
     QPointer<AddBookingsController> m_c;
-    QGridLayout* m_table = nullptr;
     QWidget* m_linesHolder = nullptr;
 };
 
