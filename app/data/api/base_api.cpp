@@ -299,14 +299,14 @@ struct Decoded {
     QString error;
 };
 
-// Whether the body's bytes are already the UTF-8 text `decodeBody` would give: UTF-8 is named or
-// implied, the bytes are valid UTF-8 (so decoding and encoding again gives them back) and no byte
-// order mark leads (a decoder drops it).
-bool isPlainUtf8(const QByteArray& contentType, const QByteArray& body) {
+// Whether the body's bytes may be the UTF-8 text `decodeBody` would give: UTF-8 is named or implied
+// and no byte order mark leads (a decoder drops it). They are when they are valid UTF-8 as well (so
+// decoding and encoding again gives them back): the text reader checks every byte it reads, so an
+// answer it reads whole needs no pass of its own for that.
+bool mayBePlainUtf8(const QByteArray& contentType, const QByteArray& body) {
     const QByteArray charset = charsetOf(contentType);
     if (!charset.isEmpty() && charset.compare("utf-8", Qt::CaseInsensitive) != 0) return false;
-    if (body.startsWith("\xEF\xBB\xBF")) return false;
-    return body.isValidUtf8();
+    return !body.startsWith("\xEF\xBB\xBF");
 }
 
 QJsonValue::Type typeOf(records::JsonText::Kind kind) {
@@ -393,8 +393,12 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
     // reader; a list in plain UTF-8 is parsed from its own bytes in one go. Anything else, or a text
     // that does not read so, takes the way below, which gives every other answer its value or its
     // error.
-    if (isPlainUtf8(contentType, body)) {
+    const bool utf8 = mayBePlainUtf8(contentType, body);
+    // The text reader takes only the shortest forms of scalar values: what it reads whole is valid UTF-8.
+    if (utf8) {
         if (std::optional<ApiAnswer::Text> text = answerText(body)) return {ApiAnswer::fromText(std::move(*text)), {}};
+    }
+    if (utf8 && body.isValidUtf8()) {
         const QByteArray text = records::capJsonNesting(body, records::kMaxJsonTextDepth, RecordContext());
         QJsonParseError parseError{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);

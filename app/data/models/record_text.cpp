@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QThread>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,8 +19,11 @@ namespace {
 // Deeper text goes to Qt's parser, which has its own limit.
 constexpr int kMaxTextDepth = 500;
 
-// Skips whole groups of eight bytes that need no look: none is a quote, a backslash, a control
-// character or part of a multi-byte character. Gives where the first byte that needs one may be.
+// Skips the bytes that need no look: none is a quote, a backslash, a control character or part of
+// a multi-byte character. Gives where the first byte that needs one may be (exactly there on a
+// little-endian machine; near the end of the text, where the bytes are looked at one by one).
+// Most strings are short keys and values: finding the byte within its group of eight, instead of
+// stepping to it a byte at a time, is most of the scan's speed.
 inline const char* skipPlainBytes(const char* p, const char* end) {
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     constexpr std::uint64_t highs = 0x8080808080808080ull;
@@ -28,9 +32,14 @@ inline const char* skipPlainBytes(const char* p, const char* end) {
         std::memcpy(&w, p, 8);
         const std::uint64_t quote = w ^ (ones * '"');
         const std::uint64_t backslash = w ^ (ones * '\\');
-        const std::uint64_t special = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
-                                      ((w - ones * 0x20) & ~w) | w;
-        if (special & highs) return p;
+        // Each term marks the lowest byte of its kind exactly (a borrow can only mark bytes above it).
+        const std::uint64_t special = (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
+                                       ((w - ones * 0x20) & ~w) | w) &
+                                      highs;
+        if (special) {
+            if constexpr (std::endian::native == std::endian::little) return p + (std::countr_zero(special) >> 3);
+            return p;
+        }
         p += 8;
     }
     return p;
@@ -203,7 +212,9 @@ std::string_view JsonText::stringBytes(std::string& decoded) {
             continue;
         }
         if (c < 0x20) throw TextFallback{};
+        // The run up to the next byte that needs a look, in one piece.
         const char* next = c < 0x80 ? m_p + 1 : skipUtf8(m_p, m_end);
+        next = skipPlainBytes(next, m_end);
         decoded.append(m_p, std::size_t(next - m_p));
         m_p = next;
     }
@@ -237,19 +248,16 @@ QString JsonText::readString() {
 bool JsonText::readShortAscii(char16_t* out, qsizetype capacity, qsizetype& size) {
     if (m_p >= m_end || *m_p != '"') throw TextFallback{};
     const char* p = m_p + 1;
-    qsizetype n = 0;
-    while (p < m_end && n < capacity) {
-        const char c = *p;
-        if (c == '"') {
-            size = n;
-            m_p = p + 1;
-            return true;
-        }
-        if (c == '\\' || c < 0x20 || static_cast<unsigned char>(c) >= 0x80) return false;
-        out[n++] = char16_t(c);
-        ++p;
-    }
-    return false;
+    // The first byte that needs a look: it must be the closing quote, within the capacity.
+    const char* stop = skipPlainBytes(p, m_end);
+    while (stop < m_end && *stop != '"' && *stop != '\\' && *stop >= 0x20 && static_cast<unsigned char>(*stop) < 0x80)
+        ++stop;
+    if (stop >= m_end || *stop != '"' || stop - p >= capacity) return false;
+    const qsizetype n = stop - p;
+    for (qsizetype i = 0; i < n; ++i) out[i] = char16_t(p[i]);
+    size = n;
+    m_p = stop + 1;
+    return true;
 }
 
 QJsonValue JsonText::readNumber() {
@@ -417,10 +425,34 @@ std::size_t KeyTable::hash(std::string_view key) {
 }
 
 namespace {
+// Keys compared eight bytes at a time (the last group overlapping the one before), as a lookup is
+// made for every key of every record read.
 bool sameBytes(const std::string& a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (a[i] != b[i]) return false;
+    const std::size_t n = b.size();
+    if (a.size() != n) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            if (word(x + i) != word(y + i)) return false;
+        }
+        return word(x + n - 8) == word(y + n - 8);
+    }
+    if (n >= 4) {
+        std::uint32_t p, q, r, t;
+        std::memcpy(&p, x, 4);
+        std::memcpy(&q, y, 4);
+        std::memcpy(&r, x + n - 4, 4);
+        std::memcpy(&t, y + n - 4, 4);
+        return p == q && r == t;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] != y[i]) return false;
     }
     return true;
 }

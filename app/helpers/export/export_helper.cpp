@@ -231,8 +231,25 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         return QStringLiteral("%1 could not be written: %2").arg(where, QString::fromUtf8(lxw->strerror(result)));
     };
     // The spreadsheet's limit counts UTF-16 units, the library counts code points: ours is the stricter.
+    // A text of ASCII alone (most cells) goes through one buffer kept for the whole sheet, without
+    // an allocation per cell; any other through Qt's encoder.
+    QByteArray ascii;
     auto writeText = [&](lxw_row_t row, qsizetype c, const QString& value) {
         if (value.size() > kXlsxMaxCellChars) return LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED;
+        const qsizetype n = value.size();
+        if (ascii.size() < n + 1) ascii.resize(std::max<qsizetype>(n + 1, 2 * ascii.size()));
+        char* out = ascii.data();
+        const QChar* in = value.constData();
+        char16_t any = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = in[i].unicode();
+            any |= u;
+            out[i] = char(u);
+        }
+        if (any < 0x80) {
+            out[n] = '\0';
+            return lxw->writeString(sheet, row, lxw_col_t(c), out, nullptr);
+        }
         const QByteArray utf8 = value.toUtf8();
         return lxw->writeString(sheet, row, lxw_col_t(c), utf8.constData(), nullptr);
     };
@@ -254,17 +271,24 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
 
     for (qsizetype c = 0; c < columns.size(); ++c)
         if (const auto why = cellProblem(writeText(0, c, columns[c].column.title), -1, c)) return refuse(*why);
+    const QVariant none;
     for (qsizetype r = 0; r < grid.rows.size(); ++r) {
         const GridRow& row = grid.rows[r];
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            const QVariant v = grid.value(row, columns[c]);
+            // The row's own cell, read in place (as `GridSnapshot::value` gives it).
+            const qsizetype source = columns[c].source;
+            const QVariant& v = source >= 0 && source < row.cells.size() ? row.cells[source] : none;
             lxw_error written = LXW_NO_ERROR;
-            const bool moment = v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid();
+            const int type = v.typeId();
+            if (type == QMetaType::QString) {
+                const QString& text = *static_cast<const QString*>(v.constData());
+                if (const auto why = cellProblem(writeText(lxw_row_t(r + 1), c, text), r, c)) return refuse(*why);
+                continue;
+            }
+            const bool moment = type == QMetaType::QDateTime && v.toDateTime().isValid();
             if (!v.isValid() || v.isNull())
                 continue;  // nothing shown, nothing written
-            if (v.typeId() == QMetaType::QString)
-                written = writeText(lxw_row_t(r + 1), c, v.toString());
-            else if (isNumber(v))
+            if (isNumber(v))
                 written = lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
             else if ((v.typeId() == QMetaType::QDate && v.toDate().isValid()) || moment) {
                 // A formatter's text is what the grid shows in place of the date: that text goes.

@@ -304,8 +304,12 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
         table->last = nullptr;
         table->facesChanged = facesChanged;
     }
+    // Compared in place: most cells ask for the style the one before asked for.
+    const FontKey& lastKey = table->lastKey;
+    if (table->last && lastKey.size == style.size && lastKey.letterSpacing == style.letterSpacing &&
+        lastKey.bold == style.bold && lastKey.italic == style.italic && lastKey.font == style.font)
+        return table->last;
     FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
-    if (table->last && table->lastKey == key) return table->last;
     auto it = table->styles.find(key);
     if (it != table->styles.end()) {
         table->lastKey = std::move(key);
@@ -322,7 +326,8 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     m.lineHeight = probe.boundingRect().height() / m.magnification;
     m.ascent = line.ascent() / m.magnification;
     m.pixelSize = (m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale()) / m.magnification;
-    table->last = &*table->styles.insert(key, std::move(m));
+    // Moved in: the pair table is 72 kB, and QHash::insert would copy it.
+    table->last = &*table->styles.emplace(key, std::move(m));
     table->lastKey = std::move(key);
     return table->last;
 }

@@ -228,6 +228,29 @@ void TestRecordsText::unusualTexts_data() {
     QTest::newRow("a text") << QByteArray(R"("x")") << false;
     QTest::newRow("nested 600 lists") << "{\"zz\":" + nested("[", "]", 600, "1") + "}" << false;
     QTest::newRow("nested 2000 objects") << nested("{\"a\":", "}", 2000, "1") << false;
+    // The scan looks at text eight bytes at a time: a byte that needs a look at every place within
+    // and across those groups, long runs of letters after an escape, and keys that differ from a
+    // record's own keys by one byte anywhere (compared a word at a time).
+    for (int at = 0; at < 17; ++at) {
+        const QByteArray lead(at, 'a');
+        const QByteArray tail(23 - at % 9, 'z');
+        QTest::addRow("escape at %d", at) << QByteArray("{\"name\":\"" + lead + "\\\"" + tail + "\\n" + tail + "\",\"sku\":\"" + tail + "\"}") << true;
+        QTest::addRow("letters of other scripts at %d", at)
+            << QByteArray("{\"name\":\"" + lead + "\xc3\xa9" + tail + "\xe0\xb4\x97\\t" + lead + "\xf0\x9f\x98\x80" + tail + "\"}") << true;
+        QTest::addRow("quote closing at %d", at) << QByteArray("{\"" + lead + "\":\"" + lead + "\",\"name\":\"" + tail + "\"}") << true;
+        QTest::addRow("control character at %d", at) << QByteArray("{\"name\":\"" + lead + "\x1f" + tail + "\"}") << false;
+        QTest::addRow("control character after an escape at %d", at)
+            << QByteArray("{\"name\":\"\\n" + lead + "\x01" + tail + "\"}") << false;
+    }
+    for (const QByteArray& key : {QByteArrayLiteral("_id"), QByteArrayLiteral("name"), QByteArrayLiteral("inStock"),
+                                 QByteArrayLiteral("createdAt"), QByteArrayLiteral("stockManagementMethod")}) {
+        for (qsizetype at = 0; at < key.size(); ++at) {
+            QByteArray other = key;
+            other[at] = other[at] == 'q' ? 'Q' : 'q';
+            QTest::addRow("key %s changed at %lld", key.constData(), static_cast<long long>(at))
+                << QByteArray("{\"" + other + "\":\"x\",\"" + key + "\":\"y\"}") << true;
+        }
+    }
 }
 
 void TestRecordsText::unusualTexts() {

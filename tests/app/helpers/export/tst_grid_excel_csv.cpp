@@ -100,6 +100,34 @@ private Q_SLOTS:
         }
     }
 
+    // Texts of every width go out whole, one after another in one column: a long one before short
+    // ones, none, the first letters past ASCII, a pair of surrogates, a text of ASCII after others.
+    void excelTexts() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QStringList texts{QString(300, QLatin1Char('x')) + QStringLiteral("end"),
+                                QStringLiteral("ab"),
+                                QString(),
+                                QStringLiteral("a"),
+                                QStringLiteral("tilde ~ and \u007f"),
+                                QStringLiteral("\u0080 past ASCII"),
+                                QStringLiteral("caf\u00e9"),
+                                QStringLiteral("ബിജു"),
+                                QStringLiteral("emoji \U0001F600 here"),
+                                QStringLiteral("plain again"),
+                                QStringLiteral("<b>&amp; \"q\"</b>")};
+        GridSnapshot grid = GridSnapshot::fromColumns(
+            {{.key = QStringLiteral("t"), .title = QStringLiteral("Text"), .kind = GridColumnKind::text, .width = {100}}});
+        for (qsizetype r = 0; r < texts.size(); ++r) grid.rows.append(GridRow{QString::number(r), {QVariant(texts[r])}});
+        const QString path = env.filePath(QStringLiteral("texts.xlsx"));
+        QCOMPARE(writeGridXlsx(grid, {}, path), std::nullopt);
+        const QJsonArray sheet = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
+        QCOMPARE(cell(sheet, 0, 0).toString(), QStringLiteral("Text"));
+        for (qsizetype r = 0; r < texts.size(); ++r)
+            QCOMPARE(cell(sheet, int(r) + 1, 0).toString(), texts[r]);
+    }
+
     // Dates go as dates in the pattern the grid shows them with, read back by the second reader.
     void excelDates_data() {
         QTest::addColumn<QString>("pattern");
