@@ -34,7 +34,7 @@ namespace {
 // The editor for `field` (a copy is edited), reloading the settings list after a save.
 void openFieldEditor(QPointer<CustomFieldSettingsController> c, bool edit, const CustomFieldWidgetModel& field) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
+    r.lazyPutIfMissing<CreateCustomFieldController>();
     CreateCustomFieldController* editor = r.find<CreateCustomFieldController>();
     if (!editor) return;
     editor->createCustomFieldDialog(edit, field, {.callBack = [c] {
@@ -276,7 +276,7 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
 CustomFieldSettingsView::CustomFieldSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CustomFieldSettingsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CustomFieldSettingsController>()) r.lazyPut<CustomFieldSettingsController>();
+    r.lazyPutIfMissing<CustomFieldSettingsController>();
     CustomFieldSettingsController* c = r.find<CustomFieldSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -135,7 +135,7 @@ QWidget* locationsLayout(MyLocationsController* c, bool small) {
 MyLocationsView::MyLocationsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MyLocationsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MyLocationsController>()) r.lazyPut<MyLocationsController>();
+    r.lazyPutIfMissing<MyLocationsController>();
     MyLocationsController* c = r.find<MyLocationsController>();
     auto* responsive =
         new ResponsiveWidget([c] { return locationsLayout(c, false); }, {}, [c] { return locationsLayout(c, true); });

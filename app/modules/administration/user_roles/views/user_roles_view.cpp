@@ -82,7 +82,7 @@ void fillRoleTiles(QVBoxLayout* tiles, QWidget* host, QPointer<UserRolesControll
 UserRolesView::UserRolesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UserRolesView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UserRolesController>()) r.lazyPut<UserRolesController>();
+    r.lazyPutIfMissing<UserRolesController>();
     UserRolesController* c = r.find<UserRolesController>();
     QPointer<UserRolesController> controller(c);
     PageScaffold s = makePageScaffold(QStringLiteral("User Roles"));

@@ -283,7 +283,7 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
 UsersView::UsersView(bool inShell, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UsersView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>(Scope::Session);
+    r.lazyPutIfMissing<UsersController>(Scope::Session);
     UsersController* c = r.find<UsersController>();
     auto* responsive = new ResponsiveWidget([c, inShell] { return usersLayout(c, false, inShell); }, {},
                                            [c, inShell] { return usersLayout(c, true, inShell); });

@@ -23,7 +23,7 @@ namespace {
 
 EditVariationPriceController* editor() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<EditVariationPriceController>()) r.lazyPut<EditVariationPriceController>();
+    r.lazyPutIfMissing<EditVariationPriceController>();
     return r.find<EditVariationPriceController>();
 }
 

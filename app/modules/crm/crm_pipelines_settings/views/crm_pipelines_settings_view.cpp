@@ -251,7 +251,7 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
 CrmPipelinesSettingsView::CrmPipelinesSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmPipelinesSettingsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CrmPipelinesSettingsController>()) r.lazyPut<CrmPipelinesSettingsController>();
+    r.lazyPutIfMissing<CrmPipelinesSettingsController>();
     CrmPipelinesSettingsController* c = r.find<CrmPipelinesSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

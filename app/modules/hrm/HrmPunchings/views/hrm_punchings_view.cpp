@@ -52,7 +52,7 @@ const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 HrmPunchingsController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmPunchingsController>()) r.lazyPut<HrmPunchingsController>(Scope::Session);
+    r.lazyPutIfMissing<HrmPunchingsController>(Scope::Session);
     return r.find<HrmPunchingsController>();
 }
 

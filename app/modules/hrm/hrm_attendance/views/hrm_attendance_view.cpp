@@ -55,7 +55,7 @@ const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 HrmAttendanceController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmAttendanceController>()) r.lazyPut<HrmAttendanceController>(Scope::Session);
+    r.lazyPutIfMissing<HrmAttendanceController>(Scope::Session);
     return r.find<HrmAttendanceController>();
 }
 

@@ -452,7 +452,7 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
 
 void openAttendanceForm(const HrmAttendanceModel* day) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddAttendanceController>()) r.lazyPut<AddAttendanceController>(Scope::Session);
+    r.lazyPutIfMissing<AddAttendanceController>(Scope::Session);
     auto* c = r.find<AddAttendanceController>();
     if (!c) return;
     if (day) c->setEditDataHandler(*day);

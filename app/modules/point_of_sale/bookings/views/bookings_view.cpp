@@ -34,7 +34,7 @@ namespace {
 
 BookingsController* bookingsList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<BookingsController>()) r.lazyPut<BookingsController>();
+    r.lazyPutIfMissing<BookingsController>();
     return r.find<BookingsController>();
 }
 

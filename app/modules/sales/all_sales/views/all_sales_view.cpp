@@ -46,7 +46,7 @@ namespace {
 
 AllSalesController* allSales() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AllSalesController>()) r.lazyPut<AllSalesController>();
+    r.lazyPutIfMissing<AllSalesController>();
     return r.find<AllSalesController>();
 }
 

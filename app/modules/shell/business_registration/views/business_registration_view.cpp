@@ -385,7 +385,7 @@ private:
 BusinessRegistrationView::BusinessRegistrationView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BusinessRegistrationView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<Controller>()) r.lazyPut<Controller>();
+    r.lazyPutIfMissing<Controller>();
     Controller* c = r.find<Controller>();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
