@@ -97,10 +97,7 @@ QWidget* locationCard(const LocationModel& l, QPointer<MyLocationsController> c,
 }
 
 void fillLocationCards(QVBoxLayout* cards, QWidget* host, QPointer<MyLocationsController> c, bool small) {
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(cards);
     SessionState* session = SessionState::current();
     if (!session || !session->business.value().locations) return;
     for (const LocationModel& l : *session->business.value().locations) cards->addWidget(locationCard(l, c, small, host));

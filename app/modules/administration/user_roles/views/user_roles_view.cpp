@@ -69,10 +69,7 @@ private:
 };
 
 void fillRoleTiles(QVBoxLayout* tiles, QWidget* host, QPointer<UserRolesController> c) {
-    while (QLayoutItem* item = tiles->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(tiles);
     if (!c) return;
     for (const UserRoleModel& role : c->roles) tiles->addWidget(new RoleTile(role, c, host));
 }

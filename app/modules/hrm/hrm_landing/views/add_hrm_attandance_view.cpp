@@ -116,10 +116,7 @@ QWidget* rebuilt(const std::function<void(QWidget* slot, const std::function<voi
     QPointer<QWidget> guard(slot);
     const auto refresh = [guard, column, build] {
         if (!guard) return;
-        while (QLayoutItem* item = column->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(column);
         column->addWidget(build());
     };
     subscribe(slot, refresh);
