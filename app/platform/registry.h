@@ -48,6 +48,15 @@ public:
     }
     template <class T>
     void lazyPut(Scope scope) { lazyPut<T>(Builder{}, scope); }
+    // Registers T lazily only when it is not registered: an existing registration stays exactly as
+    // it is, its scope too (lazyPut would declare the session scope on it). What a binding or view
+    // means when it makes sure its controller can be found, in one place.
+    template <class T>
+    void lazyPutIfMissing(Builder builder = {}, Scope scope = Scope::Run) {
+        if (!isRegistered<T>()) lazyPut<T>(std::move(builder), scope);
+    }
+    template <class T>
+    void lazyPutIfMissing(Scope scope) { lazyPutIfMissing<T>(Builder{}, scope); }
     // Registers and builds at once. When the type is registered already nothing changes (but the
     // session scope, see above) and the existing controller is returned (nullptr while unbuilt).
     template <class T>

@@ -136,7 +136,7 @@ void installCartHooks() {
 // first page, and that one is awaited.
 QCoro::Task<std::optional<QList<KotModel>>> galleryKotSamples() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>();
+    r.lazyPutIfMissing<OrdersController>();
     OrdersController* c = r.find<OrdersController>();
     if (!c) co_return std::nullopt;
     QPointer<OrdersController> orders(c);
@@ -156,7 +156,7 @@ void installSessionControllers() {
     InvoiceGalleryController::kotSamples = galleryKotSamples;
     InvoiceGalleryController::purchaseSamples = []() -> InvoiceGalleryController::SampleList {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<PurchasesController>()) r.lazyPut<PurchasesController>();
+        r.lazyPutIfMissing<PurchasesController>();
         PurchasesController* c = r.find<PurchasesController>();
         if (!c) return {};
         return {c->list, [c] { c->getList(); }};

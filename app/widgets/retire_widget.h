@@ -15,6 +15,16 @@ inline void retireWidget(QWidget* widget) {
     widget->deleteLater();
 }
 
+// Empties `layout` of its own items, retiring the widgets among them: what a list of rows or cards
+// writes before it fills itself again. A nested layout is deleted without being entered (those
+// lists hold widgets and spacers only); retireLayoutContents enters them.
+inline void retireLayoutRows(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        retireWidget(item->widget());
+        delete item;
+    }
+}
+
 // Empties `layout`, its nested layouts too, retiring every widget it held.
 inline void retireLayoutContents(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {

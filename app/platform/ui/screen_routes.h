@@ -58,8 +58,7 @@ private:
 // Registers T lazily unless a registration exists (which stays untouched).
 template <class T>
 void registerIfMissing() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<T>()) r.lazyPut<T>();
+    Registry::instance().lazyPutIfMissing<T>();
 }
 
 // Calls `start` on the registered T (building it if it was registered lazily); nothing when T is

@@ -478,10 +478,7 @@ void LazyPagination::setPages(int page, int totalPages) {
 
 void LazyPagination::rebuild() {
     // A page that answers at once comes back here inside the tapped button's own click.
-    while (QLayoutItem* item = m_row->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_row);
     m_row->addStretch(1);
     auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { if (m_page > 1) m_onPage(m_page - 1); }, {});
     prev->setObjectName(QStringLiteral("previous"));

@@ -32,7 +32,7 @@ QString twoDecimals(const std::optional<double>& v) { return v ? QString::number
 
 SelectVariationController* variationController() {
     auto& r = Registry::instance();
-    if (!r.isRegistered<SelectVariationController>()) r.lazyPut<SelectVariationController>();
+    r.lazyPutIfMissing<SelectVariationController>();
     return r.find<SelectVariationController>();
 }
 

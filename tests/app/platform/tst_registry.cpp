@@ -132,6 +132,92 @@ private Q_SLOTS:
         }
     }
 
+    // Put-if-missing: a missing type is registered lazily, once, by the builder given; an existing
+    // registration stays as it was (builder, controller, whole-run flag, scope and owner).
+    void lazyPutIfMissing_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("heldForSession");  // the scope of the existing registration
+        QTest::addColumn<bool>("askSession");      // the scope the helper is called with
+        QTest::addColumn<bool>("withBuilder");     // false: the type's own default builder
+        QTest::addColumn<bool>("built");           // right after the call
+        QTest::addColumn<bool>("permanent");
+        QTest::addColumn<bool>("sessionScoped");
+        QTest::addColumn<int>("owner");            // right after the call, made inside binding 5
+        QTest::addColumn<QString>("instanceTag");  // the controller a lookup finds
+        QTest::addColumn<int>("builderCalls");     // the helper's builder, after that lookup
+
+        auto row = [](const char* name, State s, bool held, bool ask, bool withBuilder, bool built, bool perm,
+                      bool session, int owner, const char* tag, int calls) {
+            QTest::newRow(name) << int(s) << held << ask << withBuilder << built << perm << session << owner
+                                << QString::fromLatin1(tag) << calls;
+        };
+        // Missing: registered lazily, in the binding that runs, by the builder given.
+        row("missing/run", State::unregistered, false, false, true, false, false, false, 5, "second", 1);
+        row("missing/session", State::unregistered, false, true, true, false, false, true, 5, "second", 1);
+        row("missing/run, default builder", State::unregistered, false, false, false, false, false, false, 5, "", 0);
+        row("missing/session, default builder", State::unregistered, false, true, false, false, false, true, 5, "", 0);
+        // Present: nothing changes, not even the scope that a plain lazyPut would declare.
+        row("unbuilt/session asked", State::unbuilt, false, true, true, false, false, false, 0, "first", 0);
+        row("unbuilt/run asked", State::unbuilt, false, false, true, false, false, false, 0, "first", 0);
+        row("unbuilt for the session/run asked", State::unbuilt, true, false, true, false, false, true, 0, "first", 0);
+        row("built/session asked", State::built, false, true, true, true, false, false, 0, "first", 0);
+        row("built for the session/run asked", State::built, true, false, false, true, false, true, 0, "first", 0);
+        row("wholeRun/session asked", State::wholeRun, false, true, true, true, true, false, 0, "first", 0);
+        row("wholeRun/default builder", State::wholeRun, false, false, false, true, true, false, 0, "first", 0);
+    }
+
+    void lazyPutIfMissing() {
+        QFETCH(int, state);
+        QFETCH(bool, heldForSession);
+        QFETCH(bool, askSession);
+        QFETCH(bool, withBuilder);
+        Registry& r = Registry::instance();
+        const Scope held = heldForSession ? Scope::Session : Scope::Run;
+        switch (State(state)) {
+        case State::unregistered: break;
+        case State::unbuilt: r.lazyPut<ProbeController>(tagged("first"), held); break;
+        case State::built: r.put<ProbeController>(tagged("first"), held); break;
+        case State::wholeRun: r.putPermanent<ProbeController>(tagged("first"), held); break;
+        }
+        const QPointer<ProbeController> before = r.isBuilt<ProbeController>() ? r.find<ProbeController>() : nullptr;
+        const int initsBefore = g_counts.inits;
+
+        int calls = 0;
+        const Registry::Builder second = [&calls] {
+            ++calls;
+            return tagged("second")();
+        };
+        const Scope ask = askSession ? Scope::Session : Scope::Run;
+        {
+            Registry::BindingScope binding(5);
+            if (withBuilder) r.lazyPutIfMissing<ProbeController>(second, ask);
+            else if (askSession) r.lazyPutIfMissing<ProbeController>(Scope::Session);
+            else r.lazyPutIfMissing<ProbeController>();
+        }
+        // Lazy: the call itself builds nothing.
+        QCOMPARE(calls, 0);
+        QCOMPARE(g_counts.inits, initsBefore);
+        QVERIFY(r.isRegistered<ProbeController>());
+        QCOMPARE(r.registeredTypes(), QList<QByteArray>{Registry::key<ProbeController>()});
+        QTEST(r.isBuilt<ProbeController>(), "built");
+        QTEST(r.isPermanent(Registry::key<ProbeController>()), "permanent");
+        QTEST(r.scopeOf(Registry::key<ProbeController>()) == Scope::Session, "sessionScoped");
+        QTEST(int(r.ownerOf(Registry::key<ProbeController>())), "owner");
+
+        ProbeController* found = r.find<ProbeController>();
+        QVERIFY(found);
+        QTEST(found->objectName(), "instanceTag");
+        if (before) QCOMPARE(found, before.data());
+        QTEST(calls, "builderCalls");
+
+        // Asked again once registered: still the one registration, the builder not called again.
+        r.lazyPutIfMissing<ProbeController>(second, Scope::Session);
+        QCOMPARE(r.find<ProbeController>(), found);
+        QTEST(calls, "builderCalls");
+        QTEST(r.scopeOf(Registry::key<ProbeController>()) == Scope::Session, "sessionScoped");
+        QCOMPARE(g_counts.closes, 0);
+    }
+
     void onReadyFollowsOnNextTurn() {
         Registry::instance().put<ProbeController>();
         QCOMPARE(g_counts.inits, 1);

@@ -101,7 +101,7 @@ QCoro::Task<bool> v2AskYesNo(QString message) {
 
 void v2PrintSaved(const SaleModel& sale) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
     auto task = r.find<PrintInvoiceControllerV2>()->printInvoice(sale);
     Q_UNUSED(task);
 }
@@ -148,7 +148,7 @@ void registerRoutes(ScreenRoutes& routes) {
     PosV2Controller::printSale = v2PrintSaved;
     PosV2Controller::printKotOf = [](const OrderModel& order) {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+        r.lazyPutIfMissing<PrintInvoiceControllerV2>();
         auto task = r.find<PrintInvoiceControllerV2>()->printKotFromOrder(order);
         Q_UNUSED(task);
     };

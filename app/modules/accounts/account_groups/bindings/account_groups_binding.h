@@ -9,7 +9,7 @@ namespace kemora {
 struct AccountGroupsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AccountGroupsController>()) r.lazyPut<AccountGroupsController>(Scope::Session);
+        r.lazyPutIfMissing<AccountGroupsController>(Scope::Session);
     }
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 CustomersSuppliersController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CustomersSuppliersController>()) r.lazyPut<CustomersSuppliersController>();
+    r.lazyPutIfMissing<CustomersSuppliersController>();
     return r.find<CustomersSuppliersController>();
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 PaymentAccountsController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PaymentAccountsController>()) r.lazyPut<PaymentAccountsController>();
+    r.lazyPutIfMissing<PaymentAccountsController>();
     return r.find<PaymentAccountsController>();
 }
 

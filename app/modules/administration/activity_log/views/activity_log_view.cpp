@@ -55,10 +55,7 @@ private:
         });
     }
     void rebuild() {
-        while (QLayoutItem* item = layout()->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(layout());
         if (!m_c) return;
         QPointer<ActivityLogController> c(m_c);
         const PageChange change = [c](int page, int size) {

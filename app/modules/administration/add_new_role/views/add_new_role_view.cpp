@@ -180,10 +180,7 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
 }
 
 void AddNewRoleLargeScreenView::fillGroups() {
-    while (QLayoutItem* item = m_groups->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_groups);
     if (!m_c) return;
     QPointer<AddNewRoleController> self(m_c);
     const int columns = m_compact ? 1 : 2;

@@ -8,7 +8,7 @@ namespace kemora {
 struct AddNewUserGroupBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddNewUserGroupController>()) r.lazyPut<AddNewUserGroupController>();
+        r.lazyPutIfMissing<AddNewUserGroupController>();
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct CustomFieldSettingsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CustomFieldSettingsController>()) r.lazyPut<CustomFieldSettingsController>();
+        r.lazyPutIfMissing<CustomFieldSettingsController>();
     }
 };
 

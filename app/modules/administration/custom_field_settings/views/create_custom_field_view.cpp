@@ -39,10 +39,7 @@ QCheckBox* fieldTick(const QString& label, bool on, bool enabled, std::function<
 
 // The part under "Field Type", rebuilt at every change of the field.
 void fillTypePart(QVBoxLayout* part, QWidget* host, QPointer<Editor> c) {
-    while (QLayoutItem* item = part->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(part);
     if (!c) return;
     const CustomFieldWidgetModel f = c->customField.value();
     const QString type = f.type.value_or(QString());

@@ -34,7 +34,7 @@ namespace {
 // The editor for `field` (a copy is edited), reloading the settings list after a save.
 void openFieldEditor(QPointer<CustomFieldSettingsController> c, bool edit, const CustomFieldWidgetModel& field) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
+    r.lazyPutIfMissing<CreateCustomFieldController>();
     CreateCustomFieldController* editor = r.find<CreateCustomFieldController>();
     if (!editor) return;
     editor->createCustomFieldDialog(edit, field, {.callBack = [c] {
@@ -113,10 +113,7 @@ QWidget* kindStrip(CustomFieldSettingsController* c, QWidget* parent) {
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(10);
     const auto fill = [row, strip, controller] {
-        while (QLayoutItem* item = row->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(row);
         if (!controller) return;
         const QStringList kinds = CustomFieldSettingsController::refTypes();
         for (int i = 0; i < kinds.size(); ++i) {
@@ -258,10 +255,7 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
     QVBoxLayout* cards = column.cards;
     QWidget* list = column.list;
     const auto fill = [cards, list, controller] {
-        while (QLayoutItem* item = cards->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(cards);
         if (!controller) return;
         for (const CustomFieldWidgetModel& f : controller->customFieldList) cards->addWidget(fieldCard(f, controller, list));
     };
@@ -276,7 +270,7 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
 CustomFieldSettingsView::CustomFieldSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CustomFieldSettingsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CustomFieldSettingsController>()) r.lazyPut<CustomFieldSettingsController>();
+    r.lazyPutIfMissing<CustomFieldSettingsController>();
     CustomFieldSettingsController* c = r.find<CustomFieldSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -375,10 +369,7 @@ QWidget* pickFieldContent(QPointer<CustomFieldSettingsController> c) {
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
     const auto fill = [cards, list, c] {
-        while (QLayoutItem* item = cards->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(cards);
         if (!c) return;
         for (const CustomFieldWidgetModel& f : c->customFieldList) cards->addWidget(new PickFieldCard(f, list));
     };

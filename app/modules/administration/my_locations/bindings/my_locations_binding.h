@@ -8,7 +8,7 @@ namespace kemora {
 struct MyLocationsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<MyLocationsController>()) r.lazyPut<MyLocationsController>();
+        r.lazyPutIfMissing<MyLocationsController>();
     }
 };
 

@@ -97,10 +97,7 @@ QWidget* locationCard(const LocationModel& l, QPointer<MyLocationsController> c,
 }
 
 void fillLocationCards(QVBoxLayout* cards, QWidget* host, QPointer<MyLocationsController> c, bool small) {
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(cards);
     SessionState* session = SessionState::current();
     if (!session || !session->business.value().locations) return;
     for (const LocationModel& l : *session->business.value().locations) cards->addWidget(locationCard(l, c, small, host));
@@ -135,7 +132,7 @@ QWidget* locationsLayout(MyLocationsController* c, bool small) {
 MyLocationsView::MyLocationsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MyLocationsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MyLocationsController>()) r.lazyPut<MyLocationsController>();
+    r.lazyPutIfMissing<MyLocationsController>();
     MyLocationsController* c = r.find<MyLocationsController>();
     auto* responsive =
         new ResponsiveWidget([c] { return locationsLayout(c, false); }, {}, [c] { return locationsLayout(c, true); });

@@ -10,7 +10,7 @@ namespace kemora {
 struct SettingsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<SettingsController>()) r.lazyPut<SettingsController>(Scope::Session);
+        r.lazyPutIfMissing<SettingsController>(Scope::Session);
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct UserRolesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<UserRolesController>()) r.lazyPut<UserRolesController>();
+        r.lazyPutIfMissing<UserRolesController>();
     }
 };
 

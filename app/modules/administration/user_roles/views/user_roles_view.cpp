@@ -69,10 +69,7 @@ private:
 };
 
 void fillRoleTiles(QVBoxLayout* tiles, QWidget* host, QPointer<UserRolesController> c) {
-    while (QLayoutItem* item = tiles->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(tiles);
     if (!c) return;
     for (const UserRoleModel& role : c->roles) tiles->addWidget(new RoleTile(role, c, host));
 }
@@ -82,7 +79,7 @@ void fillRoleTiles(QVBoxLayout* tiles, QWidget* host, QPointer<UserRolesControll
 UserRolesView::UserRolesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UserRolesView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UserRolesController>()) r.lazyPut<UserRolesController>();
+    r.lazyPutIfMissing<UserRolesController>();
     UserRolesController* c = r.find<UserRolesController>();
     QPointer<UserRolesController> controller(c);
     PageScaffold s = makePageScaffold(QStringLiteral("User Roles"));

@@ -10,7 +10,7 @@ namespace kemora {
 struct UsersBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>(Scope::Session);
+        r.lazyPutIfMissing<UsersController>(Scope::Session);
     }
 };
 

@@ -58,10 +58,7 @@ protected:
 
 private:
     void rebuild() {
-        while (QLayoutItem* item = m_column->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(m_column);
         if (!m_c) return;
         QPointer<UsersController> c(m_c);
         QWidget* picture;

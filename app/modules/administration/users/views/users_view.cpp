@@ -78,10 +78,7 @@ QWidget* userTableRow(const QList<QWidget*>& cells, QWidget* parent, bool header
 }
 
 void fillUserTable(QVBoxLayout* rows, QWidget* host, QPointer<UsersController> c) {
-    while (QLayoutItem* item = rows->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(rows);
     if (!c) return;
     const QList<UserModel> shown = c->shownUsers();
     for (int i = 0; i < shown.size(); ++i) {
@@ -135,10 +132,7 @@ QWidget* userCard(const UserModel& u, QPointer<UsersController> c, QWidget* pare
 }
 
 void fillUserCards(QVBoxLayout* cards, QWidget* host, QPointer<UsersController> c) {
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(cards);
     if (!c) return;
     for (const UserModel& u : c->shownUsers()) cards->addWidget(userCard(u, c, host));
 }
@@ -283,7 +277,7 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
 UsersView::UsersView(bool inShell, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UsersView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>(Scope::Session);
+    r.lazyPutIfMissing<UsersController>(Scope::Session);
     UsersController* c = r.find<UsersController>();
     auto* responsive = new ResponsiveWidget([c, inShell] { return usersLayout(c, false, inShell); }, {},
                                            [c, inShell] { return usersLayout(c, true, inShell); });

@@ -129,7 +129,7 @@ QWidget* layoutFor(AddNewBrandController* c, bool small) {
 AddNewBrandView::AddNewBrandView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddNewBrandView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddNewBrandController>()) r.lazyPut<AddNewBrandController>();
+    r.lazyPutIfMissing<AddNewBrandController>();
     AddNewBrandController* c = r.find<AddNewBrandController>();
     auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);
     auto* column = new QVBoxLayout(this);

@@ -9,7 +9,7 @@ namespace kemora {
 struct BrandsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<BrandsController>()) r.lazyPut<BrandsController>(Scope::Session);
+        r.lazyPutIfMissing<BrandsController>(Scope::Session);
     }
 };
 

@@ -116,7 +116,7 @@ QSize dialogSize(QSize window) {
 BrandsView::BrandsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BrandsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<BrandsController>()) r.lazyPut<BrandsController>(Scope::Session);
+    r.lazyPutIfMissing<BrandsController>(Scope::Session);
     BrandsController* c = r.find<BrandsController>();
     auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Inventory Management")}, responsive, true, this);

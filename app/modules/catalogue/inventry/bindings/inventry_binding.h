@@ -10,7 +10,7 @@ namespace kemora {
 struct InventryBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<InventryController>()) r.lazyPut<InventryController>(Scope::Session);
+        r.lazyPutIfMissing<InventryController>(Scope::Session);
     }
 };
 

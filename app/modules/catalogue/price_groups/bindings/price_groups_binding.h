@@ -9,7 +9,7 @@ namespace kemora {
 struct PriceGroupsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<PriceGroupsController>()) r.lazyPut<PriceGroupsController>();
+        r.lazyPutIfMissing<PriceGroupsController>();
     }
 };
 

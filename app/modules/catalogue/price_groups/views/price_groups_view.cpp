@@ -297,7 +297,7 @@ QWidget* dialogContent(bool isEdit, const std::optional<PriceGroupModel>& data) 
 PriceGroupsView::PriceGroupsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PriceGroupsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PriceGroupsController>()) r.lazyPut<PriceGroupsController>(Scope::Session);
+    r.lazyPutIfMissing<PriceGroupsController>(Scope::Session);
     PriceGroupsController* c = r.find<PriceGroupsController>();
     auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Inventory Management")}, responsive, false, this);

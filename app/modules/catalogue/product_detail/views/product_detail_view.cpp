@@ -35,7 +35,7 @@ const QColor kDiscountGreen = QColor::fromRgba(0xFF3BCF88);
 
 ProductDetailController* productDetail() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ProductDetailController>()) r.lazyPut<ProductDetailController>();
+    r.lazyPutIfMissing<ProductDetailController>();
     return r.find<ProductDetailController>();
 }
 

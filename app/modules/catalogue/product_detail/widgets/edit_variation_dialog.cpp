@@ -23,7 +23,7 @@ namespace {
 
 EditVariationPriceController* editor() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<EditVariationPriceController>()) r.lazyPut<EditVariationPriceController>();
+    r.lazyPutIfMissing<EditVariationPriceController>();
     return r.find<EditVariationPriceController>();
 }
 
@@ -66,10 +66,7 @@ public:
 
 private:
     void rebuild() {
-        while (QLayoutItem* item = m_column->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(m_column);
         int index = 0;
         for (const PriceGroupLine& line : m_c->priceGroupLines) {
             auto* row = new QWidget;

@@ -34,7 +34,7 @@ const QColor kInfoRed = QColor::fromRgba(0xFFEB6363);
 
 ProductInfoController* productInfoController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ProductInfoController>()) r.lazyPut<ProductInfoController>();
+    r.lazyPutIfMissing<ProductInfoController>();
     return r.find<ProductInfoController>();
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 ScanProductController* scanController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ScanProductController>()) r.lazyPut<ScanProductController>();
+    r.lazyPutIfMissing<ScanProductController>();
     return r.find<ScanProductController>();
 }
 

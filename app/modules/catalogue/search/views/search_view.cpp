@@ -222,7 +222,7 @@ QWidget* smallLayout(SearchAppController* c) {
 SearchView::SearchView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SearchView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<SearchAppController>()) r.lazyPut<SearchAppController>();
+    r.lazyPutIfMissing<SearchAppController>();
     SearchAppController* c = r.find<SearchAppController>();
     // Shown as a dialog over the shell: a card of its own, so the page below does not show through.
     setAutoFillBackground(true);

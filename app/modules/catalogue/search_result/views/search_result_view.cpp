@@ -72,7 +72,7 @@ QWidget* layoutFor(SearchResultController* c, bool small) {
 SearchResultView::SearchResultView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SearchResultView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<SearchResultController>()) r.lazyPut<SearchResultController>();
+    r.lazyPutIfMissing<SearchResultController>();
     SearchResultController* c = r.find<SearchResultController>();
     c->setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);

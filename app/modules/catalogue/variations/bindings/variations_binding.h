@@ -10,8 +10,8 @@ namespace kemora {
 struct VariationsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddVariationController>()) r.lazyPut<AddVariationController>();
-        if (!r.isRegistered<VariationsController>()) r.lazyPut<VariationsController>(Scope::Session);
+        r.lazyPutIfMissing<AddVariationController>();
+        r.lazyPutIfMissing<VariationsController>(Scope::Session);
     }
 };
 

@@ -184,7 +184,7 @@ public:
 VariationsView::VariationsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VariationsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<VariationsController>()) r.lazyPut<VariationsController>(Scope::Session);
+    r.lazyPutIfMissing<VariationsController>(Scope::Session);
     VariationsController* c = r.find<VariationsController>();
     auto* responsive = new ResponsiveWidget([c] { return listLayout(c, false); }, {}, [c] { return listLayout(c, true); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Inventory Management")}, responsive, true, this);

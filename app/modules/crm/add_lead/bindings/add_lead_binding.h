@@ -8,7 +8,7 @@ namespace kemora {
 struct AddLeadBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddLeadController>()) r.lazyPut<AddLeadController>();
+        r.lazyPutIfMissing<AddLeadController>();
     }
 };
 

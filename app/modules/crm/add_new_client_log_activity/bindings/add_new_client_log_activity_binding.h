@@ -8,7 +8,7 @@ namespace kemora {
 struct AddNewClientLogActivityBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddNewClientLogActivityController>()) r.lazyPut<AddNewClientLogActivityController>();
+        r.lazyPutIfMissing<AddNewClientLogActivityController>();
     }
 };
 

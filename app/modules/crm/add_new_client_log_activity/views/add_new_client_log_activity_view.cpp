@@ -66,7 +66,7 @@ QWidget* screenLayout(AddNewClientLogActivityController* c, bool compact) {
 AddNewClientLogActivityView::AddNewClientLogActivityView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddNewClientLogActivityView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddNewClientLogActivityController>()) r.lazyPut<AddNewClientLogActivityController>();
+    r.lazyPutIfMissing<AddNewClientLogActivityController>();
     auto* c = r.find<AddNewClientLogActivityController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@ namespace kemora {
 struct AddNewLeadGroupBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddNewLeadGroupController>()) r.lazyPut<AddNewLeadGroupController>();
+        r.lazyPutIfMissing<AddNewLeadGroupController>();
     }
 };
 

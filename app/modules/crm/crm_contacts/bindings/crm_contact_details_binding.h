@@ -8,7 +8,7 @@ namespace kemora {
 struct CrmContactDetailsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CrmContactDetailsController>()) r.lazyPut<CrmContactDetailsController>();
+        r.lazyPutIfMissing<CrmContactDetailsController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct CrmContactsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CrmContactsController>()) r.lazyPut<CrmContactsController>();
+        r.lazyPutIfMissing<CrmContactsController>();
     }
 };
 

@@ -14,7 +14,7 @@ namespace kemora::crm_contacts {
 CrmContactsView::CrmContactsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmContactsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CrmContactsController>()) r.lazyPut<CrmContactsController>();
+    r.lazyPutIfMissing<CrmContactsController>();
     PageScaffold s = makePageScaffold(QStringLiteral("Contacts"), this);
     s.body->addWidget(crm_kit::crmContactsSection(r.find<CrmContactsController>(), s.page), 1);
     auto* column = new QVBoxLayout(this);

@@ -8,7 +8,7 @@ namespace kemora {
 struct CrmDashboardBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CrmDashboardController>()) r.lazyPut<CrmDashboardController>();
+        r.lazyPutIfMissing<CrmDashboardController>();
     }
 };
 

@@ -12,7 +12,7 @@ namespace kemora::crm_dashboard {
 CrmDashboardView::CrmDashboardView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmDashboardView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CrmDashboardController>()) r.lazyPut<CrmDashboardController>();
+    r.lazyPutIfMissing<CrmDashboardController>();
     PageScaffold s = makePageScaffold(QStringLiteral("CRM Dashboard"), this);
     s.body->addWidget(crm_kit::crmDashboardSection(r.find<CrmDashboardController>(), s.page), 1);
     auto* column = new QVBoxLayout(this);

@@ -8,7 +8,7 @@ namespace kemora {
 struct CrmLandingBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CrmLandingController>()) r.lazyPut<CrmLandingController>();
+        r.lazyPutIfMissing<CrmLandingController>();
     }
 };
 

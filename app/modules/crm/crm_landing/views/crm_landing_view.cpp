@@ -178,7 +178,7 @@ QWidget* remindersSectionOnDemand(CrmLandingController* c, QWidget* parent) {
     const auto build = [controller, page, column] {
         if (!controller || controller->selectedSection.value() != 3 || column->count() > 0) return;
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RemindersController>()) r.lazyPut<RemindersController>();
+        r.lazyPutIfMissing<RemindersController>();
         column->addWidget(crm_kit::remindersSection(r.find<RemindersController>(), page));
     };
     build();
@@ -286,7 +286,7 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
 CrmLandingView::CrmLandingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmLandingView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CrmLandingController>()) r.lazyPut<CrmLandingController>();
+    r.lazyPutIfMissing<CrmLandingController>();
     CrmLandingController* c = r.find<CrmLandingController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

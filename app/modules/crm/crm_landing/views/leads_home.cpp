@@ -82,10 +82,7 @@ RoundedIconButton* roundButton(IconKind icon, const QString& name, std::function
 }
 
 void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(layout);
 }
 
 StageHeaderLook headerLook(const StageModel& stage, const QString& singular) {

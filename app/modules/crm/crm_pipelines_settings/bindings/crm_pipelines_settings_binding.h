@@ -8,7 +8,7 @@ namespace kemora {
 struct CrmPipelinesSettingsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CrmPipelinesSettingsController>()) r.lazyPut<CrmPipelinesSettingsController>();
+        r.lazyPutIfMissing<CrmPipelinesSettingsController>();
     }
 };
 

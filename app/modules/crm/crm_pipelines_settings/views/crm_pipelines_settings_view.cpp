@@ -204,10 +204,7 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
         auto* pagerBox = new QVBoxLayout;
         column->addLayout(pagerBox);
         const auto pager = [controller, pagerBox, host] {
-            while (QLayoutItem* item = pagerBox->takeAt(0)) {
-                retireWidget(item->widget());
-                delete item;
-            }
+            retireLayoutRows(pagerBox);
             if (!controller) return;
             auto* p = new PaginationWidgetV2({.from = controller->from.value(), .to = controller->to.value(),
                                               .totalDocs = controller->totalDocs.value(), .pageNo = controller->pageNo.value(),
@@ -234,10 +231,7 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
     QVBoxLayout* cards = column.cards;
     QWidget* list = column.list;
     const auto fill = [cards, list, controller] {
-        while (QLayoutItem* item = cards->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(cards);
         if (!controller) return;
         for (const PipeLineModel& p : controller->pipelines) cards->addWidget(pipelineCard(p, controller, list));
     };
@@ -251,7 +245,7 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
 CrmPipelinesSettingsView::CrmPipelinesSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmPipelinesSettingsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CrmPipelinesSettingsController>()) r.lazyPut<CrmPipelinesSettingsController>();
+    r.lazyPutIfMissing<CrmPipelinesSettingsController>();
     CrmPipelinesSettingsController* c = r.find<CrmPipelinesSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

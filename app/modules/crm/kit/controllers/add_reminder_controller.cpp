@@ -15,7 +15,7 @@ namespace kemora {
 void AddReminderController::showAddReminderDialog(bool isEditMode, std::optional<ReminderModel> editData,
                                                   std::function<void()> callback) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddReminderController>()) r.lazyPut<AddReminderController>();
+    r.lazyPutIfMissing<AddReminderController>();
     AddReminderController* c = r.find<AddReminderController>();
     c->setData(isEditMode, std::move(callback), std::move(editData));
     if (openDialog) openDialog(c);

@@ -44,7 +44,7 @@ const QString kMeetingDurationRefused = QStringLiteral("Duration must be more th
 
 void MeetingController::showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting, std::function<void()> callBack) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MeetingController>()) r.lazyPut<MeetingController>();
+    r.lazyPutIfMissing<MeetingController>();
     MeetingController* c = r.find<MeetingController>();
     c->setData(isEditMode, std::move(callBack), meeting);
     if (openDialog) openDialog(c);

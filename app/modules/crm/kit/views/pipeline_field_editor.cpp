@@ -195,7 +195,7 @@ void openCreateField(PipelineCustomizeFieldController* owner, bool small) {
     QPointer<PipelineCustomizeFieldController> c(owner);
     if (!c) return;
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
+    r.lazyPutIfMissing<CreateCustomFieldController>();
     CustomFieldWidgetModel field;
     field.ref = c->ref();
     CreateCustomFieldController::Extras extras;

@@ -380,7 +380,7 @@ QWidget* smallLayout(LeadDetailController* c) {
 LeadDetailView::LeadDetailView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeadDetailView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<LeadDetailController>()) r.lazyPut<LeadDetailController>();
+    r.lazyPutIfMissing<LeadDetailController>();
     LeadDetailController* c = r.find<LeadDetailController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

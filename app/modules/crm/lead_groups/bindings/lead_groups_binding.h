@@ -8,7 +8,7 @@ namespace kemora {
 struct LeadGroupsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<LeadGroupsController>()) r.lazyPut<LeadGroupsController>();
+        r.lazyPutIfMissing<LeadGroupsController>();
     }
 };
 

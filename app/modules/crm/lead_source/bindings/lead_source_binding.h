@@ -8,7 +8,7 @@ namespace kemora {
 struct LeadSourceBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<LeadSourceController>()) r.lazyPut<LeadSourceController>();
+        r.lazyPutIfMissing<LeadSourceController>();
     }
 };
 

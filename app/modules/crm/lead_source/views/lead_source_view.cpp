@@ -160,7 +160,7 @@ QWidget* smallView(LeadSourceController* c, QWidget* parent) {
 LeadSourceView::LeadSourceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeadSourceView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<LeadSourceController>()) r.lazyPut<LeadSourceController>();
+    r.lazyPutIfMissing<LeadSourceController>();
     LeadSourceController* c = r.find<LeadSourceController>();
     PageScaffold s = makePageScaffold(QStringLiteral("Lead Sources"), this);
     s.body->addWidget(new ResponsiveWidget([c] { return largeView(c, nullptr); }, {}, [c] { return smallView(c, nullptr); }, s.page), 1);

@@ -8,7 +8,7 @@ namespace kemora {
 struct LeadsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<LeadsController>()) r.lazyPut<LeadsController>();
+        r.lazyPutIfMissing<LeadsController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct MeetingBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<MeetingController>()) r.lazyPut<MeetingController>();
+        r.lazyPutIfMissing<MeetingController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct RemindersBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RemindersController>()) r.lazyPut<RemindersController>();
+        r.lazyPutIfMissing<RemindersController>();
     }
 };
 

@@ -12,7 +12,7 @@ namespace kemora::reminders {
 RemindersView::RemindersView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RemindersView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RemindersController>()) r.lazyPut<RemindersController>();
+    r.lazyPutIfMissing<RemindersController>();
     PageScaffold s = makePageScaffold(QStringLiteral("Reminders"), this);
     s.body->addWidget(crm_kit::remindersSection(r.find<RemindersController>(), s.page), 1);
     auto* column = new QVBoxLayout(this);

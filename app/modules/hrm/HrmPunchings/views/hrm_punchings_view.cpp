@@ -52,7 +52,7 @@ const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 HrmPunchingsController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmPunchingsController>()) r.lazyPut<HrmPunchingsController>(Scope::Session);
+    r.lazyPutIfMissing<HrmPunchingsController>(Scope::Session);
     return r.find<HrmPunchingsController>();
 }
 
@@ -227,10 +227,7 @@ QWidget* largeView(HrmPunchingsController* c) {
     QPointer<QWidget> guard(slot);
     const auto show = [self, guard, slotColumn] {
         if (!self || !guard) return;
-        while (QLayoutItem* item = slotColumn->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(slotColumn);
         slotColumn->addWidget(self->viewType() == 1 ? cardsView(self, guard) : gridView(self, guard));
     };
     c->viewType.subscribe(slot, show);
@@ -266,10 +263,7 @@ void addActions(HrmPunchingsController* c, QBoxLayout* actions, QWidget* parent)
     QPointer<QWidget> slotGuard(viewSlot);
     const auto buildView = [self, slotGuard, viewLine] {
         if (!self || !slotGuard) return;
-        while (QLayoutItem* item = viewLine->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(viewLine);
         auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->toggleView(); },
                                              .title = QStringLiteral("View"), .icon = self->viewType() == 1 ? IconKind::menu : IconKind::grid,
                                              .gap = 6, .showBorder = true});

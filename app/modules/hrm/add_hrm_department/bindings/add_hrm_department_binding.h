@@ -9,7 +9,7 @@ namespace kemora {
 struct AddHrmDepartmentBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddHrmDepartmentController>()) r.lazyPut<AddHrmDepartmentController>();
+        r.lazyPutIfMissing<AddHrmDepartmentController>();
     }
 };
 

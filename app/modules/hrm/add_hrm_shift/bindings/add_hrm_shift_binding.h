@@ -9,7 +9,7 @@ namespace kemora {
 struct AddHrmShiftBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddHrmShiftController>()) r.lazyPut<AddHrmShiftController>();
+        r.lazyPutIfMissing<AddHrmShiftController>();
     }
 };
 

@@ -87,10 +87,7 @@ QWidget* overtimeTable(Ctl* c) {
     QPointer<QWidget> host(lines);
     const auto fill = [self, host, linesGrid] {
         if (!self || !host) return;
-        while (QLayoutItem* item = linesGrid->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(linesGrid);
         const HrmShiftModel& s = self->shift();
         const QList<double> rates = s.overTimeTariff ? s.overTimeTariff->rates : QList<double>();
         for (int i = 0; i < rates.size(); ++i) {

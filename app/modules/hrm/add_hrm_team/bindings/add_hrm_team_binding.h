@@ -8,7 +8,7 @@ namespace kemora {
 struct AddHrmTeamBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddHrmTeamController>()) r.lazyPut<AddHrmTeamController>();
+        r.lazyPutIfMissing<AddHrmTeamController>();
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct AddHrmUserBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddHrmUserController>()) r.lazyPut<AddHrmUserController>();
+        r.lazyPutIfMissing<AddHrmUserController>();
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct AddNewTeamBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddNewTeamController>()) r.lazyPut<AddNewTeamController>();
+        r.lazyPutIfMissing<AddNewTeamController>();
     }
 };
 

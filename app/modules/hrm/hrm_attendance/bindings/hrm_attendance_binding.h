@@ -9,7 +9,7 @@ namespace kemora {
 struct HrmAttendanceBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmAttendanceController>()) r.lazyPut<HrmAttendanceController>(Scope::Session);
+        r.lazyPutIfMissing<HrmAttendanceController>(Scope::Session);
     }
 };
 

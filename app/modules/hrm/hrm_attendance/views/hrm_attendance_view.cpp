@@ -55,7 +55,7 @@ const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 HrmAttendanceController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmAttendanceController>()) r.lazyPut<HrmAttendanceController>(Scope::Session);
+    r.lazyPutIfMissing<HrmAttendanceController>(Scope::Session);
     return r.find<HrmAttendanceController>();
 }
 
@@ -355,10 +355,7 @@ private:
         if (m_built && small == m_small) return;
         m_built = true;
         m_small = small;
-        while (QLayoutItem* item = layout()->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(layout());
         if (QWidget* w = small ? m_narrow() : m_wide()) layout()->addWidget(w);
     }
     std::function<QWidget*()> m_wide, m_narrow;

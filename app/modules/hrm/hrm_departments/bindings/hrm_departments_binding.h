@@ -9,7 +9,7 @@ namespace kemora {
 struct HrmDepartmentsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmDepartmentsController>()) r.lazyPut<HrmDepartmentsController>(Scope::Session);
+        r.lazyPutIfMissing<HrmDepartmentsController>(Scope::Session);
     }
 };
 

@@ -73,7 +73,7 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
     PageScaffold page = makePageScaffold(QStringLiteral("Departments"), this);
     outer->addWidget(page.page);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmDepartmentsController>()) r.lazyPut<HrmDepartmentsController>(Scope::Session);
+    r.lazyPutIfMissing<HrmDepartmentsController>(Scope::Session);
     QPointer<HrmDepartmentsController> c(r.find<HrmDepartmentsController>());
     auto* refresh = new RefreshButtonMobile([c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } }, page.page);
     refresh->setObjectName(QStringLiteral("refreshButton"));

@@ -9,7 +9,7 @@ namespace kemora {
 struct HrmLandingBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmLandingController>()) r.lazyPut<HrmLandingController>(Scope::Session);
+        r.lazyPutIfMissing<HrmLandingController>(Scope::Session);
     }
 };
 

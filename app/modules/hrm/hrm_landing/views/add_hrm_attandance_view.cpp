@@ -116,10 +116,7 @@ QWidget* rebuilt(const std::function<void(QWidget* slot, const std::function<voi
     QPointer<QWidget> guard(slot);
     const auto refresh = [guard, column, build] {
         if (!guard) return;
-        while (QLayoutItem* item = column->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(column);
         column->addWidget(build());
     };
     subscribe(slot, refresh);
@@ -452,7 +449,7 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
 
 void openAttendanceForm(const HrmAttendanceModel* day) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddAttendanceController>()) r.lazyPut<AddAttendanceController>(Scope::Session);
+    r.lazyPutIfMissing<AddAttendanceController>(Scope::Session);
     auto* c = r.find<AddAttendanceController>();
     if (!c) return;
     if (day) c->setEditDataHandler(*day);

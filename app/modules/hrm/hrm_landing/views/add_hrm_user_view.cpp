@@ -71,10 +71,7 @@ private:
         m_state = state;
         m_image = image;
         m_picked = picked;
-        while (QLayoutItem* item = m_column->takeAt(0)) {
-            retireWidget(item->widget());
-            delete item;
-        }
+        retireLayoutRows(m_column);
         QPointer<AddStaffController> c(m_c);
         QWidget* picture;
         QString label;

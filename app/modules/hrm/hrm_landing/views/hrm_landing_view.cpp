@@ -36,7 +36,7 @@ namespace {
 
 HrmLandingController* landing() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmLandingController>()) r.lazyPut<HrmLandingController>(Scope::Session);
+    r.lazyPutIfMissing<HrmLandingController>(Scope::Session);
     return r.find<HrmLandingController>();
 }
 

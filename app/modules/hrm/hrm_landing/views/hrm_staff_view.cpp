@@ -382,7 +382,7 @@ QWidget* hrmStaffView(HrmLandingController* c) {
 
 void openStaffForm(const HrmUserModel* record) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddStaffController>()) r.lazyPut<AddStaffController>(Scope::Session);
+    r.lazyPutIfMissing<AddStaffController>(Scope::Session);
     AddStaffController* form = r.find<AddStaffController>();
     if (!form) return;
     if (record) form->setDataHandler(*record);

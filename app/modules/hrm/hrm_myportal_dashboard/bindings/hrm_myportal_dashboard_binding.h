@@ -9,7 +9,7 @@ namespace kemora {
 struct HrmMyportalDashboardBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmMyportalDashboardController>()) r.lazyPut<HrmMyportalDashboardController>(Scope::Session);
+        r.lazyPutIfMissing<HrmMyportalDashboardController>(Scope::Session);
     }
 };
 

@@ -242,7 +242,7 @@ HrmMyportalDashboardView::HrmMyportalDashboardView(QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmMyportalDashboardController>()) r.lazyPut<HrmMyportalDashboardController>(Scope::Session);
+    r.lazyPutIfMissing<HrmMyportalDashboardController>(Scope::Session);
     QPointer<HrmMyportalDashboardController> c(r.find<HrmMyportalDashboardController>());
     // The portal shows its pages only on small windows; a wide window opened on the route by name
     // gets the same page.

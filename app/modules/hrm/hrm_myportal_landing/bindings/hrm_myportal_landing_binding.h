@@ -8,7 +8,7 @@ namespace kemora {
 struct HrmMyportalLandingBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmMyportalLandingController>()) r.lazyPut<HrmMyportalLandingController>(Scope::Session);
+        r.lazyPutIfMissing<HrmMyportalLandingController>(Scope::Session);
     }
 };
 

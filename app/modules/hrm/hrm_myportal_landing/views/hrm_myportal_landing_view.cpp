@@ -42,7 +42,7 @@ QWidget* portalSmallLayout() {
     column->addWidget(myPortalAppBarSmallScreen());
 
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmMyportalLandingController>()) r.lazyPut<HrmMyportalLandingController>(Scope::Session);
+    r.lazyPutIfMissing<HrmMyportalLandingController>(Scope::Session);
     HrmMyportalLandingController* c = r.find<HrmMyportalLandingController>();
     auto* body = new QWidget(page);
     auto* pages = new QStackedLayout(body);

@@ -10,7 +10,7 @@ namespace kemora {
 struct HrmShiftsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmShiftsController>()) r.lazyPut<HrmShiftsController>(Scope::Session);
+        r.lazyPutIfMissing<HrmShiftsController>(Scope::Session);
     }
 };
 

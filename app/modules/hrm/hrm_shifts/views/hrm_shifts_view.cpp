@@ -158,7 +158,7 @@ HrmShiftsView::HrmShiftsView(QWidget* parent) : QWidget(parent) {
     page.body->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page.page);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmShiftsController>()) r.lazyPut<HrmShiftsController>(Scope::Session);
+    r.lazyPutIfMissing<HrmShiftsController>(Scope::Session);
     QPointer<HrmShiftsController> c(r.find<HrmShiftsController>());
     auto* refresh = new RefreshButtonMobile([c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } }, page.page);
     refresh->setObjectName(QStringLiteral("refreshButton"));

@@ -8,7 +8,7 @@ namespace kemora {
 struct HrmTeamsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmTeamsController>()) r.lazyPut<HrmTeamsController>();
+        r.lazyPutIfMissing<HrmTeamsController>();
     }
 };
 

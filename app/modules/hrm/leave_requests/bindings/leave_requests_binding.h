@@ -8,7 +8,7 @@ namespace kemora {
 struct LeaveRequestsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<LeaveRequestsController>()) r.lazyPut<LeaveRequestsController>();
+        r.lazyPutIfMissing<LeaveRequestsController>();
     }
 };
 

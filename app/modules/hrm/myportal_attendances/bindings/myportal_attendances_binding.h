@@ -9,7 +9,7 @@ namespace kemora {
 struct MyportalAttendancesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<MyportalAttendancesController>()) r.lazyPut<MyportalAttendancesController>(Scope::Session);
+        r.lazyPutIfMissing<MyportalAttendancesController>(Scope::Session);
     }
 };
 

@@ -26,7 +26,7 @@ namespace {
 
 MyportalAttendancesController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MyportalAttendancesController>()) r.lazyPut<MyportalAttendancesController>(Scope::Session);
+    r.lazyPutIfMissing<MyportalAttendancesController>(Scope::Session);
     return r.find<MyportalAttendancesController>();
 }
 

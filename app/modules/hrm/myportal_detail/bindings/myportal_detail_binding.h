@@ -9,7 +9,7 @@ namespace kemora {
 struct MyportalDetailBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<MyportalDetailController>()) r.lazyPut<MyportalDetailController>(Scope::Session);
+        r.lazyPutIfMissing<MyportalDetailController>(Scope::Session);
     }
 };
 

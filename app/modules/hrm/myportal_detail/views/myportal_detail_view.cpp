@@ -260,7 +260,7 @@ MyportalDetailView::MyportalDetailView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MyportalDetailController>()) r.lazyPut<MyportalDetailController>(Scope::Session);
+    r.lazyPutIfMissing<MyportalDetailController>(Scope::Session);
     QPointer<MyportalDetailController> c(r.find<MyportalDetailController>());
     const auto build = [c]() -> QWidget* { return c ? smallScreenView(c) : new QWidget; };
     layout->addWidget(new ResponsiveWidget(build, nullptr, build, this));

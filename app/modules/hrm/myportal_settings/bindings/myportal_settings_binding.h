@@ -9,7 +9,7 @@ namespace kemora {
 struct MyportalSettingsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<MyportalSettingsController>()) r.lazyPut<MyportalSettingsController>(Scope::Session);
+        r.lazyPutIfMissing<MyportalSettingsController>(Scope::Session);
     }
 };
 

@@ -77,7 +77,7 @@ MyportalSettingsView::MyportalSettingsView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MyportalSettingsController>()) r.lazyPut<MyportalSettingsController>(Scope::Session);
+    r.lazyPutIfMissing<MyportalSettingsController>(Scope::Session);
     QPointer<MyportalSettingsController> c(r.find<MyportalSettingsController>());
     // The wide layout is the notice that the portal is used on small screens.
     layout->addWidget(new ResponsiveWidget([] { return static_cast<QWidget*>(new SwitchToDesktopModView(true)); }, nullptr,

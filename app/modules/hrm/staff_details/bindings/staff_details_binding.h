@@ -9,7 +9,7 @@ namespace kemora {
 struct StaffDetailsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<StaffDetailsController>()) r.lazyPut<StaffDetailsController>();
+        r.lazyPutIfMissing<StaffDetailsController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct BomBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<BomController>()) r.lazyPut<BomController>();
+        r.lazyPutIfMissing<BomController>();
     }
 };
 

@@ -11,9 +11,9 @@ namespace kemora {
 struct ManufacturingModelBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ManufacturingModelController>()) r.lazyPut<ManufacturingModelController>();
-        if (!r.isRegistered<ProductionVouchersController>()) r.lazyPut<ProductionVouchersController>();
-        if (!r.isRegistered<BomController>()) r.lazyPut<BomController>();
+        r.lazyPutIfMissing<ManufacturingModelController>();
+        r.lazyPutIfMissing<ProductionVouchersController>();
+        r.lazyPutIfMissing<BomController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct ProductionVouchersBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProductionVouchersController>()) r.lazyPut<ProductionVouchersController>();
+        r.lazyPutIfMissing<ProductionVouchersController>();
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct AddBookingsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddBookingsController>()) r.lazyPut<AddBookingsController>();
+        r.lazyPutIfMissing<AddBookingsController>();
     }
 };
 

@@ -33,7 +33,7 @@ namespace {
 
 AddBookingsController* bookingForm() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddBookingsController>()) r.lazyPut<AddBookingsController>();
+    r.lazyPutIfMissing<AddBookingsController>();
     return r.find<AddBookingsController>();
 }
 

@@ -150,7 +150,7 @@ QWidget* formLayout(AddTableController* c, bool small) {
 AddTableView::AddTableView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddTableView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddTableController>()) r.lazyPut<AddTableController>();
+    r.lazyPutIfMissing<AddTableController>();
     AddTableController* c = r.find<AddTableController>();
     auto* responsive = new ResponsiveWidget([c] { return formLayout(c, false); }, [c] { return formLayout(c, false); },
                                             [c] { return formLayout(c, true); });

@@ -8,7 +8,7 @@ namespace kemora {
 struct BookingsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<BookingsController>()) r.lazyPut<BookingsController>();
+        r.lazyPutIfMissing<BookingsController>();
     }
 };
 

@@ -34,7 +34,7 @@ namespace {
 
 BookingsController* bookingsList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<BookingsController>()) r.lazyPut<BookingsController>();
+    r.lazyPutIfMissing<BookingsController>();
     return r.find<BookingsController>();
 }
 
@@ -57,10 +57,7 @@ QWidget* bookingsPager(BookingsController* controller, bool older) {
 }
 
 void replacePager(QVBoxLayout* slot, QWidget* pager) {
-    while (QLayoutItem* item = slot->takeAt(0)) {
-        if (QWidget* w = item->widget()) retireWidget(w);
-        delete item;
-    }
+    retireLayoutRows(slot);
     slot->addWidget(pager);
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct CartBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<CartController>()) r.lazyPut<CartController>(Scope::Session);
+        r.lazyPutIfMissing<CartController>(Scope::Session);
     }
 };
 

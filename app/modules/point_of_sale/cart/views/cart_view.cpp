@@ -35,7 +35,7 @@ namespace {
 
 CartController* sessionCartController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CartController>()) r.lazyPut<CartController>(Scope::Session);
+    r.lazyPutIfMissing<CartController>(Scope::Session);
     return r.find<CartController>();
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct DayRegisterBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<DayRegisterController>()) r.lazyPut<DayRegisterController>();
+        r.lazyPutIfMissing<DayRegisterController>();
     }
 };
 

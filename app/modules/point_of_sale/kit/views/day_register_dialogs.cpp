@@ -71,7 +71,7 @@ CloseDayRegisterView::CloseDayRegisterView(DayRegisterController* controller, QW
 
 void openDayRegisterDialog(bool opening) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<DayRegisterController>()) r.lazyPut<DayRegisterController>();
+    r.lazyPutIfMissing<DayRegisterController>();
     CustomDialogue::showDialogue(
         nullptr,
         [opening]() -> QWidget* {

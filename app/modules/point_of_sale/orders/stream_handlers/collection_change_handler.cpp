@@ -7,7 +7,7 @@ namespace kemora::orders {
 
 void CollectionChangeEventHandler::onOrderEvent(const QString& type, const OrderModel& order) {
     Registry& registry = Registry::instance();
-    if (!registry.isRegistered<OrdersController>()) registry.lazyPut<OrdersController>(Scope::Session);
+    registry.lazyPutIfMissing<OrdersController>(Scope::Session);
     OrdersController* orders = registry.find<OrdersController>();
     if (type != QLatin1String("update") && type != QLatin1String("new")) return;
     if (orders) orders->putFirst(order);

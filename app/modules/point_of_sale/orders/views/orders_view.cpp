@@ -23,7 +23,7 @@ namespace kemora::orders {
 
 OrdersController* ordersController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>(Scope::Session);
+    r.lazyPutIfMissing<OrdersController>(Scope::Session);
     return r.find<OrdersController>();
 }
 

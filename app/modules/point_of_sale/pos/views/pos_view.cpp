@@ -206,8 +206,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // Decided once, when the screen is built: the setting and the right together.
     if (s && s->settingsModel.value().isPriceGroupActive.value_or(false) && m_c->isPriceGroupAllowed()) {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<PriceGroupsController>())
-            r.lazyPut<PriceGroupsController>(Scope::Session);
+        r.lazyPutIfMissing<PriceGroupsController>(Scope::Session);
         r.find<PriceGroupsController>();
         QPointer<PosController> c(m_c);
         auto* group = catalogue_kit::PriceGroupDropdownSearch(

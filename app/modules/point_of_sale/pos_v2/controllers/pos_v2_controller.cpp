@@ -164,7 +164,7 @@ void PosV2Controller::applyDefaultTaxTreatment() {
 void PosV2Controller::onInit() {
     Controller::onInit();
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>();
+    r.lazyPutIfMissing<TablesController>();
     saleDateController.setText(dateText(openedAt));
     {
         auto task = getDefaultCustomerData();
@@ -1443,7 +1443,7 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
 QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
     QPointer<PosV2Controller> self(this);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
     auto* printer = r.find<PrintInvoiceControllerV2>();
     const bool opened = co_await printer->openCashDrawer();
     if (!self) co_return;
@@ -1456,7 +1456,7 @@ QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
 
 RxList<CategoryModel>* PosV2Controller::categoryList() const {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<InventryController>()) r.lazyPut<InventryController>();
+    r.lazyPutIfMissing<InventryController>();
     return &r.find<InventryController>()->categories;
 }
 

@@ -37,7 +37,7 @@ void optClearBox(QLayout* layout) {
 
 TablesController* optTables() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>();
+    r.lazyPutIfMissing<TablesController>();
     return r.find<TablesController>();
 }
 
@@ -193,7 +193,7 @@ StaffView::StaffView(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(10, 10, 10, 10);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+    r.lazyPutIfMissing<UsersController>();
     QPointer<UsersController> users(r.find<UsersController>());
     auto* picker = UserDropDownSearch([users] { return users ? users->users.value() : QList<UserModel>(); },
                                       {.controller = &c->staffController, .focusNode = &c->staffFocusNode},

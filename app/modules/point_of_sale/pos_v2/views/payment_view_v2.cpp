@@ -170,7 +170,7 @@ QWidget* payTitled(const QString& title, QWidget* field) {
 // panel's "Staff" every user.
 QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+    r.lazyPutIfMissing<UsersController>();
     QPointer<UsersController> users(r.find<UsersController>());
     auto* staff = UserDropDownSearch(
         [users, unblockedOnly] {

@@ -283,7 +283,7 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
     root->setContentsMargins(16, 16, 16, 16);
     // The service staff member: the users of the business.
     Registry& r = Registry::instance();
-    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+    r.lazyPutIfMissing<UsersController>();
     QPointer<UsersController> users(r.find<UsersController>());
     auto* staff = UserDropDownSearch([users] { return users ? users->users.value() : QList<UserModel>(); },
                                      {.controller = &c->staffController, .focusNode = &c->staffFocusNode},

@@ -240,7 +240,7 @@ std::optional<OwnerId> g_groupForm;
 TableManagementView::TableManagementView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TableManagementView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TableManagementController>()) r.lazyPut<TableManagementController>();
+    r.lazyPutIfMissing<TableManagementController>();
     TableManagementController* c = r.find<TableManagementController>();
     auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, [c] { return layoutFor(c, false); },
                                             [c] { return layoutFor(c, true); });

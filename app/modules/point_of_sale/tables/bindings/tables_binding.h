@@ -11,8 +11,8 @@ namespace kemora {
 struct TablesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>(Scope::Session);
-        if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>(Scope::Session);
+        r.lazyPutIfMissing<TablesController>(Scope::Session);
+        r.lazyPutIfMissing<OrdersController>(Scope::Session);
     }
 };
 

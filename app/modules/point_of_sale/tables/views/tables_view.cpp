@@ -421,7 +421,7 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
 TablesView::TablesView(bool withBack, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TablesView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>(Scope::Session);
+    r.lazyPutIfMissing<TablesController>(Scope::Session);
     TablesController* c = r.find<TablesController>();
     auto* responsive = new ResponsiveWidget([c, withBack] { return floorLayout(c, false, false, withBack); },
                                             [c, withBack] { return floorLayout(c, false, true, withBack); },

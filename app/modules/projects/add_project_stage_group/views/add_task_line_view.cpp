@@ -46,10 +46,7 @@ QWidget* taskCards(AddProjectTaskLineController* controller, bool small) {
     column->setSpacing(10);
     auto fill = [c, column, holder, small] {
         if (!c) return;
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(column);
         const TaskLines lines = c->taskLines.value();
         for (int i = 0; i < lines.size(); ++i)
             column->addWidget(new ProjectTaskWidget(lines.at(i), false, [c, i] { if (c) fire(c->addSubTaskHandler(i)); }, small, holder));
@@ -161,10 +158,7 @@ QWidget* checkListSection(AddProjectTaskLineController* controller) {
         if (list.size() == *shownCount && ticks == *shownTicks) return;
         *shownCount = list.size();
         *shownTicks = ticks;
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(column);
         for (int i = 0; i < list.size(); ++i) {
             auto* row = new QWidget(items);
             row->setObjectName(QStringLiteral("checkListRow"));

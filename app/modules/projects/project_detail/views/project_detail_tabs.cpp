@@ -71,10 +71,7 @@ QWidget* rebuilt(ProjectDetailController* controller, const char* name, Build bu
     column->setContentsMargins(0, 0, 0, 0);
     auto fill = [c, column, build] {
         if (!c) return;
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(column);
         QWidget* body = build(c.data());
         column->addWidget(body);
         body->show();

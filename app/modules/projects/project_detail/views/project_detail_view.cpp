@@ -205,10 +205,7 @@ QWidget* rebuiltBody(ProjectDetailController* controller, bool followTab, Build 
     column->setContentsMargins(0, 0, 0, 0);
     auto fill = [c, column, build] {
         if (!c) return;
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(column);
         if (c->isLoading.value()) {
             auto* loading = new CustomLoading;
             loading->setObjectName(QStringLiteral("projectLoading"));

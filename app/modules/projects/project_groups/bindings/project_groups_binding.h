@@ -10,7 +10,7 @@ namespace kemora {
 struct ProjectGroupsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProjectGroupsController>()) r.lazyPut<ProjectGroupsController>(Scope::Session);
+        r.lazyPutIfMissing<ProjectGroupsController>(Scope::Session);
     }
 };
 

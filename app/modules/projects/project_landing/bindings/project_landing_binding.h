@@ -9,7 +9,7 @@ namespace kemora {
 struct ProjectLandingBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProjectLandingController>()) r.lazyPut<ProjectLandingController>(Scope::Session);
+        r.lazyPutIfMissing<ProjectLandingController>(Scope::Session);
     }
 };
 

@@ -10,7 +10,7 @@ namespace kemora {
 struct ProjectStageGroupsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProjectStageGroupsController>()) r.lazyPut<ProjectStageGroupsController>(Scope::Session);
+        r.lazyPutIfMissing<ProjectStageGroupsController>(Scope::Session);
     }
 };
 

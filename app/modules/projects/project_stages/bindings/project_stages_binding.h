@@ -10,7 +10,7 @@ namespace kemora {
 struct ProjectStagesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProjectStagesController>()) r.lazyPut<ProjectStagesController>(Scope::Session);
+        r.lazyPutIfMissing<ProjectStagesController>(Scope::Session);
     }
 };
 

@@ -10,7 +10,7 @@ namespace kemora {
 struct ProjectsViewBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProjectsViewController>()) r.lazyPut<ProjectsViewController>(Scope::Session);
+        r.lazyPutIfMissing<ProjectsViewController>(Scope::Session);
     }
 };
 

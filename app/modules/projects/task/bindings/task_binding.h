@@ -8,7 +8,7 @@ namespace kemora {
 struct TaskBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<TaskController>()) r.lazyPut<TaskController>();
+        r.lazyPutIfMissing<TaskController>();
     }
 };
 

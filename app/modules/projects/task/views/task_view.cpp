@@ -38,7 +38,7 @@ const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"),
 
 TaskController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TaskController>()) r.lazyPut<TaskController>();
+    r.lazyPutIfMissing<TaskController>();
     return r.find<TaskController>();
 }
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct TaskDetailBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<TaskDetailController>()) r.lazyPut<TaskDetailController>();
+        r.lazyPutIfMissing<TaskDetailController>();
     }
 };
 

@@ -31,7 +31,7 @@ const QColor kDetailRed = QColor::fromRgba(0xFFEB6363u);
 
 TaskDetailController* detailController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TaskDetailController>()) r.lazyPut<TaskDetailController>();
+    r.lazyPutIfMissing<TaskDetailController>();
     return r.find<TaskDetailController>();
 }
 

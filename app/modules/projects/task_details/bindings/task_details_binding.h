@@ -8,7 +8,7 @@ namespace kemora {
 struct TaskDetailsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<TaskDetailsController>()) r.lazyPut<TaskDetailsController>();
+        r.lazyPutIfMissing<TaskDetailsController>();
     }
 };
 

@@ -30,7 +30,7 @@ const QString kSampleTime = QStringLiteral("18-12-2026 10:30 AM");
 
 TaskDetailsController* detailsController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<TaskDetailsController>()) r.lazyPut<TaskDetailsController>();
+    r.lazyPutIfMissing<TaskDetailsController>();
     return r.find<TaskDetailsController>();
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct AddExpenseCategoryBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddExpenseCategoryController>()) r.lazyPut<AddExpenseCategoryController>();
+        r.lazyPutIfMissing<AddExpenseCategoryController>();
     }
 };
 

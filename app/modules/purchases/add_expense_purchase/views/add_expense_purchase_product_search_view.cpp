@@ -151,10 +151,7 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
 }
 
 void AddExpensePurchaseProductSearchView::rebuildBody() {
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_body);
     if (!m_c) return;
     QVBoxLayout* column =
         purchases_kit::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(), QStringLiteral("productTiles"), 12);

@@ -8,7 +8,7 @@ namespace kemora {
 struct ExpenseBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ExpenseController>()) r.lazyPut<ExpenseController>();
+        r.lazyPutIfMissing<ExpenseController>();
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 ExpensePurchaseReturnsController* returnsList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ExpensePurchaseReturnsController>()) r.lazyPut<ExpensePurchaseReturnsController>();
+    r.lazyPutIfMissing<ExpensePurchaseReturnsController>();
     return r.find<ExpensePurchaseReturnsController>();
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 ExpensePurchasesController* expensePurchasesList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ExpensePurchasesController>()) r.lazyPut<ExpensePurchasesController>();
+    r.lazyPutIfMissing<ExpensePurchasesController>();
     return r.find<ExpensePurchasesController>();
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct ExpenseReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ExpenseReportController>()) r.lazyPut<ExpenseReportController>();
+        r.lazyPutIfMissing<ExpenseReportController>();
     }
 };
 

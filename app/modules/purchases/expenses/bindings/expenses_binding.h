@@ -9,7 +9,7 @@ namespace kemora {
 struct ExpensesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ExpensesController>()) r.lazyPut<ExpensesController>();
+        r.lazyPutIfMissing<ExpensesController>();
     }
 };
 

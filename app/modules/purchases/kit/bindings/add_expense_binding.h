@@ -8,7 +8,7 @@ namespace kemora {
 struct AddExpenseBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddExpenseController>()) r.lazyPut<AddExpenseController>();
+        r.lazyPutIfMissing<AddExpenseController>();
     }
 };
 

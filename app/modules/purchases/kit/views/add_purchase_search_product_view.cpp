@@ -233,10 +233,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
 }
 
 void AddPurchaseSearchProductView::rebuildBody() {
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_body);
     PurchaseProductSearch* s = m_o.search;
     if (!m_o.owner || !s) return;
     QVBoxLayout* column = productResultsColumn(m_body, s->busy(), s->searchedProducts.isEmpty(), QStringLiteral("productTiles"), 12);

@@ -175,10 +175,7 @@ QWidget* AddVariationLinesView::card(int i) {
 }
 
 void AddVariationLinesView::rebuildCards() {
-    while (QLayoutItem* item = m_cards->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_cards);
     const int count = qMin<int>(m_entry->variationLines.size(), m_entry->variationDependencies.size());
     for (int i = 0; i < count; ++i) m_cards->addWidget(card(i));
 }

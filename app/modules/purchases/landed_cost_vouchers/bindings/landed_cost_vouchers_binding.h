@@ -9,7 +9,7 @@ namespace kemora {
 struct LandedCostVouchersBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<LandedCostVouchersController>()) r.lazyPut<LandedCostVouchersController>();
+        r.lazyPutIfMissing<LandedCostVouchersController>();
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 PurchaseReturnsController* returnsList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PurchaseReturnsController>()) r.lazyPut<PurchaseReturnsController>();
+    r.lazyPutIfMissing<PurchaseReturnsController>();
     return r.find<PurchaseReturnsController>();
 }
 

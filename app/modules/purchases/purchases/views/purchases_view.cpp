@@ -14,7 +14,7 @@ namespace {
 
 PurchasesController* purchasesList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PurchasesController>()) r.lazyPut<PurchasesController>();
+    r.lazyPutIfMissing<PurchasesController>();
     return r.find<PurchasesController>();
 }
 

@@ -21,7 +21,7 @@ AddJobsheetBundleController::AddJobsheetBundleController(QObject* parent) : Cont
     none.type = QString();
     selectedCustomer.set(none);
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairsController>(Scope::Session);
     m_searchDebounce.setSingleShot(true);
     m_searchDebounce.setInterval(500);
     connect(&m_searchDebounce, &QTimer::timeout, this, [this] { fire(runCustomerSearch(m_pendingQuery)); });

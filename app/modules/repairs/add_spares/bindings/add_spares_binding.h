@@ -8,7 +8,7 @@ namespace kemora {
 struct AddSparesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AddSparesController>()) r.lazyPut<AddSparesController>();
+        r.lazyPutIfMissing<AddSparesController>();
     }
 };
 

@@ -349,7 +349,7 @@ QWidget* smallLayout(AddSparesController* c) {
 
 QWidget* addSparesView() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddSparesController>()) r.lazyPut<AddSparesController>();
+    r.lazyPutIfMissing<AddSparesController>();
     QPointer<AddSparesController> c(r.find<AddSparesController>());
     if (c) c->closeSaved = [c] { closeForm(c, true); };
     auto* view = new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
@@ -361,7 +361,7 @@ QWidget* addSparesView() {
 
 QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddSparesController>()) r.lazyPut<AddSparesController>();
+    r.lazyPutIfMissing<AddSparesController>();
     AddSparesController* c = r.find<AddSparesController>();
     Navigator* nav = Navigator::instance();
     if (!c || !nav) co_return false;

@@ -54,7 +54,7 @@ AddJobSheetController::AddJobSheetController(QObject* parent) : Controller(paren
     repairModuleSettings.set(empty);
     // The captions come from the desk's controller; the intake opened alone makes one.
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairsController>(Scope::Session);
     m_searchDebounce.setSingleShot(true);
     m_searchDebounce.setInterval(500);
     connect(&m_searchDebounce, &QTimer::timeout, this, [this] { fire(runCustomerSearch(m_pendingQuery)); });

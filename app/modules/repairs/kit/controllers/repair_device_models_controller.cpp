@@ -332,7 +332,7 @@ QCoro::Task<bool> AddModelController::modelAddHandler() {
     // one made here loads in its start.
     Registry& r = Registry::instance();
     const bool held = r.isRegistered<RepairDeviceModelsController>() && r.isBuilt<RepairDeviceModelsController>();
-    if (!r.isRegistered<RepairDeviceModelsController>()) r.lazyPut<RepairDeviceModelsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairDeviceModelsController>(Scope::Session);
     RepairDeviceModelsController* models = r.find<RepairDeviceModelsController>();
     if (models && held) {
         auto reload = models->getModelsHandler(false);

@@ -59,13 +59,13 @@ QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QSt
 
 void openAddDevice() {
     Registry& reg = Registry::instance();
-    if (!reg.isRegistered<AddDevicesController>()) reg.lazyPut<AddDevicesController>();
+    reg.lazyPutIfMissing<AddDevicesController>();
     reg.find<AddDevicesController>()->addDevice();
 }
 
 void openAddModel() {
     Registry& reg = Registry::instance();
-    if (!reg.isRegistered<AddModelController>()) reg.lazyPut<AddModelController>();
+    reg.lazyPutIfMissing<AddModelController>();
     reg.find<AddModelController>()->addNewModel();
 }
 

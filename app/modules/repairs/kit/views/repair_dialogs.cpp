@@ -124,7 +124,7 @@ QWidget* actionsPage(const char* name, const QString& title, QPointer<JobsheetAc
 
 void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData) {
     Registry& registry = Registry::instance();
-    if (!registry.isRegistered<RepairCallLogsController>()) registry.lazyPut<RepairCallLogsController>();
+    registry.lazyPutIfMissing<RepairCallLogsController>();
     RepairCallLogsController* c = registry.find<RepairCallLogsController>();
     if (!c) return;
     c->setData(jobSheet, editData);

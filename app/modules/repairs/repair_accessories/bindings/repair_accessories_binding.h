@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairAccessoriesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairAccessoriesController>()) r.lazyPut<RepairAccessoriesController>();
+        r.lazyPutIfMissing<RepairAccessoriesController>();
     }
 };
 

@@ -28,7 +28,7 @@ namespace {
 
 RepairAccessoriesController* accessories() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairAccessoriesController>()) r.lazyPut<RepairAccessoriesController>();
+    r.lazyPutIfMissing<RepairAccessoriesController>();
     return r.find<RepairAccessoriesController>();
 }
 

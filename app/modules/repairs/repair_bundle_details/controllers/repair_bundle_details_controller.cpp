@@ -7,7 +7,7 @@ namespace kemora {
 
 RepairBundleDetailsController::RepairBundleDetailsController(QObject* parent) : Controller(parent) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairsController>(Scope::Session);
     bundle.set(sampleBundle(QDateTime::currentDateTime()));
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairCallLogsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairCallLogsController>()) r.lazyPut<RepairCallLogsController>();
+        r.lazyPutIfMissing<RepairCallLogsController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairCheckListBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairCheckListController>()) r.lazyPut<RepairCheckListController>(Scope::Session);
+        r.lazyPutIfMissing<RepairCheckListController>(Scope::Session);
     }
 };
 

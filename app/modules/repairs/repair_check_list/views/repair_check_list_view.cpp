@@ -24,7 +24,7 @@ namespace {
 
 RepairCheckListController* lists() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairCheckListController>()) r.lazyPut<RepairCheckListController>(Scope::Session);
+    r.lazyPutIfMissing<RepairCheckListController>(Scope::Session);
     return r.find<RepairCheckListController>();
 }
 

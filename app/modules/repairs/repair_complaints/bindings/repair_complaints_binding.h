@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairComplaintsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairComplaintsController>()) r.lazyPut<RepairComplaintsController>(Scope::Session);
+        r.lazyPutIfMissing<RepairComplaintsController>(Scope::Session);
     }
 };
 

@@ -11,7 +11,7 @@ namespace kemora::repair_complaints {
 RepairComplaintsView::RepairComplaintsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RepairComplaintsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairComplaintsController>()) r.lazyPut<RepairComplaintsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairComplaintsController>(Scope::Session);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(repairs_kit::suggestionMasterPage(r.find<RepairComplaintsController>(), QStringLiteral("RepairComplaintsLargeView")));

@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairConditionsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairConditionsController>()) r.lazyPut<RepairConditionsController>(Scope::Session);
+        r.lazyPutIfMissing<RepairConditionsController>(Scope::Session);
     }
 };
 

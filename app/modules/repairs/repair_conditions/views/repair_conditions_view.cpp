@@ -11,7 +11,7 @@ namespace kemora::repair_conditions {
 RepairConditionsView::RepairConditionsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RepairConditionsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairConditionsController>()) r.lazyPut<RepairConditionsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairConditionsController>(Scope::Session);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(repairs_kit::suggestionMasterPage(r.find<RepairConditionsController>(), QStringLiteral("RepairConditionsLargeView")));

@@ -13,8 +13,8 @@ struct RepairDetailsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         r.lazyPut<RepairDetailsController>();
-        if (!r.isRegistered<JobsheetActionsController>()) r.lazyPut<JobsheetActionsController>();
-        if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+        r.lazyPutIfMissing<JobsheetActionsController>();
+        r.lazyPutIfMissing<RepairsController>(Scope::Session);
     }
 };
 

@@ -56,7 +56,7 @@ enum class Kind { large, medium, small };
 
 RepairsController* heldDesk() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairsController>(Scope::Session);
     return r.find<RepairsController>();
 }
 
@@ -659,7 +659,7 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
 
 QWidget* repairDetailsView() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairDetailsController>()) r.lazyPut<RepairDetailsController>();
+    r.lazyPutIfMissing<RepairDetailsController>();
     QPointer<RepairDetailsController> c(r.find<RepairDetailsController>());
     PageScaffold frame = makePageScaffold(jobSheetCaption() + QStringLiteral(" Details"));
     frame.page->setObjectName(QStringLiteral("RepairDetailsView"));

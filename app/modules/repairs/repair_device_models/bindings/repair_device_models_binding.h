@@ -10,8 +10,8 @@ namespace kemora {
 struct RepairDeviceModelsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairDeviceModelsController>()) r.lazyPut<RepairDeviceModelsController>();
-        if (!r.isRegistered<AddModelController>()) r.lazyPut<AddModelController>();
+        r.lazyPutIfMissing<RepairDeviceModelsController>();
+        r.lazyPutIfMissing<AddModelController>();
     }
 };
 

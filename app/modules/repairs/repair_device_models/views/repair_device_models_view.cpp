@@ -35,13 +35,13 @@ namespace {
 
 RepairDeviceModelsController* models() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairDeviceModelsController>()) r.lazyPut<RepairDeviceModelsController>();
+    r.lazyPutIfMissing<RepairDeviceModelsController>();
     return r.find<RepairDeviceModelsController>();
 }
 
 AddModelController* modelForm() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddModelController>()) r.lazyPut<AddModelController>();
+    r.lazyPutIfMissing<AddModelController>();
     return r.find<AddModelController>();
 }
 

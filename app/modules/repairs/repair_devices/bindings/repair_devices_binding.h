@@ -10,8 +10,8 @@ namespace kemora {
 struct RepairDevicesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairDevicesController>()) r.lazyPut<RepairDevicesController>();
-        if (!r.isRegistered<AddDevicesController>()) r.lazyPut<AddDevicesController>();
+        r.lazyPutIfMissing<RepairDevicesController>();
+        r.lazyPutIfMissing<AddDevicesController>();
     }
 };
 

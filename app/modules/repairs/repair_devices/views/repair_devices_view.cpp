@@ -35,13 +35,13 @@ namespace {
 
 RepairDevicesController* devices() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairDevicesController>()) r.lazyPut<RepairDevicesController>();
+    r.lazyPutIfMissing<RepairDevicesController>();
     return r.find<RepairDevicesController>();
 }
 
 AddDevicesController* deviceForm() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AddDevicesController>()) r.lazyPut<AddDevicesController>();
+    r.lazyPutIfMissing<AddDevicesController>();
     return r.find<AddDevicesController>();
 }
 

@@ -11,7 +11,7 @@ namespace kemora {
 
 RepairCustomizeFieldController* RepairCustomizeFieldController::instance() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairCustomizeFieldController>()) r.lazyPut<RepairCustomizeFieldController>(Scope::Session);
+    r.lazyPutIfMissing<RepairCustomizeFieldController>(Scope::Session);
     return r.find<RepairCustomizeFieldController>();
 }
 

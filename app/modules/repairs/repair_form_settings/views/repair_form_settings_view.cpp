@@ -185,7 +185,7 @@ QWidget* form(QPointer<Ctl> c, bool small) {
 QWidget* repairFormSettingsView() {
     QPointer<Ctl> c(Registry::instance().find<Ctl>());
     Registry& reg = Registry::instance();
-    if (!reg.isRegistered<RepairsController>()) reg.lazyPut<RepairsController>(Scope::Session);
+    reg.lazyPutIfMissing<RepairsController>(Scope::Session);
     auto* root = new QWidget;
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);

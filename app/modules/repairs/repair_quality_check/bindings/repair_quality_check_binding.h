@@ -8,7 +8,7 @@ namespace kemora {
 struct RepairQualityCheckBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairQualityCheckController>()) r.lazyPut<RepairQualityCheckController>();
+        r.lazyPutIfMissing<RepairQualityCheckController>();
     }
 };
 

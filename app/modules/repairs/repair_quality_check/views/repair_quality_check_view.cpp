@@ -94,7 +94,7 @@ QWidget* layout(RepairQualityCheckController* c, bool small) {
 
 QWidget* repairQualityCheckView() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairQualityCheckController>()) r.lazyPut<RepairQualityCheckController>();
+    r.lazyPutIfMissing<RepairQualityCheckController>();
     QPointer<RepairQualityCheckController> c(r.find<RepairQualityCheckController>());
     auto* view = new ResponsiveWidget([c]() -> QWidget* { return c ? layout(c, false) : new QWidget; }, {},
                                       [c]() -> QWidget* { return c ? layout(c, true) : new QWidget; });
@@ -105,7 +105,7 @@ QWidget* repairQualityCheckView() {
 
 void addQualityCheckHandler(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet, std::function<void()> onSaved) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairQualityCheckController>()) r.lazyPut<RepairQualityCheckController>();
+    r.lazyPutIfMissing<RepairQualityCheckController>();
     RepairQualityCheckController* c = r.find<RepairQualityCheckController>();
     if (!c) return;
     c->setDataOnInit(jobSheet, isEdit);

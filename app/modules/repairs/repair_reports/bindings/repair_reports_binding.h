@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairReportsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairReportsController>()) r.lazyPut<RepairReportsController>();
+        r.lazyPutIfMissing<RepairReportsController>();
     }
 };
 

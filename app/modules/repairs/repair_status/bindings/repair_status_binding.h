@@ -9,7 +9,7 @@ namespace kemora {
 struct RepairStatusBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<RepairStatusController>()) r.lazyPut<RepairStatusController>(Scope::Session);
+        r.lazyPutIfMissing<RepairStatusController>(Scope::Session);
     }
 };
 

@@ -37,7 +37,7 @@ namespace {
 
 RepairStatusController* statuses() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairStatusController>()) r.lazyPut<RepairStatusController>(Scope::Session);
+    r.lazyPutIfMissing<RepairStatusController>(Scope::Session);
     return r.find<RepairStatusController>();
 }
 

@@ -13,10 +13,10 @@ namespace kemora {
 struct RepairsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<JobsheetActionsController>()) r.lazyPut<JobsheetActionsController>();
-        if (!r.isRegistered<AddModelController>()) r.lazyPut<AddModelController>();
-        if (!r.isRegistered<AddDevicesController>()) r.lazyPut<AddDevicesController>();
-        if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+        r.lazyPutIfMissing<JobsheetActionsController>();
+        r.lazyPutIfMissing<AddModelController>();
+        r.lazyPutIfMissing<AddDevicesController>();
+        r.lazyPutIfMissing<RepairsController>(Scope::Session);
     }
 };
 

@@ -740,7 +740,7 @@ QWidget* landing(RepairsController* c, bool small) {
 RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("repairsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    r.lazyPutIfMissing<RepairsController>(Scope::Session);
     RepairsController* c = r.find<RepairsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -59,7 +59,7 @@ namespace {
 
 SpareRequestManageController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<SpareRequestManageController>()) r.lazyPut<SpareRequestManageController>();
+    r.lazyPutIfMissing<SpareRequestManageController>();
     return r.find<SpareRequestManageController>();
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct DsepReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<DsepReportController>()) r.lazyPut<DsepReportController>();
+        r.lazyPutIfMissing<DsepReportController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct DsrBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<DsrController>()) r.lazyPut<DsrController>();
+        r.lazyPutIfMissing<DsrController>();
     }
 };
 

@@ -182,7 +182,7 @@ QCoro::Task<> printDsr80(DsrRollInput in) {
         co_return;
     }
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
     co_await r.find<PrintInvoiceControllerV2>()->printReports(bytes.bytes, pdf);
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct Gstr1ReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<Gstr1ReportController>()) r.lazyPut<Gstr1ReportController>();
+        r.lazyPutIfMissing<Gstr1ReportController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct Gstr2ReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<Gstr2ReportController>()) r.lazyPut<Gstr2ReportController>();
+        r.lazyPutIfMissing<Gstr2ReportController>();
     }
 };
 

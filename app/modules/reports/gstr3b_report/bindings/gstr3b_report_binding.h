@@ -9,7 +9,7 @@ namespace kemora {
 struct Gstr3bReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<Gstr3bReportController>()) r.lazyPut<Gstr3bReportController>();
+        r.lazyPutIfMissing<Gstr3bReportController>();
     }
 };
 

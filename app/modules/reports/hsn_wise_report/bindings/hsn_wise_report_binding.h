@@ -9,7 +9,7 @@ namespace kemora {
 struct HsnWiseReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HsnWiseReportController>()) r.lazyPut<HsnWiseReportController>();
+        r.lazyPutIfMissing<HsnWiseReportController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct HsnWiseSummarySalesReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<HsnWiseSummarySalesReportController>()) r.lazyPut<HsnWiseSummarySalesReportController>();
+        r.lazyPutIfMissing<HsnWiseSummarySalesReportController>();
     }
 };
 

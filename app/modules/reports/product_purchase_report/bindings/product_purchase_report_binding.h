@@ -9,7 +9,7 @@ namespace kemora {
 struct ProductPurchaseReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProductPurchaseReportController>()) r.lazyPut<ProductPurchaseReportController>();
+        r.lazyPutIfMissing<ProductPurchaseReportController>();
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct ProductReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProductReportController>()) r.lazyPut<ProductReportController>();
+        r.lazyPutIfMissing<ProductReportController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct ProductSalesReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProductSalesReportController>()) r.lazyPut<ProductSalesReportController>();
+        r.lazyPutIfMissing<ProductSalesReportController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct PurchaseReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<PurchaseReportController>()) r.lazyPut<PurchaseReportController>();
+        r.lazyPutIfMissing<PurchaseReportController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct ReportsLandingPageBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ReportsLandingPageController>()) r.lazyPut<ReportsLandingPageController>();
+        r.lazyPutIfMissing<ReportsLandingPageController>();
     }
 };
 

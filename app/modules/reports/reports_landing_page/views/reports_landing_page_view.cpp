@@ -21,7 +21,7 @@ namespace {
 
 ReportsLandingPageController* controller() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ReportsLandingPageController>()) r.lazyPut<ReportsLandingPageController>();
+    r.lazyPutIfMissing<ReportsLandingPageController>();
     return r.find<ReportsLandingPageController>();
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct SalesProfitReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<SalesProfitReportController>()) r.lazyPut<SalesProfitReportController>();
+        r.lazyPutIfMissing<SalesProfitReportController>();
     }
 };
 

@@ -264,10 +264,7 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
                 flow->setContentsMargins(0, 0, 0, 0);
                 flow->setSpacing(5);
                 auto fill = [c, flow] {
-                    while (QLayoutItem* item = flow->takeAt(0)) {
-                        if (QWidget* w = item->widget()) retireWidget(w);
-                        delete item;
-                    }
+                    retireLayoutRows(flow);
                     if (!c) return;
                     QHBoxLayout* row = nullptr;
                     int shown = 0;

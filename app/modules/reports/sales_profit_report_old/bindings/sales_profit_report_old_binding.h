@@ -9,7 +9,7 @@ namespace kemora {
 struct SalesProfitReportOldBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<SalesProfitReportOldController>()) r.lazyPut<SalesProfitReportOldController>();
+        r.lazyPutIfMissing<SalesProfitReportOldController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct SalesTaxReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<SalesTaxReportController>()) r.lazyPut<SalesTaxReportController>();
+        r.lazyPutIfMissing<SalesTaxReportController>();
     }
 };
 

@@ -140,7 +140,7 @@ void AddQuotationController::onInit() {
     }
     // The save puts the quotation into the list's controller, open or not.
     Registry& r = Registry::instance();
-    if (!r.isRegistered<QuotationsController>()) r.lazyPut<QuotationsController>();
+    r.lazyPutIfMissing<QuotationsController>();
     // An edited quotation shows its lines as the save will price them.
     lineForm.reworkAll();
     // A bill discount keyed above the sub total (or below 0) is told; the quotation takes it within

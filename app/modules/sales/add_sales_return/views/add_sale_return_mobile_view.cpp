@@ -160,10 +160,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
 }
 
 void AddSaleReturnMobileViewView::rebuildTiles() {
-    while (QLayoutItem* item = m_tiles->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_tiles);
     QPointer<AddSalesReturnController> c(m_c);
     for (int i = 0; i < m_c->itemLines.size(); ++i) {
         const auto& line = m_c->itemLines.at(i);
@@ -442,10 +439,7 @@ void AddSaleReturnProductSearchView::rebuildBottom() {
 }
 
 void AddSaleReturnProductSearchView::rebuildBody() {
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        if (item->widget()) retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(m_body);
     if (!m_c) return;
     if (m_c->isLoading.value()) {
         m_body->addWidget(new CustomLoading, 1, Qt::AlignCenter);

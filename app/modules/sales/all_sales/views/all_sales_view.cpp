@@ -46,7 +46,7 @@ namespace {
 
 AllSalesController* allSales() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AllSalesController>()) r.lazyPut<AllSalesController>();
+    r.lazyPutIfMissing<AllSalesController>();
     return r.find<AllSalesController>();
 }
 
@@ -121,10 +121,7 @@ QWidget* chips(RxList<MultiSelectItem>& list, const char* name) {
     auto* flow = new QVBoxLayout(box);
     flow->setContentsMargins(0, 0, 0, 0);
     auto fill = [box, flow, &list] {
-        while (QLayoutItem* item = flow->takeAt(0)) {
-            if (QWidget* w = item->widget()) retireWidget(w);
-            delete item;
-        }
+        retireLayoutRows(flow);
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);

@@ -9,7 +9,7 @@ namespace kemora {
 struct DraftSalesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<DraftSalesController>()) r.lazyPut<DraftSalesController>();
+        r.lazyPutIfMissing<DraftSalesController>();
     }
 };
 

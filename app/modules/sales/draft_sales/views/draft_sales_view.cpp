@@ -26,7 +26,7 @@ namespace {
 
 DraftSalesController* drafts() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<DraftSalesController>()) r.lazyPut<DraftSalesController>();
+    r.lazyPutIfMissing<DraftSalesController>();
     return r.find<DraftSalesController>();
 }
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct ImportSalesFromExcelBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ImportSalesFromExcelController>()) r.lazyPut<ImportSalesFromExcelController>(Scope::Session);
+        r.lazyPutIfMissing<ImportSalesFromExcelController>(Scope::Session);
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct InvoiceGalleryBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<InvoiceGalleryController>()) r.lazyPut<InvoiceGalleryController>(Scope::Session);
+        r.lazyPutIfMissing<InvoiceGalleryController>(Scope::Session);
     }
 };
 

@@ -36,7 +36,7 @@ QList<T> firstGallerySamples(const QList<T>& list) {
 template <class T>
 T* gallerySampleSource() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<T>()) r.lazyPut<T>();
+    r.lazyPutIfMissing<T>();
     return r.find<T>();
 }
 

@@ -22,7 +22,7 @@ namespace kemora::sales_kit {
 template <class Controller>
 Controller* detailController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<Controller>()) r.lazyPut<Controller>();
+    r.lazyPutIfMissing<Controller>();
     return r.find<Controller>();
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 QuotationsController* quotationsList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<QuotationsController>()) r.lazyPut<QuotationsController>();
+    r.lazyPutIfMissing<QuotationsController>();
     return r.find<QuotationsController>();
 }
 

@@ -30,7 +30,7 @@ namespace {
 
 SaleReturnsController* returnsList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<SaleReturnsController>()) r.lazyPut<SaleReturnsController>();
+    r.lazyPutIfMissing<SaleReturnsController>();
     return r.find<SaleReturnsController>();
 }
 

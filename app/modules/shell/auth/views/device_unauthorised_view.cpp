@@ -51,7 +51,7 @@ QWidget* accountMenu(QWidget* page) {
                         [state] { state->toggleDarkMode(); });
         menu->addAction(QStringLiteral("Switch Business"), state, [page] {
             Registry& registry = Registry::instance();
-            if (!registry.isRegistered<BusinessSwitchController>()) registry.lazyPut<BusinessSwitchController>(Scope::Session);
+            registry.lazyPutIfMissing<BusinessSwitchController>(Scope::Session);
             if (auto* c = registry.find<BusinessSwitchController>())
                 c->switchToBusinessDialog(ResponsiveWidget::isSmallScreen(page));
         });

@@ -27,7 +27,7 @@ namespace kemora::auth {
 
 AuthController* ensureAuthController() {
     Registry& registry = Registry::instance();
-    if (!registry.isRegistered<AuthController>()) registry.lazyPut<AuthController>();
+    registry.lazyPutIfMissing<AuthController>();
     return registry.find<AuthController>();
 }
 

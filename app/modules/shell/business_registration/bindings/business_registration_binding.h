@@ -8,7 +8,7 @@ namespace kemora {
 struct BusinessRegistrationBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<BusinessRegistrationController>()) r.lazyPut<BusinessRegistrationController>();
+        r.lazyPutIfMissing<BusinessRegistrationController>();
     }
 };
 

@@ -209,10 +209,7 @@ QWidget* businessForm(Controller* c, bool small) {
 
 // The current step's form in `host`, rebuilt when the step changes; the controller validates through it.
 void showStepForm(QVBoxLayout* host, Controller* c, bool small) {
-    while (QLayoutItem* item = host->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
+    retireLayoutRows(host);
     QWidget* form = c->currentStep.value() == 0 ? personalForm(c, small) : businessForm(c, small);
     host->addWidget(form);
     QPointer<QWidget> shown(form);
@@ -385,7 +382,7 @@ private:
 BusinessRegistrationView::BusinessRegistrationView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BusinessRegistrationView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<Controller>()) r.lazyPut<Controller>();
+    r.lazyPutIfMissing<Controller>();
     Controller* c = r.find<Controller>();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -43,7 +43,7 @@ UserstateController* dashboardSession() {
 }
 DashboardController* dashboardController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<DashboardController>()) r.lazyPut<DashboardController>(Scope::Session);
+    r.lazyPutIfMissing<DashboardController>(Scope::Session);
     return r.find<DashboardController>();
 }
 QString dashboardCurrencySymbol() {

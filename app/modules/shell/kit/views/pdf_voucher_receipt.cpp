@@ -178,7 +178,7 @@ QCoro::Task<> VoucherReceipt::directPrint() {
     QByteArray pdf = co_await generateVoucherReceiptPdf(voucher);
     if (!self) co_return;
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
     co_await r.find<PrintInvoiceControllerV2>()->printReports(QByteArray(), pdf);
 }
 

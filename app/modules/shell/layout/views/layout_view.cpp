@@ -93,8 +93,8 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     // The areas opened over the shell reach its drawer and its pages through this.
     ShellHost::setApp(shellHost());
     Registry& r = Registry::instance();
-    if (!r.isRegistered<NavigationController>()) r.lazyPut<NavigationController>();
-    if (!r.isRegistered<LayoutController>()) r.lazyPut<LayoutController>();
+    r.lazyPutIfMissing<NavigationController>();
+    r.lazyPutIfMissing<LayoutController>();
     NavigationController* nav = r.find<NavigationController>();
     LayoutController* layout = r.find<LayoutController>();
     UserstateController* state = layoutSession();

@@ -103,7 +103,7 @@ QWidget* smallView(const QList<MoreListModel>& groups) {
 MoreView::MoreView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MoreView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<MoreController>()) r.lazyPut<MoreController>();
+    r.lazyPutIfMissing<MoreController>();
     const QList<MoreListModel> groups = r.find<MoreController>()->items;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

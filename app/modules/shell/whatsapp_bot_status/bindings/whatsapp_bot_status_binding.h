@@ -8,8 +8,7 @@ namespace kemora {
 // The session registers the bot when its switch is on; otherwise one is made on first use.
 struct WhatsappBotStatusBinding {
     static void dependencies() {
-        if (!Registry::instance().isRegistered("WhatsappBotController"))
-            Registry::instance().lazyPut<WhatsappBotController>(Scope::Session);
+        Registry::instance().lazyPutIfMissing<WhatsappBotController>(Scope::Session);
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct ProductStockSummaryDetailedReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ProductStockSummaryDetailedReportController>()) r.lazyPut<ProductStockSummaryDetailedReportController>();
+        r.lazyPutIfMissing<ProductStockSummaryDetailedReportController>();
     }
 };
 

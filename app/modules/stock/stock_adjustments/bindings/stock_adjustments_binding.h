@@ -9,7 +9,7 @@ namespace kemora {
 struct StockAdjustmentsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<StockAdjustmentsController>()) r.lazyPut<StockAdjustmentsController>();
+        r.lazyPutIfMissing<StockAdjustmentsController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct StockJournalBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<StockJournalsController>()) r.lazyPut<StockJournalsController>();
+        r.lazyPutIfMissing<StockJournalsController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct StockReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<StockReportController>()) r.lazyPut<StockReportController>();
+        r.lazyPutIfMissing<StockReportController>();
     }
 };
 

@@ -8,7 +8,7 @@ namespace kemora {
 struct StockSummaryBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<StockSummaryController>()) r.lazyPut<StockSummaryController>();
+        r.lazyPutIfMissing<StockSummaryController>();
     }
 };
 

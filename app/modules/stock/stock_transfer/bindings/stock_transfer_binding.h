@@ -10,8 +10,8 @@ namespace kemora {
 struct StockTransferBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<StockTransferController>()) r.lazyPut<StockTransferController>();
-        if (!r.isRegistered<AddStockTransferController>()) r.lazyPut<AddStockTransferController>();
+        r.lazyPutIfMissing<StockTransferController>();
+        r.lazyPutIfMissing<AddStockTransferController>();
     }
 };
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct InvoiceBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+        r.lazyPutIfMissing<InvoiceController>();
     }
 };
 

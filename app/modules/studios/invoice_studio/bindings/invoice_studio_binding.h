@@ -11,8 +11,8 @@ namespace kemora {
 struct InvoiceStudioBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<InvoiceStudioController>()) r.lazyPut<InvoiceStudioController>();
-        if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+        r.lazyPutIfMissing<InvoiceStudioController>();
+        r.lazyPutIfMissing<InvoiceController>();
     }
 };
 

@@ -26,8 +26,8 @@ namespace kemora::invoice_studio {
 InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("invoiceStudioView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<InvoiceStudioController>()) r.lazyPut<InvoiceStudioController>();
-    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    r.lazyPutIfMissing<InvoiceStudioController>();
+    r.lazyPutIfMissing<InvoiceController>();
     InvoiceStudioController* studio = r.find<InvoiceStudioController>();
     InvoiceController* c = r.find<InvoiceController>();
     auto* outer = new QVBoxLayout(this);

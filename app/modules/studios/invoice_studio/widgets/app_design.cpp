@@ -18,7 +18,7 @@ namespace kemora::invoice_studio {
 AppDesign::AppDesign(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("propertiesPane"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    r.lazyPutIfMissing<InvoiceController>();
     m_c = r.find<InvoiceController>();
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -43,7 +43,7 @@ QWidget* titled(const QString& caption, QWidget* control, QWidget* parent) {
 DesignSettingsView::DesignSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("designSettingsView"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    r.lazyPutIfMissing<InvoiceController>();
     m_c = r.find<InvoiceController>();
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 10, 0, 10);

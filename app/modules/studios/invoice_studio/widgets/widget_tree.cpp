@@ -291,7 +291,7 @@ EntryKind entryKindOf(const QString& type) {
 WindowAppBar::WindowAppBar(std::function<void()> onSave, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("widgetTreePane"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    r.lazyPutIfMissing<InvoiceController>();
     m_c = r.find<InvoiceController>();
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 10, 10, 10);

@@ -418,7 +418,7 @@ QCoro::Task<> InvoiceController::templateDeleteHandler(QString id) {
 
 QCoro::Task<> InvoiceController::testPrint() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
     PrintInvoiceControllerV2* printer = r.find<PrintInvoiceControllerV2>();
     if (!printer) co_return;
     if (isReceipt())

@@ -17,7 +17,7 @@ namespace kemora::studios_kit {
 InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("invoicePreviewPane"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<InvoiceController>()) r.lazyPut<InvoiceController>();
+    r.lazyPutIfMissing<InvoiceController>();
     m_c = r.find<InvoiceController>();
     m_stack = new QStackedLayout(this);
 

@@ -9,7 +9,7 @@ namespace kemora {
 struct JournalBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<JournalController>()) r.lazyPut<JournalController>();
+        r.lazyPutIfMissing<JournalController>();
     }
 };
 

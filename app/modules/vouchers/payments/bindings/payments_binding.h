@@ -9,7 +9,7 @@ namespace kemora {
 struct PaymentsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<PaymentsController>()) r.lazyPut<PaymentsController>();
+        r.lazyPutIfMissing<PaymentsController>();
     }
 };
 

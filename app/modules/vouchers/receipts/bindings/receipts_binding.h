@@ -9,7 +9,7 @@ namespace kemora {
 struct ReceiptsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<ReceiptsController>()) r.lazyPut<ReceiptsController>();
+        r.lazyPutIfMissing<ReceiptsController>();
     }
 };
 

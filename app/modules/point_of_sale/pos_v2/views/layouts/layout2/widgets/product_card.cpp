@@ -325,7 +325,7 @@ std::pair<int, int> CategoryWidegtMobile::split(int count) {
 CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("categoryStrip"));
     Registry& r = Registry::instance();
-    if (!r.isRegistered<PosV2Controller>()) r.lazyPut<PosV2Controller>();
+    r.lazyPutIfMissing<PosV2Controller>();
     m_c = r.find<PosV2Controller>();
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);

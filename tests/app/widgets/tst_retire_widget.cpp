@@ -1,0 +1,92 @@
+// Emptying a list's layout before it fills itself again: every item leaves the layout, its widgets
+// hide at once and are deleted back in the event loop, never inside the call.
+#include "app/widgets/retire_widget.h"
+#include "tests/support/test_main.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_retire_widget {
+
+using namespace kemora;
+
+class TestRetireWidget : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The layout's content as letters: w a widget, s a spacer (stretch), n a nested layout holding one
+    // widget.
+    void retireLayoutRows_data() {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("widgets") << QStringLiteral("www");
+        QTest::newRow("widgets and a stretch") << QStringLiteral("wws");
+        QTest::newRow("a nested layout among widgets") << QStringLiteral("wnw");
+    }
+    void retireLayoutRows() {
+        QFETCH(QString, content);
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        QList<QPointer<QWidget>> own;     // the layout's own widgets
+        QList<QPointer<QWidget>> nested;  // the widgets of a nested layout
+        for (const QChar kind : content) {
+            if (kind == u'w') {
+                auto* w = new QLabel(QStringLiteral("row"), &host);
+                column->addWidget(w);
+                own << w;
+            } else if (kind == u's') {
+                column->addStretch(1);
+            } else {
+                auto* inner = new QHBoxLayout;
+                column->addLayout(inner);
+                auto* w = new QLabel(QStringLiteral("inner"), &host);
+                inner->addWidget(w);
+                nested << w;
+            }
+        }
+        host.show();
+
+        kemora::retireLayoutRows(column);
+        QCOMPARE(column->count(), 0);
+        for (const QPointer<QWidget>& w : own) {
+            QVERIFY(w);  // not deleted inside the call
+            QVERIFY(w->isHidden());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget>& w : own) QVERIFY(w.isNull());
+        // A nested layout goes without being entered: its widgets stay with the host.
+        for (const QPointer<QWidget>& w : nested) {
+            QVERIFY(w);
+            QCOMPARE(w->parentWidget(), &host);
+        }
+        // The layout takes new content at once.
+        column->addWidget(new QLabel(QStringLiteral("again"), &host));
+        QCOMPARE(column->count(), 1);
+    }
+
+    // A row that empties its own list from its own click is still there when the click returns.
+    void retireFromInsideARowsOwnSignal() {
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* row = new QPushButton(QStringLiteral("Remove all"), &host);
+        column->addWidget(row);
+        column->addWidget(new QLabel(QStringLiteral("second"), &host));
+        QPointer<QPushButton> alive(row);
+        bool aliveAfterCall = false;
+        QObject::connect(row, &QPushButton::clicked, row, [&] {
+            kemora::retireLayoutRows(column);
+            aliveAfterCall = !alive.isNull();
+        });
+        row->click();
+        QVERIFY(aliveAfterCall);
+        QCOMPARE(column->count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive.isNull());
+    }
+};
+
+KEMORA_TEST_MAIN(TestRetireWidget)
+}  // namespace tst_retire_widget
+#include "tst_retire_widget.moc"
