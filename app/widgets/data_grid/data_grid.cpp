@@ -6,6 +6,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/widget_style.h"
 
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -154,7 +155,12 @@ void DataGrid::build(GridModel* model) {
         m_valueNeedsKnown = false;
         applyWidths();
     };
-    connect(m_proxy, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
+        m_valueNeedsKnown = false;
+        adoptPreparedRows();
+        applyWidths();
+    });
+    model->addPendingRowsWork(this, [this](const QList<GridRow>& rows, bool fresh) { return prepareRows(rows, fresh); });
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, rowsChanged);
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
@@ -299,8 +305,7 @@ void DataGrid::applyWidths() {
 const QList<int>& DataGrid::valueNeeds() {
     if (m_valueNeedsKnown && m_valueNeeds.size() == m_columns.size()) return m_valueNeeds;
     // The first rows stand for the rest: a long list is not measured whole at every load.
-    constexpr int measuredRows = 500;
-    const int rows = std::min(m_proxy->rowCount(), measuredRows);
+    const int rows = std::min(m_proxy->rowCount(), kMeasuredRows);
     m_valueNeeds = QList<int>(m_columns.size(), -1);
     for (int c = 0; c < m_columns.size(); ++c) m_valueNeeds[c] = valueNeed(c, 0, rows);
     m_valueNeedsKnown = true;
@@ -308,26 +313,92 @@ const QList<int>& DataGrid::valueNeeds() {
 }
 
 int DataGrid::valueNeed(int column, int fromRow, int toRow) const {
-    const GridColumn& col = m_columns[column];
     // A painted cell draws what it likes where it likes: its need is not its text's.
-    if (col.painter) return -1;
+    if (m_columns[column].painter) return -1;
+    const QFontMetrics metrics(m_style.cellFont, m_views[middlePane]->viewport());
+    int widest = 0;
+    for (int r = std::max(0, fromRow); r < std::min(toRow, m_proxy->rowCount()); ++r)
+        if (!measureValue(column, m_proxy->index(r, column).data(Qt::DisplayRole).toString(), metrics, widest)) return -1;
+    return needOf(column, widest);
+}
+
+bool DataGrid::measureValue(int column, const QString& text, const QFontMetrics& metrics, int& widest) const {
+    if (text.isEmpty()) return true;
+    const GridColumn& col = m_columns[column];
     // Longer than a code or a status word, it is free text however it is written.
     constexpr int shortestFreeText = 25;
     const bool shortKind = col.kind == GridColumnKind::date || col.kind == GridColumnKind::number;
-    const QFontMetrics metrics(m_style.cellFont, m_views[middlePane]->viewport());
-    int widest = 0;
-    for (int r = std::max(0, fromRow); r < std::min(toRow, m_proxy->rowCount()); ++r) {
-        const QString text = m_proxy->index(r, column).data(Qt::DisplayRole).toString();
-        if (text.isEmpty()) continue;
-        if (!shortKind && (text.size() >= shortestFreeText || std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); })))
-            return -1;
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    }
+    if (!shortKind && (text.size() >= shortestFreeText || std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); })))
+        return false;
+    widest = std::max(widest, metrics.horizontalAdvance(text));
+    return true;
+}
+
+int DataGrid::needOf(int column, int widest) const {
     if (widest == 0) return 0;
     // The delegate's padding both sides, the cell's one-pixel gap for its line, a pixel that keeps
     // the elision from rounding a whole text off, and the box of a checked grid's first column.
     const int box = column == model()->checkColumn() ? 24 : 0;
     return widest + 2 * m_style.cellPadding + 2 + box;
+}
+
+bool DataGrid::prepareRows(const QList<GridRow>& rows, bool fresh) {
+    PreparedRows& p = m_prepared;
+    if (fresh) {
+        p = {};
+        // Only a grid that shows the held rows as they are (no filter, sort or page of its own) shows
+        // these rows in this order.
+        if (m_proxy->isViewActive() || model()->columns().size() != m_columns.size()) return true;
+        p.font = m_style.cellFont;
+        p.widest = QList<int>(m_columns.size(), 0);
+        p.totals = QList<double>(m_columns.size(), 0.0);
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const GridFooter f = m_columns[c].footer;
+            if ((f == GridFooter::sum || f == GridFooter::countTrue || f == GridFooter::countYes) && columnIndex(m_columns, m_columns[c].key) == c)
+                p.summed.append(c);
+        }
+    } else if (p.widest.isEmpty()) {
+        return true;
+    }
+    const qsizetype measured = std::min<qsizetype>(rows.size(), kMeasuredRows);
+    const qsizetype measures = measured * m_columns.size();
+    const qsizetype units = measures + rows.size();
+    const QFontMetrics metrics(p.font, m_views[middlePane]->viewport());
+    const QList<GridColumn>& shownColumns = model()->columns();
+    QElapsedTimer slice;
+    slice.start();
+    while (p.unit < units) {
+        const qsizetype unit = p.unit++;
+        if (unit < measures) {
+            const int c = int(unit / measured);
+            int& widest = p.widest[c];
+            if (m_columns[c].painter) widest = -1;
+            if (widest >= 0) {
+                // The text the grid's model gives for the cell (GridModel::data).
+                const GridRow& row = rows[unit % measured];
+                const QVariant value = c < row.cells.size() ? row.cells[c] : QVariant();
+                if (!measureValue(c, cellDisplayText(shownColumns[c], value, row), metrics, widest)) widest = -1;
+            }
+        } else {
+            const GridRow& row = rows[unit - measures];
+            for (int c : std::as_const(p.summed)) addToFooter(c, row, p.totals[c]);
+        }
+        if ((unit & 31) == 31 && p.unit < units && slice.nsecsElapsed() >= kPrepareSliceNs) return false;
+    }
+    p.complete = true;
+    return true;
+}
+
+bool DataGrid::adoptPreparedRows() {
+    const PreparedRows p = std::exchange(m_prepared, {});
+    if (!p.complete || !model()->showsPreparedRows() || m_proxy->isViewActive() || p.font != m_style.cellFont ||
+        p.widest.size() != m_columns.size())
+        return false;
+    m_valueNeeds = QList<int>(m_columns.size(), -1);
+    for (int c = 0; c < m_columns.size(); ++c) m_valueNeeds[c] = p.widest[c] < 0 ? -1 : needOf(c, p.widest[c]);
+    m_valueNeedsKnown = true;
+    for (int c : p.summed) m_footerSums.insert(m_columns[c].key, footerTotalText(c, p.totals[c]));
+    return true;
 }
 
 void DataGrid::fitPanes() {
@@ -632,24 +703,28 @@ QString DataGrid::footerSum(int c) const {
         for (int r = 0; r < m_proxy->shownCount(); ++r) checked += model()->isChecked(m_proxy->shownRow(r).id) ? 1 : 0;
         return col.footerText + QLocale(QLocale::English).toString(checked);
     }
-    if (col.footer == GridFooter::countYes) {
-        qsizetype yes = 0;
-        for (int r = 0; r < m_proxy->shownCount(); ++r) {
-            const QVariantList& cells = m_proxy->shownRow(r).cells;
-            yes += c < cells.size() && cells[c].toString() == u"Yes" ? 1 : 0;
-        }
-        return QString::number(yes);
-    }
     double total = 0;
-    for (int r = 0; r < m_proxy->shownCount(); ++r) {
-        const GridRow& row = m_proxy->shownRow(r);
-        const QVariantList& cells = row.cells;
-        if (c >= cells.size() || (col.countsInTotal && !col.countsInTotal(row))) continue;
-        if (col.footer == GridFooter::countTrue)
-            total += cells[c].toString() == u"true" ? 1 : 0;
-        else
-            total += cellNumber(cells[c]);
+    for (int r = 0; r < m_proxy->shownCount(); ++r) addToFooter(c, m_proxy->shownRow(r), total);
+    return footerTotalText(c, total);
+}
+
+void DataGrid::addToFooter(int c, const GridRow& row, double& total) const {
+    const GridColumn& col = m_columns[c];
+    const QVariantList& cells = row.cells;
+    if (col.footer == GridFooter::countYes) {
+        total += c < cells.size() && cells[c].toString() == u"Yes" ? 1 : 0;
+        return;
     }
+    if (c >= cells.size() || (col.countsInTotal && !col.countsInTotal(row))) return;
+    if (col.footer == GridFooter::countTrue)
+        total += cells[c].toString() == u"true" ? 1 : 0;
+    else
+        total += cellNumber(cells[c]);
+}
+
+QString DataGrid::footerTotalText(int c, double total) const {
+    const GridColumn& col = m_columns[c];
+    if (col.footer == GridFooter::countYes) return QString::number(qsizetype(total));
     return QString::number(total, 'f', col.footerDecimals);
 }
 

@@ -149,6 +149,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How many of the first shown rows stand for the rest in the short values' widths, and the time a
+    // slice of the work over a long list's rows to come may take.
+    static constexpr int kMeasuredRows = 500;
+    static constexpr qint64 kPrepareSliceNs = 2'000'000;
+
     void build(GridModel* model);
     Pane paneOf(int column) const;
     void placeColumns();
@@ -158,6 +163,15 @@ private:
     // again when the shown rows change.
     const QList<int>& valueNeeds();
     int valueNeed(int column, int fromRow, int toRow) const;
+    // One shown value of `column` taken into its widest short value; false once it proves free text.
+    bool measureValue(int column, const QString& text, const QFontMetrics& metrics, int& widest) const;
+    // The need of a column from its widest short value.
+    int needOf(int column, int widest) const;
+    // What a long list's reset would work out over its rows in one turn (the short values' widths,
+    // the footer sums) worked out beforehand over the rows to come, a slice a turn
+    // (GridModel::addPendingRowsWork), and taken at the reset that shows those very rows.
+    bool prepareRows(const QList<GridRow>& rows, bool fresh);
+    bool adoptPreparedRows();
     void fitPanes();
     void viewChanged(bool filterChange);
     void showHeaderMenu(Pane pane, const QPoint& pos);
@@ -167,6 +181,9 @@ private:
     // The rows shown, hidden columns or checks changed: the footers are worked out and drawn again.
     void updateFooters();
     QString footerSum(int column) const;
+    // A row taken into a sum or count footer's total, and the footer's text of that total.
+    void addToFooter(int column, const GridRow& row, double& total) const;
+    QString footerTotalText(int column, double total) const;
 
     QList<GridColumn> m_columns;
     DataGridOptions m_options;
@@ -195,6 +212,15 @@ private:
     int m_totalPages = 0;
     int m_localPageSize = 0;  // local paging of the held rows, when above 0
     mutable QHash<QString, QString> m_footerSums;  // footer texts of sums and counts, by column key
+    struct PreparedRows {
+        bool complete = false;
+        QFont font;
+        qsizetype unit = 0;     // the next piece of work: a value measured, then a row summed
+        QList<int> widest;      // by column: the widest short value so far, -1 free text or painted
+        QList<int> summed;      // the columns of sum and count footers
+        QList<double> totals;   // by column
+    };
+    PreparedRows m_prepared;
 };
 
 // A mouse release on a cell of a pane watched through watchCellTaps, in the column of `columnKey`

@@ -42,17 +42,50 @@ void GridModel::buildRowsInSteps(RowStep step) {
 void GridModel::stopBuildingRows() {
     m_step = nullptr;
     if (m_stepTimer) m_stepTimer->stop();
+    if (m_pending) {
+        QList<GridRow> dropped = std::move(*m_pending);
+        m_pending.reset();
+        if (dropped.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(dropped));
+    }
+}
+
+void GridModel::addPendingRowsWork(QObject* owner, PendingRowsWork work) {
+    m_pendingWork.push_back({owner, std::move(work)});
 }
 
 void GridModel::buildStep() {
     if (!m_step) return;
-    std::optional<QList<GridRow>> rows = m_step();
-    if (!rows) {
+    if (!m_pending) {
+        std::optional<QList<GridRow>> rows = m_step();
+        if (!rows) {
+            m_stepTimer->start();
+            return;
+        }
+        m_pending = std::move(*rows);
+        for (PendingWork& w : m_pendingWork) {
+            w.done = false;
+            w.fresh = true;
+        }
+    }
+    // The views' work over the rows to come, a slice a turn (the turn that hands the rows over built none).
+    bool done = true;
+    for (PendingWork& w : m_pendingWork) {
+        if (!w.owner || w.done) continue;
+        w.done = w.work(*m_pending, std::exchange(w.fresh, false));
+        done = done && w.done;
+        if (!m_pending) return;  // the work dropped the build (a new list came meanwhile)
+    }
+    std::erase_if(m_pendingWork, [](const PendingWork& w) { return !w.owner; });
+    if (!done) {
         m_stepTimer->start();
         return;
     }
+    QList<GridRow> rows = std::move(*m_pending);
+    m_pending.reset();
     m_step = nullptr;
-    setRows(std::move(*rows));
+    m_showingPrepared = true;
+    setRows(std::move(rows));
+    m_showingPrepared = false;
     Q_EMIT rowsBuilt();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSet>
 #include <functional>
 #include <optional>
@@ -68,6 +69,15 @@ public:
     // the ones before it until then).
     bool isBuildingRows() const { return bool(m_step); }
 
+    // Work a view does over a new list's rows before they are shown, when they were built a slice at
+    // a time: what the reset would otherwise work out over thousands of rows in one turn (column
+    // widths, footer sums). Called once per turn with the rows to come (`fresh` on its first call for
+    // them) until it says it is done, or `owner` is gone; the reset that shows them follows.
+    using PendingRowsWork = std::function<bool(const QList<GridRow>& rows, bool fresh)>;
+    void addPendingRowsWork(QObject* owner, PendingRowsWork work);
+    // True only inside the reset that shows rows every pending-rows work has gone through.
+    bool showsPreparedRows() const { return m_showingPrepared; }
+
 Q_SIGNALS:
     void checkedChanged();
     // The rows built a slice at a time are in, after the reset that shows them.
@@ -87,6 +97,15 @@ private:
 
     RowStep m_step;
     QTimer* m_stepTimer = nullptr;
+    struct PendingWork {
+        QPointer<QObject> owner;
+        PendingRowsWork work;
+        bool done = false;
+        bool fresh = true;
+    };
+    std::vector<PendingWork> m_pendingWork;
+    std::optional<QList<GridRow>> m_pending;  // built, going through the pending-rows work
+    bool m_showingPrepared = false;
 
     QList<GridColumn> m_columns;
     QList<GridRow> m_rows;

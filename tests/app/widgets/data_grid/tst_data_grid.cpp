@@ -21,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QCoro/QCoroTimer>
 #include <QLineEdit>
 #include <QMap>
@@ -490,6 +491,100 @@ private Q_SLOTS:
         QCOMPARE(other.grid(), g);
         QCOMPARE(g->shown()->rowCount(), 12);
         QCOMPARE(plain.gridState().rows.size(), 12);
+    }
+
+    // A long list built a slice at a time has its short values' widths and its footer sums worked
+    // out over the rows to come before the reset that shows them: the grid shows the very widths and
+    // totals of a grid that works them out at the reset, also when the list changes meanwhile or the
+    // grid sorts the rows itself.
+    void longListsWidthsAndFootersWorkedOutAhead_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("one long list") << QString();
+        QTest::newRow("another long list while the rows are built") << QStringLiteral("long while built");
+        QTest::newRow("another long list while the work ahead runs") << QStringLiteral("long while worked");
+        QTest::newRow("a short list while the work ahead runs") << QStringLiteral("short while worked");
+        QTest::newRow("grid sorting the rows itself") << QStringLiteral("sorted");
+    }
+    void longListsWidthsAndFootersWorkedOutAhead() {
+        QFETCH(QString, change);
+        struct Sale {
+            QString id, date, status, note;
+            double amount = 0;
+            bool paid = false;
+        };
+        const QList<GridColumn> columns{
+            GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("Invoice"), .width = {60}, .minWidth = {40}},
+            GridColumn{.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .width = {50}, .minWidth = {40}},
+            GridColumn{.key = QStringLiteral("status"), .title = QStringLiteral("Status"), .width = {50}, .minWidth = {40},
+                       .footer = GridFooter::countYes},
+            GridColumn{.key = QStringLiteral("note"), .title = QStringLiteral("Note"), .width = {300}, .minWidth = {80}},
+            GridColumn{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number, .width = {50},
+                       .minWidth = {40}, .footer = GridFooter::sum,
+                       .countsInTotal = [](const GridRow& r) { return !r.id.endsWith(u'7'); }},
+            GridColumn{.key = QStringLiteral("paid"), .title = QStringLiteral("Paid"), .width = {50}, .minWidth = {40},
+                       .footer = GridFooter::countTrue},
+        };
+        const auto build = [columns](const Sale& s) {
+            return makeRow(columns, s.id,
+                           {{"id", s.id}, {"date", s.date}, {"status", s.status}, {"note", s.note}, {"amount", s.amount},
+                            {"paid", s.paid ? QStringLiteral("true") : QStringLiteral("false")}});
+        };
+        const auto sales = [](int n, int seed) {
+            QList<Sale> out;
+            for (int i = 0; i < n; ++i) {
+                // The widest short values come late among the measured rows, and wider ones past them.
+                const int digits = i == 480 ? 9 : i == 900 ? 14 : 1 + (i * 7 + seed) % 6;
+                out.append({QStringLiteral("INV%1").arg(i * (seed + 1)), QStringLiteral("%1-11-2026").arg(1 + (i + seed) % 28),
+                            (i + seed) % 3 ? QStringLiteral("Yes") : QStringLiteral("No"), QStringLiteral("note of sale %1").arg(i),
+                            QString(digits, QChar(u'1' + (i + seed) % 9)).toDouble() / 100.0 + 0.1 * seed, (i + seed) % 4 == 0});
+            }
+            return out;
+        };
+        RxList<Sale> list;
+        RecordTableModel<Sale> stepped(columns, build);
+        stepped.buildLargeListsInSteps(200'000);
+        stepped.bind(list);
+        RecordTableModel<Sale> atOnce(columns, build);  // the rows in one go: the reset works them out
+        atOnce.bind(list);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* grid = new DataGrid(&stepped);
+        auto* reference = new DataGrid(&atOnce);
+        // After the grid's own work over the rows to come: the list changes under it.
+        bool changed = false;
+        stepped.addPendingRowsWork(&window, [&](const QList<GridRow>&, bool) {
+            if (change.endsWith(u"while worked") && !std::exchange(changed, true))
+                list.assign(sales(change.startsWith(u"long") ? 2600 : 30, 3));
+            return true;
+        });
+        row->addWidget(grid);
+        row->addWidget(reference);
+        window.resize(1200, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (change == u"sorted") {
+            grid->setSort(QStringLiteral("amount"), SortDirection::descending);
+            reference->setSort(QStringLiteral("amount"), SortDirection::descending);
+        }
+        QSignalSpy resets(grid->shown(), &QAbstractItemModel::modelReset);
+        list.assign(sales(3000, 0));
+        QVERIFY(stepped.isBuildingRows());
+        if (change == u"long while built") {
+            // A few turns in, some of the rows built.
+            int turns = 0;
+            QVERIFY(test::waitUntil([&] { return ++turns > 3 || !stepped.isBuildingRows(); }));
+            QVERIFY(stepped.isBuildingRows());
+            list.assign(sales(2600, 3));
+        }
+        QVERIFY(test::waitUntil([&] { return !stepped.isBuildingRows(); }, 20000));
+        QCOMPARE(changed, change.endsWith(u"while worked"));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(grid->shown()->rowCount(), reference->shown()->rowCount());
+        QCOMPARE(grid->shown()->shownRow(0).id, reference->shown()->shownRow(0).id);
+        for (const GridColumn& c : columns) QCOMPARE(grid->columnWidth(c.key), reference->columnWidth(c.key));
+        for (const char* key : {"status", "amount", "paid"}) QCOMPARE(grid->footerText(key), reference->footerText(key));
+        // The widest of the first 500 dates and numbers widen their columns beyond what they were given.
+        if (change.isEmpty()) QVERIFY(grid->columnWidth(QStringLiteral("amount")) > 50);
     }
 
     // A screen that deletes its model before the grid leaves the grid showing nothing, not reading
