@@ -43,6 +43,11 @@ void LazyCardGrid::setColumnSpacing(int spacing) {
 }
 
 void LazyCardGrid::setCards(int count, Factory factory) {
+    setCards(count, factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); })
+                            : CanvasFactory());
+}
+
+void LazyCardGrid::setCards(int count, CanvasFactory factory) {
     for (QWidget* w : std::as_const(m_built)) w->deleteLater();
     m_built.clear();
     m_count = std::max(0, count);
@@ -63,7 +68,8 @@ void LazyCardGrid::rebindCards(int count, Factory factory, const Binder& bind) {
         it.value()->deleteLater();
         it = m_built.erase(it);
     }
-    m_factory = std::move(factory);
+    m_factory = factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); })
+                        : CanvasFactory();
     m_measuredWidth = -1;
     m_topsValid = false;
     relayout();
@@ -175,9 +181,9 @@ void LazyCardGrid::fill() {
         if (!m_factory) break;
         for (int i = first; i <= last; ++i) {
             if (m_built.contains(i)) continue;
-            QWidget* card = m_factory(i);
+            QWidget* card = m_factory(i, m_canvas);
             if (!card) continue;
-            card->setParent(m_canvas);
+            if (card->parentWidget() != m_canvas) card->setParent(m_canvas);
             m_built.insert(i, card);
         }
         bool changed = false;

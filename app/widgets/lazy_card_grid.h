@@ -18,6 +18,9 @@ class LazyCardGrid : public QScrollArea {
     Q_OBJECT
 public:
     using Factory = std::function<QWidget*(int index)>;
+    // A factory that builds the card on `canvas`, its parent in the grid: a card built without a
+    // parent has its style and fonts resolved again for the whole card when it is moved there.
+    using CanvasFactory = std::function<QWidget*(int index, QWidget* canvas)>;
     // `cardHeight` 0: the cards' own heights (heightForWidth), measured as they are built.
     LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* parent = nullptr);
     // Another gap between columns than between rows.
@@ -26,6 +29,7 @@ public:
     // The cards to show (0 … count-1), built by `factory` when they come into view; a footer (the
     // pager) may stand under them.
     void setCards(int count, Factory factory);
+    void setCards(int count, CanvasFactory factory);
     // The same, keeping each built card that `bind` gives the document at its index (true); the
     // others are deleted, and those to come are built by `factory`.
     using Binder = std::function<bool(QWidget* card, int index)>;
@@ -62,7 +66,7 @@ private:
     qint64 m_measuredSum = 0;
     int m_measuredRows = 0;
     int m_count = 0;
-    Factory m_factory;
+    CanvasFactory m_factory;
     QWidget* m_canvas;
     QWidget* m_footer = nullptr;
     QHash<int, QWidget*> m_built;

@@ -122,6 +122,50 @@ private Q_SLOTS:
             QCOMPARE(grid->widget()->height(), rows * (cardHeight + kSpacing));
         }
     }
+
+    // Both kinds of factory put their cards on the grid's canvas; a card the canvas factory builds
+    // there is never moved (no parent change, so its style is not resolved again), one built without
+    // a parent is moved there as before.
+    void cardsStandOnTheCanvas_data() {
+        QTest::addColumn<bool>("onCanvas");
+        QTest::newRow("built on the canvas") << true;
+        QTest::newRow("built without a parent") << false;
+    }
+    void cardsStandOnTheCanvas() {
+        QFETCH(bool, onCanvas);
+        QWidget window;
+        window.resize(600, 500);
+        auto* grid = new LazyCardGrid(2, 0, kSpacing, &window);
+        grid->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        struct Moves : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                count += e->type() == QEvent::ParentChange ? 1 : 0;
+                return false;
+            }
+        } moves;
+        QList<QWidget*> givenParents;
+        const auto make = [&](int i, QWidget* parent) {
+            givenParents << parent;
+            auto* c = new QLabel(QString::number(i), parent);
+            c->setFixedHeight(variedHeight(i));
+            c->installEventFilter(&moves);
+            return c;
+        };
+        if (onCanvas)
+            grid->setCards(200, LazyCardGrid::CanvasFactory(make));
+        else
+            grid->setCards(200, [&](int i) { return make(i, nullptr); });
+        const QSet<int> seen = scrollThrough(grid, variedHeight, 0);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seen.size(), 200);
+        QVERIFY(!givenParents.isEmpty());
+        for (QWidget* p : std::as_const(givenParents)) QCOMPARE(p, onCanvas ? grid->widget() : nullptr);
+        for (int i : grid->builtIndexes()) QCOMPARE(grid->card(i)->parentWidget(), grid->widget());
+        QCOMPARE(moves.count == 0, onCanvas);
+    }
 };
 
 KEMORA_TEST_MAIN(TestLazyCardGrid)

@@ -987,6 +987,51 @@ private Q_SLOTS:
         QCOMPARE(window.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("js-1999")}));
     }
 
+    // The desk's cards are made where they are shown, on the card grid: no part of a card is moved
+    // to its parent once it holds parts or has been polished (its style and fonts would be resolved
+    // again for all of it).
+    void cardsBuiltInPlace() {
+        QJsonArray docs;
+        for (int i = 0; i < 60; ++i)
+            docs.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i)}, {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
+                                    {"status", "Received"}, {"customer", QJsonObject{{"_id", "ac"}, {"name", "Ravi"}}}});
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"), ScriptedAnswer::json(QJsonObject{
+            {"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", 60}, {"totalPages", 1}, {"from", 1}, {"to", 60},
+                                                   {"limit", 60}, {"pageNo", 1}}}}));
+        grantOnly({QStringLiteral("View All JobSheets")});
+        struct Moves : QObject {
+            int count = 0;  // parts of a card given a parent once made: with parts of their own, or polished
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() != QEvent::ParentChange || !o->isWidgetType()) return false;
+                auto* w = static_cast<QWidget*>(o);
+                if (w->children().isEmpty() && !w->testAttribute(Qt::WA_WState_Polished)) return false;
+                for (QObject* up = o; up; up = up->parent())
+                    if (up->objectName().startsWith(QLatin1String("jobSheetCard")) && up->objectName() != QLatin1String("jobSheetCards")) {
+                        ++count;
+                        break;
+                    }
+                return false;
+            }
+        } moves;
+        auto* c = Registry::instance().put<RepairsController>();
+        test::HostWindow window;
+        QVERIFY(window.open({}, QSize(1366, 768), &AppPages::table()));
+        qApp->installEventFilter(&moves);
+        auto removeFilter = qScopeGuard([&] { qApp->removeEventFilter(&moves); });
+        window.nav()->push([c] { return repairs::jobSheetListView(c, false); });
+        test::await(c->getJobsheetsHandler());
+        LazyCardGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shown<LazyCardGrid>(window.host(), QStringLiteral("jobSheetCards"))) && !grid->builtIndexes().isEmpty());
+        QScrollBar* bar = grid->verticalScrollBar();
+        while (bar->value() < bar->maximum()) {
+            bar->setValue(bar->value() + grid->viewport()->height());
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(grid->card(59));
+        QCOMPARE(grid->card(59)->parentWidget(), grid->widget());
+        QCOMPARE(moves.count, 0);
+    }
+
     // The status colour of the card's header: the status master's colour, else 0xFF043B87.
     void cardStatusColour_data() {
         QTest::addColumn<QString>("status");

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,8 +33,8 @@ QString dateText(const std::optional<QDateTime>& d, const QString& format) {
     return d ? d->toLocalTime().toString(format) : QString();
 }
 
-QToolButton* actionButton(const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
-    auto* b = new QToolButton;
+QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
+    auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
     b->setAccessibleName(tip);
@@ -46,18 +47,24 @@ QToolButton* actionButton(const QString& tip, IconKind icon, const char* name, s
 
 }  // namespace
 
-QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color) {
-    auto* l = new QLabel(text);
+QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
     QFont f = l->font();
     f.setPixelSize(size);
     f.setWeight(QFont::Weight(weight));
     l->setFont(f);
-    if (color.isValid()) l->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    // The colour in the palette, not a style sheet of its own: a card holds many such texts, and
+    // each sheet would be parsed and matched again for every card built.
+    if (color.isValid()) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, color);
+        l->setPalette(p);
+    }
     l->setWordWrap(true);
     return l;
 }
 
-QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width) {
+QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width, QWidget* parent) {
     const bool wide = width >= 1366;
     const QString missing = wide ? QString() : QStringLiteral("N/A");
     const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
@@ -66,7 +73,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     const QColor statusColor = RepairHelpers::getIndicatorColor(status);
     const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
 
-    auto* card = new QFrame;
+    auto* card = new QFrame(parent);
     card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
     card->setProperty("jobSheetId", js.id.value_or(QString()));
     card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 7px; }")
@@ -97,21 +104,26 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
             Q_UNUSED(task);
         }
     };
+    // Every part is made on its parent: moved there later, its style would be resolved again.
+    auto* bar = new QFrame(card);
+    bar->setObjectName(QStringLiteral("cardActions"));
+    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
     QList<QToolButton*> actions;
     if (wide)
-        actions << actionButton(QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
+        actions << actionButton(bar, QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
             if (guard) guard->showPdfPreviewHandler(js);
         });
-    QToolButton* print = actionButton(QStringLiteral("Print"), IconKind::none, "printAction",
+    QToolButton* print = actionButton(bar, QStringLiteral("Print"), IconKind::none, "printAction",
                                       [js] { shell_kit::printJobCardPdfHandler(js); });
     print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
     print->setIconSize(QSize(20, 20));
     actions << print;
-    actions << actionButton(QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
+    actions << actionButton(bar, QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
         if (guard) guard->editJobSheetHandler(js);
     });
     QPointer<QFrame> cardGuard(card);
-    actions << actionButton(QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
+    actions << actionButton(bar, QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
         if (!guard) return;
         // The narrow card opens the form as a bottom sheet on a narrow window; the wide card never.
         const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
@@ -121,31 +133,31 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
     // small list's card, "/pos" from the wider lists').
     if (invoiced)
-        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
+        actions << actionButton(bar, QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
             if (guard) guard->openInvoiceHandler(js);
         });
     else
-        actions << actionButton(QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
+        actions << actionButton(bar, QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
             if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
         });
-    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
+    actions << actionButton(bar, QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
                             [js, reload] { changeStatusDialog(js, reload); });
-    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
+    actions << actionButton(bar, QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
                             [js, reload] { changeStaffAssign(js, reload); });
     if (!wide)
-        actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
+        actions << actionButton(bar, QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
             if (!guard) return;
             auto task = guard->deleteJobSheetHandler(js);
             Q_UNUSED(task);
         });
 
-    auto* header = new QWidget;
+    auto* header = new QWidget(card);
     auto* headerBox = isMobile && !wide ? static_cast<QBoxLayout*>(new QVBoxLayout(header)) : new QHBoxLayout(header);
     headerBox->setContentsMargins(0, 0, 0, 0);
     headerBox->setSpacing(4);
-    QLabel* number = cardLabel(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600);
+    QLabel* number = cardLabel(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600, {}, header);
     number->setObjectName(QStringLiteral("jobSheetNo"));
-    QLabel* statusLabel = cardLabel(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor);
+    QLabel* statusLabel = cardLabel(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor, header);
     statusLabel->setObjectName(QStringLiteral("jobSheetStatus"));
     headerBox->addWidget(number);
     headerBox->addWidget(statusLabel);
@@ -156,25 +168,22 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     factsBox->setVerticalSpacing(5);
     for (int i = 0; i < facts.size(); ++i) {
         const auto& [caption, value] = facts[i];
-        QLabel* v = cardLabel(value, wide ? 16 : 14);
+        QLabel* captionLabel = cardLabel(caption, wide ? 16 : 12, 400, muted, card);
+        QLabel* v = cardLabel(value, wide ? 16 : 14, 400, {}, card);
         v->setObjectName(QStringLiteral("fact ") + caption);
         if (wide) {
-            factsBox->addWidget(cardLabel(caption, 16, 400, muted), i / 2, (i % 2) * 2);
+            factsBox->addWidget(captionLabel, i / 2, (i % 2) * 2);
             factsBox->addWidget(v, i / 2, (i % 2) * 2 + 1);
         } else {
             auto* cell = new QVBoxLayout;
             cell->setSpacing(1);
-            cell->addWidget(cardLabel(caption, 12, 400, muted));
+            cell->addWidget(captionLabel);
             cell->addWidget(v);
             factsBox->addLayout(cell, i / 2, i % 2, 1, caption == QLatin1String("PRBC:") ? 2 : 1);
         }
     }
     for (int col = 0; col < factsBox->columnCount(); ++col) factsBox->setColumnStretch(col, 1);
 
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("cardActions"));
-    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
-                           .arg(ThemeHelper::primaryColor().name()));
     if (wide) {
         auto* strip = new QVBoxLayout(bar);
         strip->setContentsMargins(5, 10, 5, 10);
@@ -202,13 +211,14 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         column->setContentsMargins(12, 10, 12, 10);
         column->setSpacing(5);
         column->addWidget(header);
-        auto* line = new QFrame;
+        auto* line = new QFrame(card);
         line->setFrameShape(QFrame::HLine);
         column->addWidget(line);
         column->addLayout(factsBox);
         column->addSpacing(10);
         column->addWidget(bar);
     }
+    bar->raise();  // made first, stacked last, as its place in the card
     // A tap outside the actions opens the job sheet's details.
     auto* open = new QPushButton(card);
     open->setObjectName(QStringLiteral("openJobSheet"));

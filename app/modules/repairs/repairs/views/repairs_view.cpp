@@ -192,8 +192,8 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
             auto* grid = new LazyCardGrid(columns, 0, 15);
             grid->setObjectName(QStringLiteral("jobSheetCards"));
             grid->setColumnSpacing(20);
-            grid->setCards(int(sheets->size()), [guard, sheets, small, cardWidth](int index) -> QWidget* {
-                return guard ? repairs_kit::jobSheetCard(guard.data(), sheets->at(index), small, cardWidth) : nullptr;
+            grid->setCards(int(sheets->size()), [guard, sheets, small, cardWidth](int index, QWidget* canvas) -> QWidget* {
+                return guard ? repairs_kit::jobSheetCard(guard.data(), sheets->at(index), small, cardWidth, canvas) : nullptr;
             });
             return grid;
         });
