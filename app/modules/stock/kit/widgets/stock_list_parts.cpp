@@ -5,17 +5,14 @@
 #include "app/platform/grid/list_grid_state.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
-#include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QTableView>
+#include <QPointer>
 
 namespace kemora::stock_kit {
 
@@ -54,27 +51,6 @@ QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o) {
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     return bar;
-}
-
-ActionCellTap::ActionCellTap(ListGrid* list, QObject* controller, ListGridState* grid,
-                             std::function<void(const GridCellTap& tap, const QString& id)> act)
-    : QObject(list), m_c(controller), m_state(grid), m_act(std::move(act)) {
-    connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-    attach(list->grid());
-}
-
-bool ActionCellTap::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_state->tableColumns, QLatin1String("action"));
-    if (!tap) return false;
-    const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-    m_act(*tap, id);
-    return true;
-}
-
-void ActionCellTap::attach(DataGrid* g) {
-    m_grid = g;
-    if (g) g->watchCellTaps(this);
 }
 
 QRect editDeleteRound(const QRect& cell, bool edit) {

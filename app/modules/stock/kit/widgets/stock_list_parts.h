@@ -1,11 +1,10 @@
 // What the stock voucher lists (physical stock vouchers, stock journals, stock transfers) build alike:
-// the bar above the grid (back, title, refresh, the PDF and Excel exports, the new button), the
-// action cell's tap and its edit and delete rounds. Each list keeps its columns, its rows and what
-// its actions do.
+// the bar above the grid (back, title, refresh, the PDF and Excel exports, the new button) and the
+// action cell's edit and delete rounds (its taps come through RowTaps). Each list keeps its columns,
+// its rows and what its actions do.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -17,10 +16,7 @@ class QPainter;
 class QWidget;
 
 namespace kemora {
-class DataGrid;
-class ListGrid;
 class ListGridState;
-struct GridCellTap;
 struct GridRow;
 }  // namespace kemora
 
@@ -41,22 +37,6 @@ struct ListBarOptions {
 // The bar: `back` (the caller's back control), the title, "refresh", then with a grid "pdf",
 // "excel" and the new button.
 QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o);
-
-// A mouse release in the "action" cell of `list` (the grid built again as often as it is) calls
-// `act` with the tap and its row's id while `controller` lives, and is taken.
-class ActionCellTap : public QObject {
-public:
-    ActionCellTap(ListGrid* list, QObject* controller, ListGridState* grid,
-                  std::function<void(const GridCellTap& tap, const QString& id)> act);
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void attach(DataGrid* g);
-    QPointer<QObject> m_c;
-    ListGridState* m_state;
-    std::function<void(const GridCellTap&, const QString&)> m_act;
-    QPointer<DataGrid> m_grid;
-};
 
 // The edit (left) or the delete (right) round of an action cell.
 QRect editDeleteRound(const QRect& cell, bool edit);

@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
@@ -67,10 +68,12 @@ QWidget* adjustmentsLargeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockAdjustmentsGrid"));
     // A tap in the action cell runs the round under it.
-    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
-        const QRect cell = tap.view->visualRect(tap.index);
-        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos)) self->openForm(id);
-        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos)) self->deleteHandler(id);
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [self](const RowTap& tap) {
+        const QString& id = tap.row.id;
+        const QRect cell = tap.rect();
+        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos())) self->openForm(id);
+        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos())) self->deleteHandler(id);
+        return true;
     });
     column->addWidget(list, 1);
     column->addSpacing(20);
