@@ -39,7 +39,7 @@ bool RowTaps::eventFilter(QObject* watched, QEvent* event) {
     if (!cell) return false;
     const QString key = columns[cell->index.column()].key;
     if (!m_keys.isEmpty() && !m_keys.contains(key)) return false;
-    return m_onTap(RowTap{key, m_grid->shown()->shownRow(cell->index.row()), *cell});
+    return m_onTap(RowTap{key, m_grid->shown()->shownRow(cell->index.row()), *cell, m_grid});
 }
 
 }  // namespace kemora

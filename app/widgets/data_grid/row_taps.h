@@ -21,6 +21,7 @@ struct RowTap {
     QString key;       // the column's key
     GridRow row;       // the shown row, from the grid watched
     GridCellTap cell;  // the pane, the cell and the point in the pane's viewport
+    DataGrid* grid;    // the grid watched
     QRect rect() const;
     QPoint pos() const { return cell.pos; }
     // Which of `count` buttons standing side by side in equal shares of the cell the point is on.
