@@ -6,6 +6,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
@@ -60,6 +61,16 @@ QRect editDeleteRound(const QRect& cell, bool edit) {
 }
 
 QColor deleteRoundColor() { return QColor::fromRgba(0xFFF5A623); }
+
+void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid, std::function<void(const QString& id)> edit,
+                           std::function<void(const QString& id)> remove) {
+    new RowTaps(list, controller, [grid] { return grid->tableColumns; }, {QStringLiteral("action")}, [edit, remove](const RowTap& tap) {
+        const QRect cell = tap.rect();
+        if (editDeleteRound(cell, true).contains(tap.pos())) edit(tap.row.id);
+        else if (editDeleteRound(cell, false).contains(tap.pos())) remove(tap.row.id);
+        return true;
+    });
+}
 
 void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, const QColor& editColor) {
     if (row.id.isEmpty()) return;

@@ -1,7 +1,7 @@
 // What the stock voucher lists (physical stock vouchers, stock journals, stock transfers) build alike:
 // the bar above the grid (back, title, refresh, the PDF and Excel exports, the new button) and the
-// action cell's edit and delete rounds (its taps come through RowTaps). Each list keeps its columns,
-// its rows and what its actions do.
+// action cell's edit and delete rounds with their taps. Each list keeps its columns, its rows and
+// what its actions do.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,7 @@ class QPainter;
 class QWidget;
 
 namespace kemora {
+class ListGrid;
 class ListGridState;
 struct GridRow;
 }  // namespace kemora
@@ -40,6 +41,10 @@ QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o);
 
 // The edit (left) or the delete (right) round of an action cell.
 QRect editDeleteRound(const QRect& cell, bool edit);
+// A tap in the action cell of `list` (columns of `grid`) runs `edit` or `remove` with the row's id when
+// it is on that round, while `controller` lives; the cell's tap is taken either way.
+void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid, std::function<void(const QString& id)> edit,
+                           std::function<void(const QString& id)> remove);
 // Both rounds with their icons, on a row that has an id; the delete round in orange.
 void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, const QColor& editColor);
 // The orange of the delete round.

@@ -13,7 +13,6 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
@@ -68,13 +67,8 @@ QWidget* adjustmentsLargeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockAdjustmentsGrid"));
     // A tap in the action cell runs the round under it.
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [self](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        const QRect cell = tap.rect();
-        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos())) self->openForm(id);
-        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos())) self->deleteHandler(id);
-        return true;
-    });
+    stock_kit::watchEditDeleteRounds(
+        list, c, &c->grid, [self](const QString& id) { self->openForm(id); }, [self](const QString& id) { self->deleteHandler(id); });
     column->addWidget(list, 1);
     column->addSpacing(20);
     column->addWidget(listPagerSlot(c, QStringLiteral("stockAdjustmentsPager"), nullptr));

@@ -15,7 +15,6 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
@@ -92,13 +91,8 @@ QWidget* transferLargeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
     QPointer<StockTransferController> self(c);
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [self](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        const QRect cell = tap.rect();
-        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos())) self->edit(id);
-        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos())) self->deleteHandler(id);
-        return true;
-    });
+    stock_kit::watchEditDeleteRounds(
+        list, c, &c->grid, [self](const QString& id) { self->edit(id); }, [self](const QString& id) { self->deleteHandler(id); });
     column->addWidget(list, 1);
     return view;
 }
