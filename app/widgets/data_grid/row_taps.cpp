@@ -16,13 +16,13 @@ int RowTap::slot(int count) const {
     return qBound(0, (cell.pos.x() - r.left()) * count / std::max(1, r.width()), count - 1);
 }
 
-RowTaps::RowTaps(ListGrid* list, QObject* owner, Columns columns, QStringList keys, Handler onTap)
+RowTaps::RowTaps(ListGrid* list, const QObject* owner, Columns columns, QStringList keys, Handler onTap)
     : QObject(list), m_owner(owner), m_owned(owner), m_columns(std::move(columns)), m_keys(std::move(keys)), m_onTap(std::move(onTap)) {
     connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
     attach(list->grid());
 }
 
-RowTaps::RowTaps(DataGrid* grid, QObject* owner, Columns columns, QStringList keys, Handler onTap)
+RowTaps::RowTaps(DataGrid* grid, const QObject* owner, Columns columns, QStringList keys, Handler onTap)
     : QObject(grid), m_owner(owner), m_owned(owner), m_columns(std::move(columns)), m_keys(std::move(keys)), m_onTap(std::move(onTap)) {
     attach(grid);
 }

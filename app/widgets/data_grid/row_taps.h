@@ -37,9 +37,9 @@ public:
 
     // Taps in the columns `keys` (every column when empty) of `list`'s grids. While `owner` is set
     // and gone, taps pass on untouched (columns and handler may then read it freely).
-    RowTaps(ListGrid* list, QObject* owner, Columns columns, QStringList keys, Handler onTap);
+    RowTaps(ListGrid* list, const QObject* owner, Columns columns, QStringList keys, Handler onTap);
     // The same on one grid, which never changes.
-    RowTaps(DataGrid* grid, QObject* owner, Columns columns, QStringList keys, Handler onTap);
+    RowTaps(DataGrid* grid, const QObject* owner, Columns columns, QStringList keys, Handler onTap);
 
     // The grid watched (the list's latest).
     DataGrid* grid() const { return m_grid; }
@@ -51,7 +51,7 @@ private:
     void attach(DataGrid* grid);
 
     QPointer<DataGrid> m_grid;
-    QPointer<QObject> m_owner;
+    QPointer<const QObject> m_owner;
     bool m_owned;
     Columns m_columns;
     QStringList m_keys;
