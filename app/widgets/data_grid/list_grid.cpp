@@ -191,10 +191,7 @@ void ListGrid::restoreTyping(DataGrid* grid) {
 
 void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid, const Rx<bool>& loading,
                   const std::function<QWidget*()>& pager) {
-    auto attach = [owner, &grid](DataGrid* g) {
-        grid = g;
-        if (g) g->watchCellTaps(owner);
-    };
+    auto attach = [&grid](DataGrid* g) { grid = g; };
     QObject::connect(list, &ListGrid::gridBuilt, owner, attach);
     attach(list->grid());
     column->addWidget(list, 1);

@@ -79,9 +79,9 @@ private:
     int m_cursor = 0;
 };
 
-// A list page's table: `list` filling `column`, each grid it builds kept in `grid` with its cell
-// taps sent to `owner`'s event filter (where a row menu opens: popupRowMenu), the loading overlay
-// over it while `loading`, then the pager `pager` makes under it.
+// A list page's table: `list` filling `column`, each grid it builds kept in `grid` (a member of
+// `owner`; its row buttons' taps come through RowTaps), the loading overlay over it while `loading`,
+// then the pager `pager` makes under it.
 void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid, const Rx<bool>& loading,
                   const std::function<QWidget*()>& pager);
 

@@ -399,6 +399,52 @@ private Q_SLOTS:
         if (!deletePath.isEmpty()) QCOMPARE(server->requests.last().json().toObject().value("_id").toString(), QStringLiteral("s-9"));
     }
 
+    // The question before a delete, shared by the sale, purchase and stock lists: "Yes" runs the
+    // delete only while the asking controller lives, and the question's close flag goes through.
+    void askToRemoveFollowsItsOwner_data() {
+        QTest::addColumn<bool>("guarded");     // behind the passcode step
+        QTest::addColumn<QString>("ownerGoes"); // "", "beforeStep", "beforeYes"
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("asked, yes") << false << "" << true << QStringList{"confirm:Delete it?:close", "remove", "yes:true"};
+        QTest::newRow("asked, owner gone before yes") << false << "beforeYes" << false << QStringList{"confirm:Delete it?:keep", "yes:false"};
+        QTest::newRow("guarded, yes") << true << "" << false
+                                      << QStringList{"passcode", "confirm:Are you sure you want to remove:keep", "remove", "yes:true"};
+        QTest::newRow("guarded, owner gone before the step passes") << true << "beforeStep" << true << QStringList{"passcode"};
+        QTest::newRow("guarded, owner gone before yes")
+            << true << "beforeYes" << true << QStringList{"passcode", "confirm:Are you sure you want to remove:close", "yes:false"};
+    }
+    void askToRemoveFollowsItsOwner() {
+        QFETCH(bool, guarded);
+        QFETCH(QString, ownerGoes);
+        QFETCH(bool, closeAnyway);
+        QFETCH(QStringList, steps);
+        QStringList log;
+        std::function<void()> step;
+        SaleActions::passcode = [&](std::function<void()> action) {
+            log << "passcode";
+            step = std::move(action);
+        };
+        SaleActions::YesAction yes;
+        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool close) {
+            log << QStringLiteral("confirm:%1:%2").arg(message, close ? QStringLiteral("close") : QStringLiteral("keep"));
+            yes = std::move(onYes);
+        };
+        auto* owner = new QObject;
+        const SaleActions::YesAction remove = [&log]() -> QCoro::Task<bool> {
+            log << "remove";
+            co_return true;
+        };
+        if (guarded) SaleActions::guardAndAskToRemove(owner, remove, closeAnyway);
+        else SaleActions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
+        if (ownerGoes == u"beforeStep") delete std::exchange(owner, nullptr);
+        if (step) step();
+        if (ownerGoes == u"beforeYes") delete std::exchange(owner, nullptr);
+        if (yes) log << QStringLiteral("yes:%1").arg(test::await(yes()) ? QStringLiteral("true") : QStringLiteral("false"));
+        delete owner;
+        QCOMPARE(log, steps);
+    }
+
     // A deleted sale leaves the session's list, from the cards and from the detail, which closes.
     void deletedSaleLeavesTheList_data() {
         QTest::addColumn<bool>("fromDetail");

@@ -11,6 +11,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
@@ -49,28 +50,12 @@ QCoro::Task<> exportExcel(GridSnapshot grid) {
 }
 
 // The edit icon of a row's "•••" cell opens the form for that group.
-class EditTap : public QObject {
-public:
-    EditTap(ListGrid* list, AccountGroupsController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        openGroupForm(m_grid->shown()->shownRow(tap->index.row()).id);
+void watchEditTaps(ListGrid* list, AccountGroupsController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [](const RowTap& tap) {
+        openGroupForm(tap.row.id);
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<AccountGroupsController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* largeView() {
     AccountGroupsController* c = groups();
@@ -106,7 +91,7 @@ QWidget* largeView() {
     rows->bind(c->accountGroups);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .rows = rows});
     list->setObjectName(QStringLiteral("AccountGroupTable"));
-    new EditTap(list, c);
+    watchEditTaps(list, c);
     column->addWidget(list, 1);
     return view;
 }

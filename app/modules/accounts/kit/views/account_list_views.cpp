@@ -8,6 +8,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -194,7 +195,6 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
     auto attach = [this](DataGrid* g) {
         m_grid = g;
         if (!g) return;
-        g->watchCellTaps(this);
         if (m_options.checkable && m_options.onChecks) {
             GridModel* model = g->model();
             connect(model, &GridModel::checkedChanged, this, [this, model] {
@@ -209,6 +209,8 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
         }
         syncFooter();
     };
+    new RowTaps(grid, list, [list] { return list->grid.tableColumns; }, {QStringLiteral("action"), QStringLiteral("isFavourite")},
+                [this](const RowTap& tap) { return rowTapped(tap); });
     connect(grid, &ListGrid::gridBuilt, this, attach);
     attach(grid->grid());
     column->addWidget(grid, 1);
@@ -225,20 +227,12 @@ void AccountListLarge::syncFooter() {
     m_grid->refreshFooters();
 }
 
-bool AccountListLarge::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_list) return QWidget::eventFilter(watched, event);
-    const auto& columns = m_list->grid.tableColumns;
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, columns);
-    if (!tap) return QWidget::eventFilter(watched, event);
-    const QModelIndex index = tap->index;
-    const QPoint pos = tap->pos;
-    const QString key = columns[index.column()].key;
-    if (key != QLatin1String("action") && key != QLatin1String("isFavourite")) return QWidget::eventFilter(watched, event);
-    const QString id = m_grid->shown()->shownRow(index.row()).id;
+bool AccountListLarge::rowTapped(const RowTap& tap) {
+    const QString& id = tap.row.id;
     const AccountModel* account = m_list->accountById(id);
     if (!account) return true;
-    const QRect cell = tap->view->visualRect(index);
-    const bool favourite = key == QLatin1String("isFavourite") || (!m_options.favouriteColumn && pos.x() < cell.center().x());
+    const QRect cell = tap.rect();
+    const bool favourite = tap.key == QLatin1String("isFavourite") || (!m_options.favouriteColumn && tap.pos().x() < cell.center().x());
     if (favourite) {
         fire(m_list->favouriteHandler(id));
         return true;
@@ -252,7 +246,7 @@ bool AccountListLarge::eventFilter(QObject* watched, QEvent* event) {
     const RowMenu kind = m_options.menu;
     for (const QString& entry : rowMenuEntries(kind, copy.type.value_or(QString())))
         menu->addAction(entry, menu, [c, kind, entry, copy] { runRowMenuEntry(c, kind, entry, copy); });
-    menu->popup(tap->view->viewport()->mapToGlobal(cell.bottomLeft()));
+    menu->popup(tap.cell.view->viewport()->mapToGlobal(cell.bottomLeft()));
     return true;
 }
 

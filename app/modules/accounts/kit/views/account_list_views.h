@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace kemora {
 class AccountListBase;
 class DataGrid;
+struct RowTap;
 }  // namespace kemora
 
 namespace kemora::accounts_kit {
@@ -48,11 +49,10 @@ public:
     DataGrid* grid() const;
     QSize minimumSizeHint() const override { return {0, 0}; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void syncFooter();
+    // The row buttons: the favourite mark and the row menu.
+    bool rowTapped(const RowTap& tap);
     QPointer<AccountListBase> m_list;
     AccountListOptions m_options;
     QHBoxLayout* m_bar;

@@ -10,6 +10,7 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
@@ -133,36 +134,20 @@ QWidget* kindStrip(CustomFieldSettingsController* c, QWidget* parent) {
 }
 
 // The action cell: "Action ▾", which opens the menu of "Edit" and "Delete".
-class FieldActionClicks : public QObject {
-public:
-    FieldActionClicks(DataGrid* grid, QPointer<CustomFieldSettingsController> c, QObject* parent)
-        : QObject(parent), m_grid(grid), m_c(c) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_c) return false;
-        for (int pane = 0; pane < 3; ++pane) {
-            QTableView* view = m_grid->view(DataGrid::Pane(pane));
-            if (!view || view->viewport() != watched) continue;
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = view->indexAt(pos);
-            if (!index.isValid() || index.column() != columnIndex(m_c->columns, QStringLiteral("action"))) return false;
-            const QString id = index.siblingAtColumn(columnIndex(m_c->columns, QStringLiteral("id"))).data().toString();
-            const CustomFieldWidgetModel field = m_c->fieldById(id);
-            auto* menu = new QMenu(view);
-            menu->setObjectName(QStringLiteral("fieldActionMenu"));
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            QPointer<CustomFieldSettingsController> c = m_c;
-            menu->addAction(QStringLiteral("Edit"), menu, [c, field] { openFieldEditor(c, true, field); });
-            menu->addAction(QStringLiteral("Delete"), menu, [c, field] { askAndDeleteField(c, field); });
-            menu->popup(view->viewport()->mapToGlobal(pos));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    DataGrid* m_grid;
-    QPointer<CustomFieldSettingsController> m_c;
-};
+void watchFieldActionClicks(DataGrid* grid, QPointer<CustomFieldSettingsController> c) {
+    new RowTaps(grid, c, [c] { return c->columns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        const QString id = tap.cell.index.siblingAtColumn(columnIndex(c->columns, QStringLiteral("id"))).data().toString();
+        const CustomFieldWidgetModel field = c->fieldById(id);
+        QTableView* view = tap.cell.view;
+        auto* menu = new QMenu(view);
+        menu->setObjectName(QStringLiteral("fieldActionMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QStringLiteral("Edit"), menu, [c, field] { openFieldEditor(c, true, field); });
+        menu->addAction(QStringLiteral("Delete"), menu, [c, field] { askAndDeleteField(c, field); });
+        menu->popup(view->viewport()->mapToGlobal(tap.pos()));
+        return true;
+    });
+}
 
 QWidget* fieldGrid(CustomFieldSettingsController* c, QWidget* parent) {
     QPointer<CustomFieldSettingsController> controller(c);
@@ -186,9 +171,7 @@ QWidget* fieldGrid(CustomFieldSettingsController* c, QWidget* parent) {
     auto* grid = new DataGrid(rows, {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, parent);
     rows->setParent(grid);  // after the grid's own parts, so it goes last
     grid->setObjectName(QStringLiteral("customFieldTable"));
-    auto* clicks = new FieldActionClicks(grid, controller, grid);
-    for (int pane = 0; pane < 3; ++pane)
-        if (QTableView* v = grid->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
+    watchFieldActionClicks(grid, controller);
     return grid;
 }
 

@@ -10,6 +10,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
@@ -126,27 +127,16 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(pare
     rows->bind(m_c->categories);
     auto* list = new ListGrid(m_c->categoryGrid, {.variant = ListGridVariant::localPaging, .rows = rows}, this);
     list->setObjectName(QStringLiteral("categoryGrid"));
-    auto attach = [this](DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    };
-    connect(list, &ListGrid::gridBuilt, this, attach);
-    attach(list->grid());
+    m_taps = new RowTaps(list, nullptr, [this] { return m_c->categoryGrid.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
+        const QRect cell = tap.rect();
+        if (tap.pos().x() - cell.left() < cell.width() / 2) openCategoryForm(m_c, tap.row.id);
+        else fire(m_c->deleteCategorys(tap.row.id));
+        return true;
+    });
     column->addWidget(list, 1);
 }
 
-DataGrid* CategoryLargeScreenView::grid() const { return m_grid; }
-
-bool CategoryLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->categoryGrid.tableColumns, QLatin1String("action"));
-    if (!tap) return QWidget::eventFilter(watched, event);
-    const QRect cell = tap->view->visualRect(tap->index);
-    const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-    if (tap->pos.x() - cell.left() < cell.width() / 2) openCategoryForm(m_c, id);
-    else fire(m_c->deleteCategorys(id));
-    return true;
-}
+DataGrid* CategoryLargeScreenView::grid() const { return m_taps ? m_taps->grid() : nullptr; }
 
 // ---- small screen ----------------------------------------------------------------------------------
 

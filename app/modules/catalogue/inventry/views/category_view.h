@@ -14,6 +14,7 @@ class QVBoxLayout;
 namespace kemora {
 class DataGrid;
 class InventryController;
+class RowTaps;
 }  // namespace kemora
 
 namespace kemora::inventry {
@@ -31,12 +32,9 @@ public:
     DataGrid* grid() const;
     QSize minimumSizeHint() const override { return {0, 0}; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     InventryController* m_c;
-    QPointer<DataGrid> m_grid;
+    RowTaps* m_taps = nullptr;  // the action cell's taps, on the grid shown
 };
 
 class CategoryMobileScreenView : public QWidget {

@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -176,32 +177,22 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
                                    }},
                               this);
     list->setObjectName(QStringLiteral("productGrid"));
-    auto attach = [this](DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    };
-    connect(list, &ListGrid::gridBuilt, this, attach);
-    attach(list->grid());
+    m_taps = new RowTaps(list, nullptr, [this] { return m_c->grid.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
+        const QRect cell = tap.rect();
+        const QString& id = tap.row.id;
+        switch (actionAt(tap.pos().x() - cell.left(), cell.width())) {
+        case 0: openProductDetail(id); break;
+        case 1: catalogue_kit::openProductForm(m_c, id); break;
+        default: fire(m_c->deleteHandler(id)); break;
+        }
+        return true;  // the row's own tap does not follow
+    });
     column->addWidget(list, 1);
 
     column->addWidget(listPagerSlot(m_c, QStringLiteral("productPager"), this));
 }
 
-DataGrid* InventryLargescreenView::grid() const { return m_grid; }
-
-bool InventryLargescreenView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-    if (!tap) return QWidget::eventFilter(watched, event);
-    const QRect cell = tap->view->visualRect(tap->index);
-    const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-    switch (actionAt(tap->pos.x() - cell.left(), cell.width())) {
-    case 0: openProductDetail(id); break;
-    case 1: catalogue_kit::openProductForm(m_c, id); break;
-    default: fire(m_c->deleteHandler(id)); break;
-    }
-    return true;  // the row's own tap does not follow
-}
+DataGrid* InventryLargescreenView::grid() const { return m_taps ? m_taps->grid() : nullptr; }
 
 // ---- small screen ----------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@ class QLabel;
 namespace kemora {
 class DataGrid;
 class InventryController;
+class RowTaps;
 }  // namespace kemora
 
 namespace kemora::inventry {
@@ -33,12 +34,9 @@ public:
     // The bar's buttons never hold the window wide: the switch picks the small view below 768.
     QSize minimumSizeHint() const override { return {0, 0}; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     InventryController* m_c;
-    QPointer<DataGrid> m_grid;
+    RowTaps* m_taps = nullptr;  // the action cell's taps, on the grid shown
 };
 
 class InventryMobileView : public QWidget {

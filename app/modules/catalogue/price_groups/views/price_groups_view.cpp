@@ -9,6 +9,7 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -129,38 +130,21 @@ void askAndDelete(QPointer<PriceGroupsController> c, const QString& id) {
 }
 
 // Clicks on the action cell's buttons.
-class ActionClicks : public QObject {
-public:
-    ActionClicks(DataGrid* grid, QPointer<PriceGroupsController> c, QObject* parent)
-        : QObject(parent), m_grid(grid), m_controller(c) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_controller) return false;
-        for (int pane = 0; pane < 3; ++pane) {
-            QTableView* view = m_grid->view(DataGrid::Pane(pane));
-            if (!view || view->viewport() != watched) continue;
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = view->indexAt(pos);
-            if (!index.isValid()) return false;
-            const QList<GridColumn> columns = tableHead(m_controller);
-            if (index.column() != columnIndex(columns, QStringLiteral("action"))) return false;
-            const QString id = index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString();
-            const QRect cell = view->visualRect(index);
-            if (actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(pos)) {
-                if (const PriceGroupModel* g = groupOf(m_controller, id)) showAddPriceGroupDialog(true, *g);
-                return true;
-            }
-            if (actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(pos)) {
-                askAndDelete(m_controller, id);
-                return true;
-            }
+void watchActionClicks(DataGrid* grid, QPointer<PriceGroupsController> c) {
+    new RowTaps(grid, c, [c] { return tableHead(c); }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        const QString id = tap.cell.index.siblingAtColumn(columnIndex(tableHead(c), QStringLiteral("id"))).data().toString();
+        const QRect cell = tap.rect();
+        if (actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap.pos())) {
+            if (const PriceGroupModel* g = groupOf(c, id)) showAddPriceGroupDialog(true, *g);
+            return true;
+        }
+        if (actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap.pos())) {
+            askAndDelete(c, id);
+            return true;
         }
         return false;
-    }
-
-private:
-    DataGrid* m_grid;
-    QPointer<PriceGroupsController> m_controller;
-};
+    });
+}
 
 QWidget* layoutFor(PriceGroupsController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Price Groups"), nullptr, false, false);
@@ -187,9 +171,7 @@ QWidget* layoutFor(PriceGroupsController* c, bool small) {
     auto* grid = new DataGrid(rows, {.filterRow = true}, s.page);
     rows->setParent(grid);  // the model outlives the grid's own teardown
     grid->setObjectName(QStringLiteral("priceGroupTable"));
-    auto* clicks = new ActionClicks(grid, controller, grid);
-    for (int pane = 0; pane < 3; ++pane)
-        if (QTableView* v = grid->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
+    watchActionClicks(grid, controller);
     auto* loadingHost = new QWidget(s.page);
     auto* loadingColumn = new QVBoxLayout(loadingHost);
     loadingColumn->addWidget(new CustomLoading(loadingHost), 0, Qt::AlignCenter);

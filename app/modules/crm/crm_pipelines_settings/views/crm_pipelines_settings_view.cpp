@@ -9,6 +9,7 @@
 #include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -59,37 +60,15 @@ void actionMenu(QPointer<CrmPipelinesSettingsController> c, const QString& id, Q
 }
 
 // The switch of the "Status" column and the "Action ▾" chip: drawn in their cells, run on a click.
-class PipelineCellClicks : public QObject {
-public:
-    PipelineCellClicks(DataGrid* grid, QPointer<CrmPipelinesSettingsController> c, QObject* parent)
-        : QObject(parent), m_grid(grid), m_c(c) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_c) return false;
-        for (int pane = 0; pane < 3; ++pane) {
-            QTableView* view = m_grid->view(DataGrid::Pane(pane));
-            if (!view || view->viewport() != watched) continue;
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = view->indexAt(pos);
-            if (!index.isValid()) return false;
-            const QList<GridColumn>& columns = m_c->grid.tableColumns;
-            const QString id = index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString();
-            if (index.column() == columnIndex(columns, QStringLiteral("isActive"))) {
-                fire(m_c->statusChangeHandler(id));
-                return true;
-            }
-            if (index.column() == columnIndex(columns, QStringLiteral("action"))) {
-                actionMenu(m_c, id, view->viewport(), pos);
-                return true;
-            }
-            return false;
-        }
-        return false;
-    }
-
-private:
-    DataGrid* m_grid;
-    QPointer<CrmPipelinesSettingsController> m_c;
-};
+void watchCellClicks(DataGrid* grid, QPointer<CrmPipelinesSettingsController> c) {
+    new RowTaps(grid, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("isActive"), QStringLiteral("action")}, [c](const RowTap& tap) {
+        const QList<GridColumn>& columns = c->grid.tableColumns;
+        const QString id = tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString();
+        if (tap.key == QLatin1String("isActive")) fire(c->statusChangeHandler(id));
+        else actionMenu(c, id, tap.cell.view->viewport(), tap.pos());
+        return true;
+    });
+}
 
 void drawSwitch(QPainter& p, const QRect& cell, bool on) {
     p.save();
@@ -135,9 +114,7 @@ QWidget* pipelineGrid(CrmPipelinesSettingsController* c, QWidget* parent) {
     list->setObjectName(QStringLiteral("PipelineTable"));
     const auto attach = [controller](DataGrid* grid) {
         if (!grid) return;
-        auto* clicks = new PipelineCellClicks(grid, controller, grid);
-        for (int pane = 0; pane < 3; ++pane)
-            if (QTableView* v = grid->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
+        watchCellClicks(grid, controller);
     };
     attach(list->grid());
     QObject::connect(list, &ListGrid::gridBuilt, list, attach);

@@ -12,6 +12,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -44,29 +45,13 @@ void rowMenu(QPointer<RemindersController> c, const QString& id, QWidget* anchor
     menu->popup(anchor->mapToGlobal(at));
 }
 
-class ActionClicks : public QObject {
-public:
-    ActionClicks(DataGrid* grid, QPointer<RemindersController> c, QObject* parent) : QObject(parent), m_grid(grid), m_c(c) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_c) return false;
-        for (int pane = 0; pane < 3; ++pane) {
-            QTableView* view = m_grid->view(DataGrid::Pane(pane));
-            if (!view || view->viewport() != watched) continue;
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = view->indexAt(pos);
-            if (!index.isValid()) return false;
-            const QList<GridColumn>& columns = m_c->grid.tableColumns;
-            if (index.column() != columnIndex(columns, QStringLiteral("action"))) return false;
-            rowMenu(m_c, index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString(), view->viewport(), pos);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    DataGrid* m_grid;
-    QPointer<RemindersController> m_c;
-};
+void watchActionClicks(DataGrid* grid, QPointer<RemindersController> c) {
+    new RowTaps(grid, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        const QString id = tap.cell.index.siblingAtColumn(columnIndex(c->grid.tableColumns, QStringLiteral("id"))).data().toString();
+        rowMenu(c, id, tap.cell.view->viewport(), tap.pos());
+        return true;
+    });
+}
 
 void drawAvatars(QPainter& p, const QRect& cell, const QList<UserModel>& users) {
     p.save();
@@ -130,9 +115,7 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
     // Sorting reloads; new column filters reload from the first page, clearing them once more.
     const auto watch = [controller](DataGrid* g) {
         if (!g) return;
-        auto* clicks = new ActionClicks(g, controller, g);
-        for (int pane = 0; pane < 3; ++pane)
-            if (QTableView* v = g->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
+        watchActionClicks(g, controller);
         auto last = std::make_shared<std::optional<GridSort>>(g->sort());
         QObject::connect(g, &DataGrid::stateChanged, g, [controller, g, last] {
             if (!controller) return;

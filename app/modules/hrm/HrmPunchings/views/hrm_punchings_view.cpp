@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -65,30 +66,13 @@ QList<LocationModel> sessionLocations() {
 QString photoUrl(const QString& image) { return image.startsWith(QLatin1String("https://")) ? image : QString(); }
 
 // The "Image" cell's button opens the punch's one photo.
-class PhotoButtons : public QObject {
-public:
-    PhotoButtons(ListGrid* list, HrmPunchingsController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("image"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        for (const HrmAttendancePunchModel& p : m_c->punchList)
-            if (p.id.value_or(QString()) == id && !p.image.value_or(QString()).isEmpty()) previewImagesDialog({p.image.value_or(QString())});
+void watchPhotoButtons(ListGrid* list, HrmPunchingsController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("image")}, [c](const RowTap& tap) {
+        for (const HrmAttendancePunchModel& p : c->punchList)
+            if (p.id.value_or(QString()) == tap.row.id && !p.image.value_or(QString()).isEmpty()) previewImagesDialog({p.image.value_or(QString())});
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<HrmPunchingsController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QList<GridColumn> drawnColumns() {
     QList<GridColumn> columns = hrmPunchingColumns();
@@ -125,7 +109,7 @@ QWidget* gridView(HrmPunchingsController* c, QWidget* parent) {
                                         .grid = {.style = {.borderRadius = 10, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("punchGrid"));
-    new PhotoButtons(list, c);
+    watchPhotoButtons(list, c);
     column->addWidget(list, 1);
     return view;
 }

@@ -19,6 +19,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -79,35 +80,17 @@ void askToDelete(HrmAttendanceController* c, const QString& id) {
 }
 
 // The row buttons: punch photos, edit (the manual attendance form on a copy of the day), delete.
-class RowButtons : public QObject {
-public:
-    RowButtons(ListGrid* list, HrmAttendanceController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const HrmAttendanceModel* day = m_c->dayById(id);
+void watchRowButtons(ListGrid* list, HrmAttendanceController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        const HrmAttendanceModel* day = c->dayById(tap.row.id);
         if (!day) return true;
-        const QRect cell = tap->view->visualRect(tap->index);
-        const int third = (tap->pos.x() - cell.left()) * 3 / qMax(1, cell.width());
-        if (third <= 0) previewImagesDialog(HrmAttendanceController::punchImages(*day));
+        const int third = tap.slot(3);
+        if (third == 0) previewImagesDialog(HrmAttendanceController::punchImages(*day));
         else if (third == 1) { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(day); }
-        else askToDelete(m_c, id);
+        else askToDelete(c, tap.row.id);
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<HrmAttendanceController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QList<GridColumn> drawnColumns() {
     // Twenty columns at their shares of the window: wider than it, the grid scrolls sideways.
@@ -209,7 +192,7 @@ QWidget* largeView(HrmAttendanceController* c) {
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("attendanceGrid"));
-    new RowButtons(list, c);
+    watchRowButtons(list, c);
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("attendancePager"), view));
     return view;

@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -138,38 +139,19 @@ QList<GridColumn> drawnColumns(HrmLandingController* c) {
 }
 
 // A row's edit button and "View".
-class RowTaps : public QObject {
-public:
-    RowTaps(ListGrid* list, HrmLandingController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        for (const char* key : {"actions", "profile"}) {
-            const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String(key));
-            if (!tap) continue;
-            const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-            if (id.isEmpty()) return true;
-            if (qstrcmp(key, "profile") == 0) {
-                openDetails(id);
-            } else if (const HrmUserModel* s = staffById(m_c, id)) {
-                const HrmUserModel record = *s;
-                openStaffForm(&record);
-            }
-            return true;
+void watchRowTaps(ListGrid* list, HrmLandingController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("actions"), QStringLiteral("profile")}, [c](const RowTap& tap) {
+        const QString& id = tap.row.id;
+        if (id.isEmpty()) return true;
+        if (tap.key == QLatin1String("profile")) {
+            openDetails(id);
+        } else if (const HrmUserModel* s = staffById(c, id)) {
+            const HrmUserModel record = *s;
+            openStaffForm(&record);
         }
-        return false;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<HrmLandingController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+        return true;
+    });
+}
 
 // The search field and the two choices; what they hold lives in the controller's filter fields.
 QList<QWidget*> filterFields(HrmLandingController* c, bool small) {
@@ -256,7 +238,7 @@ QWidget* largeStaff(HrmLandingController* c) {
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 80}, .filterRow = true},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("staffGrid"));
-    new RowTaps(list, c);
+    watchRowTaps(list, c);
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("staffPager"), view));
     return view;

@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
@@ -44,31 +45,15 @@ void openEditor(const HrmShiftModel* shift) {
 }
 
 // The edit button of a row opens the editor on that row's shift.
-class EditTaps : public QObject {
-public:
-    EditTaps(ListGrid* list, HrmShiftsController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        if (const HrmShiftModel* s = m_c->shiftById(m_grid->shown()->shownRow(tap->index.row()).id)) {
+void watchEditTaps(ListGrid* list, HrmShiftsController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        if (const HrmShiftModel* s = c->shiftById(tap.row.id)) {
             const HrmShiftModel record = *s;
             openEditor(&record);
         }
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<HrmShiftsController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* largeView(HrmShiftsController* c) {
     auto* view = new QWidget;
@@ -101,7 +86,7 @@ QWidget* largeView(HrmShiftsController* c) {
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 56}, .filterRow = true},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("shiftGrid"));
-    new EditTaps(list, c);
+    watchEditTaps(list, c);
     column->addWidget(list, 1);
     return view;
 }

@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
@@ -48,36 +49,18 @@ void paintActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow
 }
 
 // A tap on the "Actions" cell opens the row's menu; the cell's tap does not open the row.
-class ActionTaps : public QObject {
-public:
-    ActionTaps(ListGrid* list, ListGridState& grid, std::function<QList<RowAction>(const QString&)> menu)
-        : QObject(list), m_state(grid), m_menu(std::move(menu)) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_state.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+void watchActionTaps(ListGrid* list, ListGridState& grid, std::function<QList<RowAction>(const QString&)> rowMenu) {
+    new RowTaps(list, nullptr, [&grid] { return grid.tableColumns; }, {QStringLiteral("action")}, [rowMenu](const RowTap& tap) {
+        const QString& id = tap.row.id;
         if (id.isEmpty()) return true;
-        auto* menu = new QMenu(m_grid);
+        auto* menu = new QMenu(tap.grid);
         menu->setObjectName(QStringLiteral("rowMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (const RowAction& action : m_menu(id)) menu->addAction(action.first, menu, action.second);
-        menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
+        for (const RowAction& action : rowMenu(id)) menu->addAction(action.first, menu, action.second);
+        menu->popup(tap.cell.view->viewport()->mapToGlobal(tap.rect().bottomLeft()));
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    ListGridState& m_state;
-    std::function<QList<RowAction>(const QString&)> m_menu;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 void openExportSheet(const ListPage& page) {
     const std::function<void()> pdf = page.exportPdf, excel = page.exportExcel;
@@ -138,7 +121,7 @@ QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* row
                                               .onRowTap = [open](const GridRow& r) { if (open && !r.id.isEmpty()) open(r.id); }},
                                      .rows = rows});
     list->setObjectName(page.objectName + QStringLiteral("Grid"));
-    new ActionTaps(list, grid, page.rowMenu);
+    watchActionTaps(list, grid, page.rowMenu);
     new kemora::LoadingOverlay(loading, list);
     column->addWidget(list, 1);
     column->addWidget(pager);

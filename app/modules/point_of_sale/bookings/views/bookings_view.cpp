@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -62,30 +63,12 @@ void replacePager(QVBoxLayout* slot, QWidget* pager) {
 }
 
 // Taps on a row's "•••" cell open its action menu.
-class BookingActionTap : public QObject {
-public:
-    BookingActionTap(ListGrid* list, BookingsController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        openBookingActionMenu(m_c, m_grid->shown()->shownRow(tap->index.row()).id, tap->view->viewport()->mapToGlobal(tap->pos));
+void watchActionTaps(ListGrid* list, BookingsController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        openBookingActionMenu(c, tap.row.id, tap.cell.view->viewport()->mapToGlobal(tap.pos()));
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<BookingsController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* bookingsTitleBar(QList<QWidget*> actions) {
     auto* bar = new QWidget;
@@ -157,7 +140,7 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(pare
     rows->bind(m_c->bookings);
     auto* list = new ListGrid(m_c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("bookingsTable"));
-    new BookingActionTap(list, m_c);
+    watchActionTaps(list, m_c);
     column->addWidget(list, 1);
     m_pagerSlot = new QVBoxLayout;
     column->addLayout(m_pagerSlot);

@@ -11,6 +11,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -42,30 +43,12 @@ QCoro::Task<> registersToExcel(GridSnapshot grid) {
 }
 
 // The edit icon of a row's "•••" cell opens the correction form for that register.
-class RegisterEditTap : public QObject {
-public:
-    RegisterEditTap(ListGrid* list, DayRegisterController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        openRegisterForm(m_c, m_grid->shown()->shownRow(tap->index.row()).id);
+void watchEditTaps(ListGrid* list, DayRegisterController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        openRegisterForm(c, tap.row.id);
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<DayRegisterController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 }  // namespace
 
@@ -190,7 +173,7 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     rows->bind(c->registers);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .rows = rows});
     list->setObjectName(QStringLiteral("dayRegisterTable"));
-    new RegisterEditTap(list, c);
+    watchEditTaps(list, c);
     column->addWidget(list, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

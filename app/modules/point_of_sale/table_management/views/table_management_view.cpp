@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -51,31 +52,14 @@ void paintEditButton(QPainter& p, const QRect& cell) {
 }
 
 // A tap on a row's edit button opens that row's form.
-class TableEditClicks : public QObject {
-public:
-    TableEditClicks(DataGrid* grid, std::function<void(const QString& id)> onEdit, QObject* parent)
-        : QObject(parent), m_grid(grid), m_onEdit(std::move(onEdit)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
-        for (int pane = 0; pane < 3; ++pane) {
-            QTableView* view = m_grid->view(DataGrid::Pane(pane));
-            if (!view || view->viewport() != watched) continue;
-            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = view->indexAt(pos);
-            if (!index.isValid()) return false;
-            const QList<GridColumn>& columns = m_grid->model()->columns();
-            if (index.column() != columnIndex(columns, QStringLiteral("action"))) return false;
-            if (!editCircle(view->visualRect(index)).adjusted(-4, -4, 4, 4).contains(pos)) return false;
-            m_onEdit(index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString());
-            return true;
-        }
-        return false;
-    }
-
-private:
-    DataGrid* m_grid;
-    std::function<void(const QString&)> m_onEdit;
-};
+void watchEditClicks(DataGrid* grid, std::function<void(const QString& id)> onEdit) {
+    new RowTaps(grid, nullptr, [grid] { return grid->model()->columns(); }, {QStringLiteral("action")}, [grid, onEdit](const RowTap& tap) {
+        if (!editCircle(tap.rect()).adjusted(-4, -4, 4, 4).contains(tap.pos())) return false;
+        const QList<GridColumn>& columns = grid->model()->columns();
+        onEdit(tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString());
+        return true;
+    });
+}
 
 // One grid of the body, built anew (at page 1) whenever its state's loading mark falls.
 ListGrid* managementGrid(TableManagementController* c, int index) {
@@ -98,13 +82,11 @@ ListGrid* managementGrid(TableManagementController* c, int index) {
     grid->setObjectName(index == 0 ? QStringLiteral("DineTablesTable") : QStringLiteral("DineTableGroupsTable"));
     QPointer<TableManagementController> controller(c);
     QObject::connect(grid, &ListGrid::gridBuilt, grid, [controller, index](DataGrid* built) {
-        auto* clicks = new TableEditClicks(built, [controller, index](const QString& id) {
+        watchEditClicks(built, [controller, index](const QString& id) {
             if (!controller) return;
             if (index == 0) controller->editTable(id);
             else controller->editGroup(id);
-        }, built);
-        for (int pane = 0; pane < 3; ++pane)
-            if (QTableView* v = built->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
+        });
     });
     return grid;
 }

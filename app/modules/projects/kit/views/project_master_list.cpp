@@ -7,6 +7,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
@@ -23,31 +24,12 @@ namespace kemora::projects_kit {
 
 namespace {
 
-class EditTap : public QObject {
-public:
-    EditTap(ListGrid* list, ListGridState& grid, std::function<void(const QString&)> onEdit)
-        : QObject(list), m_state(grid), m_onEdit(std::move(onEdit)) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_state.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        if (!id.isEmpty() && m_onEdit) m_onEdit(id);
+void watchEditTaps(ListGrid* list, ListGridState& grid, std::function<void(const QString&)> onEdit) {
+    new RowTaps(list, nullptr, [&grid] { return grid.tableColumns; }, {QStringLiteral("action")}, [onEdit](const RowTap& tap) {
+        if (!tap.row.id.isEmpty() && onEdit) onEdit(tap.row.id);
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    ListGridState& m_state;
-    std::function<void(const QString&)> m_onEdit;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions& o, bool small) {
     auto* view = new QWidget;
@@ -74,7 +56,7 @@ QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions&
                                      .grid = {.filterRow = true},
                                      .rows = o.rows(grid.tableColumns, view)});
     list->setObjectName(QStringLiteral("masterGrid"));
-    new EditTap(list, grid, o.onEdit);
+    watchEditTaps(list, grid, o.onEdit);
     column->addWidget(list, 1);
     Q_UNUSED(owner);
     return view;

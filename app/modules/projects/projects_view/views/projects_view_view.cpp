@@ -9,6 +9,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -70,37 +71,20 @@ void askDelete(ProjectsViewController* c, const QString& id) {
 }
 
 // The "•••" cell: View, Edit and Delete side by side; the name cell opens the detail.
-class RowTaps : public QObject {
-public:
-    RowTaps(ListGrid* list, ProjectsViewController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        if (const auto tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("name"))) {
-            openDetail(m_grid->shown()->shownRow(tap->index.row()).id);
+void watchRowTaps(ListGrid* list, ProjectsViewController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("name"), QStringLiteral("action")}, [c](const RowTap& tap) {
+        const QString id = tap.row.id;
+        if (tap.key == QLatin1String("name")) {
+            openDetail(id);
             return true;
         }
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const QRect cell = tap->view->visualRect(tap->index);
-        const int third = qBound(0, (tap->pos.x() - cell.left()) * 3 / std::max(1, cell.width()), 2);
+        const int third = tap.slot(3);
         if (third == 0) openDetail(id);
-        else if (third == 1) openEdit(m_c, id);
-        else askDelete(m_c, id);
+        else if (third == 1) openEdit(c, id);
+        else askDelete(c, id);
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<ProjectsViewController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* pager(ProjectsViewController* c) {
     QPointer<ProjectsViewController> self(c);
@@ -182,7 +166,7 @@ QWidget* largeView(ProjectsViewController* c, bool topLevel) {
     rows->bind(c->projects);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("projectsGrid"));
-    new RowTaps(list, c);
+    watchRowTaps(list, c);
     column->addWidget(list, 1);
     column->addWidget(pager(c));
     return view;

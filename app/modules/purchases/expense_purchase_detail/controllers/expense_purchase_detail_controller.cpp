@@ -134,15 +134,9 @@ void ExpensePurchaseDetailController::deleteHandler(const QString& id) {
     const bool asReturn = isReturn();
     if (!SaleActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase"))) return;
     if (!SaleActions::confirm) return;
-    QPointer<ExpensePurchaseDetailController> self(this);
     // The question closes whatever the outcome; after a success the page closes too.
-    SaleActions::confirm(
-        QStringLiteral("Are you sure want to delete?"),
-        [self, id, asReturn]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id, asReturn);
-        },
-        true);
+    SaleActions::askToRemove(this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
+                             true);
 }
 
 QCoro::Task<bool> ExpensePurchaseDetailController::deleteNow(QString id, bool asReturn) {

@@ -97,14 +97,8 @@ bool ExpensePurchasesController::openNewForm() {
 void ExpensePurchasesController::deletePurchase(const QString& id) {
     if (id.isEmpty()) return;
     if (!SaleActions::permitted(QStringLiteral("Delete Expense Purchase")) || !SaleActions::confirm) return;
-    QPointer<ExpensePurchasesController> self(this);
-    SaleActions::confirm(
-        QStringLiteral("Are you sure want to delete?"),
-        [self, id]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id);
-        },
-        true);
+    SaleActions::askToRemove(
+        this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> ExpensePurchasesController::deleteNow(QString id) {

@@ -284,17 +284,8 @@ void PurchaseListController::deleteReturnAfterAsking(const QString& permission, 
     if (!SaleActions::permitted(permission)) return;
     // The record's own id travels, whatever card or row the action came from.
     const QString id = record.id.value_or(QString());
-    QPointer<PurchaseListController> self(this);
-    SaleActions::guard([self, id, send = std::move(send)] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id, send]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->sendReturnDelete(id, send);
-            },
-            true);
-    });
+    SaleActions::guardAndAskToRemove(
+        this, [this, id, send = std::move(send)] { return sendReturnDelete(id, send); }, true);
 }
 
 QCoro::Task<bool> PurchaseListController::sendReturnDelete(QString id, ReturnDelete send) {

@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -215,21 +216,17 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                           this);
     m_list->setObjectName(QStringLiteral("purchaseGrid"));
     addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("purchasePager"), this); });
+    new RowTaps(m_list, nullptr, [this] { return m_c->stateManager.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
+        const PurchaseModel* record = m_c->recordOf(tap.row.id);
+        if (!record) return true;
+        QPointer<PurchaseListController> c(m_c);
+        const PurchaseModel copy = *record;
+        popupRowMenu(this, tap.cell, purchaseRowMenuLabels(m_c), [c, copy](const QString& label) { runPurchaseAction(c, copy, label); });
+        return true;  // the row's own tap does not follow
+    });
 }
 
 DataGrid* PurchaseListTable::grid() const { return m_grid; }
-
-bool PurchaseListTable::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->stateManager.tableColumns, QLatin1String("action"));
-    if (!tap) return QWidget::eventFilter(watched, event);
-    const PurchaseModel* record = m_c->recordOf(m_grid->shown()->shownRow(tap->index.row()).id);
-    if (!record) return true;
-    QPointer<PurchaseListController> c(m_c);
-    const PurchaseModel copy = *record;
-    popupRowMenu(this, *tap, purchaseRowMenuLabels(m_c), [c, copy](const QString& label) { runPurchaseAction(c, copy, label); });
-    return true;  // the row's own tap does not follow
-}
 
 // ---- layouts -------------------------------------------------------------------------------------
 

@@ -41,9 +41,6 @@ public:
     DataGrid* grid() const;
     ListGrid* list() const { return m_list; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     PurchaseListController* m_c;
     ListGrid* m_list;

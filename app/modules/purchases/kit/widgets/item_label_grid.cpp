@@ -7,6 +7,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/row_taps.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,32 +27,15 @@ void paintLineLabelButton(QPainter& p, const QRect& cell, const QVariant&, const
 }
 
 // A tap on a line row's label icon opens label printing with that one line.
-class LineLabelTap : public QObject {
-public:
-    LineLabelTap(const QList<GridColumn>& columns, const QObject* owner, std::function<PurchaseModel()> document, DataGrid* grid)
-        : QObject(grid), m_columns(columns), m_owner(owner), m_document(std::move(document)), m_grid(grid) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_owner || !m_grid) return false;
-        auto* viewport = qobject_cast<QWidget*>(watched);
-        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-        if (!view) return false;
-        const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (!index.isValid() || index.column() >= m_columns.size() || m_columns[index.column()].key != QLatin1String("action")) return false;
-        const QString id = m_grid->shown()->shownRow(index.row()).cells.value(0).toString();
+void watchLineLabelTaps(DataGrid* grid, const QList<GridColumn>& columns, const QObject* owner, std::function<PurchaseModel()> document) {
+    new RowTaps(grid, owner, [columns] { return columns; }, {QStringLiteral("action")}, [document](const RowTap& tap) {
+        const QString id = tap.row.cells.value(0).toString();
         if (id.isEmpty()) return true;
-        if (const std::optional<PurchaseModel> one = kemora::purchaseOfOneLine(m_document(), id))
+        if (const std::optional<PurchaseModel> one = kemora::purchaseOfOneLine(document(), id))
             SaleActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
         return true;
-    }
-
-private:
-    QList<GridColumn> m_columns;
-    QPointer<const QObject> m_owner;
-    std::function<PurchaseModel()> m_document;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 }  // namespace
 
@@ -69,9 +53,7 @@ DataGrid* itemLabelGrid(ListGridState& state, const RxList<PurchaseItemEntry>& i
     rows->setParent(grid);  // after the grid's own parts, so it goes last
     grid->setObjectName(QStringLiteral("itemGrid"));
     state.attachGrid(grid, [grid] { return grid->snapshot(); });
-    auto* tap = new LineLabelTap(columns, owner, std::move(document), grid);
-    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-        if (QTableView* v = grid->view(pane)) v->viewport()->installEventFilter(tap);
+    watchLineLabelTaps(grid, columns, owner, std::move(document));
     return grid;
 }
 

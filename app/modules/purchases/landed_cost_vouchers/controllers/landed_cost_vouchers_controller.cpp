@@ -180,14 +180,8 @@ void LandedCostVouchersController::openForm(const QString& id) {
 
 void LandedCostVouchersController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !SaleActions::confirm) return;
-    QPointer<LandedCostVouchersController> self(this);
-    SaleActions::confirm(
-        QStringLiteral("Are you sure want to delete?"),
-        [self, id]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id);
-        },
-        true);
+    SaleActions::askToRemove(
+        this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> LandedCostVouchersController::deleteNow(QString id) {

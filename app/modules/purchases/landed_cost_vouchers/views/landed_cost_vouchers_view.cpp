@@ -10,6 +10,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
@@ -68,35 +69,18 @@ void paintGreen(QPainter& p, const QRect& cell, const QVariant& value, const Gri
 }
 
 // A tap in the action cell runs the button under it; a tap elsewhere on a row opens the detail.
-class ActionTap : public QObject {
-public:
-    ActionTap(ListGrid* list, LandedCostVouchersController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const QRect cell = tap->view->visualRect(tap->index);
-        if (roundButton(cell, true).contains(tap->pos)) {
-            m_c->openForm(id);
-        } else if (roundButton(cell, false).contains(tap->pos)) {
-            m_c->deleteHandler(id);
+void watchActionTaps(ListGrid* list, LandedCostVouchersController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        const QRect cell = tap.rect();
+        if (roundButton(cell, true).contains(tap.pos())) {
+            c->openForm(tap.row.id);
+        } else if (roundButton(cell, false).contains(tap.pos())) {
+            c->deleteHandler(tap.row.id);
             Haptics::vibrate();
         }
         return true;  // the row's own tap does not follow
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<LandedCostVouchersController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* largeView() {
     LandedCostVouchersController* c = vouchersList();
@@ -140,7 +124,7 @@ QWidget* largeView() {
                                                 if (self) self->gridStateChanged(filters, sort);
                                             }});
     list->setObjectName(QStringLiteral("landedCostGrid"));
-    new ActionTap(list, c);
+    watchActionTaps(list, c);
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("landedCostPager"), nullptr));
     return view;

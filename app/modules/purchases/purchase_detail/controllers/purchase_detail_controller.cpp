@@ -124,30 +124,14 @@ QCoro::Task<> PurchaseDetailController::exportToPdf() {
 
 void PurchaseDetailController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !SaleActions::confirm) return;
-    QPointer<PurchaseDetailController> self(this);
-    SaleActions::confirm(
-        QStringLiteral("Are you sure want to delete?"),
-        [self, id]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id, false);
-        },
-        false);
+    SaleActions::askToRemove(
+        this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id, false); }, false);
 }
 
 void PurchaseDetailController::deleteReturnVoucherHandler(const QString& id) {
     if (id.isEmpty()) return;
     if (!SaleActions::permitted(QStringLiteral("Delete Purchase Return"))) return;
-    QPointer<PurchaseDetailController> self(this);
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id, true);
-            },
-            false);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, false);
 }
 
 QCoro::Task<bool> PurchaseDetailController::deleteNow(QString id, bool isReturn) {

@@ -36,14 +36,8 @@ PurchasesController::PurchasesController(QObject* parent) : PurchaseListControll
 
 void PurchasesController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !SaleActions::confirm) return;
-    QPointer<PurchasesController> self(this);
-    SaleActions::confirm(
-        QStringLiteral("Are you sure want to delete?"),
-        [self, id]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id);
-        },
-        true);
+    SaleActions::askToRemove(
+        this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> PurchasesController::deleteNow(QString id) {

@@ -7,6 +7,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -30,44 +31,29 @@ struct ActionSpec {
 };
 
 // Taps on a row's action buttons.
-class ActionTaps : public QObject {
-public:
-    ActionTaps(ListGrid* list, GridMasterController* c, GridMasterPageOptions options)
-        : QObject(list), m_c(c), m_options(std::move(options)) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const QRect cell = tap->view->visualRect(tap->index);
-        const bool both = bool(m_options.onDelete);
-        const bool left = actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap->pos);
-        const bool right = actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap->pos);
+void watchActionTaps(ListGrid* list, GridMasterController* c, const GridMasterPageOptions& options) {
+    auto* taps = new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [options](const RowTap& tap) {
+        const QString& id = tap.row.id;
+        const QRect cell = tap.rect();
+        const bool both = bool(options.onDelete);
+        const bool left = actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap.pos());
+        const bool right = actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap.pos());
         if (!both) {
-            if ((left || right) && m_options.onEdit) m_options.onEdit(id);
+            if ((left || right) && options.onEdit) options.onEdit(id);
             return left || right;
         }
-        const bool editTapped = m_options.editFirst ? left : right;
-        const bool deleteTapped = m_options.editFirst ? right : left;
-        if (editTapped && m_options.onEdit) m_options.onEdit(id);
-        if (deleteTapped) m_options.onDelete(id);
+        const bool editTapped = options.editFirst ? left : right;
+        const bool deleteTapped = options.editFirst ? right : left;
+        if (editTapped && options.onEdit) options.onEdit(id);
+        if (deleteTapped) options.onDelete(id);
         return editTapped || deleteTapped;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (!g) return;
-        g->watchCellTaps(this);
-        if (m_options.onGridBuilt) m_options.onGridBuilt(g);
-    }
-    QPointer<GridMasterController> m_c;
-    QPointer<DataGrid> m_grid;
-    GridMasterPageOptions m_options;
-};
+    });
+    // After the taps are watched on each grid, as the page's own hook expects.
+    if (!options.onGridBuilt) return;
+    const std::function<void(DataGrid*)> built = options.onGridBuilt;
+    QObject::connect(list, &ListGrid::gridBuilt, taps, [built](DataGrid* g) { if (g) built(g); });
+    if (DataGrid* g = list->grid()) built(g);
+}
 
 void paintActions(GridMasterController* c, const GridMasterPageOptions& o) {
     const bool withDelete = bool(o.onDelete);
@@ -125,7 +111,7 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
     }
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = o.grid, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
     list->setObjectName(o.objectName + QStringLiteral("Grid"));
-    new ActionTaps(list, c, o);
+    watchActionTaps(list, c, o);
     s.body->addWidget(list, 1);
     if (small && o.onAdd) {
         auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,

@@ -10,6 +10,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/date_fields.h"
@@ -43,32 +44,18 @@ void openRoute(const QString& route, const QVariantList& arguments) {
 }
 
 // The two tappable cells: "Job No" opens the job sheet, "Invoice No" its invoice when it has one.
-class LinkTaps : public QObject {
-public:
-    LinkTaps(RepairReportsController* c, QObject* parent) : QObject(parent), m_c(c) {}
-    QPointer<DataGrid> grid;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !grid || !m_c) return false;
-        const auto& columns = m_c->stateManager.tableColumns;
-        if (auto tap = cellTapIn(watched, event, columns, QLatin1String("jobNo"))) {
-            const QString id = grid->shown()->shownRow(tap->index.row()).id;
-            if (!id.isEmpty()) openRoute(QStringLiteral("/repair-details"), {id});
+void watchLinkTaps(ListGrid* list, RepairReportsController* c) {
+    new RowTaps(list, c, [c] { return c->stateManager.tableColumns; }, {QStringLiteral("jobNo"), QStringLiteral("invoiceNo")}, [c](const RowTap& tap) {
+        if (tap.key == QLatin1String("jobNo")) {
+            if (!tap.row.id.isEmpty()) openRoute(QStringLiteral("/repair-details"), {tap.row.id});
             return true;
         }
-        if (auto tap = cellTapIn(watched, event, columns, QLatin1String("invoiceNo"))) {
-            const JobSheetModel* js = m_c->jobSheetOf(grid->shown()->shownRow(tap->index.row()).id);
-            const QString invoice = js && js->invoice ? js->invoice->id.value_or(QString()) : QString();
-            if (!invoice.isEmpty()) openRoute(QStringLiteral("/sale-detail"), {invoice});
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QPointer<RepairReportsController> m_c;
-};
+        const JobSheetModel* js = c->jobSheetOf(tap.row.id);
+        const QString invoice = js && js->invoice ? js->invoice->id.value_or(QString()) : QString();
+        if (!invoice.isEmpty()) openRoute(QStringLiteral("/sale-detail"), {invoice});
+        return true;
+    });
+}
 
 // The grid over the page's job sheets, and the pager under it.
 QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
@@ -88,13 +75,7 @@ QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
                                .rows = rows},
                               body);
     list->setObjectName(QStringLiteral("repairReportGrid"));
-    auto* taps = new LinkTaps(controller, list);
-    auto attach = [taps](DataGrid* g) {
-        taps->grid = g;
-        if (g) g->watchCellTaps(taps);
-    };
-    QObject::connect(list, &ListGrid::gridBuilt, taps, attach);
-    attach(list->grid());
+    watchLinkTaps(list, controller);
     column->addWidget(list, 1);
 
     auto* pagerSlot = new QWidget(body);

@@ -10,6 +10,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -73,35 +74,19 @@ QWidget* actionButton(SpareRequestManageController* c, const SpareRequestModel& 
 }
 
 // The taps on the action cells: the button under the pointer opens the dialog.
-class ActionTap : public QObject {
-public:
-    ActionTap(ListGrid* list, SpareRequestManageController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        const SpareRequestModel request = m_c->requestOf(m_grid->shown()->shownRow(tap->index.row()).id);
+void watchActionTaps(ListGrid* list, SpareRequestManageController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+        const SpareRequestModel request = c->requestOf(tap.row.id);
         const QList<Action> actions = SpareRequestManageController::getActionButtons(request);
-        const QList<QRect> rects = actionButtonRects(tap->view->visualRect(tap->index), int(actions.size()));
+        const QList<QRect> rects = actionButtonRects(tap.rect(), int(actions.size()));
         for (int i = 0; i < rects.size(); ++i)
-            if (rects[i].contains(tap->pos)) {
-                m_c->sparePartsStatusUpdateHandler(request, actions[i].status);
+            if (rects[i].contains(tap.pos())) {
+                c->sparePartsStatusUpdateHandler(request, actions[i].status);
                 return true;
             }
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<SpareRequestManageController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* statusTabs(SpareRequestManageController* c, bool wrapped) {
     auto* holder = new QWidget;
@@ -285,7 +270,7 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
                                         .grid = {.style = {.borderRadius = 10, .isScaleMode = true}, .filterRow = true}});
     list->setObjectName(QStringLiteral("spareOrdersGrid"));
-    new ActionTap(list, c);
+    watchActionTaps(list, c);
     column->addWidget(list, 1);
     return page;
 }

@@ -326,18 +326,8 @@ void AllSalesController::openSale(const QString& id) {
 
 void AllSalesController::deleteSaleHandler(const SaleModel& sale) {
     if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
-    QPointer<AllSalesController> self(this);
     const QString id = sale.id.value_or(QString());
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id);
-            },
-            false);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> AllSalesController::deleteNow(QString id) {

@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -313,21 +314,17 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
                           this);
     m_list->setObjectName(QStringLiteral("salesGrid"));
     addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("salesPager"), this); });
+    new RowTaps(m_list, nullptr, [this] { return m_c->stateManager.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
+        const SaleModel* sale = m_c->saleOf(tap.row.id);
+        if (!sale) return true;
+        QPointer<AllSalesController> c(m_c);
+        const SaleModel copy = *sale;
+        popupRowMenu(this, tap.cell, rowMenuLabels(), [c, copy](const QString& label) { runRowAction(c, copy, label); });
+        return true;  // the row's own tap does not follow
+    });
 }
 
 DataGrid* SalesTable::grid() const { return m_grid; }
-
-bool SalesTable::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->stateManager.tableColumns, QLatin1String("action"));
-    if (!tap) return QWidget::eventFilter(watched, event);
-    const SaleModel* sale = m_c->saleOf(m_grid->shown()->shownRow(tap->index.row()).id);
-    if (!sale) return true;
-    QPointer<AllSalesController> c(m_c);
-    const SaleModel copy = *sale;
-    popupRowMenu(this, *tap, rowMenuLabels(), [c, copy](const QString& label) { runRowAction(c, copy, label); });
-    return true;  // the row's own tap does not follow
-}
 
 // ---- layouts -------------------------------------------------------------------------------------
 

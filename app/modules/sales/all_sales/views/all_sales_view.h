@@ -30,9 +30,6 @@ public:
     DataGrid* grid() const;
     ListGrid* list() const { return m_list; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     AllSalesController* m_c;
     ListGrid* m_list;

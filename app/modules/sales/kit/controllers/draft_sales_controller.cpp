@@ -70,18 +70,8 @@ void DraftSalesController::openFilterMenuHandler() {
 }
 
 void DraftSalesController::deleteSaleHandler(const SaleModel& draft) {
-    QPointer<DraftSalesController> self(this);
     const QString id = draft.id.value_or(QString());
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id);
-            },
-            true);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {

@@ -59,6 +59,25 @@ void guard(std::function<void()> action) {
     if (action) action();
 }
 
+void askToRemove(QObject* owner, const QString& message, YesAction remove, bool closeAnyway) {
+    if (!confirm) return;
+    QPointer<QObject> alive(owner);
+    confirm(
+        message,
+        [alive, remove = std::move(remove)]() -> QCoro::Task<bool> {
+            if (!alive) co_return false;
+            co_return co_await remove();
+        },
+        closeAnyway);
+}
+
+void guardAndAskToRemove(QObject* owner, YesAction remove, bool closeAnyway) {
+    QPointer<QObject> alive(owner);
+    guard([alive, remove = std::move(remove), closeAnyway] {
+        if (alive) askToRemove(alive, QStringLiteral("Are you sure you want to remove"), remove, closeAnyway);
+    });
+}
+
 void editSale(const QString& route, const SaleModel& sale, QObject* context) {
     QPointer<QObject> alive(context);
     guard([route, sale, alive] {

@@ -1,5 +1,5 @@
-// What the sale lists and the sale detail share: the passcode step, the question before a delete,
-// and opening a point-of-sale or return screen on a sale.
+// What the sale lists and the sale detail share (the purchase and stock lists too): the passcode
+// step, the question before a delete, and opening a point-of-sale or return screen on a sale.
 //
 // A route's binding builds its controller only when none is registered, so the controller of the
 // very route about to open is removed first: the screen then starts fresh on the sale it is given
@@ -41,6 +41,11 @@ void guard(std::function<void()> action);
 // confirmation; tests put a recorder in it.
 using YesAction = std::function<QCoro::Task<bool>()>;
 inline std::function<void(QString message, YesAction onYes, bool closeAnyway)> confirm;
+// Asks `message` through `confirm` (nothing without it); "Yes" runs `remove` while `owner` lives, and
+// is false once it has gone, so `remove` may use the owner freely.
+void askToRemove(QObject* owner, const QString& message, YesAction remove, bool closeAnyway);
+// The passcode step, then, while `owner` still lives, "Are you sure you want to remove" as above.
+void guardAndAskToRemove(QObject* owner, YesAction remove, bool closeAnyway);
 
 // Opens a named route with arguments on the program's navigator (nothing without one).
 void openRoute(const QString& route, const QVariant& arguments);

@@ -172,34 +172,14 @@ QCoro::Task<> SaleDetailController::exportToPdf() {
 }
 
 void SaleDetailController::deleteSaleHandler(const SaleModel& record) {
-    QPointer<SaleDetailController> self(this);
     const QString id = record.id.value_or(QString());
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id, false);
-            },
-            false);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, false); }, false);
 }
 
 void SaleDetailController::deleteSaleReturnHandler(const SaleModel& saleReturn) {
     if (!SaleActions::permitted(QStringLiteral("Delete Sales Return"))) return;
-    QPointer<SaleDetailController> self(this);
     const QString id = saleReturn.id.value_or(QString());
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id, true);
-            },
-            true);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, true);
 }
 
 QCoro::Task<bool> SaleDetailController::deleteNow(QString id, bool isReturn) {

@@ -51,18 +51,8 @@ void SaleReturnsController::openFilterMenuHandler() {
 
 void SaleReturnsController::deleteSaleHandler(const SaleModel& sale) {
     if (!SaleActions::permitted(QStringLiteral("Delete Sales Return"))) return;
-    QPointer<SaleReturnsController> self(this);
     const QString id = sale.id.value_or(QString());
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id);
-            },
-            true);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> SaleReturnsController::deleteNow(QString id) {

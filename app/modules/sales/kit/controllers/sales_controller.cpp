@@ -82,18 +82,8 @@ void SalesController::openFilterMenuHandler() {
 
 void SalesController::deleteSaleHandler(const SaleModel& sale) {
     if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
-    QPointer<SalesController> self(this);
     const QString id = sale.id.value_or(QString());
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id);
-            },
-            false);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> SalesController::deleteNow(QString id) {

@@ -11,6 +11,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -33,31 +34,14 @@ namespace kemora::day_book {
 namespace {
 
 // A tap on a row's voucher number opens the document of that row.
-class VoucherTap : public QObject {
-public:
-    VoucherTap(ListGrid* list, DayBookController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("voucherNo"));
-        if (!tap) return false;
-        const GridRow row = m_grid->shown()->shownRow(tap->index.row());
-        const auto& cols = m_c->grid.tableColumns;
-        m_c->handleVoucherNoOnClick(row.cells.value(columnIndex(cols, QStringLiteral("id"))).toString(),
-                                    row.cells.value(columnIndex(cols, QStringLiteral("type"))).toString());
+void watchVoucherTaps(ListGrid* list, DayBookController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("voucherNo")}, [c](const RowTap& tap) {
+        const auto& cols = c->grid.tableColumns;
+        c->handleVoucherNoOnClick(tap.row.cells.value(columnIndex(cols, QStringLiteral("id"))).toString(),
+                                  tap.row.cells.value(columnIndex(cols, QStringLiteral("type"))).toString());
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<DayBookController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* dayBookLayout(bool small) {
     DayBookController* c = Registry::instance().find<DayBookController>();
@@ -94,7 +78,7 @@ QWidget* dayBookLayout(bool small) {
     auto* rows = recordRows(columns, c->dayBookEntries, &dayBookRow, view);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
                                         .rows = rows});
-    new VoucherTap(list, c);
+    watchVoucherTaps(list, c);
     list->setObjectName(QStringLiteral("DayBookGrid"));
     column->addWidget(list, 1);
     return view;

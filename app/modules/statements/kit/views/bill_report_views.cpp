@@ -6,6 +6,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
@@ -22,31 +23,12 @@ namespace kemora::statements_kit {
 namespace {
 
 // The row chip of the "actions" column, and what a tap on it does.
-class ChipTap : public QObject {
-public:
-    ChipTap(ListGrid* list, QList<GridColumn> columns, std::function<void(const QString&)> action)
-        : QObject(list), m_columns(std::move(columns)), m_action(std::move(action)) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_columns, QLatin1String("actions"));
-        if (!tap) return false;
-        const GridRow row = m_grid->shown()->shownRow(tap->index.row());
-        if (m_action) m_action(row.id);
+void watchChipTaps(ListGrid* list, QList<GridColumn> columns, std::function<void(const QString&)> action) {
+    new RowTaps(list, nullptr, [columns] { return columns; }, {QStringLiteral("actions")}, [action](const RowTap& tap) {
+        if (action) action(tap.row.id);
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QList<GridColumn> m_columns;
-    std::function<void(const QString&)> m_action;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 void chipColumn(QList<GridColumn>& columns, const QString& label, double fontSize) {
     for (GridColumn& c : columns)
@@ -79,7 +61,7 @@ QWidget* grids(const BillReportScreen& s, bool small) {
     accountRows->bind(*s.accounts);
     auto* accounts = new ListGrid(*s.accountGrid, {.variant = ListGridVariant::allRows, .rows = accountRows});
     accounts->setObjectName(QStringLiteral("AccountWiseTable"));
-    new ChipTap(accounts, accountColumns, s.openLedger);
+    watchChipTaps(accounts, accountColumns, s.openLedger);
     // Bills.
     QList<GridColumn> billColumns = bill_reports::billColumns();
     chipColumn(billColumns, QStringLiteral("View Bill"), 13);
@@ -91,7 +73,7 @@ QWidget* grids(const BillReportScreen& s, bool small) {
     billRows->bind(*s.bills);
     auto* bills = new ListGrid(*s.billGrid, {.variant = ListGridVariant::allRows, .rows = billRows});
     bills->setObjectName(QStringLiteral("BillWiseTable"));
-    new ChipTap(bills, billColumns, s.viewBill);
+    watchChipTaps(bills, billColumns, s.viewBill);
     stack->addWidget(accounts);
     stack->addWidget(bills);
     QPointer<QStackedWidget> st(stack);

@@ -8,6 +8,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -31,39 +32,21 @@ namespace kemora::statements_kit {
 
 namespace {
 
-class RowMenuTap : public QObject {
-public:
-    RowMenuTap(ListGrid* list, CostMasterList* c, std::function<void(const QString&, bool)> onEdit)
-        : QObject(list), m_c(c), m_onEdit(std::move(onEdit)) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
-        if (!tap) return false;
-        QTableView* view = tap->view;
-        const QModelIndex index = tap->index;
-        const QString id = m_grid->shown()->shownRow(index.row()).id;
+void watchRowMenuTaps(ListGrid* list, CostMasterList* c, std::function<void(const QString&, bool)> onEdit) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [onEdit](const RowTap& tap) {
+        QTableView* view = tap.cell.view;
+        const QModelIndex index = tap.cell.index;
+        const QString id = tap.row.id;
         if (id.isEmpty()) return true;
         auto* menu = new QMenu(view);
         menu->setObjectName(QStringLiteral("costRowMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        auto edit = m_onEdit;
+        auto edit = onEdit;
         menu->addAction(QStringLiteral("Edit"), menu, [edit, id] { edit(id, true); });
         menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
         return true;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<CostMasterList> m_c;
-    std::function<void(const QString&, bool)> m_onEdit;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
     QPointer<CostMasterList> self(c);
@@ -108,7 +91,7 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
                                                 self->setGridFilters(filters);
                                             }});
     list->setObjectName(QStringLiteral("costGrid"));
-    new RowMenuTap(list, c, o.onEdit);
+    watchRowMenuTaps(list, c, o.onEdit);
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QString(), nullptr));
     return view;

@@ -5,17 +5,15 @@
 #include "app/platform/grid/list_grid_state.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
-#include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QTableView>
+#include <QPointer>
 
 namespace kemora::stock_kit {
 
@@ -56,27 +54,6 @@ QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o) {
     return bar;
 }
 
-ActionCellTap::ActionCellTap(ListGrid* list, QObject* controller, ListGridState* grid,
-                             std::function<void(const GridCellTap& tap, const QString& id)> act)
-    : QObject(list), m_c(controller), m_state(grid), m_act(std::move(act)) {
-    connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-    attach(list->grid());
-}
-
-bool ActionCellTap::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_state->tableColumns, QLatin1String("action"));
-    if (!tap) return false;
-    const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-    m_act(*tap, id);
-    return true;
-}
-
-void ActionCellTap::attach(DataGrid* g) {
-    m_grid = g;
-    if (g) g->watchCellTaps(this);
-}
-
 QRect editDeleteRound(const QRect& cell, bool edit) {
     const int gap = 12;
     const int left = cell.center().x() - kRound - gap / 2;
@@ -84,6 +61,16 @@ QRect editDeleteRound(const QRect& cell, bool edit) {
 }
 
 QColor deleteRoundColor() { return QColor::fromRgba(0xFFF5A623); }
+
+void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid, std::function<void(const QString& id)> edit,
+                           std::function<void(const QString& id)> remove) {
+    new RowTaps(list, controller, [grid] { return grid->tableColumns; }, {QStringLiteral("action")}, [edit, remove](const RowTap& tap) {
+        const QRect cell = tap.rect();
+        if (editDeleteRound(cell, true).contains(tap.pos())) edit(tap.row.id);
+        else if (editDeleteRound(cell, false).contains(tap.pos())) remove(tap.row.id);
+        return true;
+    });
+}
 
 void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, const QColor& editColor) {
     if (row.id.isEmpty()) return;

@@ -1,11 +1,10 @@
 // What the stock voucher lists (physical stock vouchers, stock journals, stock transfers) build alike:
-// the bar above the grid (back, title, refresh, the PDF and Excel exports, the new button), the
-// action cell's tap and its edit and delete rounds. Each list keeps its columns, its rows and what
-// its actions do.
+// the bar above the grid (back, title, refresh, the PDF and Excel exports, the new button) and the
+// action cell's edit and delete rounds with their taps. Each list keeps its columns, its rows and
+// what its actions do.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -17,10 +16,8 @@ class QPainter;
 class QWidget;
 
 namespace kemora {
-class DataGrid;
 class ListGrid;
 class ListGridState;
-struct GridCellTap;
 struct GridRow;
 }  // namespace kemora
 
@@ -42,24 +39,12 @@ struct ListBarOptions {
 // "excel" and the new button.
 QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o);
 
-// A mouse release in the "action" cell of `list` (the grid built again as often as it is) calls
-// `act` with the tap and its row's id while `controller` lives, and is taken.
-class ActionCellTap : public QObject {
-public:
-    ActionCellTap(ListGrid* list, QObject* controller, ListGridState* grid,
-                  std::function<void(const GridCellTap& tap, const QString& id)> act);
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void attach(DataGrid* g);
-    QPointer<QObject> m_c;
-    ListGridState* m_state;
-    std::function<void(const GridCellTap&, const QString&)> m_act;
-    QPointer<DataGrid> m_grid;
-};
-
 // The edit (left) or the delete (right) round of an action cell.
 QRect editDeleteRound(const QRect& cell, bool edit);
+// A tap in the action cell of `list` (columns of `grid`) runs `edit` or `remove` with the row's id when
+// it is on that round, while `controller` lives; the cell's tap is taken either way.
+void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid, std::function<void(const QString& id)> edit,
+                           std::function<void(const QString& id)> remove);
 // Both rounds with their icons, on a row that has an id; the delete round in orange.
 void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, const QColor& editColor);
 // The orange of the delete round.

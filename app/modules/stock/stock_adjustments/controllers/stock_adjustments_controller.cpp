@@ -105,14 +105,8 @@ void StockAdjustmentsController::deleteHandler(const QString& id) {
     QString number;
     for (const PhysicalStockVoucher& v : vouchers)
         if (v.id.value_or(QString()) == id) number = v.voucherNo.value_or(QString());
-    QPointer<StockAdjustmentsController> self(this);
-    SaleActions::confirm(
-        QStringLiteral("Are You Sure Want To Delete? #") + number,
-        [self, id]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id);
-        },
-        true);
+    SaleActions::askToRemove(
+        this, QStringLiteral("Are You Sure Want To Delete? #") + number, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockAdjustmentsController::deleteNow(QString id) {

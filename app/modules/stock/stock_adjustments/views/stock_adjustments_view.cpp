@@ -67,11 +67,8 @@ QWidget* adjustmentsLargeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockAdjustmentsGrid"));
     // A tap in the action cell runs the round under it.
-    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
-        const QRect cell = tap.view->visualRect(tap.index);
-        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos)) self->openForm(id);
-        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos)) self->deleteHandler(id);
-    });
+    stock_kit::watchEditDeleteRounds(
+        list, c, &c->grid, [self](const QString& id) { self->openForm(id); }, [self](const QString& id) { self->deleteHandler(id); });
     column->addWidget(list, 1);
     column->addSpacing(20);
     column->addWidget(listPagerSlot(c, QStringLiteral("stockAdjustmentsPager"), nullptr));

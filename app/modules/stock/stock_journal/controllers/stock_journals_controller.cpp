@@ -135,14 +135,8 @@ void StockJournalsController::openForm(const QString& id) {
 void StockJournalsController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !SaleActions::permitted(QStringLiteral("Delete Stock Journals")) || !SaleActions::confirm) return;
     const StockJournalVoucherModel* j = journal(id);
-    QPointer<StockJournalsController> self(this);
-    SaleActions::confirm(
-        QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
-        [self, id]() -> QCoro::Task<bool> {
-            if (!self) co_return false;
-            co_return co_await self->deleteNow(id);
-        },
-        true);
+    SaleActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
+                             [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockJournalsController::deleteNow(QString id) {

@@ -14,6 +14,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -108,8 +109,9 @@ QWidget* journalsLargeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockJournalsGrid"));
     // A tap in the action cell opens the row's menu: "Edit", "Delete", "Print Delivery Challan".
-    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
-        auto* menu = new QMenu(tap.view);
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [self](const RowTap& tap) {
+        const QString& id = tap.row.id;
+        auto* menu = new QMenu(tap.cell.view);
         menu->setObjectName(QStringLiteral("journalActionMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<StockJournalsController> c(self);
@@ -123,7 +125,8 @@ QWidget* journalsLargeView() {
             if (!c) return;
             if (const StockJournalVoucherModel* j = c->journal(id)) fire(c->createDeliveryChallanHandler(*j));
         });
-        menu->popup(tap.view->viewport()->mapToGlobal(tap.pos));
+        menu->popup(tap.cell.view->viewport()->mapToGlobal(tap.pos()));
+        return true;
     });
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("stockJournalsPager"), nullptr));

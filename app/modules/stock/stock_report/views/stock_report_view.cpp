@@ -8,6 +8,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -33,28 +34,12 @@ StockReportController* reportController() {
 }
 
 // A tap on a row's "Item" opens its product; other cells do nothing.
-class ItemTap : public QObject {
-public:
-    ItemTap(ListGrid* list, StockReportController* c) : QObject(list), m_c(c) {
-        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
-        attach(list->grid());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("item"));
-        if (!tap) return false;
-        m_c->openProduct(m_grid->shown()->shownRow(tap->index.row()));
+void watchItemTaps(ListGrid* list, StockReportController* c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("item")}, [c](const RowTap& tap) {
+        c->openProduct(tap.row);
         return false;
-    }
-
-private:
-    void attach(DataGrid* g) {
-        m_grid = g;
-        if (g) g->watchCellTaps(this);
-    }
-    QPointer<StockReportController> m_c;
-    QPointer<DataGrid> m_grid;
-};
+    });
+}
 
 QWidget* variationsSwitch(StockReportController* c) {
     QPointer<StockReportController> self(c);
@@ -118,7 +103,7 @@ QWidget* reportLayout(bool small) {
                                         .grid = {.style = {.borderRadius = 10, .isScaleMode = false}, .tinted = &isStockBatchRow},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("PlutoDataTable"));
-    new ItemTap(list, c);
+    watchItemTaps(list, c);
     column->addWidget(list, 1);
     return view;
 }

@@ -117,17 +117,7 @@ void StockTransferController::edit(const QString& id) {
 
 void StockTransferController::deleteHandler(const QString& id) {
     if (!SaleActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
-    QPointer<StockTransferController> self(this);
-    SaleActions::guard([self, id] {
-        if (!self || !SaleActions::confirm) return;
-        SaleActions::confirm(
-            QStringLiteral("Are you sure you want to remove"),
-            [self, id]() -> QCoro::Task<bool> {
-                if (!self) co_return false;
-                co_return co_await self->deleteNow(id);
-            },
-            true);
-    });
+    SaleActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockTransferController::deleteNow(QString id) {

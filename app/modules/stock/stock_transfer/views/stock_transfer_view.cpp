@@ -91,11 +91,8 @@ QWidget* transferLargeView() {
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
     QPointer<StockTransferController> self(c);
-    new stock_kit::ActionCellTap(list, c, &c->grid, [self](const GridCellTap& tap, const QString& id) {
-        const QRect cell = tap.view->visualRect(tap.index);
-        if (stock_kit::editDeleteRound(cell, true).contains(tap.pos)) self->edit(id);
-        else if (stock_kit::editDeleteRound(cell, false).contains(tap.pos)) self->deleteHandler(id);
-    });
+    stock_kit::watchEditDeleteRounds(
+        list, c, &c->grid, [self](const QString& id) { self->edit(id); }, [self](const QString& id) { self->deleteHandler(id); });
     column->addWidget(list, 1);
     return view;
 }

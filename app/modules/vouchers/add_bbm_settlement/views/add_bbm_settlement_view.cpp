@@ -6,6 +6,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
@@ -49,27 +50,13 @@ QWidget* boxed(QWidget* w, bool checked, std::function<void()> onToggle, const Q
 }
 
 // A tap in the "Select" cell of a row.
-class BoxTaps : public QObject {
-public:
-    BoxTaps(DataGrid* grid, QList<GridColumn> columns, std::function<void(QString)> onTick)
-        : QObject(grid), m_grid(grid), m_columns(std::move(columns)), m_onTick(std::move(onTick)) {
-        grid->watchCellTaps(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_columns, QLatin1String("select"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+void watchBoxTaps(DataGrid* grid, QList<GridColumn> columns, std::function<void(QString)> onTick) {
+    new RowTaps(grid, nullptr, [columns] { return columns; }, {QStringLiteral("select")}, [onTick](const RowTap& tap) {
         // The grids change under the tap: the change runs once the click has been handled.
-        QMetaObject::invokeMethod(m_grid, [onTick = m_onTick, id] { onTick(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(tap.grid, [onTick, id = tap.row.id] { onTick(id); }, Qt::QueuedConnection);
         return true;
-    }
-
-private:
-    DataGrid* m_grid;
-    QList<GridColumn> m_columns;
-    std::function<void(QString)> m_onTick;
-};
+    });
+}
 
 // A box drawn ticked or not at the start of the cell.
 void paintBox(QPainter& p, const QRect& cell, bool on, int padding) {
@@ -122,7 +109,7 @@ DataGrid* listGrid(const RxList<T>& list, QList<GridColumn> columns, std::functi
     QObject::connect(rows, &QAbstractItemModel::rowsInserted, grid, fit);
     QObject::connect(rows, &QAbstractItemModel::rowsRemoved, grid, fit);
     fit();
-    new BoxTaps(grid, std::move(columns), std::move(onTick));
+    watchBoxTaps(grid, std::move(columns), std::move(onTick));
     return grid;
 }
 

@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -173,34 +174,21 @@ public:
                                    }},
                               this);
         m_list->setObjectName(QStringLiteral("voucherGrid"));
-        auto attach = [this](DataGrid* g) {
-            m_grid = g;
-            if (g) g->watchCellTaps(this);
-        };
-        connect(m_list, &ListGrid::gridBuilt, this, attach);
-        attach(m_list->grid());
+        new RowTaps(m_list, controller, [controller] { return controller->stateManager.tableColumns; }, {QStringLiteral("action")},
+                    [controller](const RowTap& tap) {
+            const VoucherModel* record = controller->voucherOf(tap.row.id);
+            if (!record) return true;
+            runVoucherAction(controller, *record, actionNames().at(tap.slot(4)));
+            return true;  // the row's own tap does not follow
+        });
         column->addWidget(m_list, 1);
         new kemora::LoadingOverlay(m_c->isLoading, m_list);
         column->addWidget(listPagerSlot(m_c.data(), QStringLiteral("voucherPager"), this));
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return QWidget::eventFilter(watched, event);
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->stateManager.tableColumns, QLatin1String("action"));
-        if (!tap) return QWidget::eventFilter(watched, event);
-        const VoucherModel* record = m_c->voucherOf(m_grid->shown()->shownRow(tap->index.row()).id);
-        if (!record) return true;
-        const QRect cell = tap->view->visualRect(tap->index);
-        const int slot = qBound(0, int((tap->pos.x() - cell.left()) * 4 / qMax(1, cell.width())), 3);
-        runVoucherAction(m_c, *record, actionNames().at(slot));
-        return true;  // the row's own tap does not follow
-    }
-
 private:
     QPointer<VoucherListController> m_c;
     ListGrid* m_list;
-    QPointer<DataGrid> m_grid;
 };
 
 QWidget* titleOf(const QString& text, bool small) {

@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -77,34 +78,21 @@ GridRow seriesRow(const QList<GridColumn>& columns, const VoucherSeriesModel& s,
 }
 
 // A tap on an icon of the "More" cell: the editor for the series, or the series made the default.
-class MoreTaps : public QObject {
-public:
-    MoreTaps(DataGrid* grid, VoucherSeriesController* c, QList<GridColumn> columns)
-        : QObject(grid), m_grid(grid), m_c(c), m_columns(std::move(columns)) {
-        grid->watchCellTaps(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_c) return false;
-        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_columns, QLatin1String("more"));
-        if (!tap) return false;
-        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
-        const QRect cell = tap->view->visualRect(tap->index);
-        for (const VoucherSeriesModel& s : m_c->voucherSeriesList.value()) {
+void watchMoreTaps(DataGrid* grid, VoucherSeriesController* c, QList<GridColumn> columns) {
+    new RowTaps(grid, c, [columns] { return columns; }, {QStringLiteral("more")}, [c](const RowTap& tap) {
+        const QString& id = tap.row.id;
+        const QRect cell = tap.rect();
+        for (const VoucherSeriesModel& s : c->voucherSeriesList.value()) {
             if (s.id.value_or(QString()) != id) continue;
-            if (moreIcon(cell, 0).adjusted(-6, -8, 6, 8).contains(tap->pos))
+            if (moreIcon(cell, 0).adjusted(-6, -8, 6, 8).contains(tap.pos()))
                 openEditor(QVariantList{QStringLiteral("/add-voucher-series"), true, s.toJson()});
-            else if (moreIcon(cell, 1).adjusted(-6, -8, 6, 8).contains(tap->pos))
-                fire(m_c->applyDefault(id));
+            else if (moreIcon(cell, 1).adjusted(-6, -8, 6, 8).contains(tap.pos()))
+                fire(c->applyDefault(id));
             return true;
         }
         return false;
-    }
-
-private:
-    DataGrid* m_grid;
-    QPointer<VoucherSeriesController> m_c;
-    QList<GridColumn> m_columns;
-};
+    });
+}
 
 }  // namespace
 
@@ -128,7 +116,7 @@ QWidget* voucherSeriesView(VoucherSeriesController* controller) {
     auto* grid = new DataGrid(rows, {}, holder);
     rows->setParent(grid);  // the model outlives the grid's own teardown
     grid->setObjectName(QStringLiteral("seriesTable"));
-    new MoreTaps(grid, controller, columns);
+    watchMoreTaps(grid, controller, columns);
     auto* loading = new CustomLoading(holder);
     auto* stack = new QStackedLayout;
     stack->addWidget(grid);
