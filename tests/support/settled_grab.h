@@ -63,7 +63,7 @@ private:
 
 // The window as it stands on the screen: the picture its own repaints made (its backing store; the
 // screen's own grab would cut it to the offscreen screen's 800 x 800), or a null picture when the
-// platform keeps it elsewhere.
+// platform keeps it elsewhere. Only compared with itself a frame later.
 inline QImage shownPicture(QWidget* window) {
     QBackingStore* store = window->backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
@@ -87,10 +87,11 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
     // animation has had a frame in between whatever the machine's speed.
     constexpr int kAnimationFrameMs = 16;
     const auto remaining = [&] { return int(std::max<qint64>(1, deadline.remainingTime())); };
-    // A shown window is read from what its own repaints made: the window paints every change anyway,
-    // and a frame in which it painted nothing leaves the picture as it was, so it need not be drawn
-    // again (twice) for the test. A part of a window, or a window whose backing store is not the
-    // picture (see-through, scaled, not shown), is drawn afresh.
+    // A shown window tells it has settled by its own repaints: it paints every change anyway, and a
+    // frame in which it painted nothing (or painted the same picture again, read from its backing
+    // store) leaves it as it was, so it is drawn for the test once, not twice. A part of a window, or
+    // a window whose backing store is not its picture (see-through, scaled, not shown), is compared
+    // by two pictures drawn a frame apart.
     const auto drawnAfresh = [&] {
         QImage last;
         QImage shot = widget->grab().toImage();
@@ -105,20 +106,26 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
         widget->testAttribute(Qt::WA_TranslucentBackground) || widget->devicePixelRatioF() != 1.0)
         return drawnAfresh();
     settled_detail::WindowWork work(widget);
+    // A repaint asked for while the marker was on its way (an animation's frame, a queued show) is
+    // done at once: the picture is then the window as its widgets stand when this returns.
+    const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
     work.flush(remaining());
+    paintAskedFor();
     QImage shot = settled_detail::shownPicture(widget);
-    // Not painted yet, or kept with an alpha channel (the pictures are written as RGB).
-    if (shot.size() != widget->size() || shot.hasAlphaChannel()) return drawnAfresh();
+    if (shot.size() != widget->size()) return drawnAfresh();  // not painted yet
     while (!deadline.hasExpired()) {
         const int before = work.count();
         markerFired(kAnimationFrameMs + 1);
         work.flush(remaining());
+        paintAskedFor();
         if (work.count() == before) break;  // nothing painted in the frame: the picture stands
         const QImage last = shot;
         shot = settled_detail::shownPicture(widget);
         if (shot == last) break;  // painted again, the same picture
     }
-    return shot;
+    // The picture itself drawn afresh once, as a whole: a window's backing store holds its partial
+    // repaints, and a gradient repainted in part comes out a unit off here and there.
+    return widget->grab().toImage();
 }
 
 // The settled picture of `w` saved as `<screenshots>/<stem>_<width>x<height>.png`.
