@@ -1,21 +1,77 @@
 // Pictures of screens for a person to look at, grabbed once the screen stops moving: the in-shell
-// page's fade has ended (the router removes its opacity effect then) and two grabs in a row are the
-// same picture (the charts' entry animations). It waits for that state, not for a set time, so a
-// slow machine only waits longer.
+// page's fade has ended (the router removes its opacity effect then) and, an animation frame apart,
+// the window painted nothing, or painted the same picture again (the charts' entry animations). It
+// waits for that state, not for a set time, so a slow machine only waits longer.
 #pragma once
 
 #include "tests/support/coro.h"
 #include "tests/support/png_file.h"
 #include "tests/support/test_main.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
 namespace kemora::test {
+
+namespace settled_detail {
+
+// Counts the paints, repaint requests and layout passes of a window's widgets, and waits until the
+// repaint asked for so far has been done.
+class WindowWork : public QObject {
+public:
+    explicit WindowWork(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~WindowWork() override { qApp->removeEventFilter(this); }
+
+    int count() const { return m_work; }
+
+    // The window's repaint request is posted at low priority, after every other posted event: a
+    // marker posted at that priority is handled after it.
+    bool flush(int timeoutMs) {
+        m_marked = false;
+        QCoreApplication::postEvent(this, new QEvent(kMarker), Qt::LowEventPriority);
+        return waitUntil([this] { return m_marked; }, std::max(1, timeoutMs));
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != kMarker) return QObject::event(e);
+        m_marked = true;
+        return true;
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::LayoutRequest) && watched->isWidgetType() && m_window &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            ++m_work;
+        return false;
+    }
+
+private:
+    static constexpr QEvent::Type kMarker = QEvent::Type(QEvent::User + 732);
+    QPointer<QWidget> m_window;
+    int m_work = 0;
+    bool m_marked = false;
+};
+
+// The window as it stands on the screen: the picture its own repaints made (its backing store; the
+// screen's own grab would cut it to the offscreen screen's 800 x 800), or a null picture when the
+// platform keeps it elsewhere. Only compared with itself a frame later.
+inline QImage shownPicture(QWidget* window) {
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return {};
+    return static_cast<const QImage*>(device)->copy();
+}
+
+}  // namespace settled_detail
 
 inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
     const QDeadlineTimer deadline(timeoutMs);
@@ -26,18 +82,50 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
             return true;
         },
         timeoutMs);
-    // Two grabs with an animation frame between them: an animation moves, a still screen does not.
-    // The second grab waits for a marker timer due just after Qt's animation timer (a 16 ms
-    // interval), so a running animation has had a frame in between whatever the machine's speed.
+    // A picture, then an animation frame, then another: an animation moves, a still screen does not.
+    // The wait is a marker timer due just after Qt's animation timer (a 16 ms interval), so a running
+    // animation has had a frame in between whatever the machine's speed.
     constexpr int kAnimationFrameMs = 16;
-    QImage last;
-    QImage shot = widget->grab().toImage();
-    while (shot != last && !deadline.hasExpired()) {
-        last = shot;
+    const auto remaining = [&] { return int(std::max<qint64>(1, deadline.remainingTime())); };
+    // A shown window tells it has settled by its own repaints: it paints every change anyway, and a
+    // frame in which it painted nothing (or painted the same picture again, read from its backing
+    // store) leaves it as it was, so it is drawn for the test once, not twice. A part of a window, or
+    // a window whose backing store is not its picture (see-through, scaled, not shown), is compared
+    // by two pictures drawn a frame apart.
+    const auto drawnAfresh = [&] {
+        QImage last;
+        QImage shot = widget->grab().toImage();
+        while (shot != last && !deadline.hasExpired()) {
+            last = shot;
+            markerFired(kAnimationFrameMs + 1);
+            shot = widget->grab().toImage();
+        }
+        return shot;
+    };
+    if (!widget->isWindow() || !widget->isVisible() || !widget->windowHandle() ||
+        widget->testAttribute(Qt::WA_TranslucentBackground) || widget->devicePixelRatioF() != 1.0)
+        return drawnAfresh();
+    settled_detail::WindowWork work(widget);
+    // A repaint asked for while the marker was on its way (an animation's frame, a queued show) is
+    // done at once: the picture is then the window as its widgets stand when this returns.
+    const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
+    work.flush(remaining());
+    paintAskedFor();
+    QImage shot = settled_detail::shownPicture(widget);
+    if (shot.size() != widget->size()) return drawnAfresh();  // not painted yet
+    while (!deadline.hasExpired()) {
+        const int before = work.count();
         markerFired(kAnimationFrameMs + 1);
-        shot = widget->grab().toImage();
+        work.flush(remaining());
+        paintAskedFor();
+        if (work.count() == before) break;  // nothing painted in the frame: the picture stands
+        const QImage last = shot;
+        shot = settled_detail::shownPicture(widget);
+        if (shot == last) break;  // painted again, the same picture
     }
-    return shot;
+    // The picture itself drawn afresh once, as a whole: a window's backing store holds its partial
+    // repaints, and a gradient repainted in part comes out a unit off here and there.
+    return widget->grab().toImage();
 }
 
 // The settled picture of `w` saved as `<screenshots>/<stem>_<width>x<height>.png`.

@@ -9,10 +9,14 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "tests/support/png_file.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVariantAnimation>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -196,6 +200,45 @@ private Q_SLOTS:
         const auto* name = window.findChild<CustomInputFormField*>();
         QVERIFY(name);
         QCOMPARE(name->text(), QStringLiteral("Ravi Kumar"));
+    }
+
+    // The settled picture of a shown window is the window as it was last drawn, once nothing moves:
+    // the same as the window drawn afresh then, at a size wider than the offscreen screen too, after
+    // an animation has run out, and beside a widget that paints the same picture again every frame.
+    void settledPictureIsTheWindowAsDrawn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("motion");
+        QTest::newRow("still, wide") << QSize(1366, 768) << QString();
+        QTest::newRow("still, narrow") << QSize(600, 900) << QString();
+        QTest::newRow("animated") << QSize(1366, 768) << QStringLiteral("animation");
+        QTest::newRow("repainted alike") << QSize(600, 900) << QStringLiteral("repaint");
+    }
+    void settledPictureIsTheWindowAsDrawn() {
+        QFETCH(QSize, size);
+        QFETCH(QString, motion);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* moving = new QLabel(QStringLiteral("0"));
+        column->addWidget(moving);
+        column->addWidget(new QLabel(QStringLiteral("Ledger")));
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVariantAnimation animation;
+        animation.setStartValue(0);
+        animation.setEndValue(1000);
+        animation.setDuration(300);
+        QObject::connect(&animation, &QVariantAnimation::valueChanged, moving,
+                         [moving](const QVariant& v) { moving->setText(QString::number(v.toInt())); });
+        QTimer repaint;
+        QObject::connect(&repaint, &QTimer::timeout, moving, qOverload<>(&QWidget::update));
+        if (motion == QLatin1String("animation")) animation.start();
+        if (motion == QLatin1String("repaint")) repaint.start(5);
+        const QImage settled = kemora::test::grabSettled(&window);
+        QCOMPARE(settled.size(), size);
+        QCOMPARE(animation.state(), QAbstractAnimation::Stopped);
+        QCOMPARE(moving->text(), motion == QLatin1String("animation") ? QStringLiteral("1000") : QStringLiteral("0"));
+        QCOMPARE(settled, window.grab().toImage());
     }
 
     // Translucent pictures keep their alpha; a file that cannot be written is refused.
