@@ -1,10 +1,12 @@
 #include "app/platform/socket_io/engine_io_transport.h"
 
+#include "app/platform/plugins/optional_plugins.h"
+#include "app/platform/plugins/websocket_plugin.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-#include <QWebSocket>
 #include <utility>
 
 namespace kemora::socketio {
@@ -15,27 +17,30 @@ WebSocketTransport::WebSocketTransport(const QUrl& url, QObject* parent) : Engin
 
 WebSocketTransport::~WebSocketTransport() {
     if (m_socket) {
-        m_socket->disconnect(this);
+        m_socket->dropEvents();
         m_socket->abort();
     }
 }
 
 void WebSocketTransport::open() {
-    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    m_socket->setMaxAllowedIncomingMessageSize(kMaxIncomingPacketBytes);
-    m_socket->setMaxAllowedIncomingFrameSize(kMaxIncomingPacketBytes);
-    connect(m_socket, &QWebSocket::connected, this, [this] {
+    const auto* plugin = plugins::load<plugins::WebSocketPlugin>(plugins::kWebSocketPlugin);
+    if (!plugin) {
+        // Told after open() returns, as a socket's own failure would be.
+        QTimer::singleShot(0, this, [this] { lost(QStringLiteral("websocket not available")); });
+        return;
+    }
+    plugins::WebSocketEvents events;
+    events.connected = [this] {
         if (!m_closed) Q_EMIT opened();
-    });
-    connect(m_socket, &QWebSocket::textMessageReceived, this, &WebSocketTransport::onText);
-    connect(m_socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& bytes) {
+    };
+    events.text = [this](const QString& text) { onText(text); };
+    events.binary = [this](const QByteArray& bytes) {
         if (!m_closed) Q_EMIT packetReceived(EnginePacket::binaryMessage(bytes));
-    });
+    };
     // The socket's own error text can quote the URL, and with it the token: report the code only.
-    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError code) {
-        lost(QStringLiteral("websocket error %1").arg(int(code)));
-    });
-    connect(m_socket, &QWebSocket::disconnected, this, [this] { lost(QStringLiteral("websocket closed")); });
+    events.error = [this](int code) { lost(QStringLiteral("websocket error %1").arg(code)); };
+    events.disconnected = [this] { lost(QStringLiteral("websocket closed")); };
+    m_socket = plugin->create(this, kMaxIncomingPacketBytes, std::move(events));
     m_socket->open(m_url);
 }
 
@@ -52,45 +57,41 @@ void WebSocketTransport::send(const QList<EnginePacket>& packets) {
     if (m_closed || !m_socket) return;
     for (const EnginePacket& p : packets) {
         if (p.binary) {
-            m_socket->sendBinaryMessage(p.data);
+            m_socket->sendBinary(p.data);
         } else {
-            m_socket->sendTextMessage(QString::fromUtf8(encodeEnginePacket(p)));
+            m_socket->sendText(QString::fromUtf8(encodeEnginePacket(p)));
         }
     }
 }
 
 void WebSocketTransport::close(const QList<EnginePacket>& farewell) {
     if (m_closed) return;
-    const bool connected = m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    const bool connected = m_socket && m_socket->isConnected();
     if (connected && !farewell.isEmpty()) send(farewell);
     m_closed = true;
     if (!m_socket) return;
-    m_socket->disconnect(this);
-    QWebSocket* socket = std::exchange(m_socket, nullptr);
+    m_socket->dropEvents();
+    plugins::WebSocketConnection* socket = std::exchange(m_socket, nullptr);
     if (!connected || farewell.isEmpty()) {
         // Nothing to say (or still opening, and a late handshake must not bring it to life).
         socket->abort();
-        socket->deleteLater();
+        socket->object()->deleteLater();
         return;
     }
     // Closing at once can reset the connection while the server's last packets are unread, and a reset
     // throws away the goodbye on the server's side too. A websocket ping sent after the goodbye is
     // answered only once the server has read it; then close. The socket outlives this transport.
-    socket->setParent(parent());
-    connect(socket, &QWebSocket::pong, socket, [socket] { socket->close(); });
-    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(5000, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-    });
-    socket->ping();
+    socket->object()->setParent(parent());
+    socket->closeWhenRead(5000);
 }
 
 void WebSocketTransport::lost(const QString& reason) {
     if (m_closed) return;
     m_closed = true;
-    m_socket->disconnect(this);
-    m_socket->abort();
+    if (m_socket) {
+        m_socket->dropEvents();
+        m_socket->abort();
+    }
     Q_EMIT failed(reason);
 }
 

@@ -13,7 +13,10 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QWebSocket;
+
+namespace kemora::plugins {
+class WebSocketConnection;
+}
 
 namespace kemora::socketio {
 
@@ -51,7 +54,7 @@ private:
     void lost(const QString& reason);
 
     QUrl m_url;
-    QWebSocket* m_socket = nullptr;
+    plugins::WebSocketConnection* m_socket = nullptr;  // a child of this transport until closed
     bool m_closed = false;
 };
 

@@ -1,8 +1,8 @@
 // What the program maps at start: none of the libraries that only some features use (PDF pages,
 // Bluetooth, the print system, charts, the camera and sounds, the xlsx writer with the libcrypto it
-// needs, the barcode reader and writer, the xls reader). Those are plugins or libraries opened on
-// first use; the dynamic loader's list of the program (ldd: every library needed, and what those
-// need) must not name them.
+// needs, the barcode reader and writer, the xls reader, the live channel's websocket). Those are
+// plugins or libraries opened on first use; the dynamic loader's list of the program (ldd: every
+// library needed, and what those need) must not name them.
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -45,6 +45,7 @@ private Q_SLOTS:
         QTest::newRow("Qt PrintSupport") << QStringLiteral("libQt6PrintSupport");
         QTest::newRow("zint") << QStringLiteral("libzint");
         QTest::newRow("FreeXL") << QStringLiteral("libfreexl");
+        QTest::newRow("Qt WebSockets") << QStringLiteral("libQt6WebSockets");
     }
     void notNeededAtStart() {
         QFETCH(QString, library);

@@ -6,6 +6,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 
@@ -148,6 +149,22 @@ private Q_SLOTS:
     }
 
     void cleanup() { kemora::timing::setScale(1.0); }
+
+    // The websocket comes from its plugin, loaded with the first connection; an installation without
+    // it still connects, on long-polling.
+    void withoutTheWebSocketPluginConnectsOnPolling() {
+        PeerServer server({QStringLiteral("--transports=websocket,polling")});
+        START(server);
+        kemora::test::WithoutPlugins none;
+        QVERIFY(none.isValid());
+        SocketIoClient client(optionsFor(server, {Transport::WebSocket, Transport::Polling}));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        QCOMPARE(client.transportName(), QStringLiteral("polling"));
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT polling")));
+        QVERIFY(rec.waitEvent(QStringLiteral("several")));
+    }
 
     void conversation_data() {
         QTest::addColumn<QString>("serverTransports");
