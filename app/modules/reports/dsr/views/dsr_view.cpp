@@ -22,6 +22,7 @@
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scroll_end_button.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -371,7 +372,7 @@ QWidget* dsrLayout(bool small) {
 void openDsrFilter(DsrController* c) {
     QPointer<DsrController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        const reports_kit::FilterBody body = reports_kit::scrollingFilterBody();
+        const ScrollingColumn body = scrollingColumn();
         QVBoxLayout* column = body.column;
         if (self) {
             auto* customer = reports_kit::partySearch(QStringLiteral("filterCustomer"),

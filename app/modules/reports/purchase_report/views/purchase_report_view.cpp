@@ -25,6 +25,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -238,7 +239,7 @@ QWidget* smallLayout() {
 void openPurchaseReportFilter(PurchaseReportController* c) {
     QPointer<PurchaseReportController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        const reports_kit::FilterBody body = reports_kit::scrollingFilterBody();
+        const ScrollingColumn body = scrollingColumn();
         QVBoxLayout* column = body.column;
         if (self) {
             auto* supplier = reports_kit::partySearch(QStringLiteral("filterSupplier"),
