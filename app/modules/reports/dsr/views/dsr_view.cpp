@@ -278,13 +278,11 @@ QWidget* dsrLayout(bool small) {
     }
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("dsrScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    scroll->setWidget(body);
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     // Each layout has its own columns; the rows follow the columns' order.
