@@ -5,6 +5,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
@@ -44,12 +45,9 @@ void addBoxes(QVBoxLayout* column, const QStringList& names, RxList<QString>* li
 
 QWidget* dailyReportPrintOptionsView(const DailyReportPrintOptions& options) {
     using namespace daily_print_options;
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    scroll->setWidget(body);
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* column = pane.column;
     column->setContentsMargins(0, 0, 0, 0);
     column->addSpacing(10);
     column->addWidget(new CustomText(QStringLiteral("Invoices Table Headers"), {.size = 15, .weight = 500}));

@@ -1,4 +1,5 @@
 #include "app/widgets/payment_lines_list.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -18,14 +19,12 @@ PaymentLinesList::PaymentLinesList(const RxList<TransactionModel>* lines, std::f
     auto* title = new QLabel(m_options.title);
     title->setStyleSheet("font-size: 16px; font-weight: 600;");
     root->addWidget(title);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_rows = new QWidget;
-    m_rowsLayout = new QVBoxLayout(m_rows);
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    m_rows = pane.body;
+    m_rowsLayout = pane.column;
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
-    scroll->setWidget(m_rows);
     root->addWidget(scroll, 1);
     if (m_options.boxed) {
         setAttribute(Qt::WA_StyledBackground);

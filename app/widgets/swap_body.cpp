@@ -2,6 +2,7 @@
 
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QScrollArea>
@@ -29,14 +30,11 @@ void SwapBody::showLoading() {
 
 QVBoxLayout* SwapBody::showColumn(int spacing) {
     retire();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* column = pane.column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    scroll->setWidget(inner);
     m_content = scroll;
     m_host->addWidget(scroll, 1);
     return column;

@@ -1,6 +1,7 @@
 #include "app/widgets/data_grid/select_variation.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_helpers.h"
 #include "app/platform/session_access.h"
 #include "app/platform/registry.h"
@@ -296,14 +297,12 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product, QList
     bl->addWidget(scan);
     column->addWidget(bar);
     column->addWidget(new CustomText(QStringLiteral("Select a batch item"), {.size = 14, .weight = 600, .align = Qt::AlignCenter}));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget;
-    auto* ll = new QVBoxLayout(m_list);
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    m_list = pane.body;
+    auto* ll = pane.column;
     ll->setContentsMargins(10, 10, 10, 10);
     ll->setSpacing(10);
-    scroll->setWidget(m_list);
     column->addWidget(scroll, 1);
     c->shownVariations.subscribe(this, [this] { rebuildCards(); });
     rebuildCards();

@@ -10,6 +10,7 @@
 #include "app/widgets/record_cards.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -93,16 +94,14 @@ QVBoxLayout* logPage(QWidget* page, bool small) {
     title->setObjectName(QStringLiteral("pageTitle"));
     barRow->addWidget(title, 1);
     column->addWidget(bar);
-    auto* scroll = new QScrollArea(page);
+    const ScrollingColumn pane = scrollingColumn({.parent = page});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* rows = pane.column;
     scroll->setObjectName(QStringLiteral("activityScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("activityBody"));
-    auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(small ? 10 : 20, small ? 10 : 16, small ? 10 : 20, 0);
     rows->setSpacing(0);
-    scroll->setWidget(body);
     column->addWidget(scroll, 1);
     return rows;
 }

@@ -10,6 +10,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -102,15 +103,13 @@ QVBoxLayout* pageFrame(QWidget* page, C* c, bool small) {
     title->setObjectName(QStringLiteral("formTitle"));
     bar->addWidget(title, 1);
     column->addLayout(bar);
-    auto* scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumn({.parent = page});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* rows = pane.column;
     body->setObjectName(QStringLiteral("locationForm"));
-    auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 4, 0);
     rows->setSpacing(12);
-    scroll->setWidget(body);
     column->addWidget(scroll, 1);
     return rows;
 }

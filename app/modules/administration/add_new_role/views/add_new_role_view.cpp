@@ -15,6 +15,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -90,15 +91,13 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     bar->addWidget(title, 1);
     column->addLayout(bar);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumn({.parent = this});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* rows = pane.column;
     body->setObjectName(QStringLiteral("roleForm"));
-    auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 4, 0);
     rows->setSpacing(10);
-    scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
     auto* name = new CustomInputFormField({.controller = &c->nameController, .hintText = QStringLiteral("Enter Role Name"),

@@ -8,6 +8,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -41,14 +42,12 @@ void fillCards(QVBoxLayout* cards, const SearchResultController* c, bool small) 
 
 QWidget* layoutFor(SearchResultController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Search Results"), nullptr, true);
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumn({.parent = s.page});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* cards = pane.column;
     list->setObjectName(QStringLiteral("searchResults"));
-    auto* cards = new QVBoxLayout(list);
     cards->setSpacing(10);
-    scroll->setWidget(list);
     fillCards(cards, c, small);
     QPointer<SearchResultController> controller(c);
     c->results.subscribe(list, [cards, controller, small] { if (controller) fillCards(cards, controller, small); });

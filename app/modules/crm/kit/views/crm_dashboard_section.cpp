@@ -16,6 +16,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -102,14 +103,12 @@ QWidget* contactRow(const CrmContactModel* contact, QWidget* parent) {
 }
 
 QWidget* recentTable(QPointer<CrmDashboardController> c, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumn({.parent = parent});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    scroll->setWidget(body);
     const auto fill = [c, column, body] {
         retireLayoutContents(column);
         if (!c) return;

@@ -1,5 +1,6 @@
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
 
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/tile_sync.h"
 
 #include "app/helpers/barcode_scan_source.h"
@@ -190,15 +191,12 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     scan->setFixedSize(36, 36);
     page->addWidget(cartTopBar(QStringLiteral("Cart"), {scan}));
 
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    m_lines = pane.column;
     scroll->setObjectName(QStringLiteral("cartLines"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* holder = new QWidget;
-    m_lines = new QVBoxLayout(holder);
     m_lines->setContentsMargins(12, 12, 12, 12);
     m_lines->setSpacing(10);
-    scroll->setWidget(holder);
     page->addWidget(scroll, 1);
 
     auto* panel = new QFrame;

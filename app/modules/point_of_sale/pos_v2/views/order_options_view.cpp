@@ -7,6 +7,7 @@
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -234,14 +235,11 @@ OrderOptionsView::OrderOptionsView(PosV2Controller* c, std::function<QWidget*()>
         row->addWidget(b, 1);
     }
     root->addLayout(row);
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    m_page = pane.column;
     scroll->setObjectName(QStringLiteral("orderOptionsPage"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* host = new QWidget;
-    m_page = new QVBoxLayout(host);
     m_page->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(host);
     root->addWidget(scroll, 1);
     selectTab(0);
 }

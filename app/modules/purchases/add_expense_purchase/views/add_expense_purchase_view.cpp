@@ -15,6 +15,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -268,15 +269,13 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     stripRow->addWidget(search);
     root->addWidget(strip);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* tiles = new QWidget;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* tiles = pane.body;
+    m_tiles = pane.column;
     tiles->setObjectName("expenseTiles");
-    m_tiles = new QVBoxLayout(tiles);
     m_tiles->setContentsMargins(0, 0, 0, 0);
     m_tiles->setSpacing(0);
-    scroll->setWidget(tiles);
     root->addWidget(scroll, 1);
     // The add button floats at the foot of the list, as the search bar it opens the search page.
     auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,

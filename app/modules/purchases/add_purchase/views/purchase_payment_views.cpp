@@ -13,6 +13,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/payment_lines_list.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
@@ -196,14 +197,11 @@ AddPurchasePaymentAccountsSections::AddPurchasePaymentAccountsSections(QWidget* 
     setObjectName("paymentAccountsSections");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* host = new QWidget;
-    m_list = new QVBoxLayout(host);
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    m_list = pane.column;
     m_list->setContentsMargins(4, 4, 4, 4);
     m_list->setSpacing(0);
-    scroll->setWidget(host);
     root->addWidget(scroll);
     m_c->paymentAccounts().subscribe(this, [this] { rebuild(); });
     rebuild();

@@ -15,6 +15,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/widget_style.h"
 
@@ -109,12 +110,9 @@ QWidget* reportLayout(bool small) {
 void openExpenseReportFilter(ExpenseReportController* c) {
     QPointer<ExpenseReportController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
+        auto* column = pane.column;
         column->setContentsMargins(0, 10, 6, 0);
         column->setSpacing(10);
         if (self) {

@@ -18,6 +18,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -122,12 +123,9 @@ void openCategoryDialog() {
 void openExpensesFilter(ExpensesController* c) {
     QPointer<ExpensesController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
+        auto* column = pane.column;
         column->setContentsMargins(0, 10, 6, 0);
         if (self) {
             statements_kit::addStatementPeriod(column, self.data(), statements_kit::statementDateCaption(self.data(), {.size = 15}),

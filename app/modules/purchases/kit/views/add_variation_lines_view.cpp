@@ -7,6 +7,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
 #include <QHBoxLayout>
@@ -62,16 +63,14 @@ AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductM
     top->addSpacing(36);
     root->addWidget(bar);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* cards = new QWidget;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* cards = pane.body;
+    m_cards = pane.column;
     cards->setObjectName(QStringLiteral("batchCards"));
-    m_cards = new QVBoxLayout(cards);
     m_cards->setContentsMargins(12, 12, 12, 72);
     m_cards->setSpacing(10);
     m_cards->setAlignment(Qt::AlignTop);
-    scroll->setWidget(cards);
     root->addWidget(scroll, 1);
 
     auto* buttons = new QWidget;

@@ -11,6 +11,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
@@ -462,15 +463,13 @@ QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, c
         body->addWidget(none, 1, Qt::AlignCenter);
         return nullptr;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* column = pane.column;
     list->setObjectName(listName);
-    auto* column = new QVBoxLayout(list);
     column->setContentsMargins(12, 0, 12, bottomMargin);
     column->setSpacing(10);
-    scroll->setWidget(list);
     body->addWidget(scroll, 1);
     return column;
 }

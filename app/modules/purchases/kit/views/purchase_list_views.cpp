@@ -27,6 +27,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -145,13 +146,10 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
 void openPurchaseListFilter(PurchaseListController* controller) {
     QPointer<PurchaseListController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
         if (!c) return scroll;
-        auto* column = new QVBoxLayout(body);
+        auto* column = pane.column;
         column->setContentsMargins(0, 10, 6, 0);
         column->setSpacing(10);
         auto* supplier = CustomerDropDownSearch({.controller = &c->supplierSearchController, .focusNode = &c->supplierFocusNode},

@@ -28,6 +28,7 @@
 #include "app/widgets/placeholder_widgets.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/helpers/theme_helper.h"
@@ -353,15 +354,12 @@ QWidget* maskedWithReveal(CustomInputFormField* field, const char* name) {
 QWidget* addJobSheetForm(Ctl* c, bool small) {
     QPointer<Ctl> guard(c);
     RepairsController* r = captions();
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* column = pane.column;
     scroll->setObjectName(small ? QStringLiteral("intakeFormSmall") : QStringLiteral("intakeFormLarge"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
     column->setContentsMargins(small ? 10 : 20, 10, small ? 10 : 20, 10);
     column->setSpacing(15);
-    scroll->setWidget(content);
 
     // Section 1: who and what.
     auto* s1 = new QWidget;

@@ -20,6 +20,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -182,15 +183,12 @@ void openRepairReportsFilter(RepairReportsController* controller) {
         return listFilterPanel(
             [c](QVBoxLayout* outer) {
                 // Twelve fields are taller than most windows: they scroll, at their own heights.
-                auto* scroll = new QScrollArea;
+                const ScrollingColumn pane = scrollingColumn();
+                auto* scroll = pane.scroll;
+                auto* column = pane.column;
                 scroll->setObjectName(QStringLiteral("reportFilterScroll"));
-                scroll->setWidgetResizable(true);
-                scroll->setFrameShape(QFrame::NoFrame);
-                auto* fields = new QWidget;
-                auto* column = new QVBoxLayout(fields);
                 column->setContentsMargins(0, 0, 6, 0);
                 column->setSpacing(12);
-                scroll->setWidget(fields);
                 outer->addWidget(scroll, 1000);  // the panel adds a stretch of 1 after it
                 column->addWidget(repairs_kit::jobSheetNoFilter(&c->searchController));
                 column->addWidget(repairs_kit::customerFilter(&c->customerNameController, &c->customerController, c.data()));

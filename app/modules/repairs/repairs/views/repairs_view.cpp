@@ -20,6 +20,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/page_scaffold.h"
@@ -561,14 +562,11 @@ QWidget* repairSettingsView(RepairsController* c) {
     page->setObjectName(QStringLiteral("repairSettings"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const ScrollingColumn pane = scrollingColumn({.horizontalBar = Qt::ScrollBarAlwaysOff});
+    auto* scroll = pane.scroll;
     column->addWidget(scroll);
-    auto* inner = new QWidget;
-    scroll->setWidget(inner);
-    auto* box = new QVBoxLayout(inner);
+    auto* inner = pane.body;
+    auto* box = pane.column;
     box->addWidget(repairs_kit::cardLabel(QStringLiteral("Features & Options"), 18, 600));
     box->addSpacing(20);
 

@@ -15,6 +15,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -116,13 +117,10 @@ QWidget* dsepLayout(bool small) {
             hostLayout->addWidget(loading, 1, Qt::AlignCenter);
             return;
         }
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const ScrollingColumn pane = scrollingColumn({.horizontalBar = Qt::ScrollBarAlwaysOff});
+        auto* scroll = pane.scroll;
+        auto* body = pane.body;
+        auto* column = pane.column;
         column->setContentsMargins(0, 0, 0, 0);
         const QList<GridColumn> columns = self->grid.tableColumns;
         auto* rows = new RecordTableModel<dsep_report_data_model::PrimaryTable>(

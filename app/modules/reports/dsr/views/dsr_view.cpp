@@ -22,6 +22,7 @@
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scroll_end_button.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -277,13 +278,11 @@ QWidget* dsrLayout(bool small) {
     }
     outer->addLayout(bar);
 
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("dsrScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    scroll->setWidget(body);
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     // Each layout has its own columns; the rows follow the columns' order.
@@ -371,7 +370,7 @@ QWidget* dsrLayout(bool small) {
 void openDsrFilter(DsrController* c) {
     QPointer<DsrController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        const reports_kit::FilterBody body = reports_kit::scrollingFilterBody();
+        const ScrollingColumn body = scrollingColumn();
         QVBoxLayout* column = body.column;
         if (self) {
             auto* customer = reports_kit::partySearch(QStringLiteral("filterCustomer"),

@@ -1,6 +1,7 @@
 #include "app/modules/reports/kit/views/product_wise_views.h"
 
 #include "app/widgets/data_grid/grid_style.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -23,13 +24,10 @@ void paintProductLineTotals(QList<GridColumn>& columns, bool centred) {
 }
 
 QWidget* groupedTable(const QList<ProductLineGroup>& groups) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("GroupedProductsReportView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget;
-    scroll->setWidget(page);
-    auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("groupedTable"));

@@ -14,6 +14,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -221,7 +222,7 @@ QWidget* taxReportView(const TaxReportScreen& screen) {
 void openTaxReportFilter(TaxReportController* controller, const std::function<void(TaxReportController*, QVBoxLayout*)>& extra) {
     QPointer<TaxReportController> c(controller);
     openFilterSideDialogue([c, extra]() -> QWidget* {
-        const FilterBody body = scrollingFilterBody();
+        const ScrollingColumn body = scrollingColumn();
         QVBoxLayout* column = body.column;
         if (c) {
             column->addSpacing(8);

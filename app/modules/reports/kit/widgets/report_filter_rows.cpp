@@ -12,22 +12,11 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::reports_kit {
-
-FilterBody scrollingFilterBody() {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    scroll->setWidget(body);
-    return {scroll, new QVBoxLayout(body)};
-}
 
 QWidget* partySearch(const QString& name, PickerBinding binding, std::function<void(const AccountModel&)> onPick) {
     auto* party = CustomerDropDownSearch(binding, std::move(onPick), {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});

@@ -1,5 +1,5 @@
-// The rows the reports' side filter panels are built of: the scrolling body, the party and user
-// searches, the period line with its "Select Date", and the locations choice.
+// The rows the reports' side filter panels are built of: the party and user searches, the period
+// line with its "Select Date", and the locations choice.
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -15,18 +15,10 @@
 #include <functional>
 
 class QObject;
-class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
 namespace kemora::reports_kit {
-
-// A frameless scroll area and the column of the panel inside it.
-struct FilterBody {
-    QScrollArea* scroll = nullptr;
-    QVBoxLayout* column = nullptr;
-};
-FilterBody scrollingFilterBody();
 
 // A search over the sundry debtors and creditors, named `name`; a choice calls `onPick`.
 QWidget* partySearch(const QString& name, PickerBinding binding, std::function<void(const AccountModel&)> onPick);

@@ -25,6 +25,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -80,13 +81,10 @@ QFrame* table(const QString& name, const QStringList& headers, const QList<QList
 QWidget* caption(const QString& text) { return new CustomText(text, {.size = 14, .weight = 600}); }
 
 QWidget* summaryView(PurchaseReportController* c) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("SummaryView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    scroll->setWidget(body);
-    auto* column = new QVBoxLayout(body);
     const auto t = c->totals();
     auto* period = new QLabel(QStringLiteral("<b>Total </b>(") + c->fromDateController.text.value() + QStringLiteral(" - ") +
                               c->toDateController.text.value() + QLatin1Char(')'));
@@ -238,7 +236,7 @@ QWidget* smallLayout() {
 void openPurchaseReportFilter(PurchaseReportController* c) {
     QPointer<PurchaseReportController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        const reports_kit::FilterBody body = reports_kit::scrollingFilterBody();
+        const ScrollingColumn body = scrollingColumn();
         QVBoxLayout* column = body.column;
         if (self) {
             auto* supplier = reports_kit::partySearch(QStringLiteral("filterSupplier"),

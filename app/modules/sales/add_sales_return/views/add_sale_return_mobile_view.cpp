@@ -14,6 +14,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -106,15 +107,13 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     searchRow->addWidget(search);
     root->addLayout(searchRow);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    m_tiles = pane.column;
     list->setObjectName(QStringLiteral("returnTiles"));
-    m_tiles = new QVBoxLayout(list);
     m_tiles->setContentsMargins(12, 0, 12, 12);
     m_tiles->setSpacing(0);
-    scroll->setWidget(list);
     root->addWidget(scroll, 1);
 
     auto* fabRow = new QHBoxLayout;

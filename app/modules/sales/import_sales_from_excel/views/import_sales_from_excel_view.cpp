@@ -15,6 +15,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -158,15 +159,12 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
     outer->addWidget(title);
 
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("importScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 8, 16, 16);
     column->setSpacing(10);
-    scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
     // First row: date, voucher series, product, tax.

@@ -9,6 +9,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 
@@ -414,14 +415,11 @@ public:
             for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->sampleSales, &c->sampleJobSheets, &c->sampleProducts, &c->samplePurchases, &c->sampleKots})
                 rx->subscribe(this, [this] { fillRows(); });
         }
-        auto* scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto* inner = new QWidget;
-        m_rows = new QVBoxLayout(inner);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
+        m_rows = pane.column;
         m_rows->setContentsMargins(0, 0, 0, 0);
         m_rows->setSpacing(4);
-        scroll->setWidget(inner);
         column->addWidget(scroll, 1);
         fillRows();
     }

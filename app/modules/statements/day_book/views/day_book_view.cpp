@@ -20,6 +20,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
@@ -89,12 +90,9 @@ QWidget* dayBookLayout(bool small) {
 void openDayBookFilter(DayBookController* c) {
     QPointer<DayBookController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
+        auto* column = pane.column;
         if (self) {
             statements_kit::addStatementPeriod(column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel()),
                                                QStringLiteral("dayBookPeriod"));

@@ -18,6 +18,7 @@
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/widget_style.h"
@@ -82,12 +83,9 @@ QWidget* chipsOf(RxList<MultiSelectItem>* list, const QString& name) {
 void openReceivableFilter(TotalReceivableController* c) {
     QPointer<TotalReceivableController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
-        auto* column = new QVBoxLayout(body);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
+        auto* column = pane.column;
         if (self) {
             column->addWidget(new CustomText(QStringLiteral("Applicable Only For Bill Wise View"), {.color = QColor::fromRgba(0xFFF6761A)}));
             column->addWidget(divider());

@@ -20,6 +20,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
@@ -152,12 +153,10 @@ QWidget* transferSmallView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(12, 8, 12, 8);
     column->addWidget(transferBar(c, false));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* cards = new QWidget;
-    auto* cardColumn = new QVBoxLayout(cards);
-    scroll->setWidget(cards);
+    const ScrollingColumn pane = scrollingColumn();
+    auto* scroll = pane.scroll;
+    auto* cards = pane.body;
+    auto* cardColumn = pane.column;
     column->addWidget(scroll, 1);
     QPointer<StockTransferController> self(c);
     auto rebuild = [self, cards, cardColumn] {

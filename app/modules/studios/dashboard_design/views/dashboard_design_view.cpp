@@ -8,6 +8,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -184,15 +185,12 @@ DashboardDesignLargeScreenView::DashboardDesignLargeScreenView(QWidget* parent) 
     outer->setContentsMargins(0, 0, 0, 0);
     PageScaffold s = makePageScaffold(QStringLiteral("Dashboard Design"), this, true);
     outer->addWidget(s.page);
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* rows = new QWidget(scroll);
-    m_rows = new QVBoxLayout(rows);
+    const ScrollingColumn pane = scrollingColumn({.parent = s.page});
+    auto* scroll = pane.scroll;
+    m_rows = pane.column;
     m_rows->setContentsMargins(15, 15, 15, 15);
     m_rows->setSpacing(15);
     m_rows->setAlignment(Qt::AlignTop);
-    scroll->setWidget(rows);
     s.body->addWidget(scroll, 1);
     auto* add = new DottedSlot(Qt::gray, s.page);
     add->setObjectName(QStringLiteral("dashboardAddRow"));

@@ -9,6 +9,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 #include "app/widgets/retire_widget.h"
 
@@ -302,14 +303,12 @@ WindowAppBar::WindowAppBar(std::function<void()> onSave, QWidget* parent) : QWid
     heading->setFont(hf);
     v->addWidget(heading);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_holder = new QWidget(scroll);
-    m_list = new QVBoxLayout(m_holder);
+    const ScrollingColumn pane = scrollingColumn({.parent = this});
+    auto* scroll = pane.scroll;
+    m_holder = pane.body;
+    m_list = pane.column;
     m_list->setContentsMargins(0, 0, 4, 0);
     m_list->setAlignment(Qt::AlignTop);
-    scroll->setWidget(m_holder);
     v->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -25,6 +25,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/widget_style.h"
@@ -97,13 +98,10 @@ QWidget* divider() {
 void openFilterPanel(VoucherListController* controller) {
     QPointer<VoucherListController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        scroll->setWidget(body);
+        const ScrollingColumn pane = scrollingColumn();
+        auto* scroll = pane.scroll;
         if (!c) return scroll;
-        auto* column = new QVBoxLayout(body);
+        auto* column = pane.column;
         column->setContentsMargins(0, 10, 6, 0);
         column->setSpacing(10);
         QList<AccountGroupModel> groups;
