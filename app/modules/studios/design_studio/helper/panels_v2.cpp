@@ -57,15 +57,6 @@ QList<R> marginBlock() {
     };
 }
 
-QList<R> borderSides(const QString& target = {}) {
-    return {
-        {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both},
-        {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true},
-        {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both},
-        {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true},
-    };
-}
-
 bool isCustomAlignment(const QString& text) {
     return text == QLatin1String("Custom");
 }
@@ -136,7 +127,7 @@ R tableStyleGroup(const QString& target, const QString& heading, QList<R> colour
     rows << R{.label = paddingCaption, .control = Control::Heading};
     rows += paddingBlock(target);
     rows += afterPadding;
-    rows += borderSides(target);
+    rows += borderSides<N>(target);
     return group<N>(heading, rows);
 }
 
@@ -294,7 +285,7 @@ Table buildPageTable() {
                                {.label = "Boarder Width", .control = Control::Unsigned, .key = &N::boarderWidth},
                                fixedRow<N>(true)}
                           + lastTaxRows<N>() + paddingBlock() + marginBlock()
-                          + QList<R>{{.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"}} + borderSides()
+                          + QList<R>{{.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"}} + borderSides<N>()
                           + QList<R>{{.label = "Fill Color", .control = Control::Colour, .key = &N::fillColor, .unset = "0x00ffffff"},
                                      {.label = "Boarder Color", .control = Control::Colour, .key = &N::borderColor}}
                           + alignmentBlock(&N::alignment)};

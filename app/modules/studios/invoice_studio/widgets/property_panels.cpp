@@ -110,12 +110,8 @@ QList<R> containerRows(const QStringList& paddingLabels, bool borderFirst) {
                       {.label = "Margin Right", .control = Control::Unsigned, .key = &N::rightMargin, .unset = "0.0", .sameRow = true},
                       {.label = "Margin Top", .control = Control::Unsigned, .key = &N::topMargin, .unset = "0.0", .sameRow = true},
                       {.label = "Margin Bottom", .control = Control::Unsigned, .key = &N::bottomMargin, .unset = "0.0", .sameRow = true},
-                      {.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"},
-                      {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .refresh = Both},
-                      {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .refresh = Both, .sameRow = true},
-                      {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
-                      {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .refresh = Both, .sameRow = true},
-                      borderFirst ? border : fill, borderFirst ? fill : border};
+                      {.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"}}
+           + borderSides<N>() + QList<R>{borderFirst ? border : fill, borderFirst ? fill : border};
 }
 
 QStringList iconNames() {
@@ -143,10 +139,7 @@ R pageStyleGroup(const QString& target, const QString& heading, const QStringLis
                   .options = {"All Row", "Odd Row", "Even Row"}, .unset = "All Row"};
     rows << R{.label = labels.at(2), .control = Control::Check, .key = &N::fullWidth, .target = target, .refresh = Both};
     if (item) rows << R{.label = "Item Name Separate by line", .control = Control::Check, .key = &N::fixed, .target = target, .refresh = Both, .sameRow = true};
-    rows << R{.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both}
-         << R{.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true}
-         << R{.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both}
-         << R{.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true};
+    rows += borderSides<N>(target);
     return group<N>(heading, rows);
 }
 

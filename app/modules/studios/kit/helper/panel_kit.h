@@ -125,6 +125,17 @@ QList<Row<N>> lastTaxRows() {
     };
 }
 
+// The four border boxes of an element (or of its style node `target`), two to a line.
+template <class N>
+QList<Row<N>> borderSides(const QString& target = {}) {
+    return {
+        {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both},
+        {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true},
+        {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both},
+        {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true},
+    };
+}
+
 // A sunken line between two rows.
 template <class N>
 Row<N> divider() {
