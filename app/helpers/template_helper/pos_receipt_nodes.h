@@ -14,8 +14,28 @@
 #pragma once
 
 #include "app/helpers/template_helper/pos_receipt_common.h"
+#include "app/helpers/template_helper/template_values.h"
 
 namespace kemora::pos_receipt {
+
+// A table's header cell, and an item cell holding `text`: the column and its style read through `Nodes`.
+template <class Nodes, class Node>
+PosColumn tableHeaderCell(const Node& column, const Node& headerStyle) {
+    return headerColumn(Nodes::tableColumn(column), Nodes::styles(headerStyle, headerStyle));
+}
+template <class Nodes, class Node>
+PosColumn tableItemCell(const Node& column, const Node& itemStyle, const QString& text) {
+    return itemColumn(Nodes::tableColumn(column), Nodes::styles(itemStyle, itemStyle), text);
+}
+// A kitchen ticket's item cell: row `index` of `items` under the column's key (none for a name-only row).
+template <class Nodes, class Node>
+PosColumn kotItemCell(const Node& column, const QList<order_model::OrderItem>& items, qsizetype index,
+                      const Node& itemStyle, bool isProductNameOnly) {
+    const QString text = isProductNameOnly
+                             ? QString()
+                             : TemplateHelper::getKotTableValue(column.value.value_or(QString()), index, items);
+    return tableItemCell<Nodes>(column, itemStyle, text);
+}
 
 // A "table" node: its columns and styles read through `Nodes`; a failure without header or item style.
 template <class Node, class Nodes>

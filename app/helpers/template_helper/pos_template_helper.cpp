@@ -123,7 +123,7 @@ PosColumn getPosColumnData(const TemplateWidgetModel& child, const QString& type
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModel& child, const TemplateWidgetModel& headerStyle) {
-    return pos_receipt::headerColumn(FirstGenerationNodes::tableColumn(child), getPosStyles(headerStyle, headerStyle));
+    return pos_receipt::tableHeaderCell<FirstGenerationNodes>(child, headerStyle);
 }
 
 PosColumn getTableProductData(const TemplateWidgetModel& child, const sale_model::SaleModel& sale, qsizetype index,
@@ -132,14 +132,13 @@ PosColumn getTableProductData(const TemplateWidgetModel& child, const sale_model
         isProductNameOnly ? QString()
                           : TemplateHelper::getTableValue(textOf(child.value), sale, index,
                                                           sale.itemLines.value_or(QList<sale_model::ItemLine>()));
-    return pos_receipt::itemColumn(FirstGenerationNodes::tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
+    return pos_receipt::tableItemCell<FirstGenerationNodes>(child, itemStyle, text);
 }
 
 PosColumn getTableKotItemData(const TemplateWidgetModel& child, const order_model::KotModel& ticket, qsizetype index,
                               const TemplateWidgetModel& itemStyle, bool isProductNameOnly) {
-    const QString text =
-        isProductNameOnly ? QString() : TemplateHelper::getKotTableValue(textOf(child.value), index, ticket.orderItems);
-    return pos_receipt::itemColumn(FirstGenerationNodes::tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
+    return pos_receipt::kotItemCell<FirstGenerationNodes>(child, ticket.orderItems, index, itemStyle,
+                                                          isProductNameOnly);
 }
 
 QString getRowV2Values(const TemplateWidgetModel& node, const QString& type, const TemplateDocument& document,

@@ -1,4 +1,5 @@
 // Thermal receipts of second-generation templates, read back by the ESC/POS test decoder.
+#include "app/helpers/template_helper/pos_template_helper.h"
 #include "app/modules/studios/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/modules/studios/design_studio/template_helper/pos_template_helper_v2.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void drawingFailuresFeedAndGoOn();
+    void tableCells_data();
+    void tableCells();
 };
 
 void TestPosReceiptV2::itemAmountsStayWhole_data() {
@@ -305,6 +308,68 @@ void TestPosReceiptV2::drawingFailuresFeedAndGoOn() {
     QCOMPARE(test::placedLines(p).value(0), QStringLiteral("0:after"));
 }
 
+// A table column's header, item and kitchen ticket cells, built the same way for a node of either
+// generation (each with its own keys for the alignment and the styles).
+struct TableCells {
+    escpos::PosColumn header, product, kot, kotNameOnly;
+};
+
+template <class Node>
+TableCells tableCellsOf() {
+    // Each generation's helpers take its own node type: the overload picks the generation.
+    using namespace kemora::InvoicePosHelper;
+    using namespace kemora::design_studio::InvoicePosHelper;
+    Node column(QStringLiteral("c"));
+    column.flex = 3;
+    column.value = QStringLiteral("$itemName");
+    column.title = QStringLiteral("Item");
+    Node header(QStringLiteral("h"));
+    Node item(QStringLiteral("i"));
+    if constexpr (std::is_same_v<Node, TemplateWidgetModel>) {
+        column.color = QStringLiteral("Right");
+        header.fullWidth = true;
+        item.bottomBorder = true;
+    } else {
+        column.textAlign = QStringLiteral("Right");
+        header.isBold = true;
+        item.posTextUnderLine = true;
+    }
+    const SaleModel sale = test::receiptSale();
+    const order_model::KotModel ticket = test::receiptKot();
+    return {getTableHeaderData(column, header), getTableProductData(column, sale, 0, item, false),
+            getTableKotItemData(column, ticket, 0, item, false), getTableKotItemData(column, ticket, 0, item, true)};
+}
+
+void TestPosReceiptV2::tableCells_data() {
+    QTest::addColumn<bool>("secondGeneration");
+    QTest::newRow("first generation") << false;
+    QTest::newRow("second generation") << true;
+}
+
+void TestPosReceiptV2::tableCells() {
+    QFETCH(bool, secondGeneration);
+    const TableCells cells = secondGeneration ? tableCellsOf<TemplateWidgetModelV2>() : tableCellsOf<TemplateWidgetModel>();
+    escpos::PosStyles bold;
+    bold.bold = true;
+    bold.align = escpos::PosAlign::right;
+    bold.fontType = escpos::PosFontType::fontA;
+    escpos::PosStyles underlined;
+    underlined.underline = true;
+    underlined.align = escpos::PosAlign::right;
+    underlined.fontType = escpos::PosFontType::fontA;
+    QCOMPARE(cells.header.width, 3);
+    QCOMPARE(cells.header.text, QStringLiteral("Item"));
+    QVERIFY(cells.header.styles == bold);
+    for (const escpos::PosColumn* cell : {&cells.product, &cells.kot, &cells.kotNameOnly}) {
+        QCOMPARE(cell->width, 3);
+        QVERIFY(cell->styles == underlined);
+    }
+    QCOMPARE(cells.product.text, QStringLiteral("Tea"));  // the sale's first line
+    QCOMPARE(cells.kot.text, QStringLiteral("Dosa"));     // the ticket's first item
+    QCOMPARE(cells.kotNameOnly.text, QString());
+}
+
 KEMORA_TEST_MAIN(TestPosReceiptV2)
 }  // namespace tst_pos_receipt_v2
+
 #include "tst_pos_receipt_v2.moc"

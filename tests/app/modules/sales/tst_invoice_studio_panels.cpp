@@ -44,6 +44,47 @@ QStringList titlesOf(const QList<Node>& list) {
     return out;
 }
 
+// The kit's page mark rows ("Fixed", "Last Page", "Tax Page") built for a node of generation `N`:
+// ticking "Fixed" clears both marks, ticking a mark clears "Fixed", clearing a box touches nothing else.
+template <class N>
+void checkPageMarks() {
+    using namespace studios_kit::panel;
+    N n(QStringLiteral("n"));
+    n.isLastPage = true;
+    n.isTaxPage = true;
+    n.fixed = false;
+    const Panel<N> marks{QStringLiteral("Marks"), QColor(0xFF93C236), QList<Row<N>>{fixedRow<N>()} + lastTaxRows<N>()};
+    auto build = [&] {
+        Host<N> host;
+        host.refresh = [](int) {};
+        host.alive = [] { return true; };
+        host.find = [&n](const QString&) { return &n; };
+        return std::unique_ptr<QWidget>(buildPanel(marks, &n, std::move(host), nullptr));
+    };
+    auto box = [](QWidget* panel, const char* label) {
+        auto* b = panel->findChild<QCheckBox*>(QString::fromLatin1(label));
+        if (!b) qFatal("no check box %s", label);
+        return b;
+    };
+    std::unique_ptr<QWidget> panel = build();
+    box(panel.get(), "Fixed")->click();
+    QCOMPARE(n.fixed, std::optional<bool>(true));
+    QCOMPARE(n.isLastPage, std::optional<bool>(false));
+    QCOMPARE(n.isTaxPage, std::optional<bool>(false));
+    panel = build();
+    QVERIFY(!box(panel.get(), "Last Page")->isChecked());
+    box(panel.get(), "Tax Page")->click();
+    QCOMPARE(n.isTaxPage, std::optional<bool>(true));
+    QCOMPARE(n.fixed, std::optional<bool>(false));
+    QCOMPARE(n.isLastPage, std::optional<bool>(false));
+    n.isLastPage = true;
+    panel = build();
+    box(panel.get(), "Tax Page")->click();
+    QCOMPARE(n.isTaxPage, std::optional<bool>(false));
+    QCOMPARE(n.isLastPage, std::optional<bool>(true));
+    QCOMPARE(n.fixed, std::optional<bool>(false));
+}
+
 }  // namespace
 
 class TestInvoiceStudioPanels : public QObject {
@@ -103,6 +144,20 @@ private Q_SLOTS:
         InvoiceController::headDialog = nullptr;
         Registry::instance().reset();
         timing::setScale(1);
+    }
+
+    // The page marks are one row set of the kit, serving both generations' nodes.
+    void pageMarks_data() {
+        QTest::addColumn<bool>("secondGeneration");
+        QTest::newRow("first generation") << false;
+        QTest::newRow("second generation") << true;
+    }
+    void pageMarks() {
+        QFETCH(bool, secondGeneration);
+        if (secondGeneration)
+            checkPageMarks<TemplateWidgetModelV2>();
+        else
+            checkPageMarks<TemplateWidgetModel>();
     }
 
     void checkKeys_data() {

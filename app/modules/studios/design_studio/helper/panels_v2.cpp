@@ -57,33 +57,6 @@ QList<R> marginBlock() {
     };
 }
 
-QList<R> borderSides(const QString& target = {}) {
-    return {
-        {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both},
-        {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true},
-        {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both},
-        {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true},
-    };
-}
-
-// "Fixed" excludes "Last Page" and "Tax Page"; those two may stand together.
-void fixedRule(N& n, bool on) {
-    if (on) n.isLastPage = n.isTaxPage = false;
-}
-void pageRule(N& n, bool on) {
-    if (on) n.fixed = false;
-}
-
-R fixedRow(bool sameRow) {
-    return {.label = "Fixed", .control = Control::Check, .key = &N::fixed, .refresh = Both, .sameRow = sameRow, .alsoOnCheck = fixedRule};
-}
-QList<R> lastTaxRows() {
-    return {
-        {.label = "Last Page", .control = Control::Check, .key = &N::isLastPage, .refresh = Both, .alsoOnCheck = pageRule},
-        {.label = "Tax Page", .control = Control::Check, .key = &N::isTaxPage, .refresh = Both, .sameRow = true, .alsoOnCheck = pageRule},
-    };
-}
-
 bool isCustomAlignment(const QString& text) {
     return text == QLatin1String("Custom");
 }
@@ -154,7 +127,7 @@ R tableStyleGroup(const QString& target, const QString& heading, QList<R> colour
     rows << R{.label = paddingCaption, .control = Control::Heading};
     rows += paddingBlock(target);
     rows += afterPadding;
-    rows += borderSides(target);
+    rows += borderSides<N>(target);
     return group<N>(heading, rows);
 }
 
@@ -203,17 +176,6 @@ R footerStyleGroup() {
                            {}, "Footer Text Padding",
                            {{.label = "Enable Arabic", .control = Control::Check, .key = &N::isArabic, .target = kFooter, .refresh = Both},
                             {.label = "Footer Bold", .control = Control::Check, .key = &N::tableFooterIsBold, .target = kFooter, .refresh = Both}});
-}
-
-R divider() {
-    R row{.label = "", .control = Control::Custom};
-    row.build = [](N*, Host<N>&, QWidget* parent) -> QWidget* {
-        auto* line = new QFrame(parent);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        return line;
-    };
-    return row;
 }
 
 // ---- columns ------------------------------------------------------------------------------------
@@ -321,14 +283,14 @@ Table buildPageTable() {
                                {.label = "Width", .control = Control::Unsigned, .key = &N::width, .refresh = Node},
                                {.label = "Full Width", .control = Control::Check, .key = &N::fullWidth, .refresh = Both, .sameRow = true},
                                {.label = "Boarder Width", .control = Control::Unsigned, .key = &N::boarderWidth},
-                               fixedRow(true)}
-                          + lastTaxRows() + paddingBlock() + marginBlock()
-                          + QList<R>{{.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"}} + borderSides()
+                               fixedRow<N>(true)}
+                          + lastTaxRows<N>() + paddingBlock() + marginBlock()
+                          + QList<R>{{.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"}} + borderSides<N>()
                           + QList<R>{{.label = "Fill Color", .control = Control::Colour, .key = &N::fillColor, .unset = "0x00ffffff"},
                                      {.label = "Boarder Color", .control = Control::Colour, .key = &N::borderColor}}
                           + alignmentBlock(&N::alignment)};
     t["flexible"] = {"Flexible", QColor(0xFF93C236),
-                     QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow(true)} + lastTaxRows()};
+                     QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow<N>(true)} + lastTaxRows<N>()};
     t["table"] = {"Table", QColor(0xFFC13434),
                   {group<N>("Heading", {headingSection(false)}),
                    group<N>("Table Style",
@@ -337,7 +299,7 @@ Table buildPageTable() {
                           {.label = "Border Width", .control = Control::Unsigned, .key = &N::boarderWidth, .refresh = Node},
                           {.label = "Show Tax", .control = Control::Check, .key = &N::showTax, .refresh = Both, .sameRow = true},
                           {.label = "Border Color", .control = Control::Colour, .key = &N::borderColor},
-                          divider(), headerStyleGroup(true), divider(), itemStyleGroup("Item style ", "Item Color", "Item Text Padding", true), divider(),
+                          divider<N>(), headerStyleGroup(true), divider<N>(), itemStyleGroup("Item style ", "Item Color", "Item Text Padding", true), divider<N>(),
                           footerStyleGroup()}),
                    group<N>("Footer", {footerSection()})}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {headerStyleGroup(false), itemStyleGroup("Value style ", "Value Color", "Value Text Padding", false)}};
@@ -480,28 +442,12 @@ QWidget* editorFor(const Table& table, const QString& paneName, DesignStudioCont
         if (r & Node) self->notifySelected();
         if (r & Previews) fire(self->getData());
     };
-    host.pickColour = [self](QString current) -> QCoro::Task<QString> {
-        if (!self) co_return current;
-        co_return co_await self->showColorPicker(current);
-    };
-    host.removeElement = [self, id] {
-        if (self) fire(self->confirmRemove(id));
-    };
+    wireEdits(host, self, id);
     host.onTitle = [onTitle = std::move(onTitle)](const QString& text) {
         if (onTitle) onTitle(text);
     };
-    host.alive = [self, id] { return self && self->findNode(id); };
     host.find = [self](const QString& nodeId) { return self ? findDeep(&self->design.widgetLinesV2, nodeId) : nullptr; };
     host.values = c->valueList;
-    host.addHead = [self](const QString& tableId) {
-        if (self) fire(self->addTableHead(tableId));
-    };
-    host.removeColumn = [self](const QString& id) {
-        if (self) fire(self->confirmRemoveColumn(id));
-    };
-    host.moveColumn = [self](const QString& tableId, int from, int gap) {
-        if (N* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
-    };
     host.addGroupHead = [self](const QString& groupId) {
         if (self) fire(self->addGroupHeading(groupId));
     };
@@ -513,13 +459,11 @@ QWidget* editorFor(const Table& table, const QString& paneName, DesignStudioCont
 }  // namespace v2rows
 
 const studios_kit::panel::Panel<NodeV2>* pagePanel(const QString& type) {
-    const auto it = v2rows::pageTable().constFind(type);
-    return it == v2rows::pageTable().constEnd() ? nullptr : &*it;
+    return studios_kit::panel::panelOf(v2rows::pageTable(), type);
 }
 
 const studios_kit::panel::Panel<NodeV2>* receiptPanel(const QString& type) {
-    const auto it = v2rows::receiptTable().constFind(type);
-    return it == v2rows::receiptTable().constEnd() ? nullptr : &*it;
+    return studios_kit::panel::panelOf(v2rows::receiptTable(), type);
 }
 
 QWidget* pageElementEditor(DesignStudioController* c, NodeV2* node, TitleChanged onTitle, QWidget* parent) {

@@ -140,8 +140,7 @@ PosColumn getPosColumnData(const TemplateWidgetModelV2& column, const QString& t
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModelV2& column, const TemplateWidgetModelV2& headerStyle) {
-    return pos_receipt::headerColumn(SecondGenerationNodes::tableColumn(column),
-                                     getPosStyles(headerStyle, headerStyle));
+    return pos_receipt::tableHeaderCell<SecondGenerationNodes>(column, headerStyle);
 }
 
 PosColumn getTableProductData(const TemplateWidgetModelV2& column, const sale_model::SaleModel& sale, qsizetype index,
@@ -150,17 +149,13 @@ PosColumn getTableProductData(const TemplateWidgetModelV2& column, const sale_mo
                              ? QString()
                              : TableValueHelper::getTableValue(textOf(column.value), sale, index,
                                                                sale.itemLines.value_or(QList<sale_model::ItemLine>()));
-    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle),
-                                   text);
+    return pos_receipt::tableItemCell<SecondGenerationNodes>(column, itemStyle, text);
 }
 
 PosColumn getTableKotItemData(const TemplateWidgetModelV2& column, const order_model::KotModel& ticket, qsizetype index,
                               const TemplateWidgetModelV2& itemStyle, bool isProductNameOnly) {
-    const QString text = isProductNameOnly
-                             ? QString()
-                             : TemplateHelper::getKotTableValue(textOf(column.value), index, ticket.orderItems);
-    return pos_receipt::itemColumn(SecondGenerationNodes::tableColumn(column), getPosStyles(itemStyle, itemStyle),
-                                   text);
+    return pos_receipt::kotItemCell<SecondGenerationNodes>(column, ticket.orderItems, index, itemStyle,
+                                                           isProductNameOnly);
 }
 
 QString getRowV2Values(const TemplateWidgetModelV2& node, const QString& type, const TemplateDocument& document,

@@ -34,23 +34,6 @@ QString templateType() {
     return c ? c->templateType() : QString();
 }
 
-void fixedRule(N& n, bool on) {
-    if (on) n.isLastPage = n.isTaxPage = false;
-}
-void pageRule(N& n, bool on) {
-    if (on) n.fixed = false;
-}
-
-QList<R> pageRuleRows() {
-    return {
-        {.label = "Last Page", .control = Control::Check, .key = &N::isLastPage, .refresh = Both, .alsoOnCheck = pageRule},
-        {.label = "Tax Page", .control = Control::Check, .key = &N::isTaxPage, .refresh = Both, .sameRow = true, .alsoOnCheck = pageRule},
-    };
-}
-R fixedRow() {
-    return {.label = "Fixed", .control = Control::Check, .key = &N::fixed, .refresh = Both, .sameRow = true, .alsoOnCheck = fixedRule};
-}
-
 // The receipt text style: the same labels write the same general-purpose fields on a node and on
 // every table style record.
 QList<R> receiptStyle(const QString& target, bool ticked = false) {
@@ -117,8 +100,8 @@ QList<R> containerRows(const QStringList& paddingLabels, bool borderFirst) {
                     {.label = "Width", .control = Control::Unsigned, .key = &N::width, .refresh = Node},
                     {.label = "Full Width", .control = Control::Check, .key = &N::fullWidth, .refresh = Both, .sameRow = true},
                     {.label = "Boarder Width", .control = Control::Unsigned, .key = &N::boarderWidth},
-                    fixedRow()}
-           + pageRuleRows()
+                    fixedRow<N>()}
+           + lastTaxRows<N>()
            + QList<R>{{.label = paddingLabels.at(0), .control = Control::Unsigned, .key = &N::leftPadding, .unset = "0.0"},
                       {.label = paddingLabels.at(1), .control = Control::Unsigned, .key = &N::rightPadding, .unset = "0.0", .sameRow = true},
                       {.label = paddingLabels.at(2), .control = Control::Unsigned, .key = &N::topPadding, .unset = "0.0", .sameRow = true},
@@ -127,12 +110,8 @@ QList<R> containerRows(const QStringList& paddingLabels, bool borderFirst) {
                       {.label = "Margin Right", .control = Control::Unsigned, .key = &N::rightMargin, .unset = "0.0", .sameRow = true},
                       {.label = "Margin Top", .control = Control::Unsigned, .key = &N::topMargin, .unset = "0.0", .sameRow = true},
                       {.label = "Margin Bottom", .control = Control::Unsigned, .key = &N::bottomMargin, .unset = "0.0", .sameRow = true},
-                      {.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"},
-                      {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .refresh = Both},
-                      {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .refresh = Both, .sameRow = true},
-                      {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
-                      {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .refresh = Both, .sameRow = true},
-                      borderFirst ? border : fill, borderFirst ? fill : border};
+                      {.label = "Border Radius", .control = Control::Unsigned, .key = &N::borderRadius, .unset = "0.0"}}
+           + borderSides<N>() + QList<R>{borderFirst ? border : fill, borderFirst ? fill : border};
 }
 
 QStringList iconNames() {
@@ -160,22 +139,8 @@ R pageStyleGroup(const QString& target, const QString& heading, const QStringLis
                   .options = {"All Row", "Odd Row", "Even Row"}, .unset = "All Row"};
     rows << R{.label = labels.at(2), .control = Control::Check, .key = &N::fullWidth, .target = target, .refresh = Both};
     if (item) rows << R{.label = "Item Name Separate by line", .control = Control::Check, .key = &N::fixed, .target = target, .refresh = Both, .sameRow = true};
-    rows << R{.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both}
-         << R{.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true}
-         << R{.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both}
-         << R{.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true};
+    rows += borderSides<N>(target);
     return group<N>(heading, rows);
-}
-
-R divider() {
-    R row{.label = "", .control = Control::Custom};
-    row.build = [](N*, Host<N>&, QWidget* parent) -> QWidget* {
-        auto* line = new QFrame(parent);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        return line;
-    };
-    return row;
 }
 
 R subHeading(const QString& text) {
@@ -197,13 +162,13 @@ R subHeading(const QString& text) {
 QList<R> gstAlignment() {
     const QString value = QStringLiteral("valueStyle");
     return {
-        subHeading("List Alignment"), divider(),
+        subHeading("List Alignment"), divider<N>(),
         {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = kMain},
         {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kCross},
-        divider(), subHeading("Line Item Alignment"), divider(),
+        divider<N>(), subHeading("Line Item Alignment"), divider<N>(),
         {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .target = value, .refresh = Template, .options = kMain},
         {.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .target = value, .refresh = Template, .options = kCross},
-        divider(),
+        divider<N>(),
     };
 }
 
@@ -288,19 +253,19 @@ Table buildReceipt() {
     t["verticalSpace"] = {"Vertical Space", QColor(0xFF08B3CC), {{.label = "", .control = Control::Unsigned, .key = &N::height, .unset = "0"}}};
     t["horizontalSpace"] = {"Horizontal Space", QColor(0xFFC23E9C), {{.label = "", .control = Control::Unsigned, .key = &N::width, .unset = "0"}}};
     t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"}, false)};
-    t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow()} + pageRuleRows()};
+    t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow<N>()} + lastTaxRows<N>()};
     t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}};
     t["table"] = {"Table", QColor(0xFFC13434),
                   {group<N>("Heading", {heading(true)}),
                    group<N>("Table Style",
                          {{.label = "Show Tax", .control = Control::Check, .key = &N::topBorder, .refresh = Both},
                           {.label = "Show Table Footer", .control = Control::Check, .key = &N::fullHeight, .refresh = Both, .unset = "on", .sameRow = true},
-                          divider(), group<N>("Header Style", QList<R>{arabic(kHeader)} + receiptStyle(kHeader)), divider(),
+                          divider<N>(), group<N>("Header Style", QList<R>{arabic(kHeader)} + receiptStyle(kHeader)), divider<N>(),
                           group<N>("Item style ", QList<R>{arabic(kItem),
                                                         {.label = "Item Name Separated By Row", .control = Control::Check, .key = &N::topBorder, .target = kItem,
                                                          .refresh = Both, .sameRow = true}}
                                                    + receiptStyle(kItem)),
-                          divider(), group<N>("Footer Style", QList<R>{arabic(kFooter)} + receiptStyle(kFooter))}),
+                          divider<N>(), group<N>("Footer Style", QList<R>{arabic(kFooter)} + receiptStyle(kFooter))}),
                    group<N>("Footer", {studios_kit::panel::footerSection<N>()})}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["taxSummary"] = {"Tax Summary", QColor(0xFF690A53), {}};
@@ -345,7 +310,7 @@ Table buildPage() {
                    {{.label = "Y-Axis", .control = Control::DropDown, .key = &N::yAlignment, .refresh = Template, .options = kMain},
                     {.label = "X-Axis", .control = Control::DropDown, .key = &N::xAlignment, .refresh = Template, .options = kCross}}};
     t["container"] = {"Container", QColor(0xFF6236C2), containerRows({"Padding ⬅️", "Padding →", "Padding ⬆️", "Padding ⬇️"}, true)};
-    t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow()} + pageRuleRows()};
+    t["flexible"] = {"Flexible", QColor(0xFF93C236), QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow<N>()} + lastTaxRows<N>()};
     t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["qrcode"] = {"  QR Code", QColor(0xBA43423A), {{.label = "URL", .control = Control::Title}, value, height, width}};
@@ -388,13 +353,11 @@ const Table& pageTable() {
 }  // namespace v1rows
 
 const studios_kit::panel::Panel<NodeV1>* pagePanelV1(const QString& type) {
-    const auto it = v1rows::pageTable().constFind(type);
-    return it == v1rows::pageTable().constEnd() ? nullptr : &*it;
+    return studios_kit::panel::panelOf(v1rows::pageTable(), type);
 }
 
 const studios_kit::panel::Panel<NodeV1>* receiptPanelV1(const QString& type) {
-    const auto it = v1rows::receiptTable().constFind(type);
-    return it == v1rows::receiptTable().constEnd() ? nullptr : &*it;
+    return studios_kit::panel::panelOf(v1rows::receiptTable(), type);
 }
 
 QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(const QString&)> onTitle, QWidget* parent) {
@@ -417,26 +380,10 @@ QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::functio
         if (r & studios_kit::panel::Node) self->selectedId.refresh();
         if (r & studios_kit::panel::Previews) fire(self->getData());
     };
-    host.pickColour = [self](QString current) -> QCoro::Task<QString> {
-        if (!self) co_return current;
-        co_return co_await self->showColorPicker(current);
-    };
-    host.removeElement = [self, id] {
-        if (self) fire(self->confirmRemove(id));
-    };
+    studios_kit::panel::wireEdits(host, self, id);
     host.onTitle = std::move(onTitle);
-    host.alive = [self, id] { return self && self->findNode(id); };
     host.find = [self](const QString& nodeId) { return self ? studios_kit::panel::findDeep(&self->templ.edit().widgetLines, nodeId) : nullptr; };
     if (c->valueList) host.values = *c->valueList;
-    host.addHead = [self](const QString& tableId) {
-        if (self) fire(self->addTableHead(tableId));
-    };
-    host.removeColumn = [self](const QString& columnId) {
-        if (self) fire(self->confirmRemoveColumn(columnId));
-    };
-    host.moveColumn = [self](const QString& tableId, int from, int gap) {
-        if (NodeV1* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
-    };
     host.scope = scope;
     return studios_kit::panel::buildPanel(*spec, node, std::move(host), parent);
 }

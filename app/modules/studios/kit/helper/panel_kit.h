@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,60 @@ struct Panel {
     QColor closeColour = QColor(0xFFE53935);  // the header's close icon
 };
 
+// A panel of `table` by the element's type; null for a type without one.
+template <class N>
+const Panel<N>* panelOf(const QHash<QString, Panel<N>>& table, const QString& type) {
+    const auto it = table.constFind(type);
+    return it == table.constEnd() ? nullptr : &*it;
+}
+
+// "Fixed" excludes "Last Page" and "Tax Page"; those two may stand together.
+template <class N>
+void fixedRule(N& n, bool on) {
+    if (on) n.isLastPage = n.isTaxPage = false;
+}
+template <class N>
+void pageRule(N& n, bool on) {
+    if (on) n.fixed = false;
+}
+template <class N>
+Row<N> fixedRow(bool sameRow = true) {
+    return {.label = "Fixed", .control = Control::Check, .key = &N::fixed, .refresh = Both, .sameRow = sameRow,
+            .alsoOnCheck = fixedRule<N>};
+}
+template <class N>
+QList<Row<N>> lastTaxRows() {
+    return {
+        {.label = "Last Page", .control = Control::Check, .key = &N::isLastPage, .refresh = Both, .alsoOnCheck = pageRule<N>},
+        {.label = "Tax Page", .control = Control::Check, .key = &N::isTaxPage, .refresh = Both, .sameRow = true,
+         .alsoOnCheck = pageRule<N>},
+    };
+}
+
+// The four border boxes of an element (or of its style node `target`), two to a line.
+template <class N>
+QList<Row<N>> borderSides(const QString& target = {}) {
+    return {
+        {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both},
+        {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true},
+        {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both},
+        {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true},
+    };
+}
+
+// A sunken line between two rows.
+template <class N>
+Row<N> divider() {
+    Row<N> row{.label = "", .control = Control::Custom};
+    row.build = [](N*, Host<N>&, QWidget* parent) -> QWidget* {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    };
+    return row;
+}
+
 // What a panel needs of its designer.
 template <class N>
 struct Host {
@@ -117,6 +172,29 @@ struct Host {
     // place shows another element ("" the properties pane).
     QString scope;
 };
+
+// The editing calls both designers' controllers answer alike (`C`: its colour picker, its asked
+// removals and column moves); none reaches the controller once it is gone.
+template <class N, class C>
+void wireEdits(Host<N>& host, QPointer<C> self, const QString& id) {
+    host.pickColour = [self](QString current) -> QCoro::Task<QString> {
+        if (!self) co_return current;
+        co_return co_await self->showColorPicker(current);
+    };
+    host.removeElement = [self, id] {
+        if (self) fire(self->confirmRemove(id));
+    };
+    host.alive = [self, id] { return self && self->findNode(id); };
+    host.addHead = [self](const QString& tableId) {
+        if (self) fire(self->addTableHead(tableId));
+    };
+    host.removeColumn = [self](const QString& columnId) {
+        if (self) fire(self->confirmRemoveColumn(columnId));
+    };
+    host.moveColumn = [self](const QString& tableId, int from, int gap) {
+        if (N* table = self ? self->findNode(tableId) : nullptr) self->moveTableColumn(*table, from, gap);
+    };
+}
 
 inline int panelDepth = 0;  // > 0 while a panel is built inside another (an embedded child)
 
