@@ -526,6 +526,19 @@ private Q_SLOTS:
         save(window, QStringLiteral("group_form"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cancelTableGroup")), Qt::LeftButton);
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
+        {
+            // The small layout was built with the rows already there: its edit buttons answer too.
+            DataGrid* small = shownGrid("DineTableGroupsTable");
+            QTRY_VERIFY(small->shown()->rowCount() == 2);
+            QTableView* smallView = small->view(DataGrid::middlePane);
+            const QRect edit = smallView->visualRect(smallView->model()->index(0, columnIndex(small->model()->columns(), QStringLiteral("action"))));
+            QVERIFY(edit.isValid());
+            QTest::mouseClick(smallView->viewport(), Qt::LeftButton, {}, edit.center());
+            QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
+            QTRY_COMPARE(window->findChild<CustomInputFormField*>(QStringLiteral("tableGroupName"))->lineEdit()->text(), QStringLiteral("Hall"));
+            QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cancelTableGroup")), Qt::LeftButton);
+            QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
+        }
 
         // Not an administrator: the gate's page, however rich the role.
         UserModel staff;

@@ -81,13 +81,16 @@ ListGrid* managementGrid(TableManagementController* c, int index) {
     rows->setParent(grid);
     grid->setObjectName(index == 0 ? QStringLiteral("DineTablesTable") : QStringLiteral("DineTableGroupsTable"));
     QPointer<TableManagementController> controller(c);
-    QObject::connect(grid, &ListGrid::gridBuilt, grid, [controller, index](DataGrid* built) {
+    const auto watch = [controller, index](DataGrid* built) {
         watchEditClicks(built, [controller, index](const QString& id) {
             if (!controller) return;
             if (index == 0) controller->editTable(id);
             else controller->editGroup(id);
         });
-    });
+    };
+    QObject::connect(grid, &ListGrid::gridBuilt, grid, watch);
+    // A layout built while the rows are already there has its grid from the start.
+    if (DataGrid* built = grid->grid()) watch(built);
     return grid;
 }
 
