@@ -6,6 +6,7 @@
 
 #include "tests/support/coro.h"
 #include "tests/support/png_file.h"
+#include "tests/support/settled_paint.h"
 #include "tests/support/test_main.h"
 
 #include <QBackingStore>
@@ -22,44 +23,6 @@
 namespace kemora::test {
 
 namespace settled_detail {
-
-// Counts the paints, repaint requests and layout passes of a window's widgets, and waits until the
-// repaint asked for so far has been done.
-class WindowWork : public QObject {
-public:
-    explicit WindowWork(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
-    ~WindowWork() override { qApp->removeEventFilter(this); }
-
-    int count() const { return m_work; }
-
-    // The window's repaint request is posted at low priority, after every other posted event: a
-    // marker posted at that priority is handled after it.
-    bool flush(int timeoutMs) {
-        m_marked = false;
-        QCoreApplication::postEvent(this, new QEvent(kMarker), Qt::LowEventPriority);
-        return waitUntil([this] { return m_marked; }, std::max(1, timeoutMs));
-    }
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() != kMarker) return QObject::event(e);
-        m_marked = true;
-        return true;
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if ((t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::LayoutRequest) && watched->isWidgetType() && m_window &&
-            static_cast<QWidget*>(watched)->window() == m_window)
-            ++m_work;
-        return false;
-    }
-
-private:
-    static constexpr QEvent::Type kMarker = QEvent::Type(QEvent::User + 732);
-    QPointer<QWidget> m_window;
-    int m_work = 0;
-    bool m_marked = false;
-};
 
 // The window as it stands on the screen: the picture its own repaints made (its backing store; the
 // screen's own grab would cut it to the offscreen screen's 800 x 800), or a null picture when the
@@ -105,7 +68,7 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
     if (!widget->isWindow() || !widget->isVisible() || !widget->windowHandle() ||
         widget->testAttribute(Qt::WA_TranslucentBackground) || widget->devicePixelRatioF() != 1.0)
         return drawnAfresh();
-    settled_detail::WindowWork work(widget);
+    SettledPaint work(widget);
     // A repaint asked for while the marker was on its way (an animation's frame, a queued show) is
     // done at once: the picture is then the window as its widgets stand when this returns.
     const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
@@ -114,11 +77,11 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
     QImage shot = settled_detail::shownPicture(widget);
     if (shot.size() != widget->size()) return drawnAfresh();  // not painted yet
     while (!deadline.hasExpired()) {
-        const int before = work.count();
+        const int before = work.work();
         markerFired(kAnimationFrameMs + 1);
         work.flush(remaining());
         paintAskedFor();
-        if (work.count() == before) break;  // nothing painted in the frame: the picture stands
+        if (work.work() == before) break;  // nothing painted in the frame: the picture stands
         const QImage last = shot;
         shot = settled_detail::shownPicture(widget);
         if (shot == last) break;  // painted again, the same picture

@@ -21,6 +21,16 @@ public:
 
     // The paints of the window's widgets seen so far.
     int paints() const { return m_paints; }
+    // Its widgets' paints, repaint requests and layout passes seen so far.
+    int work() const { return m_work; }
+
+    // Turns the loop until the repaint asked for so far has been done (the marker, posted at the
+    // repaint request's priority, is handled after it); false when `timeoutMs` ran out first.
+    bool flush(int timeoutMs) {
+        m_marked = false;
+        QCoreApplication::postEvent(this, new QEvent(kMarker), Qt::LowEventPriority);
+        return waitUntil([this] { return m_marked; }, std::max(1, timeoutMs));
+    }
 
     // Turns the loop until a round shows neither a layout nor a paint of the window; false when
     // `timeoutMs` ran out first.
@@ -28,9 +38,7 @@ public:
         const QDeadlineTimer deadline(timeoutMs);
         for (;;) {
             const int before = m_work;
-            m_marked = false;
-            QCoreApplication::postEvent(this, new QEvent(kMarker), Qt::LowEventPriority);
-            if (!waitUntil([this] { return m_marked; }, int(std::max<qint64>(1, deadline.remainingTime())))) return false;
+            if (!flush(int(std::max<qint64>(1, deadline.remainingTime())))) return false;
             if (m_work == before) return true;
         }
     }
