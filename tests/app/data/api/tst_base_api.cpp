@@ -251,6 +251,12 @@ private Q_SLOTS:
         QTest::newRow("latin-1 named") << QByteArray("application/json; charset=ISO-8859-1")
                                        << QByteArray("{\"name\":\"Caf\xe9\"}") << QStringLiteral("Café");
         QTest::newRow("unknown charset") << QByteArray("application/json; charset=x-unknown") << utf8 << names;
+        // Bytes that are not UTF-8 where UTF-8 is implied: read as the decoder reads them.
+        QTest::newRow("not utf-8, no charset") << QByteArray("application/json") << QByteArray("{\"name\":\"Caf\xe9\"}")
+                                               << QStringLiteral("Caf\uFFFD");
+        QTest::newRow("not utf-8 in another key") << QByteArray("application/json")
+                                                  << QByteArray("{\"name\":\"Caf\xc3\xa9\",\"note\":\"\xff\"}")
+                                                  << QStringLiteral("Caf\u00E9");
     }
     void charsets() {
         QFETCH(QByteArray, contentType);
