@@ -60,8 +60,8 @@ void actionMenu(QPointer<CrmPipelinesSettingsController> c, const QString& id, Q
 }
 
 // The switch of the "Status" column and the "Action ▾" chip: drawn in their cells, run on a click.
-void watchCellClicks(DataGrid* grid, QPointer<CrmPipelinesSettingsController> c) {
-    new RowTaps(grid, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("isActive"), QStringLiteral("action")}, [c](const RowTap& tap) {
+void watchCellClicks(ListGrid* list, QPointer<CrmPipelinesSettingsController> c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("isActive"), QStringLiteral("action")}, [c](const RowTap& tap) {
         const QList<GridColumn>& columns = c->grid.tableColumns;
         const QString id = tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString();
         if (tap.key == QLatin1String("isActive")) fire(c->statusChangeHandler(id));
@@ -112,12 +112,7 @@ QWidget* pipelineGrid(CrmPipelinesSettingsController* c, QWidget* parent) {
                                         .rows = rows},
                               parent);
     list->setObjectName(QStringLiteral("PipelineTable"));
-    const auto attach = [controller](DataGrid* grid) {
-        if (!grid) return;
-        watchCellClicks(grid, controller);
-    };
-    attach(list->grid());
-    QObject::connect(list, &ListGrid::gridBuilt, list, attach);
+    watchCellClicks(list, controller);
     return list;
 }
 

@@ -45,8 +45,8 @@ void rowMenu(QPointer<RemindersController> c, const QString& id, QWidget* anchor
     menu->popup(anchor->mapToGlobal(at));
 }
 
-void watchActionClicks(DataGrid* grid, QPointer<RemindersController> c) {
-    new RowTaps(grid, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
+void watchActionClicks(ListGrid* list, QPointer<RemindersController> c) {
+    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
         const QString id = tap.cell.index.siblingAtColumn(columnIndex(c->grid.tableColumns, QStringLiteral("id"))).data().toString();
         rowMenu(c, id, tap.cell.view->viewport(), tap.pos());
         return true;
@@ -112,10 +112,10 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
                                         .grid = {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, .rows = rows},
                               page);
     grid->setObjectName(QStringLiteral("RemindersTable"));
+    watchActionClicks(grid, controller);
     // Sorting reloads; new column filters reload from the first page, clearing them once more.
     const auto watch = [controller](DataGrid* g) {
         if (!g) return;
-        watchActionClicks(g, controller);
         auto last = std::make_shared<std::optional<GridSort>>(g->sort());
         QObject::connect(g, &DataGrid::stateChanged, g, [controller, g, last] {
             if (!controller) return;

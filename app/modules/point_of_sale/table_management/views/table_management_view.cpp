@@ -51,11 +51,12 @@ void paintEditButton(QPainter& p, const QRect& cell) {
     p.restore();
 }
 
-// A tap on a row's edit button opens that row's form.
-void watchEditClicks(DataGrid* grid, std::function<void(const QString& id)> onEdit) {
-    new RowTaps(grid, nullptr, [grid] { return grid->model()->columns(); }, {QStringLiteral("action")}, [grid, onEdit](const RowTap& tap) {
+// A tap on a row's edit button opens that row's form: on every grid the list builds, the first one
+// too (a layout built while the rows are already there has it from the start).
+void watchEditClicks(ListGrid* list, std::function<void(const QString& id)> onEdit) {
+    new RowTaps(list, nullptr, [list] { return list->grid()->model()->columns(); }, {QStringLiteral("action")}, [onEdit](const RowTap& tap) {
         if (!editCircle(tap.rect()).adjusted(-4, -4, 4, 4).contains(tap.pos())) return false;
-        const QList<GridColumn>& columns = grid->model()->columns();
+        const QList<GridColumn>& columns = tap.grid->model()->columns();
         onEdit(tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString());
         return true;
     });
@@ -81,16 +82,11 @@ ListGrid* managementGrid(TableManagementController* c, int index) {
     rows->setParent(grid);
     grid->setObjectName(index == 0 ? QStringLiteral("DineTablesTable") : QStringLiteral("DineTableGroupsTable"));
     QPointer<TableManagementController> controller(c);
-    const auto watch = [controller, index](DataGrid* built) {
-        watchEditClicks(built, [controller, index](const QString& id) {
-            if (!controller) return;
-            if (index == 0) controller->editTable(id);
-            else controller->editGroup(id);
-        });
-    };
-    QObject::connect(grid, &ListGrid::gridBuilt, grid, watch);
-    // A layout built while the rows are already there has its grid from the start.
-    if (DataGrid* built = grid->grid()) watch(built);
+    watchEditClicks(grid, [controller, index](const QString& id) {
+        if (!controller) return;
+        if (index == 0) controller->editTable(id);
+        else controller->editGroup(id);
+    });
     return grid;
 }
 
