@@ -16,6 +16,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -34,9 +35,22 @@ inline QImage shownPicture(QWidget* window) {
     return static_cast<const QImage*>(device)->copy();
 }
 
+// Where the shown spinners of `window` lie, in its coordinates.
+inline QRegion spinnersOf(QWidget* window) {
+    QRegion region;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->isVisible() && child->inherits("kemora::Spinner")) region += QRect(child->mapTo(window, QPoint(0, 0)), child->size());
+    return region;
+}
+
 }  // namespace settled_detail
 
-inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
+// What a picture waits for. `Still`: every part of the window at rest. `AroundSpinners`: the spinners
+// shown are meant to go on turning (a load the test holds open), so the window has settled once a
+// frame repaints nothing but them; waiting for them to stop would only run the deadline out.
+enum class Settle { Still, AroundSpinners };
+
+inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle = Settle::Still) {
     const QDeadlineTimer deadline(timeoutMs);
     waitUntil(
         [&] {
@@ -63,12 +77,14 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
             markerFired(kAnimationFrameMs + 1);
             shot = widget->grab().toImage();
         }
+        if (shot != last) qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
         return shot;
     };
     if (!widget->isWindow() || !widget->isVisible() || !widget->windowHandle() ||
         widget->testAttribute(Qt::WA_TranslucentBackground) || widget->devicePixelRatioF() != 1.0)
         return drawnAfresh();
     SettledPaint work(widget);
+    if (settle == Settle::AroundSpinners) work.ignoreRepaintsInside(settled_detail::spinnersOf(widget));
     // A repaint asked for while the marker was on its way (an animation's frame, a queued show) is
     // done at once: the picture is then the window as its widgets stand when this returns.
     const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
@@ -86,16 +102,18 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
         shot = settled_detail::shownPicture(widget);
         if (shot == last) break;  // painted again, the same picture
     }
+    if (deadline.hasExpired())
+        qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
     // The picture itself drawn afresh once, as a whole: a window's backing store holds its partial
     // repaints, and a gradient repainted in part comes out a unit off here and there.
     return widget->grab().toImage();
 }
 
 // The settled picture of `w` saved as `<screenshots>/<stem>_<width>x<height>.png`.
-inline void saveSettled(QWidget* w, const QString& stem) {
+inline void saveSettled(QWidget* w, const QString& stem, Settle settle = Settle::Still) {
     const QString file = screenshotDir() + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(w->width()) + QLatin1Char('x') +
                          QString::number(w->height()) + QStringLiteral(".png");
-    QVERIFY2(savePng(grabSettled(w), file), qPrintable(file));
+    QVERIFY2(savePng(grabSettled(w, 10000, settle), file), qPrintable(file));
 }
 
 }  // namespace kemora::test

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 namespace kemora::test {
@@ -23,6 +25,11 @@ public:
     int paints() const { return m_paints; }
     // Its widgets' paints, repaint requests and layout passes seen so far.
     int work() const { return m_work; }
+
+    // Paints that fall wholly inside `region` (window coordinates: the spinners a test keeps turning)
+    // count as no work; neither do the window's repaint requests, since every repaint outside it shows
+    // as a paint.
+    void ignoreRepaintsInside(const QRegion& region) { m_ignored = region; }
 
     // Turns the loop until the repaint asked for so far has been done (the marker, posted at the
     // repaint request's priority, is handled after it); false when `timeoutMs` ran out first.
@@ -53,6 +60,12 @@ protected:
         const QEvent::Type t = e->type();
         if ((t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::LayoutRequest) && watched->isWidgetType() && m_window &&
             static_cast<QWidget*>(watched)->window() == m_window) {
+            if (!m_ignored.isEmpty() && t != QEvent::LayoutRequest) {
+                if (t == QEvent::UpdateRequest) return false;
+                auto* w = static_cast<QWidget*>(watched);
+                const QRegion painted = static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(m_window.data(), QPoint(0, 0)));
+                if ((painted - m_ignored).isEmpty()) return false;
+            }
             ++m_work;
             if (t == QEvent::Paint) ++m_paints;
         }
@@ -65,6 +78,7 @@ private:
     int m_work = 0;
     int m_paints = 0;
     bool m_marked = false;
+    QRegion m_ignored;
 };
 
 }  // namespace kemora::test

@@ -104,8 +104,8 @@ class TestTaskBoard : public QObject {
         return n;
     }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(host());
+    void shot(const QString& name, test::Settle settle = test::Settle::Still) {
+        const QImage image = test::grabSettled(host(), 10000, settle);
         QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/task_%1_%2x%3.png").arg(name).arg(host()->width()).arg(host()->height())));
     }
     QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QTRY_VERIFY(a->isBusy() && b->isBusy());
         QVERIFY(!other->isBusy());
         QCOMPARE(c->changingStageIds.value(), (QStringList{"s-a", "s-b"}));
-        shot("board_moving");
+        shot("board_moving", test::Settle::AroundSpinners);  // the busy columns' spinners turn until the move is answered
         QTRY_COMPARE(requestsTo("task/stage/get/all"), loads + 1);  // after the acknowledgement wait
         m_server->releaseHeld();
         QTRY_VERIFY(!c->isChangingStage.value());

@@ -70,10 +70,10 @@ class TestPosScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
+    static void save(QWidget* w, const QString& name, Settle settle = Settle::Still) {
         const QString file = screenshotDir() + QStringLiteral("/pos_") + name + QStringLiteral("_") + QString::number(w->width()) +
                              QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+        QVERIFY2(grabSettled(w, 10000, settle).save(file), qPrintable(file));
     }
     static void saveBoth(QWidget* window, const QString& name, QSize small = {800, 700}) {
         for (const QSize size : {QSize(1366, 768), small}) {
@@ -576,7 +576,8 @@ private Q_SLOTS:
         const QPoint onCash = cash->mapTo(quick, cash->rect().center());
         QWidget* hit = quick->childAt(onCash);
         QVERIFY2(hit == veil || veil->isAncestorOf(hit), qPrintable(hit ? hit->objectName() : QStringLiteral("nothing")));
-        save(window, QStringLiteral("quick_sale_loading"));
+        // The veil's spinner turns for as long as the load is held open.
+        save(window, QStringLiteral("quick_sale_loading"), Settle::AroundSpinners);
 
         c->isLoading.set(false);
         QTRY_VERIFY(!veil->isVisible());

@@ -88,7 +88,9 @@ class TestCrmHome : public QObject {
     QHash<QString, QJsonArray> m_stages;
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
+    void shot(const QString& name, test::Settle settle = test::Settle::Still) {
+        test::saveSettled(m_window.host(), QStringLiteral("crm_") + name, settle);
+    }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
         int n = 0;
         for (const auto& r : m_server->requests)
@@ -487,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(columns().size(), 3);
         QCOMPARE(source->model()->rowCount(), 2);
         QCOMPARE(source->model()->cards().at(1).id, QString("l-3"));
-        shot("board_moving");
+        shot("board_moving", test::Settle::AroundSpinners);  // the busy columns' spinners turn until the move is answered
         // A second move while the first is sent is refused.
         fire(c->onDragStageItemToStageHandler("s-1", 0, "s-3"));
         QCOMPARE(requestsTo("crm/lead/update"), 1);
