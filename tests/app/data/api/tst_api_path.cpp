@@ -3,7 +3,7 @@
 #include "app/data/api/api_path.h"
 #include "tests/support/test_main.h"
 
-#include <QtTest>
+#include <QTest>
 #include <type_traits>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.

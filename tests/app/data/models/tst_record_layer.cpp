@@ -13,7 +13,7 @@
 #include <QJsonDocument>
 #include <QSemaphore>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
 #include <cmath>
 #include <limits>

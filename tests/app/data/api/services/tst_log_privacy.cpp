@@ -22,7 +22,7 @@
 
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.

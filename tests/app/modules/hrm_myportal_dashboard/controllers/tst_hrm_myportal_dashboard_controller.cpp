@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_hrm_myportal_dashboard_controller {
