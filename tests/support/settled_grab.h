@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -69,22 +70,32 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     // store) leaves it as it was, so it is drawn for the test once, not twice. A part of a window, or
     // a window whose backing store is not its picture (see-through, scaled, not shown), is compared
     // by two pictures drawn a frame apart.
+    // Where the turning spinners stand now (they may move while the window is laid out), painted over
+    // alike in both pictures before they are compared.
+    const auto turning = [&] { return settle == Settle::AroundSpinners ? settled_detail::spinnersOf(widget) : QRegion(); };
+    const auto still = [&turning](QImage picture) {
+        const QRegion spinners = turning();
+        if (spinners.isEmpty() || picture.isNull()) return picture;
+        QPainter p(&picture);
+        for (const QRect& r : spinners) p.fillRect(r, Qt::black);
+        p.end();
+        return picture;
+    };
     const auto drawnAfresh = [&] {
         QImage last;
         QImage shot = widget->grab().toImage();
-        while (shot != last && !deadline.hasExpired()) {
+        while (still(shot) != still(last) && !deadline.hasExpired()) {
             last = shot;
             markerFired(kAnimationFrameMs + 1);
             shot = widget->grab().toImage();
         }
-        if (shot != last) qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
+        if (still(shot) != still(last)) qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
         return shot;
     };
     if (!widget->isWindow() || !widget->isVisible() || !widget->windowHandle() ||
         widget->testAttribute(Qt::WA_TranslucentBackground) || widget->devicePixelRatioF() != 1.0)
         return drawnAfresh();
     SettledPaint work(widget);
-    if (settle == Settle::AroundSpinners) work.ignoreRepaintsInside(settled_detail::spinnersOf(widget));
     // A repaint asked for while the marker was on its way (an animation's frame, a queued show) is
     // done at once: the picture is then the window as its widgets stand when this returns.
     const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
@@ -94,6 +105,7 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     if (shot.size() != widget->size()) return drawnAfresh();  // not painted yet
     while (!deadline.hasExpired()) {
         const int before = work.work();
+        work.ignoreRepaintsInside(turning());
         markerFired(kAnimationFrameMs + 1);
         work.flush(remaining());
         paintAskedFor();

@@ -363,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_connected.png")));
         bot.isLoading.set(true);  // loading wins
         QCOMPARE(dialog->shown(), WhatsappBotStatusDialog::Shown::loading);
-        QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_loading.png")));
+        QVERIFY(grabSettled(dialog, 10000, Settle::AroundSpinners).save(screenshotDir() + QStringLiteral("/whatsapp_bot_loading.png")));
         bot.isLoading.set(false);
         bot.isConnected.set(false);
         bot.isWaitingForLogin.set(true);
