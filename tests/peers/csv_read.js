@@ -1,9 +1,10 @@
 // Reads a CSV file with SheetJS, as a spreadsheet program opens one, and prints the first sheet's cells
 // as JSON: rows of {type, value, formula} by column (formula null unless the field was taken as one).
+// Also a module (sheet_peer.js): read(path) gives the same rows.
 const XLSX = require('xlsx');
 const fs = require('fs');
-try {
-  const book = XLSX.read(fs.readFileSync(process.argv[2]), { type: 'buffer' });
+function read(path) {
+  const book = XLSX.read(fs.readFileSync(path), { type: 'buffer' });
   const sheet = book.Sheets[book.SheetNames[0]];
   const range = XLSX.utils.decode_range(sheet['!ref']);
   const rows = [];
@@ -15,8 +16,14 @@ try {
     }
     rows.push(cells);
   }
-  process.stdout.write(JSON.stringify(rows));
-} catch (e) {
-  process.stderr.write(String(e));
-  process.exit(1);
+  return rows;
+}
+module.exports = { read };
+if (require.main === module) {
+  try {
+    process.stdout.write(JSON.stringify(read(process.argv[2])));
+  } catch (e) {
+    process.stderr.write(String(e));
+    process.exit(1);
+  }
 }

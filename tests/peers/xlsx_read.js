@@ -1,10 +1,11 @@
 // Reads an xlsx file with exceljs and prints its sheets as JSON: for each sheet its name and rows,
 // each row a list of cells {type, value} by column from 1 (null for an empty cell); a date cell
 // also has date: true and its number format (numFmt).
+// Also a module (sheet_peer.js): read(path) gives the same sheets.
 const ExcelJS = require('exceljs');
-(async () => {
+async function read(path) {
   const book = new ExcelJS.Workbook();
-  await book.xlsx.readFile(process.argv[2]);
+  await book.xlsx.readFile(path);
   const out = [];
   book.eachSheet((sheet) => {
     const rows = [];
@@ -24,5 +25,10 @@ const ExcelJS = require('exceljs');
     }
     out.push({ name: sheet.name, rows });
   });
-  process.stdout.write(JSON.stringify(out));
-})().catch((e) => { process.stderr.write(String(e)); process.exit(1); });
+  return out;
+}
+module.exports = { read };
+if (require.main === module) {
+  read(process.argv[2]).then((out) => process.stdout.write(JSON.stringify(out)))
+    .catch((e) => { process.stderr.write(String(e)); process.exit(1); });
+}
