@@ -5,6 +5,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/picker_text.h"
 #include "app/widgets/widget_style.h"
 
@@ -86,17 +87,15 @@ MultiSelect::MultiSelect(QList<QWidget*> rows, QWidget* parent) : QWidget(parent
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* inner = new QWidget;
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = this, .horizontalBar = Qt::ScrollBarAlwaysOff});
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* list = pane.column;
     QPalette pal = inner->palette();
     pal.setColor(QPalette::Window, dialogBackground());
     pal.setColor(QPalette::WindowText, inkColor());
     inner->setPalette(pal);
     inner->setAutoFillBackground(true);
-    auto* list = new QVBoxLayout(inner);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     for (QWidget* row : rows) list->addWidget(row);

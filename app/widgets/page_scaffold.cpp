@@ -4,6 +4,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 
 #include <QFrame>
@@ -89,11 +90,10 @@ QFrame* makeListCard(const QString& objectName, QWidget* parent) {
 }
 
 FabCardColumn addFabCardColumn(QVBoxLayout* body, QWidget* page, FabOptions fab) {
-    auto* scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* outer = new QVBoxLayout(list);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = page, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* outer = pane.column;
     outer->setContentsMargins(10, 8, 10, 0);
     auto* cards = new QVBoxLayout;
     cards->setSpacing(10);

@@ -5,6 +5,7 @@
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -56,12 +57,11 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
     column->setSpacing(0);
     if (showBars) column->addWidget(buildTopBar());
 
-    auto* scroll = new QScrollArea(this);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = this, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    m_pages = pane.column;
     scroll->setObjectName(QStringLiteral("pages"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    m_pages = new QVBoxLayout(body);
     m_pages->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pages->setSpacing(12);
     m_pages->setContentsMargins(12, 12, 12, 12);

@@ -8,6 +8,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -102,11 +103,10 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(topBar(showBackButton));
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);
     auto* gap = new QWidget;

@@ -6,13 +6,28 @@
 
 namespace kemora {
 
-ScrollingColumn scrollingColumn(const ScrollingColumnOptions& options) {
-    auto* scroll = new QScrollArea(options.parent);
+namespace {
+
+QScrollArea* framelessArea(QWidget* parent, Qt::ScrollBarPolicy horizontalBar) {
+    auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(options.horizontalBar);
+    scroll->setHorizontalScrollBarPolicy(horizontalBar);
+    return scroll;
+}
+
+}  // namespace
+
+ScrollingColumn scrollingColumn(const ScrollingColumnOptions& options) {
+    auto* scroll = framelessArea(options.parent, options.horizontalBar);
     auto* body = new QWidget;
     scroll->setWidget(body);
+    return {scroll, body, new QVBoxLayout(body)};
+}
+
+ScrollingColumn scrollingColumnToFill(const ScrollingColumnToFillOptions& options) {
+    auto* scroll = framelessArea(options.parent, options.horizontalBar);
+    auto* body = new QWidget(options.bodyUnderScroll ? scroll : nullptr);
     return {scroll, body, new QVBoxLayout(body)};
 }
 

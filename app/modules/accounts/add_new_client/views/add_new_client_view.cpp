@@ -7,6 +7,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -35,11 +36,10 @@ AddNewClientLargeScreenView::AddNewClientLargeScreenView(bool compact, QWidget* 
     setObjectName(compact ? QStringLiteral("addNewClientCompact") : QStringLiteral("addNewClientWide"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     const int side = compact ? 10 : 50;
     column->setContentsMargins(side, compact ? 10 : 40, side, compact ? 100 : 10);
     auto* group = new CustomDropDownList(QStringLiteral("Select Group"), {{QStringLiteral("1"), QStringLiteral("sample1")}, {QStringLiteral("2"), QStringLiteral("sample2")}},

@@ -14,6 +14,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QDateTime>
@@ -307,11 +308,10 @@ void AccountListMobile::showPage() {
         m_body->addWidget(m_content, 1, Qt::AlignCenter);
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* cards = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* cards = pane.column;
     cards->setContentsMargins(0, 10, 0, 10);
     cards->setSpacing(m_options.menu == RowMenu::parties ? 10 : 15);
     QPointer<AccountListBase> c(m_list);

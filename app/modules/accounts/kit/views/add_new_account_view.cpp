@@ -19,6 +19,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/widget_style.h"
 
@@ -58,11 +59,10 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
     auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit Account") : QStringLiteral("Add New Account"),
                                  {.size = 18, .weight = 600, .align = compact ? Qt::AlignCenter : Qt::AlignLeft});
     outer->addWidget(title);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setSpacing(14);
 
     // Account information.

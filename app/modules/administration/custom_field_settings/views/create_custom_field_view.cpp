@@ -9,6 +9,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
 #include <QCheckBox>
@@ -138,12 +139,11 @@ QWidget* editorContent(QPointer<Editor> c) {
     header->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: 600; font-size: 15px; border-bottom: 1px solid %2;")
                               .arg(ThemeHelper::primaryColor().name(), ThemeHelper::getCommenBorderColor().name()));
     column->addWidget(header);
-    auto* scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* form = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = content, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* form = pane.body;
+    auto* fields = pane.column;
     form->setObjectName(QStringLiteral("customFieldForm"));
-    auto* fields = new QVBoxLayout(form);
     fields->setContentsMargins(16, 12, 16, 12);
     fields->setSpacing(10);
     auto* label = new CustomInputFormField({.controller = &c->labelController, .hintText = QStringLiteral("Field Label")});

@@ -15,6 +15,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -339,11 +340,10 @@ QWidget* pickFieldContent(QPointer<CustomFieldSettingsController> c) {
         if (c) spinner->setVisible(c->isLoading.value());
     });
     column->addWidget(spinner, 0, Qt::AlignHCenter);
-    auto* scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* outer = new QVBoxLayout(list);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = content, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* outer = pane.column;
     outer->setContentsMargins(12, 8, 12, 12);
     auto* cards = new QVBoxLayout;
     cards->setSpacing(10);

@@ -10,6 +10,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -107,11 +108,10 @@ QWidget* locationsLayout(MyLocationsController* c, bool small) {
     QPointer<MyLocationsController> controller(c);
     PageScaffold s = makePageScaffold(QStringLiteral("My Locations"));
     s.page->setObjectName(small ? QStringLiteral("MyLocationsMobileView") : QStringLiteral("MyLocationsLargeView"));
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* outer = new QVBoxLayout(list);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = s.page, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* outer = pane.column;
     outer->setContentsMargins(small ? 10 : 16, 8, small ? 10 : 16, 12);
     auto* cards = new QVBoxLayout;
     cards->setSpacing(10);

@@ -8,6 +8,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -96,12 +97,11 @@ UserRolesView::UserRolesView(QWidget* parent) : QWidget(parent) {
                                  s.page);
     add->setObjectName(QStringLiteral("newRole"));
     s.actions->addWidget(add);
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = s.page, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* outer = pane.column;
     list->setObjectName(QStringLiteral("roleList"));
-    auto* outer = new QVBoxLayout(list);
     outer->setContentsMargins(12, 8, 12, 12);
     auto* tiles = new QVBoxLayout;
     tiles->setSpacing(8);

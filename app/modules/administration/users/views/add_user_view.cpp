@@ -14,6 +14,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/round_picture.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -116,12 +117,11 @@ QWidget* addUserBody(UsersController* c) {
     RxList<UserRoleModel>* roles = choice.roles;
     const auto shownText = choice.shownText;
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     body->setObjectName(QStringLiteral("AddUserView"));
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
     column->addWidget(new PhotoBox(c, body), 0, Qt::AlignHCenter);

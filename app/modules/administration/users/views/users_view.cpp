@@ -12,6 +12,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
 #include <QFrame>
@@ -216,12 +217,11 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
         s.actions->addWidget(roles);
         s.actions->addWidget(new RefreshButton(refresh, false, s.page));
     }
-    auto* scroll = new QScrollArea(s.page);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = s.page, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* outer = pane.column;
     scroll->setObjectName(QStringLiteral("usersScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* outer = new QVBoxLayout(list);
     outer->setContentsMargins(small ? 10 : 16, 8, small ? 10 : 16, 16);
     auto* rows = new QVBoxLayout;
     rows->setSpacing(small ? 10 : 0);

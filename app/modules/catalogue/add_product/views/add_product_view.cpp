@@ -17,6 +17,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/top_bars.h"
@@ -549,12 +550,11 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn area = scrollingColumnToFill();
+    auto* scroll = area.scroll;
+    auto* form = area.body;
+    auto* rows = area.column;
     scroll->setObjectName(QStringLiteral("formScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* form = new QWidget;
-    auto* rows = new QVBoxLayout(form);
     rows->setContentsMargins(16, 8, 16, 16);
     rows->setSpacing(12);
 
@@ -607,12 +607,11 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
         divider->setFixedWidth(1);
         divider->setStyleSheet(QStringLiteral("background:rgba(128,128,128,70);"));
         outer->addWidget(divider);
-        auto* side = new QScrollArea;
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* side = pane.scroll;
+        auto* panel = pane.body;
+        auto* panelColumn = pane.column;
         side->setObjectName(QStringLiteral("imagesColumn"));
-        side->setWidgetResizable(true);
-        side->setFrameShape(QFrame::NoFrame);
-        auto* panel = new QWidget;
-        auto* panelColumn = new QVBoxLayout(panel);
         panelColumn->setContentsMargins(12, 8, 12, 12);
         panelColumn->addWidget(new ImagesAndTags(c, false));
         panelColumn->addStretch(1);
@@ -682,11 +681,10 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* form = new QWidget;
-    auto* rows = new QVBoxLayout(form);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* form = pane.body;
+    auto* rows = pane.column;
     rows->setContentsMargins(12, 8, 12, 12);
     rows->setSpacing(10);
 

@@ -11,6 +11,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -412,11 +413,10 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     auto* cards = new LiveBox([self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto* list = new QWidget;
-        auto* rows = new QVBoxLayout(list);
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* scroll = pane.scroll;
+        auto* list = pane.body;
+        auto* rows = pane.column;
         rows->setContentsMargins(0, 0, 8, 0);
         rows->setSpacing(10);
         if (self) {

@@ -10,6 +10,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
 #include <QHBoxLayout>
@@ -74,12 +75,11 @@ QWidget* layoutFor(BrandsController* c, bool small) {
         add->setObjectName(QStringLiteral("newBrand"));
         s.actions->addWidget(add);
     }
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = s.page, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* outer = pane.column;
     list->setObjectName(QStringLiteral("brandList"));
-    auto* outer = new QVBoxLayout(list);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* tiles = new QVBoxLayout;
     tiles->setSpacing(2);

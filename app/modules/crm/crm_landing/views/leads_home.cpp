@@ -17,6 +17,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
@@ -214,11 +215,10 @@ QWidget* pipelineList(CrmLandingController* c, QWidget* parent) {
     }, pane));
     column->addLayout(head);
     column->addWidget(dividerLine());
-    auto* scroll = new QScrollArea(pane);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* list = new QWidget(scroll);
-    auto* rows = new QVBoxLayout(list);
+    const ScrollingColumn area = scrollingColumnToFill({.parent = pane, .bodyUnderScroll = true});
+    auto* scroll = area.scroll;
+    auto* list = area.body;
+    auto* rows = area.column;
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     auto* entries = new QVBoxLayout;

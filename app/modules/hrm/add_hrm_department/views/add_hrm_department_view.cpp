@@ -14,6 +14,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -61,12 +62,11 @@ QWidget* iconRow(AddHrmDepartmentController* c, QWidget* parent) {
 
 QWidget* form(AddHrmDepartmentController* c, bool large) {
     QPointer<AddHrmDepartmentController> self(c);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     body->setObjectName(large ? QStringLiteral("AddHrmDepartmentLargeScreenView") : QStringLiteral("AddHrmDepartmentSmallScreenView"));
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(large ? 20 : 10, 10, large ? 20 : 10, 10);
     auto* section = new QWidget(body);
     auto* sectionColumn = new QVBoxLayout(section);

@@ -17,6 +17,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -121,12 +122,11 @@ QWidget* overtimeTable(Ctl* c) {
 
 QWidget* form(Ctl* c, bool large) {
     QPointer<Ctl> self(c);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     body->setObjectName(large ? QStringLiteral("AddHrmShiftLargeScreenView") : QStringLiteral("AddHrmShiftSmallScreenView"));
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(large ? 20 : 10, 10, large ? 20 : 10, 10);
     column->setSpacing(12);
 

@@ -17,6 +17,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -304,12 +305,11 @@ QWidget* workForceSection(Ctl* c, bool small) {
 QWidget* formBody(Ctl* c) {
     QPointer<Ctl> self(c);
     const bool small = smallWindow();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     body->setObjectName(QStringLiteral("AddHrmAttandanceView"));
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 30);
     column->setSpacing(12);
 

@@ -19,6 +19,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -136,12 +137,11 @@ CustomDropDownList* choice(const QString& hint, const QStringList& values, const
 
 QWidget* formBody(AddStaffController* c) {
     QPointer<AddStaffController> self(c);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     body->setObjectName(QStringLiteral("AddHrmUserView"));
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
     column->addWidget(new PhotoBox(c, body), 0, Qt::AlignHCenter);

@@ -9,6 +9,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
@@ -193,11 +194,10 @@ QWidget* smallScreenView(HrmMyportalDashboardController* c) {
     page->setObjectName(QStringLiteral("HrmMyportalDashboardSmallscreenView"));
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = page, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
     auto* figures = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -42,12 +43,11 @@ QWidget* themeRow(MyportalSettingsController* c) {
 }
 
 QWidget* smallScreenView(MyportalSettingsController* c) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("MyportalSettingsSmallscreenView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(12, 12, 12, 12);
     auto* cardSlot = new QVBoxLayout;
     column->addLayout(cardSlot);

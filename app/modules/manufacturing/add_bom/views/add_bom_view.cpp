@@ -14,6 +14,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
@@ -158,12 +159,11 @@ void save(AddBomController* c) {
 
 QWidget* largeLayout(AddBomController* controller) {
     QPointer<AddBomController> c(controller);
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("AddBomLargeScreenView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(20, 12, 20, 16);
     column->setSpacing(12);
     auto* card = new QFrame;

@@ -16,6 +16,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -161,11 +162,10 @@ QWidget* largeLayout(AddProductionVoucherController* c) {
     host->setObjectName(QStringLiteral("AddProductionVoucherLargeScreenView"));
     auto* outer = new QVBoxLayout(host);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(20, 12, 20, 16);
     column->setSpacing(12);
 

@@ -6,6 +6,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -62,12 +63,11 @@ QWidget* infoCard(const BillOfMaterialModel& b, bool small) {
 }
 
 QWidget* layoutFor(BomDetailsController* c, bool small) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(small ? QStringLiteral("BomDetailsSmallScreenView") : QStringLiteral("BomDetailsLargeScreenView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(small ? 12 : 20, 12, small ? 12 : 20, 16);
     column->setSpacing(10);
     const BillOfMaterialModel b = c->bom.value();

@@ -10,6 +10,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -195,12 +196,11 @@ QWidget* infoCard(const ProductionVoucherModel& v, bool small) {
 }
 
 QWidget* layoutFor(ProductionVouchersDetailsController* c, bool small) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(small ? QStringLiteral("ProductionVouchersDetailsSmallScreenView") : QStringLiteral("ProductionVouchersDetailsLargeScreenView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(small ? 12 : 20, 12, small ? 12 : 20, 16);
     column->setSpacing(10);
     const ProductionVoucherModel& v = c->voucher.value();

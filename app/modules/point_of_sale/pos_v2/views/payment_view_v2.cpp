@@ -8,6 +8,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
@@ -358,11 +359,10 @@ QWidget* payExtraLarge(PosV2Controller* c) {
     w->setObjectName(QStringLiteral("extraPaymentView"));
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(16, 16, 16, 16);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* inner = new QWidget;
-    auto* rows = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* rows = pane.column;
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(payExtraPickers(c));
     auto* second = new QHBoxLayout;
@@ -391,14 +391,12 @@ QWidget* payExtraLarge(PosV2Controller* c) {
 // The small "Extra" panel, one scrolling column: the discount box, "Project", "Customer", "Staff"
 // (every user), "Date", the tax selectors, the note and the save arrow; no "Cancel", no e-way bill.
 QWidget* payExtraMobile(PosV2Controller* c) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill({.horizontalBar = Qt::ScrollBarAlwaysOff});
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* col = pane.column;
     scroll->setObjectName(QStringLiteral("extraPaymentMobileView"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("extraPaymentView"));
-    auto* col = new QVBoxLayout(inner);
     col->setContentsMargins(12, 12, 12, 12);
     col->addWidget(payDiscountBox(c));
     col->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)));

@@ -14,6 +14,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -395,12 +396,11 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
     auto owner = std::make_shared<OwnerId>(0);
     auto task = nav->showDialog(
         [orders, inset, owner] {
-            auto* scroll = new QScrollArea;
+            const ScrollingColumn pane = scrollingColumnToFill();
+            auto* scroll = pane.scroll;
+            auto* content = pane.body;
+            auto* column = pane.column;
             scroll->setObjectName(QStringLiteral("tableOrdersDialog"));
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidgetResizable(true);
-            auto* content = new QWidget;
-            auto* column = new QVBoxLayout(content);
             column->setContentsMargins(16, 16, 16, 16);
             column->setSpacing(12);
             const auto close = [owner] {

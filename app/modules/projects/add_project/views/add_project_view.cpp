@@ -21,6 +21,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -306,12 +307,11 @@ QWidget* saveButton(AddProjectController* controller, QWidget* form, ActionButto
 QWidget* largeLayout(AddProjectController* controller) {
     QPointer<AddProjectController> c(controller);
     controller->groupRequired = true;
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("AddProjectLargeScreenView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(20, 12, 20, 16);
     column->setSpacing(12);
 
@@ -406,11 +406,10 @@ QWidget* smallLayout(AddProjectController* controller) {
     page->setObjectName(QStringLiteral("AddProjectMobileView"));
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(10);
     auto mobile = [](TextController* t, const QString& label, const char* name, InputFieldOptions more = {}) {

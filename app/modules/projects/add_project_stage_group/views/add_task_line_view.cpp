@@ -14,6 +14,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/text_binding.h"
 
@@ -85,11 +86,10 @@ QWidget* pageLayout(AddProjectTaskLineController* controller, bool small) {
     QPointer<AddProjectTaskLineController> c(controller);
     PageScaffold frame = makePageScaffold(small ? QStringLiteral("Add  Task Line") : QStringLiteral("Tasks Lines"));
     frame.page->setObjectName(small ? QStringLiteral("AddTaskLineViewSmallScreen") : QStringLiteral("AddTaskLineViewLargeScreen"));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 80);
     column->addWidget(taskCards(controller, small));
     auto save = [c] { if (c) closeWith(QVariant::fromValue(c->taskLines.value())); };
@@ -199,12 +199,11 @@ QWidget* checkListSection(AddProjectTaskLineController* controller) {
 
 QWidget* taskDialogBody(AddProjectTaskLineController* controller) {
     QPointer<AddProjectTaskLineController> c(controller);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* form = new QWidget;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* form = pane.body;
+    auto* column = pane.column;
     form->setObjectName(QStringLiteral("taskDialogForm"));
-    auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(10);
     auto* name = new CustomInputFormField({.controller = &controller->titleText, .hintText = QStringLiteral("Task Name"), .autofocus = true});

@@ -15,6 +15,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/side_menu.h"
 #include "app/widgets/top_bars.h"
@@ -242,12 +243,11 @@ QWidget* projectTopNav(bool small) {
 }
 
 QWidget* projectMoreView(bool small) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("ProjectMoreView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
     column->setSpacing(0);
     if (small) column->setContentsMargins(10, 10, 10, 10);
     else column->setContentsMargins(10, 20, 10, 20);

@@ -20,6 +20,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -285,11 +286,10 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
             body->addWidget(*content, 1, Qt::AlignCenter);
             return;
         }
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* inner = new QWidget;
-        auto* cards = new QVBoxLayout(inner);
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* scroll = pane.scroll;
+        auto* inner = pane.body;
+        auto* cards = pane.column;
         cards->setSpacing(10);
         for (const ProjectModel& p : self->projects.value()) cards->addWidget(projectCard(self, p));
         cards->addStretch(1);

@@ -11,6 +11,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -119,12 +120,11 @@ QWidget* sampleTable(const QStringList& heads, const QList<int>& widths, const Q
 void showNewTaskForm(TaskDetailsController* c, QWidget* context) {
     QPointer<TaskDetailsController> self(c);
     CustomDialogue::showDialogue(context, [self]() -> QWidget* {
-        auto* scroll = new QScrollArea;
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* scroll = pane.scroll;
+        auto* inner = pane.body;
+        auto* column = pane.column;
         scroll->setObjectName(QStringLiteral("addWorkLogDialog"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* inner = new QWidget;
-        auto* column = new QVBoxLayout(inner);
         column->setContentsMargins(20, 16, 20, 16);
         column->addWidget(new CustomText(QStringLiteral("Add Work Log"), {.size = 17, .weight = 600}, inner));
         column->addWidget(dividerLine());
@@ -154,11 +154,10 @@ QWidget* detailsLayout(bool compact) {
     PageScaffold s = makePageScaffold(QStringLiteral("Task Details"));
     s.page->setObjectName(QStringLiteral("TaskDetailsLargeScreenView"));
     s.page->setMinimumSize(1, 1);
-    auto* scroll = new QScrollArea(s.page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = s.page});
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(12);
     auto* head = new QHBoxLayout;

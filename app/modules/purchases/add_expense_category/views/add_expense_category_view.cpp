@@ -9,6 +9,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 
 #include <QHBoxLayout>
@@ -43,11 +44,10 @@ AddExpenseCategoryView::AddExpenseCategoryView(QWidget* parent) : QWidget(parent
 AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddExpenseCategoryLargeScreenView"));
     QPointer<AddExpenseCategoryController> c(formController());
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
 

@@ -11,6 +11,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -129,12 +130,11 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(QWidget* parent)
     top->addStretch(1);
     root->addLayout(top);
 
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* page = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName("landedCostScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
     column->setContentsMargins(12, 0, 12, 12);
     column->setSpacing(12);
     column->addWidget(headerCard());

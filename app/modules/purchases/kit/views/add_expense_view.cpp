@@ -10,6 +10,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
@@ -110,11 +111,10 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
     QTimer::singleShot(100, this, [c, isEdit] {
         if (c) c->setDataOnInit(isEdit);
     });
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
 

@@ -508,12 +508,11 @@ QHBoxLayout* mobileSearchStrip(QWidget* owner, const QString& prefix, const std:
 }
 
 QScrollArea* mobileTileList(const QString& prefix, QVBoxLayout** tiles) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    *tiles = pane.column;
     list->setObjectName(prefix + "Tiles");
-    *tiles = new QVBoxLayout(list);
     (*tiles)->setContentsMargins(0, 0, 0, 0);
     (*tiles)->setSpacing(0);
     scroll->setWidget(list);

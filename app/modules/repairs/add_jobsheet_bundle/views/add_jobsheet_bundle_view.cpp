@@ -15,6 +15,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 
@@ -149,11 +150,10 @@ QWidget* addJobsheetBundleView() {
         addCustomer->setObjectName(QStringLiteral("bundleAddCustomer"));
         s.actions->addWidget(searchCustomer);
         s.actions->addWidget(addCustomer);
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* content = new QWidget;
-        auto* v = new QVBoxLayout(content);
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* scroll = pane.scroll;
+        auto* content = pane.body;
+        auto* v = pane.column;
         v->setContentsMargins(20, 10, 20, 10);
         v->setSpacing(15);
         const QString subtitle = QStringLiteral("Please Fill ") + r->getRepairLabel() + QStringLiteral(" Information, Required *");

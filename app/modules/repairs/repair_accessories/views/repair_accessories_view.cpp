@@ -10,6 +10,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -61,11 +62,10 @@ void paintSwitches(RepairAccessoriesController* c) {
 
 QWidget* panelBody(AddRepairAccessoriesController* c) {
     QPointer<AddRepairAccessoriesController> self(c);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError, QStringLiteral("accessoryName"));
     auto* deviceRow = new QHBoxLayout;
     auto* picker = DeviceDropDownSearch({.controller = &c->deviceSearchController},

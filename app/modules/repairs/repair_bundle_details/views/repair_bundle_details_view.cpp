@@ -12,6 +12,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -73,11 +74,10 @@ QWidget* repairBundleDetailsView() {
         preview->setObjectName(QStringLiteral("bundlePreviewPdf"));
         s.actions->addWidget(preview);
         const JobSheetBundleModel& b = c->bundle.value();
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* card = new QWidget;
-        auto* v = new QVBoxLayout(card);
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* scroll = pane.scroll;
+        auto* card = pane.body;
+        auto* v = pane.column;
         v->setContentsMargins(20, 20, 20, 20);
         v->setSpacing(14);
         auto* number = new CustomText(QStringLiteral("Job Sheet Bundle No: ") + b.bundleNo.value_or(QString()), {.size = 20, .weight = 700});

@@ -9,6 +9,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
 #include <QLabel>
@@ -70,11 +71,10 @@ QWidget* panelBody(AddRepairCheckListController* c) {
     QPointer<AddRepairCheckListController> self(c);
     auto* host = new QWidget;
     auto* stack = new QStackedLayout(host);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError, QStringLiteral("checkListName"),
                                                    QStringLiteral("Name"));
     column->addWidget(new CustomText(QStringLiteral("Diagnosis Checks"), {.size = 14, .weight = 600}));

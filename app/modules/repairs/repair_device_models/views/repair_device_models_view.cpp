@@ -16,6 +16,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/text_binding.h"
@@ -110,11 +111,10 @@ QWidget* batchBody(RepairDeviceModelsController* c) {
 
 QWidget* importBody(RepairDeviceModelsController* c) {
     QPointer<RepairDeviceModelsController> self(c);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     const QList<DropDownItem> lists = checkListItems();
     auto* list = new CustomDropDownList(QStringLiteral("Select Check List"), lists,
                                         [self](const QString& v, FocusNode*) { if (self) self->importCheckList.set(v); },

@@ -12,6 +12,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,12 +33,11 @@ void showPlaceholders(QPointer<Ctl> c, QWidget* context) {
     CustomDialogue::showDialogue(
         context,
         [c]() -> QWidget* {
-            auto* scroll = new QScrollArea;
+            const ScrollingColumn pane = scrollingColumnToFill();
+            auto* scroll = pane.scroll;
+            auto* inner = pane.body;
+            auto* column = pane.column;
             scroll->setObjectName(QStringLiteral("placeholderPicker"));
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            auto* inner = new QWidget;
-            auto* column = new QVBoxLayout(inner);
             for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
                 auto* row = new QHBoxLayout;
                 row->addWidget(new CustomText(v.title), 1);

@@ -15,6 +15,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -133,12 +134,11 @@ QWidget* table(RepairStatusController* c) {
 }
 
 QWidget* cards(RepairStatusController* c) {
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("statusCards"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
     for (const RepairStatusModel& s : c->repairStatusList.value()) {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("statusCard"));
@@ -228,12 +228,11 @@ void showPlaceholderPicker(QPointer<AddRepairStatusController> c) {
     CustomDialogue::showDialogue(
         window,
         [c]() -> QWidget* {
-            auto* scroll = new QScrollArea;
+            const ScrollingColumn pane = scrollingColumnToFill();
+            auto* scroll = pane.scroll;
+            auto* inner = pane.body;
+            auto* column = pane.column;
             scroll->setObjectName(QStringLiteral("placeholderPicker"));
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            auto* inner = new QWidget;
-            auto* column = new QVBoxLayout(inner);
             for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
                 auto* row = new QHBoxLayout;
                 row->addWidget(new CustomText(v.title), 1);
@@ -268,11 +267,10 @@ QWidget* errorLabel(Rx<QString>& error, QWidget* owner) {
 
 QWidget* panelBody(AddRepairStatusController* c) {
     QPointer<AddRepairStatusController> self(c);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     const auto field = [inner](QWidget* edit, QWidget* error) {
         auto* box = new QWidget(inner);
         auto* v = new QVBoxLayout(box);

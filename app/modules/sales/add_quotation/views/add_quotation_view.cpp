@@ -18,6 +18,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -133,11 +134,10 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     top->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell_kit::navigationShellHost()));
     root->addLayout(top);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* page = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 4, 16, 16);
     column->setSpacing(8);
     column->addWidget(quoteSection(QStringLiteral("Information"), QStringLiteral("Quotation details & Customer")));

@@ -451,12 +451,11 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         m_body->addWidget(none, 1, Qt::AlignCenter);
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* column = pane.column;
     list->setObjectName(QStringLiteral("productCards"));
-    auto* column = new QVBoxLayout(list);
     column->setContentsMargins(12, 0, 12, 0);
     column->setSpacing(10);
     QPointer<AddSalesReturnController> c(m_c);

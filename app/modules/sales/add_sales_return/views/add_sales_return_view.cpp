@@ -19,6 +19,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -214,11 +215,10 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     bodyColumn->addLayout(header);
 
     // The grid, and under it the document discount, in one scrolling part.
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* scrolled = new QWidget;
-    auto* scrolledColumn = new QVBoxLayout(scrolled);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* scrolled = pane.body;
+    auto* scrolledColumn = pane.column;
     scrolledColumn->setContentsMargins(0, 0, 0, 12);
     m_lines = new QWidget;
     m_lines->setObjectName(QStringLiteral("returnLines"));

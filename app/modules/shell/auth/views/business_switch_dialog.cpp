@@ -5,6 +5,7 @@
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -64,12 +65,11 @@ QWidget* businessSwitchDialog(BusinessSwitchController* c) {
     QWidget* card = dialogCard(500, &layout);
     card->setObjectName(QStringLiteral("businessSwitchDialog"));
     layout->addWidget(authText(QStringLiteral("Switch Business"), 18, 600));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* rows = pane.column;
     scroll->setMinimumHeight(260);
-    auto* list = new QWidget;
-    auto* rows = new QVBoxLayout(list);
     UserstateController* state = Registry::instance().find<UserstateController>();
     const QString currentId = state ? state->business.value().id.value_or(QString()) : QString();
     for (const BusinessModel& b : c->businesses) {

@@ -9,6 +9,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -81,11 +82,10 @@ DeviceUnauthorisedView::DeviceUnauthorisedView(UserDeviceModel device, QWidget* 
     barLayout->addWidget(accountMenu(this));
     outer->addWidget(bar);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* body = pane.body;
+    auto* column = pane.column;
     column->setAlignment(Qt::AlignHCenter);
     column->addSpacing(60);
     column->addWidget(new SvgPicture(QStringLiteral("assets/svg/device_unauthorised.svg"), {220, 165}), 0,

@@ -9,6 +9,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -116,13 +117,12 @@ QWidget* sessionCard(AuthController* c, bool small) {
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color:rgba(128,128,128,0.3);"));
     layout->addWidget(divider);
-    auto* scroll = new QScrollArea;
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* rows = pane.column;
     scroll->setObjectName(QStringLiteral("sessionList"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("QScrollArea,QScrollArea>QWidget>QWidget{background:transparent;}"));
-    auto* list = new QWidget;
-    auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (int i = 0; i < c->sessions.size(); ++i) rows->addWidget(sessionRow(c, i, small));

@@ -14,6 +14,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -319,11 +320,10 @@ QWidget* smallLayout(Controller* c) {
     // Not in the layout as drawn: a user who cannot register now must still be able to sign out.
     bandRow->addWidget(new AccountButtonMobile(shell_kit::navigationShellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
     column->addWidget(band);
-    auto* sheet = new QScrollArea(page);
-    sheet->setWidgetResizable(true);
-    sheet->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget(sheet);
-    auto* innerColumn = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = page, .bodyUnderScroll = true});
+    auto* sheet = pane.scroll;
+    auto* inner = pane.body;
+    auto* innerColumn = pane.column;
     innerColumn->setContentsMargins(16, 14, 16, 16);
     auto* labels = new QHBoxLayout;
     labels->addWidget(registrationText(QStringLiteral("Personal Information"), 1.0, 600, inner));

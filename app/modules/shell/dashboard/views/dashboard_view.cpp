@@ -14,6 +14,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/staggered_grid.h"
 #include "app/widgets/widget_style.h"
 
@@ -136,11 +137,10 @@ void openSalesList() {
 }
 
 QWidget* recentSalesList(const DashboardController* c) {
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* v = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* area = pane.scroll;
+    auto* inner = pane.body;
+    auto* v = pane.column;
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
     const QString symbol = dashboardCurrencySymbol();

@@ -13,6 +13,7 @@
 #include "app/widgets/file_share.h"
 #include "app/widgets/filled_button.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/scrolling_column.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,13 +57,12 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     column->addWidget(question);
     column->addWidget(dialogDivider(this));
 
-    auto* scroll = new QScrollArea(this);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = this, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* list = pane.body;
+    auto* rows = pane.column;
     scroll->setFixedSize(300, 150);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    auto* list = new QWidget(scroll);
-    auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setAlignment(Qt::AlignTop);
     for (const TemplateModel& t : m_options.templates) {

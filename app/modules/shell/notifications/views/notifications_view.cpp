@@ -10,6 +10,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/steppers.h"
 #include "app/widgets/widget_style.h"
 
@@ -65,11 +66,10 @@ QWidget* emptyList(QWidget* parent) {
 }
 
 QScrollArea* scrollColumn(QWidget* parent, QVBoxLayout** column) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget(scroll);
-    *column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill({.parent = parent, .bodyUnderScroll = true});
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    *column = pane.column;
     (*column)->setContentsMargins(10, 10, 10, 10);
     (*column)->setSpacing(8);
     scroll->setWidget(inner);

@@ -16,6 +16,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -128,11 +129,10 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
             retireWidget(old);
         }
         if (!self) return;
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* inner = new QWidget;
-        auto* cards = new QVBoxLayout(inner);
+        const ScrollingColumn pane = scrollingColumnToFill();
+        auto* scroll = pane.scroll;
+        auto* inner = pane.body;
+        auto* cards = pane.column;
         cards->setSpacing(10);
         for (const GridRow& row : rows->heldRows()) {
             auto* card = new QFrame;

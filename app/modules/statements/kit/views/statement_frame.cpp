@@ -11,6 +11,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -33,13 +34,11 @@ QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString&
                                  getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(10, 10, 10, 10);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const ScrollingColumn pane = scrollingColumnToFill({.horizontalBar = Qt::ScrollBarAlwaysOff});
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* innerColumn = pane.column;
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget{background:transparent;}"));
-    auto* inner = new QWidget;
-    auto* innerColumn = new QVBoxLayout(inner);
     innerColumn->setContentsMargins(0, 0, 0, 0);
     innerColumn->addWidget(content);
     innerColumn->addStretch(1);

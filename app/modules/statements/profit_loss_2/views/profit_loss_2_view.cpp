@@ -17,6 +17,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/statement_table.h"
 #include "app/widgets/widget_style.h"
 
@@ -151,13 +152,11 @@ QWidget* profitLossLayout(bool small) {
     auto* loadingColumn = new QVBoxLayout(loading);
     loadingColumn->addWidget(new CustomLoading, 0, Qt::AlignCenter);
     loading->setObjectName(QStringLiteral("profitLossLoading"));
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const ScrollingColumn pane = scrollingColumnToFill({.horizontalBar = Qt::ScrollBarAlwaysOff});
+    auto* scroll = pane.scroll;
+    auto* content = pane.body;
+    auto* body = pane.column;
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget{background:transparent;}"));
-    auto* content = new QWidget;
-    auto* body = new QVBoxLayout(content);
     body->setContentsMargins(0, 0, 0, 0);
     auto* gross = new ProfitLine(QStringLiteral("grossProfit"), QStringLiteral("Gross Profit"), kGrossExplanation, small);
     auto* net = new ProfitLine(QStringLiteral("netProfit"), QStringLiteral("Net Profit"), kNetExplanation, small);

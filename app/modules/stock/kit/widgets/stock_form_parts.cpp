@@ -7,6 +7,7 @@
 #include "app/platform/text_controller.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -91,11 +92,10 @@ QLineEdit* formTextField(LinesFormPage* page, const QString& name, TextControlle
 }
 
 QScrollArea* linesScroll(QWidget* lines, int spaceBelow) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* scrolled = new QWidget;
-    auto* scrolledColumn = new QVBoxLayout(scrolled);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* scrolled = pane.body;
+    auto* scrolledColumn = pane.column;
     scrolledColumn->setContentsMargins(0, 0, 0, 0);
     scrolledColumn->addWidget(lines);
     if (spaceBelow > 0) scrolledColumn->addSpacing(spaceBelow);

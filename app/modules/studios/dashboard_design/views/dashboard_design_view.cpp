@@ -233,12 +233,11 @@ void showAddLayoutDialog(DashboardDesignController* controller) {
     QWidget* w = QApplication::activeWindow();
     const QSize size = w ? w->size() / 2 : QSize(683, 384);
     CustomDialogue::showDialogue(nullptr, [c]() -> QWidget* {
-        auto* scroll = new QScrollArea;
+        const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+        auto* scroll = pane.scroll;
+        auto* content = pane.body;
+        auto* v = pane.column;
         scroll->setObjectName(QStringLiteral("addLayoutDialog"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* content = new QWidget(scroll);
-        auto* v = new QVBoxLayout(content);
         v->setContentsMargins(20, 20, 20, 20);
         v->addWidget(new QLabel(QStringLiteral("Add Layout"), content));
         QList<QWidget*> tiles;
@@ -262,12 +261,11 @@ void showWidgetLibrary(DashboardDesignController* controller, QList<int> cell) {
     QWidget* w = QApplication::activeWindow();
     const QSize size = w ? QSize(int(w->width() * 0.8), int(w->height() * 0.7)) : QSize(1000, 500);
     CustomDialogue::showDialogue(nullptr, [c, cell]() -> QWidget* {
-        auto* scroll = new QScrollArea;
+        const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+        auto* scroll = pane.scroll;
+        auto* content = pane.body;
+        auto* v = pane.column;
         scroll->setObjectName(QStringLiteral("widgetLibraryDialog"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* content = new QWidget(scroll);
-        auto* v = new QVBoxLayout(content);
         v->setContentsMargins(20, 20, 20, 20);
         v->setSpacing(20);
         auto* tabs = new QHBoxLayout;

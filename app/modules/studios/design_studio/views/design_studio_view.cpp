@@ -21,6 +21,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
@@ -119,11 +120,10 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     fill(m_tree, paneBackground());
     m_preview = new InvoiceView(c);
 
-    auto* propertyScroll = new QScrollArea;
-    propertyScroll->setWidgetResizable(true);
-    propertyScroll->setFrameShape(QFrame::NoFrame);
-    auto* propertyBody = new QWidget;
-    auto* propertyColumn = new QVBoxLayout(propertyBody);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* propertyScroll = pane.scroll;
+    auto* propertyBody = pane.body;
+    auto* propertyColumn = pane.column;
     propertyColumn->setContentsMargins(10, 10, 10, 10);
     auto* caption = new QLabel(QStringLiteral("Properties"), propertyBody);
     caption->setFont(appFont(15, 500));

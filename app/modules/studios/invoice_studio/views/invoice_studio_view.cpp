@@ -11,6 +11,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -63,11 +64,10 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     });
     grid->addWidget(printButton, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
 
-    auto* right = new QScrollArea;
-    right->setWidgetResizable(true);
-    right->setFrameShape(QFrame::NoFrame);
-    auto* props = new QWidget(right);
-    auto* pv = new QVBoxLayout(props);
+    const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+    auto* right = pane.scroll;
+    auto* props = pane.body;
+    auto* pv = pane.column;
     pv->setContentsMargins(10, 10, 10, 10);
     auto* heading = new QLabel(QStringLiteral("Properties"), props);
     QFont hf = heading->font();

@@ -13,6 +13,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
@@ -117,11 +118,10 @@ QWidget* largeView(AddBbmSettlementController* controller) {
     QPointer<AddBbmSettlementController> c(controller);
     PageScaffold frame = makePageScaffold(QStringLiteral("Add BBM Settlement (") + controller->account.value().name.value_or(QString()) + QLatin1Char(')'));
     frame.page->setObjectName(QStringLiteral("bbmSettlementLarge"));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
     auto* kinds = new SegmentedControlWithActions(controller->voucherKinds, controller->selectedKindIndex.value(), [c](int i) {

@@ -15,6 +15,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
@@ -177,11 +178,10 @@ QWidget* largeBody(VoucherDetailsController* c) {
     if (c->isLoading.value()) return loading();
     const VoucherModel v = c->voucher.value();
     const QString type = c->type();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
     auto* summary = new QWidget;
@@ -260,11 +260,10 @@ QWidget* smallBody(VoucherDetailsController* c) {
     if (c->isLoading.value()) return loading();
     const VoucherModel v = c->voucher.value();
     const QString type = c->type();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
+    const ScrollingColumn pane = scrollingColumnToFill();
+    auto* scroll = pane.scroll;
+    auto* inner = pane.body;
+    auto* column = pane.column;
     column->setContentsMargins(12, 8, 12, 8);
     auto* info = new QWidget;
     auto* rows = new QVBoxLayout(info);
