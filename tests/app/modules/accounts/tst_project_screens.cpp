@@ -88,11 +88,7 @@ class TestProjectScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/projects_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         if (size.width() >= 768) QTRY_COMPARE(window->size(), size);

@@ -93,11 +93,7 @@ class TestVoucherListScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/vouchers_") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
-                             QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("vouchers_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         QTRY_VERIFY([&] {
             window->resize(size);

@@ -60,11 +60,7 @@ class TestVoucherScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/voucher_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("voucher_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         QTRY_VERIFY2([&] {
             window->resize(size);

@@ -92,11 +92,7 @@ class TestManufacturingScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/manufacturing_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("manufacturing_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

@@ -116,11 +116,7 @@ class TestStockVouchersScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/stock_") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
-                             QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("stock_") + name); }
 
     static void signIn(MyApp& app, AuthFixture& f, QSize size) {
         QWidget* window = app.window();

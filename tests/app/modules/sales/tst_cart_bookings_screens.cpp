@@ -69,11 +69,7 @@ class TestCartBookingsScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
-                             QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, name); }
     static void resizeTo(QWidget* window, QSize size) {
         QTRY_VERIFY((window->resize(size), window->size() == size));
     }

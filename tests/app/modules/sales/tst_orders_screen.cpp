@@ -77,11 +77,7 @@ class TestOrdersScreen : public QObject {
     test::StandinProcess m_standin;
     test::PeerServer m_peer{{}};
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/orders_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("orders_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);

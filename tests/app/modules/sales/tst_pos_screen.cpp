@@ -71,11 +71,7 @@ class TestPosScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/pos_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("pos_") + name); }
     static void saveBoth(QWidget* window, const QString& name, QSize small = {800, 700}) {
         for (const QSize size : {QSize(1366, 768), small}) {
             window->resize(size);

@@ -104,11 +104,7 @@ class TestPosV2Screen : public QObject {
     test::StandinProcess m_standin;
     test::StandinProcess m_catalogue;  // 12,000 more products, started by the first test that needs them
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/pos_v2_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("pos_v2_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);

@@ -48,11 +48,7 @@ class TestQuotationScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/quotations_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("quotations_") + name); }
     static void saveAt(QWidget* window, const QString& name, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);

@@ -85,11 +85,7 @@ class TestSaleImportScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/sale_import_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_import_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);

@@ -56,11 +56,7 @@ class TestSaleReturnScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/sale_return_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_return_") + name); }
     // The shell under the pages keeps the window from going narrower than it allows: a small size
     // is as near 400 as that.
     static void resizeTo(QWidget* window, QSize size) {

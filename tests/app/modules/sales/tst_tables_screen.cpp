@@ -100,11 +100,7 @@ class TestTablesScreen : public QObject {
     test::StandinProcess m_standin;
     test::PeerServer m_peer{{}};
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/tables_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("tables_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
