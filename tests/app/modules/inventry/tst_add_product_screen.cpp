@@ -26,6 +26,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -38,10 +39,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_add_product_screen {
@@ -520,16 +519,9 @@ private Q_SLOTS:
     // Signed in on the stand-in: "New Product" on the list, the form filled by keyboard, "Save";
     // the list shows the product after its reload.
     void newProductFromTheList() {
-        QProcess standin;
-        standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                      {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(standin.waitForReadyRead(30000));
-        const QString base = QString::fromUtf8(standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(base.startsWith(QLatin1String("http://127.0.0.1:")));
-        auto stop = qScopeGuard([&] {
-            standin.kill();
-            standin.waitForFinished();
-        });
+        test::StandinProcess standin;  // ended when the test ends
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        const QString base = standin.base();
         m_window.close();
         AuthFixture f;
         f.nav.reset();

@@ -26,6 +26,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -38,8 +39,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
@@ -288,16 +287,9 @@ private Q_SLOTS:
     // Signed in on the stand-in: the product list, a product's row, its line's action cell, a new
     // sale price saved; the detail shows it.
     void listToDetailToNewPrice() {
-        QProcess standin;
-        standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                      {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(standin.waitForReadyRead(30000));
-        const QString base = QString::fromUtf8(standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(base.startsWith(QLatin1String("http://127.0.0.1:")));
-        auto stop = qScopeGuard([&] {
-            standin.kill();
-            standin.waitForFinished();
-        });
+        test::StandinProcess standin;  // ended when the test ends
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        const QString base = standin.base();
         m_window.close();
         Registry::instance().reset();
         AuthFixture f;
