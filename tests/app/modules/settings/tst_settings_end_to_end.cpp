@@ -14,6 +14,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -31,17 +32,6 @@ namespace tst_settings_end_to_end {
 
 using namespace kemora;
 using namespace kemora::test;
-
-namespace {
-
-template <class T = QWidget>
-T* shownNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
 
 class TestSettingsEndToEnd : public QObject {
     Q_OBJECT
@@ -94,7 +84,7 @@ private Q_SLOTS:
 
         // "Enable GST", clicked.
         administration_kit::TooggleSwichCardV2* gst = nullptr;
-        QTRY_VERIFY((gst = shownNamed<administration_kit::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
+        QTRY_VERIFY((gst = test::shown<administration_kit::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
         const bool before = gst->value();
         QVERIFY(!before);
         SwitchControl* toggle = nullptr;
@@ -104,16 +94,16 @@ private Q_SLOTS:
         QTRY_VERIFY2(toasts.messages().contains(SettingsController::savedText()), qPrintable(toasts.messages().join('|')));
 
         // "Company": rename and save.
-        auto* menu = shownNamed<QListWidget>(window, QStringLiteral("settingsMenu"));
+        auto* menu = test::shown<QListWidget>(window, QStringLiteral("settingsMenu"));
         QVERIFY(menu);
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(1)).center());
         QLineEdit* name = nullptr;
-        QTRY_VERIFY((name = shownNamed<QLineEdit>(window, QStringLiteral("businessName"))));
+        QTRY_VERIFY((name = test::shown<QLineEdit>(window, QStringLiteral("businessName"))));
         QVERIFY(!name->text().isEmpty());  // filled from the session
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Renamed Traders"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/settings_e2e_company_1366x768.png")));
-        QTest::mouseClick(shownNamed<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")), qPrintable(toasts.messages().join('|')), 20000);
         const QJsonObject kept = lastUpdate(f.state->token.value());
         QCOMPARE(kept.value("count").toInt(), 1);
