@@ -107,6 +107,22 @@ class TestProjectScreens : public QObject {
         QTest::mouseClick(tab, Qt::LeftButton);
     }
 
+    // Signed in at 1366 x 768, the landing's "Projects" page at `size` once `list` holds the demo's
+    // projects (four at least).
+    static void showProjectsAt(MyApp& app, AuthFixture& f, QSize size, ProjectsViewController*& list) {
+        QWidget* window = app.window();
+        showSignedIn(app, f, {1366, 768});
+        if (QTest::currentTestFailed()) return;
+        list = Registry::instance().findIfRegistered<ProjectsViewController>();
+        QVERIFY(list);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        resize(window, size);
+        choosePage(window, QStringLiteral("Projects"));
+        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -400,16 +416,9 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        showSignedIn(app, f, {1366, 768});
+        ProjectsViewController* list = nullptr;
+        showProjectsAt(app, f, size, list);
         if (QTest::currentTestFailed()) return;
-        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
-        QVERIFY(list);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
-        Q_UNUSED(open);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
-        resize(window, size);
-        choosePage(window, QStringLiteral("Projects"));
-        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
         QTRY_VERIFY(test::shown<QWidget>(window, small ? QStringLiteral("projectCard") : QStringLiteral("projectsGrid")));
         QCOMPARE(test::shown<QWidget>(window, QStringLiteral("projectsPager")) != nullptr, !small);
         QWidget* add = test::shown<QWidget>(window, QStringLiteral("newProjectButton"));
@@ -489,16 +498,9 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        showSignedIn(app, f, {1366, 768});
+        ProjectsViewController* list = nullptr;
+        showProjectsAt(app, f, {width, 768}, list);
         if (QTest::currentTestFailed()) return;
-        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
-        QVERIFY(list);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
-        Q_UNUSED(open);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
-        resize(window, {width, 768});
-        choosePage(window, QStringLiteral("Projects"));
-        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
         if (cards) {
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectCard")));
             QVERIFY(!test::shown<QWidget>(window, QStringLiteral("projectsGrid")));
