@@ -627,26 +627,8 @@ private Q_SLOTS:
         // The platform chooser, where the portal is picked, belongs to narrow windows.
         window->resize(600, 900);
         QTRY_COMPARE(window->size(), QSize(600, 900));
-        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        click(find("addAccountButton"));
-        QWidget* tile = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
-                if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
-            return tile != nullptr;
-        }());
-        click(tile);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000011"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+        signInToPortal(window, app.navigator());
+        if (QTest::currentTestFailed()) return;
         auto badge = [&]() -> QString {
             QLabel* l = test::shown<QLabel>(window, "punchBadge");
             return l ? l->text() : QString();
