@@ -3,6 +3,7 @@
 // program's window: the settings' "Shifts" tile, a new shift entered through the editor (picker,
 // location ticks, overtime lines) that shows in the list, an edit cancelled after asking, and the
 // PNGs at 1366 x 768 and 560 x 800.
+#include "hrm_service_fixture.h"
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
@@ -86,10 +87,8 @@ QLineEdit* lineOf(QWidget* root, const char* name) {
 
 }  // namespace
 
-class TestHrmShifts : public QObject {
+class TestHrmShifts : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::ToastRecorder* m_toasts = nullptr;
     UserstateController* m_session = nullptr;
     test::StandinProcess m_standin;
 
@@ -103,21 +102,9 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void init() {
-        Registry::instance().reset();
-        m_toasts = new test::ToastRecorder;
-        m_server = std::make_unique<test::TestServer>();
-        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::reset();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
-        installation::setApiKey(QStringLiteral("k"));
-        m_session = Registry::instance().put<UserstateController>();
+        m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}});
     }
-    void cleanup() {
-        Registry::instance().reset();
-        m_server.reset();
-        installation::reset();
-        delete m_toasts;
-    }
+    void cleanup() { endService(); }
 
     // ---- times ----
 
