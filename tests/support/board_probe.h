@@ -1,7 +1,11 @@
 // The stage board as its tests reach it (the CRM pipelines and the project tasks share the board): the
-// columns shown on a page, a card's place in its column, and a card dragged as the mouse drags it.
+// board's page opened, the columns shown on a page, a card's place in its column, and a card dragged
+// as the mouse drags it.
 #pragma once
 
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/board/board_kit.h"
 #include "tests/support/shown_widgets.h"
 
@@ -11,6 +15,22 @@
 namespace kemora::test {
 
 inline QList<BoardColumn*> boardColumns(QWidget* page) { return shownAll<BoardColumn>(page, QStringLiteral("boardColumn")); }
+
+// The board of `route` pushed on `nav`: its controller once it holds its four stages, then the first
+// stage's section `section` clicked and the four columns shown in `window`. Null when the controller
+// did not come; a wait that ran out fails the calling test (check `QTest::currentTestFailed()`).
+template <class Board>
+Board* openBoard(Navigator* nav, QWidget* window, const QString& route, const QString& section, int timeoutMs) {
+    fire(nav->pushNamed(route));
+    Board* c = nullptr;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<Board>()) != nullptr, timeoutMs); }();
+    if (!c) return nullptr;
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, timeoutMs); }();
+    QWidget* first = shownAll(window, section).value(0);
+    if (first) QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, first->height() / 2));
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(boardColumns(window).size(), 4, timeoutMs); }();
+    return c;
+}
 
 inline QRect boardCardRect(BoardColumn* col, int row) { return col->list()->visualRect(col->model()->index(row)); }
 

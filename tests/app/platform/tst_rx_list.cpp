@@ -60,6 +60,46 @@ class TestRxListNotices : public QObject {
     std::unique_ptr<RecordTableModel<Item>> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
 
+    // 400 random notices (replace, insert, remove, move, append) on `startRows` rows drawn from
+    // `seed` (names of mixed case, ties, empty texts), under a view filtered by name and sorted as
+    // asked, `paged`: rows 6 to 10 only. `check(proxy, fresh)` runs after every notice, `fresh` a new
+    // view of the rows held then; the run stops at its first failure. Gives the proxy's resets.
+    template <class Check>
+    int noticeRun(unsigned seed, int startRows, const QString& filter, const QString& sortKey, int direction, bool paged, Check check) {
+        const QStringList names{"apple", "Apple", "banana", "", "Cherry", "cherry", "date", "Éclair", "BANANA"};
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+        int next = 0;
+        auto item = [&] { return Item{QStringLiteral("n%1").arg(next++), double(pick(5)), names[pick(int(names.size()))]}; };
+        QList<Item> start;
+        for (int i = 0; i < startRows; ++i) start.append(item());
+        list.assign(start);
+        GridProxyModel proxy(model.get());
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QList<GridFilter> filters;
+        if (!filter.isEmpty()) filters.append({QStringLiteral("name"), GridFilterType::contains, filter});
+        std::optional<GridSort> order;
+        if (direction) order = GridSort{sortKey, direction == 1 ? SortDirection::ascending : SortDirection::descending};
+        proxy.setView(filters, order);
+        if (paged) proxy.setPage(5, 5);
+        QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+        for (int step = 0; step < 400; ++step) {
+            const int n = int(list.size());
+            switch (n < 3 ? 1 : pick(5)) {
+            case 0: list.replace(pick(n), {list.at(pick(n)).id, double(pick(5)), names[pick(int(names.size()))]}); break;
+            case 1: list.insert(pick(n + 1), item()); break;
+            case 2: list.removeAt(pick(n)); break;
+            case 3: list.move(pick(n), pick(n)); break;
+            case 4: list.appendAll({item(), item(), item()}); break;
+            }
+            GridProxyModel fresh(model.get());
+            fresh.setView(filters, order);
+            check(proxy, fresh);
+            if (QTest::currentTestFailed()) break;
+        }
+        return int(reset.size());
+    }
+
 private Q_SLOTS:
     void init() {
         list.assign({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}});
@@ -262,36 +302,11 @@ private Q_SLOTS:
         QFETCH(QString, filter);
         QFETCH(QString, sortKey);
         QFETCH(int, direction);
-        const QStringList names{"apple", "Apple", "banana", "", "Cherry", "cherry", "date", "Éclair", "BANANA"};
-        std::mt19937 rng(11);
-        auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
-        int next = 0;
-        auto item = [&] { return Item{QStringLiteral("n%1").arg(next++), double(pick(5)), names[pick(int(names.size()))]}; };
-        QList<Item> start;
-        for (int i = 0; i < 12; ++i) start.append(item());
-        list.assign(start);
-        GridProxyModel proxy(model.get());
-        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QList<GridFilter> filters;
-        if (!filter.isEmpty()) filters.append({QStringLiteral("name"), GridFilterType::contains, filter});
-        std::optional<GridSort> order;
-        if (direction) order = GridSort{sortKey, direction == 1 ? SortDirection::ascending : SortDirection::descending};
-        proxy.setView(filters, order);
-        QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
-        for (int step = 0; step < 400; ++step) {
-            const int n = int(list.size());
-            switch (n < 3 ? 1 : pick(5)) {
-            case 0: list.replace(pick(n), {list.at(pick(n)).id, double(pick(5)), names[pick(int(names.size()))]}); break;
-            case 1: list.insert(pick(n + 1), item()); break;
-            case 2: list.removeAt(pick(n)); break;
-            case 3: list.move(pick(n), pick(n)); break;
-            case 4: list.appendAll({item(), item(), item()}); break;
-            }
-            GridProxyModel fresh(model.get());
-            fresh.setView(filters, order);
+        const int resets = noticeRun(11, 12, filter, sortKey, direction, false, [](const GridProxyModel& proxy, const GridProxyModel& fresh) {
             QCOMPARE(shownIds(proxy), shownIds(fresh));
-        }
-        QCOMPARE(reset.size(), 0);
+        });
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(resets, 0);
     }
 
     // The same runs through one page of a paged view (rows 6 to 10 of the filtered, sorted rows):
@@ -309,36 +324,10 @@ private Q_SLOTS:
         QFETCH(QString, filter);
         QFETCH(QString, sortKey);
         QFETCH(int, direction);
-        const QStringList names{"apple", "Apple", "banana", "", "Cherry", "cherry", "date", "Éclair", "BANANA"};
-        std::mt19937 rng(7);
-        auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
-        int next = 0;
-        auto item = [&] { return Item{QStringLiteral("n%1").arg(next++), double(pick(5)), names[pick(int(names.size()))]}; };
-        QList<Item> start;
-        for (int i = 0; i < 16; ++i) start.append(item());
-        list.assign(start);
-        GridProxyModel proxy(model.get());
-        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QList<GridFilter> filters;
-        if (!filter.isEmpty()) filters.append({QStringLiteral("name"), GridFilterType::contains, filter});
-        std::optional<GridSort> order;
-        if (direction) order = GridSort{sortKey, direction == 1 ? SortDirection::ascending : SortDirection::descending};
-        proxy.setView(filters, order);
-        proxy.setPage(5, 5);
-        for (int step = 0; step < 400; ++step) {
-            const int n = int(list.size());
-            switch (n < 3 ? 1 : pick(5)) {
-            case 0: list.replace(pick(n), {list.at(pick(n)).id, double(pick(5)), names[pick(int(names.size()))]}); break;
-            case 1: list.insert(pick(n + 1), item()); break;
-            case 2: list.removeAt(pick(n)); break;
-            case 3: list.move(pick(n), pick(n)); break;
-            case 4: list.appendAll({item(), item(), item()}); break;
-            }
-            GridProxyModel fresh(model.get());
-            fresh.setView(filters, order);
+        noticeRun(7, 16, filter, sortKey, direction, true, [](const GridProxyModel& proxy, const GridProxyModel& fresh) {
             QCOMPARE(shownIds(proxy), shownIds(fresh).mid(5, 5));
             QCOMPARE(proxy.filteredCount(), fresh.shownCount());
-        }
+        });
     }
 
     // A long list's rows are built a slice per turn of the event loop (slices of 32 rows here) and

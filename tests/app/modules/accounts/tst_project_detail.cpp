@@ -20,6 +20,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -78,13 +79,6 @@ QJsonObject project(const char* id, bool full) {
 }
 
 ScriptedAnswer data(const QJsonValue& v) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", v}}); }
-
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // The summary's shown figures and their colours, by label.
 QMap<QString, QPair<QString, QColor>> summaryFigures(QWidget* summary) {
@@ -286,9 +280,9 @@ private Q_SLOTS:
         ProjectDetailController* c = loaded({entry("x1", qPrintable(type), "sales", "2026-11-01T00:00:00Z", {line("p1", 10)})});
         auto* view = project_detail::projectTransactionView(c);
         host.nav()->push([view] { return view; });
-        QTRY_VERIFY(shown<QWidget>(host.host(), QStringLiteral("entryInfo")));
+        QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("entryInfo")));
         const QStringList before = host.nav()->names();
-        QWidget* tile = shown<QWidget>(host.host(), QStringLiteral("entryInfo"));
+        QWidget* tile = test::shown<QWidget>(host.host(), QStringLiteral("entryInfo"));
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         if (opens.isEmpty()) {
             QVERIFY(test::queuedEventsHandled());
@@ -322,21 +316,21 @@ private Q_SLOTS:
         auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
         Q_UNUSED(task);
         QWidget* window = host.host();
-        QTRY_VERIFY(shown<QWidget>(window, small ? QStringLiteral("ProjectDetailMobileViewV2") : QStringLiteral("ProjectDetailLargeScreenV3View")));
-        QVERIFY(!shown<QWidget>(window, small ? QStringLiteral("ProjectDetailLargeScreenV3View") : QStringLiteral("ProjectDetailMobileViewV2")));
+        QTRY_VERIFY(test::shown<QWidget>(window, small ? QStringLiteral("ProjectDetailMobileViewV2") : QStringLiteral("ProjectDetailLargeScreenV3View")));
+        QVERIFY(!test::shown<QWidget>(window, small ? QStringLiteral("ProjectDetailLargeScreenV3View") : QStringLiteral("ProjectDetailMobileViewV2")));
         auto* c = Registry::instance().find<ProjectDetailController>();
         QTRY_COMPARE(c->ledgerEntries.size(), 6);
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("noStages")));
-        QCOMPARE(shown<CustomText>(window, QStringLiteral("noStages"))->text(), QStringLiteral("Stage not available"));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("noStages")));
+        QCOMPARE(test::shown<CustomText>(window, QStringLiteral("noStages"))->text(), QStringLiteral("Stage not available"));
         QMap<QString, QString> info;
         for (CustomText* t : window->findChildren<CustomText*>(QStringLiteral("infoValue")))
             if (t->isVisible()) info.insert(t->property("label").toString(), t->text());
         QCOMPARE(info.value("End Date:"), QStringLiteral("N/A"));
         QCOMPARE(info.value("Agreed Fee:"), QStringLiteral("N/A"));
         QCOMPARE(info.value("Team:"), QStringLiteral("N/A"));
-        QCOMPARE(shown<CustomText>(window, QStringLiteral("clientPhone"))->text(), QStringLiteral("N/A"));
-        QCOMPARE(shown<CustomText>(window, QStringLiteral("clientMail"))->text(), QStringLiteral("N/A"));
-        QCOMPARE(shown<QWidget>(window, QStringLiteral("printProjectButton")) != nullptr, !small);
+        QCOMPARE(test::shown<CustomText>(window, QStringLiteral("clientPhone"))->text(), QStringLiteral("N/A"));
+        QCOMPARE(test::shown<CustomText>(window, QStringLiteral("clientMail"))->text(), QStringLiteral("N/A"));
+        QCOMPARE(test::shown<QWidget>(window, QStringLiteral("printProjectButton")) != nullptr, !small);
         host.close();
     }
 
@@ -362,7 +356,7 @@ private Q_SLOTS:
         auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
         Q_UNUSED(task);
         PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = shown<PermissionCheckerView>(host.host())) != nullptr);
+        QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(host.host())) != nullptr);
         QCOMPARE(gate->isGranted(), granted);
         if (granted) {
             QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 1);
@@ -383,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(host.open(QStringLiteral("list"), QSize(1366, 768), &AppPages::table()));
         auto bare = host.nav()->pushNamed(QStringLiteral("/project-detail"));
         Q_UNUSED(bare);
-        QTRY_VERIFY(shown<QWidget>(host.host(), QStringLiteral("ProjectDetailLargeScreenV3View")));
+        QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("ProjectDetailLargeScreenV3View")));
         const auto figures = summaryFigures(host.host());
         QCOMPARE(figures.value("Due").first, QStringLiteral("0.00"));
         QCOMPARE(figures.value("Total Invoiced").first, QStringLiteral("0.00"));
@@ -397,10 +391,10 @@ private Q_SLOTS:
         Q_UNUSED(task);
         QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 1);
         QWidget* edit = nullptr;
-        QTRY_VERIFY((edit = shown<QWidget>(host.host(), QStringLiteral("editProjectButton"))) != nullptr);
+        QTRY_VERIFY((edit = test::shown<QWidget>(host.host(), QStringLiteral("editProjectButton"))) != nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/add-project"));
-        QTRY_VERIFY(shown<QWidget>(host.host(), QStringLiteral("AddProjectLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("AddProjectLargeScreenView")));
         host.nav()->back();  // left unsaved
         QTRY_COMPARE(server->requestsTo("/project/detail/p1").size(), 2);
         QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 2);

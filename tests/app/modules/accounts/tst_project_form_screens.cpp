@@ -22,6 +22,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QComboBox>
@@ -35,13 +36,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visibleOne(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 void pickFirst(PickerCore* picker, const QString& text) {
     QVERIFY(picker);
@@ -84,11 +78,7 @@ class TestProjectFormScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/projects_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
@@ -96,7 +86,7 @@ class TestProjectFormScreens : public QObject {
     }
     static void bothSizes(QWidget* window, const QString& name, const QString& smallView) {
         resize(window, {400, 800});
-        if (!smallView.isEmpty()) QTRY_VERIFY(visibleOne<QWidget>(window, smallView));
+        if (!smallView.isEmpty()) QTRY_VERIFY(test::shown<QWidget>(window, smallView));
         save(window, name);
         resize(window, {1366, 768});
     }
@@ -126,75 +116,75 @@ private Q_SLOTS:
         // The list's "New": the empty form.
         auto open = app.navigator()->pushNamed(QStringLiteral("/projects-view"));
         Q_UNUSED(open);
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("newProjectButton")));
-        click(visibleOne<QWidget>(window, QStringLiteral("newProjectButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("newProjectButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("newProjectButton")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
         auto* form = Registry::instance().find<AddProjectController>();
-        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("projectName"))->lineEdit(), QStringLiteral("Glass Front"));
-        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("projectClient")), QStringLiteral("A"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectName"))->lineEdit(), QStringLiteral("Glass Front"));
+        pickFirst(test::shown<PickerCore>(window, QStringLiteral("projectClient")), QStringLiteral("A"));
         QTRY_VERIFY(form->project.value().customer && !form->project.value().customer->id.value_or(QString()).isEmpty());
-        chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectGroup")), QStringLiteral("Interiors"));
-        QTest::keyClicks(visibleOne<QPlainTextEdit>(window, QStringLiteral("projectDescription")), QStringLiteral("New glass front and door"));
-        chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectStatus")), QStringLiteral("Pending"));
-        chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectPriority")), QStringLiteral("High"));
+        chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectGroup")), QStringLiteral("Interiors"));
+        QTest::keyClicks(test::shown<QPlainTextEdit>(window, QStringLiteral("projectDescription")), QStringLiteral("New glass front and door"));
+        chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectStatus")), QStringLiteral("Pending"));
+        chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectPriority")), QStringLiteral("High"));
         // The amount as typed, its decimals kept (a point used to be dropped: "500.75" became 50075).
-        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(), QStringLiteral("25x000.7.5"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(), QStringLiteral("25x000.7.5"));
         QCOMPARE(form->agreedAmountText.text.value(), QStringLiteral("25000.75"));  // digits and one point
         form->startDateText.setText(QStringLiteral("01-01-2027"));
         form->endDateText.setText(QStringLiteral("31-03-2027"));
 
         // A stage group: its three stages with their shares and tasks.
-        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("stageGroupPicker")), QStringLiteral("Standard"));
+        pickFirst(test::shown<PickerCore>(window, QStringLiteral("stageGroupPicker")), QStringLiteral("Standard"));
         QTRY_COMPARE(form->project.value().stages.size(), 3);
-        QTRY_COMPARE(visibleOne<QWidget>(window, QStringLiteral("projectStages"))->findChildren<QWidget*>(QStringLiteral("stageRow")).size(), 3);
+        QTRY_COMPARE(test::shown<QWidget>(window, QStringLiteral("projectStages"))->findChildren<QWidget*>(QStringLiteral("stageRow")).size(), 3);
 
         // One more stage from the entry row, with a task made on the task-line page.
-        QTRY_VERIFY(visibleOne<PickerCore>(window, QStringLiteral("entryStage")));  // the row moves to the table drawn anew
-        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Surv"));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("5"));
-        click(visibleOne<QWidget>(window, QStringLiteral("entryTasksButton")));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
-        click(visibleOne<QWidget>(window, QStringLiteral("addTaskLineButton")));
+        QTRY_VERIFY(test::shown<PickerCore>(window, QStringLiteral("entryStage")));  // the row moves to the table drawn anew
+        pickFirst(test::shown<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Surv"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("5"));
+        click(test::shown<QWidget>(window, QStringLiteral("entryTasksButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        click(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleOne<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
-        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Measure the site"));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("0"));
-        chooseItem(visibleOne<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Normal"));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), QStringLiteral("Tape"));
-        click(visibleOne<QWidget>(dialog, QStringLiteral("addCheckListButton")));
+        QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Measure the site"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("0"));
+        chooseItem(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Normal"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), QStringLiteral("Tape"));
+        click(test::shown<QWidget>(dialog, QStringLiteral("addCheckListButton")));
         save(window, "task_dialog");
         click(titled(dialog, QStringLiteral("Save")));
-        QTRY_VERIFY(!visibleOne<QWidget>(window, QStringLiteral("taskDialog")));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("projectTaskCard")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectTaskCard")));
         bothSizes(window, "task_line_page", QStringLiteral("AddTaskLineViewSmallScreen"));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
-        click(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
+        click(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
         QTRY_COMPARE(form->entryTasks.value().size(), 1);
-        click(visibleOne<QWidget>(window, QStringLiteral("addStageButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("addStageButton")));
         QTRY_COMPARE(form->project.value().stages.size(), 4);
         QCOMPARE(form->project.value().stages.last().tasks->first().title, std::optional<QString>("Measure the site"));
         save(window, "form");
         bothSizes(window, "form", QStringLiteral("AddProjectMobileView"));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
 
         // A start after the end is refused with a message, the form kept.
         form->startDateText.setText(QStringLiteral("01-04-2027"));
-        click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("The start date is after the end date")));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Project Created successfully")));
         form->startDateText.setText(QStringLiteral("01-01-2027"));
-        click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Created successfully")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/projects-view"));
 
         // In the list (newest first) after a refresh; its name opens the detail.
-        click(visibleOne<QWidget>(window, QStringLiteral("refreshButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("refreshButton")));
         QTRY_VERIFY(!list->projects.value().isEmpty() && list->projects.value().first().name == std::optional<QString>("Glass Front"));
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visibleOne<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0 &&
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0 &&
                     grid->shown()->index(0, columnOf(grid->shown()->columns(), QStringLiteral("name"))).data().toString() == QLatin1String("Glass Front"));
         const int name = columnOf(grid->shown()->columns(), QStringLiteral("name"));
         QTableView* pane = nullptr;
@@ -209,13 +199,13 @@ private Q_SLOTS:
         QCOMPARE(detail->project.value().stages.size(), 4);
         QCOMPARE(detail->project.value().group->name, std::optional<QString>("Interiors"));
         QCOMPARE(detail->project.value().agreedFee.value_or(0), 25000.75);  // what was typed is what was kept
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("stageEntry")).size() >= 4, true);
         save(window, "detail_new");
         // Its report, to the preview named after the number the service gave it.
-        click(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("printProjectButton")));
         PdfPreviewCommon* newReport = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((newReport = visibleOne<PdfPreviewCommon>(window)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((newReport = test::shown<PdfPreviewCommon>(window)) != nullptr, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(newReport->pageCount() >= 1 && !newReport->isLoading(), 15000);
         QCOMPARE(newReport->documentName(), QLatin1Char('#') + detail->project.value().projectId.value_or(QString()));
         QVERIFY(newReport->documentName().startsWith(QStringLiteral("#PRJ-")));
@@ -231,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(detail->totalSalesValue(), 45000.0);
         QCOMPARE(detail->totalReceiptsValue(), 20000.0);
         QCOMPARE(detail->totalPaymentsValue(), 5000.0);
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
         save(window, "detail");
         QList<QWidget*> tabs;
         for (QWidget* tab : window->findChildren<QWidget*>(QStringLiteral("projectDetailTab")))
@@ -239,14 +229,14 @@ private Q_SLOTS:
         QCOMPARE(tabs.size(), 5);
         click(tabs.at(1));
         QTRY_COMPARE(detail->selectedTab.value(), 1);
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("relatedEntries")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("relatedEntries")));
         save(window, "detail_entries");
         detail->selectedTab.set(0);
         bothSizes(window, "detail", QStringLiteral("ProjectDetailMobileViewV2"));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
-        click(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("printProjectButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("printProjectButton")));
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((preview = visibleOne<PdfPreviewCommon>(window)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((preview = test::shown<PdfPreviewCommon>(window)) != nullptr, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1 && !preview->isLoading(), 15000);
         QCOMPARE(preview->documentName(), QStringLiteral("#PRJ-101"));
         save(window, "report_preview");
@@ -274,50 +264,50 @@ private Q_SLOTS:
         QTRY_COMPARE(groups->stageGroups.size(), 2);
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-stage-groups"));
         Q_UNUSED(open);
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("newButton")));
-        click(visibleOne<QWidget>(window, QStringLiteral("newButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("newButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("newButton")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage-group"));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("stageGroupName"))->lineEdit(), QStringLiteral("Two Step"));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("stageGroupName"))->lineEdit(), QStringLiteral("Two Step"));
         // Typed text alone is refused.
-        QTest::keyClicks(visibleOne<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit(), QStringLiteral("Nothing"));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("150"));
-        QCOMPARE(visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit()->text(), QStringLiteral("100"));
-        click(visibleOne<QWidget>(window, QStringLiteral("addStageLine")));
+        QTest::keyClicks(test::shown<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit(), QStringLiteral("Nothing"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("150"));
+        QCOMPARE(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit()->text(), QStringLiteral("100"));
+        click(test::shown<QWidget>(window, QStringLiteral("addStageLine")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Please project select stage")));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage-group"));
-        visibleOne<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit()->clear();
-        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Desi"));
-        QLineEdit* share = visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit();
+        test::shown<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit()->clear();
+        pickFirst(test::shown<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Desi"));
+        QLineEdit* share = test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit();
         share->clear();
         QTest::keyClicks(share, QStringLiteral("40"));
-        click(visibleOne<QWidget>(window, QStringLiteral("addStageLine")));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        click(test::shown<QWidget>(window, QStringLiteral("addStageLine")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
         // An empty list is left by the back arrow on large windows: the line is not added.
-        QVERIFY(!visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        QVERIFY(!test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
         QVERIFY(app.navigator()->goBack());
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
         auto* form = Registry::instance().find<AddProjectStageGroupController>();
         QTRY_COMPARE(form->entryPercentageText.text.value(), QStringLiteral("40"));
         QCOMPARE(form->stageGroup.value().stageLines.size(), 0);
         // Again, with a task this time.
-        click(visibleOne<QWidget>(window, QStringLiteral("addStageLine")));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
-        click(visibleOne<QWidget>(window, QStringLiteral("addTaskLineButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("addStageLine")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        click(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleOne<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
-        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Sketch"));
-        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("50"));
-        chooseItem(visibleOne<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
+        QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Sketch"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("50"));
+        chooseItem(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
         click(titled(dialog, QStringLiteral("Save")));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
-        click(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
+        click(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
         QTRY_COMPARE(form->stageGroup.value().stageLines.size(), 1);
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("stageRow")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("stageRow")));
         save(window, "stage_group_form");
         bothSizes(window, "stage_group_form", QStringLiteral("AddProjectStageGroupSmallScreenView"));
-        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
-        click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
+        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Group Added Successfully")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stage-groups"));
         QTRY_COMPARE(groups->stageGroups.size(), 3);

@@ -18,6 +18,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -117,13 +118,6 @@ QList<ProjectTaskWidget*> cardsShown(QWidget* root, const QString& name) {
     for (ProjectTaskWidget* w : root->findChildren<ProjectTaskWidget*>(name))
         if (w->isVisible()) out << w;
     return out;
-}
-
-template <class T>
-T* shown(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 }  // namespace
@@ -628,63 +622,63 @@ private Q_SLOTS:
         QWidget* window = host.host();
         QTRY_VERIFY(Registry::instance().isBuilt<AddProjectTaskLineController>());
         auto* c = Registry::instance().find<AddProjectTaskLineController>();
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
-        QVERIFY(!shown<QWidget>(window, QStringLiteral("taskLineButtons")));  // no task yet
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        QVERIFY(!test::shown<QWidget>(window, QStringLiteral("taskLineButtons")));  // no task yet
 
         QWidget* dialog = nullptr;
         auto addTask = [&](const QString& title, const QString& completion, const QString& priority, const QString& check) {
             dialog = nullptr;
-            QTRY_VERIFY((dialog = shown<QWidget>(window, QStringLiteral("taskDialog"))));
-            if (!title.isEmpty()) QTest::keyClicks(shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), title);
-            if (!completion.isEmpty()) QTest::keyClicks(shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), completion);
-            if (!priority.isEmpty()) choose(shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), priority);
+            QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("taskDialog"))));
+            if (!title.isEmpty()) QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), title);
+            if (!completion.isEmpty()) QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), completion);
+            if (!priority.isEmpty()) choose(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), priority);
             // "+" with an empty text adds nothing; a typed item is added.
-            QTest::mouseClick(shown<QWidget>(dialog, QStringLiteral("addCheckListButton")), Qt::LeftButton);
+            QTest::mouseClick(test::shown<QWidget>(dialog, QStringLiteral("addCheckListButton")), Qt::LeftButton);
             QVERIFY(c->task.value().checkLists.isEmpty());
             if (!check.isEmpty()) {
-                QTest::keyClicks(shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), check);
-                QTest::mouseClick(shown<QWidget>(dialog, QStringLiteral("addCheckListButton")), Qt::LeftButton);
+                QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), check);
+                QTest::mouseClick(test::shown<QWidget>(dialog, QStringLiteral("addCheckListButton")), Qt::LeftButton);
                 QTRY_COMPARE(c->task.value().checkLists.size(), 1);
             }
             QTest::mouseClick(buttonTitled(dialog, QStringLiteral("Save")), Qt::LeftButton);
         };
 
         // Nothing typed: the dialog stays with its fields' messages.
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
         addTask({}, {}, {}, {});
-        QVERIFY(shown<QWidget>(window, QStringLiteral("taskDialog")));
-        QCOMPARE(shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->errorText(), QStringLiteral("This field can't be empty"));
-        QCOMPARE(shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->errorText(), QStringLiteral("This field can't be empty"));
-        QCOMPARE(shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority"))->errorText(), QStringLiteral("field required"));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
+        QCOMPARE(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->errorText(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->errorText(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority"))->errorText(), QStringLiteral("field required"));
         // A completion that is no number is refused, never saved unset.
-        QTest::keyClicks(shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Survey"));
-        QTest::keyClicks(shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("half ."));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Survey"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("half ."));
         QCOMPARE(c->completionText.text.value(), QStringLiteral("."));  // letters never reach the field
-        choose(shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
+        choose(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
         QTest::mouseClick(buttonTitled(dialog, QStringLiteral("Save")), Qt::LeftButton);
-        QVERIFY(shown<QWidget>(window, QStringLiteral("taskDialog")));
-        QCOMPARE(shown<QLabel>(dialog, QStringLiteral("taskCompletionError"))->text(), QStringLiteral("Enter a number"));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
+        QCOMPARE(test::shown<QLabel>(dialog, QStringLiteral("taskCompletionError"))->text(), QStringLiteral("Enter a number"));
         QVERIFY(c->taskLines.value().isEmpty());
         QTest::mouseClick(buttonTitled(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
-        QTRY_VERIFY(!shown<QWidget>(window, QStringLiteral("taskDialog")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
         QVERIFY(c->taskLines.value().isEmpty());
 
         // Three tasks, in the order added; each dialog starts empty.
         for (const auto& [title, check] : {std::pair{"Survey", "Tape"}, std::pair{"Drawings", ""}, std::pair{"Approval", ""}}) {
-            QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
-            QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("taskDialog")));
-            QTRY_COMPARE(shown<CustomInputFormField>(window, QStringLiteral("taskName"))->lineEdit()->text(), QString());
+            QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
+            QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
+            QTRY_COMPARE(test::shown<CustomInputFormField>(window, QStringLiteral("taskName"))->lineEdit()->text(), QString());
             addTask(QString::fromLatin1(title), QStringLiteral("25"), QStringLiteral("High"), QString::fromLatin1(check));
-            QTRY_VERIFY(!shown<QWidget>(window, QStringLiteral("taskDialog")));
+            QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
         }
         QTRY_COMPARE(cardsShown(window, QStringLiteral("projectTaskCard")).size(), 3);
-        QVERIFY(shown<QWidget>(window, QStringLiteral("taskLineButtons")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("taskLineButtons")));
 
         // A sub-task under the first card; a sub-task card offers no sub-task of its own.
         QList<ProjectTaskWidget*> cards = cardsShown(window, QStringLiteral("projectTaskCard"));
-        QTest::mouseClick(shown<QWidget>(cards.first(), QStringLiteral("addSubTaskButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(cards.first(), QStringLiteral("addSubTaskButton")), Qt::LeftButton);
         addTask(QStringLiteral("Site photos"), QStringLiteral("10"), QStringLiteral("Normal"), {});
-        QTRY_VERIFY(!shown<QWidget>(window, QStringLiteral("taskDialog")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
         QTRY_COMPARE(cardsShown(window, QStringLiteral("projectSubTaskCard")).size(), 1);
         ProjectTaskWidget* sub = cardsShown(window, QStringLiteral("projectSubTaskCard")).first();
         QVERIFY(!sub->findChild<QWidget*>(QStringLiteral("addSubTaskButton")));
@@ -692,7 +686,7 @@ private Q_SLOTS:
         const QString shot = test::screenshotDir() + QStringLiteral("/projects_task_lines_1366x768.png");
         QVERIFY(test::grabSettled(window).save(shot));
 
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("taskLinesSave")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")), Qt::LeftButton);
         QTRY_VERIFY(result.has_value());
         QVERIFY(result->has_value());
         const TaskLines lines = **result;

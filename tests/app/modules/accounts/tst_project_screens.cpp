@@ -27,6 +27,7 @@
 #include "app/widgets/widget_style.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -50,13 +51,6 @@ using kemora::layout::SideMenu;
 using kemora::layout::SideMenuEntry;
 
 namespace {
-
-template <class T>
-T* shownChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // The colour of the ring at `degrees` clockwise from twelve o'clock, halfway through its line.
 QColor ringAt(const QImage& image, const projects_kit::TaskProgressRing* ring, double degrees) {
@@ -88,11 +82,7 @@ class TestProjectScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/projects_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
@@ -117,6 +107,22 @@ class TestProjectScreens : public QObject {
         QTest::mouseClick(tab, Qt::LeftButton);
     }
 
+    // Signed in at 1366 x 768, the landing's "Projects" page at `size` once `list` holds the demo's
+    // projects (four at least).
+    static void showProjectsAt(MyApp& app, AuthFixture& f, QSize size, ProjectsViewController*& list) {
+        QWidget* window = app.window();
+        showSignedIn(app, f, {1366, 768});
+        if (QTest::currentTestFailed()) return;
+        list = Registry::instance().findIfRegistered<ProjectsViewController>();
+        QVERIFY(list);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        resize(window, size);
+        choosePage(window, QStringLiteral("Projects"));
+        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -139,14 +145,14 @@ private Q_SLOTS:
         for (const SideMenuEntry& e : SideMenu::entries())
             if (e.route == QLatin1String("/project-landing")) SideMenu::tap(e, false);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectComingSoon")));
-        QVERIFY(shownChild<QWidget>(window, QStringLiteral("projectSearchBox")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectComingSoon")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("projectSearchBox")));
         save(window, "dashboard");
 
         // "Projects": the grid of the five demo projects, without staff "N/A".
         choosePage(window, QStringLiteral("Projects"));
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
         const int team = columnIndex(grid->shown()->columns(), QStringLiteral("team"));
         QStringList teams;
         for (int r = 0; r < 5; ++r) teams << grid->shown()->index(r, team).data().toString();
@@ -154,9 +160,9 @@ private Q_SLOTS:
         save(window, "list");
 
         // The filter panel: status "Processing".
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QWidget* status = nullptr;
-        QTRY_VERIFY((status = shownChild<QWidget>(window, QStringLiteral("filterStatus"))) != nullptr);
+        QTRY_VERIFY((status = test::shown<QWidget>(window, QStringLiteral("filterStatus"))) != nullptr);
         auto* combo = status->findChild<QComboBox*>();
         QVERIFY(combo);
         const int processing = combo->findText(QStringLiteral("Processing"));
@@ -164,11 +170,11 @@ private Q_SLOTS:
         combo->setCurrentIndex(processing);
         Q_EMIT combo->activated(processing);
         save(window, "filter");
-        QAbstractButton* apply = shownChild<FilterButton>(window);
+        QAbstractButton* apply = test::shown<FilterButton>(window);
         QVERIFY(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
         QTRY_COMPARE(projectNames(list), QStringList({"Showroom Renovation", "Signage Refresh"}));
-        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
 
         // Delete "Signage Refresh": the question names it; "Yes" removes it and the list reloads.
         int row = -1;
@@ -186,13 +192,13 @@ private Q_SLOTS:
         QTRY_VERIFY((cell = pane->visualRect(grid->shown()->index(row, action))).isValid() && pane->viewport()->rect().contains(cell.center()));
         QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
         QLabel* message = nullptr;
-        QTRY_VERIFY((message = shownChild<QLabel>(window, QStringLiteral("message"))) != nullptr);
+        QTRY_VERIFY((message = test::shown<QLabel>(window, QStringLiteral("message"))) != nullptr);
         QCOMPARE(message->text(), QStringLiteral("Are you sure you want to remove Signage Refresh"));
         save(window, "delete_question");
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("yes")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("yes")), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Deleted Successfully")));
         QTRY_COMPARE(projectNames(list), QStringList({"Showroom Renovation"}));
-        QTRY_VERIFY(!shownChild<QLabel>(window, QStringLiteral("message")));
+        QTRY_VERIFY(!test::shown<QLabel>(window, QStringLiteral("message")));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
 
         // A small window: the cards, then the "More" tiles.
@@ -200,7 +206,7 @@ private Q_SLOTS:
         Q_UNUSED(reset);
         QTRY_COMPARE(list->projects.size(), 4);
         resize(window, {400, 800});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectCard")));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("projectCard")).size(), 4);
         QLabel* teamLine = nullptr;
         for (QLabel* l : window->findChildren<QLabel*>())
@@ -208,7 +214,7 @@ private Q_SLOTS:
         QVERIFY2(teamLine, "a project without staff shows nothing after \"Team:\"");
         save(window, "cards");
         choosePage(window, QStringLiteral("More"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectStagesTile")));
         save(window, "more");
         // The bottom bar: the selected destination in the filled form of its icon, the others in outline.
         QList<QToolButton*> tabs;
@@ -229,7 +235,7 @@ private Q_SLOTS:
         save(window, "bottom_bar_reports");
         choosePage(window, QStringLiteral("More"));
         resize(window, {1366, 768});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectStagesTile")));
         save(window, "more");
     }
 
@@ -247,12 +253,12 @@ private Q_SLOTS:
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
         Q_UNUSED(open);
         choosePage(window, QStringLiteral("More"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectGroupsTile")));
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectGroupsTile")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectGroupsTile")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("projectGroupsTile")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-groups"));
         auto groupNames = [&] {
             QStringList out;
-            if (QWidget* t = shownChild<QWidget>(window, QStringLiteral("projectGroupTable")))
+            if (QWidget* t = test::shown<QWidget>(window, QStringLiteral("projectGroupTable")))
                 for (QLabel* l : t->findChildren<QLabel*>()) out << l->text();
             return out;
         };
@@ -260,47 +266,47 @@ private Q_SLOTS:
         save(window, "groups");
 
         // A new group through its form: closing it reloads the list, which shows it.
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-project-group"));
         QLineEdit* name = nullptr;
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("nameField")) &&
-                    (name = shownChild<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")) &&
+                    (name = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
         save(window, "group_form");
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Kiosks"));
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-groups"));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Group Created successfully")));
         QTRY_VERIFY(groupNames().contains(QStringLiteral("Kiosks")));
         resize(window, {400, 800});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectGroupMobileView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProjectGroupMobileView")));
         save(window, "groups");
         resize(window, {1366, 768});
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
 
         // The stages: a new one; leaving the form with typed text asks first.
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("projectStagesTile")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
         GridModel* stageRows = grid->model();
         save(window, "stages");
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
-        QTRY_VERIFY((name = shownChild<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Snagging"));
         QVERIFY(app.navigator()->goBack());
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("yes")));  // "All unsaved data will be cleared"
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("yes")));  // "All unsaved data will be cleared"
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("no")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
         save(window, "stage_form");
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Added Successfully")));
-        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 6);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 6);
         // The reloaded stages reach the same model: the new one is in it.
         QCOMPARE(grid->model(), stageRows);
         {
@@ -310,21 +316,21 @@ private Q_SLOTS:
             QVERIFY2(names.contains(QStringLiteral("Snagging")), qPrintable(names.join(", ")));
         }
         resize(window, {400, 800});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStagesViewSmallScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProjectStagesViewSmallScreenView")));
         save(window, "stages");
         resize(window, {1366, 768});
         QVERIFY(app.navigator()->goBack());
 
         // The stage groups, their stages by name.
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStageGroupsTile")));
-        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectStageGroupsTile")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectStageGroupsTile")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("projectStageGroupsTile")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stage-groups"));
-        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
         const int stages = columnIndex(grid->shown()->columns(), QStringLiteral("stageLines"));
         QCOMPARE(grid->shown()->index(0, stages).data().toString(), QStringLiteral("Design, Build, Handover"));
         save(window, "stage_groups");
         resize(window, {400, 800});
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStageGroupsViewSmallScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProjectStageGroupsViewSmallScreenView")));
         save(window, "stage_groups");
     }
 
@@ -360,10 +366,10 @@ private Q_SLOTS:
         Q_UNUSED(open);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
         choosePage(window, QStringLiteral("Projects"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectsGrid")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectsGrid")));
         resize(window, size);
         CustomSideNavigationBar* menu = nullptr;
-        QTRY_VERIFY((menu = shownChild<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr && menu->width() == menuWidth);
+        QTRY_VERIFY((menu = test::shown<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr && menu->width() == menuWidth);
         QList<CustomSideMenuItem*> items;
         for (CustomSideMenuItem* item : menu->findChildren<CustomSideMenuItem*>(QStringLiteral("projectPageTab")))
             if (item->isVisible()) items << item;
@@ -374,7 +380,7 @@ private Q_SLOTS:
             QTRY_VERIFY2(item->mapTo(menu, QPoint(item->width(), 0)).x() <= menu->width(), qPrintable(item->text()));
         }
         // The page takes the rest of the row, whichever of its layouts that width gives.
-        QWidget* list = shownChild<QWidget>(window, QStringLiteral("ProjectsViewView"));
+        QWidget* list = test::shown<QWidget>(window, QStringLiteral("ProjectsViewView"));
         QVERIFY(list);
         QTRY_COMPARE(list->mapTo(window, QPoint(0, 0)).x(), menu->mapTo(window, QPoint(0, 0)).x() + menu->width());
         QTRY_COMPARE(list->width(), window->width() - menu->width());
@@ -382,8 +388,8 @@ private Q_SLOTS:
         // "More" by its icon: the tiles, "More" selected in the menu made again.
         for (CustomSideMenuItem* item : items)
             if (item->text() == QLatin1String("More")) QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(menuWidth / 2 - 7, item->height() / 2));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
-        QTRY_VERIFY((menu = shownChild<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTRY_VERIFY((menu = test::shown<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr);
         bool moreSelected = false;
         for (CustomSideMenuItem* item : menu->findChildren<CustomSideMenuItem*>(QStringLiteral("projectPageTab")))
             if (item->isSelected()) moreSelected = item->text() == QLatin1String("More");
@@ -410,22 +416,15 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        showSignedIn(app, f, {1366, 768});
+        ProjectsViewController* list = nullptr;
+        showProjectsAt(app, f, size, list);
         if (QTest::currentTestFailed()) return;
-        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
-        QVERIFY(list);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
-        Q_UNUSED(open);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
-        resize(window, size);
-        choosePage(window, QStringLiteral("Projects"));
-        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
-        QTRY_VERIFY(shownChild<QWidget>(window, small ? QStringLiteral("projectCard") : QStringLiteral("projectsGrid")));
-        QCOMPARE(shownChild<QWidget>(window, QStringLiteral("projectsPager")) != nullptr, !small);
-        QWidget* add = shownChild<QWidget>(window, QStringLiteral("newProjectButton"));
+        QTRY_VERIFY(test::shown<QWidget>(window, small ? QStringLiteral("projectCard") : QStringLiteral("projectsGrid")));
+        QCOMPARE(test::shown<QWidget>(window, QStringLiteral("projectsPager")) != nullptr, !small);
+        QWidget* add = test::shown<QWidget>(window, QStringLiteral("newProjectButton"));
         if (!small) {
-            QVERIFY(shownChild<QWidget>(window, QStringLiteral("newProjectButton")));
-            QVERIFY(!shownChild<QWidget>(window, QStringLiteral("projectCard")));
+            QVERIFY(test::shown<QWidget>(window, QStringLiteral("newProjectButton")));
+            QVERIFY(!test::shown<QWidget>(window, QStringLiteral("projectCard")));
             save(window, QStringLiteral("by_width"));
             return;
         }
@@ -466,7 +465,7 @@ private Q_SLOTS:
         // Every card built, the floating "+" over them at the bottom right.
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("projectCard")).size(), list->projects.size());
         QVERIFY(add);
-        QWidget* page = shownChild<QWidget>(window, QStringLiteral("ProjectsViewMobileView"));
+        QWidget* page = test::shown<QWidget>(window, QStringLiteral("ProjectsViewMobileView"));
         QVERIFY(page && page->isAncestorOf(add));
         const QRect at(add->mapTo(page, QPoint(0, 0)), add->size());
         QCOMPARE(at.right(), page->width() - 21);
@@ -499,19 +498,12 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
-        showSignedIn(app, f, {1366, 768});
+        ProjectsViewController* list = nullptr;
+        showProjectsAt(app, f, {width, 768}, list);
         if (QTest::currentTestFailed()) return;
-        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
-        QVERIFY(list);
-        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
-        Q_UNUSED(open);
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
-        resize(window, {width, 768});
-        choosePage(window, QStringLiteral("Projects"));
-        QTRY_VERIFY(!list->loading() && list->projects.size() >= 4);
         if (cards) {
-            QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectCard")));
-            QVERIFY(!shownChild<QWidget>(window, QStringLiteral("projectsGrid")));
+            QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectCard")));
+            QVERIFY(!test::shown<QWidget>(window, QStringLiteral("projectsGrid")));
             for (QLabel* chip : window->findChildren<QLabel*>()) {
                 if (!chip->isVisible() || (chip->objectName() != QLatin1String("statusChip") && chip->objectName() != QLatin1String("deadEnd")))
                     continue;
@@ -521,7 +513,7 @@ private Q_SLOTS:
             return;
         }
         QWidget* listGrid = nullptr;
-        QTRY_VERIFY((listGrid = shownChild<QWidget>(window, QStringLiteral("projectsGrid"))));
+        QTRY_VERIFY((listGrid = test::shown<QWidget>(window, QStringLiteral("projectsGrid"))));
         auto* grid = listGrid->findChild<DataGrid*>();
         QVERIFY(grid);
         QTRY_COMPARE(grid->shown()->rowCount(), int(list->projects.size()));
@@ -582,21 +574,21 @@ private Q_SLOTS:
         QWidget* window = app.window();
         showSignedIn(app, f, size);
         if (QTest::currentTestFailed()) return;
-        const auto drawerOpen = [window] { return shownChild<QWidget>(window, QStringLiteral("drawer")) != nullptr; };
+        const auto drawerOpen = [window] { return test::shown<QWidget>(window, QStringLiteral("drawer")) != nullptr; };
         auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
         Q_UNUSED(open);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
         QWidget* logo = nullptr;
-        QTRY_VERIFY((logo = shownChild<QWidget>(window, QStringLiteral("projectLogo"))) != nullptr);
+        QTRY_VERIFY((logo = test::shown<QWidget>(window, QStringLiteral("projectLogo"))) != nullptr);
         QTest::mouseClick(logo, Qt::LeftButton);
         if (drawer) {
             QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
             QTRY_VERIFY(drawerOpen());
-            QVERIFY(shownChild<SideMenu>(shownChild<QWidget>(window, QStringLiteral("drawer"))));
+            QVERIFY(test::shown<SideMenu>(test::shown<QWidget>(window, QStringLiteral("drawer"))));
             save(window, "logo_drawer");
         } else {
             // The search box's answer comes after the logo's tap was handled: the area is still shown.
-            QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectSearchBox")), Qt::LeftButton);
+            QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("projectSearchBox")), Qt::LeftButton);
             QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Can't be used right now")));
             QCOMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
             QVERIFY(!drawerOpen());
@@ -606,7 +598,7 @@ private Q_SLOTS:
             QTRY_VERIFY([&] {
                 account = nullptr;
                 for (AccountButtonBase* b : window->findChildren<AccountButtonBase*>())
-                    if (b->isVisible() && shownChild<QWidget>(window, QStringLiteral("projectTopNav"))->isAncestorOf(b)) account = b;
+                    if (b->isVisible() && test::shown<QWidget>(window, QStringLiteral("projectTopNav"))->isAncestorOf(b)) account = b;
                 return account != nullptr;
             }());
             QMenu* menu = account->buildMenu();
@@ -701,7 +693,7 @@ private Q_SLOTS:
             Q_UNUSED(open);
             QTRY_COMPARE(app.navigator()->currentName(), route);
             PermissionCheckerView* gate = nullptr;
-            QTRY_VERIFY((gate = shownChild<PermissionCheckerView>(window)) != nullptr && gate->deniedPage() && gate->deniedPage()->isVisible());
+            QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(window)) != nullptr && gate->deniedPage() && gate->deniedPage()->isVisible());
             QVERIFY(!gate->isGranted());
             for (QWidget* back : gate->findChildren<QWidget*>(QStringLiteral("backButton"))) QVERIFY(!back->isVisible());
             save(window, route.mid(1) + QStringLiteral("_refused"));

@@ -14,6 +14,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/board/board_kit.h"
 #include "app/widgets/buttons.h"
+#include "tests/support/board_probe.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
@@ -87,17 +88,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
         test::ToastRecorder toasts;
 
-        auto openTasks = [&]() -> TaskController* {
-            fire(app.navigator()->pushNamed(QStringLiteral("/task")));
-            TaskController* c = nullptr;
-            [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<TaskController>()) != nullptr, kWait); }();
-            if (!c) return nullptr;
-            [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait); }();
-            QWidget* section = visibleAll(window, QStringLiteral("taskSection1")).value(0);
-            if (section) QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
-            [&] { QTRY_COMPARE_WITH_TIMEOUT(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4, kWait); }();
-            return c;
-        };
+        auto openTasks = [&] { return test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait); };
         TaskController* c = openTasks();
         QVERIFY(c);
         QCOMPARE(titles(c->stages.at(0)).size(), 3);

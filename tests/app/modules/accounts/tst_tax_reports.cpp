@@ -25,6 +25,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -80,13 +81,6 @@ QJsonObject taxedSale(const QString& id, const QString& treatment, const QString
             {"finalTotal", 236},
             {"itemLines", QJsonArray{QJsonObject{{"product", product}, {"quantity", 2}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}}}},
             {"taxData", QJsonObject{{"taxTreatment", treatment}, {"taxMode", mode}}}};
-}
-
-template <class T>
-T* shownChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 QJsonObject answer(const QJsonArray& sales) { return {{"success", true}, {"data", sales}}; }
@@ -529,15 +523,15 @@ private Q_SLOTS:
         Q_UNUSED(task);
         QTRY_COMPARE(host.nav()->currentName(), route);
         PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = shownChild<PermissionCheckerView>(host.host())) != nullptr);
+        QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(host.host())) != nullptr);
         QCOMPARE(gate->isGranted(), granted);
         if (granted) {
-            QTRY_VERIFY(shownChild<QLabel>(host.host(), QStringLiteral("reportTitle")));
+            QTRY_VERIFY(test::shown<QLabel>(host.host(), QStringLiteral("reportTitle")));
             return;
         }
         QTRY_VERIFY(gate->deniedPage()->isVisible());
-        QVERIFY(!shownChild<QLabel>(host.host(), QStringLiteral("reportTitle")));
-        QAbstractButton* back = shownChild<QAbstractButton>(gate->deniedPage(), QStringLiteral("back"));
+        QVERIFY(!test::shown<QLabel>(host.host(), QStringLiteral("reportTitle")));
+        QAbstractButton* back = test::shown<QAbstractButton>(gate->deniedPage(), QStringLiteral("back"));
         QVERIFY(back);
         QTest::mouseClick(back, Qt::LeftButton);
         QTRY_COMPARE(host.nav()->depth(), 1);

@@ -21,6 +21,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -37,13 +38,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QStringList shownNumbers(DataGrid* grid) {
     QStringList out;
@@ -93,11 +87,7 @@ class TestVoucherListScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/vouchers_") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
-                             QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("vouchers_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         QTRY_VERIFY([&] {
             window->resize(size);
@@ -120,7 +110,7 @@ class TestVoucherListScreens : public QObject {
         }(), qPrintable(QStringLiteral("%1x%2, least %3").arg(window->width()).arg(window->height()).arg(least())));
     }
     static DataGrid* grid(QWidget* window) {
-        QWidget* list = shown<QWidget>(window, QStringLiteral("voucherGrid"));
+        QWidget* list = test::shown<QWidget>(window, QStringLiteral("voucherGrid"));
         if (!list) return nullptr;
         for (DataGrid* g : list->findChildren<DataGrid*>())
             if (g->isVisible()) return g;
@@ -166,21 +156,21 @@ private Q_SLOTS:
         for (int i = 0; i < g->shown()->shownCount(); ++i) accounts << g->shown()->shownRow(i).cells.value(accountAt).toString();
         QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent,Bank Loan ")), qPrintable(accounts.join('|')));
         QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent ")), qPrintable(accounts.join('|')));
-        QCOMPARE(shown<QWidget>(window, QStringLiteral("listTitle"))->property("text").toString(), QStringLiteral("Payments"));
+        QCOMPARE(test::shown<QWidget>(window, QStringLiteral("listTitle"))->property("text").toString(), QStringLiteral("Payments"));
         savePng(window, QStringLiteral("payments"));
 
         // Cards below 768 wide, the grid from 768.
         resizeTo(window, QSize(767, 800));
-        QTRY_VERIFY(shown<vouchers_kit::VoucherCardMobile>(window) && !grid(window));
+        QTRY_VERIFY(test::shown<vouchers_kit::VoucherCardMobile>(window) && !grid(window));
         resizeTo(window, QSize(400, 800));
         QTRY_COMPARE(window->findChildren<vouchers_kit::VoucherCardMobile*>().size(), 3);
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("cardNote")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("cardNote")));
         savePng(window, QStringLiteral("payments"));
         resizeTo(window, QSize(1366, 768));
         QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 3);
 
         // "Add Payment" opens the form; going back without saving reloads the list.
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-payment-voucher"));
         c->cancelPending();
         QVERIFY(!c->isWaiting());
@@ -195,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 7 / 8, cell.center().y()));
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
         QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 2 && !shownNumbers(g).contains(gone), 10000);
@@ -212,11 +202,11 @@ private Q_SLOTS:
             QTest::mouseClick(rowView->viewport(), Qt::LeftButton, {}, rowCell.center());
         }
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherLines")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherLines")));
         // Its lines as kept: each paid account under "Debit", the cash under "Credit" in the last row.
         {
             DataGrid* grid = nullptr;
-            QTRY_VERIFY((grid = shown<DataGrid>(window, QStringLiteral("voucherLines"))) && grid->shown()->rowCount() >= 2);
+            QTRY_VERIFY((grid = test::shown<DataGrid>(window, QStringLiteral("voucherLines"))) && grid->shown()->rowCount() >= 2);
             const GridProxyModel* lines = grid->shown();
             const int debit = lines->columnCount() - 2, credit = lines->columnCount() - 1;
             const int last = lines->rowCount() - 1;
@@ -227,12 +217,12 @@ private Q_SLOTS:
             QCOMPARE(lines->index(last, credit).data().toString().toDouble(), debits);
         }
         savePng(window, QStringLiteral("details"));
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
         // Its page drawn, at the width the preview has now.
         const auto receiptDrawn = [window] {
-            auto* receipt = shown<shell_kit::VoucherReceipt>(window);
-            auto* preview = receipt && receipt->isReady() ? shown<PdfPreviewCommon>(receipt) : nullptr;
-            QWidget* page = preview ? shown<QWidget>(preview, QStringLiteral("page1")) : nullptr;
+            auto* receipt = test::shown<shell_kit::VoucherReceipt>(window);
+            auto* preview = receipt && receipt->isReady() ? test::shown<PdfPreviewCommon>(receipt) : nullptr;
+            QWidget* page = preview ? test::shown<QWidget>(preview, QStringLiteral("page1")) : nullptr;
             return page && preview->renderedPages() == preview->pageCount() && page->width() < preview->width();
         };
         QTRY_VERIFY(receiptDrawn());
@@ -241,13 +231,13 @@ private Q_SLOTS:
         QTRY_VERIFY(receiptDrawn());
         savePng(window, QStringLiteral("receipt"));
         resizeTo(window, QSize(1366, 768));
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
         shell_kit::VoucherReceipt::choosePrinter = chooser;
         toasts.clear();
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
-        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
         QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/voucher-details"));
@@ -255,14 +245,14 @@ private Q_SLOTS:
 
         // The journal list: its add button opens the journal form.
         shell->navigateTo(QStringLiteral("/journal"));
-        QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() && shown<QWidget>(window, QStringLiteral("voucherListLarge")));
+        QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() && test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
         savePng(window, QStringLiteral("journal"));
         resizeSmall(window);
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherListMobile")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListMobile")));
         savePng(window, QStringLiteral("journal"));
         resizeTo(window, QSize(1366, 768));
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherListLarge")));
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-journal"));
         app.navigator()->back();
     }

@@ -20,6 +20,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -44,13 +45,6 @@ using kemora::vouchers_kit::PartyVoucherSmallView;
 
 namespace {
 
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QVariant newVoucher() { return QVariantList{false, QVariant(), QVariant()}; }
 
 }  // namespace
@@ -60,11 +54,7 @@ class TestVoucherScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/voucher_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("voucher_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         QTRY_VERIFY2([&] {
             window->resize(size);
@@ -74,7 +64,7 @@ class TestVoucherScreens : public QObject {
     // Types into a picker (after emptying it) and chooses its first option.
     static void pick(QWidget* root, const QString& name, const QString& text) {
         PickerCore* picker = nullptr;
-        QTRY_VERIFY((picker = shown<PickerCore>(root, name)));
+        QTRY_VERIFY((picker = test::shown<PickerCore>(root, name)));
         QTRY_VERIFY([&] {
             picker->lineEdit()->setFocus();
             return QApplication::focusWidget() == picker->lineEdit();
@@ -94,34 +84,34 @@ class TestVoucherScreens : public QObject {
     }
     // The text of the shown label `name` (a rebuilt row shows at the next turn of the event loop).
     static QString shownText(QWidget* window, const QString& name) {
-        QLabel* label = shown<QLabel>(window, name);
+        QLabel* label = test::shown<QLabel>(window, name);
         return label ? label->text() : QStringLiteral("(none shown)");
     }
     // A small layout's line sheet: a tap on the tile opens it with the line's fields (a Cancel on the
     // payment form only, a side on the journal only); the amount typed anew is kept by "Update".
     static void editLineInSheet(QWidget* window, const QString& tile, const QString& amount, bool hasCancel, bool hasSide) {
         QWidget* t = nullptr;
-        QTRY_VERIFY((t = shown<QWidget>(window, tile)));
+        QTRY_VERIFY((t = test::shown<QWidget>(window, tile)));
         QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(8, t->height() / 2));
         QLineEdit* field = nullptr;
-        QTRY_VERIFY((field = shown<QLineEdit>(window, QStringLiteral("sheetAmount"))));
-        QVERIFY(shown<PickerCore>(window, QStringLiteral("sheetAccount")));
-        QVERIFY(shown<QLineEdit>(window, QStringLiteral("sheetNarration")));
-        QCOMPARE(shown<QWidget>(window, QStringLiteral("sheetCancel")) != nullptr, hasCancel);
-        QCOMPARE(shown<CustomDropDownList>(window, QStringLiteral("sheetSide")) != nullptr, hasSide);
+        QTRY_VERIFY((field = test::shown<QLineEdit>(window, QStringLiteral("sheetAmount"))));
+        QVERIFY(test::shown<PickerCore>(window, QStringLiteral("sheetAccount")));
+        QVERIFY(test::shown<QLineEdit>(window, QStringLiteral("sheetNarration")));
+        QCOMPARE(test::shown<QWidget>(window, QStringLiteral("sheetCancel")) != nullptr, hasCancel);
+        QCOMPARE(test::shown<CustomDropDownList>(window, QStringLiteral("sheetSide")) != nullptr, hasSide);
         field->selectAll();
         typeInto(field, amount);
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("sheetUpdate")), Qt::LeftButton);
-        QTRY_VERIFY(!shown<QLineEdit>(window, QStringLiteral("sheetAmount")));
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("sheetUpdate")), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QLineEdit>(window, QStringLiteral("sheetAmount")));
     }
     // The project split that follows an added line: left with Cancel.
     static void skipProjectSplit(QWidget* window) {
         QWidget* split = nullptr;
-        QTRY_VERIFY((split = shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView"))) ||
-                    (split = shown<QWidget>(window, QStringLiteral("projectWiseEntryMobileView"))));
+        QTRY_VERIFY((split = test::shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView"))) ||
+                    (split = test::shown<QWidget>(window, QStringLiteral("projectWiseEntryMobileView"))));
         QTest::mouseClick(split->findChild<QWidget*>(QStringLiteral("cancelButton")), Qt::LeftButton);
-        QTRY_VERIFY(!shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView")) &&
-                    !shown<QWidget>(window, QStringLiteral("projectWiseEntryMobileView")));
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView")) &&
+                    !test::shown<QWidget>(window, QStringLiteral("projectWiseEntryMobileView")));
     }
     // A share of the open cost-centre dialog: category, centre, amount, Add.
     static void addShare(QWidget* dialog, const QString& category, const QString& centre, const QString& amount) {
@@ -129,9 +119,9 @@ class TestVoucherScreens : public QObject {
         const qsizetype before = c->editedCostCentreLines.size();
         pick(dialog, QStringLiteral("costCategory"), category);
         pick(dialog, QStringLiteral("costCentre"), centre);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(dialog, QStringLiteral("costCentreAmount")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(dialog, QStringLiteral("costCentreAmount")));
         QTest::keyClicks(QApplication::focusWidget(), amount);
-        QTest::mouseClick(shown<QWidget>(dialog, QStringLiteral("addCostCentreButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(dialog, QStringLiteral("addCostCentreButton")), Qt::LeftButton);
         QTRY_COMPARE(c->editedCostCentreLines.size(), before + 1);
     }
 
@@ -144,10 +134,10 @@ class TestVoucherScreens : public QObject {
             resizeTo(window, QSize(1366, 768));
             auto open = app.navigator()->pushNamed(route, newVoucher());
             Q_UNUSED(open);
-            QTRY_VERIFY(shown<PartyVoucherLargeView>(window));
+            QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
             const QString kind = route.contains(QLatin1String("receipt")) ? QStringLiteral("receipt") : QStringLiteral("payment");
             // Pasted, the amount keeps its leading number; typed, each wrong key is dropped.
-            QLineEdit* entryAmount = shown<QLineEdit>(window, QStringLiteral("entryAmount"));
+            QLineEdit* entryAmount = test::shown<QLineEdit>(window, QStringLiteral("entryAmount"));
             entryAmount->setFocus();
             QApplication::clipboard()->setText(QStringLiteral("12.5.3a"));
             QTest::keyClick(entryAmount, Qt::Key_V, Qt::ControlModifier);
@@ -166,9 +156,9 @@ class TestVoucherScreens : public QObject {
             resizeTo(window, QSize(400, 800));
             auto small = app.navigator()->pushNamed(route, newVoucher());
             Q_UNUSED(small);
-            QTRY_VERIFY(shown<PartyVoucherSmallView>(window));
+            QTRY_VERIFY(test::shown<PartyVoucherSmallView>(window));
             toasts.clear();
-            QLineEdit* smallAmount = shown<QLineEdit>(window, QStringLiteral("entryAmount"));
+            QLineEdit* smallAmount = test::shown<QLineEdit>(window, QStringLiteral("entryAmount"));
             smallAmount->setFocus();
             QTest::keyClick(smallAmount, Qt::Key_Return, Qt::AltModifier);
             QTest::keyClick(smallAmount, Qt::Key_Return);  // Enter adds (refused): the one toast shows Alt+Enter did nothing
@@ -182,51 +172,51 @@ class TestVoucherScreens : public QObject {
         resizeTo(window, QSize(1366, 768));
         auto journal = app.navigator()->pushNamed(QStringLiteral("/add-journal"), newVoucher());
         Q_UNUSED(journal);
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalLargeView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("journalLargeView")));
         auto* j = Registry::instance().find<AddJournalController>();
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 0.00"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 0.00"));
         const auto keyLine = [&](bool credit, const QString& account) {
             const qsizetype before = j->lines.size();
             if (credit) {
                 CustomDropDownList* side = nullptr;
-                QTRY_VERIFY((side = shown<CustomDropDownList>(window, QStringLiteral("side_entry"))));
+                QTRY_VERIFY((side = test::shown<CustomDropDownList>(window, QStringLiteral("side_entry"))));
                 side->comboBox()->setFocus();
                 QTest::keyClick(side->comboBox(), Qt::Key_Down);
                 QCOMPARE(j->staticInputs.value(VoucherForm::kTypeKey), AddJournalController::kCredit);
             }
             pick(window, QStringLiteral("account_entry"), account);
-            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("amount_entry")));
+            QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("amount_entry")));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("narration_entry")));
+            QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("narration_entry")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(j->lines.size(), before + 1);
         };
         keyLine(false, QStringLiteral("Bank Loan"));
         keyLine(true, QStringLiteral("Cochin"));
-        QTRY_COMPARE(shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 100.00"));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("totalDebit"))->text(), QStringLiteral("Total Debit: 100.00"));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 100.00"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalDebit"))->text(), QStringLiteral("Total Debit: 100.00"));
         // The next row's side takes the cursor a moment after the line is added.
-        QTRY_VERIFY(shown<CustomDropDownList>(window, QStringLiteral("side_entry")) &&
-                    QApplication::focusWidget() == shown<CustomDropDownList>(window, QStringLiteral("side_entry"))->comboBox());
+        QTRY_VERIFY(test::shown<CustomDropDownList>(window, QStringLiteral("side_entry")) &&
+                    QApplication::focusWidget() == test::shown<CustomDropDownList>(window, QStringLiteral("side_entry"))->comboBox());
         savePng(window, QStringLiteral("journal"));
         toasts.clear();
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{"Journal Voucher has been saved"});
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-journal")));
         resizeTo(window, QSize(400, 800));
         auto smallJournal = app.navigator()->pushNamed(QStringLiteral("/add-journal"), newVoucher());
         Q_UNUSED(smallJournal);
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalSmallView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("journalSmallView")));
         // "+" without an amount says so; Enter in the amount gives the form's own message.
         pick(window, QStringLiteral("account_entry"), QStringLiteral("Cochin"));
         toasts.clear();
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{"Please enter account and amount"});
-        typeInto(shown<QLineEdit>(window, QStringLiteral("amount_entry")), QStringLiteral("75"));
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalTile_0")));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("tileAmount_0"))->text(), QStringLiteral("Dr 75.00"));
+        typeInto(test::shown<QLineEdit>(window, QStringLiteral("amount_entry")), QStringLiteral("75"));
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("journalTile_0")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("tileAmount_0"))->text(), QStringLiteral("Dr 75.00"));
         savePng(window, QStringLiteral("journal"));
         editLineInSheet(window, QStringLiteral("journalTile_0"), QStringLiteral("80"), false, true);
         QTRY_COMPARE(shownText(window, QStringLiteral("tileAmount_0")), QStringLiteral("Dr 80.00"));
@@ -243,15 +233,15 @@ class TestVoucherScreens : public QObject {
         resizeTo(window, QSize(1366, 768));
         auto add = app.navigator()->pushNamed(QStringLiteral("/add-journal"), newVoucher());
         Q_UNUSED(add);
-        QTRY_VERIFY(shown<PermissionCheckerView>(window) && shown<PermissionCheckerView>(window)->isGranted());
+        QTRY_VERIFY(test::shown<PermissionCheckerView>(window) && test::shown<PermissionCheckerView>(window)->isGranted());
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-journal")));
         VoucherModel stored;
         stored.id = QStringLiteral("vo-x");
         auto editing = app.navigator()->pushNamed(QStringLiteral("/add-journal"), QVariantList{true, QVariant::fromValue(stored), QVariant()});
         Q_UNUSED(editing);
-        QTRY_VERIFY(shown<PermissionCheckerView>(window) && !shown<PermissionCheckerView>(window)->isGranted());
-        QVERIFY(!shown<QWidget>(window, QStringLiteral("journalLargeView")));
+        QTRY_VERIFY(test::shown<PermissionCheckerView>(window) && !test::shown<PermissionCheckerView>(window)->isGranted());
+        QVERIFY(!test::shown<QWidget>(window, QStringLiteral("journalLargeView")));
     }
 
     // With the bill-by-bill switch on, a payment line to a supplier is spread over the supplier's
@@ -269,45 +259,45 @@ class TestVoucherScreens : public QObject {
             auto open = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), newVoucher());
             Q_UNUSED(open);
             const bool small = size.width() < 768;
-            QTRY_VERIFY(small ? static_cast<QWidget*>(shown<PartyVoucherSmallView>(window)) : shown<PartyVoucherLargeView>(window));
+            QTRY_VERIFY(small ? static_cast<QWidget*>(test::shown<PartyVoucherSmallView>(window)) : test::shown<PartyVoucherLargeView>(window));
             auto* c = Registry::instance().find<AddPaymentVoucherController>();
             pick(window, QStringLiteral("entryAccount"), QStringLiteral("Cochin"));
-            QLineEdit* amount = shown<QLineEdit>(window, QStringLiteral("entryAmount"));
+            QLineEdit* amount = test::shown<QLineEdit>(window, QStringLiteral("entryAmount"));
             typeInto(amount, QStringLiteral("1000"));
             if (small) {
                 QTest::keyClick(amount, Qt::Key_Return);
             } else {
                 QTest::keyClick(amount, Qt::Key_Return);
-                QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryNarration")));
+                QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryNarration")));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
             skipProjectSplit(window);
             BillWiseEntryView* bills = nullptr;
-            QTRY_VERIFY((bills = shown<BillWiseEntryView>(window)));
-            QTRY_VERIFY(shown<QLineEdit>(bills, QStringLiteral("billPaying_1")));
-            QCOMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 1000.0 of 1000.00"));
+            QTRY_VERIFY((bills = test::shown<BillWiseEntryView>(window)));
+            QTRY_VERIFY(test::shown<QLineEdit>(bills, QStringLiteral("billPaying_1")));
+            QCOMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 1000.0 of 1000.00"));
             // The newer purchase (due 500) is listed first: 600 against it is refused by name, and
             // the window stays with what was typed.
-            QLineEdit* first = shown<QLineEdit>(bills, QStringLiteral("billPaying_0"));
+            QLineEdit* first = test::shown<QLineEdit>(bills, QStringLiteral("billPaying_0"));
             first->selectAll();
             typeInto(first, QStringLiteral("600"));
-            QLineEdit* second = shown<QLineEdit>(bills, QStringLiteral("billPaying_1"));
+            QLineEdit* second = test::shown<QLineEdit>(bills, QStringLiteral("billPaying_1"));
             second->selectAll();
             typeInto(second, QStringLiteral("400"));
-            QTRY_COMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
+            QTRY_COMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
             toasts.clear();
-            QTest::mouseClick(shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
+            QTest::mouseClick(test::shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
             QTRY_COMPARE(toasts.messages(), QStringList{"The amount against PV-0002 is more than its due of 500.00"});
-            QVERIFY(shown<BillWiseEntryView>(window));
+            QVERIFY(test::shown<BillWiseEntryView>(window));
             QCOMPARE(first->text(), QStringLiteral("600"));
             first->selectAll();
             typeInto(first, QStringLiteral("500"));
             second->selectAll();
             typeInto(second, QStringLiteral("500"));
-            QTRY_COMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
+            QTRY_COMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
             savePng(window, QStringLiteral("bill_by_bill"));
-            QTest::mouseClick(shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
-            QTRY_VERIFY(!shown<BillWiseEntryView>(window));
+            QTest::mouseClick(test::shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
+            QTRY_VERIFY(!test::shown<BillWiseEntryView>(window));
             QCOMPARE(c->lines.size(), 1);
             QCOMPARE(c->lines.at(0).bbbmLines.value_or(QList<transaction_model::BbbmLine>{}).size(), 2);
             app.navigator()->back();
@@ -335,34 +325,34 @@ private Q_SLOTS:
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), newVoucher());
         Q_UNUSED(task);
-        QTRY_VERIFY(shown<PartyVoucherLargeView>(window));
+        QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
         auto* c = Registry::instance().find<AddPaymentVoucherController>();
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("voucherDate")));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Add New Payment"));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("0.00"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("voucherDate")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Add New Payment"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("0.00"));
         savePng(window, QStringLiteral("payment_empty"));
 
         pick(window, QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
         QCOMPARE(c->selectedPaymentAccount.value().name.value_or(QString()), QStringLiteral("Cash"));
         // Choosing the payment account moves on to the entry row's account.
-        QTRY_COMPARE(QApplication::focusWidget(), shown<PickerCore>(window, QStringLiteral("entryAccount"))->lineEdit());
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<PickerCore>(window, QStringLiteral("entryAccount"))->lineEdit());
 
         // Shop Rent is an indirect expense: Enter in its amount opens the split.
         pick(window, QStringLiteral("entryAccount"), QStringLiteral("Shop"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryAmount")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryAmount")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         CostCentreWiseEntryView* dialog = nullptr;
-        QTRY_VERIFY((dialog = shown<CostCentreWiseEntryView>(window)));
+        QTRY_VERIFY((dialog = test::shown<CostCentreWiseEntryView>(window)));
         addShare(dialog, QStringLiteral("Rent"), QStringLiteral("Kochi"), QStringLiteral("60"));
         addShare(dialog, QStringLiteral("Travel"), QStringLiteral("Sales"), QStringLiteral("40"));
-        QTRY_COMPARE(shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(), QStringLiteral("Remaining 0.0 of 100.00"));
+        QTRY_COMPARE(test::shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(), QStringLiteral("Remaining 0.0 of 100.00"));
         savePng(window, QStringLiteral("cost_centre_dialog"));
         // Alt+Enter saves the split; the cursor goes on to the row's narration.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
-        QTRY_VERIFY(!shown<CostCentreWiseEntryView>(window));
+        QTRY_VERIFY(!test::shown<CostCentreWiseEntryView>(window));
         QCOMPARE(c->entryCostCentreLines.size(), 2);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryNarration")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryNarration")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("December rent"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         skipProjectSplit(window);
@@ -370,29 +360,29 @@ private Q_SLOTS:
 
         // A supplier: no split, Enter in the amount goes to the narration.
         pick(window, QStringLiteral("entryAccount"), QStringLiteral("Cochin"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryAmount")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryAmount")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250.5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryNarration")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryNarration")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         skipProjectSplit(window);
         QTRY_COMPARE(c->lines.size(), 2);
-        QTRY_COMPARE(shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("350.50"));
-        typeInto(shown<QLineEdit>(window, QStringLiteral("voucherNarration")), QStringLiteral("Rent and supplier"));
+        QTRY_COMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("350.50"));
+        typeInto(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration")), QStringLiteral("Rent and supplier"));
         savePng(window, QStringLiteral("payment"));
 
         // Narrower than 768: the small layout over the same lines; back at 768 the large one.
         resizeTo(window, QSize(767, 800));
-        QTRY_VERIFY(shown<PartyVoucherSmallView>(window) && !shown<PartyVoucherLargeView>(window));
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherTile_1")));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("350.50"));
+        QTRY_VERIFY(test::shown<PartyVoucherSmallView>(window) && !test::shown<PartyVoucherLargeView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherTile_1")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("350.50"));
         resizeTo(window, QSize(768, 800));
-        QTRY_VERIFY(shown<PartyVoucherLargeView>(window) && !shown<PartyVoucherSmallView>(window));
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("lineAmount_1"))->text(), QStringLiteral("250.5"));
+        QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window) && !test::shown<PartyVoucherSmallView>(window));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("lineAmount_1"))->text(), QStringLiteral("250.5"));
         resizeTo(window, QSize(1366, 768));
-        QTRY_VERIFY(shown<PartyVoucherLargeView>(window));
+        QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
 
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Payment Voucher has been saved")), 10000);
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
 
@@ -416,10 +406,10 @@ private Q_SLOTS:
         resizeTo(window, QSize(400, 800));
         auto smallEdit = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
         Q_UNUSED(smallEdit);
-        QTRY_VERIFY(shown<PartyVoucherSmallView>(window));
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherTile_1")));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment Voucher"));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("tileAmount_1"))->text(), QStringLiteral("250.50"));
+        QTRY_VERIFY(test::shown<PartyVoucherSmallView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherTile_1")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment Voucher"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("tileAmount_1"))->text(), QStringLiteral("250.50"));
         savePng(window, QStringLiteral("payment_edit"));
         editLineInSheet(window, QStringLiteral("voucherTile_1"), QStringLiteral("300"), true, false);
         skipProjectSplit(window);
@@ -430,21 +420,21 @@ private Q_SLOTS:
         resizeTo(window, QSize(1366, 768));
         auto edit = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
         Q_UNUSED(edit);
-        QTRY_VERIFY(shown<PartyVoucherLargeView>(window));
+        QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
         c = Registry::instance().find<AddPaymentVoucherController>();
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment"));
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("100.0"));
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("Rent and supplier"));
-        QVERIFY(!shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView")));
-        QLineEdit* amount = shown<QLineEdit>(window, QStringLiteral("lineAmount_0"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment"));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("100.0"));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("Rent and supplier"));
+        QVERIFY(!test::shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView")));
+        QLineEdit* amount = test::shown<QLineEdit>(window, QStringLiteral("lineAmount_0"));
         amount->setFocus();
         QTest::keyClick(amount, Qt::Key_Return);
-        QTRY_VERIFY((dialog = shown<CostCentreWiseEntryView>(window)));
-        QTRY_VERIFY(shown<QWidget>(dialog, QStringLiteral("costCentreShare_1")));
-        QCOMPARE(shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(), QStringLiteral("Remaining 0.0 of 100.00"));
+        QTRY_VERIFY((dialog = test::shown<CostCentreWiseEntryView>(window)));
+        QTRY_VERIFY(test::shown<QWidget>(dialog, QStringLiteral("costCentreShare_1")));
+        QCOMPARE(test::shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(), QStringLiteral("Remaining 0.0 of 100.00"));
         savePng(window, QStringLiteral("payment_edit_split"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!shown<CostCentreWiseEntryView>(window));
+        QTRY_VERIFY(!test::shown<CostCentreWiseEntryView>(window));
         QCOMPARE(c->lines.at(0).costCentreLines.size(), 2);
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));

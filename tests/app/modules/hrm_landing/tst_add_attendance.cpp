@@ -4,6 +4,7 @@
 // save, a refusal, an edit without an id, a typed date that is no day, the edit round trip); then end
 // to end on the stand-in in the program's window: a day entered for a staff member, found in the
 // list, opened again and exported, with PNGs at 1366 x 768 and 560 x 800.
+#include "hrm_service_fixture.h"
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
@@ -125,10 +126,8 @@ void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id
 
 }  // namespace
 
-class TestAddAttendance : public QObject {
+class TestAddAttendance : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::ToastRecorder* m_toasts = nullptr;
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
@@ -140,26 +139,13 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
     void init() {
-        Registry::instance().reset();
-        m_toasts = new test::ToastRecorder;
-        m_server = std::make_unique<test::TestServer>();
-        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        installation::reset();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
-        installation::setApiKey(QStringLiteral("k"));
-        auto* session = Registry::instance().put<UserstateController>();
+        auto* session = beginService(QJsonObject{{"success", true}});
         LocationModel l;
         l.id = QStringLiteral("l-1");
         session->selectedLocation.set(l);
         timing::setNowOverride([] { return QDateTime(QDate(2024, 2, 14), QTime(10, 30, 15)); });
     }
-    void cleanup() {
-        Registry::instance().reset();
-        timing::setNowOverride({});
-        m_server.reset();
-        installation::reset();
-        delete m_toasts;
-    }
+    void cleanup() { endService(); }
 
     // ---- salary and shift count ----
 

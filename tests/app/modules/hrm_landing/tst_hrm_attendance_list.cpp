@@ -3,6 +3,7 @@
 // photos and the Excel "Attendance Report" read back by exceljs; then end to end on the stand-in in
 // the program's window: the HRM area's "Attendance" page, exported, with PNGs at 1366 x 768 and
 // 560 x 800.
+#include "hrm_service_fixture.h"
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
@@ -68,10 +69,8 @@ QJsonObject page(const QJsonArray& docs, int pageNo = 0, int limit = 25) {
 
 }  // namespace
 
-class TestHrmAttendanceList : public QObject {
+class TestHrmAttendanceList : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::ToastRecorder* m_toasts = nullptr;
     UserstateController* m_session = nullptr;
     test::StandinProcess m_standin;
 
@@ -94,24 +93,11 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
     void init() {
-        Registry::instance().reset();
-        m_toasts = new test::ToastRecorder;
-        m_server = std::make_unique<test::TestServer>();
-        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}});
         m_server->on(kList, ScriptedAnswer::json(page({day("a", "Anu", 500, false), day("b", "Biju", 250.5, true)})));
-        installation::reset();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
-        installation::setApiKey(QStringLiteral("k"));
-        m_session = Registry::instance().put<UserstateController>();
         timing::setNowOverride([] { return QDateTime(QDate(2024, 2, 14), QTime(10, 30)); });
     }
-    void cleanup() {
-        Registry::instance().reset();
-        timing::setNowOverride({});
-        m_server.reset();
-        installation::reset();
-        delete m_toasts;
-    }
+    void cleanup() { endService(); }
 
     void queries_data() {
         QTest::addColumn<QString>("change");

@@ -2,6 +2,7 @@
 // and counts, the staff page's and attendance's queries (fixed clock), the grid's cells, the session
 // registrations, the staff form (checks, body, upload, round trip through the details), the staff
 // details' requests and figures, and the departments; plus the absent-staff benchmark.
+#include "hrm_service_fixture.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
@@ -76,10 +77,8 @@ QJsonObject staffJson(const QString& id, const QString& first) {
 
 }  // namespace
 
-class TestHrmBackOffice : public QObject {
+class TestHrmBackOffice : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::ToastRecorder* m_toasts = nullptr;
     UserstateController* m_session = nullptr;
 
     QStringList rawQueries(const QString& path) const {
@@ -96,25 +95,12 @@ class TestHrmBackOffice : public QObject {
 
 private Q_SLOTS:
     void init() {
-        Registry::instance().reset();
-        m_toasts = new test::ToastRecorder;
-        m_server = std::make_unique<test::TestServer>();
-        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}});
         m_server->on(kStaffPath, ScriptedAnswer::json(page({})));
         m_server->on(kAttendancePath, ScriptedAnswer::json(page({})));
-        installation::reset();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
-        installation::setApiKey(QStringLiteral("k"));
-        m_session = Registry::instance().put<UserstateController>();
         timing::setNowOverride([] { return QDateTime(QDate(2024, 2, 14), QTime(10, 30)); });
     }
-    void cleanup() {
-        Registry::instance().reset();
-        timing::setNowOverride({});
-        m_server.reset();
-        installation::reset();
-        delete m_toasts;
-    }
+    void cleanup() { endService(); }
 
     // ---- today's absent staff and counts ----
 

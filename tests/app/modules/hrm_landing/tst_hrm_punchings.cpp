@@ -2,6 +2,7 @@
 // keeping the locations and the paging, a late answer dropped), the rows, the card badges and the
 // masonry's columns; then end to end on the stand-in in the program's window: the HRM area's
 // "Punchings" page, refreshed, as cards, filtered, with PNGs at 1366 x 768 and 560 x 800.
+#include "hrm_service_fixture.h"
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
@@ -56,10 +57,8 @@ void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->widt
 
 }  // namespace
 
-class TestHrmPunchings : public QObject {
+class TestHrmPunchings : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::ToastRecorder* m_toasts = nullptr;
     test::StandinProcess m_standin;
 
     QString lastQuery() const {
@@ -75,26 +74,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
     void init() {
-        Registry::instance().reset();
-        m_toasts = new test::ToastRecorder;
-        m_server = std::make_unique<test::TestServer>();
-        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        auto* session = beginService(QJsonObject{{"success", true}});
         m_server->on(kPunches, ScriptedAnswer::json(page({})));
-        installation::reset();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
-        installation::setApiKey(QStringLiteral("k"));
-        auto* session = Registry::instance().put<UserstateController>();
         LocationModel here;
         here.id = QStringLiteral("l-1");
         here.name = QStringLiteral("Kochi");
         session->selectedLocation.set(here);
     }
-    void cleanup() {
-        Registry::instance().reset();
-        m_server.reset();
-        installation::reset();
-        delete m_toasts;
-    }
+    void cleanup() { endService(); }
 
     void queries_data() {
         QTest::addColumn<QString>("change");

@@ -28,6 +28,7 @@
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -49,20 +50,13 @@ using kemora::hrm_myportal_landing::HrmMyPortalAppBarAccountButton;
 
 namespace {
 
-template <class T = QWidget>
-T* visibleNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 void click(QWidget* w) {
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
 }
 
 QLineEdit* lineOf(QWidget* dialog, const char* name) {
-    QWidget* field = visibleNamed(dialog, QString::fromLatin1(name));
+    QWidget* field = test::shown(dialog, QString::fromLatin1(name));
     return field ? field->findChild<QLineEdit*>() : nullptr;
 }
 
@@ -181,17 +175,17 @@ private Q_SLOTS:
         QVERIFY(Registry::instance().isRegistered<HrmDepartmentsController>());
         openHrmFromTheSideMenu();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
-        QTRY_VERIFY(visibleNamed(window, "HrmDashBoardViewLarge"));
+        QTRY_VERIFY(test::shown(window, "HrmDashBoardViewLarge"));
         // Today's demo attendance: four records, three punched in; two of the six staff absent.
         QTRY_COMPARE(hrm->totalDocs(), 6);
         QTRY_COMPARE(hrm->attendanceStats().presentCount, 4);
         QCOMPARE(hrm->totalPresent(), 3);
         QTRY_COMPARE(hrm->absentList.size(), qsizetype(2));
-        QTRY_VERIFY(visibleNamed(window, "strengthChart"));
+        QTRY_VERIFY(test::shown(window, "strengthChart"));
         save(window, QStringLiteral("dashboard_1366x768"));
 
-        click(visibleNamed(window, "hrmMenuStaffs"));
-        QTRY_VERIFY(visibleNamed(window, "staffGrid"));
+        click(test::shown(window, "hrmMenuStaffs"));
+        QTRY_VERIFY(test::shown(window, "staffGrid"));
         DataGrid* staffGrid = nullptr;
         QTRY_VERIFY([&] {
             for (DataGrid* g : window->findChildren<DataGrid*>())
@@ -215,9 +209,9 @@ private Q_SLOTS:
         save(window, QStringLiteral("staff_list_1366x768"));
 
         // A new staff member through the side form.
-        click(visibleNamed(window, "newStaffButton"));
+        click(test::shown(window, "newStaffButton"));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
+        QTRY_VERIFY((dialog = test::shown(window, "addStaffDialog")) != nullptr);
         auto* form = Registry::instance().find<AddStaffController>();
         QVERIFY(form);
         // Saved empty: the red lines under the required fields; each goes once its field is filled.
@@ -226,25 +220,25 @@ private Q_SLOTS:
             if (b->isVisible()) emptySave = b;
         QVERIFY(emptySave);
         click(emptySave);
-        auto* firstName = visibleNamed<FormFieldBase>(dialog, "staffFirstName");
+        auto* firstName = test::shown<FormFieldBase>(dialog, "staffFirstName");
         QVERIFY(firstName);
         QTRY_COMPARE(firstName->errorText(), QStringLiteral("This field can't be empty"));
-        QVERIFY(visibleNamed(window, "addStaffDialog"));
+        QVERIFY(test::shown(window, "addStaffDialog"));
         QTest::keyClicks(lineOf(dialog, "staffFirstName"), QStringLiteral("Deepa"));
         QCOMPARE(firstName->errorText(), QString());
         QTest::keyClicks(lineOf(dialog, "staffLastName"), QStringLiteral("Menon"));
         QTest::keyClicks(lineOf(dialog, "staffPhone"), QStringLiteral("98x47001122"));
         QCOMPARE(form->phoneController.text(), QStringLiteral("9847001122"));  // the letter was refused
-        click(visibleNamed(dialog, "generateUid"));
+        click(test::shown(dialog, "generateUid"));
         QCOMPARE(form->uIdController.text().size(), 10);
         const QString uid = form->uIdController.text();
         QTest::keyClicks(lineOf(dialog, "staffSalary"), QStringLiteral("21000"));
-        QComboBox* type = visibleNamed<CustomDropDownList>(dialog, "staffSalaryType")->comboBox();
+        QComboBox* type = test::shown<CustomDropDownList>(dialog, "staffSalaryType")->comboBox();
         type->setFocus();
         for (int i = 0; i < type->count() && form->staff().salaryType.value_or(QString()) != QLatin1String("Monthly"); ++i)
             QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(form->staff().salaryType.value_or(QString()), QStringLiteral("Monthly"));
-        auto* account = visibleNamed<PickerCore>(dialog, "staffSalaryAccount");
+        auto* account = test::shown<PickerCore>(dialog, "staffSalaryAccount");
         QVERIFY(account);
         account->lineEdit()->setFocus();
         QTest::keyClicks(account->lineEdit(), QStringLiteral("Rent"));
@@ -256,7 +250,7 @@ private Q_SLOTS:
         for (SaveButton* b : dialog->findChildren<SaveButton*>())
             if (b->isVisible()) saveButton = b;
         click(saveButton);
-        QTRY_VERIFY(!visibleNamed(window, "addStaffDialog"));
+        QTRY_VERIFY(!test::shown(window, "addStaffDialog"));
         QVERIFY(toasts.messages().contains(QStringLiteral("HRM User Created Successfully")));
         // The reloaded page holds the new member, as the server stored them.
         QString id;
@@ -271,22 +265,22 @@ private Q_SLOTS:
         // Their details, through the row's "View".
         clickStaffCell(window, hrm, id, QStringLiteral("profile"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/staff-details"));
-        QTRY_VERIFY(visibleNamed<QLabel>(window, "staffName") && visibleNamed<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
-        QCOMPARE(visibleNamed<QLabel>(window, "staffUid")->text(), QStringLiteral("ID: ") + uid);
-        QCOMPARE(visibleNamed<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
-        QWidget* barcode = visibleNamed(window, "staffBarcode");
+        QTRY_VERIFY(test::shown<QLabel>(window, "staffName") && test::shown<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
+        QCOMPARE(test::shown<QLabel>(window, "staffUid")->text(), QStringLiteral("ID: ") + uid);
+        QCOMPARE(test::shown<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
+        QWidget* barcode = test::shown(window, "staffBarcode");
         QVERIFY(barcode);
         QCOMPARE(readCode128(barcode->grab().toImage()), uid);
         save(window, QStringLiteral("staff_details_1366x768"));
         // The edit button opens the form on what the details show.
-        click(visibleNamed(window, "staffEdit"));
-        QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
+        click(test::shown(window, "staffEdit"));
+        QTRY_VERIFY((dialog = test::shown(window, "addStaffDialog")) != nullptr);
         QCOMPARE(form->firstNameController.text(), QStringLiteral("Deepa"));
         QCOMPARE(form->phoneController.text(), QStringLiteral("9847001122"));
         QCOMPARE(form->uIdController.text(), uid);
         QCOMPARE(form->salaryAccountController.text(), QStringLiteral("Shop Rent"));
         // Cancel with entries asks first; "No" keeps the form.
-        auto* cancel = visibleNamed<QAbstractButton>(dialog, "cancelButton");
+        auto* cancel = test::shown<QAbstractButton>(dialog, "cancelButton");
         if (!cancel)
             for (auto* b : dialog->findChildren<QAbstractButton*>())
                 if (b->isVisible() && b->text() == QLatin1String("Cancel")) cancel = b;
@@ -298,21 +292,21 @@ private Q_SLOTS:
             return yes != nullptr;
         }());
         click(yes);
-        QTRY_VERIFY(!visibleNamed(window, "addStaffDialog"));
+        QTRY_VERIFY(!test::shown(window, "addStaffDialog"));
         QVERIFY(!form->isEdit());
         app.navigator()->goBack();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
 
         // The departments, from the area's settings.
-        click(visibleNamed(window, "hrmMenuSettings"));
-        QTRY_VERIFY(visibleNamed(window, "hrmDepartmentsTile"));
-        click(visibleNamed(window, "hrmDepartmentsTile"));
+        click(test::shown(window, "hrmMenuSettings"));
+        QTRY_VERIFY(test::shown(window, "hrmDepartmentsTile"));
+        click(test::shown(window, "hrmDepartmentsTile"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-departments"));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("HrmDepartmentWidgetCard")).size(), 4);
         save(window, QStringLiteral("departments_1366x768"));
-        click(visibleNamed(window, "departmentEdit"));
+        click(test::shown(window, "departmentEdit"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-department"));
-        QTRY_VERIFY(visibleNamed(window, "departmentIcons"));
+        QTRY_VERIFY(test::shown(window, "departmentIcons"));
         save(window, QStringLiteral("department_editor_1366x768"));
         app.navigator()->goBack();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-departments"));
@@ -323,36 +317,36 @@ private Q_SLOTS:
         // The narrowest the program's window goes (the shell beneath the page holds about 554).
         window->resize(560, 800);
         QTRY_COMPARE(window->size(), QSize(560, 800));
-        QTRY_VERIFY(visibleNamed(window, "HrmLandingSmallScreenView"));
+        QTRY_VERIFY(test::shown(window, "HrmLandingSmallScreenView"));
         for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
             if (tab->isVisible() && tab->text() == QLatin1String("Dashboard")) click(tab);
-        QTRY_VERIFY(visibleNamed(window, "HrmDashBoardViewSmall"));
+        QTRY_VERIFY(test::shown(window, "HrmDashBoardViewSmall"));
         save(window, QStringLiteral("dashboard_560x800"));
         for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
             if (tab->isVisible() && tab->text() == QLatin1String("Staff")) click(tab);
-        QTRY_VERIFY(visibleNamed(window, "HrmStaffSmallScreenView"));
+        QTRY_VERIFY(test::shown(window, "HrmStaffSmallScreenView"));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("StaffCardMobile")).size(), 7);
-        QVERIFY(visibleNamed(window, "hrmAddButton"));
+        QVERIFY(test::shown(window, "hrmAddButton"));
         save(window, QStringLiteral("staff_list_560x800"));
-        click(visibleNamed(window, "hrmAddButton"));
-        QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
+        click(test::shown(window, "hrmAddButton"));
+        QTRY_VERIFY((dialog = test::shown(window, "addStaffDialog")) != nullptr);
         save(window, QStringLiteral("staff_form_560x800"));
-        click(visibleNamed<QAbstractButton>(dialog, "cancelButton") ? visibleNamed<QAbstractButton>(dialog, "cancelButton") : [&] {
+        click(test::shown<QAbstractButton>(dialog, "cancelButton") ? test::shown<QAbstractButton>(dialog, "cancelButton") : [&] {
             QAbstractButton* out = nullptr;
             for (auto* b : dialog->findChildren<QAbstractButton*>())
                 if (b->isVisible() && b->text() == QLatin1String("Cancel")) out = b;
             return out;
         }());
-        QTRY_VERIFY(!visibleNamed(window, "addStaffDialog"));
-        click(visibleNamed(window, "staffCardView"));
+        QTRY_VERIFY(!test::shown(window, "addStaffDialog"));
+        click(test::shown(window, "staffCardView"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/staff-details"));
-        QTRY_VERIFY(visibleNamed(window, "StaffDetailsSmallScreenView"));
+        QTRY_VERIFY(test::shown(window, "StaffDetailsSmallScreenView"));
         save(window, QStringLiteral("staff_details_560x800"));
         app.navigator()->goBack();
         for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
             if (tab->isVisible() && tab->text() == QLatin1String("Settings")) click(tab);
-        QTRY_VERIFY(visibleNamed(window, "hrmDepartmentsTile"));
-        click(visibleNamed(window, "hrmDepartmentsTile"));
+        QTRY_VERIFY(test::shown(window, "hrmDepartmentsTile"));
+        click(test::shown(window, "hrmDepartmentsTile"));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("HrmDepartmentWidgetCard")).size(), 4);
         save(window, QStringLiteral("departments_560x800"));
     }
@@ -384,7 +378,7 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         resizeUntilHeld(window, size);
-        auto find = [&](const char* name) { return visibleNamed(window, QString::fromLatin1(name)); };
+        auto find = [&](const char* name) { return test::shown(window, QString::fromLatin1(name)); };
         QTRY_VERIFY(find("addAccountButton") && !find("loadingOverlay"));
         click(find("addAccountButton"));
         const bool narrow = width < 768;
@@ -400,7 +394,7 @@ private Q_SLOTS:
             QVERIFY(!find("platformSwitch"));
         } else {
             QTRY_VERIFY(find("phoneField") && find("platformSwitch"));
-            auto* platform = visibleNamed<QLabel>(window, QStringLiteral("signInPlatform"));
+            auto* platform = test::shown<QLabel>(window, QStringLiteral("signInPlatform"));
             QVERIFY(platform);
             QCOMPARE(platform->text(), QStringLiteral("Kemora ERP"));
             QCOMPARE(find("platformSwitch")->accessibleName(), QStringLiteral("HRM My-Portal"));
@@ -421,19 +415,19 @@ private Q_SLOTS:
         QCOMPARE(f.state->userType.value(), QStringLiteral("kemora_hrm_user"));
         QCOMPARE(f.state->hrmUser.value().firstName.value_or(QString()), QStringLiteral("Hari"));
         if (!narrow) {
-            QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
-            QCOMPARE(visibleNamed<QLabel>(window, QStringLiteral("portalTitle"))->text(), QStringLiteral("HRM"));
+            QTRY_VERIFY(test::shown(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
+            QCOMPARE(test::shown<QLabel>(window, QStringLiteral("portalTitle"))->text(), QStringLiteral("HRM"));
             QVERIFY(!find("portalTabs"));
             save(window, QStringLiteral("portal_signed_in_%1x%2").arg(size.width()).arg(size.height()));
             resizeUntilHeld(window, QSize(400, 800));
         }
-        QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingSmallscreenView")));
+        QTRY_VERIFY(test::shown(window, QStringLiteral("HrmMyportalLandingSmallscreenView")));
         auto* dashboard = Registry::instance().findIfRegistered<HrmMyportalDashboardController>();
         QVERIFY(dashboard);
         QTRY_VERIFY(!dashboard->isLoading.value());
-        QTRY_VERIFY(visibleNamed<QLabel>(window, QStringLiteral("punchStaffName")));
-        QCOMPARE(visibleNamed<QLabel>(window, QStringLiteral("punchStaffName"))->text(), QStringLiteral("Hari Krishnan"));
-        QTRY_VERIFY(visibleNamed<QLabel>(window, QStringLiteral("punchBadge")));
+        QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("punchStaffName")));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("punchStaffName"))->text(), QStringLiteral("Hari Krishnan"));
+        QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("punchBadge")));
         QToolButton* selected = nullptr;
         for (auto* tab : window->findChildren<QToolButton*>(QStringLiteral("portalTab")))
             if (tab->isVisible() && tab->isChecked()) selected = tab;
@@ -471,7 +465,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(600, 900));
         signInToPortal(window, app.navigator());
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY(visibleNamed(window, QStringLiteral("portalTabs")));
+        QTRY_VERIFY(test::shown(window, QStringLiteral("portalTabs")));
         // Out through the portal's own menu: "Logout", then "No" (the saved key forgotten).
         auto* account = window->findChild<HrmMyPortalAppBarAccountButton*>();
         QVERIFY(account);
@@ -549,7 +543,7 @@ private Q_SLOTS:
         // The wide window shows the portal's notice in the light theme too.
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
+        QTRY_VERIFY(test::shown(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
         save(window, QStringLiteral("portal_light_after_sign_out_%1_1366x768").arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in")));
     }
 
@@ -567,13 +561,13 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         resizeUntilHeld(window, size);
-        auto find = [&](const char* name) { return visibleNamed(window, QString::fromLatin1(name)); };
+        auto find = [&](const char* name) { return test::shown(window, QString::fromLatin1(name)); };
         const auto signIn = [&](const QString& number) {
             QTRY_VERIFY(find("addAccountButton") && !find("loadingOverlay"));
             click(find("addAccountButton"));
             QTRY_VERIFY(find("phoneField") && find("platformSwitch"));
             if (find("platformSwitch")->accessibleName() == QLatin1String("HRM My-Portal")) click(find("platformSwitch"));
-            QCOMPARE(visibleNamed<QLabel>(window, QStringLiteral("signInPlatform"))->text(), QStringLiteral("HRM My-Portal"));
+            QCOMPARE(test::shown<QLabel>(window, QStringLiteral("signInPlatform"))->text(), QStringLiteral("HRM My-Portal"));
             auto* field = find("phoneField")->findChild<QLineEdit*>();
             field->setFocus();
             QTest::keyClicks(field, number);
@@ -582,7 +576,7 @@ private Q_SLOTS:
             QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
             QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
-            QTRY_VERIFY(visibleNamed(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
+            QTRY_VERIFY(test::shown(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
         };
         signIn(QStringLiteral("9000000011"));
         if (QTest::currentTestFailed()) return;
@@ -633,35 +627,17 @@ private Q_SLOTS:
         // The platform chooser, where the portal is picked, belongs to narrow windows.
         window->resize(600, 900);
         QTRY_COMPARE(window->size(), QSize(600, 900));
-        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        click(find("addAccountButton"));
-        QWidget* tile = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
-                if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
-            return tile != nullptr;
-        }());
-        click(tile);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000011"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+        signInToPortal(window, app.navigator());
+        if (QTest::currentTestFailed()) return;
         auto badge = [&]() -> QString {
-            QLabel* l = visibleNamed<QLabel>(window, "punchBadge");
+            QLabel* l = test::shown<QLabel>(window, "punchBadge");
             return l ? l->text() : QString();
         };
         auto* dashboard = Registry::instance().findIfRegistered<HrmMyportalDashboardController>();
         QVERIFY(dashboard);
         QTRY_VERIFY(!dashboard->isLoading.value());
         QTRY_COMPARE(badge(), QStringLiteral("A"));
-        QTRY_COMPARE(visibleNamed<QLabel>(window, "punchStaffName")->text(), QStringLiteral("Hari Krishnan"));
+        QTRY_COMPARE(test::shown<QLabel>(window, "punchStaffName")->text(), QStringLiteral("Hari Krishnan"));
         save(window, QStringLiteral("portal_before_punch_600x900"));
 
         QAbstractButton* punchIn = nullptr;
@@ -673,15 +649,15 @@ private Q_SLOTS:
         source->feedFrame(test::codePicture({{pdf::Symbology::QrCode, code, QSizeF(240, 240)}}));
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->isDialogOnTop(), 10000);
         QWidget* dialog = app.navigator()->currentWidget();
-        QTRY_VERIFY(visibleNamed<QAbstractButton>(dialog, "punchDialogButton"));
+        QTRY_VERIFY(test::shown<QAbstractButton>(dialog, "punchDialogButton"));
         QStringList texts;
         for (QLabel* l : dialog->findChildren<QLabel*>())
             if (l->isVisible()) texts << l->text();
         QVERIFY2(texts.contains(QStringLiteral("Punch In Successful")), qPrintable(texts.join('|')));
         save(window, QStringLiteral("portal_punched_600x900"));
-        click(visibleNamed<QAbstractButton>(dialog, "punchDialogButton"));
+        click(test::shown<QAbstractButton>(dialog, "punchDialogButton"));
         QTRY_COMPARE(badge(), QStringLiteral("P"));
-        QTRY_VERIFY(visibleNamed<QLabel>(window, "punchInTime")->text() != QLatin1String("N/A"));
+        QTRY_VERIFY(test::shown<QLabel>(window, "punchInTime")->text() != QLatin1String("N/A"));
         // Punched in: a second "Punch In" is refused by the record and opens nothing.
         QVERIFY(dashboard->dashboardData.value().isPunchInDisabled.value_or(false));
 
@@ -737,10 +713,10 @@ private Q_SLOTS:
         auto* gate = window->findChild<PermissionCheckerView*>();
         QTRY_VERIFY(gate && gate->isVisible());
         QVERIFY(!gate->isGranted());
-        QVERIFY(!visibleNamed(window, "HrmLandingLargeScreenView"));
-        QTRY_VERIFY(visibleNamed(window, "back"));
+        QVERIFY(!test::shown(window, "HrmLandingLargeScreenView"));
+        QTRY_VERIFY(test::shown(window, "back"));
         save(window, QStringLiteral("refused_1366x768"));
-        click(visibleNamed(window, "back"));
+        click(test::shown(window, "back"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
     }
 };

@@ -3,6 +3,7 @@
 // program's window: the settings' "Shifts" tile, a new shift entered through the editor (picker,
 // location ticks, overtime lines) that shows in the list, an edit cancelled after asking, and the
 // PNGs at 1366 x 768 and 560 x 800.
+#include "hrm_service_fixture.h"
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
@@ -23,6 +24,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -73,29 +75,20 @@ void fillNew(AddHrmShiftController& c) {
     c.selectedLocations.assign({MultiSelectItem{QString(), QStringLiteral("l-1")}});
 }
 
-template <class T = QWidget>
-T* visibleNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 void click(QWidget* w) {
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
 }
 
 QLineEdit* lineOf(QWidget* root, const char* name) {
-    QWidget* field = visibleNamed(root, QString::fromLatin1(name));
+    QWidget* field = test::shown(root, QString::fromLatin1(name));
     return field ? field->findChild<QLineEdit*>() : nullptr;
 }
 
 }  // namespace
 
-class TestHrmShifts : public QObject {
+class TestHrmShifts : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    test::ToastRecorder* m_toasts = nullptr;
     UserstateController* m_session = nullptr;
     test::StandinProcess m_standin;
 
@@ -109,21 +102,9 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void init() {
-        Registry::instance().reset();
-        m_toasts = new test::ToastRecorder;
-        m_server = std::make_unique<test::TestServer>();
-        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::reset();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
-        installation::setApiKey(QStringLiteral("k"));
-        m_session = Registry::instance().put<UserstateController>();
+        m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}});
     }
-    void cleanup() {
-        Registry::instance().reset();
-        m_server.reset();
-        installation::reset();
-        delete m_toasts;
-    }
+    void cleanup() { endService(); }
 
     // ---- times ----
 
@@ -423,9 +404,9 @@ private Q_SLOTS:
         signInAndTapHrm(app, f.state);
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
-        click(visibleNamed(window, "hrmMenuSettings"));
-        QTRY_VERIFY(visibleNamed(window, "hrmShiftsTile"));
-        click(visibleNamed(window, "hrmShiftsTile"));
+        click(test::shown(window, "hrmMenuSettings"));
+        QTRY_VERIFY(test::shown(window, "hrmShiftsTile"));
+        click(test::shown(window, "hrmShiftsTile"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));
         auto* shifts = Registry::instance().findIfRegistered<HrmShiftsController>();
         QVERIFY(shifts);
@@ -435,7 +416,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("shifts_1366x768"));
 
         // A new shift through the editor.
-        click(visibleNamed(window, "newShift"));
+        click(test::shown(window, "newShift"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-shift"));
         auto* editor = Registry::instance().findIfRegistered<AddHrmShiftController>();
         QVERIFY(editor);
@@ -456,25 +437,25 @@ private Q_SLOTS:
         QCOMPARE(editor->lateMinutesController.text(), QStringLiteral("15"));
         QTest::keyClicks(lineOf(window, "shiftBreakTime"), QStringLiteral("30"));
         QTest::keyClicks(lineOf(window, "shiftMinWorkTime"), QStringLiteral("7.5"));
-        click(visibleNamed(window, "shiftLocations"));
+        click(test::shown(window, "shiftLocations"));
         QCheckBox* tick = nullptr;
-        QTRY_VERIFY((tick = visibleNamed<QCheckBox>(window, "tickBox")) != nullptr);
+        QTRY_VERIFY((tick = test::shown<QCheckBox>(window, "tickBox")) != nullptr);
         click(tick);
         QTRY_COMPARE(editor->selectedLocations.size(), qsizetype(1));
-        QCOMPARE(visibleNamed<IconButtonV2>(window, "shiftLocations")->text(), editor->selectedLocations.value().first().key.toString());
+        QCOMPARE(test::shown<IconButtonV2>(window, "shiftLocations")->text(), editor->selectedLocations.value().first().key.toString());
         QVERIFY(!editor->selectedLocations.value().first().key.toString().isEmpty());
-        if (QWidget* submit = visibleNamed(window, "tickSubmit")) click(submit);
-        QTRY_VERIFY(!visibleNamed(window, "tickBox"));
-        QVERIFY(!visibleNamed(window, "overtimeSection"));
-        click(visibleNamed(window, "overtimeAllowed"));
-        QTRY_VERIFY(visibleNamed(window, "overtimeSection"));
+        if (QWidget* submit = test::shown(window, "tickSubmit")) click(submit);
+        QTRY_VERIFY(!test::shown(window, "tickBox"));
+        QVERIFY(!test::shown(window, "overtimeSection"));
+        click(test::shown(window, "overtimeAllowed"));
+        QTRY_VERIFY(test::shown(window, "overtimeSection"));
         QTest::keyClicks(lineOf(window, "shiftCycle"), QStringLiteral("30"));
         QTest::keyClicks(lineOf(window, "overtimeAmount"), QStringLiteral("50"));
-        click(visibleNamed(window, "addOvertimeLine"));
-        QTRY_VERIFY(visibleNamed(window, "overtimeInfo"));
-        QCOMPARE(visibleNamed<QLabel>(window, "overtimeInfo")->text(), QStringLiteral("After 30.0 Minutes - 50.0"));
+        click(test::shown(window, "addOvertimeLine"));
+        QTRY_VERIFY(test::shown(window, "overtimeInfo"));
+        QCOMPARE(test::shown<QLabel>(window, "overtimeInfo")->text(), QStringLiteral("After 30.0 Minutes - 50.0"));
         save(window, QStringLiteral("shift_editor_1366x768"));
-        click(visibleNamed(window, "shiftSave"));
+        click(test::shown(window, "shiftSave"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));
         // The stand-in stored it; the reloaded list shows it.
         QTRY_COMPARE(shifts->shifts.size(), qsizetype(3));
@@ -499,7 +480,7 @@ private Q_SLOTS:
         QCOMPARE(editor->cycleController.text(), QStringLiteral("30"));
         lineOf(window, "shiftName")->clear();
         QTest::keyClicks(lineOf(window, "shiftName"), QStringLiteral("Renamed"));
-        click(visibleNamed(window, "shiftCancel"));
+        click(test::shown(window, "shiftCancel"));
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY([&] {
             for (auto* b : window->findChildren<QAbstractButton*>())
@@ -515,11 +496,11 @@ private Q_SLOTS:
         window->resize(560, 800);
         QTRY_COMPARE(window->size(), QSize(560, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("ShiftCardMobile")).size(), 3);
-        QTRY_VERIFY(visibleNamed(window, "ShiftCardMobile"));
+        QTRY_VERIFY(test::shown(window, "ShiftCardMobile"));
         save(window, QStringLiteral("shifts_560x800"));
-        click(visibleNamed(window, "shiftEdit"));
+        click(test::shown(window, "shiftEdit"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-shift"));
-        QTRY_VERIFY(visibleNamed(window, "AddHrmShiftSmallScreenView"));
+        QTRY_VERIFY(test::shown(window, "AddHrmShiftSmallScreenView"));
         save(window, QStringLiteral("shift_editor_560x800"));
         app.navigator()->goBack();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));

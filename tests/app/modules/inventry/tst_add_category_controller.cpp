@@ -13,6 +13,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -71,13 +72,6 @@ public:
 private:
     QString m_path;
 };
-
-template <class T>
-T* shown(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -201,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(host.open(QStringLiteral("Categories")));
         host.nav()->push([] { return new add_category::AddCategoryView; });
         QWidget* tile = nullptr;
-        QTRY_VERIFY((tile = shown<QWidget>(host.host(), QStringLiteral("categoryImageTile"))) != nullptr);
+        QTRY_VERIFY((tile = test::shown<QWidget>(host.host(), QStringLiteral("categoryImageTile"))) != nullptr);
         QVERIFY(!tile->findChild<QWidget*>(QStringLiteral("categoryImage")));
         QTest::mouseClick(tile, Qt::LeftButton);
         QTRY_COMPARE(asked->asked.size(), 1);
@@ -216,7 +210,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!form->isLoading());
         }
         QCOMPARE(form->imageUrl(), image);
-        QTRY_VERIFY((tile = shown<QWidget>(host.host(), QStringLiteral("categoryImageTile"))) != nullptr);
+        QTRY_VERIFY((tile = test::shown<QWidget>(host.host(), QStringLiteral("categoryImageTile"))) != nullptr);
         QCOMPARE(tile->findChild<QWidget*>(QStringLiteral("categoryImage")) != nullptr, !image.isEmpty());
         QCOMPARE(toasts.messages().contains(QStringLiteral("Update Failed")), picked && !accepted);
         if (!picked) QVERIFY(server->requestsTo("/files").isEmpty());
@@ -244,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(host.host()));
         host.nav()->push([] { return new add_category::AddCategoryView; });
         QWidget* name = nullptr;
-        QTRY_VERIFY((name = shown<QWidget>(host.host(), QStringLiteral("nameField"))) != nullptr);
+        QTRY_VERIFY((name = test::shown<QWidget>(host.host(), QStringLiteral("nameField"))) != nullptr);
         auto* nameEdit = name->findChild<QLineEdit*>();
         nameEdit->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), nameEdit);

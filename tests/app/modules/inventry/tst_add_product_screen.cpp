@@ -4,6 +4,7 @@
 // without its route; and, signed in on the stand-in, a product made from the list's "New Product"
 // shows in the list. PNGs of the new and edit forms at 1366 x 768, 1000 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/add_product/views/add_product_view.h"
@@ -25,6 +26,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -37,10 +39,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_add_product_screen {
@@ -519,16 +519,9 @@ private Q_SLOTS:
     // Signed in on the stand-in: "New Product" on the list, the form filled by keyboard, "Save";
     // the list shows the product after its reload.
     void newProductFromTheList() {
-        QProcess standin;
-        standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                      {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(standin.waitForReadyRead(30000));
-        const QString base = QString::fromUtf8(standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(base.startsWith(QLatin1String("http://127.0.0.1:")));
-        auto stop = qScopeGuard([&] {
-            standin.kill();
-            standin.waitForFinished();
-        });
+        test::StandinProcess standin;  // ended when the test ends
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        const QString base = standin.base();
         m_window.close();
         AuthFixture f;
         f.nav.reset();
@@ -541,22 +534,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<layout::LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<layout::LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         QTRY_COMPARE(inventory->categories.size(), 4);

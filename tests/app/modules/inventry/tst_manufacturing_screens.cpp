@@ -20,6 +20,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -40,13 +41,6 @@ using kemora::layout::SideMenu;
 using kemora::layout::SideMenuEntry;
 
 namespace {
-
-template <class T>
-T* shownChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 void click(QWidget* w) {
     QVERIFY(w);
@@ -92,11 +86,7 @@ class TestManufacturingScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/manufacturing_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("manufacturing_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -141,19 +131,19 @@ private Q_SLOTS:
             return quantity != nullptr;
         }());
         QCOMPARE(qobject_cast<QLabel*>(quantity)->text(), QStringLiteral("40.00"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("bomLinesTable")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("bomLinesTable")));
         save(window, "details");
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
 
         // "New BOM": name, output product, two raw materials entered in the table's entry row.
-        click(shownChild<QWidget>(window, QStringLiteral("newButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("newButton")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-bom"));
         auto* form = Registry::instance().find<AddBomController>();
         QWidget* name = nullptr;
-        QTRY_VERIFY((name = shownChild<QWidget>(window, QStringLiteral("bomName"))));
+        QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("bomName"))));
         QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Jam Jar Packing"));
-        pick(shownChild<PickerCore>(window, QStringLiteral("outProduct")), QStringLiteral("Mango"));
+        pick(test::shown<PickerCore>(window, QStringLiteral("outProduct")), QStringLiteral("Mango"));
         QTRY_VERIFY(form->bom.value().outProduct);
         for (const QString& search : {QStringLiteral("Steel"), QStringLiteral("Basmati")}) {
             PickerCore* entry = nullptr;
@@ -175,13 +165,13 @@ private Q_SLOTS:
         }
         // The raw materials' total, in the table laid out again after the second line.
         auto rawTotal = [window] {
-            QWidget* table = shownChild<QWidget>(window, QStringLiteral("RawMaterialsTable"));
-            QLabel* total = table ? shownChild<QLabel>(table, QStringLiteral("bomLinesTotal")) : nullptr;
+            QWidget* table = test::shown<QWidget>(window, QStringLiteral("RawMaterialsTable"));
+            QLabel* total = table ? test::shown<QLabel>(table, QStringLiteral("bomLinesTotal")) : nullptr;
             return total ? total->text() : QString();
         };
         QTRY_COMPARE(rawTotal(), QStringLiteral("5.0"));
         save(window, "form");
-        click(shownChild<QWidget>(window, QStringLiteral("saveButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
         // The form closed and the list reloaded what the demo stored.
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
@@ -195,11 +185,11 @@ private Q_SLOTS:
         // A narrow window: cards, and the "+" of the "B.O.M" tab opens the small form.
         window->resize(400, 800);
         QTRY_VERIFY(window->width() < 768);
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("bomCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("bomCard")));
         save(window, "boms_cards");
-        click(shownChild<QWidget>(window, QStringLiteral("manufacturingAdd")));
+        click(test::shown<QWidget>(window, QStringLiteral("manufacturingAdd")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-bom"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddBomSmallScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddBomSmallScreenView")));
         save(window, "form_small");
         // Closing the form reloads the tab's list: the rows taken away here come back from the demo.
         boms->boms.assign({});
@@ -208,18 +198,18 @@ private Q_SLOTS:
         QTRY_COMPARE(boms->boms.size(), 3);
         // A card's "View": the details on a narrow window.
         QWidget* card = nullptr;
-        QTRY_VERIFY((card = shownChild<QWidget>(window, QStringLiteral("bomCard"))));
+        QTRY_VERIFY((card = test::shown<QWidget>(window, QStringLiteral("bomCard"))));
         click(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")));
         QWidget* view = nullptr;
-        QTRY_VERIFY((view = shownChild<QWidget>(window, QStringLiteral("sheetView"))));
+        QTRY_VERIFY((view = test::shown<QWidget>(window, QStringLiteral("sheetView"))));
         click(view);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("BomDetailsSmallScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BomDetailsSmallScreenView")));
         save(window, "details");
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
         chooseTab(window, QStringLiteral("Vouchers"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("voucherCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherCard")));
         save(window, "vouchers_cards");
     }
 
@@ -243,13 +233,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!vouchers->isLoading.value() && vouchers->vouchers.size() >= 1);
         const qsizetype before = vouchers->vouchers.size();
 
-        click(shownChild<QWidget>(window, QStringLiteral("newButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("newButton")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
         auto* form = Registry::instance().find<AddProductionVoucherController>();
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")));
         // Eight digits are shaped as a day; letters are refused.
         QLineEdit* start = nullptr;
-        QTRY_VERIFY((start = shownChild<QLineEdit>(shownChild<QWidget>(window, QStringLiteral("startDate")))));
+        QTRY_VERIFY((start = test::shown<QLineEdit>(test::shown<QWidget>(window, QStringLiteral("startDate")))));
         start->setFocus();
         start->selectAll();
         QTest::keyClick(start, Qt::Key_Backspace);
@@ -258,12 +248,12 @@ private Q_SLOTS:
         QTest::keyClicks(start, QStringLiteral("ab"));
         QCOMPARE(form->startDateController.text(), QStringLiteral("01-12-2026"));
         // The area's list holds the bills the picker offers.
-        pick(shownChild<PickerCore>(window, QStringLiteral("bomPicker")), QStringLiteral("Masala"));
+        pick(test::shown<PickerCore>(window, QStringLiteral("bomPicker")), QStringLiteral("Masala"));
         QTRY_COMPARE(form->bomNameController.text(), QStringLiteral("Masala Tea Packing"));
         form->outQtyController.setText(QStringLiteral("20"));
         form->addExpensesController.setText(QStringLiteral("50"));
         save(window, "voucher_form");
-        click(shownChild<QWidget>(window, QStringLiteral("generateButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("generateButton")));
         QTRY_COMPARE(form->voucher.value().consumedLines.size(), 2);
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("batchesButton")).size() >= 2, true);
         save(window, "voucher_form_generated");
@@ -283,7 +273,7 @@ private Q_SLOTS:
             });
             click(buttons.at(line));
             QTableView* table = nullptr;
-            QTRY_VERIFY((table = shownChild<QTableView>(window, QStringLiteral("batchTable"))) && table->model()->rowCount() == typed.size());
+            QTRY_VERIFY((table = test::shown<QTableView>(window, QStringLiteral("batchTable"))) && table->model()->rowCount() == typed.size());
             for (int r = 0; r < typed.size(); ++r) {
                 const QModelIndex cell = table->model()->index(r, 5);
                 QLineEdit* editor = nullptr;
@@ -300,8 +290,8 @@ private Q_SLOTS:
                 QTest::keyClick(editor, Qt::Key_Return);
             }
             if (line == 0) save(window, "voucher_batches");
-            click(shownChild<QWidget>(window, QStringLiteral("batchSave")));
-            QTRY_VERIFY(!shownChild<QTableView>(window, QStringLiteral("batchTable")));
+            click(test::shown<QWidget>(window, QStringLiteral("batchSave")));
+            QTRY_VERIFY(!test::shown<QTableView>(window, QStringLiteral("batchTable")));
         };
         batchesOf(0, {QStringLiteral("3"), QStringLiteral("2")});
         if (QTest::currentTestFailed()) return;
@@ -316,17 +306,17 @@ private Q_SLOTS:
             return true;
         }());
         // 5 × 316 + 20 × 3, 50 added, 3 a unit for 20.
-        QLabel* total = shownChild<QLabel>(window, QStringLiteral("totalProductionCost"));
+        QLabel* total = test::shown<QLabel>(window, QStringLiteral("totalProductionCost"));
         QVERIFY(total);
         QTRY_COMPARE(total->text(), QStringLiteral("Total Production Cost: 1750.00"));
         // The output at the cost per unit, and again after an expense typed: 1,770 for 20.
         auto shownText = [window](const QString& name) {
-            if (auto* f = shownChild<CustomInputFormField>(window, name)) return f->text();
-            if (auto* l = shownChild<QLabel>(window, name)) return l->text();
+            if (auto* f = test::shown<CustomInputFormField>(window, name)) return f->text();
+            if (auto* l = test::shown<QLabel>(window, name)) return l->text();
             return QStringLiteral("<none>");
         };
         QTRY_COMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("87.50"));
-        QLineEdit* expenses = shownChild<QLineEdit>(shownChild<QWidget>(window, QStringLiteral("addExpenses")));
+        QLineEdit* expenses = test::shown<QLineEdit>(test::shown<QWidget>(window, QStringLiteral("addExpenses")));
         QVERIFY(expenses);
         expenses->setFocus();
         expenses->selectAll();
@@ -338,11 +328,11 @@ private Q_SLOTS:
         const QString producedAmount = shownText(QStringLiteral("producedTotalAmount"));
         QVERIFY(producedAmount.toDouble() >= 1770.0);
         save(window, "voucher_form_batches");
-        if (auto* scroll = shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView"))->findChild<QScrollArea*>()) {
+        if (auto* scroll = test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView"))->findChild<QScrollArea*>()) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             save(window, "voucher_form_consumed");
         }
-        click(shownChild<QWidget>(window, QStringLiteral("saveButton")));
+        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
         QTRY_COMPARE(vouchers->vouchers.size(), before + 1);
@@ -368,7 +358,7 @@ private Q_SLOTS:
         QTRY_COMPARE(figure(QStringLiteral("Total Amount:")), QStringLiteral("1770.00"));
         // The produced total as the form showed it.
         auto producedFigure = [window](const char* key) {
-            if (QWidget* table = shownChild<QWidget>(window, QStringLiteral("ItemsProducedTable")))
+            if (QWidget* table = test::shown<QWidget>(window, QStringLiteral("ItemsProducedTable")))
                 for (QLabel* l : table->findChildren<QLabel*>())
                     if (l->property("figure").toString() == QLatin1String(key)) return l->text();
             return QStringLiteral("<none>");
@@ -378,7 +368,7 @@ private Q_SLOTS:
         QCOMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01-12-2026"));
         QCOMPARE(figure(QStringLiteral("Quantity Produced:")), QStringLiteral("20.00"));
         save(window, "voucher_details");
-        click(shownChild<QWidget>(window, QStringLiteral("bomLink")));
+        click(test::shown<QWidget>(window, QStringLiteral("bomLink")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/production-vouchers-details"));
@@ -386,7 +376,7 @@ private Q_SLOTS:
         // Small: the dates as dd/MM/yyyy.
         window->resize(400, 800);
         QTRY_VERIFY(window->width() < 768);
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProductionVouchersDetailsSmallScreenView")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ProductionVouchersDetailsSmallScreenView")));
         QTRY_COMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01/12/2026"));
         save(window, "voucher_details");
         QVERIFY(app.navigator()->back());
@@ -397,15 +387,15 @@ private Q_SLOTS:
         QTRY_COMPARE(window->width(), 767);
         manufacturing_kit::openVoucherForm(vouchers, saved.id.value_or(QString()));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
-        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherSmallScreenView")));
-        QLabel* title = shownChild<QLabel>(window, QStringLiteral("pageTitle"));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherSmallScreenView")));
+        QLabel* title = test::shown<QLabel>(window, QStringLiteral("pageTitle"));
         QVERIFY(title);
         QCOMPARE(title->text(), QStringLiteral("Add Production Voucher"));
         save(window, "voucher_form_small");
         window->resize(768, 800);
         QTRY_COMPARE(window->width(), 768);
-        QTRY_VERIFY2(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")),
-                     qPrintable(QString::number(shownChild<ResponsiveWidget>(window)->width())));
+        QTRY_VERIFY2(test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")),
+                     qPrintable(QString::number(test::shown<ResponsiveWidget>(window)->width())));
         QTRY_COMPARE(title->text(), QStringLiteral("Edit Production Voucher"));
         // Opened again, the saved voucher shows the figures it was saved with.
         QTRY_COMPARE(shownText(QStringLiteral("totalProductionCost")), QStringLiteral("Total Production Cost: 1770.00"));

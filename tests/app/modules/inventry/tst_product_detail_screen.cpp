@@ -4,6 +4,7 @@
 // and the new price shows); and, signed in on the stand-in, list → detail → edit a line's price →
 // the new price shows. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -25,6 +26,8 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -37,8 +40,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
@@ -52,21 +53,14 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-template <class T>
-T* shownChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString labelText(QWidget* root, const QString& name) {
-    auto* l = shownChild<QLabel>(root, name);
+    auto* l = test::shown<QLabel>(root, name);
     return l ? l->text() : QStringLiteral("<none>");
 }
 
 // Clicks the action cell of the grid's row `row`, scrolled into view first.
 bool clickActionCell(QWidget* root, int row) {
-    auto* grid = shownChild<DataGrid>(root, QStringLiteral("variationGrid"));
+    auto* grid = test::shown<DataGrid>(root, QStringLiteral("variationGrid"));
     if (!grid) return false;
     const int action = columnIndex(grid->model()->columns(), QStringLiteral("action"));
     for (auto pane : {DataGrid::middlePane, DataGrid::endPane, DataGrid::startPane}) {
@@ -171,7 +165,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QVERIFY(openDetail({width, 768}));
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<QWidget>(host, layout));
+        QTRY_VERIFY(test::shown<QWidget>(host, layout));
         QTRY_COMPARE(labelText(host, "productName"), QStringLiteral("Cotton Shirt"));
         QVERIFY2(labelText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")), qPrintable(labelText(host, "salePriceText")));
         // 11.1 % and 10.5 %: two ends that round alike stay a range.
@@ -206,9 +200,9 @@ private Q_SLOTS:
         QWidget* host = m_window.host();
         QTRY_COMPARE(labelText(host, "stockStatus"), status);
         QCOMPARE(labelText(host, "stockQuantity"), quantity);
-        QCOMPARE(shownChild<QWidget>(host, "stockPanel")->property("tone").toString(), tone);
+        QCOMPARE(test::shown<QWidget>(host, "stockPanel")->property("tone").toString(), tone);
         // What is drawn: the tile's colour at its left edge, past the rounded corner.
-        QWidget* tile = shownChild<QWidget>(host, "stockPanel");
+        QWidget* tile = test::shown<QWidget>(host, "stockPanel");
         const QImage image = tile->grab().toImage();
         QCOMPARE(image.pixelColor(3, image.height() / 2).name(QColor::HexArgb), tone);
     }
@@ -220,13 +214,13 @@ private Q_SLOTS:
         auto* c = openDetail({1366, 768});
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<DataGrid>(host, "variationGrid"));
+        QTRY_VERIFY(test::shown<DataGrid>(host, "variationGrid"));
         QVERIFY(clickActionCell(host, 0));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownChild<QWidget>(host, "editVariationDialog")) != nullptr);
+        QTRY_VERIFY((dialog = test::shown<QWidget>(host, "editVariationDialog")) != nullptr);
         auto* editor = Registry::instance().find<EditVariationPriceController>();
         QCOMPARE(editor->variation.id.value_or(QString()), QStringLiteral("v1"));
-        QLineEdit* sale = shownChild<QWidget>(dialog, "salePriceField")->findChild<QLineEdit*>();
+        QLineEdit* sale = test::shown<QWidget>(dialog, "salePriceField")->findChild<QLineEdit*>();
         QCOMPARE(sale->text(), QStringLiteral("799.0"));
         // The field takes digits and points only.
         sale->selectAll();
@@ -234,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(sale->text(), QStringLiteral("75."));
         sale->selectAll();
         QTest::keyClicks(sale, QStringLiteral("."));
-        QTest::mouseClick(shownChild<QWidget>(dialog, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Enter a valid Sale Price")));
         QVERIFY(m_server->requestsTo(kApi + "product/variation/update/v1").isEmpty());
         // Enter in the amount field adds the chosen group.
@@ -242,22 +236,22 @@ private Q_SLOTS:
         group.id = QStringLiteral("g1");
         group.title = QStringLiteral("Wholesale");
         editor->choosePriceGroup(group);
-        QLineEdit* amount = shownChild<QWidget>(dialog, "amountField")->findChild<QLineEdit*>();
+        QLineEdit* amount = test::shown<QWidget>(dialog, "amountField")->findChild<QLineEdit*>();
         amount->setFocus();
         QTest::keyClicks(amount, QStringLiteral("700"));
         QTest::keyClick(amount, Qt::Key_Return);
         QTRY_COMPARE(editor->priceGroupLines.size(), 1);
-        QTRY_VERIFY(shownChild<QWidget>(dialog, "priceGroupLine"));
+        QTRY_VERIFY(test::shown<QWidget>(dialog, "priceGroupLine"));
         sale->selectAll();
         QTest::keyClicks(sale, QStringLiteral("749"));
         save(QStringLiteral("editor_1366x768"));
         const int loads = m_server->requestsTo(kApi + "product/info/p1").size();
-        QTest::mouseClick(shownChild<QWidget>(dialog, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Variation updated successfully")));
         const auto sent = m_server->requestsTo(kApi + "product/variation/update/v1");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, QByteArray(R"({"id":"v1","mrpInc":"899.0","salePriceInc":"749","priceGroupLines":[{"group":"g1","price":700}]})"));
-        QTRY_VERIFY(!shownChild<QWidget>(host, "editVariationDialog"));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
         QTRY_VERIFY(m_server->requestsTo(kApi + "product/info/p1").size() > loads && !c->isLoading());
         QTRY_VERIFY2(labelText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")), qPrintable(labelText(host, "salePriceText")));
         QVERIFY(!Registry::instance().isRegistered<EditVariationPriceController>());
@@ -268,17 +262,17 @@ private Q_SLOTS:
         auto* c = openDetail({1366, 768});
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<DataGrid>(host, "variationGrid"));
+        QTRY_VERIFY(test::shown<DataGrid>(host, "variationGrid"));
         QVERIFY(clickActionCell(host, 1));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownChild<QWidget>(host, "editVariationDialog")) != nullptr);
+        QTRY_VERIFY((dialog = test::shown<QWidget>(host, "editVariationDialog")) != nullptr);
         const int loads = m_server->requestsTo(kApi + "product/info/p1").size();
         QAbstractButton* cancel = nullptr;
         for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->inherits("kemora::CancelButton")) cancel = b;
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QTRY_VERIFY(!shownChild<QWidget>(host, "editVariationDialog"));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
         QTRY_VERIFY(m_server->requestsTo(kApi + "product/info/p1").size() == loads + 1 && !c->isLoading());
         QVERIFY(m_server->requestsTo(kApi + "product/variation/update/v1").isEmpty());
         QVERIFY(!Registry::instance().isRegistered<EditVariationPriceController>());
@@ -287,16 +281,9 @@ private Q_SLOTS:
     // Signed in on the stand-in: the product list, a product's row, its line's action cell, a new
     // sale price saved; the detail shows it.
     void listToDetailToNewPrice() {
-        QProcess standin;
-        standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                      {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(standin.waitForReadyRead(30000));
-        const QString base = QString::fromUtf8(standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(base.startsWith(QLatin1String("http://127.0.0.1:")));
-        auto stop = qScopeGuard([&] {
-            standin.kill();
-            standin.waitForFinished();
-        });
+        test::StandinProcess standin;  // ended when the test ends
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        const QString base = standin.base();
         m_window.close();
         Registry::instance().reset();
         AuthFixture f;
@@ -310,30 +297,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<layout::LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<layout::LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         shell->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY(shownChild<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
+        QTRY_VERIFY(test::shown<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
 
         // The list's row of "Masala Tea 250g" opens its detail.
         DataGrid* list = nullptr;
-        QTRY_VERIFY((list = shownChild<DataGrid>(shownChild<inventry::InventryLargescreenView>(window))) != nullptr);
+        QTRY_VERIFY((list = test::shown<DataGrid>(test::shown<inventry::InventryLargescreenView>(window))) != nullptr);
         int teaRow = -1;
         for (int r = 0; r < list->shown()->rowCount(); ++r)
             if (list->shown()->shownRow(r).id == QStringLiteral("p-tea")) teaRow = r;
@@ -342,22 +315,22 @@ private Q_SLOTS:
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(teaRow, 3)).center());
         QTRY_VERIFY(app.navigator()->names().contains(QStringLiteral("/product-detail")));
         QWidget* detail = nullptr;
-        QTRY_VERIFY((detail = shownChild<QWidget>(window, "ProductDetailLargeView")) != nullptr);
+        QTRY_VERIFY((detail = test::shown<QWidget>(window, "ProductDetailLargeView")) != nullptr);
         auto* c = Registry::instance().find<ProductDetailController>();
         QTRY_VERIFY(!c->isLoading() && c->lines.size() == 1);
         QTRY_COMPARE(labelText(window, "salePriceText").section(' ', -1), QStringLiteral("120.00"));
 
         QVERIFY(clickActionCell(window, 0));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownChild<QWidget>(window, "editVariationDialog")) != nullptr);
-        QLineEdit* sale = shownChild<QWidget>(dialog, "salePriceField")->findChild<QLineEdit*>();
+        QTRY_VERIFY((dialog = test::shown<QWidget>(window, "editVariationDialog")) != nullptr);
+        QLineEdit* sale = test::shown<QWidget>(dialog, "salePriceField")->findChild<QLineEdit*>();
         QCOMPARE(sale->text(), QStringLiteral("120.0"));
         sale->setFocus();
         sale->selectAll();
         QTest::keyClicks(sale, QStringLiteral("115.5"));
-        QTest::mouseClick(shownChild<QWidget>(dialog, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Variation updated successfully")), 10000);
-        QTRY_VERIFY(!shownChild<QWidget>(window, "editVariationDialog"));
+        QTRY_VERIFY(!test::shown<QWidget>(window, "editVariationDialog"));
         QTRY_COMPARE_WITH_TIMEOUT(labelText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_end_to_end_1366x768.png")));
     }
@@ -385,7 +358,7 @@ private Q_SLOTS:
         connect(rows, &RxNotifier::inserted, this, [&] { ++others; });
         connect(rows, &RxNotifier::replaced, this, [&] { ++others; });
         DataGrid* grid = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((grid = shownChild<DataGrid>(m_window.host(), "variationGrid")) && grid->shown()->rowCount() == 5000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((grid = test::shown<DataGrid>(m_window.host(), "variationGrid")) && grid->shown()->rowCount() == 5000, 20000);
         KEMORA_BENCH_ROW("product detail: 5,000 lines from the request to the grid shown", double(clock.elapsed()), 3000, "ms");
         QCOMPARE(resets, 1);
         QCOMPARE(others, 0);
@@ -399,18 +372,18 @@ private Q_SLOTS:
         auto* c = openDetail({1366, 768});
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<QWidget>(host, "stockFilter:All"));
-        QTest::mouseClick(shownChild<QWidget>(host, "stockFilter:All"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(host, "stockFilter:All"));
+        QTest::mouseClick(test::shown<QWidget>(host, "stockFilter:All"), Qt::LeftButton);
         QTRY_VERIFY(c->stockType() == ProductDetailController::kAll && !c->isLoading());
         c->showTable.set(true);
         host->window()->resize(700, 900);
-        QTRY_VERIFY(shownChild<QWidget>(host, "ProductDetailMobileView"));
-        QTRY_VERIFY(shownChild<QWidget>(host, "tab:Info"));
-        QVERIFY(shownChild<QWidget>(host, "tab:Info")->property("selected").toBool());
+        QTRY_VERIFY(test::shown<QWidget>(host, "ProductDetailMobileView"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "tab:Info"));
+        QVERIFY(test::shown<QWidget>(host, "tab:Info")->property("selected").toBool());
         QCOMPARE(c->stockType(), int(ProductDetailController::kAll));
         QVERIFY(c->showTable());
         QCOMPARE(c->product.value().name.value_or(QString()), QStringLiteral("Cotton Shirt"));
-        QTRY_VERIFY(shownChild<QWidget>(host, "barcodePanel"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "barcodePanel"));
     }
 
     // The panels: the barcode strip reads back as the SKU, a switch tap changes nothing, the panel
@@ -426,11 +399,11 @@ private Q_SLOTS:
         ToastRecorder toasts;
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<QWidget>(host, "barcodeStrip"));
-        const QStringList read = decodeBarcodes(shownChild<QWidget>(host, "barcodeStrip")->grab().toImage());
+        QTRY_VERIFY(test::shown<QWidget>(host, "barcodeStrip"));
+        const QStringList read = decodeBarcodes(test::shown<QWidget>(host, "barcodeStrip")->grab().toImage());
         QCOMPARE(read, QStringList{"SKU-1001"});
-        auto* featured = shownChild<CustomSwitch>(host, "flag:Featured");
-        auto* combo = shownChild<CustomSwitch>(host, "flag:Combo");
+        auto* featured = test::shown<CustomSwitch>(host, "flag:Featured");
+        auto* combo = test::shown<CustomSwitch>(host, "flag:Combo");
         QVERIFY(featured && combo);
         QVERIFY(featured->value());
         QVERIFY(!combo->value());
@@ -439,12 +412,12 @@ private Q_SLOTS:
         QCOMPARE(featured->knobPosition(), 1.0);
         QCOMPARE(featured->grab().toImage().pixelColor(6, 10).name(), QStringLiteral("#3bcf88"));
         QCOMPARE(combo->grab().toImage().pixelColor(34, 10).name(), QStringLiteral("#eb6363"));
-        QVERIFY(shownChild<QWidget>(host, "variationPanel"));
-        QCOMPARE(shownChild<QLabel>(host, "variationValues")->text(), QStringLiteral("Dynamic, Red, "));
-        QCOMPARE(shownChild<QLabel>(host, "comboChip")->text(), QStringLiteral("2.0 x Button"));
+        QVERIFY(test::shown<QWidget>(host, "variationPanel"));
+        QCOMPARE(test::shown<QLabel>(host, "variationValues")->text(), QStringLiteral("Dynamic, Red, "));
+        QCOMPARE(test::shown<QLabel>(host, "comboChip")->text(), QStringLiteral("2.0 x Button"));
         QCOMPARE(host->findChildren<QLabel*>(QStringLiteral("tagChip")).size(), 2);
-        QCOMPARE(shownChild<QLabel>(host, "badgeChip")->text(), QStringLiteral("New"));
-        QTest::mouseClick(shownChild<QWidget>(host, "barcodePrintButton"), Qt::LeftButton);
+        QCOMPARE(test::shown<QLabel>(host, "badgeChip")->text(), QStringLiteral("New"));
+        QTest::mouseClick(test::shown<QWidget>(host, "barcodePrintButton"), Qt::LeftButton);
         QCOMPARE(toasts.messages(), QStringList{"Coming Soon"});
         save(QStringLiteral("panels_1366x768"));
     }
@@ -458,9 +431,9 @@ private Q_SLOTS:
         m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<QWidget>(host, "additionalInfoPanel"));
-        for (const char* name : {"variationPanel", "comboPanel", "tagsPanel"}) QVERIFY2(!shownChild<QWidget>(host, name), name);
-        QVERIFY(shownChild<QWidget>(host, "photoPlaceholder"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "additionalInfoPanel"));
+        for (const char* name : {"variationPanel", "comboPanel", "tagsPanel"}) QVERIFY2(!test::shown<QWidget>(host, name), name);
+        QVERIFY(test::shown<QWidget>(host, "photoPlaceholder"));
     }
 
     // The photos: a thumbnail tap shows that picture; the next arrow loops from the last to the first.
@@ -473,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(c);
         QWidget* host = m_window.host();
         const auto current = [&] {
-            auto* picture = shownChild<QWidget>(host, "carouselPicture");
+            auto* picture = test::shown<QWidget>(host, "carouselPicture");
             return picture ? picture->property("url").toString() : QString();
         };
         QTRY_COMPARE(current(), base + "/img/1.png");
@@ -482,10 +455,10 @@ private Q_SLOTS:
         QTest::mouseClick(thumbs.at(2), Qt::LeftButton);
         QTRY_COMPARE(current(), base + "/img/3.png");
         QCOMPARE(c->currentImageIndex(), 2);
-        QTRY_VERIFY(shownChild<QWidget>(host, "nextPhoto"));
-        QTest::mouseClick(shownChild<QWidget>(host, "nextPhoto"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(host, "nextPhoto"));
+        QTest::mouseClick(test::shown<QWidget>(host, "nextPhoto"), Qt::LeftButton);
         QTRY_COMPARE(current(), base + "/img/1.png");
-        QTRY_VERIFY(shownChild<QWidget>(host, "indicator"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "indicator"));
         int marked = -1, i = 0;
         for (QWidget* bar : host->findChildren<QWidget*>(QStringLiteral("indicator"))) {
             if (bar->isVisible() && bar->property("current").toBool()) marked = i;
@@ -498,8 +471,8 @@ private Q_SLOTS:
     void lineReportButton() {
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
-        auto* grid = shownChild<DataGrid>(host, "variationGrid");
-        QTRY_VERIFY((grid = shownChild<DataGrid>(host, "variationGrid")) != nullptr);
+        auto* grid = test::shown<DataGrid>(host, "variationGrid");
+        QTRY_VERIFY((grid = test::shown<DataGrid>(host, "variationGrid")) != nullptr);
         const int action = columnIndex(grid->model()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::middlePane, DataGrid::endPane, DataGrid::startPane})
@@ -510,7 +483,7 @@ private Q_SLOTS:
         const QRect cell = view->visualRect(index);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 6, cell.center().y()));
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/product-report"));
-        QVERIFY(!shownChild<QWidget>(host, "editVariationDialog"));
+        QVERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
     }
 
     // "Delete", "Yes": the question closes, then the page of the deleted product.
@@ -520,7 +493,7 @@ private Q_SLOTS:
         QVERIFY(c);
         QWidget* host = m_window.host();
         QAbstractButton* remove = nullptr;
-        QTRY_VERIFY((remove = shownChild<QAbstractButton>(host, "deleteProductButton")) != nullptr);
+        QTRY_VERIFY((remove = test::shown<QAbstractButton>(host, "deleteProductButton")) != nullptr);
         ToastRecorder toasts;
         // The controller goes with its page, which may close in the turn that deletes: the flag is
         // noted as it is raised, never read from a controller that may be gone.
@@ -528,7 +501,7 @@ private Q_SLOTS:
         c->isDeleted.subscribe(host, [&deleted, c] { deleted = deleted || c->isDeleted.value(); });
         QTest::mouseClick(remove, Qt::LeftButton);
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shownChild<QAbstractButton>(host, "yes")) != nullptr);
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(host, "yes")) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(deleted);
         QTRY_COMPARE(m_window.nav()->depth(), 1);
@@ -549,20 +522,20 @@ private Q_SLOTS:
         auto* c = openDetail(size);
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shownChild<QWidget>(host, "productHeader"));
+        QTRY_VERIFY(test::shown<QWidget>(host, "productHeader"));
         if (size.width() < 768) {
             save(QStringLiteral("%1x%2_info").arg(size.width()).arg(size.height()));
-            QTest::mouseClick(shownChild<QWidget>(host, "tab:Additional Info"), Qt::LeftButton);
-            QTRY_VERIFY(shownChild<QWidget>(host, "additionalInfoPanel"));
+            QTest::mouseClick(test::shown<QWidget>(host, "tab:Additional Info"), Qt::LeftButton);
+            QTRY_VERIFY(test::shown<QWidget>(host, "additionalInfoPanel"));
             save(QStringLiteral("%1x%2_additional").arg(size.width()).arg(size.height()));
-            QTest::mouseClick(shownChild<QWidget>(host, "tab:Variation"), Qt::LeftButton);
-            QTRY_VERIFY(shownChild<QWidget>(host, "variationsSection"));
+            QTest::mouseClick(test::shown<QWidget>(host, "tab:Variation"), Qt::LeftButton);
+            QTRY_VERIFY(test::shown<QWidget>(host, "variationsSection"));
         }
         if (table) {
-            QTest::mouseClick(shownChild<QWidget>(host, "viewToggle"), Qt::LeftButton);
-            QTRY_VERIFY(shownChild<DataGrid>(host, "variationGrid"));
+            QTest::mouseClick(test::shown<QWidget>(host, "viewToggle"), Qt::LeftButton);
+            QTRY_VERIFY(test::shown<DataGrid>(host, "variationGrid"));
         } else if (size.width() < 768) {
-            QTRY_VERIFY(shownChild<QWidget>(host, "lineCard"));
+            QTRY_VERIFY(test::shown<QWidget>(host, "lineCard"));
         }
         save(QStringLiteral("%1x%2%3").arg(size.width()).arg(size.height()).arg(table ? "_grid" : ""));
     }

@@ -26,6 +26,7 @@
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -48,15 +49,8 @@ namespace {
 
 const QString kInfoApi = QStringLiteral("/api/v1/");
 
-template <class T>
-T* visibleChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString shownText(QWidget* root, const QString& name) {
-    auto* l = visibleChild<QLabel>(root, name);
+    auto* l = test::shown<QLabel>(root, name);
     return l ? l->text() : QStringLiteral("<none>");
 }
 
@@ -103,9 +97,9 @@ class TestProductInfoScreen : public QObject {
         auto t = m_window.nav()->pushNamed(QStringLiteral("/product-info"), arguments);
         Q_UNUSED(t);
         QWidget* view = nullptr;
-        if (!waitUntil([&] { return (view = visibleChild<product_info::ProductInfoView>(m_window.host())) != nullptr; })) return nullptr;
+        if (!waitUntil([&] { return (view = test::shown<product_info::ProductInfoView>(m_window.host())) != nullptr; })) return nullptr;
         auto* c = Registry::instance().find<ProductInfoController>();
-        if (!waitUntil([c, view] { return !c->isLoading() && visibleChild<QWidget>(view, QStringLiteral("infoBody")); })) return nullptr;
+        if (!waitUntil([c, view] { return !c->isLoading() && test::shown<QWidget>(view, QStringLiteral("infoBody")); })) return nullptr;
         return view;
     }
 
@@ -178,7 +172,7 @@ private Q_SLOTS:
         QTRY_COMPARE(thumbs().size(), 3);
         const QString base = m_server->baseUrl().toString();
         const auto largeUrl = [&] {
-            auto* picture = visibleChild<QWidget>(view, QStringLiteral("largePicture"));
+            auto* picture = test::shown<QWidget>(view, QStringLiteral("largePicture"));
             return picture ? picture->property("url").toString() : QString();
         };
         QCOMPARE(largeUrl(), base + "/img/a.png");
@@ -200,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(!tile->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"))->isEnabled());
 
         // Add the sellable line twice: one cart line of two, the badge 1.
-        QVERIFY(!visibleChild<QLabel>(m_window.host(), "cartBadge"));
+        QVERIFY(!test::shown<QLabel>(m_window.host(), "cartBadge"));
         auto* add = tiles.at(0)->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QVERIFY(add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
@@ -213,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(shownText(m_window.host(), "cartBadge"), QStringLiteral("1"));
 
         // Refresh looks up the same code again.
-        QTest::mouseClick(visibleChild<QWidget>(m_window.host(), "refreshButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(m_window.host(), "refreshButton"), Qt::LeftButton);
         QTRY_COMPARE(m_server->requestsTo(kInfoApi + "product/search").size(), 2);
         QCOMPARE(m_server->requestsTo(kInfoApi + "product/search").last().query.queryItemValue("sku"), QStringLiteral("SKU-1001"));
     }
@@ -223,7 +217,7 @@ private Q_SLOTS:
         QWidget* view = openInfo({1366, 768}, QVariant());
         QVERIFY(view);
         QCOMPARE(shownText(view, "statusChip"), QStringLiteral("Inactive"));
-        QVERIFY(!visibleChild<QLabel>(view, "featuredChip"));
+        QVERIFY(!test::shown<QLabel>(view, "featuredChip"));
         QCOMPARE(shownText(view, "productName"), QString());
         QCOMPARE(shownText(view, "skuText"), QStringLiteral("SKU: N/A"));
         QCOMPARE(shownText(view, "salePriceText"), QStringLiteral("₹ N/A"));
@@ -248,18 +242,18 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed(QStringLiteral("/scan-product"));
         Q_UNUSED(t);
         QWidget* view = nullptr;
-        QTRY_VERIFY((view = visibleChild<QWidget>(m_window.host(), "ScanProductView")) != nullptr);
+        QTRY_VERIFY((view = test::shown<QWidget>(m_window.host(), "ScanProductView")) != nullptr);
         QVERIFY(source);
         QTRY_COMPARE(source->starts, 1);
-        auto* torch = visibleChild<RoundedIconButton>(view, "torchButton");
+        auto* torch = test::shown<RoundedIconButton>(view, "torchButton");
         const IconKind first = torch->iconKind();
         QTest::mouseClick(torch, Qt::LeftButton);
         QVERIFY(torch->iconKind() != first);
         QTest::mouseClick(torch, Qt::LeftButton);
         QCOMPARE(torch->iconKind(), first);
         QCOMPARE(source->torch, (QList<bool>{true, false}));
-        QTest::mouseClick(visibleChild<QWidget>(view, "scanRing"), Qt::LeftButton);
-        QTest::mouseClick(visibleChild<QWidget>(view, "switchCameraButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(view, "scanRing"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(view, "switchCameraButton"), Qt::LeftButton);
         QCOMPARE(source->switches, 1);
         QCOMPARE(m_window.nav()->currentName(), QStringLiteral("/scan-product"));
         const int depth = m_window.nav()->depth();
@@ -289,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(m_window.open(QStringLiteral("home"), {700, 900}, &AppPages::table()));
         auto t = m_window.nav()->pushNamed(QStringLiteral("/scan-product"));
         Q_UNUSED(t);
-        QTRY_VERIFY(visibleChild<QWidget>(m_window.host(), "cameraView"));
+        QTRY_VERIFY(test::shown<QWidget>(m_window.host(), "cameraView"));
         // Not started yet: the picture shows, nothing is read.
         source->stop();
         source->feedFrame(test::codePicture({{pdf::Symbology::Code128, QStringLiteral("SKU-1001"), {360, 100}}}));
@@ -400,11 +394,11 @@ private Q_SLOTS:
             return scan != nullptr;
         }(), 20000);
         QTest::mouseClick(scan, Qt::LeftButton);
-        QTRY_VERIFY(source && visibleChild<QWidget>(window, "cameraView"));
+        QTRY_VERIFY(source && test::shown<QWidget>(window, "cameraView"));
         source->feedFrame(test::codePicture({{pdf::Symbology::Code128, QStringLiteral("SKU-1002"), {360, 100}}}));
         QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->names(), (QStringList{QStringLiteral("/layout"), QStringLiteral("/product-info")}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shownText(window, "productName"), QStringLiteral("Masala Tea 250g"), 10000);
-        QWidget* view = visibleChild<product_info::ProductInfoView>(window);
+        QWidget* view = test::shown<product_info::ProductInfoView>(window);
         QVERIFY(view);
         auto* add = view->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QVERIFY(add && add->isEnabled());

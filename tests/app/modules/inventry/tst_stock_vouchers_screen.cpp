@@ -23,6 +23,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -59,13 +60,6 @@ void followsTheRecords(DataGrid* grid, RxList<T>& records) {
     QCOMPARE(grid->model(), model);
 }
 
-template <class T>
-T* visibleNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 void press(QWidget* w) {
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
@@ -74,7 +68,7 @@ void press(QWidget* w) {
 // Chooses the entry of a drop-down by its shown text, as a click in its list does.
 void chooseIn(QWidget* window, const QString& name, const QString& text) {
     CustomDropDownList* list = nullptr;
-    QTRY_VERIFY((list = visibleNamed<CustomDropDownList>(window, name)) != nullptr);
+    QTRY_VERIFY((list = test::shown<CustomDropDownList>(window, name)) != nullptr);
     const int index = list->comboBox()->findText(text);
     QVERIFY2(index >= 0, qPrintable(name + ": " + text));
     list->comboBox()->setCurrentIndex(index);
@@ -85,7 +79,7 @@ void pickProduct(QWidget* window, const QString& name, const QString& text) {
     PickerCore* picker = nullptr;
     // A rebuilt table's old row goes at the next turn of the event loop.
     QTRY_COMPARE(window->findChildren<PickerCore*>(name).size(), 1);
-    QTRY_VERIFY((picker = visibleNamed<PickerCore>(window, name)) != nullptr);
+    QTRY_VERIFY((picker = test::shown<PickerCore>(window, name)) != nullptr);
     picker->lineEdit()->setFocus();
     QTest::keyClicks(picker->lineEdit(), text);
     QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
@@ -116,11 +110,7 @@ class TestStockVouchersScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/stock_") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
-                             QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("stock_") + name); }
 
     static void signIn(MyApp& app, AuthFixture& f, QSize size) {
         QWidget* window = app.window();
@@ -155,7 +145,7 @@ private Q_SLOTS:
 
         const double teaBefore = batchStock("p-tea", "p-tea-line");
         const double jamBefore = batchStock("p-jam", "p-jam-line");
-        press(visibleNamed<QWidget>(window, "newButton"));
+        press(test::shown<QWidget>(window, "newButton"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-stock-journal"));
         auto* form = Registry::instance().findIfRegistered<AddStockJournalController>();
         QVERIFY(form);
@@ -164,24 +154,24 @@ private Q_SLOTS:
         chooseIn(window, "entry_type", "Consumed");
         pickProduct(window, "entry_product", "Masala");
         QTRY_COMPARE(form->entryLine.value("priceInputController"), QString("88.20"));
-        QLineEdit* qty = visibleNamed<QLineEdit>(window, "entry_quantityInputController");
+        QLineEdit* qty = test::shown<QLineEdit>(window, "entry_quantityInputController");
         QVERIFY(qty);
         qty->setFocus();
         QTest::keyClicks(qty, "2");
         QCOMPARE(form->entryLine.value("subTotalInputController"), QString("176.40"));
-        QLineEdit* price = visibleNamed<QLineEdit>(window, "entry_priceInputController");
+        QLineEdit* price = test::shown<QLineEdit>(window, "entry_priceInputController");
         price->setFocus();
         QTest::keyClick(price, Qt::Key_Return);
         QTRY_COMPARE(form->itemLines.size(), 1);
         chooseIn(window, "entry_type", "Generated");
         pickProduct(window, "entry_product", "Mango");
         QTRY_COMPARE(form->entryLine.value("priceInputController"), QString("95.00"));
-        QTRY_VERIFY((qty = visibleNamed<QLineEdit>(window, "entry_quantityInputController")) != nullptr);
+        QTRY_VERIFY((qty = test::shown<QLineEdit>(window, "entry_quantityInputController")) != nullptr);
         qty->setFocus();
         QTest::keyClicks(qty, "3");
-        press(visibleNamed<QWidget>(window, "addLineButton"));
+        press(test::shown<QWidget>(window, "addLineButton"));
         QTRY_COMPARE(form->itemLines.size(), 2);
-        QTRY_VERIFY(visibleNamed<QLabel>(window, "journalTotals")->text().contains("285.00 (3.00)"));
+        QTRY_VERIFY(test::shown<QLabel>(window, "journalTotals")->text().contains("285.00 (3.00)"));
         save(window, "journal_form");
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return, Qt::AltModifier);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-journal"));
@@ -189,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(batchStock("p-tea", "p-tea-line"), teaBefore - 2);
         QCOMPARE(batchStock("p-jam", "p-jam-line"), jamBefore + 3);
 
-        press(visibleNamed<QWidget>(window, "refreshButton"));
+        press(test::shown<QWidget>(window, "refreshButton"));
         QTRY_VERIFY(!journals->isLoading() && journals->journals.size() == 2);
         const StockJournalVoucherModel saved = journals->journals.at(0);
         QCOMPARE(saved.totalConsumedValue.value_or(0), 176.4);
@@ -205,7 +195,7 @@ private Q_SLOTS:
 
         // The row's "Action" menu: "Print Delivery Challan" opens the preview of the journal's copy.
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = visibleNamed<DataGrid>(window, QString())) && grid->shown()->rowCount() == 2);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window, QString())) && grid->shown()->rowCount() == 2);
         followsTheRecords(grid, Registry::instance().find<StockJournalsController>()->journals);
         if (QTest::currentTestFailed()) return;
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
@@ -220,11 +210,11 @@ private Q_SLOTS:
         for (QAction* a : menu->actions())
             if (a->text() == QLatin1String("Print Delivery Challan")) a->trigger();
         menu->close();
-        QTRY_VERIFY(visibleNamed<QWidget>(window, "PrintChallanView"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "PrintChallanView"));
         QTRY_VERIFY_WITH_TIMEOUT(journals->challanPages.size() == 1, 20000);
-        press(visibleNamed<QCheckBox>(window, "challanType_Delivery Challan"));
+        press(test::shown<QCheckBox>(window, "challanType_Delivery Challan"));
         QTRY_VERIFY_WITH_TIMEOUT(journals->challanPages.size() == 2, 20000);
-        QTRY_VERIFY(visibleNamed<QWidget>(window, "challanDocument"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "challanDocument"));
         save(window, "challan_preview");
 
         // Two printers take the copies in the ticked order: the journal's own (with the tea consumed)
@@ -235,8 +225,8 @@ private Q_SLOTS:
         settings.printer.emplace().isPosPrinterActive = false;
         settings.printer->isPdfPrinterActive = true;
         f.state->settingsModel.set(settings);
-        press(visibleNamed<QWidget>(window, "challanPrint"));
-        QTRY_VERIFY(!visibleNamed<QWidget>(window, "PrintChallanView"));
+        press(test::shown<QWidget>(window, "challanPrint"));
+        QTRY_VERIFY(!test::shown<QWidget>(window, "PrintChallanView"));
         QTRY_VERIFY_WITH_TIMEOUT(system.jobs.size() >= 4, 20000);
         QCOMPARE(system.jobs.size(), 4);
         pdfprobe::Probe probe;
@@ -251,7 +241,7 @@ private Q_SLOTS:
         }
         QCOMPARE(order, (QStringList{"Front: journal", "Back: journal", "Front: challan", "Back: challan"}));
         window->resize(700, 900);
-        QTRY_VERIFY(visibleNamed<QWidget>(window, "StockJournalsSmallView"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "StockJournalsSmallView"));
         save(window, "journals_notice");
     }
 
@@ -267,17 +257,17 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         tapInventoryEntry(QStringLiteral("/stock-adjustments"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-adjustments"));
-        QTRY_VERIFY(visibleNamed<DataGrid>(window, QString()) && visibleNamed<DataGrid>(window, QString())->shown()->rowCount() == 1);
-        followsTheRecords(visibleNamed<DataGrid>(window, QString()), Registry::instance().find<StockAdjustmentsController>()->vouchers);
+        QTRY_VERIFY(test::shown<DataGrid>(window, QString()) && test::shown<DataGrid>(window, QString())->shown()->rowCount() == 1);
+        followsTheRecords(test::shown<DataGrid>(window, QString()), Registry::instance().find<StockAdjustmentsController>()->vouchers);
         if (QTest::currentTestFailed()) return;
         save(window, "physical_vouchers");
-        press(visibleNamed<QWidget>(window, "newButton"));
+        press(test::shown<QWidget>(window, "newButton"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-stock-adjustment"));
         auto* form = Registry::instance().findIfRegistered<AddStockAdjustmentController>();
         QVERIFY(form);
         pickProduct(window, "entry_productName", "Sports");
         QTRY_COMPARE(form->entryLine.value("bookQuantityController"), QString("50.0"));
-        QLineEdit* physical = visibleNamed<QLineEdit>(window, "entry_physicalQuantityController");
+        QLineEdit* physical = test::shown<QLineEdit>(window, "entry_physicalQuantityController");
         QVERIFY(physical);
         physical->setFocus();
         physical->selectAll();
@@ -290,7 +280,7 @@ private Q_SLOTS:
         QTRY_COMPARE(form->adjustmentLines.size(), 1);
         save(window, "physical_form");
         window->resize(700, 900);
-        QTRY_VERIFY(visibleNamed<QWidget>(window, "adjustmentNotice"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "adjustmentNotice"));
         save(window, "physical_form_notice");
     }
 };

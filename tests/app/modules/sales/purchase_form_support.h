@@ -1,6 +1,7 @@
 // What the purchase-side form tests without a window share: the service as a real HTTP server, a
 // signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
-// the body a save sent, each line's figures, and the small records the lines are made of.
+// the body a save sent, each line's figures, a finished line, and the small records the lines are
+// made of.
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -97,6 +98,25 @@ inline QStringList lineFigures(PurchaseLineForm* c) {
 }
 
 inline ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+
+// A batch of the product; its purchase quantity only when one is given.
+inline ProductVariationModel batch(const QString& id, const QString& productId, double qty = 0) {
+    ProductVariationModel v;
+    v.id = id;
+    v.product = productId;
+    if (qty > 0) v.purchaseQty = qty;
+    return v;
+}
+
+// A finished line as an edit loads it, in batch `batchId`: cost before tax at the product's rate
+// (no tax while the form has no GST type), quantity q, MRP twice the cost, sale price one and a half.
+template <class Form>
+void addFinishedLine(Form* c, const QJsonObject& json, double cost, double q, const QString& batchId = QStringLiteral("b-1")) {
+    const ProductModel p = product(json);
+    const double rate = p.taxScheme ? p.taxScheme->value.value_or(0) : 0;
+    c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
+                                c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
+}
 
 inline AccountModel account(const QString& id, const QString& name) {
     AccountModel a;

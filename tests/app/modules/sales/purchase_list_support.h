@@ -1,7 +1,7 @@
 // What the purchase-side list tests without a window share: the service as a real HTTP server, an
 // admin at location "L1", a staff member's rights, the list's controller, the wait for its loads to
-// settle, a page of answers and the server echoing pages, a request's query as texts, and what each
-// test sets before it and puts back after it.
+// settle, a page of answers and the server echoing pages, a request's query as texts, what each test
+// sets before it and puts back after it, and the fixture holding all of it for a test class.
 #pragma once
 
 #include "app/modules/sales/kit/controllers/sale_actions.h"
@@ -131,5 +131,34 @@ inline void endListTest(std::unique_ptr<TestServer>& server, const KeptSaleHooks
     hooks.restore();
     timing::setScale(1.0);
 }
+
+// What every list test holds: the server answering the list at `listPath`, the admin's session and
+// the hooks kept. A test class derives from it after QObject, calls begin() in init and end() in
+// cleanup; a list whose pages answer otherwise keeps its own answerPages.
+struct ListFixture {
+    explicit ListFixture(const char* path) : listPath(QString::fromLatin1(path)) {}
+
+    const QString listPath;
+    std::unique_ptr<TestServer> server;
+    UserstateController* session = nullptr;
+    KeptSaleHooks m_hooks;
+
+    void begin() {
+        server = beginListTest(m_hooks);
+        session = signInAdmin();
+    }
+    void end() { endListTest(server, m_hooks); }
+
+    // The list's page answers echo the page asked for, with `docs`.
+    void answerPages(const QJsonArray& docs) { purchase_lists::answerPages(server.get(), listPath, docs); }
+
+    // Waits until the list has no load waiting or running and `count` requests reached the server.
+    template <class List>
+    bool settled(List* c, int count) { return purchase_lists::settled(server.get(), listPath, c, count); }
+
+    void rights(const QStringList& permissions) { grantOnly(session, permissions); }
+
+    static bool drained() { return test::repliesDrained(); }
+};
 
 }  // namespace kemora::test::purchase_lists

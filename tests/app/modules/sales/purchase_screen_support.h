@@ -41,11 +41,7 @@ inline QString labelText(QWidget* root, const char* name) {
 }
 
 // `prefix` + `name` + "_<width>x<height>.png" under the screenshots folder.
-inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) {
-    const QString file = screenshotDir() + QLatin1Char('/') + prefix + name + QStringLiteral("_") + QString::number(w->width()) +
-                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-}
+inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) { saveSettled(w, prefix + name); }
 
 // The program's window keeps the shell's least width: a small size is any below 768 wide.
 inline void resizeWindow(QWidget* window, QSize size) {

@@ -5,6 +5,7 @@
 // and search page. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "purchase_screen_support.h"
 #include "wide_program.h"
 
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
@@ -42,54 +43,22 @@ using namespace kemora::test;
 using kemora::add_expense_purchase_return::AddExpensePurchaseReturnLargescreenView;
 using kemora::add_expense_purchase_return::AddExpensePurchaseReturnMobileView;
 
-namespace {
-
-template <class T>
-T* visibleIn(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
+using purchase_screens::shownChild;
 
 class TestAddExpensePurchaseReturnScreen : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/expense_return_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_return_"), name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
     }
-    static void pick(PickerCore* picker, const QString& text) {
-        QVERIFY(picker);
-        picker->lineEdit()->setFocus();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-        picker->choose(0);
-    }
+    static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // Row `row`'s "Action" menu, and its entry `label`.
     static void pickFromRowMenu(QWidget* window, DataGrid* grid, int row, const QString& label) {
-        const int column = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
-        QTableView* view = nullptr;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) view = v;
-        QVERIFY(view);
-        view->scrollTo(grid->shown()->index(row, column));
-        QRect cell;
-        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(row, column))).isValid() && view->viewport()->rect().contains(cell.center()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = visibleIn<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr);
-        for (QAction* a : menu->actions())
-            if (a->text() == label) a->trigger();
-        menu->close();
+        QVERIFY(!purchase_screens::pickFromRowMenu(window, grid, row, label).isEmpty());
     }
 
 private Q_SLOTS:
@@ -113,64 +82,64 @@ private Q_SLOTS:
         QTRY_VERIFY((detail = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>()) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(detail->purchase.value().id == std::optional<QString>("ep-demo-1"), 10000);
         CustomPopMenuButton* actions = nullptr;
-        QTRY_VERIFY((actions = visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))) != nullptr);
+        QTRY_VERIFY((actions = shownChild<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))) != nullptr);
         for (QAction* a : actions->menu()->actions())
             if (a->text() == QLatin1String("Purchase Return")) a->trigger();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-purchase-return"));
-        QTRY_VERIFY(visibleIn<AddExpensePurchaseReturnLargescreenView>(window));
+        QTRY_VERIFY(shownChild<AddExpensePurchaseReturnLargescreenView>(window));
         QPointer<AddExpensePurchaseReturnController> c = Registry::instance().find<AddExpensePurchaseReturnController>();
-        QCOMPARE(visibleIn<QLabel>(window, "expenseReturnTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "expenseReturnDate"));
+        QCOMPARE(shownChild<QLabel>(window, "expenseReturnTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "expenseReturnDate"));
         QCOMPARE(c->cartItems.size(), 2);
-        QTRY_VERIFY(visibleIn<QWidget>(window, "expenseReturnLine_1"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "expenseReturnLine_1"));
         // Two reams of paper at 250, one and a half of tea at 40 (the demo business keeps no GST).
-        QCOMPARE(visibleIn<QLineEdit>(window, "0_lineTotal")->text(), QStringLiteral("500.00"));
-        QCOMPARE(visibleIn<QLineEdit>(window, "1_lineTotal")->text(), QStringLiteral("60.00"));
+        QCOMPARE(shownChild<QLineEdit>(window, "0_lineTotal")->text(), QStringLiteral("500.00"));
+        QCOMPARE(shownChild<QLineEdit>(window, "1_lineTotal")->text(), QStringLiteral("60.00"));
         const QString symbol = program.f.state->currency().symbol.value_or(QString());
         savePng(window, QStringLiteral("form"));
 
         // A line typed through the entry row: the item, Enter in the quantity, Enter in the cost adds
         // the line and the cursor comes back to the entry row's SKU.
-        pick(visibleIn<PickerCore>(window, "entry_item"), QStringLiteral("Diesel"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        pick(shownChild<PickerCore>(window, "entry_item"), QStringLiteral("Diesel"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
         qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_unitCostBeforeTax"));
-        QCOMPARE(visibleIn<QLineEdit>(window, "entry_lineTotal")->text(), QStringLiteral("286.50"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_unitCostBeforeTax"));
+        QCOMPARE(shownChild<QLineEdit>(window, "entry_lineTotal")->text(), QStringLiteral("286.50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->cartItems.size(), 3);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_sku"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_sku"));
         QCOMPARE(c->productDependencies.value("quantity", 2), QStringLiteral("3"));
         // Enter in a line's cost puts the cursor in the next line's SKU.
-        QLineEdit* firstCost = visibleIn<QLineEdit>(window, "0_unitCostBeforeTax");
+        QLineEdit* firstCost = shownChild<QLineEdit>(window, "0_unitCostBeforeTax");
         firstCost->setFocus();
         QTest::keyClick(firstCost, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "1_sku"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_2"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "1_sku"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "removeLine_2"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 2);
 
         // The tea goes; the bar follows.
-        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "removeLine_1"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QAbstractButton>(window, "removeLine_1"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
-        QTRY_VERIFY(!visibleIn<QWidget>(window, "expenseReturnLine_1"));
-        auto* bar = visibleIn<purchases_kit::PurchaseBottomTotalArea>(window);
+        QTRY_VERIFY(!shownChild<QWidget>(window, "expenseReturnLine_1"));
+        auto* bar = shownChild<purchases_kit::PurchaseBottomTotalArea>(window);
         QTRY_COMPARE(bar->grandTotalText(), (symbol.isEmpty() ? QString() : symbol + ' ') + QStringLiteral("500.00/-"));
 
         // Save: the split over a project, then the stand-in keeps the return and the form closes.
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         ProjectWiseEntryLargeView* split = nullptr;
-        QTRY_VERIFY((split = visibleIn<ProjectWiseEntryLargeView>(window)) != nullptr);
+        QTRY_VERIFY((split = shownChild<ProjectWiseEntryLargeView>(window)) != nullptr);
         auto* splitController = Registry::instance().find<ProjectWiseEntryController>();
-        pick(visibleIn<PickerCore>(split, "projectPicker"), QStringLiteral("Showroom"));
-        QLineEdit* amount = visibleIn<QWidget>(split, "amountField")->findChild<QLineEdit*>();
+        pick(shownChild<PickerCore>(split, "projectPicker"), QStringLiteral("Showroom"));
+        QLineEdit* amount = shownChild<QWidget>(split, "amountField")->findChild<QLineEdit*>();
         amount->setFocus();
         QTest::keyClicks(amount, QStringLiteral("500"));
         QTest::keyClick(amount, Qt::Key_Return);
         QTRY_COMPARE(splitController->projectLines.size(), 1);
         savePng(window, QStringLiteral("split"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(split, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(split, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase Return added successfully"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchase-detail"));
         QTRY_VERIFY(!c);
@@ -193,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(kept.projectLines.size(), 1);
         DataGrid* grid = nullptr;
         QTRY_VERIFY([&] {
-            auto* table = visibleIn<purchases_kit::PurchaseListTable>(window);
+            auto* table = shownChild<purchases_kit::PurchaseListTable>(window);
             grid = table ? table->grid() : nullptr;
             return grid && grid->shown()->shownCount() == 2;
         }());
@@ -206,42 +175,42 @@ private Q_SLOTS:
         QVERIFY(row >= 0);
         pickFromRowMenu(window, grid, row, QStringLiteral("Edit"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-purchase-return"));
-        QTRY_VERIFY(visibleIn<AddExpensePurchaseReturnLargescreenView>(window));
+        QTRY_VERIFY(shownChild<AddExpensePurchaseReturnLargescreenView>(window));
         c = Registry::instance().find<AddExpensePurchaseReturnController>();
         QVERIFY(c->isEdit.value());
-        QCOMPARE(visibleIn<QLabel>(window, "expenseReturnTitle")->text(), QStringLiteral("Edit Expense Purchase Return"));
+        QCOMPARE(shownChild<QLabel>(window, "expenseReturnTitle")->text(), QStringLiteral("Edit Expense Purchase Return"));
         QCOMPARE(c->cartItems.size(), 1);
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
-        QCOMPARE(visibleIn<QLineEdit>(window, "0_lineTotal")->text(), QStringLiteral("500.00"));
+        QCOMPARE(shownChild<QLineEdit>(window, "0_lineTotal")->text(), QStringLiteral("500.00"));
         QCOMPARE(c->supplierController.text.value(), kept.supplier->name.value_or(QString()));
         QCOMPARE(c->projectLines.size(), 1);
         savePng(window, QStringLiteral("edit_form"));
 
         // The small layout of the same form: its card, the line sheet, the save sheet, the search.
         resizeTo(window, {400, 800});
-        QTRY_VERIFY(visibleIn<AddExpensePurchaseReturnMobileView>(window));
-        QCOMPARE(visibleIn<QLabel>(window, "expenseReturnMobileTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
+        QTRY_VERIFY(shownChild<AddExpensePurchaseReturnMobileView>(window));
+        QCOMPARE(shownChild<QLabel>(window, "expenseReturnMobileTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
         kemora::CartListItemTile* tile = nullptr;
-        QTRY_VERIFY((tile = visibleIn<kemora::CartListItemTile>(window, "expenseReturnTile_0")) != nullptr);
-        QCOMPARE(visibleIn<QLabel>(window, "grandTotal")->text(), symbol + QStringLiteral("500.00"));
+        QTRY_VERIFY((tile = shownChild<kemora::CartListItemTile>(window, "expenseReturnTile_0")) != nullptr);
+        QCOMPARE(shownChild<QLabel>(window, "grandTotal")->text(), symbol + QStringLiteral("500.00"));
         savePng(window, QStringLiteral("cards"));
         QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));
-        QTRY_VERIFY(app.navigator()->isDialogOnTop() && visibleIn<QLineEdit>(window, "sheet_quantity"));
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && shownChild<QLineEdit>(window, "sheet_quantity"));
         savePng(window, QStringLiteral("line_sheet"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(app.navigator()->isDialogOnTop() && visibleIn<QAbstractButton>(window, "confirmExpenseReturn"));
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && shownChild<QAbstractButton>(window, "confirmExpenseReturn"));
         savePng(window, QStringLiteral("save_sheet"));
         QVERIFY(app.navigator()->goBack());
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "expenseReturnSearchBar"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "expenseReturnSearchBar"), Qt::LeftButton);
         QLineEdit* search = nullptr;
-        QTRY_VERIFY((search = visibleIn<QLineEdit>(window, "searchField")) != nullptr);
+        QTRY_VERIFY((search = shownChild<QLineEdit>(window, "searchField")) != nullptr);
         search->setFocus();
         QTest::keyClicks(search, QStringLiteral("Paper"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.searchedProducts.isEmpty() && !c->productSearch.isSearching.value(), 10000);
-        QTRY_VERIFY(visibleIn<QWidget>(window, "productTile"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "productTile"));
         savePng(window, QStringLiteral("search_page"));
     }
 };

@@ -5,6 +5,7 @@
 // what was kept. Below 768 the form is the desktop notice. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "purchase_screen_support.h"
 #include "wide_program.h"
 
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
@@ -40,42 +41,19 @@ using namespace kemora;
 using namespace kemora::test;
 using kemora::add_landed_cost_voucher::AddLandedCostVoucherLargeView;
 
-namespace {
-
-template <class T>
-T* visibleIn(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
+using purchase_screens::shownChild;
 
 class TestAddLandedCostVoucherScreen : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/landed_cost_form_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
-    static void pick(PickerCore* picker, const QString& text) {
-        QVERIFY(picker);
-        picker->lineEdit()->setFocus();
-        QTest::keyClicks(picker->lineEdit(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-        picker->choose(0);
-    }
+    static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("landed_cost_form_"), name); }
+    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeWindow(window, size); }
+    static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // The text of a shown field, or nothing while there is none.
     static QString fieldText(QWidget* window, const QString& name) {
-        QLineEdit* e = visibleIn<QLineEdit>(window, name);
+        QLineEdit* e = shownChild<QLineEdit>(window, name);
         return e ? e->text() : QString();
     }
     static DataGrid* shownGrid(QWidget* window) {
@@ -107,7 +85,7 @@ private Q_SLOTS:
         // At 1366 the ten columns fit: the texts whole in every row (Date, Narration, Added By above all).
         {
             DataGrid* grid = nullptr;
-            QTRY_VERIFY((grid = visibleIn<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 3);
+            QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 3);
             const QFontMetrics fm(grid->style().cellFont);
             for (const char* key : {"date", "voucherNo", "amountDistributionMethod", "narration", "addedBy"}) {
                 const int column = columnIndex(grid->shown()->columns(), QString::fromLatin1(key));
@@ -123,46 +101,46 @@ private Q_SLOTS:
 
         // "New Voucher": the empty form.
         QWidget* add = nullptr;
-        QTRY_VERIFY((add = visibleIn<QWidget>(window, QStringLiteral("newButton"))) != nullptr);
+        QTRY_VERIFY((add = shownChild<QWidget>(window, QStringLiteral("newButton"))) != nullptr);
         QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
-        QTRY_VERIFY(visibleIn<AddLandedCostVoucherLargeView>(window));
+        QTRY_VERIFY(shownChild<AddLandedCostVoucherLargeView>(window));
         QPointer<AddLandedCostVoucherController> c = Registry::instance().find<AddLandedCostVoucherController>();
-        QCOMPARE(visibleIn<QLabel>(window, "landedCostTitle")->text(), QStringLiteral("Add New Landed Cost Voucher"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "landedCostDate"));
-        QCOMPARE(visibleIn<QLabel>(window, "purchaseTotal")->text(), QStringLiteral("Total Volue: 0 From 0 Vouchers"));
-        QCOMPARE(visibleIn<QLabel>(window, "itemTotal")->text(), QStringLiteral("Total Items: 0 From 0 Items"));
-        QCOMPARE(visibleIn<QLabel>(window, "chargeTotal")->text(), QStringLiteral("Total Expense Amount: 0"));
+        QCOMPARE(shownChild<QLabel>(window, "landedCostTitle")->text(), QStringLiteral("Add New Landed Cost Voucher"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "landedCostDate"));
+        QCOMPARE(shownChild<QLabel>(window, "purchaseTotal")->text(), QStringLiteral("Total Volue: 0 From 0 Vouchers"));
+        QCOMPARE(shownChild<QLabel>(window, "itemTotal")->text(), QStringLiteral("Total Items: 0 From 0 Items"));
+        QCOMPARE(shownChild<QLabel>(window, "chargeTotal")->text(), QStringLiteral("Total Expense Amount: 0"));
         savePng(window, QStringLiteral("empty"));
 
         // A purchase, its items, a charge, spread by quantity.
-        pick(visibleIn<PickerCore>(window, "landedCostPurchase"), QStringLiteral("PV"));
+        pick(shownChild<PickerCore>(window, "landedCostPurchase"), QStringLiteral("PV"));
         QTRY_VERIFY(c->selectedPurchase.value().id.has_value());
         const double purchaseTotal = c->selectedPurchase.value().finalTotal.value_or(0);
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "addPurchaseButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "addPurchaseButton"), Qt::LeftButton);
         QTRY_COMPARE(c->voucher.value().voucherLines.size(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<PickerCore>(window, "landedCostPurchase")->lineEdit());
-        QCOMPARE(visibleIn<QLabel>(window, "purchaseTotal")->text(),
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<PickerCore>(window, "landedCostPurchase")->lineEdit());
+        QCOMPARE(shownChild<QLabel>(window, "purchaseTotal")->text(),
                  QStringLiteral("Total Volue: ") + add_landed_cost_voucher::shortDecimals(purchaseTotal) + QStringLiteral(" From 1 Vouchers"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
         QTRY_COMPARE(c->voucher.value().itemLines.size(), 2);
-        pick(visibleIn<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
+        pick(shownChild<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
         QTRY_VERIFY(c->crAccount.value().id.has_value());
-        pick(visibleIn<PickerCore>(window, "chargeDr"), QStringLiteral("Shop Rent"));
+        pick(shownChild<PickerCore>(window, "chargeDr"), QStringLiteral("Shop Rent"));
         QTRY_VERIFY(c->drAccount.value().id.has_value());
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeAmount"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "chargeAmount"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeNarration"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "chargeNarration"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lorry"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->voucher.value().sundryLines.size(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<PickerCore>(window, "chargeCr")->lineEdit());
-        QCOMPARE(visibleIn<QLabel>(window, "chargeTotal")->text(), QStringLiteral("Total Expense Amount: 100"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownChild<PickerCore>(window, "chargeCr")->lineEdit());
+        QCOMPARE(shownChild<QLabel>(window, "chargeTotal")->text(), QStringLiteral("Total Expense Amount: 100"));
         // The charge cells are typed only by hand.
-        QTRY_VERIFY(visibleIn<QLineEdit>(window, "charge_0"));
-        QVERIFY(visibleIn<QLineEdit>(window, "charge_0")->isReadOnly());
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QLineEdit>(window, "charge_0"));
+        QVERIFY(shownChild<QLineEdit>(window, "charge_0")->isReadOnly());
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
         const double qty = c->totalItemQty();
         QTRY_COMPARE(fieldText(window, "charge_0"), add_landed_cost_voucher::shortDecimals(100 / qty));
         QVERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty());
@@ -171,20 +149,20 @@ private Q_SLOTS:
         // By hand: 10 a unit on the second line, the rest of the 100 on the first; each landed cost
         // shown follows as it is typed (its cost + its charge).
         {
-            CustomDropDownList* method = visibleIn<CustomDropDownList>(window, "distributionMethod");
+            CustomDropDownList* method = shownChild<CustomDropDownList>(window, "distributionMethod");
             QVERIFY(method);
             QComboBox* box = method->comboBox();
             box->setCurrentIndex(box->findText(QStringLiteral("Manual")));
             Q_EMIT box->activated(box->currentIndex());
         }
-        QTRY_VERIFY(!visibleIn<QLineEdit>(window, "charge_0")->isReadOnly());
+        QTRY_VERIFY(!shownChild<QLineEdit>(window, "charge_0")->isReadOnly());
         const QList<landed_cost_voucher_model::ItemLine> lines = c->voucher.value().itemLines;
         const double q0 = lines.at(0).quantity.value_or(0), q1 = lines.at(1).quantity.value_or(0);
         const double firstCharge = (100 - 10 * q1) / q0;
         const QString firstText = QString::number(firstCharge, 'g', 15);
         QVERIFY2(qRound64(firstText.toDouble() * q0 * 10000) + qRound64(10 * q1 * 10000) == 1000000, qPrintable(firstText));
         auto typeCharge = [window](const char* name, const QString& text) {
-            QLineEdit* e = visibleIn<QLineEdit>(window, QString::fromLatin1(name));
+            QLineEdit* e = shownChild<QLineEdit>(window, QString::fromLatin1(name));
             QVERIFY(e);
             e->setFocus();
             e->selectAll();
@@ -195,12 +173,12 @@ private Q_SLOTS:
         typeCharge("charge_0", firstText);
         const QString landed0 = add_landed_cost_voucher::twoDecimals(lines.at(0).purchasePriceExc.value_or(0) + firstCharge);
         const QString landed1 = add_landed_cost_voucher::twoDecimals(lines.at(1).purchasePriceExc.value_or(0) + 10);
-        QTRY_COMPARE(visibleIn<QLabel>(window, "landed_0")->text(), landed0);
-        QCOMPARE(visibleIn<QLabel>(window, "landed_1")->text(), landed1);
+        QTRY_COMPARE(shownChild<QLabel>(window, "landed_0")->text(), landed0);
+        QCOMPARE(shownChild<QLabel>(window, "landed_1")->text(), landed1);
         savePng(window, QStringLiteral("manual"));
 
         // Save: the stand-in keeps it, the form closes and the list loads it.
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Success"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
         QTRY_VERIFY(!c);
@@ -234,16 +212,16 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
         c = Registry::instance().find<AddLandedCostVoucherController>();
         QTRY_VERIFY_WITH_TIMEOUT(c->isEdit.value() && !c->isLoading.value(), 10000);
-        QTRY_COMPARE(visibleIn<QLabel>(window, "landedCostTitle")->text(), QStringLiteral("Edit Landed Cost Voucher"));
+        QTRY_COMPARE(shownChild<QLabel>(window, "landedCostTitle")->text(), QStringLiteral("Edit Landed Cost Voucher"));
         QCOMPARE(c->voucher.value().itemLines.size(), 2);
         QCOMPARE(c->voucher.value().sundryLines.size(), 1);
         QCOMPARE(c->narrationController.text.value(), QString());
         QTRY_COMPARE(fieldText(window, "charge_0"), add_landed_cost_voucher::shortDecimals(firstCharge));
-        QCOMPARE(visibleIn<QLabel>(window, "landed_0")->text(), landed0);
-        QCOMPARE(visibleIn<QLabel>(window, "landed_1")->text(), landed1);
+        QCOMPARE(shownChild<QLabel>(window, "landed_0")->text(), landed0);
+        QCOMPARE(shownChild<QLabel>(window, "landed_1")->text(), landed1);
         savePng(window, QStringLiteral("edit"));
         c->narrationController.setText(QStringLiteral("Edited"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Updated Successfully"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
         QTRY_VERIFY_WITH_TIMEOUT(idle() && [&] {
@@ -253,17 +231,17 @@ private Q_SLOTS:
         }(), 10000);
 
         // A narrow window: the notice with its way back.
-        QTest::mouseClick(visibleIn<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
         resizeTo(window, {400, 800});
-        QTRY_VERIFY(visibleIn<QWidget>(window, "addLandedCostVoucherSmallView"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "addLandedCostVoucherSmallView"));
         savePng(window, QStringLiteral("small"));
         resizeTo(window, {1366, 768});
         // Leaving asks first, as every form does; "Yes" leaves.
         QVERIFY(app.navigator()->goBack());
         QTRY_VERIFY(app.navigator()->isDialogOnTop());
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = visibleIn<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
     }
@@ -290,25 +268,25 @@ private Q_SLOTS:
         const qsizetype before = list->vouchers.size();
 
         // The form: one purchase, its items, two charges spread by amount, a narration.
-        QTest::mouseClick(visibleIn<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
-        QTRY_VERIFY(visibleIn<AddLandedCostVoucherLargeView>(window));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<AddLandedCostVoucherLargeView>(window));
         QPointer<AddLandedCostVoucherController> c = Registry::instance().find<AddLandedCostVoucherController>();
-        pick(visibleIn<PickerCore>(window, "landedCostPurchase"), QStringLiteral("PV"));
+        pick(shownChild<PickerCore>(window, "landedCostPurchase"), QStringLiteral("PV"));
         QTRY_VERIFY(c->selectedPurchase.value().id.has_value());
         const PurchaseModel purchase = c->selectedPurchase.value();
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "addPurchaseButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "addPurchaseButton"), Qt::LeftButton);
         QTRY_COMPARE(c->voucher.value().voucherLines.size(), 1);
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
         QTRY_COMPARE(c->voucher.value().itemLines.size(), 2);
         const auto charge = [&](const QString& amount, const QString& narration) {
-            pick(visibleIn<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
+            pick(shownChild<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
             QTRY_VERIFY(c->crAccount.value().id.has_value());
-            pick(visibleIn<PickerCore>(window, "chargeDr"), QStringLiteral("Shop Rent"));
+            pick(shownChild<PickerCore>(window, "chargeDr"), QStringLiteral("Shop Rent"));
             QTRY_VERIFY(c->drAccount.value().id.has_value());
-            QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeAmount"));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "chargeAmount"));
             QTest::keyClicks(QApplication::focusWidget(), amount);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeNarration"));
+            QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "chargeNarration"));
             QTest::keyClicks(QApplication::focusWidget(), narration);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
@@ -317,16 +295,16 @@ private Q_SLOTS:
         charge(QStringLiteral("30.5"), QStringLiteral("Loading"));
         QTRY_COMPARE(c->voucher.value().sundryLines.size(), 2);
         {
-            QComboBox* box = visibleIn<CustomDropDownList>(window, "distributionMethod")->comboBox();
+            QComboBox* box = shownChild<CustomDropDownList>(window, "distributionMethod")->comboBox();
             box->setCurrentIndex(box->findText(QStringLiteral("Amount")));
             Q_EMIT box->activated(box->currentIndex());
         }
         QTRY_COMPARE(c->voucher.value().amountDistributionMethod.value_or(QString()), QStringLiteral("Amount"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
         QTRY_VERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty() && c->voucher.value().itemLines.at(0).addCharges.value_or(0) > 0);
         c->narrationController.setText(QStringLiteral("Freight and loading"));
         const QList<landed_cost_voucher_model::ItemLine> typed = c->voucher.value().itemLines;
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Success"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
         QTRY_VERIFY_WITH_TIMEOUT(list->vouchers.size() == before + 1 && idle(), 10000);
@@ -402,11 +380,11 @@ private Q_SLOTS:
         }
         QCOMPARE(qRound64(shares * 100), qint64(10050));
         QCOMPARE(items->footerText(QStringLiteral("chargeShare")), QStringLiteral("100.50"));
-        QCOMPARE(visibleIn<QLabel>(window, "totalCharges")->text(), QStringLiteral("100.50"));
-        QCOMPARE(visibleIn<QLabel>(window, "totalSpread")->text(), QStringLiteral("100.50"));
+        QCOMPARE(shownChild<QLabel>(window, "totalCharges")->text(), QStringLiteral("100.50"));
+        QCOMPARE(shownChild<QLabel>(window, "totalSpread")->text(), QStringLiteral("100.50"));
         const double itemsCost = typed.at(0).quantity.value_or(0) * typed.at(0).purchasePriceExc.value_or(0) +
                                  typed.at(1).quantity.value_or(0) * typed.at(1).purchasePriceExc.value_or(0);
-        QCOMPARE(visibleIn<QLabel>(window, "totalLanded")->text(), QString::number(itemsCost + 100.5, 'f', 2));
+        QCOMPARE(shownChild<QLabel>(window, "totalLanded")->text(), QString::number(itemsCost + 100.5, 'f', 2));
         savePng(window, QStringLiteral("detail"));
         // The page scrolled down to its items and sums.
         {
@@ -415,15 +393,15 @@ private Q_SLOTS:
                 if (a->isVisible() && a->isAncestorOf(items)) page = a;
             QVERIFY(page);
             page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-            QTRY_VERIFY(page->viewport()->rect().contains(page->viewport()->mapFrom(window, visibleIn<QLabel>(window, "totalLanded")->mapTo(window, QPoint(0, 0)))));
+            QTRY_VERIFY(page->viewport()->rect().contains(page->viewport()->mapFrom(window, shownChild<QLabel>(window, "totalLanded")->mapTo(window, QPoint(0, 0)))));
             savePng(window, QStringLiteral("detail_end"));
         }
 
         // The small window: the same voucher in cards.
         resizeTo(window, {400, 800});
-        QTRY_VERIFY(visibleIn<QWidget>(window, "landedCostVoucherDetailMobile"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "landedCostVoucherDetailMobile"));
         auto line = [window](const QString& label) -> QString {
-            vouchers_kit::LineDataWidget* l = visibleIn<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
+            vouchers_kit::LineDataWidget* l = shownChild<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
             return l ? l->valueLabel()->text() : QStringLiteral("<none>");
         };
         QTRY_COMPARE(line(QStringLiteral("Voucher No :")), *kept.voucherNo);
@@ -434,14 +412,14 @@ private Q_SLOTS:
 
         // Edit: the form on this voucher; saved, the page shows the change.
         QWidget* edit = nullptr;
-        QTRY_VERIFY((edit = visibleIn<QWidget>(window, QStringLiteral("editButton"))) != nullptr);
+        QTRY_VERIFY((edit = shownChild<QWidget>(window, QStringLiteral("editButton"))) != nullptr);
         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
         c = Registry::instance().find<AddLandedCostVoucherController>();
         QTRY_VERIFY_WITH_TIMEOUT(c->isEdit.value() && !c->isLoading.value(), 10000);
         QCOMPARE(c->voucher.value().id, kept.id);
         c->narrationController.setText(QStringLiteral("Freight, loading, checked"));
-        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Updated Successfully"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
         QTRY_COMPARE_WITH_TIMEOUT(value(QStringLiteral("Narration")), QStringLiteral("Freight, loading, checked"), 10000);

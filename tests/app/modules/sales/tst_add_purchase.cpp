@@ -35,6 +35,7 @@ namespace tst_add_purchase {
 using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
+using test::purchase_forms::batch;
 using test::purchase_forms::product;
 
 namespace {
@@ -45,13 +46,6 @@ QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more
     if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
     return p;
-}
-
-ProductVariationModel batch(const QString& id, const QString& productId) {
-    ProductVariationModel v;
-    v.id = id;
-    v.product = productId;
-    return v;
 }
 
 TransactionModel paid(double amount, bool child = false) {
@@ -93,10 +87,7 @@ class TestAddPurchase : public QObject {
     }
     // A finished line: cost c before tax at the product's rate, quantity q.
     void line(AddPurchaseController* c, const QJsonObject& json, double cost, double q, const QString& batchId = "b-1") {
-        const ProductModel p = product(json);
-        const double rate = p.taxScheme ? p.taxScheme->value.value_or(0) : 0;
-        c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
-                                    c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
+        test::purchase_forms::addFinishedLine(c, json, cost, q, batchId);
     }
     // The products the server knows by SKU: a plain 18 % product, a variable one, one at this
     // location with four price-group prices, and an SKU two products share.

@@ -26,6 +26,7 @@ namespace tst_add_purchase_return {
 using namespace kemora;
 using test::ScriptedAnswer;
 using test::purchase_forms::account;
+using test::purchase_forms::batch;
 using test::purchase_forms::product;
 
 namespace {
@@ -36,14 +37,6 @@ QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more
     if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
     return p;
-}
-
-ProductVariationModel batch(const QString& id, const QString& productId, double qty = 0) {
-    ProductVariationModel v;
-    v.id = id;
-    v.product = productId;
-    if (qty > 0) v.purchaseQty = qty;
-    return v;
 }
 
 // A purchase with two lines, the second with two batches.
@@ -78,10 +71,7 @@ class TestAddPurchaseReturn : public QObject {
     }
     // A finished line: cost before tax at the product's rate, quantity q.
     void line(AddPurchaseReturnController* c, const QJsonObject& json, double cost, double q, const QString& batchId = "b-1") {
-        const ProductModel p = product(json);
-        const double rate = p.taxScheme ? p.taxScheme->value.value_or(0) : 0;
-        c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
-                                    c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
+        test::purchase_forms::addFinishedLine(c, json, cost, q, batchId);
     }
     static QStringList lineFigures(AddPurchaseReturnController* c) { return test::purchase_forms::lineFigures(c); }
     QJsonObject save(AddPurchaseReturnController* c) { return test::purchase_forms::savedBody(server.get(), c, "/purchase/return"); }

@@ -3,6 +3,7 @@
 // the payment page. The bookings: the list, a new booking typed into the form and saved, then its
 // "Invoice" opening the touch point of sale with its lines. PNGs at 1366 x 768 and a small size.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
@@ -20,6 +21,7 @@
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -39,20 +41,13 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* shownIn(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString shownLabel(QWidget* root, const char* name) {
-    auto* l = shownIn<QLabel>(root, QString::fromLatin1(name));
+    auto* l = test::shown<QLabel>(root, QString::fromLatin1(name));
     return l ? l->text() : QString();
 }
 
 void typeInto(QWidget* root, const char* field, const QString& text) {
-    QWidget* w = shownIn<QWidget>(root, QString::fromLatin1(field));
+    QWidget* w = test::shown<QWidget>(root, QString::fromLatin1(field));
     QVERIFY2(w, field);
     auto* edit = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
     QVERIFY2(edit, field);
@@ -68,11 +63,7 @@ class TestCartBookingsScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
-                             QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, name); }
     static void resizeTo(QWidget* window, QSize size) {
         QTRY_VERIFY((window->resize(size), window->size() == size));
     }
@@ -83,19 +74,8 @@ class TestCartBookingsScreens : public QObject {
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
     }
 
@@ -126,22 +106,22 @@ private Q_SLOTS:
         // The cart alone on the stack: the shell's dashboard is wider than a 400 wide window.
         auto open = app.navigator()->clearToNamed(QStringLiteral("/cart"));
         Q_UNUSED(open);
-        QTRY_VERIFY(shownIn<cart::CartView>(window));
+        QTRY_VERIFY(test::shown<cart::CartView>(window));
         resizeTo(window, {400, 800});
         auto* c = Registry::instance().find<CartController>();
         QVERIFY(c);
         QCOMPARE(shownLabel(window, "discountBadge"), QStringLiteral("Apply"));
 
         // The camera: the scan screen opens, a code adds the product and the screen closes.
-        QTest::mouseClick(shownIn<QWidget>(window, "cartScanButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::ScanProductCartView>(window) && source && source->starts == 1);
+        QTest::mouseClick(test::shown<QWidget>(window, "cartScanButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::ScanProductCartView>(window) && source && source->starts == 1);
         save(window, QStringLiteral("cart_scan"));
         source->scan(QStringLiteral("SKU-1002"));
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QTRY_VERIFY(!shownIn<cart::ScanProductCartView>(window) && shownIn<cart::CartView>(window));
-        QTRY_VERIFY(shownIn<QWidget>(window, "cartCard"));
+        QTRY_VERIFY(!test::shown<cart::ScanProductCartView>(window) && test::shown<cart::CartView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "cartCard"));
         QCOMPARE(shownLabel(window, "cartQuantity"), QStringLiteral("1.0"));
-        QTest::mouseClick(shownIn<QWidget>(window, "cartPlusButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "cartPlusButton"), Qt::LeftButton);
         QTRY_COMPARE(shownLabel(window, "cartQuantity"), QStringLiteral("2.0"));
         QCOMPARE(shownLabel(window, "cartSubTotal"), QStringLiteral("240.00"));
         QCOMPARE(shownLabel(window, "cartGrandTotal"), QStringLiteral("₹240.00"));
@@ -149,70 +129,70 @@ private Q_SLOTS:
         save(window, QStringLiteral("cart"));
 
         // The discount: 10 % of 240, shown while typing, kept after "Confirm".
-        QTest::mouseClick(shownIn<QWidget>(window, "discountRow"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::DiscountDialogue>(window));
-        QCOMPARE(shownIn<QRadioButton>(window, "amountRadio")->isChecked(), true);
+        QTest::mouseClick(test::shown<QWidget>(window, "discountRow"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::DiscountDialogue>(window));
+        QCOMPARE(test::shown<QRadioButton>(window, "amountRadio")->isChecked(), true);
         QCOMPARE(shownLabel(window, "summaryDiscount"), QStringLiteral("0.00"));
-        QTest::mouseClick(shownIn<QRadioButton>(window, "percentageRadio"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QRadioButton>(window, "percentageRadio"), Qt::LeftButton);
         typeInto(window, "discountField", QStringLiteral("10"));
         QTRY_COMPARE(shownLabel(window, "summaryDiscount"), QStringLiteral("24.00"));
         QCOMPARE(shownLabel(window, "summaryTotal"), QStringLiteral("216.00"));
         save(window, QStringLiteral("cart_discount"));
-        QTest::mouseClick(shownIn<QWidget>(window, "confirmButton"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<cart::DiscountDialogue>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "confirmButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<cart::DiscountDialogue>(window));
         QTRY_COMPARE(shownLabel(window, "discountBadge"), QStringLiteral("24.00"));
         QCOMPARE(shownLabel(window, "cartGrandTotal"), QStringLiteral("₹216.00"));
 
         // "Bill To" as a sheet on the small window: the phone finds the demo customer; "Save" reaches
         // the payment page and leaves the cart as it was.
-        QTest::mouseClick(shownIn<QWidget>(window, "continueButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::CustomerDialog>(window));
-        typeInto(shownIn<cart::CustomerDialog>(window), "phoneField", QStringLiteral("9847000001"));
+        QTest::mouseClick(test::shown<QWidget>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::CustomerDialog>(window));
+        typeInto(test::shown<cart::CustomerDialog>(window), "phoneField", QStringLiteral("9847000001"));
         QCOMPARE(c->phoneController.text.value(), QStringLiteral("9847000001"));
-        QTest::mouseClick(shownIn<QWidget>(window, "phoneSearchButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "phoneSearchButton"), Qt::LeftButton);
         QTRY_COMPARE(c->customer.value().id.value_or(QString()), QStringLiteral("ac-deepa-traders"));
         QCOMPARE(c->nameController.text.value(), QStringLiteral("Deepa Traders"));
-        QVERIFY(shownIn<QWidget>(window, "treatmentField"));
+        QVERIFY(test::shown<QWidget>(window, "treatmentField"));
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));  // the account has a GSTIN
         save(window, QStringLiteral("cart_customer"));
-        QTest::mouseClick(shownIn<QWidget>(shownIn<cart::CustomerDialog>(window), "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::QrCodePageView>(window));
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::QrCodePageView>(window));
         QCOMPARE(c->cartLines.size(), qsizetype(1));
         save(window, QStringLiteral("cart_payment"));
-        QTest::mouseClick(shownIn<QWidget>(shownIn<cart::QrCodePageView>(window), "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::CartView>(window));
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::QrCodePageView>(window), "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::CartView>(window));
 
         // Wide: the cart, the dialog (Escape closes it and keeps the form), the payment page.
         resizeTo(window, {1366, 768});
-        QTRY_VERIFY(shownIn<QWidget>(window, "cartCard"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "cartCard"));
         save(window, QStringLiteral("cart"));
-        QTest::mouseClick(shownIn<QWidget>(window, "continueButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::CustomerDialog>(window));
-        QCOMPARE(shownIn<QWidget>(shownIn<cart::CustomerDialog>(window), "phoneField")->findChild<QLineEdit*>()->text(), QStringLiteral("9847000001"));
+        QTest::mouseClick(test::shown<QWidget>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::CustomerDialog>(window));
+        QCOMPARE(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "phoneField")->findChild<QLineEdit*>()->text(), QStringLiteral("9847000001"));
         save(window, QStringLiteral("cart_customer"));
-        QTest::keyClick(shownIn<cart::CustomerDialog>(window), Qt::Key_Escape);
-        QTRY_VERIFY(!shownIn<cart::CustomerDialog>(window));
-        QTest::mouseClick(shownIn<QWidget>(window, "discountRow"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::DiscountDialogue>(window));
+        QTest::keyClick(test::shown<cart::CustomerDialog>(window), Qt::Key_Escape);
+        QTRY_VERIFY(!test::shown<cart::CustomerDialog>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "discountRow"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::DiscountDialogue>(window));
         save(window, QStringLiteral("cart_discount"));
-        QTest::mouseClick(shownIn<QWidget>(window, "confirmButton"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<cart::DiscountDialogue>(window));
-        QTest::mouseClick(shownIn<QWidget>(window, "continueButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::CustomerDialog>(window));
-        QTest::mouseClick(shownIn<QWidget>(shownIn<cart::CustomerDialog>(window), "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::QrCodePageView>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "confirmButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<cart::DiscountDialogue>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::CustomerDialog>(window));
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::QrCodePageView>(window));
         save(window, QStringLiteral("cart_payment"));
-        QTest::mouseClick(shownIn<QWidget>(shownIn<cart::QrCodePageView>(window), "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::CartView>(window));
-        QTest::mouseClick(shownIn<QWidget>(window, "cartScanButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<cart::ScanProductCartView>(window));
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::QrCodePageView>(window), "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::CartView>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "cartScanButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<cart::ScanProductCartView>(window));
         save(window, QStringLiteral("cart_scan"));
         app.navigator()->back();
-        QTRY_VERIFY(shownIn<cart::CartView>(window));
+        QTRY_VERIFY(test::shown<cart::CartView>(window));
         // The minus step on the last unit removes the card and its amount.
         c->decrement(0);
-        QTest::mouseClick(shownIn<QWidget>(window, "cartMinusButton"), Qt::LeftButton);
-        QTRY_VERIFY(!shownIn<QWidget>(window, "cartCard"));
+        QTest::mouseClick(test::shown<QWidget>(window, "cartMinusButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, "cartCard"));
         QCOMPARE(shownLabel(window, "cartSubTotal"), QStringLiteral("0.00"));
     }
 
@@ -227,36 +207,36 @@ private Q_SLOTS:
         // 400 wide window): the pager and "+" on the list, the notice on the form.
         auto openSmall = app.navigator()->clearToNamed(QStringLiteral("/bookings"));
         Q_UNUSED(openSmall);
-        QTRY_VERIFY(shownIn<bookings::BookingsView>(window));
+        QTRY_VERIFY(test::shown<bookings::BookingsView>(window));
         resizeTo(window, {400, 800});
-        QTRY_VERIFY(shownIn<bookings::BookingsSmallScreenView>(window) && shownIn<QWidget>(window, "bookingsPager"));
+        QTRY_VERIFY(test::shown<bookings::BookingsSmallScreenView>(window) && test::shown<QWidget>(window, "bookingsPager"));
         QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().find<BookingsController>()->isLoading.value(), 10000);
         save(window, QStringLiteral("bookings"));
-        QTest::mouseClick(shownIn<QWidget>(window, "newBookingButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<add_bookings::AddBookingsSmallScreenView>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "newBookingButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<add_bookings::AddBookingsSmallScreenView>(window));
         save(window, QStringLiteral("booking_form"));
         app.navigator()->back();
-        QTRY_VERIFY(shownIn<bookings::BookingsSmallScreenView>(window));
+        QTRY_VERIFY(test::shown<bookings::BookingsSmallScreenView>(window));
         resizeTo(window, {1366, 768});
-        QTRY_VERIFY(shownIn<bookings::BookingsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<bookings::BookingsLargeScreenView>(window));
         auto* list = Registry::instance().find<BookingsController>();
         QTRY_VERIFY_WITH_TIMEOUT(list->bookings.size() >= 2 && !list->isLoading.value(), 10000);
         const qsizetype before = list->bookings.size();
-        QTRY_VERIFY(shownIn<QWidget>(window, "bookingsPager"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "bookingsPager"));
         save(window, QStringLiteral("bookings"));
 
         // A new booking: the customer and product pickers, a typed quantity, "Save".
-        QTest::mouseClick(shownIn<QWidget>(window, "newBookingButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<add_bookings::AddBookingsLargeScreenView>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "newBookingButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<add_bookings::AddBookingsLargeScreenView>(window));
         auto* form = Registry::instance().find<AddBookingsController>();
         QCOMPARE(form->dateController.text.value(), QDate::currentDate().toString("dd-MM-yyyy"));
-        auto* customer = shownIn<PickerCore>(window, "customerField");
+        auto* customer = test::shown<PickerCore>(window, "customerField");
         customer->lineEdit()->setFocus();
         QTest::keyClicks(customer->lineEdit(), QStringLiteral("Biju"));
         QTRY_VERIFY_WITH_TIMEOUT(!customer->isLoading() && customer->optionCount() > 0, 10000);
         customer->choose(0);
         QTRY_COMPARE(form->booking.value().customer ? form->booking.value().customer->id.value_or(QString()) : QString(), QStringLiteral("ac-biju"));
-        auto* product = shownIn<PickerCore>(window, "productField");
+        auto* product = test::shown<PickerCore>(window, "productField");
         product->lineEdit()->setFocus();
         QTest::keyClicks(product->lineEdit(), QStringLiteral("Shirt"));
         QTRY_VERIFY_WITH_TIMEOUT(!product->isLoading() && product->optionCount() > 0, 10000);
@@ -268,15 +248,15 @@ private Q_SLOTS:
         QTRY_COMPARE(shownLabel(window, "lineQuantity"), QStringLiteral("3.0"));
         QCOMPARE(shownLabel(window, "bookingTotalQuantity"), QStringLiteral("3.0"));
         save(window, QStringLiteral("booking_form"));
-        QTest::mouseClick(shownIn<QWidget>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownIn<bookings::BookingsLargeScreenView>(window) && !shownIn<add_bookings::AddBookingsLargeScreenView>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<bookings::BookingsLargeScreenView>(window) && !test::shown<add_bookings::AddBookingsLargeScreenView>(window));
         QTRY_VERIFY_WITH_TIMEOUT(list->bookings.size() == before + 1 && !list->isLoading.value(), 10000);
         const BookingModel made = list->bookings.value().last();
         QCOMPARE(made.customer->name.value_or(QString()), QStringLiteral("Biju Menon"));
 
         // "Invoice" on the new row: the touch point of sale opens as a new sale with its line.
-        QTRY_VERIFY(shownIn<DataGrid>(window));
-        DataGrid* grid = shownIn<DataGrid>(window);
+        QTRY_VERIFY(test::shown<DataGrid>(window));
+        DataGrid* grid = test::shown<DataGrid>(window);
         const QString id = made.id.value_or(QString());
         int row = -1;
         for (int r = 0; r < grid->shown()->rowCount(); ++r)
@@ -315,11 +295,11 @@ private Q_SLOTS:
         QTRY_COMPARE(pos->cartLines.size(), qsizetype(1));
         QCOMPARE(pos->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-biju"));
         app.navigator()->back();
-        QTRY_VERIFY(shownIn<bookings::BookingsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<bookings::BookingsLargeScreenView>(window));
 
         // "Edit" opens the booking in the form, titled so.
         list->openBookingForm(true, id);
-        QTRY_VERIFY(shownIn<add_bookings::AddBookingsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<add_bookings::AddBookingsLargeScreenView>(window));
         QCOMPARE(shownLabel(window, "bookingFormTitle"), QStringLiteral("Edit Booking"));
         QCOMPARE(Registry::instance().find<AddBookingsController>()->customerController.text.value(), QStringLiteral("Biju Menon"));
         save(window, QStringLiteral("booking_edit"));

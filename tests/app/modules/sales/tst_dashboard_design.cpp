@@ -9,6 +9,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -25,13 +26,6 @@ QList<qint64> flexes(const DashboardWidgetModel& row) {
     QList<qint64> out;
     for (const DashboardWidgetModel& cell : row.children) out << cell.flex;
     return out;
-}
-
-template <class T>
-T* shown(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 }  // namespace
@@ -112,58 +106,58 @@ private Q_SLOTS:
         DashboardDesignController* c = openPage({1366, 768});
         QVERIFY(c);
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
+        QTRY_VERIFY(test::shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
         QVERIFY(c->design.value().rows.isEmpty());
         // Left by Escape, the dialog adds nothing.
-        QTest::mouseClick(shown<QAbstractButton>(host, QStringLiteral("dashboardAddRow")), Qt::LeftButton);
-        QTRY_VERIFY(shown<QAbstractButton>(host, QStringLiteral("layoutTile_7")));
+        QTest::mouseClick(test::shown<QAbstractButton>(host, QStringLiteral("dashboardAddRow")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_7")));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : host, Qt::Key_Escape);
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QVERIFY(c->design.value().rows.isEmpty());
-        QTest::mouseClick(shown<QAbstractButton>(host, QStringLiteral("dashboardAddRow")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(host, QStringLiteral("dashboardAddRow")), Qt::LeftButton);
         QAbstractButton* seven = nullptr;
-        QTRY_VERIFY((seven = shown<QAbstractButton>(host, QStringLiteral("layoutTile_7"))));
+        QTRY_VERIFY((seven = test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_7"))));
         save(QStringLiteral("add_layout"));
         QTest::mouseClick(seven, Qt::LeftButton);
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(flexes(c->design.value().rows.first()), (QList<qint64>{1, 2}));
         QWidget* narrow = nullptr;
         QWidget* wide = nullptr;
-        QTRY_VERIFY((narrow = shown<QWidget>(host, QStringLiteral("cell_0_0"))) && (wide = shown<QWidget>(host, QStringLiteral("cell_0_1"))));
+        QTRY_VERIFY((narrow = test::shown<QWidget>(host, QStringLiteral("cell_0_0"))) && (wide = test::shown<QWidget>(host, QStringLiteral("cell_0_1"))));
         QTRY_VERIFY(qAbs(wide->width() - 2 * narrow->width()) <= 12);
 
         QTest::mouseClick(qobject_cast<QAbstractButton*>(narrow), Qt::LeftButton);
         QAbstractButton* yellow = nullptr;
-        QTRY_VERIFY((yellow = shown<QAbstractButton>(host, QStringLiteral("elementTile_1"))));
+        QTRY_VERIFY((yellow = test::shown<QAbstractButton>(host, QStringLiteral("elementTile_1"))));
         QTest::mouseClick(yellow, Qt::LeftButton);
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QVERIFY(!DashboardDesignController::isEmptyCell(*c->cellAt({0, 0})));
 
         QAbstractButton* second = nullptr;
-        QTRY_VERIFY((second = shown<QAbstractButton>(host, QStringLiteral("cell_0_1"))));
+        QTRY_VERIFY((second = test::shown<QAbstractButton>(host, QStringLiteral("cell_0_1"))));
         QTest::mouseClick(second, Qt::LeftButton);
         QAbstractButton* layoutTab = nullptr;
-        QTRY_VERIFY((layoutTab = shown<QAbstractButton>(host, QStringLiteral("libraryTabLayout"))));
+        QTRY_VERIFY((layoutTab = test::shown<QAbstractButton>(host, QStringLiteral("libraryTabLayout"))));
         QTest::mouseClick(layoutTab, Qt::LeftButton);
         QCOMPARE(c->libraryTab.value(), 1);
-        QTRY_VERIFY(shown<QAbstractButton>(host, QStringLiteral("layoutTile_2")));
-        QVERIFY(!shown<QAbstractButton>(host, QStringLiteral("elementTile_1")));
+        QTRY_VERIFY(test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_2")));
+        QVERIFY(!test::shown<QAbstractButton>(host, QStringLiteral("elementTile_1")));
         save(QStringLiteral("library"));
-        QTest::mouseClick(shown<QAbstractButton>(host, QStringLiteral("layoutTile_2")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_2")), Qt::LeftButton);
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(flexes(*c->cellAt({0, 1})), (QList<qint64>{1, 1}));
-        QTRY_VERIFY(shown<QWidget>(host, QStringLiteral("cell_0_1_1")));
+        QTRY_VERIFY(test::shown<QWidget>(host, QStringLiteral("cell_0_1_1")));
         // The library opens on the tab last chosen.
         QAbstractButton* sub = nullptr;
-        QTRY_VERIFY((sub = shown<QAbstractButton>(host, QStringLiteral("cell_0_1_0"))));
+        QTRY_VERIFY((sub = test::shown<QAbstractButton>(host, QStringLiteral("cell_0_1_0"))));
         QTest::mouseClick(sub, Qt::LeftButton);
-        QTRY_VERIFY(shown<QAbstractButton>(host, QStringLiteral("layoutTile_4")));
+        QTRY_VERIFY(test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_4")));
         QVERIFY(m_window.nav()->back());
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         save(QStringLiteral("editor"));
         m_window.host()->resize(1024, 700);
         QTRY_COMPARE(m_window.host()->size(), QSize(1024, 700));
-        QTRY_VERIFY(shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
+        QTRY_VERIFY(test::shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
         save(QStringLiteral("editor"));
 
         // Left and opened again: an empty design.
@@ -181,8 +175,8 @@ private Q_SLOTS:
     void smallWindowPlaceholder() {
         QVERIFY(openPage({600, 900}));
         QWidget* host = m_window.host();
-        QTRY_VERIFY(shown<QWidget>(host, QStringLiteral("dashboardDesignSmall")));
-        QVERIFY(!shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
+        QTRY_VERIFY(test::shown<QWidget>(host, QStringLiteral("dashboardDesignSmall")));
+        QVERIFY(!test::shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
         bool found = false;
         for (QLabel* l : host->findChildren<QLabel*>())
             if (l->isVisible() && l->text() == QLatin1String("DashboardDesignView is working")) found = true;

@@ -30,6 +30,7 @@
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -48,13 +49,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // The figure the dashboard's banner shows under `title` ("Sales", "Purchases", …).
 QString bannerFigure(QWidget* root, const QString& title) {
@@ -85,13 +79,13 @@ class TestDemoBusinessEndToEnd : public QObject {
     // Opens the product list from the shell and reloads it by its "Refresh" control.
     static void refreshProductList(QWidget* window) {
         window->findChild<LayoutView*>()->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown<QWidget>(window, QStringLiteral("refreshButton")), 10000);
-        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("refreshButton")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<QWidget>(window, QStringLiteral("refreshButton")), 10000);
+        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("refreshButton")), Qt::LeftButton);
     }
     // The stock the product list shows for a product, once it has loaded.
     static QString listedStock(QWidget* window, const QString& product) {
         auto* inventory = Registry::instance().find<InventryController>();
-        auto* list = shown<inventry::InventryLargescreenView>(window);
+        auto* list = test::shown<inventry::InventryLargescreenView>(window);
         if (!list || !list->grid() || inventory->isLoading() || inventory->isWaiting()) return QStringLiteral("<loading>");
         const auto* rows = list->grid()->shown();
         const int name = columnIndex(rows->columns(), QStringLiteral("name"));
@@ -105,10 +99,10 @@ class TestDemoBusinessEndToEnd : public QObject {
     static void refreshDashboard(QWidget* window) {
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/dashboard"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
         auto* dashboard = Registry::instance().find<DashboardController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!dashboard->isLoading() && shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
-        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dashboard->isLoading() && test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dashboard->isLoading(), 10000);
     }
 
@@ -150,9 +144,9 @@ private Q_SLOTS:
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         auto* pos = Registry::instance().find<PosV2Controller>();
-        QTRY_VERIFY_WITH_TIMEOUT(shown<QLineEdit>(window, QStringLiteral("skuField")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<QLineEdit>(window, QStringLiteral("skuField")), 10000);
         // The customer, from the cart's picker.
-        auto* customer = shown<PickerCore>(window, QStringLiteral("cartCustomer"));
+        auto* customer = test::shown<PickerCore>(window, QStringLiteral("cartCustomer"));
         QVERIFY(customer);
         customer->lineEdit()->setFocus();
         QTest::keyClicks(customer->lineEdit(), QStringLiteral("Asha"));
@@ -160,7 +154,7 @@ private Q_SLOTS:
         customer->choose(0);
         QTRY_COMPARE(pos->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("ac-asha")));
         for (int i = 0; i < 2; ++i) {
-            auto* sku = shown<QLineEdit>(window, QStringLiteral("skuField"));
+            auto* sku = test::shown<QLineEdit>(window, QStringLiteral("skuField"));
             QTest::mouseClick(sku, Qt::LeftButton);
             QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
             QTest::keyClick(sku, Qt::Key_Return);
@@ -169,13 +163,13 @@ private Q_SLOTS:
         QTRY_COMPARE(pos->lineInput(0, "quantity").toDouble(), 2.0);
         const double total = pos->grandTotal();
         QVERIFY(total > 0);
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("payButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("payButton")), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
-        QTRY_VERIFY((payment = shown<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(shown<QPushButton>(payment, QStringLiteral("cashSaleButton")), Qt::LeftButton);
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTest::mouseClick(test::shown<QPushButton>(payment, QStringLiteral("cashSaleButton")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
                                   qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!shown<pos_v2::PaymentViewV2>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         // The point of sale asks before it is left, even with its cart emptied by the sale.
         QVERIFY(app.navigator()->goBack());
         QTRY_VERIFY(app.navigator()->isDialogOnTop());
@@ -195,18 +189,18 @@ private Q_SLOTS:
         QCOMPARE(sales->sales.at(0).finalTotal.value_or(0), total);
         QVERIFY(invoice.startsWith(QLatin1String("SA-")));
         sales_kit::SaleCard* card = nullptr;
-        QTRY_VERIFY((card = shown<sales_kit::SaleCard>(window)) != nullptr && card->property("saleId").toString() == sales->sales.at(0).id.value_or(QString()));
-        QCOMPARE(shown<QLabel>(card, QStringLiteral("invoiceNo"))->text().trimmed(), invoice);
+        QTRY_VERIFY((card = test::shown<sales_kit::SaleCard>(window)) != nullptr && card->property("saleId").toString() == sales->sales.at(0).id.value_or(QString()));
+        QCOMPARE(test::shown<QLabel>(card, QStringLiteral("invoiceNo"))->text().trimmed(), invoice);
         save(window, QStringLiteral("sales_list"));
-        QTest::mouseClick(shown<QAbstractButton>(card, QStringLiteral("viewButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(card, QStringLiteral("viewButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         auto* detail = Registry::instance().find<SaleDetailController>();
         QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && detail->sale.value().invoiceNo == std::optional<QString>(invoice), 10000);
         vouchers_kit::LineDataWidget* line = nullptr;
-        QTRY_VERIFY((line = shown<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
+        QTRY_VERIFY((line = test::shown<vouchers_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
         QCOMPARE(line->value(), invoice);
-        QTRY_VERIFY(shown<DataGrid>(window, QStringLiteral("itemGrid")));
-        QCOMPARE(shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);
+        QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
+        QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);
         save(window, QStringLiteral("sale_detail"));
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
@@ -223,7 +217,7 @@ private Q_SLOTS:
         // A purchase of five more, paid in cash: the stock rises.
         auto buy = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(buy);
-        QTRY_VERIFY(shown<add_purchase::AddPurchaseLargescreenView>(window));
+        QTRY_VERIFY(test::shown<add_purchase::AddPurchaseLargescreenView>(window));
         auto* purchase = Registry::instance().find<AddPurchaseController>();
         const auto pick = [&](PickerCore* picker, const QString& text) {
             QVERIFY(picker);
@@ -232,27 +226,27 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
             picker->choose(0);
         };
-        pick(shown<PickerCore>(window, QStringLiteral("purchaseSupplier")), QStringLiteral("Cochin"));
+        pick(test::shown<PickerCore>(window, QStringLiteral("purchaseSupplier")), QStringLiteral("Cochin"));
         QTRY_COMPARE(purchase->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
-        pick(shown<PickerCore>(window, QStringLiteral("entry_item")), QStringLiteral("Masala"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entry_quantity")));
+        pick(test::shown<PickerCore>(window, QStringLiteral("entry_item")), QStringLiteral("Masala"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entry_quantity")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
         for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QString::fromLatin1(next)));
+            QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QString::fromLatin1(next)));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(purchase->productLines.size(), 1);
         const QString purchaseTotal = purchase->amountText(purchase->grandTotal());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
         add_purchase::PurchasePaymentLinesView* sheet = nullptr;
-        QTRY_VERIFY((sheet = shown<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
-        pick(shown<PickerCore>(sheet, QStringLiteral("paymentAccountPicker")), QStringLiteral("Cash"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(sheet, QStringLiteral("paymentAmount")));
+        QTRY_VERIFY((sheet = test::shown<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
+        pick(test::shown<PickerCore>(sheet, QStringLiteral("paymentAccountPicker")), QStringLiteral("Cash"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(sheet, QStringLiteral("paymentAmount")));
         QTest::keyClicks(QApplication::focusWidget(), purchaseTotal);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(purchase->paymentLines.size(), 1);
-        QTest::mouseClick(shown<QAbstractButton>(sheet, QStringLiteral("paymentSaveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(sheet, QStringLiteral("paymentSaveButton")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Purchase added successfully")), 10000);
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         refreshProductList(window);

@@ -19,6 +19,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -70,20 +71,13 @@ bool drained() {
     return test::repliesDrained();
 }
 
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString lineValue(QWidget* root, const QString& label) {
-    auto* line = shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
+    auto* line = test::shown<vouchers_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
     return line ? line->valueLabel()->text() : QStringLiteral("<none>");
 }
 
 QString fieldValue(QWidget* root, const QString& label) {
-    QWidget* field = shown<QWidget>(root, QStringLiteral("field:") + label);
+    QWidget* field = test::shown<QWidget>(root, QStringLiteral("field:") + label);
     auto* value = field ? field->findChild<QLabel*>(QStringLiteral("value")) : nullptr;
     return value ? value->text() : QStringLiteral("<none>");
 }
@@ -363,22 +357,22 @@ private Q_SLOTS:
         ExpensePurchaseDetailController* c = openPage(window, doc, size);
         QVERIFY(c);
         QWidget* root = window.host();
-        QTRY_VERIFY(shown<QLabel>(root, "detailTitle"));
-        QCOMPARE(shown<QLabel>(root, "detailTitle")->text(), QString("Expense Purchase "));
-        QVERIFY(!shown<QWidget>(root, "paymentTable"));
-        QCOMPARE(bool(shown<QWidget>(root, "projectTable")), projects && size.width() >= 768);
+        QTRY_VERIFY(test::shown<QLabel>(root, "detailTitle"));
+        QCOMPARE(test::shown<QLabel>(root, "detailTitle")->text(), QString("Expense Purchase "));
+        QVERIFY(!test::shown<QWidget>(root, "paymentTable"));
+        QCOMPARE(bool(test::shown<QWidget>(root, "projectTable")), projects && size.width() >= 768);
         if (size.width() >= 768) {
             QCOMPARE(fieldValue(root, "Total Amount"), QString("1234.50"));
             QCOMPARE(fieldValue(root, "Reference No"), QString("N/A"));
             QCOMPARE(fieldValue(root, "Phone No"), QString("N/A"));
-            QCOMPARE(shown<QLabel>(root, "finalGrandTotal")->text(), QString("1234.500"));
-            QCOMPARE(shown<QLabel>(root, "paidAmount")->text(), QString("0.000"));
+            QCOMPARE(test::shown<QLabel>(root, "finalGrandTotal")->text(), QString("1234.500"));
+            QCOMPARE(test::shown<QLabel>(root, "paidAmount")->text(), QString("0.000"));
             QVERIFY(showsText(root, "Product Total (3 item )"));
             QVERIFY(showsText(root, "1234.50"));
-            DataGrid* grid = shown<DataGrid>(root, "itemGrid");
+            DataGrid* grid = test::shown<DataGrid>(root, "itemGrid");
             QVERIFY(grid);
             QCOMPARE(grid->height(), 70 + 50 * 3);
-            QCOMPARE(shown<CustomPopMenuButton>(root, "actionMenu")->menu()->actions().size(), 4);
+            QCOMPARE(test::shown<CustomPopMenuButton>(root, "actionMenu")->menu()->actions().size(), 4);
             if (projects) QVERIFY(showsText(root, "Warehouse Expansion") && showsText(root, "234.5"));
         } else {
             QCOMPARE(lineValue(root, "Total Amount"), QString("1234.50"));  // the Info card's, first
@@ -400,25 +394,25 @@ private Q_SLOTS:
         ExpensePurchaseDetailController* c = openPage(window, expenseDoc("ep-1", true), {700, 900});
         QVERIFY(c);
         QWidget* root = window.host();
-        QTRY_VERIFY(shown<QLabel>(root, "detailTitle") && shown<QWidget>(root, "itemCard"));
+        QTRY_VERIFY(test::shown<QLabel>(root, "detailTitle") && test::shown<QWidget>(root, "itemCard"));
         QTRY_COMPARE(root->findChildren<QWidget*>("itemCard").size(), 3);
-        QCOMPARE(shown<QLabel>(root, "detailTitle")->text(), QString("Expense Purchase Return"));
-        QVERIFY(!shown<DataGrid>(root, "itemGrid"));
-        QTest::mouseClick(shown<QAbstractButton>(root, "gridViewButton"), Qt::LeftButton);
-        QTRY_VERIFY(shown<DataGrid>(root, "itemGrid"));
+        QCOMPARE(test::shown<QLabel>(root, "detailTitle")->text(), QString("Expense Purchase Return"));
+        QVERIFY(!test::shown<DataGrid>(root, "itemGrid"));
+        QTest::mouseClick(test::shown<QAbstractButton>(root, "gridViewButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<DataGrid>(root, "itemGrid"));
         QCOMPARE(c->itemViewMode(), 1);
-        QVERIFY(shown<QAbstractButton>(root, "gridViewButton")->property("current").toBool());
-        QVERIFY(root->findChildren<QWidget*>("itemCard").isEmpty() || !shown<QWidget>(root, "itemCard"));
-        QTest::mouseClick(shown<QAbstractButton>(root, "cardsViewButton"), Qt::LeftButton);
-        QTRY_VERIFY(shown<QWidget>(root, "itemCard"));
+        QVERIFY(test::shown<QAbstractButton>(root, "gridViewButton")->property("current").toBool());
+        QVERIFY(root->findChildren<QWidget*>("itemCard").isEmpty() || !test::shown<QWidget>(root, "itemCard"));
+        QTest::mouseClick(test::shown<QAbstractButton>(root, "cardsViewButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(root, "itemCard"));
         QCOMPARE(c->itemViewMode(), 0);
         // The first card's own total, once open: 2 × 100 with three places.
-        QWidget* card = shown<QWidget>(root, "itemCard");
+        QWidget* card = test::shown<QWidget>(root, "itemCard");
         QCOMPARE(card->findChild<vouchers_kit::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
 
         // The action sheet of a return: no "Purchase Return"; "Delete" closes the sheet, then asks.
-        QTest::mouseClick(shown<QAbstractButton>(root, "actionSheetButton"), Qt::LeftButton);
-        QTRY_VERIFY(window.nav()->isDialogOnTop() && shown<QAbstractButton>(window.nav()->currentWidget(), "sheetEntry"));
+        QTest::mouseClick(test::shown<QAbstractButton>(root, "actionSheetButton"), Qt::LeftButton);
+        QTRY_VERIFY(window.nav()->isDialogOnTop() && test::shown<QAbstractButton>(window.nav()->currentWidget(), "sheetEntry"));
         QStringList entries;
         QAbstractButton* remove = nullptr;
         for (QAbstractButton* b : window.nav()->currentWidget()->findChildren<QAbstractButton*>("sheetEntry")) {
@@ -441,7 +435,7 @@ private Q_SLOTS:
         ExpensePurchaseDetailController* c = openPage(window, expenseDoc("ep-1"), {1366, 768});
         QVERIFY(c);
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shown<DataGrid>(window.host(), "itemGrid")) != nullptr);
+        QTRY_VERIFY((grid = test::shown<DataGrid>(window.host(), "itemGrid")) != nullptr);
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
@@ -469,7 +463,7 @@ private Q_SLOTS:
         QCOMPARE(window.nav()->names(), (QStringList{"", "/expense-purchase-detail"}));
         test::ToastRecorder toasts;
         CustomPopMenuButton* menu = nullptr;
-        QTRY_VERIFY((menu = shown<CustomPopMenuButton>(window.host(), "actionMenu")) != nullptr);
+        QTRY_VERIFY((menu = test::shown<CustomPopMenuButton>(window.host(), "actionMenu")) != nullptr);
         for (QAction* a : menu->menu()->actions())
             if (a->text() == QLatin1String("Delete")) a->trigger();
         QTRY_VERIFY(window.nav()->isDialogOnTop());

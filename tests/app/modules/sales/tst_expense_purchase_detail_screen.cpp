@@ -21,6 +21,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -42,15 +43,8 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* onScreen(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString shownField(QWidget* root, const QString& label) {
-    QWidget* field = onScreen<QWidget>(root, QStringLiteral("field:") + label);
+    QWidget* field = test::shown<QWidget>(root, QStringLiteral("field:") + label);
     auto* value = field ? field->findChild<QLabel*>(QStringLiteral("value")) : nullptr;
     return value ? value->text() : QString();
 }
@@ -90,11 +84,7 @@ class TestExpensePurchaseDetailScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/expense_purchase_detail_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("expense_purchase_detail_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         // The program's window keeps the shell's least width; a small size is any below 768.
@@ -131,17 +121,17 @@ private Q_SLOTS:
         Q_UNUSED(open);
         QPointer<ExpensePurchaseDetailController> c;
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>()) && c->shownId() == id && !c->isLoading(), 10000);
-        QTRY_VERIFY(onScreen<DataGrid>(window, QStringLiteral("itemGrid")));
-        QCOMPARE(onScreen<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 2);
-        QCOMPARE(onScreen<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Expense Purchase "));
+        QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
+        QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 2);
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Expense Purchase "));
         QCOMPARE(shownField(window, QStringLiteral("Reference No")), QString("REF-1"));
         QCOMPARE(shownField(window, QStringLiteral("GST Type")), QString("LGST"));
-        QVERIFY(onScreen<QWidget>(window, QStringLiteral("paymentTable")));
-        QVERIFY(onScreen<QWidget>(window, QStringLiteral("projectTable")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("paymentTable")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("projectTable")));
         save(window, QStringLiteral("large"));
 
         // "Edit": the form on this purchase, in edit mode, with the action it runs when it closes.
-        CustomPopMenuButton* menu = onScreen<CustomPopMenuButton>(window, QStringLiteral("actionMenu"));
+        CustomPopMenuButton* menu = test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu"));
         QVERIFY(menu);
         for (QAction* a : menu->menu()->actions())
             if (a->text() == QLatin1String("Edit")) a->trigger();
@@ -177,13 +167,13 @@ private Q_SLOTS:
 
         // The small layout: the item cards first, the grid on its button.
         resize(window, {700, 900});
-        QTRY_VERIFY(onScreen<QWidget>(window, QStringLiteral("itemCard")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
         save(window, QStringLiteral("cards"));
-        QTest::mouseClick(onScreen<QAbstractButton>(window, QStringLiteral("gridViewButton")), Qt::LeftButton);
-        QTRY_VERIFY(onScreen<DataGrid>(window, QStringLiteral("itemGrid")));
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("gridViewButton")), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         save(window, QStringLiteral("grid"));
         resize(window, {1366, 768});
-        QTRY_VERIFY(onScreen<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
+        QTRY_VERIFY(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
     }
 };
 

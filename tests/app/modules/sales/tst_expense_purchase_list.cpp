@@ -66,18 +66,10 @@ QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo, std::optio
     return {{"success", true}, {"data", page}};
 }
 
-bool drained() {
-    return test::repliesDrained();
-}
-
 }  // namespace
 
-class TestExpensePurchaseList : public QObject {
+class TestExpensePurchaseList : public QObject, test::purchase_lists::ListFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    test::purchase_lists::KeptSaleHooks m_hooks;
 
     static constexpr const char* kSearch = "/expense-purchase/search";
 
@@ -90,19 +82,16 @@ class TestExpensePurchaseList : public QObject {
 
     ExpensePurchasesController* list() { return test::purchase_lists::listController<ExpensePurchasesController>(); }
 
-    // No load waiting or running, and `count` requests reached the server.
-    bool settled(ExpensePurchasesController* c, int count) { return test::purchase_lists::settled(server.get(), kSearch, c, count); }
-
-    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
+public:
+    TestExpensePurchaseList() : ListFixture(kSearch) {}
 
 private Q_SLOTS:
     void init() {
-        server = test::purchase_lists::beginListTest(m_hooks);
+        begin();
         answerPages({});
-        session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        test::purchase_lists::endListTest(server, m_hooks);
+        end();
     }
 
     // ---- the query ------------------------------------------------------------------------------

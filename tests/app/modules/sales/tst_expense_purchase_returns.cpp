@@ -46,37 +46,25 @@ QJsonObject returnDoc(const QString& id, double total) {
             {"finalTotal", total}};
 }
 
-bool drained() {
-    return test::repliesDrained();
-}
-
 }  // namespace
 
-class TestExpensePurchaseReturns : public QObject {
+class TestExpensePurchaseReturns : public QObject, test::purchase_lists::ListFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    test::purchase_lists::KeptSaleHooks m_hooks;
 
     static constexpr const char* kSearch = "/expense-purchase/search";
 
-    void answerPages(const QJsonArray& docs) { test::purchase_lists::answerPages(server.get(), kSearch, docs); }
-
     ExpensePurchaseReturnsController* list() { return test::purchase_lists::listController<ExpensePurchaseReturnsController>(); }
 
-    bool settled(ExpensePurchaseReturnsController* c, int count) { return test::purchase_lists::settled(server.get(), kSearch, c, count); }
-
-    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
+public:
+    TestExpensePurchaseReturns() : ListFixture(kSearch) {}
 
 private Q_SLOTS:
     void init() {
-        server = test::purchase_lists::beginListTest(m_hooks);
+        begin();
         answerPages({});
-        session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        test::purchase_lists::endListTest(server, m_hooks);
+        end();
     }
 
     // The query: the opening one, then the panel's choices, the grid's sort and column filters, each

@@ -65,11 +65,7 @@ class TestInvoiceGalleryScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/invoice_gallery_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("invoice_gallery_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);

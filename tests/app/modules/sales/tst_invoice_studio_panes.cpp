@@ -14,6 +14,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -40,13 +41,6 @@ TemplateWidgetModel node(const char* type, const QString& id, QList<TemplateWidg
     n.type = QString::fromLatin1(type);
     n.children = std::move(kids);
     return n;
-}
-
-template <class T>
-T* shown(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 
 // The entries of the open menu, read when it shows, then closed without a choice.
@@ -114,10 +108,10 @@ private Q_SLOTS:
         auto* tree = new WindowAppBar({});
         show(tree);
         QAbstractButton* section = nullptr;
-        QTRY_VERIFY((section = shown<QAbstractButton>(tree, "section_exp")));
+        QTRY_VERIFY((section = test::shown<QAbstractButton>(tree, "section_exp")));
         QTest::mouseClick(section, Qt::LeftButton);
         QWidget* embedded = nullptr;
-        QTRY_VERIFY((embedded = shown<QWidget>(tree, "expandPanel_exp")));
+        QTRY_VERIFY((embedded = test::shown<QWidget>(tree, "expandPanel_exp")));
         auto* heading = embedded->findChild<QLabel*>(QStringLiteral("elementHeading"));
         QVERIFY(heading);
         QCOMPARE(heading->text(), QStringLiteral("   Text"));
@@ -148,8 +142,8 @@ private Q_SLOTS:
         QVERIFY(!tree->entryOf("exp"));            // no line, no handle
         QVERIFY(tree->findChild<QWidget*>("node_odd"));
         QCOMPARE(tree->findChild<QWidget*>("node_odd")->height(), 0);
-        QVERIFY(!shown<QAbstractButton>(tree, "addChild_box"));  // the container has its child
-        QVERIFY(shown<QAbstractButton>(tree, "remove_box"));
+        QVERIFY(!test::shown<QAbstractButton>(tree, "addChild_box"));  // the container has its child
+        QVERIFY(test::shown<QAbstractButton>(tree, "remove_box"));
         QVERIFY(!tree->findChild<QAbstractButton*>("remove_t1"));  // leaves go from the property panel
 
         // A tap on a line selects; the tax table keeps its plain background, a text gets the highlight.
@@ -168,29 +162,29 @@ private Q_SLOTS:
         // "expand": opened, its flex; a click in it selects nothing; "Remove" goes without a question.
         // The tree rebuilt for the selection shows its new lines on a later queued call of their own.
         QAbstractButton* section = nullptr;
-        QTRY_VERIFY((section = shown<QAbstractButton>(tree, "section_exp")));
+        QTRY_VERIFY((section = test::shown<QAbstractButton>(tree, "section_exp")));
         QTest::mouseClick(section, Qt::LeftButton);
         QLineEdit* flex = nullptr;
-        QTRY_VERIFY((flex = shown<QLineEdit>(tree, "flex_exp")));
+        QTRY_VERIFY((flex = test::shown<QLineEdit>(tree, "flex_exp")));
         QCOMPARE(flex->text(), QStringLiteral("1"));
         QTest::keyClicks(flex, QStringLiteral("3"));
         QCOMPARE(m_c->findNode("exp")->flex, std::optional<qint64>(13));
-        QTest::mouseClick(shown<QAbstractButton>(tree, "remove_exp"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(tree, "remove_exp"), Qt::LeftButton);
         QVERIFY(!m_c->findNode("exp"));
         QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(m_c->selectedId.value(), QString());
 
         // A parent's "Remove" asks: "No" keeps it, "Yes" removes it with its subtree.
-        QTRY_VERIFY(shown<QAbstractButton>(tree, "remove_box"));
-        QTest::mouseClick(shown<QAbstractButton>(tree, "remove_box"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QAbstractButton>(tree, "remove_box"));
+        QTest::mouseClick(test::shown<QAbstractButton>(tree, "remove_box"), Qt::LeftButton);
         QAbstractButton* no = nullptr;
-        QTRY_VERIFY((no = shown<QAbstractButton>(m_window.host(), "no")));
+        QTRY_VERIFY((no = test::shown<QAbstractButton>(m_window.host(), "no")));
         QTest::mouseClick(no, Qt::LeftButton);
         QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         QVERIFY(m_c->findNode("box"));
-        QTest::mouseClick(shown<QAbstractButton>(tree, "remove_box"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(tree, "remove_box"), Qt::LeftButton);
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shown<QAbstractButton>(m_window.host(), "yes")));
+        QTRY_VERIFY((yes = test::shown<QAbstractButton>(m_window.host(), "yes")));
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(!m_c->findNode("box"));
         QVERIFY(!m_c->findNode("second"));
@@ -221,7 +215,7 @@ private Q_SLOTS:
         auto* tree = new WindowAppBar({});
         show(tree);
         QWidget* list = nullptr;
-        QTRY_VERIFY((list = shown<QWidget>(tree, "nodeList_")));
+        QTRY_VERIFY((list = test::shown<QWidget>(tree, "nodeList_")));
         QTRY_VERIFY(tree->entryOf("c"));
         QMimeData mime;
         mime.setData(QString::fromLatin1(kNodeDragMime), QByteArray("\n0"));
@@ -250,7 +244,7 @@ private Q_SLOTS:
         m_c->selectNode(QStringLiteral("t1"));
         QVERIFY(props->showsPlaceholder());
         QLineEdit* title = nullptr;
-        QTRY_VERIFY((title = shown<QWidget>(props, "title") ? shown<QWidget>(props, "title")->findChild<QLineEdit*>("field") : nullptr));
+        QTRY_VERIFY((title = test::shown<QWidget>(props, "title") ? test::shown<QWidget>(props, "title")->findChild<QLineEdit*>("field") : nullptr));
         QVERIFY(!props->showsPlaceholder());
         QTest::keyClicks(title, QStringLiteral("Hi"));
         QCOMPARE(m_c->findNode("t1")->title, std::optional<QString>("Hi"));
@@ -272,7 +266,7 @@ private Q_SLOTS:
         show(view);
         const auto pick = [&](const QStringList& tick) {
             QAbstractButton* open = nullptr;
-            QTRY_VERIFY((open = shown<QAbstractButton>(view, "setting_locations")));
+            QTRY_VERIFY((open = test::shown<QAbstractButton>(view, "setting_locations")));
             QTest::mouseClick(open, Qt::LeftButton);
             QList<QCheckBox*> boxes;
             QTRY_VERIFY([&] {
@@ -283,7 +277,7 @@ private Q_SLOTS:
             }());
             for (QCheckBox* box : boxes)
                 if (tick.contains(box->text())) QTest::mouseClick(box->parentWidget(), Qt::LeftButton);
-            QTest::mouseClick(shown<QAbstractButton>(m_window.host(), "tickSubmit"), Qt::LeftButton);
+            QTest::mouseClick(test::shown<QAbstractButton>(m_window.host(), "tickSubmit"), Qt::LeftButton);
             QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
         };
         pick({});
@@ -311,12 +305,12 @@ private Q_SLOTS:
         auto* pane = new studios_kit::InvoiceView;
         show(pane);
         QTRY_VERIFY(!m_c->posBytes.value().isEmpty());
-        QLabel* notSupported = shown<QLabel>(pane, QString());
+        QLabel* notSupported = test::shown<QLabel>(pane, QString());
         QVERIFY(notSupported);
         QCOMPARE(notSupported->text(), QStringLiteral("Pdf Not Supports"));
         m_c->isPdfView.set(false);
         studios_kit::ReceiptStrip* strip = nullptr;
-        QTRY_VERIFY((strip = shown<studios_kit::ReceiptStrip>(pane, QStringLiteral("receiptStrip"))));
+        QTRY_VERIFY((strip = test::shown<studios_kit::ReceiptStrip>(pane, QStringLiteral("receiptStrip"))));
         QTEST(strip->width(), "width");
         QCOMPARE(strip->lines().value(0).trimmed(), QStringLiteral("K-8Ticket"));
     }
@@ -342,30 +336,30 @@ private Q_SLOTS:
         else m_c->readArguments({false, QVariant(), QVariant(), type, "A4"});
         auto* view = new DesignSettingsView;
         show(view);
-        QTRY_VERIFY(shown<QLineEdit>(view, "setting_margin"));
-        QTEST(shown<QLineEdit>(view, "setting_height") != nullptr, "labelRows");
-        QTEST(shown<QLineEdit>(view, "setting_verticalPadding") != nullptr, "labelRows");
-        QComboBox* format = shown<QComboBox>(view, "setting_pageFormat");
+        QTRY_VERIFY(test::shown<QLineEdit>(view, "setting_margin"));
+        QTEST(test::shown<QLineEdit>(view, "setting_height") != nullptr, "labelRows");
+        QTEST(test::shown<QLineEdit>(view, "setting_verticalPadding") != nullptr, "labelRows");
+        QComboBox* format = test::shown<QComboBox>(view, "setting_pageFormat");
         QStringList offered;
         for (int i = 0; i < format->count(); ++i) offered << format->itemText(i);
         QTEST(offered, "formats");
-        QCOMPARE(shown<QAbstractButton>(view, "deleteTemplate") != nullptr, saved);
-        QCOMPARE(shown<QLineEdit>(view, "setting_margin")->text(), QStringLiteral("15.0"));
+        QCOMPARE(test::shown<QAbstractButton>(view, "deleteTemplate") != nullptr, saved);
+        QCOMPARE(test::shown<QLineEdit>(view, "setting_margin")->text(), QStringLiteral("15.0"));
 
-        QLineEdit* margin = shown<QLineEdit>(view, "setting_margin");
+        QLineEdit* margin = test::shown<QLineEdit>(view, "setting_margin");
         margin->clear();
         QTest::keyClicks(margin, QStringLiteral("12a"));
         QCOMPARE(margin->text(), QStringLiteral("12"));
         QCOMPARE(m_c->templ.value().margin, std::optional<double>(12.0));
-        QLineEdit* hsn = shown<QLineEdit>(view, "setting_hsnLinePerPage");
+        QLineEdit* hsn = test::shown<QLineEdit>(view, "setting_hsnLinePerPage");
         QTest::keyClicks(hsn, QStringLiteral("7.5"));
         QCOMPARE(m_c->templ.value().hsnLinePerPage, std::optional<qint64>(7));
-        QCheckBox* isPrivate = shown<QCheckBox>(view, "setting_isPrivate");
+        QCheckBox* isPrivate = test::shown<QCheckBox>(view, "setting_isPrivate");
         QVERIFY(!isPrivate->isChecked());
         QTest::mouseClick(isPrivate, Qt::LeftButton, {}, QPoint(6, isPrivate->height() / 2));  // on its box
         QCOMPARE(m_c->templ.value().isPrivate, std::optional<bool>(true));
         // A tick redraws the dialog from the template: the typed values are there.
-        QTRY_VERIFY(shown<QLineEdit>(view, "setting_margin") && shown<QLineEdit>(view, "setting_margin")->text() == QLatin1String("12.0"));
+        QTRY_VERIFY(test::shown<QLineEdit>(view, "setting_margin") && test::shown<QLineEdit>(view, "setting_margin")->text() == QLatin1String("12.0"));
     }
 };
 

@@ -41,18 +41,10 @@ QJsonObject voucherDoc(const QString& id, double total, bool withUser = true) {
     return v;
 }
 
-bool drained() {
-    return test::repliesDrained();
-}
-
 }  // namespace
 
-class TestLandedCostVouchers : public QObject {
+class TestLandedCostVouchers : public QObject, test::purchase_lists::ListFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    test::purchase_lists::KeptSaleHooks m_hooks;
 
     static constexpr const char* kList = "/landed-cost/get";
 
@@ -73,16 +65,16 @@ class TestLandedCostVouchers : public QObject {
 
     LandedCostVouchersController* list() { return test::purchase_lists::listController<LandedCostVouchersController>(); }
 
-    bool settled(LandedCostVouchersController* c, int count) { return test::purchase_lists::settled(server.get(), kList, c, count); }
+public:
+    TestLandedCostVouchers() : ListFixture(kList) {}
 
 private Q_SLOTS:
     void init() {
-        server = test::purchase_lists::beginListTest(m_hooks);
+        begin();
         answerPages({});
-        session = test::purchase_lists::signInAdmin();
     }
     void cleanup() {
-        test::purchase_lists::endListTest(server, m_hooks);
+        end();
     }
 
     // The query after each change of the grid: a sort keeps the page, a changed filter goes back to

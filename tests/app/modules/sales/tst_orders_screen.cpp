@@ -4,6 +4,7 @@
 // layouts by width (grid columns, no search and no "POS" under 768), the permission gates and the
 // card filter, and a page of 1,000 orders that builds only the cards in view. PNGs of each layout.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/helpers/socket_service.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
@@ -18,6 +19,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -36,15 +38,8 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* shownOrders(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QStringList shownOrderIds(QWidget* root) {
-    auto* grid = shownOrders<kemora::LazyCardGrid>(root, QStringLiteral("orderCards"));
+    auto* grid = test::shown<kemora::LazyCardGrid>(root, QStringLiteral("orderCards"));
     QStringList out;
     if (!grid) return out;
     for (int i : grid->builtIndexes())
@@ -53,7 +48,7 @@ QStringList shownOrderIds(QWidget* root) {
 }
 
 QString firstCardId(QWidget* root) {
-    auto* grid = shownOrders<kemora::LazyCardGrid>(root, QStringLiteral("orderCards"));
+    auto* grid = test::shown<kemora::LazyCardGrid>(root, QStringLiteral("orderCards"));
     QWidget* card = grid ? grid->card(0) : nullptr;
     return card ? card->property("orderId").toString() : QString();
 }
@@ -76,11 +71,7 @@ class TestOrdersScreen : public QObject {
     test::StandinProcess m_standin;
     test::PeerServer m_peer{{}};
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/orders_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("orders_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
@@ -106,32 +97,21 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
 
         // The dine-in orders of the demo restaurant, as cards.
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/orders"));
         Q_UNUSED(open);
-        QTRY_VERIFY(shownOrders<orders::OrderLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<orders::OrderLargeScreenView>(window));
         auto* c = Registry::instance().find<OrdersController>();
         QVERIFY(c);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->orders.size() == 5 && c->kots.size() > 0, 10000);
-        QTRY_VERIFY(shownOrders<orders::OrderDetailsCard>(window));
-        QCOMPARE(shownOrders<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 5"));
-        QVERIFY(shownOrders<QWidget>(window, "posButton"));
+        QTRY_VERIFY(test::shown<orders::OrderDetailsCard>(window));
+        QCOMPARE(test::shown<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 5"));
+        QVERIFY(test::shown<QWidget>(window, "posButton"));
         save(window, QStringLiteral("dine_in"));
 
         // The peer pushes a new dine-in order, billed already: it comes first.
@@ -151,8 +131,8 @@ private Q_SLOTS:
         SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
                                            {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
         QTRY_COMPARE_WITH_TIMEOUT(firstCardId(window), QStringLiteral("o-live-1"), 10000);
-        QCOMPARE(shownOrders<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 6"));
-        auto* grid = shownOrders<kemora::LazyCardGrid>(window, QStringLiteral("orderCards"));
+        QCOMPARE(test::shown<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 6"));
+        auto* grid = test::shown<kemora::LazyCardGrid>(window, QStringLiteral("orderCards"));
         QWidget* card = grid->card(0);
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("orderType"))->text(), QStringLiteral("Dine In - T9"));
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("lineQuantity"))->text(), QStringLiteral("3.0"));
@@ -169,80 +149,80 @@ private Q_SLOTS:
         QVERIFY(!shownOrderIds(window).contains(QStringLiteral("o-live-1")));
 
         // The tickets: ongoing, then past, then a search on past; the box keeps its text on a tab change.
-        QTest::mouseClick(shownOrders<QWidget>(window, "kotTab"), Qt::LeftButton);
-        QTRY_VERIFY(shownOrders<orders::KotLargeScreenView>(window));
-        QTRY_VERIFY(shownOrders<orders::KotDetailsCard>(window));
-        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "kotCards")->columns(), 4);
+        QTest::mouseClick(test::shown<QWidget>(window, "kotTab"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<orders::KotLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<orders::KotDetailsCard>(window));
+        QCOMPARE(test::shown<kemora::LazyCardGrid>(window, "kotCards")->columns(), 4);
         save(window, QStringLiteral("tickets"));
-        QTest::mouseClick(shownOrders<QWidget>(window, "kotPastTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "kotPastTab"), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading() && c->selectedKotTab() == 1 && c->kots.size() == 2);
-        auto* search = shownOrders<QWidget>(window, "kotSearch")->findChild<QLineEdit*>();
+        auto* search = test::shown<QWidget>(window, "kotSearch")->findChild<QLineEdit*>();
         search->setFocus();
         QTest::keyClicks(search, QStringLiteral("14"));
-        QTest::mouseClick(shownOrders<QWidget>(window, "kotSearchButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "kotSearchButton"), Qt::LeftButton);
         QTRY_VERIFY2(!c->isLoading() && c->kots.size() == 1,
                      qPrintable(c->kotSearchController.text() + QLatin1Char(' ') + QString::number(c->kots.size()) + QLatin1Char(' ') + search->text()));
         QCOMPARE(c->kots.at(0).kotNo.value_or(QString()), QStringLiteral("14"));
-        QTest::mouseClick(shownOrders<QWidget>(window, "kotOngoingTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "kotOngoingTab"), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading() && c->selectedKotTab() == 0 && c->kots.size() > 1);
         QCOMPARE(search->text(), QStringLiteral("14"));
         // "Food is ready" on the first ongoing ticket: it moves to the past tab.
         const int ongoing = int(c->kots.size());
-        QTRY_VERIFY(shownOrders<QAbstractButton>(window, "kotReady"));
-        QTest::mouseClick(shownOrders<QAbstractButton>(window, "kotReady"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QAbstractButton>(window, "kotReady"));
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "kotReady"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->kots.size() == ongoing - 1, 10000);
 
         // Medium: tickets in 2 columns, orders still in 3.
         resizeTo(window, {1000, 700});
-        QTRY_VERIFY(shownOrders<QWidget>(window, "ordersMedium"));
-        QTRY_VERIFY(shownOrders<kemora::LazyCardGrid>(window, "kotCards"));
-        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "kotCards")->columns(), 2);
-        QVERIFY(shownOrders<QWidget>(window, "kotSearch"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "ordersMedium"));
+        QTRY_VERIFY(test::shown<kemora::LazyCardGrid>(window, "kotCards"));
+        QCOMPARE(test::shown<kemora::LazyCardGrid>(window, "kotCards")->columns(), 2);
+        QVERIFY(test::shown<QWidget>(window, "kotSearch"));
         save(window, QStringLiteral("tickets"));
-        QTest::mouseClick(shownOrders<QWidget>(window, "ordersTab"), Qt::LeftButton);
-        QTRY_VERIFY(shownOrders<kemora::LazyCardGrid>(window, "orderCards"));
-        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "orderCards")->columns(), 3);
-        QTRY_VERIFY(shownOrders<orders::OrderDetailsCard>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "ordersTab"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<kemora::LazyCardGrid>(window, "orderCards"));
+        QCOMPARE(test::shown<kemora::LazyCardGrid>(window, "orderCards")->columns(), 3);
+        QTRY_VERIFY(test::shown<orders::OrderDetailsCard>(window));
         save(window, QStringLiteral("dine_in"));
 
         // Small: one column, no search, no "POS".
         resizeTo(window, {600, 900});
-        QTRY_VERIFY(shownOrders<orders::OrdersSmallScreenView>(window));
-        QTRY_VERIFY(shownOrders<orders::OrderDetailsCardSmall>(window));
-        QCOMPARE(shownOrders<kemora::LazyCardGrid>(window, "orderCards")->columns(), 1);
-        QVERIFY(!shownOrders<QWidget>(window, "posButton"));
+        QTRY_VERIFY(test::shown<orders::OrdersSmallScreenView>(window));
+        QTRY_VERIFY(test::shown<orders::OrderDetailsCardSmall>(window));
+        QCOMPARE(test::shown<kemora::LazyCardGrid>(window, "orderCards")->columns(), 1);
+        QVERIFY(!test::shown<QWidget>(window, "posButton"));
         save(window, QStringLiteral("dine_in_small"));
-        QTest::mouseClick(shownOrders<QWidget>(window, "kotTab"), Qt::LeftButton);
-        QTRY_VERIFY(shownOrders<orders::KotDetailsCardSmall>(window));
-        QVERIFY(!shownOrders<QWidget>(window, "kotSearch"));
+        QTest::mouseClick(test::shown<QWidget>(window, "kotTab"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<orders::KotDetailsCardSmall>(window));
+        QVERIFY(!test::shown<QWidget>(window, "kotSearch"));
         save(window, QStringLiteral("tickets_small"));
-        QTest::mouseClick(shownOrders<QWidget>(window, "ordersTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "ordersTab"), Qt::LeftButton);
 
         // "View Own Orders": cards only for the user's orders, the count for the whole page.
         resizeTo(window, {1366, 768});
-        QTRY_VERIFY(shownOrders<orders::OrderLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<orders::OrderLargeScreenView>(window));
         c->filterHandle(3);
         QTRY_VERIFY2(!c->isLoading() && c->orders.size() == 14, qPrintable(QString::number(c->orders.size())));
         f.state->user.set(orderStaff(QStringLiteral("u-admin"), {QStringLiteral("View Orders"), QStringLiteral("View Own Orders"), QStringLiteral("View Kot")}));
         c->filterHandle(3);
         QTRY_VERIFY(!c->isLoading());
-        QTRY_COMPARE(shownOrders<kemora::LazyCardGrid>(window, "orderCards")->count(), 9);
-        QCOMPARE(shownOrders<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 14"));
+        QTRY_COMPARE(test::shown<kemora::LazyCardGrid>(window, "orderCards")->count(), 9);
+        QCOMPARE(test::shown<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 14"));
         save(window, QStringLiteral("own_orders"));
 
         // "View Kot" without "View Orders": "Access Denied" under "Orders", the tickets under "Kot".
         f.state->user.set(orderStaff(QStringLiteral("u-admin"), {QStringLiteral("View Kot")}));
-        auto* orderGate = shownOrders<PermissionCheckerView>(window, "orderPageGate");
+        auto* orderGate = test::shown<PermissionCheckerView>(window, "orderPageGate");
         QVERIFY(orderGate);
         QTRY_VERIFY(!orderGate->isGranted() && orderGate->deniedPage()->isVisible());
-        QTest::mouseClick(shownOrders<QWidget>(window, "kotTab"), Qt::LeftButton);
-        auto* kotGate = shownOrders<PermissionCheckerView>(window, "kotPageGate");
+        QTest::mouseClick(test::shown<QWidget>(window, "kotTab"), Qt::LeftButton);
+        auto* kotGate = test::shown<PermissionCheckerView>(window, "kotPageGate");
         QVERIFY(kotGate && kotGate->isGranted());
-        QTRY_VERIFY(shownOrders<orders::KotDetailsCard>(window));
+        QTRY_VERIFY(test::shown<orders::KotDetailsCard>(window));
         save(window, QStringLiteral("kot_only"));
 
         // The way back.
-        QTest::mouseClick(shownOrders<QWidget>(window, "backButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "backButton"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
     }
 

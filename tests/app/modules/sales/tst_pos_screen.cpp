@@ -2,6 +2,7 @@
 // keyboard walk from the date to the discount that adds a line and returns to the SKU, the totals
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
@@ -28,6 +29,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -56,13 +58,6 @@ void wideAndSmallWindows() {
     QTest::newRow("600x900") << QSize(600, 900);
 }
 
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 }  // namespace
 
 class TestPosScreen : public QObject {
@@ -71,9 +66,7 @@ class TestPosScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name, Settle settle = Settle::Still) {
-        const QString file = screenshotDir() + QStringLiteral("/pos_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w, 10000, settle).save(file), qPrintable(file));
+        test::saveSettled(w, QStringLiteral("pos_") + name, settle);
     }
     static void saveBoth(QWidget* window, const QString& name, QSize small = {800, 700}) {
         for (const QSize size : {QSize(1366, 768), small}) {
@@ -110,19 +103,8 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
     }
 
@@ -148,19 +130,19 @@ private Q_SLOTS:
     // Opens "Quick Sale" over the point of sale and waits until it shows.
     static void openQuickSale(QWidget* window, PosController* c, pos::PosPaymentView*& quick) {
         pos::openPaymentView(c);
-        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        QTRY_VERIFY((quick = test::shown<pos::PosPaymentView>(window)) != nullptr);
     }
 
     // SKU, then Enter through Qty, MRP, Price and Discount: the line is added.
     static void ringUp(QWidget* window, PosController* c, const QString& sku) {
         const qsizetype before = c->itemLines.value().size();
-        QTRY_VERIFY(shown<QLineEdit>(window, "entry_skuController") &&
-                    QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
-        QWidget* field = shown<QLineEdit>(window, "entry_skuController");
+        QTRY_VERIFY(test::shown<QLineEdit>(window, "entry_skuController") &&
+                    QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_skuController"));
+        QWidget* field = test::shown<QLineEdit>(window, "entry_skuController");
         QTest::keyClicks(field, sku);
         QTest::keyClick(field, Qt::Key_Return);
         for (const char* next : {"entry_quantity", "entry_unitMrp", "entry_unitPrice", "entry_lineDiscountAmount"}) {
-            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, next));
+            QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, next));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QTRY_COMPARE(c->itemLines.value().size(), before + 1);
@@ -175,17 +157,17 @@ private Q_SLOTS:
         auto task = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(task);
         pos::PosLargeScreenView* screen = nullptr;
-        QTRY_VERIFY((screen = shown<pos::PosLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY((screen = test::shown<pos::PosLargeScreenView>(window)) != nullptr);
         auto* c = Registry::instance().find<PosController>();
         QVERIFY(c);
-        auto* date = shown<QLineEdit>(window, "saleDate");
+        auto* date = test::shown<QLineEdit>(window, "saleDate");
         QTRY_COMPARE(QApplication::focusWidget(), date);
         // Date → Series → Customer → Tax → SKU, all by Enter.
         QTest::keyClick(date, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QComboBox>(window, "voucherSeries"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QComboBox>(window, "voucherSeries"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         // The customer is found on the server and chosen by Enter.
-        auto* customer = shown<PickerCore>(window, "customer");
+        auto* customer = test::shown<PickerCore>(window, "customer");
         QVERIFY(customer);
         QTRY_COMPARE(QApplication::focusWidget(), customer->lineEdit());
         QTest::keyClicks(customer->lineEdit(), QStringLiteral("Asha"));
@@ -193,37 +175,37 @@ private Q_SLOTS:
         QTest::keyClick(customer->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
         QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Asha Traders"));
-        auto* tax = shown<QComboBox>(window, "taxType");
-        QWidget* sku = shown<QLineEdit>(window, "entry_skuController");
+        auto* tax = test::shown<QComboBox>(window, "taxType");
+        QWidget* sku = test::shown<QLineEdit>(window, "entry_skuController");
         QTRY_VERIFY(QApplication::focusWidget() == tax || QApplication::focusWidget() == sku);
         if (QApplication::focusWidget() == tax) QTest::keyClick(tax, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), sku);
         // SKU → Qty → MRP → Price → Discount: the line is added and the cursor returns to SKU.
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "entry_quantity"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_quantity"));
         QCOMPARE(c->entryLine.value("productName"), QStringLiteral("Masala Tea 250g"));
-        auto* qty = shown<QLineEdit>(window, "entry_quantity");
+        auto* qty = test::shown<QLineEdit>(window, "entry_quantity");
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::keyClick(qty, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "entry_unitMrp"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "entry_unitPrice"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitPrice"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "entry_lineDiscountAmount"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_lineDiscountAmount"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->itemLines.value().size(), qsizetype(1));
-        QTRY_VERIFY(shown<QLineEdit>(window, "entry_skuController") &&
-                    QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
-        QTRY_VERIFY(shown<PickerCore>(window, "0_productName"));
-        QCOMPARE(shown<PickerCore>(window, "0_productName")->text(), QStringLiteral("Masala Tea 250g"));
-        QCOMPARE(shown<QLineEdit>(window, "0_subTotal")->text(), QStringLiteral("240.00"));
-        QCOMPARE(shown<pos::BottomTotalArea>(window)->grandTotalText(), QStringLiteral("₹ 240.00/-"));
+        QTRY_VERIFY(test::shown<QLineEdit>(window, "entry_skuController") &&
+                    QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_skuController"));
+        QTRY_VERIFY(test::shown<PickerCore>(window, "0_productName"));
+        QCOMPARE(test::shown<PickerCore>(window, "0_productName")->text(), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(test::shown<QLineEdit>(window, "0_subTotal")->text(), QStringLiteral("240.00"));
+        QCOMPARE(test::shown<pos::BottomTotalArea>(window)->grandTotalText(), QStringLiteral("₹ 240.00/-"));
         saveBoth(window, QStringLiteral("screen"));
 
         // The line's Item Name picker replaces its product: quantity 1 again, the cursor on its Qty.
-        auto* itemName = shown<PickerCore>(window, "0_productName");
+        auto* itemName = test::shown<PickerCore>(window, "0_productName");
         itemName->lineEdit()->setFocus();
         itemName->lineEdit()->selectAll();
         QTest::keyClicks(itemName->lineEdit(), QStringLiteral("Basmati"));
@@ -232,7 +214,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->lineFields.value("productName", 0), QStringLiteral("Basmati Rice 5kg"));
         QCOMPARE(c->itemLines.value()[0].product->id.value_or(QString()), QStringLiteral("p-rice"));
         QCOMPARE(c->lineFields.value("quantity", 0), QStringLiteral("1"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "0_quantity"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "0_quantity"));
         QCOMPARE(c->itemLines.value().size(), qsizetype(1));
 
         // Leaving and opening again starts an empty sale with a new controller.
@@ -244,10 +226,10 @@ private Q_SLOTS:
         program.f.state->settingsModel.set(withGroups);
         auto again = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(again);
-        QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<pos::PosLargeScreenView>(window));
         auto* fresh = Registry::instance().find<PosController>();
         QCOMPARE(fresh->itemLines.value().size(), qsizetype(0));
-        auto* groups = shown<PickerCore>(window, "priceGroupPicker");
+        auto* groups = test::shown<PickerCore>(window, "priceGroupPicker");
         QVERIFY(groups);
         groups->lineEdit()->setFocus();
         QTest::keyClicks(groups->lineEdit(), QStringLiteral("e"));
@@ -260,34 +242,34 @@ private Q_SLOTS:
         withGroups.isPriceGroupActive = false;
         program.f.state->settingsModel.set(withGroups);
         // The "+" beside the customer opens the new-account form for a customer of this location.
-        QTest::mouseClick(shown<QWidget>(window, "addCustomerButton"), Qt::LeftButton);
-        QTRY_VERIFY(shown<accounts_kit::AddNewAccountForm>(window));
+        QTest::mouseClick(test::shown<QWidget>(window, "addCustomerButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<accounts_kit::AddNewAccountForm>(window));
         save(window, QStringLiteral("add_customer"));
         QVERIFY(app.navigator()->back());
-        QTRY_VERIFY(!shown<accounts_kit::AddNewAccountForm>(window));
+        QTRY_VERIFY(!test::shown<accounts_kit::AddNewAccountForm>(window));
         QVERIFY(!fresh->hasCustomer());
         // Enter in an empty Customer field passes on (the default customer is applied at the save).
-        auto* noCustomer = shown<PickerCore>(window, "customer");
+        auto* noCustomer = test::shown<PickerCore>(window, "customer");
         noCustomer->lineEdit()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), noCustomer->lineEdit());
         QVERIFY(!noCustomer->isPopupOpen());
         QTest::keyClick(noCustomer->lineEdit(), Qt::Key_Return);
-        QTRY_VERIFY(QApplication::focusWidget() == shown<QComboBox>(window, "taxType") ||
-                    QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
+        QTRY_VERIFY(QApplication::focusWidget() == test::shown<QComboBox>(window, "taxType") ||
+                    QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_skuController"));
 
         // The register dialogs.
         point_of_sale_kit::openDayRegisterDialog(false);
-        QTRY_VERIFY(shown<point_of_sale_kit::CloseDayRegisterView>(window));
+        QTRY_VERIFY(test::shown<point_of_sale_kit::CloseDayRegisterView>(window));
         saveBoth(window, QStringLiteral("close_register"));
-        auto* balance = shown<QLineEdit>(shown<point_of_sale_kit::CloseDayRegisterView>(window), "balanceField");
+        auto* balance = test::shown<QLineEdit>(test::shown<point_of_sale_kit::CloseDayRegisterView>(window), "balanceField");
         balance->selectAll();
         QTest::keyClicks(balance, QStringLiteral("4500.50"));
         QTest::keyClick(balance, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!program.f.state->dayRegister.value().id.has_value(), 10000);
         point_of_sale_kit::openDayRegisterDialog(true);
-        QTRY_VERIFY(shown<point_of_sale_kit::OpenDayRegisterView>(window));
+        QTRY_VERIFY(test::shown<point_of_sale_kit::OpenDayRegisterView>(window));
         saveBoth(window, QStringLiteral("open_register"));
-        QTest::keyClick(shown<QLineEdit>(shown<point_of_sale_kit::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
+        QTest::keyClick(test::shown<QLineEdit>(test::shown<point_of_sale_kit::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(program.f.state->dayRegister.value().id.has_value(), 10000);
 
         // The list of registers, with the one just closed.
@@ -297,13 +279,13 @@ private Q_SLOTS:
         auto* registers = Registry::instance().find<DayRegisterController>();
         QVERIFY(registers);
         QTRY_VERIFY_WITH_TIMEOUT(registers->registers.value().size() >= 31 && !registers->isLoading.value(), 10000);
-        QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "dayRegisterTable"));
         // The grid's footer (paging and "Show:") keeps the page wider than 800.
         saveBoth(window, QStringLiteral("register_list"), {1000, 700});
         // The correction form of the first register, opened as its edit button does.
         const QString firstId = registers->registers.value().first().id.value_or(QString());
         day_register::openRegisterForm(registers, firstId);
-        QTRY_VERIFY(shown<day_register::AddDayRegisterView>(window));
+        QTRY_VERIFY(test::shown<day_register::AddDayRegisterView>(window));
         auto* form = Registry::instance().find<AddDayRegisterController>();
         QVERIFY(form->isEdit.value());
         QCOMPARE(form->startDateController.text.value(), registers->registers.value().first().startDate->toString("dd-MM-yyyy"));
@@ -315,37 +297,37 @@ private Q_SLOTS:
             return n;
         };
         QTRY_VERIFY(onShow("saveRegisterButton") == 1 && onShow("openingBalanceField") == 1);
-        auto* opening = shown<QWidget>(window, "openingBalanceField")->findChild<QLineEdit*>();
+        auto* opening = test::shown<QWidget>(window, "openingBalanceField")->findChild<QLineEdit*>();
         opening->setFocus();
         opening->selectAll();
         QTest::keyClicks(opening, QStringLiteral("1250.5"));
         QCOMPARE(form->openingBalanceController.text.value(), QStringLiteral("1250.5"));
-        QTest::mouseClick(shown<QWidget>(window, "saveRegisterButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!shown<day_register::AddDayRegisterView>(window), 10000);
+        QTest::mouseClick(test::shown<QWidget>(window, "saveRegisterButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!test::shown<day_register::AddDayRegisterView>(window), 10000);
         QVERIFY(!Registry::instance().isRegistered<AddDayRegisterController>());
-        QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "dayRegisterTable"));
 
         // The filter panel: "Today" narrows the list to the registers started today (the one just
         // opened among them); "Reset" brings every register back.
         QTRY_VERIFY(!registers->isLoading.value());
         const int everyRegister = static_cast<int>(registers->registers.value().size());
-        QTest::mouseClick(shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
-        QTRY_VERIFY(shown<FilterSideDialogueWrapper>(window));
-        auto* dates = shown<DateFilterDropDown>(window, "filterDates");
+        QTest::mouseClick(test::shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
+        auto* dates = test::shown<DateFilterDropDown>(window, "filterDates");
         QVERIFY(dates);
         dates->choose(dates->itemData(dates->findText(QStringLiteral("Today"))).toInt());
         const QString today = QDate::currentDate().toString("dd-MM-yyyy");
-        QTRY_COMPARE(shown<QLabel>(window, "filterDateRange")->text(), QStringLiteral("(%1 to %1)").arg(today));
+        QTRY_COMPARE(test::shown<QLabel>(window, "filterDateRange")->text(), QStringLiteral("(%1 to %1)").arg(today));
         save(window, QStringLiteral("register_filter"));
-        QTest::mouseClick(shown<FilterSideDialogueWrapper>(window)->findChild<FilterButton*>(), Qt::LeftButton);
-        QTRY_VERIFY(!shown<FilterSideDialogueWrapper>(window));
+        QTest::mouseClick(test::shown<FilterSideDialogueWrapper>(window)->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() < everyRegister, 10000);
         QVERIFY(!registers->registers.value().isEmpty());
         for (const DayRegisterModel& r : registers->registers.value())
             QCOMPARE(r.startDate->toLocalTime().date(), QDate::currentDate());
-        QTest::mouseClick(shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
-        QTRY_VERIFY(shown<FilterSideDialogueWrapper>(window));
-        QTest::mouseClick(shown<FilterSideDialogueWrapper>(window)->findChild<ResetButton*>(), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
+        QTest::mouseClick(test::shown<FilterSideDialogueWrapper>(window)->findChild<ResetButton*>(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() == everyRegister, 10000);
         QCOMPARE(registers->dateRangeText(), QString());
     }
@@ -479,7 +461,7 @@ private Q_SLOTS:
             QVERIFY(c->confirmAddProductHandler());
         }
         QCOMPARE(c->itemLines.value().size(), qsizetype(205));
-        auto* lines = shown<QWidget>(window, "posLines");
+        auto* lines = test::shown<QWidget>(window, "posLines");
         QVERIFY(lines);
         auto* scroll = qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget());
         QVERIFY(scroll);
@@ -490,12 +472,12 @@ private Q_SLOTS:
         c->entryLine.focus("skuFocusNode").requestFocus();
         ringUp(window, c, QStringLiteral("SKU-1002"));
         QCOMPARE(c->itemLines.value().size(), qsizetype(206));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "entry_skuController"));
-        QWidget* entryRow = shown<QLineEdit>(window, "entry_skuController")->parentWidget();
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_skuController"));
+        QWidget* entryRow = test::shown<QLineEdit>(window, "entry_skuController")->parentWidget();
         QTRY_VERIFY(inView(entryRow));
         QVERIFY(scroll->verticalScrollBar()->value() > 0);
         saveBoth(window, QStringLiteral("long_sale"));
-        QTRY_VERIFY(inView(shown<QLineEdit>(window, "entry_skuController")->parentWidget()));
+        QTRY_VERIFY(inView(test::shown<QLineEdit>(window, "entry_skuController")->parentWidget()));
     }
 
     void quickSaleInASmallWindow() {
@@ -531,7 +513,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("quick_sale_whole"));
         const QStringList cut = cutTexts(quick);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-        auto* lines = shown<QPushButton>(quick, "paymentLinesButton");
+        auto* lines = test::shown<QPushButton>(quick, "paymentLinesButton");
         QVERIFY(lines);
         QVERIFY2(!lines->icon().isNull(), "the payment-lines button shows no mark of what it does");
         QCOMPARE(lines->text(), QStringLiteral("(Alt+Enter)"));
@@ -552,7 +534,7 @@ private Q_SLOTS:
         PosController* c = nullptr;
         openPos(app, c, size);
         if (QTest::currentTestFailed()) return;
-        auto* screen = shown<pos::PosLargeScreenView>(window);
+        auto* screen = test::shown<pos::PosLargeScreenView>(window);
         QVERIFY(screen);
         pos::PosPaymentView* quick = nullptr;
         openQuickSale(window, c, quick);
@@ -571,7 +553,7 @@ private Q_SLOTS:
         QVERIFY(veilOf(screen)->isVisible());
         QCOMPARE(veil->geometry(), quick->rect());
         // What a click on "Cash Sale" reaches is the veil, not the button.
-        auto* cash = shown<QPushButton>(quick, "cashSaleButton");
+        auto* cash = test::shown<QPushButton>(quick, "cashSaleButton");
         QVERIFY(cash);
         const QPoint onCash = cash->mapTo(quick, cash->rect().center());
         QWidget* hit = quick->childAt(onCash);
@@ -613,7 +595,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(1366, 768));
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(open);
-        QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<pos::PosLargeScreenView>(window));
         auto* c = Registry::instance().find<PosController>();
         QTRY_COMPARE(c->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
         c->entryLine.focus("skuFocusNode").requestFocus();
@@ -625,7 +607,7 @@ private Q_SLOTS:
         // Alt+Enter: no customer chosen, no dialog asked for: the default customer, then "Quick Sale".
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
         pos::PosPaymentView* quick = nullptr;
-        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        QTRY_VERIFY((quick = test::shown<pos::PosPaymentView>(window)) != nullptr);
         QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
         QTRY_VERIFY(quick->isAncestorOf(QApplication::focusWidget()));
         save(window, QStringLiteral("quick_sale"));
@@ -640,7 +622,7 @@ private Q_SLOTS:
         QCOMPARE(top.paymentLines->first().to->id.value_or(QString()), QStringLiteral("a-cash"));
         QCOMPARE(top.dayRegister->id, f.state->dayRegister.value().id);
         // The screen is gone, the first page stays, and the sale went to the print dialog.
-        QTRY_VERIFY(!shown<pos::PosLargeScreenView>(window));
+        QTRY_VERIFY(!test::shown<pos::PosLargeScreenView>(window));
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         QCOMPARE(printed, QStringList{top.id.value_or(QString())});
 
@@ -652,43 +634,43 @@ private Q_SLOTS:
         f.state->settingsModel.set(withGst);
         auto again = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(again);
-        QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<pos::PosLargeScreenView>(window));
         c = Registry::instance().find<PosController>();
         QCOMPARE(c->itemLines.value().size(), qsizetype(0));
         // With tax on, the screen keeps the keyboard: no part of it opens as a window of its own.
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "saleDate"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "saleDate"));
         QCOMPARE(QApplication::activeWindow(), window);
         for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY2(top == window || !top->isVisible(), top->metaObject()->className());
         pos::openCustomerDialog(c);
         pos::CustomerDialog* bill = nullptr;
-        QTRY_VERIFY((bill = shown<pos::CustomerDialog>(window)) != nullptr);
-        auto* phone = shown<QLineEdit>(bill, "customerPhone");
+        QTRY_VERIFY((bill = test::shown<pos::CustomerDialog>(window)) != nullptr);
+        auto* phone = test::shown<QLineEdit>(bill, "customerPhone");
         QTRY_COMPARE(QApplication::focusWidget(), phone);
         QTest::keyClicks(phone, QStringLiteral("9847000001"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_COMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-deepa-traders"));
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QComboBox>(bill, "customerTreatment"));
-        QCOMPARE(shown<QComboBox>(bill, "customerTreatment")->currentText(), QStringLiteral("B2B"));
-        auto* state = shown<QComboBox>(bill, "customerState");
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QComboBox>(bill, "customerTreatment"));
+        QCOMPARE(test::shown<QComboBox>(bill, "customerTreatment")->currentText(), QStringLiteral("B2B"));
+        auto* state = test::shown<QComboBox>(bill, "customerState");
         const int delhi = state->findText(QStringLiteral("Delhi"));
         QVERIFY(delhi >= 0);
         state->setCurrentIndex(delhi);
         Q_EMIT state->activated(delhi);
-        QCOMPARE(shown<QLineEdit>(bill, "customerStateCode")->text(), QStringLiteral("07"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QPushButton>(bill, "customerSaveButton"));
+        QCOMPARE(test::shown<QLineEdit>(bill, "customerStateCode")->text(), QStringLiteral("07"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QPushButton>(bill, "customerSaveButton"));
         save(window, QStringLiteral("bill_to"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!shown<pos::CustomerDialog>(window));
+        QTRY_VERIFY(!test::shown<pos::CustomerDialog>(window));
         QCOMPARE(c->customerStateController.text.value(), QStringLiteral("Delhi"));
         QCOMPARE(c->customerPhoneController.text.value(), QStringLiteral("9847000001"));
 
         // "Payments Entry": the customer offered first.
         pos::openPaymentLines(c);
-        QTRY_VERIFY(shown<pos::SalePaymentLinesView>(window));
+        QTRY_VERIFY(test::shown<pos::SalePaymentLinesView>(window));
         save(window, QStringLiteral("payments_entry"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape, Qt::ShiftModifier);
-        QTRY_VERIFY(!shown<pos::SalePaymentLinesView>(window));
+        QTRY_VERIFY(!test::shown<pos::SalePaymentLinesView>(window));
 
         // The small window's sheet.
         window->resize(700, 900);

@@ -12,6 +12,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -29,17 +30,6 @@ using kemora::pos_v2::PaymentViewV2;
 
 using namespace kemora;
 using test::ScriptedAnswer;
-
-namespace {
-
-template <class T>
-T* shown(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
 
 class TestPosV2Extra : public QObject {
     Q_OBJECT
@@ -120,7 +110,7 @@ private Q_SLOTS:
         bool closed = false;
         QCoro::connect(pos_v2::openPriceEditor(c, 0), host.nav(), [&closed] { closed = true; });
         pos_v2::PriceEditDialogue* editor = nullptr;
-        QTRY_VERIFY((editor = shown<pos_v2::PriceEditDialogue>(host.host(), {})) != nullptr);
+        QTRY_VERIFY((editor = test::shown<pos_v2::PriceEditDialogue>(host.host(), {})) != nullptr);
         QCOMPARE(editor->objectName(), sheet ? QStringLiteral("priceEditSheet") : QStringLiteral("priceEditDialogue"));
         QCoreApplication::processEvents();
         const QRect onHost(editor->mapTo(host.host(), QPoint(0, 0)), editor->size());
@@ -135,8 +125,8 @@ private Q_SLOTS:
         for (QLabel* l : editor->findChildren<QLabel*>()) titles << l->text();
         QVERIFY(titles.contains(sheet ? QStringLiteral("Qty") : QStringLiteral("Quantity")));
         QVERIFY(!titles.contains(sheet ? QStringLiteral("Quantity") : QStringLiteral("Qty")));
-        auto* mrp = shown<QLineEdit>(editor, QStringLiteral("mrpField"));
-        auto* price = shown<QLineEdit>(editor, QStringLiteral("salePriceField"));
+        auto* mrp = test::shown<QLineEdit>(editor, QStringLiteral("mrpField"));
+        auto* price = test::shown<QLineEdit>(editor, QStringLiteral("salePriceField"));
         QVERIFY(mrp && price);
         QTRY_COMPARE(QApplication::focusWidget(), sheet ? mrp : price);
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_line_editor_") +
@@ -145,28 +135,28 @@ private Q_SLOTS:
 
         // Arrow Down steps on in the dialog only.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), sheet ? static_cast<QWidget*>(mrp) : shown<QLineEdit>(editor, QStringLiteral("quantityField")));
+        QCOMPARE(QApplication::focusWidget(), sheet ? static_cast<QWidget*>(mrp) : test::shown<QLineEdit>(editor, QStringLiteral("quantityField")));
 
         // A new price: the sheet's summary follows it at once, the dialog's on the next discount change.
         price->setFocus();
         price->selectAll();
         QTest::keyClicks(price, QStringLiteral("80"));
         QCOMPARE(c->lineInput(0, QStringLiteral("unitPrice")), QStringLiteral("80"));
-        QCOMPARE(shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(), sheet ? QStringLiteral("80") : priceBefore);
+        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(), sheet ? QStringLiteral("80") : priceBefore);
 
         // A click on the veil above leaves the sheet open; the dialog goes.
         if (sheet) {
             QTest::mouseClick(editor->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
             QCoreApplication::processEvents();
             QVERIFY(!closed);
-            QVERIFY(shown<pos_v2::PriceEditDialogue>(host.host(), {}));
+            QVERIFY(test::shown<pos_v2::PriceEditDialogue>(host.host(), {}));
         }
-        auto* qty = shown<QLineEdit>(editor, QStringLiteral("quantityField"));
+        auto* qty = test::shown<QLineEdit>(editor, QStringLiteral("quantityField"));
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("3"));
-        QTest::mouseClick(shown<QPushButton>(editor, QStringLiteral("doneButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(editor, QStringLiteral("doneButton")), Qt::LeftButton);
         QTRY_VERIFY(closed);
-        QVERIFY(!shown<pos_v2::PriceEditDialogue>(host.host(), {}));
+        QVERIFY(!test::shown<pos_v2::PriceEditDialogue>(host.host(), {}));
         QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), 240.0);
         host.close();
     }
@@ -192,7 +182,7 @@ private Q_SLOTS:
         c->paymentViewIndex.set(tab);
         host.nav()->push([c] { return new PaymentViewV2(c); });
         PaymentViewV2* page = nullptr;
-        QTRY_VERIFY((page = shown<PaymentViewV2>(host.host(), {})) != nullptr);
+        QTRY_VERIFY((page = test::shown<PaymentViewV2>(host.host(), {})) != nullptr);
         QCoreApplication::processEvents();
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_payment_tab%1%2_600x900.png").arg(tab).arg(orderMode ? QStringLiteral("_order") : QString())));
         QVERIFY2(page->minimumSizeHint().width() <= 600, qPrintable(QString::number(page->minimumSizeHint().width())));
@@ -218,24 +208,24 @@ private Q_SLOTS:
         c->paymentViewIndex.set(2);
         c->discountController.setText(QStringLiteral("15"));
         host.nav()->push([c] { return new PaymentViewV2(c); });
-        QTRY_VERIFY(shown<QWidget>(host.host(), QStringLiteral("extraPaymentView")));
-        QWidget* extra = shown<QWidget>(host.host(), QStringLiteral("extraPaymentView"));
+        QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("extraPaymentView")));
+        QWidget* extra = test::shown<QWidget>(host.host(), QStringLiteral("extraPaymentView"));
 
         // What each layout has: the small one leads with the discount, has "Staff" always, and no
         // "Cancel" or e-way bill.
-        QCOMPARE(shown<QLineEdit>(extra, QStringLiteral("eWayBillField")) != nullptr, wide);
-        QCOMPARE(shown<QPushButton>(extra, QStringLiteral("cancelButton")) != nullptr, wide);
-        QCOMPARE(shown<QWidget>(extra, QStringLiteral("extraSalePerson")) != nullptr, !wide);
-        QVERIFY(shown<QWidget>(extra, QStringLiteral("extraProject")));
-        QVERIFY(shown<QWidget>(extra, QStringLiteral("extraCustomer")));
-        QVERIFY(shown<QWidget>(extra, QStringLiteral("gstType")));
-        QVERIFY(shown<QPushButton>(extra, QStringLiteral("saveButton")));
-        auto* discount = shown<QLineEdit>(extra, QStringLiteral("extraDiscountField"));
+        QCOMPARE(test::shown<QLineEdit>(extra, QStringLiteral("eWayBillField")) != nullptr, wide);
+        QCOMPARE(test::shown<QPushButton>(extra, QStringLiteral("cancelButton")) != nullptr, wide);
+        QCOMPARE(test::shown<QWidget>(extra, QStringLiteral("extraSalePerson")) != nullptr, !wide);
+        QVERIFY(test::shown<QWidget>(extra, QStringLiteral("extraProject")));
+        QVERIFY(test::shown<QWidget>(extra, QStringLiteral("extraCustomer")));
+        QVERIFY(test::shown<QWidget>(extra, QStringLiteral("gstType")));
+        QVERIFY(test::shown<QPushButton>(extra, QStringLiteral("saveButton")));
+        auto* discount = test::shown<QLineEdit>(extra, QStringLiteral("extraDiscountField"));
         QVERIFY(discount);
         if (!wide) {
-            QWidget* box = shown<QWidget>(extra, QStringLiteral("extraDiscountBox"));
+            QWidget* box = test::shown<QWidget>(extra, QStringLiteral("extraDiscountBox"));
             QVERIFY(box);
-            QVERIFY(box->mapTo(extra, QPoint(0, 0)).y() < shown<QWidget>(extra, QStringLiteral("extraProject"))->mapTo(extra, QPoint(0, 0)).y());
+            QVERIFY(box->mapTo(extra, QPoint(0, 0)).y() < test::shown<QWidget>(extra, QStringLiteral("extraProject"))->mapTo(extra, QPoint(0, 0)).y());
             QVERIFY2(host.host()->width() == size.width(), "the small panel keeps the window's width");
         }
         QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_extra_") +
@@ -254,7 +244,7 @@ private Q_SLOTS:
         QTest::keyClick(discount, Qt::Key_Return);
         QCOMPARE(c->discountController.text.value(), QStringLiteral("0.0"));
         QCOMPARE(refreshes, 1);
-        QTRY_VERIFY(!shown<PaymentViewV2>(host.host(), {}));
+        QTRY_VERIFY(!test::shown<PaymentViewV2>(host.host(), {}));
         host.close();
     }
 };

@@ -3,6 +3,7 @@
 // the line editor, the payment screen and "Cash Sale"; the saved sale heads "/sales" and its receipt
 // goes to the printers. PNGs at 1366 x 768, 1000 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
@@ -31,6 +32,7 @@
 #include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -54,13 +56,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* visibleChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 QWidget* tableTile(QWidget* root, const QString& id) {
     for (QWidget* b : root->findChildren<QWidget*>(QStringLiteral("posTable")))
@@ -103,11 +98,7 @@ class TestPosV2Screen : public QObject {
     test::StandinProcess m_standin;
     test::StandinProcess m_catalogue;  // 12,000 more products, started by the first test that needs them
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/pos_v2_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("pos_v2_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
@@ -121,19 +112,8 @@ class TestPosV2Screen : public QObject {
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
     }
 
@@ -173,7 +153,7 @@ private Q_SLOTS:
         QPointer<PosV2Controller> c;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosV2Controller>()) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isLoading.value() && !c->isCategoryLoading.value(), 20000);
-        QScrollArea* scroll = visibleChild<QScrollArea>(window, layout == 1 ? "productGrid" : "productScroll");
+        QScrollArea* scroll = test::shown<QScrollArea>(window, layout == 1 ? "productGrid" : "productScroll");
         QVERIFY(scroll);
         save(window, QStringLiteral("big_catalogue_layout%1").arg(layout));
 
@@ -263,51 +243,51 @@ private Q_SLOTS:
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // The camera button: the code read is looked up as a typed SKU.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "scanButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "scanButton"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(scans, 1);
         QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
 
         // Pay: "Bill To" first.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::CustomerDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
-        QVERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
-        auto* phone = visibleChild<QLineEdit>(dialog, "customerPhone");
+        QTRY_VERIFY((dialog = test::shown<pos_v2::CustomerDialog>(window)) != nullptr);
+        QVERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
+        auto* phone = test::shown<QLineEdit>(dialog, "customerPhone");
         QTRY_COMPARE(QApplication::focusWidget(), phone);
         QTest::keyClicks(phone, QStringLiteral("98470a00002"));
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
-        QTRY_COMPARE(visibleChild<QLineEdit>(dialog, "customerName")->text(), QStringLiteral("Anil Kumar"));
+        QTRY_COMPARE(test::shown<QLineEdit>(dialog, "customerName")->text(), QStringLiteral("Anil Kumar"));
         auto* state = dialog->findChild<accounts_kit::DropDownSearchField*>(QStringLiteral("customerState"));
         QVERIFY(state);
         state->take(QStringLiteral("Kerala"));
         QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
-        QTRY_COMPARE(visibleChild<QLineEdit>(dialog, "customerStateCode")->text(), QStringLiteral("32"));
-        auto* type = visibleChild<QComboBox>(dialog, "customerTreatment");
+        QTRY_COMPARE(test::shown<QLineEdit>(dialog, "customerStateCode")->text(), QStringLiteral("32"));
+        auto* type = test::shown<QComboBox>(dialog, "customerTreatment");
         QVERIFY(type);
         type->setCurrentText(QStringLiteral("B2B"));
         Q_EMIT type->textActivated(QStringLiteral("B2B"));
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
         save(window, QStringLiteral("bill_to"));
-        QTest::mouseClick(visibleChild<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
-        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTRY_VERIFY(!visibleChild<pos_v2::CustomerDialog>(window));
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTRY_VERIFY(!test::shown<pos_v2::CustomerDialog>(window));
 
         // "Multi Pay": 50 keyed, then an account takes it.
-        QTest::mouseClick(visibleChild<QPushButton>(payment, "multiPayTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(payment, "multiPayTab"), Qt::LeftButton);
         QWidget* multi = nullptr;
-        QTRY_VERIFY((multi = visibleChild<QWidget>(payment, "multiPayView")) != nullptr);
-        QTest::mouseClick(visibleChild<QPushButton>(multi, "key_5"), Qt::LeftButton);
-        QTest::mouseClick(visibleChild<QPushButton>(multi, "key_0"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<QPushButton>(multi, "paymentChoice"));
+        QTRY_VERIFY((multi = test::shown<QWidget>(payment, "multiPayView")) != nullptr);
+        QTest::mouseClick(test::shown<QPushButton>(multi, "key_5"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(multi, "key_0"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QPushButton>(multi, "paymentChoice"));
         QPushButton* account = nullptr;
         for (QPushButton* b : multi->findChildren<QPushButton*>(QStringLiteral("paymentChoice")))
             if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance")) account = b;
@@ -319,33 +299,33 @@ private Q_SLOTS:
         save(window, QStringLiteral("multi_pay"));
 
         // "Extra": its pickers show the chosen customer; the date comes from the picker.
-        QTest::mouseClick(visibleChild<QPushButton>(payment, "extraTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(payment, "extraTab"), Qt::LeftButton);
         QWidget* extra = nullptr;
-        QTRY_VERIFY((extra = visibleChild<QWidget>(payment, "extraPaymentView")) != nullptr);
-        QVERIFY(visibleChild<QWidget>(extra, "extraProject"));
-        QTRY_COMPARE(visibleChild<QWidget>(extra, "extraCustomer")->findChild<QLineEdit*>()->text(), QStringLiteral("Anil Kumar"));
-        QTest::mouseClick(visibleChild<QPushButton>(extra, "saleDateField"), Qt::LeftButton);
+        QTRY_VERIFY((extra = test::shown<QWidget>(payment, "extraPaymentView")) != nullptr);
+        QVERIFY(test::shown<QWidget>(extra, "extraProject"));
+        QTRY_COMPARE(test::shown<QWidget>(extra, "extraCustomer")->findChild<QLineEdit*>()->text(), QStringLiteral("Anil Kumar"));
+        QTest::mouseClick(test::shown<QPushButton>(extra, "saleDateField"), Qt::LeftButton);
         QTRY_COMPARE(c->saleDateController.text.value(), QStringLiteral("05-01-2026 14:30"));
-        QTRY_COMPARE(visibleChild<QPushButton>(extra, "saleDateField")->text(), QStringLiteral("05-01-2026 14:30"));
+        QTRY_COMPARE(test::shown<QPushButton>(extra, "saleDateField")->text(), QStringLiteral("05-01-2026 14:30"));
         save(window, QStringLiteral("extra"));
         app.navigator()->back();
-        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
 
         // The small window: "Bill To" as a sheet; Cancel changes nothing.
         resizeTo(window, {700, 900});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         int direct = 0;
         c->showCustomerDialog([&direct] { ++direct; }, true);
-        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
+        QTRY_VERIFY((dialog = test::shown<pos_v2::CustomerDialog>(window)) != nullptr);
         save(window, QStringLiteral("bill_to"));
-        QTest::mouseClick(visibleChild<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<pos_v2::CustomerDialog>(window));
+        QTest::mouseClick(test::shown<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<pos_v2::CustomerDialog>(window));
         QCOMPARE(direct, 0);
         c->showCustomerDialog([&direct] { ++direct; }, true);
-        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
-        QTest::mouseClick(visibleChild<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY((dialog = test::shown<pos_v2::CustomerDialog>(window)) != nullptr);
+        QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_COMPARE(direct, 1);
-        QVERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QVERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
 
     }
 
@@ -361,7 +341,7 @@ private Q_SLOTS:
         resizeTo(window, {600, 900});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
         ProductModel tea;
@@ -372,11 +352,11 @@ private Q_SLOTS:
         v.salePriceInc = 100;
         tea.variationLines = QList<ProductVariationModel>{v};
         c->addProductHandler(tea, v);
-        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
-        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
         for (const char* tab : {"quickPayTab", "multiPayTab", "extraTab"}) {
-            QTest::mouseClick(visibleChild<QPushButton>(payment, tab), Qt::LeftButton);
+            QTest::mouseClick(test::shown<QPushButton>(payment, tab), Qt::LeftButton);
             QCoreApplication::processEvents();
             save(window, QStringLiteral("payment_") + QString::fromLatin1(tab));
             QVERIFY2(window->width() == 600, qPrintable(QStringLiteral("%1: %2 wide").arg(QString::fromLatin1(tab)).arg(window->width())));
@@ -406,7 +386,7 @@ private Q_SLOTS:
         c->paymentViewIndex.set(1);
         PosV2Controller::openPaymentScreen();
         QWidget* multi = nullptr;
-        QTRY_VERIFY((multi = visibleChild<QWidget>(window, "multiPayView")) != nullptr);
+        QTRY_VERIFY((multi = test::shown<QWidget>(window, "multiPayView")) != nullptr);
         // The accounts of the location, "Advance Balance" first.
         QTRY_VERIFY(visibleCount(multi, "paymentChoice") >= 4);
         QCoreApplication::processEvents();
@@ -436,15 +416,15 @@ private Q_SLOTS:
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
-        QVERIFY(!visibleChild<QWidget>(window, "tablePicker"));
-        QCOMPARE(visibleChild<QLabel>(window, "cartTitle")->text(), QStringLiteral("Invoice Items"));
-        QTest::mouseClick(visibleChild<CustomToggleButton>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QVERIFY(!test::shown<QWidget>(window, "tablePicker"));
+        QCOMPARE(test::shown<QLabel>(window, "cartTitle")->text(), QStringLiteral("Invoice Items"));
+        QTest::mouseClick(test::shown<CustomToggleButton>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
         QTRY_VERIFY(c->isOrderMode.value());
         PickerCore* picker = nullptr;
-        QTRY_VERIFY((picker = visibleChild<PickerCore>(window, "tablePicker")) != nullptr);
-        QTRY_COMPARE(visibleChild<QLabel>(window, "cartTitle")->text(), QStringLiteral("Order Items"));
+        QTRY_VERIFY((picker = test::shown<PickerCore>(window, "tablePicker")) != nullptr);
+        QTRY_COMPARE(test::shown<QLabel>(window, "cartTitle")->text(), QStringLiteral("Order Items"));
         auto* tables = Registry::instance().find<TablesController>();
         QTRY_VERIFY_WITH_TIMEOUT(tables->tables.size() == 6, 10000);
         QVERIFY(pickFirst(picker, QStringLiteral("T1")));
@@ -452,7 +432,7 @@ private Q_SLOTS:
         QTRY_COMPARE(picker->lineEdit()->text(), QStringLiteral("T1"));
         QCOMPARE(c->order.table->size(), 1);
         // The customer picker beside it searches the accounts.
-        auto* customerPicker = visibleChild<PickerCore>(window, "cartCustomer");
+        auto* customerPicker = test::shown<PickerCore>(window, "cartCustomer");
         QVERIFY(customerPicker);
         customerPicker->lineEdit()->setFocus();
         QTest::keyClicks(customerPicker->lineEdit(), QStringLiteral("Biju"));
@@ -460,7 +440,7 @@ private Q_SLOTS:
         customerPicker->choose(0);
         QTRY_COMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("ac-biju")));
         QCOMPARE(customerPicker->lineEdit()->text(), QStringLiteral("Biju Menon"));
-        auto* sku = visibleChild<QLineEdit>(window, "skuField");
+        auto* sku = test::shown<QLineEdit>(window, "skuField");
         QTest::mouseClick(sku, Qt::LeftButton);
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
@@ -468,50 +448,50 @@ private Q_SLOTS:
         save(window, QStringLiteral("order_table_picker"));
 
         // The save-order dialog names the service staff.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "orderButton"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<pos_v2::SaveOrderDialogueView>(window));
-        QVERIFY(visibleChild<PickerCore>(window, "serviceStaffPicker"));
-        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderBill")), QStringLiteral("Save & Print Bill"));
-        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Print Bill"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "orderButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::SaveOrderDialogueView>(window));
+        QVERIFY(test::shown<PickerCore>(window, "serviceStaffPicker"));
+        QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderBill")), QStringLiteral("Save & Print Bill"));
+        QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Print Bill"));
         save(window, QStringLiteral("save_order"));
         app.navigator()->back();
-        QTRY_VERIFY(!visibleChild<pos_v2::SaveOrderDialogueView>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::SaveOrderDialogueView>(window));
 
         // Checkout in order mode: the payment screen has the order tab; the options open on "Table".
-        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
-        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(visibleChild<QPushButton>(payment, "orderModeTab"), Qt::LeftButton);
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTest::mouseClick(test::shown<QPushButton>(payment, "orderModeTab"), Qt::LeftButton);
         pos_v2::OrderOptionsView* options = nullptr;
-        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(payment)) != nullptr);
+        QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(payment)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
-        QVERIFY(visibleChild<pos_v2::TableView>(options));
+        QVERIFY(test::shown<pos_v2::TableView>(options));
         QTRY_COMPARE(visibleCount(options, "tableGroup_0") + visibleCount(options, "tableGroup_1") + visibleCount(options, "tableGroup_2"), 2);
         save(window, QStringLiteral("order_options"));
         app.navigator()->back();
-        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
 
         // The small window: the switch sets the payment screen's tab with the mode.
         resizeTo(window, {700, 900});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
-        QTest::mouseClick(visibleChild<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
+        QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
         QTRY_VERIFY(!c->isOrderMode.value());
         QCOMPARE(c->paymentViewIndex.value(), 0);
-        QTRY_VERIFY(visibleChild<CustomToggleButtonV2>(window, "orderModeSwitch"));
-        QTest::mouseClick(visibleChild<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch"));
+        QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
         QTRY_VERIFY(c->isOrderMode.value());
         QCOMPARE(c->paymentViewIndex.value(), 3);
-        QTRY_VERIFY(visibleChild<QPushButton>(window, "payButton"));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
-        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QPushButton>(window, "payButton"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(window)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
-        QVERIFY(visibleChild<QWidget>(window, "orderModeView"));
-        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderBill")), QStringLiteral("Save & Bill"));
-        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Bill"));
+        QVERIFY(test::shown<QWidget>(window, "orderModeView"));
+        QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderBill")), QStringLiteral("Save & Bill"));
+        QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Bill"));
 
         // Opening a group closes the other; a tap on a table adds it and the panel redraws it filled.
-        auto* hall = visibleChild<CustomExpansionTile>(options, "tableGroup_0");
-        auto* patio = visibleChild<CustomExpansionTile>(options, "tableGroup_1");
+        auto* hall = test::shown<CustomExpansionTile>(options, "tableGroup_0");
+        auto* patio = test::shown<CustomExpansionTile>(options, "tableGroup_1");
         QVERIFY(hall && patio && !hall->isExpanded() && !patio->isExpanded());
         QTest::mouseClick(patio->header(), Qt::LeftButton);
         QTRY_VERIFY(patio->isExpanded());
@@ -523,15 +503,15 @@ private Q_SLOTS:
         QVERIFY(!tableTile(options, "t-2")->property("selected").toBool());
         QTest::mouseClick(tableTile(options, "t-2"), Qt::LeftButton);
         QTRY_VERIFY(tableTile(options, "t-2") && tableTile(options, "t-2")->property("selected").toBool());
-        QVERIFY(visibleChild<CustomExpansionTile>(options, "tableGroup_0")->isExpanded());
+        QVERIFY(test::shown<CustomExpansionTile>(options, "tableGroup_0")->isExpanded());
         QCOMPARE(c->tableController.text.value(), QStringLiteral("T1"));
         save(window, QStringLiteral("order_options"));
 
         // "Staff": a user of the business.
-        QTest::mouseClick(visibleChild<QPushButton>(options, "staffTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(options, "staffTab"), Qt::LeftButton);
         QCOMPARE(options->selectedTab(), 2);
         PickerCore* staff = nullptr;
-        QTRY_VERIFY((staff = visibleChild<PickerCore>(options, "staffPicker")) != nullptr);
+        QTRY_VERIFY((staff = test::shown<PickerCore>(options, "staffPicker")) != nullptr);
         auto* users = Registry::instance().find<UsersController>();
         QTRY_VERIFY_WITH_TIMEOUT(users->users.size() >= 4, 10000);
         QVERIFY(pickFirst(staff, QStringLiteral("Ravi")));
@@ -539,9 +519,9 @@ private Q_SLOTS:
         save(window, QStringLiteral("order_staff"));
 
         // "Customer": found by phone on the stand-in.
-        QTest::mouseClick(visibleChild<QPushButton>(options, "customerTab"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(options, "customerTab"), Qt::LeftButton);
         QLineEdit* phone = nullptr;
-        QTRY_VERIFY((phone = visibleChild<QLineEdit>(options, "customerPhone")) != nullptr);
+        QTRY_VERIFY((phone = test::shown<QLineEdit>(options, "customerPhone")) != nullptr);
         // It shows the phone of the customer chosen at the counter; another number replaces it.
         QCOMPARE(phone->text(), QStringLiteral("9447011122"));
         QTest::mouseClick(phone, Qt::LeftButton);
@@ -550,12 +530,12 @@ private Q_SLOTS:
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
-        QTRY_COMPARE(visibleChild<QLineEdit>(options, "customerName")->text(), QStringLiteral("Anil Kumar"));
+        QTRY_COMPARE(test::shown<QLineEdit>(options, "customerName")->text(), QStringLiteral("Anil Kumar"));
         save(window, QStringLiteral("order_customer"));
 
         // "KOT": the order is saved with both tables and the staff member, and its ticket printed.
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleChild<QPushButton>(window, "orderKot"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "orderKot"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Order has been saved successfully")),
                                   qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
         QTRY_COMPARE(kots.size(), 1);
@@ -570,22 +550,22 @@ private Q_SLOTS:
 
         // The dark theme: the screen opened again is drawn in its colours.
         app.navigator()->back();
-        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         if (getThemeStatus()) f.state->toggleDarkMode();
         auto light = qScopeGuard([&f] {
             if (!getThemeStatus()) f.state->toggleDarkMode();
         });
         QLineEdit* smallSku = nullptr;
-        QTRY_VERIFY((smallSku = visibleChild<QLineEdit>(window, "skuField")) != nullptr);
+        QTRY_VERIFY((smallSku = test::shown<QLineEdit>(window, "skuField")) != nullptr);
         QTest::mouseClick(smallSku, Qt::LeftButton);
         QTest::keyClicks(smallSku, QStringLiteral("SKU-1002"));
         QTest::keyClick(smallSku, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
-        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(window)) != nullptr);
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(window)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
-        QTRY_VERIFY(visibleChild<CustomExpansionTile>(options, "tableGroup_0"));
-        QTest::mouseClick(visibleChild<CustomExpansionTile>(options, "tableGroup_0")->header(), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<CustomExpansionTile>(options, "tableGroup_0"));
+        QTest::mouseClick(test::shown<CustomExpansionTile>(options, "tableGroup_0")->header(), Qt::LeftButton);
         QTRY_VERIFY(tableTile(options, "t-1"));
         save(window, QStringLiteral("order_options_dark"));
     }
@@ -615,13 +595,13 @@ private Q_SLOTS:
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         pos_v2::PosLayout1LargeView* screen = nullptr;
-        QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout1LargeView>(window)) != nullptr);
+        QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout1LargeView>(window)) != nullptr);
         auto* c = Registry::instance().find<PosV2Controller>();
         QVERIFY(c);
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // A product by SKU.
-        auto* sku = visibleChild<QLineEdit>(window, "skuField");
+        auto* sku = test::shown<QLineEdit>(window, "skuField");
         QTest::mouseClick(sku, Qt::LeftButton);
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
@@ -629,7 +609,7 @@ private Q_SLOTS:
         QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
         QTRY_VERIFY(sku->text().isEmpty());
         // A product from "Search Product", the product picker: the chosen match goes into the cart.
-        auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(visibleChild<QWidget>(window, "productSearch"));
+        auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(test::shown<QWidget>(window, "productSearch"));
         QVERIFY(picker);
         QLineEdit* search = picker->lineEdit();
         QTest::mouseClick(search, Qt::LeftButton);
@@ -681,13 +661,13 @@ private Q_SLOTS:
         // The line editor: the quantity of the tea becomes 2; closing it recomputes the line.
         QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, cart->visualRect(cart->lines()->index(0)).topLeft() + QPoint(60, 10));
         pos_v2::PriceEditDialogue* editor = nullptr;
-        QTRY_VERIFY((editor = visibleChild<pos_v2::PriceEditDialogue>(window)) != nullptr);
+        QTRY_VERIFY((editor = test::shown<pos_v2::PriceEditDialogue>(window)) != nullptr);
         save(window, QStringLiteral("line_editor"));
-        auto* qty = visibleChild<QLineEdit>(editor, "quantityField");
+        auto* qty = test::shown<QLineEdit>(editor, "quantityField");
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("2"));
-        QTest::mouseClick(visibleChild<QPushButton>(editor, "doneButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<pos_v2::PriceEditDialogue>(window));
+        QTest::mouseClick(test::shown<QPushButton>(editor, "doneButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<pos_v2::PriceEditDialogue>(window));
         QTRY_COMPARE(c->lineInput(0, "quantity"), QStringLiteral("2"));
         const double lineTotal = c->lineInput(0, "unitPrice").toDouble() * 2;
         QTRY_COMPARE(c->lineInput(0, "subTotal").toDouble(), lineTotal);
@@ -695,27 +675,27 @@ private Q_SLOTS:
         // Smaller windows: three columns from 768, the small layout below.
         resizeTo(window, {1000, 768});
         QCOMPARE(pos_v2::productGridColumns(window->width()), 3);
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         save(window, QStringLiteral("cart"));
         resizeTo(window, {700, 900});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
         save(window, QStringLiteral("cart"));
         // The small search page: what the search found, chosen by a tap.
-        auto* smallSearch = visibleChild<QLineEdit>(window, "productSearch");
+        auto* smallSearch = test::shown<QLineEdit>(window, "productSearch");
         QTest::mouseClick(smallSearch, Qt::LeftButton);
         smallSearch->selectAll();
         QTest::keyClicks(smallSearch, QStringLiteral("Mug"));
         QTest::keyClick(smallSearch, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(visibleChild<QPushButton>(window, "searchResult") &&
-                                     visibleChild<QPushButton>(window, "searchResult")->text().contains(QStringLiteral("Mug")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<QPushButton>(window, "searchResult") &&
+                                     test::shown<QPushButton>(window, "searchResult")->text().contains(QStringLiteral("Mug")), 10000);
         save(window, QStringLiteral("search"));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "searchResult"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "searchResult"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
-        QTRY_VERIFY(!visibleChild<QWidget>(window, "searchResults"));
+        QTRY_VERIFY(!test::shown<QWidget>(window, "searchResults"));
         c->removeProduct(2);
         resizeTo(window, {1366, 768});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
 
         // The customer, then checkout.
         AccountModel customer;
@@ -723,16 +703,16 @@ private Q_SLOTS:
         customer.name = QStringLiteral("Anil Kumar");
         c->handleCustomerSelecion(customer);
         const double total = c->grandTotal();
-        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
-        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTRY_VERIFY(visibleChild<QLabel>(payment, "grandTotal"));
-        QCOMPARE(visibleChild<QLabel>(payment, "grandTotal")->text(), QString::number(total, 'f', 2));
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTRY_VERIFY(test::shown<QLabel>(payment, "grandTotal"));
+        QCOMPARE(test::shown<QLabel>(payment, "grandTotal")->text(), QString::number(total, 'f', 2));
         save(window, QStringLiteral("payment"));
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleChild<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")), qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         QCOMPARE(c->cartLines.size(), qsizetype(0));
         // The save closed the payment screen only.
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
@@ -770,15 +750,15 @@ private Q_SLOTS:
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         pos_v2::PosLayout2LargeScreenView* screen = nullptr;
-        QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout2LargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout2LargeScreenView>(window)) != nullptr);
         QCOMPARE(screen->productGridColumns(), 4);
         QPointer<PosV2Controller> c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isLoading.value(), 10000);
         QTRY_VERIFY(visibleCount(window, "categoryRow") > 0);
-        QWidget* card = visibleChild<pos_v2::ProductCard>(window);
+        QWidget* card = test::shown<pos_v2::ProductCard>(window);
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QTRY_VERIFY(visibleChild<pos_v2::CartItemTile>(window));
+        QTRY_VERIFY(test::shown<pos_v2::CartItemTile>(window));
         save(window, QStringLiteral("layout2_cart"));
 
         AccountModel customer;
@@ -786,12 +766,12 @@ private Q_SLOTS:
         customer.name = QStringLiteral("Anil Kumar");
         c->handleCustomerSelecion(customer);
         c->isOrderMode.set(true);
-        QTest::mouseClick(visibleChild<QPushButton>(window, "proceedButton"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<QWidget>(window, "orderStep"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "proceedButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, "orderStep"));
         QCOMPARE(visibleCount(window, "orderTypeButton"), 3);
         save(window, QStringLiteral("layout2_order_step"));
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleChild<QPushButton>(window, "orderSaveBill"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "orderSaveBill"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
                                   qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
         QVERIFY(toasts.messages().contains(QStringLiteral("Order has been saved successfully")));
@@ -800,31 +780,31 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE(Registry::instance().findIfRegistered<PosV2Controller>(), c.data());
         QCOMPARE(c->cartLines.size(), qsizetype(0));
-        QVERIFY(visibleChild<pos_v2::PosLayout2LargeScreenView>(window));
+        QVERIFY(test::shown<pos_v2::PosLayout2LargeScreenView>(window));
 
         resizeTo(window, {1000, 768});
-        QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
+        QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
         // The bar's product picker keeps to the height of the buttons beside it.
-        QVERIFY(visibleChild<QWidget>(screen, "productSearch") && visibleChild<QPushButton>(screen, "scanButton"));
-        QVERIFY(visibleChild<QWidget>(screen, "productSearch")->height() <= visibleChild<QPushButton>(screen, "scanButton")->height());
+        QVERIFY(test::shown<QWidget>(screen, "productSearch") && test::shown<QPushButton>(screen, "scanButton"));
+        QVERIFY(test::shown<QWidget>(screen, "productSearch")->height() <= test::shown<QPushButton>(screen, "scanButton")->height());
         save(window, QStringLiteral("layout2_medium"));
         resizeTo(window, {700, 900});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout2SmallScreenView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout2SmallScreenView>(window));
         c->isOrderMode.set(false);
-        QTest::mouseClick(visibleChild<QPushButton>(window, "searchBar"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<pos_v2::Posv2SearchProductViewL2>(window));
-        QTRY_VERIFY(visibleChild<QWidget>(window, "productRow"));
-        QTest::mouseClick(visibleChild<QPushButton>(visibleChild<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<QPushButton>(window, "pageBottomBar"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "searchBar"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::Posv2SearchProductViewL2>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "productRow"));
+        QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QPushButton>(window, "pageBottomBar"));
         save(window, QStringLiteral("layout2_search_page"));
         resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout2_search_page"));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "pageBottomBar"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<pos_v2::Posv2SearchProductViewL2>(window));
+        QTest::mouseClick(test::shown<QPushButton>(window, "pageBottomBar"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductViewL2>(window));
         QCOMPARE(c->cartLines.size(), qsizetype(1));
         resizeTo(window, {700, 900});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout2SmallScreenView>(window));
-        QTRY_VERIFY(visibleChild<QWidget>(window, "cartLine_0"));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout2SmallScreenView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "cartLine_0"));
         save(window, QStringLiteral("layout2_small"));
     }
 
@@ -855,45 +835,45 @@ private Q_SLOTS:
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout3LargeScreenView>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout3LargeScreenView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && visibleCount(window, "categoryRow") > 0, 10000);
         save(window, QStringLiteral("layout3_large"));
 
         resizeTo(window, {700, 900});
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout3SmallScreenView>(window));
-        QTRY_VERIFY(visibleChild<QWidget>(window, "addFromStock"));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "addFromStock"));
         save(window, QStringLiteral("layout3_bill_empty"));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "addFromStock"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTest::mouseClick(test::shown<QPushButton>(window, "addFromStock"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
         QTRY_VERIFY(visibleCount(window, "categoryRow") > 1);
         for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
             if (b->isVisible() && b->property("categoryIndex").toInt() == 1) QTest::mouseClick(b, Qt::LeftButton);
         QTRY_COMPARE(c->selectedCategoryIndex.value(), 1);
-        QTRY_VERIFY(!c->isCategoryLoading.value() && visibleChild<QWidget>(window, "productRow"));
-        QTest::mouseClick(visibleChild<QPushButton>(visibleChild<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
+        QTRY_VERIFY(!c->isCategoryLoading.value() && test::shown<QWidget>(window, "productRow"));
+        QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QTRY_VERIFY(visibleChild<QWidget>(window, "quantityStepper"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "quantityStepper"));
         save(window, QStringLiteral("layout3_category_page"));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "searchBox"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<pos_v2::Posv2SearchProductViewL3>(window));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "pageSearch"));
-        QTRY_VERIFY(visibleChild<QWidget>(window, "productRow"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "searchBox"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::Posv2SearchProductViewL3>(window));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "pageSearch"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "productRow"));
         save(window, QStringLiteral("layout3_search_page"));
-        QTest::mouseClick(visibleChild<QPushButton>(visibleChild<pos_v2::Posv2SearchProductViewL3>(window), "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<pos_v2::Posv2SearchProductViewL3>(window));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "continueButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
-        QTRY_COMPARE(visibleChild<QLabel>(window, "productsCount")->text(), QStringLiteral("(1)"));
+        QTest::mouseClick(test::shown<QPushButton>(test::shown<pos_v2::Posv2SearchProductViewL3>(window), "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductViewL3>(window));
+        QTest::mouseClick(test::shown<QPushButton>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTRY_COMPARE(test::shown<QLabel>(window, "productsCount")->text(), QStringLiteral("(1)"));
         QVERIFY(c->productSearchController.text.value().isEmpty());
 
         // "Add more": the camera over the sheet keeps it; "Add from stock" closes it first.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "addMoreButton"), Qt::LeftButton);
-        QTRY_VERIFY(app.navigator()->isDialogOnTop() && visibleChild<QPushButton>(app.navigator()->currentWidget(), "scanToAdd"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "addMoreButton"), Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && test::shown<QPushButton>(app.navigator()->currentWidget(), "scanToAdd"));
         QWidget* sheet = app.navigator()->currentWidget();
-        QTest::mouseClick(visibleChild<QPushButton>(sheet, "scanToAdd"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(sheet, "scanToAdd"), Qt::LeftButton);
         pos_v2::ScanView* scan = nullptr;
-        QTRY_VERIFY((scan = visibleChild<pos_v2::ScanView>(window)) != nullptr);
+        QTRY_VERIFY((scan = test::shown<pos_v2::ScanView>(window)) != nullptr);
         auto* source = static_cast<test::ScriptedScanSource*>(scan->source());
         QVERIFY(source);
         // A code read while a lookup or search of the screen still runs is dropped, as on the device:
@@ -902,54 +882,54 @@ private Q_SLOTS:
         source->scan(QStringLiteral("SKU-1003"));
         // The scanned code is looked up on the stand-in: a loaded machine may take a while.
         QTRY_COMPARE_WITH_TIMEOUT(c->cartLines.size(), qsizetype(2), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && visibleChild<QWidget>(scan, "cartLine_1"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && test::shown<QWidget>(scan, "cartLine_1"), 15000);
         save(window, QStringLiteral("layout3_scan"));
         resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout3_scan"));
         resizeTo(window, {700, 900});
-        QTest::mouseClick(visibleChild<QPushButton>(scan, "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<pos_v2::ScanView>(window));
-        QTRY_VERIFY(app.navigator()->isDialogOnTop() && visibleChild<QPushButton>(app.navigator()->currentWidget(), "addFromStock"));
+        QTest::mouseClick(test::shown<QPushButton>(scan, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<pos_v2::ScanView>(window));
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && test::shown<QPushButton>(app.navigator()->currentWidget(), "addFromStock"));
         const int depth = app.navigator()->depth();
-        QTest::mouseClick(visibleChild<QPushButton>(app.navigator()->currentWidget(), "addFromStock"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTest::mouseClick(test::shown<QPushButton>(app.navigator()->currentWidget(), "addFromStock"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
         QCOMPARE(app.navigator()->depth(), depth);
         QVERIFY(!app.navigator()->isDialogOnTop());
         resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout3_category_page"));
         resizeTo(window, {700, 900});
-        QTest::mouseClick(visibleChild<QPushButton>(window, "continueButton"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<pos_v2::PosLayout3SmallScreenView>(window) && !visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTest::mouseClick(test::shown<QPushButton>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window) && !test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
 
         // The customer: typed in "Bill To", made an account on Save.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "addCustomerBox"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "addCustomerBox"), Qt::LeftButton);
         pos_v2::CustomerDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
-        QTest::keyClicks(visibleChild<QLineEdit>(dialog, "customerPhone"), QStringLiteral("9812345678"));
-        QTest::keyClicks(visibleChild<QLineEdit>(dialog, "customerName"), QStringLiteral("Lekha Menon"));
+        QTRY_VERIFY((dialog = test::shown<pos_v2::CustomerDialog>(window)) != nullptr);
+        QTest::keyClicks(test::shown<QLineEdit>(dialog, "customerPhone"), QStringLiteral("9812345678"));
+        QTest::keyClicks(test::shown<QLineEdit>(dialog, "customerName"), QStringLiteral("Lekha Menon"));
         save(window, QStringLiteral("layout3_bill_to"));
         test::ToastRecorder said;
-        QTest::mouseClick(visibleChild<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(!c->selectedCustomer.value().id.value_or(QString()).isEmpty(), qPrintable(said.messages().join(QLatin1Char('|'))), 10000);
         QCOMPARE(c->selectedCustomer.value().name.value_or(QString()), QStringLiteral("Lekha Menon"));
-        QTRY_COMPARE(visibleChild<QLabel>(window, "customerName")->text(), QStringLiteral("Lekha Menon"));
+        QTRY_COMPARE(test::shown<QLabel>(window, "customerName")->text(), QStringLiteral("Lekha Menon"));
         QVERIFY(!c->isLoading.value());
         save(window, QStringLiteral("layout3_bill"));
 
         // "Collect Payment", then "Cash Sale".
         const double total = c->grandTotal();
         test::ToastRecorder toasts;
-        QTest::mouseClick(visibleChild<QPushButton>(window, "collectPayment"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "collectPayment"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
-        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
-        QTest::mouseClick(visibleChild<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
+        QTRY_VERIFY((payment = test::shown<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTest::mouseClick(test::shown<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
                                   qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
-        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
         QCOMPARE(c->cartLines.size(), qsizetype(0));
         QVERIFY(total > 0);
-        QTRY_COMPARE(visibleChild<QLabel>(window, "paymentCount")->text(), QStringLiteral("Total(0)"));
+        QTRY_COMPARE(test::shown<QLabel>(window, "paymentCount")->text(), QStringLiteral("Total(0)"));
     }
 };
 

@@ -95,11 +95,7 @@ class TestPurchaseListScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/purchases_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("purchases_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         // The program's window keeps the shell's least width; a small size is any below 768.

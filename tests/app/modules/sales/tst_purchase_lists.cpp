@@ -68,39 +68,25 @@ QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bo
 
 Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
 
-bool drained() {
-    return test::repliesDrained();
-}
-
 }  // namespace
 
-class TestPurchaseLists : public QObject {
+class TestPurchaseLists : public QObject, test::purchase_lists::ListFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    test::purchase_lists::KeptSaleHooks m_hooks;
-
-    // The list's page answers echo the page asked for, with `docs`.
-    void answerPages(const QJsonArray& docs) { test::purchase_lists::answerPages(server.get(), "/purchase/search", docs); }
 
     template <class T>
     T* list() { return test::purchase_lists::listController<T>(); }
 
-    // Waits until the list has no load waiting or running and `count` requests reached the server.
-    bool settled(PurchaseListController* c, int count) { return test::purchase_lists::settled(server.get(), "/purchase/search", c, count); }
-
-    void rights(const QStringList& permissions) { test::purchase_lists::grantOnly(session, permissions); }
+public:
+    TestPurchaseLists() : ListFixture("/purchase/search") {}
 
 private Q_SLOTS:
     void init() {
-        server = test::purchase_lists::beginListTest(m_hooks);
+        begin();
         answerPages({});
-        session = test::purchase_lists::signInAdmin();
         session->decimal.set(2);
     }
     void cleanup() {
-        test::purchase_lists::endListTest(server, m_hooks);
+        end();
     }
 
     // ---- the query ------------------------------------------------------------------------------

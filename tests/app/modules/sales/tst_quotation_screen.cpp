@@ -2,6 +2,7 @@
 // typed item among them), a new quotation of a catalogue product found by SKU and a typed item,
 // saved: it tops the list and the print dialog opens. PNGs of the list and the form.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_quotation/views/add_quotation_view.h"
@@ -13,6 +14,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -27,13 +29,6 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* shownQuote(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 bool labelShown(QWidget* root, const QString& text) {
     for (QLabel* l : root->findChildren<QLabel*>())
         if (l->isVisible() && l->text() == text) return true;
@@ -47,11 +42,7 @@ class TestQuotationScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/quotations_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("quotations_") + name); }
     static void saveAt(QWidget* window, const QString& name, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
@@ -71,76 +62,65 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
 
         // The list: the demo quotations of the store, newest first.
         auto list = app.navigator()->pushNamed(QStringLiteral("/quotations"));
         Q_UNUSED(list);
-        QTRY_VERIFY(shownQuote<quotations::QuotationsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<quotations::QuotationsLargeScreenView>(window));
         auto* quotes = Registry::instance().find<QuotationsController>();
         QVERIFY(quotes);
         QTRY_VERIFY_WITH_TIMEOUT(quotes->quotations.size() == 3 && !quotes->isLoading.value(), 10000);
-        QTRY_VERIFY(shownQuote<quotations::QuotationCard>(window) && shownQuote<QWidget>(window, "quotationsPager"));
+        QTRY_VERIFY(test::shown<quotations::QuotationCard>(window) && test::shown<QWidget>(window, "quotationsPager"));
         saveAt(window, QStringLiteral("list"), {1366, 768});
         saveAt(window, QStringLiteral("list"), {700, 900});
-        QTRY_VERIFY(shownQuote<quotations::QuotationsSmallScreenView>(window));
-        QTRY_VERIFY(shownQuote<quotations::QuotationCard>(window) && shownQuote<QWidget>(window, "quotationsPager"));
+        QTRY_VERIFY(test::shown<quotations::QuotationsSmallScreenView>(window));
+        QTRY_VERIFY(test::shown<quotations::QuotationCard>(window) && test::shown<QWidget>(window, "quotationsPager"));
         save(window, QStringLiteral("list_small"));
         window->resize(1366, 768);
-        QTRY_VERIFY(shownQuote<quotations::QuotationsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<quotations::QuotationsLargeScreenView>(window));
 
         // A new quotation: a catalogue product by SKU, then a typed item.
-        QTRY_VERIFY(shownQuote<QWidget>(window, "newQuotationButton"));
-        QTest::mouseClick(shownQuote<QWidget>(window, "newQuotationButton"), Qt::LeftButton);
-        QTRY_VERIFY(shownQuote<add_quotation::AddQuotationLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "newQuotationButton"));
+        QTest::mouseClick(test::shown<QWidget>(window, "newQuotationButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<add_quotation::AddQuotationLargeScreenView>(window));
         auto* c = Registry::instance().find<AddQuotationController>();
         QVERIFY(c);
         QVERIFY(labelShown(window, QStringLiteral("Add Quotation")));
-        auto* sku = shownQuote<QLineEdit>(window, "entrySku");
+        auto* sku = test::shown<QLineEdit>(window, "entrySku");
         sku->setFocus();
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shownQuote<QLineEdit>(window, "entryProductName"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entryProductName"));
         QCOMPARE(c->entryLine.value("productNameController"), QStringLiteral("Masala Tea 250g"));
-        auto* qty = shownQuote<QLineEdit>(window, "entryQuantity");
+        auto* qty = test::shown<QLineEdit>(window, "entryQuantity");
         qty->setFocus();
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::keyClick(qty, Qt::Key_Return);
-        auto* discount = shownQuote<QLineEdit>(window, "entryDiscount");
+        auto* discount = test::shown<QLineEdit>(window, "entryDiscount");
         discount->setFocus();
         QTest::keyClick(discount, Qt::Key_Return);
         QTRY_COMPARE(c->itemLines.size(), qsizetype(1));
-        QTRY_COMPARE(QApplication::focusWidget(), shownQuote<QLineEdit>(window, "entrySku"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entrySku"));
         QCOMPARE(c->lineFields.value("subTotal", 0), QStringLiteral("240"));
 
-        auto* name = shownQuote<QLineEdit>(window, "entryProductName");
+        auto* name = test::shown<QLineEdit>(window, "entryProductName");
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Site visit"));
-        auto* note = shownQuote<QLineEdit>(window, "entryLineNote");
+        auto* note = test::shown<QLineEdit>(window, "entryLineNote");
         note->setFocus();
         QTest::keyClicks(note, QStringLiteral("Measuring the shop floor"));
         QTest::keyClick(note, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shownQuote<QLineEdit>(window, "entryQuantity"));
-        auto* price = shownQuote<QLineEdit>(window, "entryPrice");
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entryQuantity"));
+        auto* price = test::shown<QLineEdit>(window, "entryPrice");
         price->setFocus();
         QTest::keyClicks(price, QStringLiteral("500"));
-        QTest::mouseClick(shownQuote<QWidget>(window, "addProductButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "addProductButton"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), qsizetype(2));
         QVERIFY(!c->itemLines.at(1).product);
-        QTRY_VERIFY(shownQuote<QLabel>(window, "line1_name") && shownQuote<QLabel>(window, "line1_name")->text() == "Site visit");
-        QTRY_COMPARE(shownQuote<QLabel>(window, "totalsText")->text(), QStringLiteral("Total Volue: 740 From 2 Items"));
+        QTRY_VERIFY(test::shown<QLabel>(window, "line1_name") && test::shown<QLabel>(window, "line1_name")->text() == "Site visit");
+        QTRY_COMPARE(test::shown<QLabel>(window, "totalsText")->text(), QStringLiteral("Total Volue: 740 From 2 Items"));
 
         // The customer as the picker hands it over.
         AccountModel anil;
@@ -149,12 +129,12 @@ private Q_SLOTS:
         c->handleCustomerSelecion(anil);
         saveAt(window, QStringLiteral("form"), {1366, 768});
         window->resize(700, 900);
-        QTRY_VERIFY(shownQuote<SwitchToDesktopModView>(window));
+        QTRY_VERIFY(test::shown<SwitchToDesktopModView>(window));
         save(window, QStringLiteral("form_small"));
         window->resize(1366, 768);
-        QTRY_VERIFY(shownQuote<add_quotation::AddQuotationLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<add_quotation::AddQuotationLargeScreenView>(window));
 
-        QTest::mouseClick(shownQuote<QWidget>(window, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(labelShown(window, QStringLiteral("Print Receipt?")), 10000);
         QVERIFY(app.navigator()->isDialogOnTop());
         QVERIFY(!app.navigator()->names().contains(QStringLiteral("/add-quotation")));

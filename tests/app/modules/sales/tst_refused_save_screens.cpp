@@ -16,6 +16,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -32,13 +33,6 @@ using namespace kemora;
 using namespace kemora::test;
 
 namespace {
-
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 ScriptedAnswer refusal(const QString& why) {
     return ScriptedAnswer::heldBack(
@@ -61,7 +55,7 @@ class TestRefusedSaveScreens : public QObject {
     // Types into a picker and takes its first option.
     static void pick(QWidget* root, const QString& name, const QString& text) {
         PickerCore* picker = nullptr;
-        QTRY_VERIFY((picker = shown<PickerCore>(root, name)));
+        QTRY_VERIFY((picker = test::shown<PickerCore>(root, name)));
         QTRY_VERIFY([&] {
             picker->lineEdit()->setFocus();
             return QApplication::focusWidget() == picker->lineEdit();
@@ -117,24 +111,24 @@ private Q_SLOTS:
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{false, QVariant(), QVariant()});
         Q_UNUSED(task);
-        QTRY_VERIFY(shown<vouchers_kit::PartyVoucherLargeView>(window));
+        QTRY_VERIFY(test::shown<vouchers_kit::PartyVoucherLargeView>(window));
         auto* c = Registry::instance().find<AddPaymentVoucherController>();
         pick(window, QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
         pick(window, QStringLiteral("entryAccount"), QStringLiteral("Cochin"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryAmount")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryAmount")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250.5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryNarration")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryNarration")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QWidget* split = nullptr;
-        QTRY_VERIFY((split = shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView"))));
+        QTRY_VERIFY((split = test::shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView"))));
         QTest::mouseClick(split->findChild<QWidget*>(QStringLiteral("cancelButton")), Qt::LeftButton);
         QTRY_COMPARE(c->lines.size(), 1);
-        QLineEdit* narration = shown<QLineEdit>(window, QStringLiteral("voucherNarration"));
+        QLineEdit* narration = test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"));
         narration->setFocus();
         QTest::keyClicks(narration, QStringLiteral("December supplies"));
 
-        QPushButton* save = shown<QPushButton>(window, QStringLiteral("saveButton"));
+        QPushButton* save = test::shown<QPushButton>(window, QStringLiteral("saveButton"));
         QVERIFY(save);
         pressTwiceAndRefuse(proxy, apiPath(QStringLiteral("payment")), toasts, why,
                             [save] { QTest::mouseClick(save, Qt::LeftButton); });
@@ -143,11 +137,11 @@ private Q_SLOTS:
         // The form stays, with everything typed.
         QTRY_VERIFY(!c->isSaving.value());
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-payment-voucher"));
-        QVERIFY(shown<vouchers_kit::PartyVoucherLargeView>(window));
+        QVERIFY(test::shown<vouchers_kit::PartyVoucherLargeView>(window));
         QCOMPARE(c->lines.size(), 1);
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("250.5"));
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("December supplies"));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("250.50"));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("250.5"));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("December supplies"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("250.50"));
         savePng(window, QStringLiteral("payment"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Payment Voucher has been saved")));
     }
@@ -167,33 +161,33 @@ private Q_SLOTS:
 
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
-        QTRY_VERIFY(shown<add_purchase::AddPurchaseLargescreenView>(window));
+        QTRY_VERIFY(test::shown<add_purchase::AddPurchaseLargescreenView>(window));
         QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
         pick(window, QStringLiteral("purchaseSupplier"), QStringLiteral("Cochin"));
         QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
         pick(window, QStringLiteral("entry_item"), QStringLiteral("Masala"));
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entry_quantity")));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entry_quantity")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
         for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QString::fromLatin1(next)));
+            QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QString::fromLatin1(next)));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->productLines.size(), 1);
         const QString total = c->amountText(c->grandTotal());
 
         // The form's Save opens the payment sheet; the sheet's Save sends the purchase.
-        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         add_purchase::PurchasePaymentLinesView* sheet = nullptr;
-        QTRY_VERIFY((sheet = shown<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
-        QPointer<QAbstractButton> save = shown<QAbstractButton>(sheet, QStringLiteral("paymentSaveButton"));
+        QTRY_VERIFY((sheet = test::shown<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
+        QPointer<QAbstractButton> save = test::shown<QAbstractButton>(sheet, QStringLiteral("paymentSaveButton"));
         QVERIFY(save);
         pressTwiceAndRefuse(proxy, apiPath(QStringLiteral("purchase")), toasts, why, [save] {
             if (save && save->isVisible()) QTest::mouseClick(save, Qt::LeftButton);
         });
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_VERIFY(shown<QLineEdit>(window, QStringLiteral("0_quantity")));
+        QTRY_VERIFY(test::shown<QLineEdit>(window, QStringLiteral("0_quantity")));
         savePng(window, QStringLiteral("purchase"));
         // The sheet's button may be gone by the second press: the controller is pressed twice too.
         proxy.on(apiPath(QStringLiteral("purchase")), refusal(why), "POST");
@@ -207,12 +201,12 @@ private Q_SLOTS:
         // The form stays, with its line, its supplier and its total.
         QTRY_VERIFY(!c->isLoading.value());
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-purchase"));
-        QVERIFY(shown<add_purchase::AddPurchaseLargescreenView>(window));
+        QVERIFY(test::shown<add_purchase::AddPurchaseLargescreenView>(window));
         QCOMPARE(c->productLines.size(), 1);
         QCOMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
         QCOMPARE(c->amountText(c->grandTotal()), total);
-        QTRY_VERIFY(shown<QLineEdit>(window, QStringLiteral("0_quantity")));
-        QCOMPARE(shown<QLineEdit>(window, QStringLiteral("0_quantity"))->text(), QStringLiteral("2"));
+        QTRY_VERIFY(test::shown<QLineEdit>(window, QStringLiteral("0_quantity")));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("0_quantity"))->text(), QStringLiteral("2"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Purchase added successfully")));
     }
 };

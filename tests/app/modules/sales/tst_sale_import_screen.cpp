@@ -16,6 +16,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -71,13 +72,6 @@ private:
     QString m_path;
 };
 
-template <class T>
-T* shown(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 }  // namespace
 
 class TestSaleImportScreen : public QObject {
@@ -85,11 +79,7 @@ class TestSaleImportScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/sale_import_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_import_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
@@ -129,12 +119,12 @@ private Q_SLOTS:
         const auto uninstall = qScopeGuard([] { FilePicker::install(nullptr); });
         Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/settings"));
         QListWidget* menu = nullptr;
-        QTRY_VERIFY((menu = shown<QListWidget>(window, QStringLiteral("settingsMenu"))) != nullptr);
+        QTRY_VERIFY((menu = test::shown<QListWidget>(window, QStringLiteral("settingsMenu"))) != nullptr);
         for (int i = 0; i < menu->count(); ++i)
             if (menu->item(i)->text().startsWith(QLatin1String("Import")))
                 QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("importSales")));
-        QWidget* tile = shown<QWidget>(window, QStringLiteral("importSales"));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("importSales")));
+        QWidget* tile = test::shown<QWidget>(window, QStringLiteral("importSales"));
         QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/import-sales-from-excel"));
         QCOMPARE(picker.asked, (QStringList{QStringLiteral("csv"), QStringLiteral("xlsx")}));
@@ -149,8 +139,8 @@ private Q_SLOTS:
             {"taxScheme", QJsonObject{{"value", 5}}},
             {"variationLines", QJsonArray{QJsonObject{{"_id", "v-tea"}, {"salePriceInc", 120}}}}}));
         QCOMPARE(c->selectedVariation().id.value_or(QString()), QStringLiteral("v-tea"));
-        auto* customer = shown<QComboBox>(window, QStringLiteral("importCustomerColumn"));
-        auto* quantity = shown<QComboBox>(window, QStringLiteral("importQuantityColumn"));
+        auto* customer = test::shown<QComboBox>(window, QStringLiteral("importCustomerColumn"));
+        auto* quantity = test::shown<QComboBox>(window, QStringLiteral("importQuantityColumn"));
         QVERIFY(customer && quantity);
         QTRY_COMPARE(customer->count(), 2);
         customer->setCurrentIndex(0);
@@ -160,38 +150,38 @@ private Q_SLOTS:
         QCOMPARE(c->customerColumn(), QStringLiteral("A"));
         QCOMPARE(c->quantityColumn(), QStringLiteral("B"));
 
-        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importGenerate")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("importGenerate")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.size() == 3 && !c->isLoading(), 10000);
         QCOMPARE(c->errorMessages.value(), (QList<QString>{QStringLiteral("4:> Customer Not Found"), QStringLiteral("6:> Missing Quantity")}));
-        auto* table = shown<DataGrid>(window, QStringLiteral("importSalesTable"));
+        auto* table = test::shown<DataGrid>(window, QStringLiteral("importSalesTable"));
         QVERIFY(table);
         QTRY_COMPARE(table->shown()->shownCount(), 3);
         QCOMPARE(table->shown()->data(table->shown()->index(0, 2)).toString(), QStringLiteral("Anand Stores"));
         QCOMPARE(table->shown()->data(table->shown()->index(2, 0)).toString(), QStringLiteral("3"));
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 3"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 3"));
         QCOMPARE(table->footerText(QStringLiteral("quantity")), QStringLiteral("6.00"));
         QCOMPARE(table->footerText(QStringLiteral("subTotal")), QStringLiteral("720.00"));
         save(window, QStringLiteral("generated"));
         resize(window, {700, 900});
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !shown<DataGrid>(window, QStringLiteral("importSalesTable")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !test::shown<DataGrid>(window, QStringLiteral("importSalesTable")));
         save(window, QStringLiteral("generated"));
         resize(window, {1366, 768});
-        QTRY_VERIFY(shown<QAbstractButton>(window, QStringLiteral("importSave")));
+        QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("importSave")));
 
-        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importSave")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("importSave")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.isEmpty() && !c->isSaving(), 15000);
         // The rows that could not become sales stay named after the good ones were saved.
         QCOMPARE(c->errorMessages.size(), 2);
         QVERIFY(list->sales.size() >= 3);
         QCOMPARE(list->sales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-003"));
         QVERIFY(list->sales.at(0).invoiceNo.value_or(QString()).startsWith(QLatin1String("SA-")));
-        QTRY_COMPARE(shown<DataGrid>(window, QStringLiteral("importSalesTable"))->shown()->shownCount(), 0);
-        QCOMPARE(shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 0"));
+        QTRY_COMPARE(test::shown<DataGrid>(window, QStringLiteral("importSalesTable"))->shown()->shownCount(), 0);
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 0"));
         save(window, QStringLiteral("saved"));
         QVERIFY(toasts.messages().contains(QStringLiteral("3:> Sale has been saved successfully")));
 
         // Cancel leaves the screen.
-        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importCancel")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("importCancel")), Qt::LeftButton);
         // The form asks before it goes; "Yes" leaves.
         QTRY_VERIFY(app.navigator()->isDialogOnTop());
         {

@@ -3,6 +3,7 @@
 // the form alone, the list showing the return after a refresh; the touch layout's line sheet,
 // checkout sheet and product search; PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
@@ -18,6 +19,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -34,13 +36,6 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* visibleChild(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 int visibleCount(QWidget* root, const QString& name) {
     int n = 0;
     for (QWidget* w : root->findChildren<QWidget*>(name))
@@ -55,11 +50,7 @@ class TestSaleReturnScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/sale_return_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_return_") + name); }
     // The shell under the pages keeps the window from going narrower than it allows: a small size
     // is as near 400 as that.
     static void resizeTo(QWidget* window, QSize size) {
@@ -77,19 +68,8 @@ class TestSaleReturnScreens : public QObject {
     }
 
     void signIn(AuthFixture& f, MyApp& app, QWidget* window) {
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
     }
 
 private Q_SLOTS:
@@ -117,7 +97,7 @@ private Q_SLOTS:
         QTRY_COMPARE(visibleCount(window, "saleCard"), 1);
         save(window, "list");
         resizeTo(window, {400, 800});
-        QTRY_VERIFY(visibleChild<QWidget>(window, "saleReturnsMobile"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "saleReturnsMobile"));
         QTRY_COMPARE(visibleCount(window, "saleCard"), 1);
         save(window, "list");
         resizeTo(window, {1366, 768});
@@ -126,45 +106,45 @@ private Q_SLOTS:
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-12")));
         QVERIFY(sale);
         SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
-        QTRY_VERIFY(visibleChild<add_sales_return::AddSaleReturnLargescreenViewView>(window));
+        QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
         QCOMPARE(c->itemLines.size(), 1);
         QCOMPARE(c->customerNameController.text(), QStringLiteral("Anil Kumar"));
         QCOMPARE(c->taxType.value(), QStringLiteral("LGST"));
-        QCOMPARE(visibleChild<QLabel>(window, "formTitle")->text(), QStringLiteral("Add Sales Return"));
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "returnDate"));
+        QCOMPARE(test::shown<QLabel>(window, "formTitle")->text(), QStringLiteral("Add Sales Return"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "returnDate"));
 
         // A second line by its SKU, from the keyboard; Enter along the row adds it.
-        auto* sku = visibleChild<QLineEdit>(window, "entry_skuController");
+        auto* sku = test::shown<QLineEdit>(window, "entry_skuController");
         sku->setFocus();
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_quantity"), 15000);
-        auto* qty = visibleChild<QLineEdit>(window, "entry_quantity");
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_quantity"), 15000);
+        auto* qty = test::shown<QLineEdit>(window, "entry_quantity");
         // The arrows walk the controls in reading order.
         QTest::keyClick(qty, Qt::Key_Down);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_unitMrp"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTRY_COMPARE(QApplication::focusWidget(), qty);
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::keyClick(qty, Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_unitMrp"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitMrp"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_unitPrice"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_unitPrice"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_lineDiscountAmount"));
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_lineDiscountAmount"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(c->itemLines.size(), 2);
-        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_skuController"));
-        QTRY_VERIFY(visibleChild<QLineEdit>(window, "1_subTotal"));
-        QCOMPARE(visibleChild<QLineEdit>(window, "1_subTotal")->text(), QStringLiteral("240.00"));
-        auto* totals = visibleChild<add_sales_return::BottomTotalArea>(window);
+        QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "entry_skuController"));
+        QTRY_VERIFY(test::shown<QLineEdit>(window, "1_subTotal"));
+        QCOMPARE(test::shown<QLineEdit>(window, "1_subTotal")->text(), QStringLiteral("240.00"));
+        auto* totals = test::shown<add_sales_return::BottomTotalArea>(window);
         QVERIFY(totals);
         save(window, "form");
 
         // The sale's own line goes; the tea stays.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "remove_0"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "remove_0"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 1);
         QCOMPARE(c->lineFields.value("productName", 0), QStringLiteral("Masala Tea 250g"));
         QTRY_COMPARE(totals->grandTotalText(), QStringLiteral("₹ 240.00/-"));
@@ -179,7 +159,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->isLoading.value());
         QCOMPARE(app.navigator()->names(), before);
         QCOMPARE(c->itemLines.size(), 1);
-        QVERIFY(visibleChild<add_sales_return::AddSaleReturnLargescreenViewView>(window));
+        QVERIFY(test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window));
 
         // Numbered by its series: saved, and exactly the form closes.
         c->invoiceNoController.clear();
@@ -188,7 +168,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->names(), (QStringList{QStringLiteral("/layout"), QStringLiteral("/sale-returns")}));
 
         // The list shows it after a refresh.
-        QTest::mouseClick(visibleChild<QAbstractButton>(window, "refreshButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "refreshButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!list->isLoading.value() && list->sales.size() == 2, 10000);
         const SaleModel saved = list->sales.at(0);
         QCOMPARE(saved.saleType.value_or(QString()), QStringLiteral("Return"));
@@ -222,55 +202,55 @@ private Q_SLOTS:
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-11")));
         QVERIFY(sale);
         SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
-        QTRY_VERIFY(visibleChild<add_sales_return::AddSaleReturnMobileViewView>(window));
+        QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnMobileViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
-        QTRY_VERIFY(visibleChild<kemora::CartListItemTile>(window));
+        QTRY_VERIFY(test::shown<kemora::CartListItemTile>(window));
         save(window, "mobile_form");
 
         // The line sheet: a new quantity is worked out when Save is pressed.
-        auto* tile = visibleChild<kemora::CartListItemTile>(window);
+        auto* tile = test::shown<kemora::CartListItemTile>(window);
         QTest::mouseClick(tile->titleLabel(), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<QLineEdit>(window, "sheetQty"));
+        QTRY_VERIFY(test::shown<QLineEdit>(window, "sheetQty"));
         const QString taxBefore = c->lineFields.value("itemTax", 0);
-        auto* qty = visibleChild<QLineEdit>(window, "sheetQty");
+        auto* qty = test::shown<QLineEdit>(window, "sheetQty");
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("3"));
         QCOMPARE(c->lineFields.value("itemTax", 0), taxBefore);  // typing alone works nothing out
         save(window, "mobile_line_sheet");
-        QTest::mouseClick(visibleChild<QPushButton>(window, "sheetSave"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleChild<QLineEdit>(window, "sheetQty"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "sheetSave"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QLineEdit>(window, "sheetQty"));
         // A line of the sale keeps the price it was sold at, tax included (120 "Exclusive" + 18 %).
         const double sold = sale->itemLines->at(0).unitPriceIncTax.value_or(0);
         QCOMPARE(c->lineFields.value("subTotal", 0), QString::number(sold * 3, 'f', 2));
         QCOMPARE(c->lineFields.value("subTotal", 0), QStringLiteral("424.80"));
         // The tax is the line's own, shared by quantity.
         QCOMPARE(c->lineFields.value("itemTax", 0), c->fixed(c->lineForm.lineFigures(0)->itemTax));
-        QTRY_VERIFY(visibleChild<QLabel>(window, "mobileTotal")->text().contains(c->fixed(c->grandTotal())));
+        QTRY_VERIFY(test::shown<QLabel>(window, "mobileTotal")->text().contains(c->fixed(c->grandTotal())));
 
         // The checkout sheet.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "mobileSave"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<QAbstractButton>(window, "checkoutConfirm"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "mobileSave"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QAbstractButton>(window, "checkoutConfirm"));
         save(window, "mobile_checkout_sheet");
         QVERIFY(app.navigator()->back());
-        QTRY_VERIFY(!visibleChild<QAbstractButton>(window, "checkoutConfirm"));
+        QTRY_VERIFY(!test::shown<QAbstractButton>(window, "checkoutConfirm"));
 
         // The product search: typed text, one card per product found.
-        QTest::mouseClick(visibleChild<QPushButton>(window, "productSearchBar"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<add_sales_return::AddSaleReturnProductSearchView>(window));
-        QTRY_VERIFY(visibleChild<QLabel>(window, "noProducts"));
-        auto* field = visibleChild<QLineEdit>(window, "productSearchField");
+        QTest::mouseClick(test::shown<QPushButton>(window, "productSearchBar"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnProductSearchView>(window));
+        QTRY_VERIFY(test::shown<QLabel>(window, "noProducts"));
+        auto* field = test::shown<QLineEdit>(window, "productSearchField");
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("rice"));
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") == 1 && !c->isLoading.value(), 20000);
-        QTest::mouseClick(visibleChild<QPushButton>(window, "addProduct"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "addProduct"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 2);
-        QTRY_VERIFY(visibleChild<QLineEdit>(window, "cardQty"));
+        QTRY_VERIFY(test::shown<QLineEdit>(window, "cardQty"));
         save(window, "mobile_search");
-        QTest::mouseClick(visibleChild<QPushButton>(window, "cardMinus"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, "cardMinus"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), 1);
-        QTRY_VERIFY(visibleChild<QPushButton>(window, "addProduct"));
-        QTest::mouseClick(visibleChild<QPushButton>(window, "backButton"), Qt::LeftButton);
-        QTRY_VERIFY(visibleChild<add_sales_return::AddSaleReturnMobileViewView>(window));
+        QTRY_VERIFY(test::shown<QPushButton>(window, "addProduct"));
+        QTest::mouseClick(test::shown<QPushButton>(window, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnMobileViewView>(window));
         QTRY_COMPARE(visibleCount(window, "returnTile_0"), 1);
         // Leaving the search loaded the whole catalogue for the next opening.
         QTRY_VERIFY_WITH_TIMEOUT(c->searchedProducts.size() > 1 && !c->isLoading.value(), 20000);

@@ -23,6 +23,7 @@
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -40,15 +41,8 @@ using namespace kemora::test;
 
 namespace {
 
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString shownText(QWidget* root, const char* name) {
-    QLabel* l = shown<QLabel>(root, QString::fromLatin1(name));
+    QLabel* l = test::shown<QLabel>(root, QString::fromLatin1(name));
     return l ? l->text() : QString();
 }
 
@@ -66,11 +60,7 @@ class TestSalesProfitReportScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/sales_profit_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sales_profit_") + name); }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
@@ -100,17 +90,17 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report"));
         auto* c = Registry::instance().find<SalesProfitReportController>();
         QVERIFY(c);
-        QTRY_VERIFY(shown<QLabel>(window, "pageTitle"));
+        QTRY_VERIFY(test::shown<QLabel>(window, "pageTitle"));
         QCOMPARE(shownText(window, "pageTitle"), QString("Sales Profit Report V2"));
         QCOMPARE(shownCount(window, "billRow"), 0);
 
         // The side panel: the period (as the date field gives it), then the clothing category.
-        QTest::mouseClick(shown<QAbstractButton>(window, "filterButton"), Qt::LeftButton);
-        QTRY_VERIFY(shown<QWidget>(window, "categoriesButton"));
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "filterButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, "categoriesButton"));
         c->setDateRange(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
         QTRY_COMPARE(shownText(window, "filterDateRange"), QString("(01-12-2026 to 16-12-2026)"));
         QWidget* panel = nav->currentWidget();
-        QTest::mouseClick(shown<QWidget>(window, "categoriesButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, "categoriesButton"), Qt::LeftButton);
         TickRow* clothing = nullptr;
         QTRY_VERIFY([&] {
             for (TickRow* row : window->findChildren<TickRow*>())
@@ -120,7 +110,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("categories"));
         QTest::mouseClick(clothing, Qt::LeftButton);
         QTRY_VERIFY(clothing->checkBox()->isChecked());
-        QTest::mouseClick(shown<QAbstractButton>(window, "tickSubmit"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "tickSubmit"), Qt::LeftButton);
         QTRY_COMPARE(nav->currentWidget(), panel);
         QTRY_COMPARE(shownText(panel, "chip"), QString("Clothing"));
         save(window, QStringLiteral("filter_panel"));
@@ -140,7 +130,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("report"));
 
         // Forward to the second page: its two bills, numbered from 1 again.
-        QTest::mouseClick(shown<QAbstractButton>(window, "nextPage"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "nextPage"), Qt::LeftButton);
         QTRY_COMPARE(shownText(window, "pageLabel"), QString("2"));
         QTRY_COMPARE(shownCount(window, "billRow"), 2);
         QCOMPARE(shownText(window, "billSn"), QString("1"));
@@ -158,11 +148,11 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report-old"));
         auto* old = Registry::instance().find<SalesProfitReportOldController>();
         QVERIFY(old);
-        QTRY_VERIFY(shown<QWidget>(window, "salesProfitOldLarge"));
-        QVERIFY(!shown<QWidget>(window, "pager"));  // nothing loaded yet
+        QTRY_VERIFY(test::shown<QWidget>(window, "salesProfitOldLarge"));
+        QVERIFY(!test::shown<QWidget>(window, "pager"));  // nothing loaded yet
         old->setDateRange(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
         QTRY_COMPARE(shownText(window, "filterDateRange"), QString("(01-12-2026 to 16-12-2026)"));
-        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldLarge"), "filterButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldLarge"), "filterButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && !old->salesList.value().isEmpty(), 10000);
         const SalesProfitTotals t = old->totals();
         QVERIFY(t.purchaseCost > 0 && t.profit > 0);
@@ -188,13 +178,13 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/sales-profit-report")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report"));
         QCOMPARE(Registry::instance().find<SalesProfitReportController>(), c);
-        QTRY_VERIFY(shown<QWidget>(window, "salesProfitMobile"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "salesProfitMobile"));
         QTRY_COMPARE(shownCount(window, "billCard"), 2);
-        QTest::mouseClick(shown<QAbstractButton>(window, "prevPage"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, "prevPage"), Qt::LeftButton);
         QTRY_COMPARE(shownCount(window, "billCard"), 20);
         save(window, QStringLiteral("report"));
         // A card's items, opened: the name with the quantity, the margins.
-        CustomExpansionTile* items = shown<CustomExpansionTile>(window, "billItems");
+        CustomExpansionTile* items = test::shown<CustomExpansionTile>(window, "billItems");
         QVERIFY(items && !items->isExpanded());
         items->setExpanded(true);
         QTRY_COMPARE(shownText(window, "itemNameQty"), QString("Cotton Shirt x 1"));
@@ -203,7 +193,7 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/sales-profit-report-old")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report-old"));
         QCOMPARE(Registry::instance().find<SalesProfitReportOldController>(), old);
-        QTRY_VERIFY(shown<QWidget>(window, "salesProfitOldMobile"));
+        QTRY_VERIFY(test::shown<QWidget>(window, "salesProfitOldMobile"));
         QTRY_COMPARE(shownCount(window, "billCard"), 20);
         save(window, QStringLiteral("first_report"));
 
@@ -218,7 +208,7 @@ private Q_SLOTS:
         const std::optional<SaleModel> kept = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(made).toJson(QJsonDocument::Compact))));
         QVERIFY(kept && kept->invoiceNo);
         old->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
-        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && old->salesList.value().size() == 1, 10000);
         QCOMPARE(old->salesList.value().first().invoiceNo, kept->invoiceNo);
         QCOMPARE(old->totalPurchaseCost(), 1092.0);
@@ -230,11 +220,11 @@ private Q_SLOTS:
         QCOMPARE(c->salesProfitReport().billWise.first().voucherNo, kept->invoiceNo);
         QCOMPARE(SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit), QString("558.00"));
 
-        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldMobile"), "filterButton"), Qt::LeftButton);
-        QTRY_VERIFY(shown<QWidget>(window, "sheetSearch"));
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "filterButton"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QWidget>(window, "sheetSearch"));
         save(window, QStringLiteral("first_report_sheet"));
-        QTest::mouseClick(shown<QWidget>(window, "sheetReset"), Qt::LeftButton);
-        QTRY_VERIFY(!shown<QWidget>(window, "sheetSearch"));
+        QTest::mouseClick(test::shown<QWidget>(window, "sheetReset"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown<QWidget>(window, "sheetSearch"));
         QVERIFY(old->fromDateController.text().isEmpty() && old->toDateController.text().isEmpty());
     }
 };

@@ -20,6 +20,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -68,15 +69,8 @@ QJsonObject sale(const QString& id, double finalTotal, bool isReturn, QJsonArray
 // The query's keys and values in the order sent.
 QList<QPair<QString, QString>> pairs(const QUrlQuery& q) { return q.queryItems(QUrl::FullyDecoded); }
 
-template <class T>
-T* shown(QWidget* root, const QString& name = {}) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QString shownText(QWidget* root, const char* name) {
-    QLabel* l = shown<QLabel>(root, QString::fromLatin1(name));
+    QLabel* l = test::shown<QLabel>(root, QString::fromLatin1(name));
     return l ? l->text() : QStringLiteral("<none>");
 }
 
@@ -260,13 +254,13 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), categories);
         // Besides the rows' boxes, only "Cancel" and "Submit".
         QStringList buttons;
-        QTRY_VERIFY(shown<QAbstractButton>(dialog, "tickSubmit"));
+        QTRY_VERIFY(test::shown<QAbstractButton>(dialog, "tickSubmit"));
         for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
             if (b->isVisible() && !qobject_cast<QCheckBox*>(b)) buttons << b->objectName();
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"tickCancel", "tickSubmit"}));
         for (int row : taps) QTest::mouseClick(rows.at(row), Qt::LeftButton);
-        QAbstractButton* close = shown<QAbstractButton>(dialog, closeWith == "Cancel" ? "tickCancel" : "tickSubmit");
+        QAbstractButton* close = test::shown<QAbstractButton>(dialog, closeWith == "Cancel" ? "tickCancel" : "tickSubmit");
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton);
         test::await(std::move(shownDialog));
@@ -302,17 +296,17 @@ private Q_SLOTS:
         Q_UNUSED(task);
         QTRY_COMPARE(host.nav()->currentName(), route);
         PermissionCheckerView* gate = nullptr;
-        QTRY_VERIFY((gate = shown<PermissionCheckerView>(host.host())) != nullptr);
+        QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(host.host())) != nullptr);
         QCOMPARE(gate->isGranted(), granted);
         if (granted) {
-            QTRY_VERIFY(shown<QLabel>(host.host(), "pageTitle"));
+            QTRY_VERIFY(test::shown<QLabel>(host.host(), "pageTitle"));
             QCOMPARE(shownText(host.host(), "pageTitle"),
                      route == "/sales-profit-report" ? QString("Sales Profit Report V2") : QString("Sales Profit Report V1"));
             return;
         }
         QTRY_VERIFY(gate->deniedPage()->isVisible());
-        QVERIFY(!shown<QLabel>(host.host(), "pageTitle"));
-        QAbstractButton* back = shown<QAbstractButton>(gate->deniedPage(), "back");
+        QVERIFY(!test::shown<QLabel>(host.host(), "pageTitle"));
+        QAbstractButton* back = test::shown<QAbstractButton>(gate->deniedPage(), "back");
         QVERIFY(back);
         QTest::mouseClick(back, Qt::LeftButton);
         QTRY_COMPARE(host.nav()->depth(), 1);
@@ -460,7 +454,7 @@ private Q_SLOTS:
                               : new sales_profit_report::SalesProfitReportLargeScreenView;
         host.nav()->push([page] { return page; });
         QTRY_VERIFY(page->isVisible());
-        QTRY_VERIFY(shown<QLabel>(page, "billInvoice"));
+        QTRY_VERIFY(test::shown<QLabel>(page, "billInvoice"));
         QCOMPARE(shownText(page, "billInvoice"), QString("#"));
         QCOMPARE(shownText(page, "billTotal"), QString("0.00"));       // absent
         QCOMPARE(shownText(page, "billTaxable"), QString("1234.50"));  // two decimals, no grouping
@@ -469,9 +463,9 @@ private Q_SLOTS:
             auto* tile = page->findChild<CustomExpansionTile*>("billItems");
             QVERIFY(tile && !tile->isExpanded());
             tile->setExpanded(true);
-            QTRY_VERIFY(shown<QLabel>(page, "itemNameQty"));
+            QTRY_VERIFY(test::shown<QLabel>(page, "itemNameQty"));
             QCOMPARE(shownText(page, "itemNameQty"), QString("Tea x 2"));
-            QVERIFY(!shown<QLabel>(page, "billStaff"));  // no staff on the small cards
+            QVERIFY(!test::shown<QLabel>(page, "billStaff"));  // no staff on the small cards
         } else {
             QCOMPARE(shownText(page, "billStaff"), QString("N/A"));
             QCOMPARE(shownText(page, "billAddedBy"), QString("N/A"));
@@ -493,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(values.value("Total Net Profit")->options().weight, std::optional<int>(600));
         QCOMPARE(values.value("Total Net Profit")->text(), QString("8.00"));
         // The item's name opens its product with the route's own name first.
-        QLabel* product = shown<QLabel>(page, small ? "itemNameQty" : "itemName");
+        QLabel* product = test::shown<QLabel>(page, small ? "itemNameQty" : "itemName");
         QVERIFY(product);
         QTest::mouseClick(product, Qt::LeftButton);
         QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/product-detail"));
@@ -501,8 +495,8 @@ private Q_SLOTS:
         if (small) return;
         // The bill's number opens the sale.
         host.nav()->back();
-        QTRY_VERIFY(shown<QLabel>(page, "billInvoice"));
-        QTest::mouseClick(shown<QLabel>(page, "billInvoice"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QLabel>(page, "billInvoice"));
+        QTest::mouseClick(test::shown<QLabel>(page, "billInvoice"), Qt::LeftButton);
         QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/sale-detail"));
         QCOMPARE(host.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("b-1")}));
     }
@@ -574,13 +568,13 @@ private Q_SLOTS:
         auto* page = new sales_profit_report_old::SalesProfitReportOldLargeView;
         host.nav()->push([page] { return page; });
         QTRY_VERIFY(page->isVisible());
-        QVERIFY(!shown<QWidget>(page, "pager"));
+        QVERIFY(!test::shown<QWidget>(page, "pager"));
         server->on(kSalesPath, ScriptedAnswer::json(QJsonObject{{"success", true},
                                                                 {"data", QJsonArray{sale("r-1", 30, true), sale("r-2", 12, true)}}}));
         test::await(c->getReports());
-        QTRY_VERIFY(shown<QWidget>(page, "pager"));
+        QTRY_VERIFY(test::shown<QWidget>(page, "pager"));
         QCOMPARE(shownText(page, "pageLabel"), QString("1"));
-        QVERIFY(!shown<QWidget>(page, "billRow"));
+        QVERIFY(!test::shown<QWidget>(page, "billRow"));
         for (QLabel* v : page->findChildren<QLabel*>("totalValue"))
             if (v->isVisible()) QCOMPARE(v->text(), QString("0.00"));
         QCOMPARE(c->totalPurchaseCost(), 0.0);

@@ -82,11 +82,7 @@ class TestTableManagement : public QObject {
         f->server.on("/api/v1/table", ScriptedAnswer::json(listAnswer(tables)), "GET");
         f->server.on("/api/v1/table/group", ScriptedAnswer::json(listAnswer(groups)), "GET");
     }
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/table_management_") + name + QStringLiteral("_") +
-                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("table_management_") + name); }
 
 private Q_SLOTS:
     void init() {

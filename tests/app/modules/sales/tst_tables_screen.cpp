@@ -5,6 +5,7 @@
 // "/tables" with the demo groups, the group bar, a busy table's orders dialog, a live order that
 // colours a chair, and the small layout's group strip. PNGs at 1366 x 768, 1000 x 700 and 600 x 900.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
@@ -31,6 +32,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -68,13 +70,6 @@ TableModel tableOf(std::optional<qint64> chairs, int orders = 0, const QString& 
 
 QColor pixelAt(TableDrawing& d, QPoint p) { return d.grab().toImage().pixelColor(p); }
 
-template <class T = QWidget>
-T* visibleNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
 QList<TableDrawing*> shownTables(QWidget* root) {
     QList<TableDrawing*> out;
     // The drawing has no meta-object of its own: find it by name, check its type by hand.
@@ -99,11 +94,7 @@ class TestTablesScreen : public QObject {
     test::StandinProcess m_standin;
     test::PeerServer m_peer{{}};
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/tables_") + name + QStringLiteral("_") + QString::number(w->width()) +
-                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("tables_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
@@ -360,30 +351,15 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<layout::LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted &&
-                   shell->currentLayout() != layout::LayoutView::Layout::sync;
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
         auto* shell = window->findChild<layout::LayoutView*>();
         resizeTo(window, {1366, 768});
 
         // The hall first: T1 (4 chairs), T2 (2) and T3 (6); the counter table has no group.
         shell->navigator()->push(QStringLiteral("/tables"));
-        QTRY_VERIFY(visibleNamed(window, "TablesLargeScreenView"));
+        QTRY_VERIFY(test::shown(window, "TablesLargeScreenView"));
         auto* c = Registry::instance().find<TablesController>();
         auto* orders = Registry::instance().find<OrdersController>();
         QVERIFY(c && orders);
@@ -399,11 +375,11 @@ private Q_SLOTS:
         const int t1Orders = t1->runningCount();
         const int pages = app.navigator()->depth();
         QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
-        QTRY_VERIFY(visibleNamed(window, "tableOrdersDialog"));
-        QCOMPARE(visibleNamed(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).size(), t1Orders);
+        QTRY_VERIFY(test::shown(window, "tableOrdersDialog"));
+        QCOMPARE(test::shown(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).size(), t1Orders);
         save(window, QStringLiteral("orders_dialog"));
         QVERIFY(Navigator::instance()->goBack());
-        QTRY_VERIFY(!visibleNamed(window, "tableOrdersDialog"));
+        QTRY_VERIFY(!test::shown(window, "tableOrdersDialog"));
         QCOMPARE(app.navigator()->depth(), pages);
 
         // "View" on the first card closes the dialog, drops a point of sale still registered, and a
@@ -413,10 +389,10 @@ private Q_SLOTS:
         Registry::instance().lazyPut<PosV2Controller>();
         const OrderModel firstOrder = t1->table().orders.first();
         QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
-        QTRY_VERIFY(visibleNamed(window, "tableOrdersDialog"));
-        QWidget* firstCard = visibleNamed(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).first();
+        QTRY_VERIFY(test::shown(window, "tableOrdersDialog"));
+        QWidget* firstCard = test::shown(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).first();
         QTest::mouseClick(firstCard->findChild<QWidget*>(QStringLiteral("viewTableOrder")), Qt::LeftButton);
-        QTRY_VERIFY(!visibleNamed(window, "tableOrdersDialog"));
+        QTRY_VERIFY(!test::shown(window, "tableOrdersDialog"));
         QVERIFY(!Registry::instance().isRegistered<PosV2Controller>());
         QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(opened.at(0).first, QStringLiteral("/pos-v2"));
@@ -445,7 +421,7 @@ private Q_SLOTS:
         // The patio by its segment: no request, the other tables at once.
         // The live order may rebuild the floor and its group bar: wait for the bar that is shown.
         SegmentedControlWithActions* bar = nullptr;
-        QTRY_VERIFY((bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups")) != nullptr);
+        QTRY_VERIFY((bar = test::shown<SegmentedControlWithActions>(window, "tableGroups")) != nullptr);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(1).center());
         QCOMPARE(c->selectedGroupIndex(), 1);
         QTRY_VERIFY(shownTable(window, "t-3") && shownTable(window, "t-6") && shownTables(window).size() == 2);
@@ -453,14 +429,14 @@ private Q_SLOTS:
 
         // Medium, then small with its group strip.
         resizeTo(window, {1000, 700});
-        QTRY_VERIFY(visibleNamed(window, "TablesLargeScreenView") && visibleNamed(window, "TablesLargeScreenView")->property("isMedium").toBool());
+        QTRY_VERIFY(test::shown(window, "TablesLargeScreenView") && test::shown(window, "TablesLargeScreenView")->property("isMedium").toBool());
         QTRY_COMPARE(shownTables(window).size(), 2);
         save(window, QStringLiteral("floor"));
         resizeTo(window, {600, 900});
-        QTRY_VERIFY(visibleNamed(window, "TableMobileView"));
+        QTRY_VERIFY(test::shown(window, "TableMobileView"));
         QTRY_COMPARE(shownTables(window).size(), 2);
         QList<QAbstractButton*> chips;
-        QTRY_VERIFY((chips = visibleNamed(window, "tableGroupStrip")->findChildren<QAbstractButton*>(QStringLiteral("tableGroupChip"))).size() == 2);
+        QTRY_VERIFY((chips = test::shown(window, "tableGroupStrip")->findChildren<QAbstractButton*>(QStringLiteral("tableGroupChip"))).size() == 2);
         QTest::mouseClick(chips.at(0), Qt::LeftButton);
         QCOMPARE(c->selectedGroupIndex(), 0);
         QTRY_COMPARE(shownTables(window).size(), 3);
@@ -469,61 +445,61 @@ private Q_SLOTS:
 
         // An administrator adds a group and a four-chair table in it; the floor shows the table, and a
         // live order on it takes its first chair.
-        QTRY_VERIFY(visibleNamed(window, "TablesLargeScreenView") && visibleNamed(window, "tablesSettings"));
-        QTest::mouseClick(visibleNamed(window, "tablesSettings"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown(window, "TablesLargeScreenView") && test::shown(window, "tablesSettings"));
+        QTest::mouseClick(test::shown(window, "tablesSettings"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/table-management"));
         auto* manage = Registry::instance().find<TableManagementController>();
         QVERIFY(manage);
         auto managedRows = [window](const char* name) {
-            auto* list = visibleNamed<ListGrid>(window, QString::fromLatin1(name));
+            auto* list = test::shown<ListGrid>(window, QString::fromLatin1(name));
             return list && list->grid() ? list->grid()->shown()->rowCount() : -1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && managedRows("DineTablesTable") == 6, 10000);
         save(window, QStringLiteral("management"));
-        QTRY_VERIFY(visibleNamed(window, "addTableGroup"));
-        QTest::mouseClick(visibleNamed(window, "addTableGroup"), Qt::LeftButton);
-        QTRY_VERIFY(visibleNamed(window, "tableGroupForm"));
+        QTRY_VERIFY(test::shown(window, "addTableGroup"));
+        QTest::mouseClick(test::shown(window, "addTableGroup"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown(window, "tableGroupForm"));
         CustomInputFormField* groupName = nullptr;
-        QTRY_VERIFY((groupName = visibleNamed<CustomInputFormField>(window, "tableGroupName")) && groupName->lineEdit()->isVisible());
+        QTRY_VERIFY((groupName = test::shown<CustomInputFormField>(window, "tableGroupName")) && groupName->lineEdit()->isVisible());
         groupName->lineEdit()->setFocus();
         QTest::keyClicks(groupName->lineEdit(), QStringLiteral("Terrace"));
         save(window, QStringLiteral("group_form"));
-        QTRY_VERIFY(visibleNamed(window, "saveTableGroup"));
-        QTest::mouseClick(visibleNamed(window, "saveTableGroup"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleNamed(window, "tableGroupForm"));
-        QTRY_VERIFY(visibleNamed(window, "tableManagementRefresh"));
-        QTest::mouseClick(visibleNamed(window, "tableManagementRefresh"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown(window, "saveTableGroup"));
+        QTest::mouseClick(test::shown(window, "saveTableGroup"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown(window, "tableGroupForm"));
+        QTRY_VERIFY(test::shown(window, "tableManagementRefresh"));
+        QTest::mouseClick(test::shown(window, "tableManagementRefresh"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->groups.size() == 3, 10000);
         const QString terraceId = manage->groups.value().last().id.value_or(QString());
         QVERIFY(!terraceId.isEmpty());
 
-        QTRY_VERIFY(visibleNamed(window, "addTable"));
-        QTest::mouseClick(visibleNamed(window, "addTable"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown(window, "addTable"));
+        QTest::mouseClick(test::shown(window, "addTable"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-table"));
         auto* form = Registry::instance().find<AddTableController>();
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->tableGroups.size() == 3, 10000);
         CustomInputFormField* tableName = nullptr;
-        QTRY_VERIFY((tableName = visibleNamed<CustomInputFormField>(window, "tableNameField")) && tableName->lineEdit()->isVisible());
+        QTRY_VERIFY((tableName = test::shown<CustomInputFormField>(window, "tableNameField")) && tableName->lineEdit()->isVisible());
         tableName->lineEdit()->setFocus();
         QTest::keyClicks(tableName->lineEdit(), QStringLiteral("R1"));
         QComboBox* groupBox = nullptr;
         // The drop-down is made again as the groups arrive: wait for the one that lists them.
         QTRY_VERIFY([&] {
-            auto* groupField = visibleNamed<CustomDropDownList>(window, "tableGroupField");
+            auto* groupField = test::shown<CustomDropDownList>(window, "tableGroupField");
             return groupField && (groupBox = groupField->comboBox())->count() == 3;
         }());
         groupBox->setCurrentIndex(2);
         Q_EMIT groupBox->activated(2);
         QCOMPARE(form->selectedGroupId(), terraceId);
         CustomInputFormField* chairs = nullptr;
-        QTRY_VERIFY((chairs = visibleNamed<CustomInputFormField>(window, "tableChairsField")) != nullptr);
+        QTRY_VERIFY((chairs = test::shown<CustomInputFormField>(window, "tableChairsField")) != nullptr);
         chairs->lineEdit()->setFocus();
         QTest::keyClicks(chairs->lineEdit(), QStringLiteral("4a"));  // digits only
         QCOMPARE(form->chairsController.text(), QStringLiteral("4"));
         save(window, QStringLiteral("table_form"));
-        QTRY_VERIFY(visibleNamed(window, "saveTable"));
-        QTest::mouseClick(visibleNamed(window, "saveTable"), Qt::LeftButton);
+        QTRY_VERIFY(test::shown(window, "saveTable"));
+        QTest::mouseClick(test::shown(window, "saveTable"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/table-management"));
         QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->tables.size() == 7 && managedRows("DineTablesTable") == 7, 10000);
         const QString r1Id = manage->tables.value().last().id.value_or(QString());
@@ -533,7 +509,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->getTableGroups().contains(QStringLiteral("Terrace")), 10000);
         // Looked for again on every try: the floor is rebuilt after the reload.
-        QTRY_VERIFY((bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups")) && bar->isVisible());
+        QTRY_VERIFY((bar = test::shown<SegmentedControlWithActions>(window, "tableGroups")) && bar->isVisible());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(int(c->getTableGroups().indexOf(QStringLiteral("Terrace")))).center());
         QTRY_VERIFY(shownTables(window).size() == 1 && shownTable(window, r1Id));
         QCOMPARE(shownTable(window, r1Id)->width(), 150);

@@ -2,6 +2,7 @@
 // grants the Manager role one more permission in the role editor, changes a location's phone in the
 // location editor, and pages the activity log; each editor's list shows what the server stored.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
@@ -67,25 +68,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
 
         // The administrator signs in with the demo code.
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<layout::LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted &&
-                   shell->currentLayout() != layout::LayoutView::Layout::sync;
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
 
         // ---- a permission added to the Manager role ----
         auto roles = app.navigator()->pushNamed(QStringLiteral("/user-roles"));

@@ -19,6 +19,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/coro.h"
+#include "tests/support/board_probe.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
@@ -82,17 +83,7 @@ private Q_SLOTS:
         SocketService::initializeSocket(QStringLiteral("tok-demo"));
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
 
-        auto openCrm = [&]() -> CrmLandingController* {
-            fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
-            CrmLandingController* c = nullptr;
-            [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait); }();
-            if (!c) return nullptr;
-            [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait); }();
-            QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
-            if (section) QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
-            [&] { QTRY_COMPARE_WITH_TIMEOUT(shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4, kWait); }();
-            return c;
-        };
+        auto openCrm = [&] { return test::openBoard<CrmLandingController>(app.navigator(), window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
         CrmLandingController* c = openCrm();
         QVERIFY(c);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-2", "ld-3"}));

@@ -2,6 +2,7 @@
 // the settings in the shell, turns "Enable GST" on, renames the business and saves; the profile
 // arrives at the server, and after a restart (the stored settings read again) GST is still on.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -13,6 +14,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -30,17 +32,6 @@ namespace tst_settings_end_to_end {
 
 using namespace kemora;
 using namespace kemora::test;
-
-namespace {
-
-template <class T = QWidget>
-T* shownNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
 
 class TestSettingsEndToEnd : public QObject {
     Q_OBJECT
@@ -77,24 +68,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
 
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<layout::LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted &&
-                   shell->currentLayout() != layout::LayoutView::Layout::sync;
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<layout::LayoutView*>();
         // The preferences in a folder of this test, opened and read as the program does at start.
         TempEnv env;
@@ -108,7 +84,7 @@ private Q_SLOTS:
 
         // "Enable GST", clicked.
         administration_kit::TooggleSwichCardV2* gst = nullptr;
-        QTRY_VERIFY((gst = shownNamed<administration_kit::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
+        QTRY_VERIFY((gst = test::shown<administration_kit::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
         const bool before = gst->value();
         QVERIFY(!before);
         SwitchControl* toggle = nullptr;
@@ -118,16 +94,16 @@ private Q_SLOTS:
         QTRY_VERIFY2(toasts.messages().contains(SettingsController::savedText()), qPrintable(toasts.messages().join('|')));
 
         // "Company": rename and save.
-        auto* menu = shownNamed<QListWidget>(window, QStringLiteral("settingsMenu"));
+        auto* menu = test::shown<QListWidget>(window, QStringLiteral("settingsMenu"));
         QVERIFY(menu);
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(1)).center());
         QLineEdit* name = nullptr;
-        QTRY_VERIFY((name = shownNamed<QLineEdit>(window, QStringLiteral("businessName"))));
+        QTRY_VERIFY((name = test::shown<QLineEdit>(window, QStringLiteral("businessName"))));
         QVERIFY(!name->text().isEmpty());  // filled from the session
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Renamed Traders"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/settings_e2e_company_1366x768.png")));
-        QTest::mouseClick(shownNamed<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")), qPrintable(toasts.messages().join('|')), 20000);
         const QJsonObject kept = lastUpdate(f.state->token.value());
         QCOMPARE(kept.value("count").toInt(), 1);

@@ -2,6 +2,7 @@
 // opens the users in the shell, adds a user with a role and two locations through the form, and
 // the list shows the new user (with what the server stored).
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/drop_downs.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -25,17 +27,6 @@ namespace tst_users_end_to_end {
 
 using namespace kemora;
 using namespace kemora::test;
-
-namespace {
-
-template <class T = QWidget>
-T* visibleNamed(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
-
-}  // namespace
 
 class TestUsersEndToEnd : public QObject {
     Q_OBJECT
@@ -63,25 +54,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
 
         // The administrator signs in with the demo code.
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<layout::LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted &&
-                   shell->currentLayout() != layout::LayoutView::Layout::sync;
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<layout::LayoutView*>();
         // The users of the demo business, loaded at sign-in ("Users Master").
         auto* users = Registry::instance().find<UsersController>();
@@ -91,23 +67,23 @@ private Q_SLOTS:
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("userRow")).size(), 4);
         save(window, QStringLiteral("users_1366x768"));
 
-        QTest::mouseClick(visibleNamed(window, "newUser"), Qt::LeftButton);
+        QTest::mouseClick(test::shown(window, "newUser"), Qt::LeftButton);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = visibleNamed(window, "addUserDialog")) != nullptr);
-        QTest::keyClicks(visibleNamed(dialog, "userName")->findChild<QLineEdit*>(), QStringLiteral("Deepa Menon"));
-        QTest::keyClicks(visibleNamed(dialog, "userPhone")->findChild<QLineEdit*>(), QStringLiteral("98x47001122"));
+        QTRY_VERIFY((dialog = test::shown(window, "addUserDialog")) != nullptr);
+        QTest::keyClicks(test::shown(dialog, "userName")->findChild<QLineEdit*>(), QStringLiteral("Deepa Menon"));
+        QTest::keyClicks(test::shown(dialog, "userPhone")->findChild<QLineEdit*>(), QStringLiteral("98x47001122"));
         QCOMPARE(users->phoneController.text.value(), QStringLiteral("9847001122"));  // the letter was refused
-        QTest::keyClicks(visibleNamed(dialog, "userMail")->findChild<QLineEdit*>(), QStringLiteral("deepa@demotraders.in"));
+        QTest::keyClicks(test::shown(dialog, "userMail")->findChild<QLineEdit*>(), QStringLiteral("deepa@demotraders.in"));
         // The role, by keyboard, once the roles have come.
         QTRY_COMPARE(Registry::instance().find<UserRolesController>()->roles.size(), 3);
         CustomDropDownList* role = nullptr;
-        QTRY_VERIFY((role = visibleNamed<CustomDropDownList>(dialog, "userRole")) && role->comboBox()->count() >= 3);
+        QTRY_VERIFY((role = test::shown<CustomDropDownList>(dialog, "userRole")) && role->comboBox()->count() >= 3);
         QComboBox* combo = role->comboBox();
         combo->setFocus();
         for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Cashier"); ++i) QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(users->selectedRoleId.value(), QStringLiteral("role-cashier"));
         // Two locations ticked in the location dialog.
-        QTest::mouseClick(visibleNamed(dialog, "userLocations"), Qt::LeftButton);
+        QTest::mouseClick(test::shown(dialog, "userLocations"), Qt::LeftButton);
         QList<QCheckBox*> ticks;
         QTRY_VERIFY([&] {
             ticks.clear();
@@ -118,9 +94,9 @@ private Q_SLOTS:
         for (QCheckBox* b : ticks) QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(users->selectedLocations.size(), 2);
         save(window, QStringLiteral("locations_1366x768"));
-        QTest::mouseClick(visibleNamed(window, "tickSubmit"), Qt::LeftButton);
-        QTRY_VERIFY(!visibleNamed(window, "tickSubmit"));
-        QTest::mouseClick(visibleNamed(dialog, "allowLogin")->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QTest::mouseClick(test::shown(window, "tickSubmit"), Qt::LeftButton);
+        QTRY_VERIFY(!test::shown(window, "tickSubmit"));
+        QTest::mouseClick(test::shown(dialog, "allowLogin")->findChild<QAbstractButton*>(), Qt::LeftButton);
         QVERIFY(users->allowLogin.value());
         save(window, QStringLiteral("form_1366x768"));
         SaveButton* saveButton = nullptr;
@@ -130,7 +106,7 @@ private Q_SLOTS:
         QTest::mouseClick(saveButton, Qt::LeftButton);
 
         // Saved: the form closed, and the reloaded list shows the new user.
-        QTRY_VERIFY(!visibleNamed(window, "addUserDialog"));
+        QTRY_VERIFY(!test::shown(window, "addUserDialog"));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("User Added succesfully")));
         // The rebuilt rows show once the event loop has run their queued show.
         const auto shownCells = [window] {
