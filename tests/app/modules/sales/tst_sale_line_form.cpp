@@ -51,7 +51,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QScopeGuard>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace tst_sale_line_form {
 
@@ -704,6 +706,107 @@ private Q_SLOTS:
         QCOMPARE(added->y(), last->geometry().bottom() + 1 + gap);
     }
 
+    // A removal leaves the keyboard grid's rows in the sale's order at their places: the last line's
+    // takes its own row away (the rows above keep their widgets), any other builds the grid again.
+    // A line added then stands above the entry row, and the grid on show is, pixel for pixel, a grid
+    // built afresh for that sale at the same scroll.
+    void removingALineKeepsTheGridInOrder_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("gridBuilds");
+        QTest::newRow("the last") << 199 << 1;
+        QTest::newRow("one in the middle") << 100 << 2;
+        QTest::newRow("the first") << 0 << 2;
+    }
+    void removingALineKeepsTheGridInOrder() {
+        QFETCH(int, index);
+        QFETCH(int, gridBuilds);
+        switches(true, false);
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        auto add = [c](int i) {
+            c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+        };
+        for (int i = 0; i < 200; ++i) add(i);
+        auto settle = [] {
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        auto show = [](QWidget& view) {
+            view.resize(1366, 768);
+            view.show();
+            return QTest::qWaitForWindowExposed(&view) && QTest::qWaitForWindowActive(&view);
+        };
+        auto scrollOf = [](QWidget& view) {
+            QWidget* lines = view.findChild<QWidget*>(QStringLiteral("posLines"));
+            return lines && lines->parentWidget() ? qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget()) : nullptr;
+        };
+        auto view = std::make_unique<pos::PosLargeScreenView>(c);
+        QVERIFY(show(*view));
+        QScrollArea* scroll = scrollOf(*view);
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        settle();
+        QWidget* above = view->findChild<QWidget*>(QStringLiteral("posLine_198"));
+        QVERIFY(above);
+
+        c->removeProduct(index);
+        QCOMPARE(view->gridBuilds(), gridBuilds);
+        if (gridBuilds == 1) QCOMPARE(view->findChild<QWidget*>(QStringLiteral("posLine_198")), above);
+        add(500);
+        settle();
+        QCOMPARE(c->itemLines.value().size(), qsizetype(200));
+
+        // Every row on show, top to bottom: the heading, the sale's lines in its order, the entry row.
+        QWidget* column = view->findChild<QWidget*>(QStringLiteral("posLines"));
+        QList<QWidget*> rows;
+        for (QWidget* row : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (row->isVisibleTo(column)) rows << row;
+        std::sort(rows.begin(), rows.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        QCOMPARE(rows.size(), 202);
+        QCOMPARE(rows.last()->objectName(), QStringLiteral("posEntryRow"));
+        const int gap = rows[2]->y() - rows[1]->geometry().bottom() - 1;
+        QVERIFY(gap >= 0);
+        QStringList names;
+        for (int i = 0; i < 200; ++i)
+            if (i != index) names << QStringLiteral("Item %1").arg(i);
+        names << QStringLiteral("Item 500");
+        for (int i = 0; i < 200; ++i) {
+            QWidget* row = rows[1 + i];
+            QCOMPARE(row->objectName(), QStringLiteral("posLine_%1").arg(i));
+            QStringList texts;
+            for (QLineEdit* field : row->findChildren<QLineEdit*>()) texts << field->text();
+            QVERIFY2(texts.contains(names[i]), qPrintable(row->objectName() + QLatin1String(": ") + texts.join(QLatin1Char('|'))));
+            QCOMPARE(row->y(), rows[i]->geometry().bottom() + 1 + gap);
+        }
+        QCOMPARE(rows.last()->y(), rows[200]->geometry().bottom() + 1 + gap);
+        // The entry row is on screen after the add.
+        QWidget* entry = rows.last();
+        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        settle();
+        const int value = scroll->verticalScrollBar()->value();
+        const int maximum = scroll->verticalScrollBar()->maximum();
+        const QImage seen = scroll->grab().toImage();
+        seen.save(test::screenshotDir() + QStringLiteral("/pos_grid_after_removal_%1.png").arg(index));
+        view.reset();
+
+        pos::PosLargeScreenView fresh(c);
+        QVERIFY(show(fresh));
+        QScrollArea* freshScroll = scrollOf(fresh);
+        QVERIFY(freshScroll);
+        QTRY_COMPARE(freshScroll->verticalScrollBar()->maximum(), maximum);
+        freshScroll->verticalScrollBar()->setValue(value);
+        settle();
+        QCOMPARE(fresh.gridBuilds(), 1);
+        const QImage built = freshScroll->grab().toImage();
+        QCOMPARE(seen.size(), built.size());
+        QVERIFY(seen == built);
+    }
+
     // Touch layout 1's cart in both themes, wide and small: three lines (a name that wraps, one of
     // two), with and without the purchase cost. The lines lie on the window's ground of the theme.
     void touchCartPictures_data() {
@@ -800,10 +903,16 @@ private Q_SLOTS:
         QTRY_VERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(before.last()))));
     }
 
-    // A long small cart's scroll bar, repainted at every line added, is drawn on nothing of 96 rows
-    // or more: the raster engine would hand such fills to its pool threads, whose waking cost more
-    // than the bar's pixels.
-    void aLongSmallCartDrawsItsBarInBands() {
+    // A long cart's scroll bar (the small touch cart, the keyboard grid), repainted at every line
+    // added, is drawn on nothing of 96 rows or more: the raster engine would hand such fills to its
+    // pool threads, whose waking cost more than the bar's pixels.
+    void aLongCartDrawsItsBarInBands_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("touch, layout 2, small") << false;
+        QTest::newRow("keyboard") << true;
+    }
+    void aLongCartDrawsItsBarInBands() {
+        QFETCH(bool, keyboard);
         switches(true, false);
         struct Recorder : QProxyStyle {
             Recorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -814,20 +923,36 @@ private Q_SLOTS:
             }
             mutable QList<int> rows;
         } style;
-        auto* c = new PosV2Controller(this);
-        for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
-        pos_v2::PosLayout2SmallScreenView view(c);
-        view.resize(400, 800);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto* area = view.findChild<QScrollArea*>(QStringLiteral("cartList"));
+        std::unique_ptr<QWidget> view;
+        QScrollArea* area = nullptr;
+        std::function<void()> addOne;
+        if (keyboard) {
+            PosController* c = nullptr;
+            view = keyboardSaleOf200Lines(c);
+            QVERIFY(view);
+            QWidget* lines = view->findChild<QWidget*>(QStringLiteral("posLines"));
+            area = lines && lines->parentWidget() ? qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget()) : nullptr;
+            addOne = [c] {
+                c->addProductHandler(productNo(500), productNo(500).variationLines->first());
+                QVERIFY(c->confirmAddProductHandler());
+            };
+        } else {
+            auto* c = new PosV2Controller(this);
+            for (int i = 0; i < 200; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+            view = std::make_unique<pos_v2::PosLayout2SmallScreenView>(c);
+            view->resize(400, 800);
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+            area = view->findChild<QScrollArea*>(QStringLiteral("cartList"));
+            addOne = [c] { c->addProductHandler(productNo(500), productNo(500).variationLines->first()); };
+        }
         QVERIFY(area);
         QScrollBar* bar = area->verticalScrollBar();
         QTRY_VERIFY(bar->isVisible() && bar->maximum() > 0);
         QVERIFY(bar->height() >= 96);
         bar->setStyle(&style);
         style.rows.clear();
-        c->addProductHandler(productNo(500), productNo(500).variationLines->first());
+        addOne();
         QTRY_VERIFY(!style.rows.isEmpty());
         style.rows.clear();
         bar->repaint();

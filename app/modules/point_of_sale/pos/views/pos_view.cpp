@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
 
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/banded_scroll_bar.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/widgets/bottom_total_area.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
@@ -58,6 +59,18 @@ public:
         m_width = std::max(m_width, rowWidth(row));
         place(index);
         row->show();
+    }
+
+    // Takes the rows from `index` on away (hidden at once, deleted by the loop: a row's own button
+    // may be what asked) and moves what is below up.
+    void removeFrom(int index, int count) {
+        for (int i = 0; i < count && index < m_rows.size(); ++i) {
+            QWidget* row = m_rows.takeAt(index);
+            m_heights.removeAt(index);
+            row->hide();
+            row->deleteLater();
+        }
+        place(index);
     }
 
     // Empties the column; the old rows are hidden at once, or they would be painted over the new ones
@@ -323,6 +336,8 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A long sale's bar is painted again at every line added: in bands, off the engine's pool.
+    scroll->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
     m_lines = new LineColumn(QMargins(12, 0, 12, 300));
     m_lines->setObjectName("posLines");
     scroll->setWidget(m_lines);
@@ -345,7 +360,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // a removal or a move builds the grid again.
     const RxNotifier* lines = m_c->itemLines.notifier();
     connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) { linesAdded(int(first), int(count)); });
-    connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::removed, this, [this](qsizetype first, qsizetype count) { linesRemoved(int(first), int(count)); });
     connect(lines, &RxNotifier::moved, this, [this] { rebuildLines(); });
     connect(lines, &RxNotifier::replaced, this, [this](qsizetype index) { lineReplaced(int(index)); });
     connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
@@ -513,6 +528,17 @@ void PosLargeScreenView::linesAdded(int first, int count) {
     m_shownLines = first + count;
     m_rowsBuilt += count;
     showEntryRowSoon();
+}
+
+void PosLargeScreenView::linesRemoved(int first, int count) {
+    // Only the last lines' removal keeps the rows above: every later row's fields and buttons are
+    // bound to its place.
+    if (count <= 0 || first < 0 || first + count != m_shownLines) {
+        rebuildLines();
+        return;
+    }
+    m_lines->removeFrom(1 + first, count);
+    m_shownLines = first;
 }
 
 void PosLargeScreenView::showRow(QWidget* w) {

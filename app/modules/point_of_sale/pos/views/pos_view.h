@@ -46,6 +46,7 @@ protected:
 private:
     void rebuildLines();
     void linesAdded(int first, int count);
+    void linesRemoved(int first, int count);
     void lineReplaced(int index);
     // Scrolls the grid so that `row` (a row of the column, or a widget in one) is on screen whole.
     void showRow(QWidget* row);
