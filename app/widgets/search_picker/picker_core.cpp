@@ -73,6 +73,13 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     m_controller = binding.controller ? binding.controller : m_ownText.get();
     m_focus = binding.focusNode ? binding.focusNode : m_ownFocus.get();
     m_next = binding.nextFocusNode;
+    // Ready before the field can take the focus, which starts the panel's preparation.
+    m_prepare = new QTimer(this);
+    m_prepare->setSingleShot(true);
+    m_prepare->setInterval(0);
+    connect(m_prepare, &QTimer::timeout, this, [this] {
+        if (m_popup && m_popup->prepareStep()) preparePopup();
+    });
 
     m_box = new DecoratedBox(this);
     m_box->setObjectName(QStringLiteral("pickerBox"));
@@ -256,14 +263,12 @@ void PickerCore::updateFloatingLabel() {
     m_edit->setPlaceholderText(floated ? m_look.hintText : m_look.labelText);
 }
 
-// One piece a turn, so the window keeps painting while the panel is made ready.
+// One piece a turn, so the window keeps painting while the panel is made ready. The pieces are
+// paced by a timer, not posted one after another: the loop runs every posted event before its
+// timers, so a chain of posted pieces could run two or three back to back ahead of a due timer
+// (a spinner's frame, an animation), holding the window for all of them at once.
 void PickerCore::preparePopup() {
-    if (m_preparing) return;
-    m_preparing = true;
-    QTimer::singleShot(0, this, [this] {
-        m_preparing = false;
-        if (m_popup && m_popup->prepareStep()) preparePopup();
-    });
+    if (!m_prepare->isActive()) m_prepare->start();
 }
 
 void PickerCore::closePopup() {

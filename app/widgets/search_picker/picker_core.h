@@ -153,11 +153,11 @@ private:
     DecoratedBox* m_box;
     QPointer<PickerPopup> m_popup;
     QTimer* m_debounce;
+    QTimer* m_prepare;  // the next piece of the panel's preparation
     ErasedFetch m_fetch;
     bool m_hideWhileLoading = true;
     bool m_loading = false;
     bool m_choosing = false;
-    bool m_preparing = false;    // a piece of the panel's preparation is due
     QString m_typed;             // the text of the pending search
     quint64 m_generation = 0;    // the number of the latest request
     int m_highlight = -1;

@@ -652,8 +652,16 @@ void PickerPopup::place() {
     // Rows measured only until the panel is full: a long answer scrolls.
     int rows = 0;
     auto* view = static_cast<PickerRowsView*>(m_list);
-    for (int i = 0, n = m_model->rowCount(); i < n && rows + 8 < look.maxPopupHeight; ++i) rows += view->rowHeight(i);
-    setGeometry(placement(qMin(look.maxPopupHeight, rows + 8)));
+    int measured = 0;
+    const int count = m_model->rowCount();
+    for (; measured < count && rows + 8 < look.maxPopupHeight; ++measured) rows += view->rowHeight(measured);
+    const int height = qMin(look.maxPopupHeight, rows + 8);
+    // The scroll bar is settled here, before the panel shows, from the rows just measured (rows left
+    // over, or taller than the list): left to the scroll area it would appear once the panel is up
+    // and have itself painted again a turn after the panel's first paint.
+    const bool scrolls = measured < count || rows > height - 8;
+    m_list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setGeometry(placement(height));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));

@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_search_picker {
@@ -658,6 +659,47 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(test::screenshotDir()));
             QVERIFY(form.window.grab().save(test::screenshotDir() + QStringLiteral("/picker_long_list_end_1366x768.png")));
         }
+    }
+
+    // The panel's first paint is its final look, and the only one: the scroll bar is there (or not)
+    // as the answer needs and the rows have the width they keep. A bar shown once the panel is up
+    // has itself painted again a turn later, over a panel just painted.
+    void panelPaintedOnceWithItsScrollBar_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("longer than the panel") << 60 << true;
+        QTest::newRow("fits the panel") << 3 << false;
+    }
+    void panelPaintedOnceWithItsScrollBar() {
+        QFETCH(int, count);
+        QFETCH(bool, bar);
+        Form form;
+        int rowsAsked = 0;
+        auto* picker = countingPicker(form.binding(), count, &rowsAsked, [](const AccountModel&) {});
+        form.place(picker);
+        QAbstractItemView* list = picker->popup()->list();
+        int rowPaints = 0, barPaints = 0;
+        std::optional<bool> barAtFirstPaint;
+        QRect viewportAtFirstPaint;
+        Watcher watcher([&](QObject* object, QEvent* event) {
+            if (event->type() != QEvent::Paint) return;
+            if (object == list->verticalScrollBar()) ++barPaints;
+            if (object != list->viewport() || ++rowPaints > 1) return;
+            barAtFirstPaint = list->verticalScrollBar()->isVisible();
+            viewportAtFirstPaint = list->viewport()->geometry();
+        });
+        qApp->installEventFilter(&watcher);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QTRY_VERIFY(rowPaints > 0);
+        QVERIFY(test::queuedEventsHandled());
+        qApp->removeEventFilter(&watcher);
+        QCOMPARE(list->verticalScrollBar()->isVisible(), bar);
+        QVERIFY(barAtFirstPaint.has_value());
+        QCOMPARE(*barAtFirstPaint, bar);
+        QCOMPARE(viewportAtFirstPaint, list->viewport()->geometry());
+        QCOMPARE(rowPaints, 1);
+        QCOMPARE(barPaints, bar ? 1 : 0);
     }
 
     // A new answer in place of a large one: the records left behind are freed off the window's thread
