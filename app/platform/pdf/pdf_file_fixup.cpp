@@ -93,6 +93,9 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
     size_t pageIndex = 0;
     for (auto& o : objects) {
         const qsizetype streamAt = o.body.indexOf("stream");
+        // Most objects are neither pages nor streams to inflate: they are passed over before their
+        // dictionary is read as text.
+        if (streamAt < 0 ? !o.body.contains("/Page") : !inflate) continue;
         const QByteArray dict = streamAt >= 0 ? o.body.left(streamAt) : o.body;
         const QString dictText = QString::fromLatin1(dict);
         if (streamAt < 0 && pageType.match(dictText).hasMatch()) {

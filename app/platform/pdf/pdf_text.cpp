@@ -259,7 +259,10 @@ thread_local int t_measuringOnly = 0;
 struct LineMeasures {
     static constexpr int kChars = 95;  // ' ' to '~'
     std::array<double, kChars> advance{};  // NaN until the character is met
-    std::vector<double> pairExtra;         // kChars x kChars; NaN until the pair is met
+    // What each pair adds, by its first character: a row of kChars, NaN until the pair is met, made
+    // when the character is first met on the left. A document meets a few dozen pairs; a whole
+    // table (72 kB) filled for each document pushed the painter's own data out of the caches.
+    std::array<std::vector<double>, kChars> pairExtra;
     double lineHeight = 0, ascent = 0;
     double pixelSize = 0;
     double magnification = 1;  // the font is set at this many times the style's size; figures here are not
@@ -320,13 +323,12 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     m.font = FontRegistry::instance().font(magnified(style));
     m.metrics = QFontMetricsF(m.font);
     m.advance.fill(std::numeric_limits<double>::quiet_NaN());
-    m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
     QTextLayout probe(QStringLiteral("x"), m.font);
     const QTextLine line = probeLine(probe);
     m.lineHeight = probe.boundingRect().height() / m.magnification;
     m.ascent = line.ascent() / m.magnification;
     m.pixelSize = (m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale()) / m.magnification;
-    // Moved in: the pair table is 72 kB, and QHash::insert would copy it.
+    // Moved in: QHash::insert would copy the measures.
     table->last = &*table->styles.emplace(key, std::move(m));
     table->lastKey = std::move(key);
     return table->last;
@@ -336,14 +338,23 @@ double advanceOf(LineMeasures& m, int i) {
     double& advance = m.advance[i];
     if (std::isnan(advance)) {
         const QChar c(char16_t(0x20 + i));
-        advance = m.metrics.inFont(c) ? m.metrics.horizontalAdvance(QString(c)) / m.magnification : -1;
+        // A character alone is not shaped: its advance is the face's own, as the shaper takes it.
+        // The shaper adds letter spacing, which the face's advance leaves out.
+        if (!m.metrics.inFont(c))
+            advance = -1;
+        else if (m.font.letterSpacing() == 0)
+            advance = m.metrics.horizontalAdvance(c) / m.magnification;
+        else
+            advance = m.metrics.horizontalAdvance(QString(c)) / m.magnification;
     }
     return advance;
 }
 
 // What characters `a` and `b` (0 for ' ', as in the table) add to their two advances side by side.
 double pairExtra(LineMeasures& m, int a, int b) {
-    double& extra = m.pairExtra[a * LineMeasures::kChars + b];
+    std::vector<double>& row = m.pairExtra[a];
+    if (row.empty()) row.assign(LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
+    double& extra = row[b];
     if (std::isnan(extra)) {
         const QChar pair[2] = {QChar(char16_t(0x20 + a)), QChar(char16_t(0x20 + b))};
         extra = m.metrics.horizontalAdvance(QString(pair, 2)) / m.magnification - m.advance[a] - m.advance[b];
