@@ -48,6 +48,7 @@ public:
 
 private:
     friend class Text;
+    friend class TextMeasures;
     FontRegistry() = default;
     QFont makeFont(const TextStyle& style) const;
     struct Impl;
