@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdio>
 #include <zlib.h>
 
 namespace kemora::pdf::detail {
@@ -93,6 +94,9 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
     size_t pageIndex = 0;
     for (auto& o : objects) {
         const qsizetype streamAt = o.body.indexOf("stream");
+        // Most objects are neither pages nor streams to inflate: they are passed over before their
+        // dictionary is read as text.
+        if (streamAt < 0 ? !o.body.contains("/Page") : !inflate) continue;
         const QByteArray dict = streamAt >= 0 ? o.body.left(streamAt) : o.body;
         const QString dictText = QString::fromLatin1(dict);
         if (streamAt < 0 && pageType.match(dictText).hasMatch()) {
@@ -133,7 +137,12 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
     }
     if (pageIndex != pageSizes.size()) return {};
 
-    QByteArray out = pdf.left(objects.front().offset);
+    // Sized once: growing it object by object copied the whole file again and again.
+    qsizetype bodies = 0;
+    for (const auto& o : objects) bodies += o.body.size();
+    QByteArray out;
+    out.reserve(objects.front().offset + bodies + 32 + qsizetype(count) * 20 + trailer.size() + 64);
+    out += pdf.left(objects.front().offset);
     std::vector<qsizetype> offsets(count, 0);
     for (auto& o : objects) {
         offsets[o.number] = out.size();
@@ -142,10 +151,13 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
     const qsizetype newXref = out.size();
     out += "xref\n0 " + QByteArray::number(count) + "\n";
     for (int i = 0; i < count; ++i) {
-        if (used[i])
-            out += QByteArray::number(offsets[i]).rightJustified(10, '0') + " 00000 n \n";
-        else
+        if (used[i]) {
+            char line[32];
+            const int n = std::snprintf(line, sizeof line, "%010lld 00000 n \n", static_cast<long long>(offsets[i]));
+            out.append(line, n);
+        } else {
             out += "0000000000 65535 f \n";
+        }
     }
     out += trailer;
     out += "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n";

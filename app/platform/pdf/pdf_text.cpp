@@ -256,18 +256,61 @@ thread_local int t_measuringOnly = 0;
 // what each pair of characters adds to that side by side (kerning, a ligature), each taken the
 // first time it is met, from the text engine with the style's font, and the height and ascent of
 // a line, from a line the layout engine sets with the options a paragraph is laid out with.
-struct LineMeasures {
+// Plain numbers, the same for every document while the faces stay: see `learntNumbers`.
+struct StyleNumbers {
     static constexpr int kChars = 95;  // ' ' to '~'
     std::array<double, kChars> advance{};  // NaN until the character is met
-    std::vector<double> pairExtra;         // kChars x kChars; NaN until the pair is met
+    // What each pair adds, by its first character: a row of kChars, NaN until the pair is met, made
+    // when the character is first met on the left. A document meets a few dozen pairs; a whole
+    // table (72 kB) filled for each document pushed the painter's own data out of the caches.
+    std::array<std::vector<double>, kChars> pairExtra;
     double lineHeight = 0, ascent = 0;
     double pixelSize = 0;
+};
+
+// A document's measures of one style: the numbers, and the fonts that learn and paint them (a font
+// caches its face without a lock, so fonts stay with one document's thread).
+struct LineMeasures {
+    static constexpr int kChars = StyleNumbers::kChars;
+    StyleNumbers n;
+    bool learnt = false;       // the document added to what the program knew of the style
     double magnification = 1;  // the font is set at this many times the style's size; figures here are not
     QFont font;
-    QFontMetricsF metrics{QFont()};
+    std::optional<QFontMetricsF> metrics;  // made when the first character or pair is learnt
     QFont deviceFont;  // the font at `deviceDpi`, for the painter
     int deviceDpi = 0;
 };
+
+// What the program has learnt of each style's numbers, for every document after the one that
+// learnt them, on any thread: Qt's own font engines keep a face's glyphs and advances for the
+// whole program likewise. They depend only on the face and the style, so they are dropped when a
+// face is registered or removed; a document laid out with the faces before then adds nothing.
+struct LearntNumbers {
+    QMutex lock;
+    QHash<FontKey, StyleNumbers> styles;
+    int facesChanged = -1;
+};
+
+LearntNumbers& learntNumbers() {
+    static LearntNumbers learnt;
+    return learnt;
+}
+
+// Adds what `from` knows and `into` does not.
+void mergeNumbers(StyleNumbers& into, const StyleNumbers& from) {
+    for (int i = 0; i < StyleNumbers::kChars; ++i) {
+        if (std::isnan(into.advance[i])) into.advance[i] = from.advance[i];
+        const std::vector<double>& row = from.pairExtra[i];
+        if (row.empty()) continue;
+        std::vector<double>& mine = into.pairExtra[i];
+        if (mine.empty()) {
+            mine = row;
+            continue;
+        }
+        for (int k = 0; k < StyleNumbers::kChars; ++k)
+            if (std::isnan(mine[k])) mine[k] = row[k];
+    }
+}
 }  // namespace
 
 struct TextMeasures::Table {
@@ -318,35 +361,66 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     LineMeasures m;
     m.magnification = magnificationOf(style);
     m.font = FontRegistry::instance().font(magnified(style));
-    m.metrics = QFontMetricsF(m.font);
-    m.advance.fill(std::numeric_limits<double>::quiet_NaN());
-    m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
-    QTextLayout probe(QStringLiteral("x"), m.font);
-    const QTextLine line = probeLine(probe);
-    m.lineHeight = probe.boundingRect().height() / m.magnification;
-    m.ascent = line.ascent() / m.magnification;
-    m.pixelSize = (m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale()) / m.magnification;
-    // Moved in: the pair table is 72 kB, and QHash::insert would copy it.
+    bool known = false;
+    {
+        LearntNumbers& learnt = learntNumbers();
+        QMutexLocker locker(&learnt.lock);
+        if (learnt.facesChanged == facesChanged) {
+            const auto it = learnt.styles.constFind(key);
+            if (it != learnt.styles.cend()) {
+                m.n = *it;
+                known = true;
+            }
+        }
+    }
+    if (!known) {
+        m.n.advance.fill(std::numeric_limits<double>::quiet_NaN());
+        QTextLayout probe(QStringLiteral("x"), m.font);
+        const QTextLine line = probeLine(probe);
+        m.n.lineHeight = probe.boundingRect().height() / m.magnification;
+        m.n.ascent = line.ascent() / m.magnification;
+        m.n.pixelSize =
+            (m.font.pixelSize() > 0 ? m.font.pixelSize() : m.font.pointSizeF() / pointScale()) / m.magnification;
+        m.learnt = true;
+    }
+    // Moved in: QHash::insert would copy the measures.
     table->last = &*table->styles.emplace(key, std::move(m));
     table->lastKey = std::move(key);
     return table->last;
 }
 
+const QFontMetricsF& metricsOf(LineMeasures& m) {
+    if (!m.metrics) m.metrics.emplace(m.font);
+    return *m.metrics;
+}
+
 double advanceOf(LineMeasures& m, int i) {
-    double& advance = m.advance[i];
+    double& advance = m.n.advance[i];
     if (std::isnan(advance)) {
         const QChar c(char16_t(0x20 + i));
-        advance = m.metrics.inFont(c) ? m.metrics.horizontalAdvance(QString(c)) / m.magnification : -1;
+        const QFontMetricsF& metrics = metricsOf(m);
+        // A character alone is not shaped: its advance is the face's own, as the shaper takes it.
+        // The shaper adds letter spacing, which the face's advance leaves out.
+        if (!metrics.inFont(c))
+            advance = -1;
+        else if (m.font.letterSpacing() == 0)
+            advance = metrics.horizontalAdvance(c) / m.magnification;
+        else
+            advance = metrics.horizontalAdvance(QString(c)) / m.magnification;
+        m.learnt = true;
     }
     return advance;
 }
 
 // What characters `a` and `b` (0 for ' ', as in the table) add to their two advances side by side.
 double pairExtra(LineMeasures& m, int a, int b) {
-    double& extra = m.pairExtra[a * LineMeasures::kChars + b];
+    std::vector<double>& row = m.n.pairExtra[a];
+    if (row.empty()) row.assign(LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
+    double& extra = row[b];
     if (std::isnan(extra)) {
         const QChar pair[2] = {QChar(char16_t(0x20 + a)), QChar(char16_t(0x20 + b))};
-        extra = m.metrics.horizontalAdvance(QString(pair, 2)) / m.magnification - m.advance[a] - m.advance[b];
+        extra = metricsOf(m).horizontalAdvance(QString(pair, 2)) / m.magnification - m.n.advance[a] - m.n.advance[b];
+        m.learnt = true;
     }
     return extra;
 }
@@ -373,7 +447,27 @@ TextMeasures::TextMeasures() {
 }
 
 TextMeasures::~TextMeasures() {
-    if (m_own) t_measures = nullptr;
+    if (!m_own) return;
+    t_measures = nullptr;
+    // What this document learnt is kept for the next ones, unless the faces changed meanwhile.
+    const int faces = FontRegistry::instance().impl().facesChanged.load();
+    if (m_own->facesChanged != faces) return;
+    LearntNumbers& learnt = learntNumbers();
+    QMutexLocker locker(&learnt.lock);
+    if (learnt.facesChanged != faces) {
+        learnt.styles.clear();
+        learnt.facesChanged = faces;
+    }
+    for (auto it = m_own->styles.cbegin(); it != m_own->styles.cend(); ++it) {
+        if (!it->learnt) continue;
+        const auto known = learnt.styles.find(it.key());
+        if (known != learnt.styles.end()) {
+            mergeNumbers(*known, it->n);
+            continue;
+        }
+        if (learnt.styles.size() >= 256) learnt.styles.clear();  // styles of any size: keep it small
+        learnt.styles.insert(it.key(), it->n);
+    }
 }
 
 MeasuringOnly::MeasuringOnly() { ++t_measuringOnly; }
@@ -422,16 +516,16 @@ std::optional<Text::OneLine> Text::oneLine(double width) const {
         if (u < 0x20 || u > 0x7e) return std::nullopt;
         const int i = u - 0x20;
         if (advanceOf(*m, i) < 0) return std::nullopt;
-        advance += m->advance[i];
+        advance += m->n.advance[i];
         if (previous >= 0) advance += pairExtra(*m, previous, i);
         previous = i;
     }
     // The shaper works pair by pair for plain Latin text; what reaches across more characters (a
     // ligature of three, the engine's rounding of each advance) is far below a hundredth of the
     // size per character, so a line within that margin is surely one line.
-    const double margin = 0.01 * m->pixelSize * m_text.size() + 0.5;
+    const double margin = 0.01 * m->n.pixelSize * m_text.size() + 0.5;
     if (advance + margin > width) return std::nullopt;
-    return OneLine{m->lineHeight, m->ascent, advance};
+    return OneLine{m->n.lineHeight, m->n.ascent, advance};
 }
 
 QSizeF Text::doLayout(const Constraints& c) {

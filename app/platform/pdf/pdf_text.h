@@ -48,6 +48,7 @@ public:
 
 private:
     friend class Text;
+    friend class TextMeasures;
     FontRegistry() = default;
     QFont makeFont(const TextStyle& style) const;
     struct Impl;
@@ -60,7 +61,9 @@ private:
 // one lives on a thread, a paragraph of plain text there that surely fits on one line at a fixed
 // width is neither shaped nor broken into lines when laid out: it is drawn whole, as one run of
 // the painter's text. Without one, every paragraph is laid out in full. A scope opened while
-// another lives on the thread uses that one; what a scope learnt goes with it.
+// another lives on the thread uses that one. When a document's scope ends, the numbers it learnt
+// are kept for the program's later documents (on any thread), until a face is registered or
+// removed; the fonts that learnt them stay with the document.
 class TextMeasures {
 public:
     TextMeasures();

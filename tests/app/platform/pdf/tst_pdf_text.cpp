@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTextLayout>
 #include <cmath>
+#include <thread>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pdf_text {
@@ -713,6 +714,55 @@ private Q_SLOTS:
         QVERIFY(fontsOf("Late").contains("DejaVuSansMono"));
         registry.unregisterFont("Late");
         QVERIFY(!fontsOf("Late").contains("DejaVuSansMono"));
+    }
+
+    // What one document learns of a style's advances serves the program's later documents, on any
+    // thread, until a face is registered or removed: the name's new face must be measured anew. A
+    // line of narrow letters fits a cell in the default face and wraps in the monospaced one, so
+    // numbers kept from the other face would give the wrong height (and draw the line whole).
+    void learntMeasuresFollowTheFaces() {
+        FontRegistry& registry = FontRegistry::instance();
+        const QString text = QStringLiteral("ill lit till fill");
+        const TextStyle st = style(12, "Swapped");
+        const auto fullSize = [&](double width) {
+            Text full(text, st);  // outside any document: laid out in full
+            return full.layout({width, width, 0, kUnbounded});
+        };
+        const double proportional = Text(text, st).layout({}).width();
+        QVERIFY(registry.registerFont("Swapped", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
+        const double mono = Text(text, st).layout({}).width();
+        registry.unregisterFont("Swapped");
+        QVERIFY2(mono > proportional + 20, qPrintable(QStringLiteral("%1 against %2").arg(mono).arg(proportional)));
+        const double width = (proportional + mono) / 2;
+        // The paragraph in a cell of a one-page document, laid out on this thread or on a worker.
+        const auto inDocument = [&](bool worker) {
+            QSizeF size;
+            const auto lay = [&] {
+                Document doc;
+                Text* cell = nullptr;
+                doc.addPage(PageFormat::a4(), EdgeInsets::all(20), [&](const PageContext&) {
+                    auto t = make<Text>(text, st);
+                    cell = t.get();
+                    return inBox(std::move(t), width);
+                });
+                const auto tree = doc.build();
+                if (tree->layout().ok()) size = cell->size();
+            };
+            if (worker)
+                std::thread(lay).join();
+            else
+                lay();
+            return size;
+        };
+        const QSizeF oneLine = fullSize(width);
+        for (int round = 0; round < 3; ++round)  // learnt, then reused (on a worker too)
+            QCOMPARE(inDocument(round == 2), oneLine);
+        QVERIFY(registry.registerFont("Swapped", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
+        const QSizeF wrapped = fullSize(width);
+        QVERIFY2(wrapped.height() > oneLine.height() * 1.5, qPrintable(QString::number(wrapped.height())));
+        for (int round = 0; round < 3; ++round) QCOMPARE(inDocument(round == 1), wrapped);
+        registry.unregisterFont("Swapped");
+        for (int round = 0; round < 2; ++round) QCOMPARE(inDocument(false), oneLine);
     }
 
 private:
