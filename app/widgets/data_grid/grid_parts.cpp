@@ -295,18 +295,19 @@ const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int wi
     // Scrolling through thousands of rows keeps no more than a few screens of texts.
     constexpr qsizetype kMostTexts = 4000;
     if (m_texts.size() >= kMostTexts) m_texts.clear();
-    const QFontMetricsF metrics(m_textFont);
     const QString elided = QFontMetrics(m_textFont).elidedText(text, Qt::ElideRight, width);
     CellText t;
     t.laidOut.setTextFormat(Qt::PlainText);
-    // A line in the view's direction, as the view's painter lays it out.
+    // A line in the view's direction, its trailing spaces counted, as the view's painter lays it out.
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
     t.laidOut.setTextOption(option);
     t.laidOut.setText(elided);
     t.laidOut.prepare(QTransform(), m_textFont);
-    t.advance = metrics.horizontalAdvance(elided);
-    t.height = t.laidOut.size().height();
+    const QSizeF size = t.laidOut.size();
+    t.advance = size.width();
+    t.height = size.height();
     return *m_texts.insert(key, std::move(t));
 }
 
