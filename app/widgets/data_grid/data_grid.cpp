@@ -6,6 +6,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/widget_style.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -156,6 +157,8 @@ void DataGrid::build(GridModel* model) {
         applyWidths();
     };
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
+        // The laid-out texts were of the rows before.
+        for (QTableView* v : m_views) static_cast<GridDelegate*>(v->itemDelegate())->forgetCellTexts();
         m_valueNeedsKnown = false;
         adoptPreparedRows();
         applyWidths();
@@ -465,6 +468,12 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 GridModel* DataGrid::model() const { return m_proxy->gridModel(); }
+
+bool DataGrid::prepareShownCells(const QDeadlineTimer& deadline) const {
+    for (QTableView* v : m_views)
+        if (!static_cast<GridDelegate*>(v->itemDelegate())->prepareShownCells(deadline)) return false;
+    return true;
+}
 
 void DataGrid::setRows(QList<GridRow> rows) { model()->setRows(std::move(rows)); }
 

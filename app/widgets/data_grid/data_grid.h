@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 
+class QDeadlineTimer;
 class QTableView;
 class QScrollBar;
 class QHBoxLayout;
@@ -71,6 +72,9 @@ public:
 
     // The rows held, in the order given.
     GridModel* model() const;
+    // Lays out the texts of the cells the panes show at their present size and scroll, until
+    // `deadline` (a slice of a turn); true once every one is. The next paint then only draws them.
+    bool prepareShownCells(const QDeadlineTimer& deadline) const;
     // The rows shown, after the filter and sort: what the views, footers and snapshot read.
     GridProxyModel* shown() const { return m_proxy; }
     const GridStyle& style() const { return m_style; }

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTableView>
+#include <QTextOption>
 #include <QTimer>
 #include <utility>
 
@@ -259,10 +261,79 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
 
 // ---- GridDelegate ---------------------------------------------------------------------------
 
-GridDelegate::GridDelegate(const DataGrid* grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid) {}
+GridDelegate::GridDelegate(const DataGrid* grid, QTableView* view) : QStyledItemDelegate(view), m_grid(grid), m_view(view) {}
 
 QRect GridDelegate::checkRect(const QRect& cell, int padding) {
     return QRect(cell.x() + padding, cell.center().y() - 8, 16, 16);
+}
+
+QRect GridDelegate::textRect(const QRect& cell, int column) const {
+    const GridStyle& s = m_grid->style();
+    QRect content = cell.adjusted(s.cellPadding, 0, -s.cellPadding, 0);
+    if (column == m_grid->model()->checkColumn()) content.setLeft(checkRect(cell, s.cellPadding).right() + 8);
+    return content;
+}
+
+bool GridDelegate::drawsLaidOut(const QString& text) const {
+    // Several lines, tabs or a right-to-left view go the painter's own way, as they always did.
+    if (m_view->layoutDirection() != Qt::LeftToRight) return false;
+    for (QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+    return true;
+}
+
+const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int width) const {
+    const std::pair<QString, int> key(text, width);
+    if (auto it = m_texts.constFind(key); it != m_texts.cend()) return *it;
+    if (!m_textFontKnown) {
+        // As QPainter::setFont resolves it on the viewport: a laid-out text drawn in another font
+        // would be laid out again at each paint.
+        QWidget* device = m_view->viewport();
+        m_textFont = QFont(m_grid->style().cellFont.resolve(QFont(device->font(), device)), device);
+        m_textFontKnown = true;
+    }
+    // Scrolling through thousands of rows keeps no more than a few screens of texts.
+    constexpr qsizetype kMostTexts = 4000;
+    if (m_texts.size() >= kMostTexts) m_texts.clear();
+    const QString elided = QFontMetrics(m_textFont).elidedText(text, Qt::ElideRight, width);
+    CellText t;
+    t.laidOut.setTextFormat(Qt::PlainText);
+    // A line in the view's direction, its trailing spaces counted, as the view's painter lays it out.
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    t.laidOut.setTextOption(option);
+    t.laidOut.setText(elided);
+    t.laidOut.prepare(QTransform(), m_textFont);
+    const QSizeF size = t.laidOut.size();
+    t.advance = size.width();
+    t.height = size.height();
+    return *m_texts.insert(key, std::move(t));
+}
+
+bool GridDelegate::prepareShownCells(const QDeadlineTimer& deadline) const {
+    if (!m_view->isVisibleTo(m_view->parentWidget())) return true;
+    const GridModel* model = m_grid->model();
+    const QAbstractItemModel* shown = m_view->model();
+    if (!shown) return true;
+    const QRect area = m_view->viewport()->rect();
+    const int firstRow = std::max(0, m_view->rowAt(area.top()));
+    const int lastRow = m_view->rowAt(area.bottom()) < 0 ? shown->rowCount() - 1 : m_view->rowAt(area.bottom());
+    for (int c = 0; c < shown->columnCount() && c < model->columns().size(); ++c) {
+        if (m_view->isColumnHidden(c) || model->columns()[c].painter) continue;
+        const int x = m_view->columnViewportPosition(c);
+        const int w = m_view->columnWidth(c);
+        if (x + w <= area.left() || x > area.right()) continue;
+        // The cell's rectangle as the view gives it to paint(): its line gap (one pixel) kept out.
+        const int width = textRect(QRect(0, 0, w - 1, 1), c).width();
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const QString text = shown->index(r, c).data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || !drawsLaidOut(text)) continue;
+            cellText(text, width);
+            if (deadline.hasExpired()) return false;
+        }
+    }
+    return true;
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -275,14 +346,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (m_grid->rowTinted(row)) bg = s.tint;
     painter->fillRect(option.rect, bg);
     if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, s.selected);
-    QRect content = option.rect.adjusted(s.cellPadding, 0, -s.cellPadding, 0);
+    const QRect content = textRect(option.rect, index.column());
     if (index.column() == model->checkColumn()) {
         QStyleOptionButton box;
         box.rect = checkRect(option.rect, s.cellPadding);
         box.state = QStyle::State_Enabled | (model->isChecked(row.id) ? QStyle::State_On : QStyle::State_Off);
         box.palette = option.palette;
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
-        content.setLeft(box.rect.right() + 8);
     }
     const QVariant value = index.data(GridModel::RawRole);
     if (col.painter) {
@@ -291,7 +361,24 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setFont(s.cellFont);
         painter->setPen(s.text);
         const QString text = index.data(Qt::DisplayRole).toString();
-        painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
+        if (!drawsLaidOut(text)) {
+            painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
+        } else if (!text.isEmpty()) {
+            // Placed as drawText places one line in a rectangle.
+            const CellText& t = cellText(text, content.width());
+            const Qt::Alignment a = col.alignment;
+            const qreal x = a & Qt::AlignRight ? content.width() - t.advance : a & Qt::AlignHCenter ? (content.width() - t.advance) / 2 : 0;
+            const qreal y = a & Qt::AlignBottom ? content.height() - t.height : a & Qt::AlignVCenter ? (content.height() - t.height) / 2 : 0;
+            const QRectF bounds(content.x() + x, content.y() + y, t.advance, t.height);
+            if (QRectF(content).contains(bounds)) {
+                painter->drawStaticText(bounds.topLeft(), t.laidOut);
+            } else {
+                painter->save();
+                painter->setClipRect(content, Qt::IntersectClip);
+                painter->drawStaticText(bounds.topLeft(), t.laidOut);
+                painter->restore();
+            }
+        }
     }
     // The cell's lines in its gap, right and below, where the view's own grid would stand (their
     // crossing drawn twice, as the view's lines cross): short rectangles fill without the engine's

@@ -4,10 +4,15 @@
 #include "app/platform/grid/grid_types.h"
 #include "app/widgets/data_grid/grid_style.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QSet>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+
+class QTableView;
 
 class QLineEdit;
 
@@ -84,16 +89,45 @@ private:
 };
 
 // Cells: padding, alignment, the column's own painter, tinted rows and the row check box.
+//
+// A cell's text is elided to its width and laid out once (QStaticText), then drawn from that: the
+// eliding and shaping were most of a repaint of the grid. The texts of the cells in view can be laid
+// out ahead, a slice at a time (prepareShownCells), so that the paint after a new page only draws.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    GridDelegate(const DataGrid* grid, QObject* parent = nullptr);
+    GridDelegate(const DataGrid* grid, QTableView* view);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
     static QRect checkRect(const QRect& cell, int padding);
 
+    // Lays out the texts of the cells the view shows at its present size and scroll, until
+    // `deadline`; true once every one is.
+    bool prepareShownCells(const QDeadlineTimer& deadline) const;
+    // The texts laid out so far go (a new list: those of the rows before it are of no more use).
+    void forgetCellTexts() const {
+        m_texts.clear();
+        m_textFontKnown = false;
+    }
+
 private:
+    struct CellText {
+        QStaticText laidOut;
+        qreal advance = 0;  // the elided text's width, for its alignment
+        qreal height = 0;   // its line's height
+    };
+    // The text of a cell `width` wide, elided and laid out in the cell font as the view's painter holds it.
+    const CellText& cellText(const QString& text, int width) const;
+    // The cell's own rectangle for its text (padding, the check box), as paint() places it.
+    QRect textRect(const QRect& cell, int column) const;
+    // Whether a text is drawn from a laid-out copy: one line, in a left-to-right view.
+    bool drawsLaidOut(const QString& text) const;
+
     const DataGrid* m_grid;
+    QTableView* m_view;
+    mutable QHash<std::pair<QString, int>, CellText> m_texts;
+    mutable QFont m_textFont;  // the cell font as resolved on the view's viewport
+    mutable bool m_textFontKnown = false;
 };
 
 }  // namespace kemora

@@ -8,6 +8,7 @@
 #include "app/widgets/retire_widget.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTimer>
 #include <utility>
@@ -48,6 +49,14 @@ ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* paren
 }
 
 void ListGrid::rebuild() {
+    // Back in turns: the loading card stays until the kept grid's cells in view are laid out, and the
+    // grid shows in a turn after the answer's (the new rows): each of them is pause enough.
+    if (m_options.returnInTurns && !m_state.tableLoading() && m_kept && m_content && m_content != m_kept && !m_keptReady) {
+        prepareKept();
+        return;
+    }
+    if (m_keptTurn) m_keptTurn->stop();
+    m_keptReady = false;
     // The filter box being typed in, to be given back its focus in the next grid (after the loading card).
     if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         box && m_content && m_content->isAncestorOf(box) && box->property("filterColumn").isValid()) {
@@ -173,7 +182,26 @@ void ListGrid::standIn() {
     });
 }
 
+void ListGrid::prepareKept() {
+    if (!m_keptTurn) {
+        // A zero timer, not a queued call: the loop handles what is waiting (input, paints) between turns.
+        m_keptTurn = new QTimer(this);
+        m_keptTurn->setSingleShot(true);
+        m_keptTurn->setInterval(0);
+        connect(m_keptTurn, &QTimer::timeout, this, [this] {
+            if (m_state.tableLoading() || !m_kept) return;
+            if (m_keptReady) return rebuild();
+            constexpr qint64 kSliceNs = 2'000'000;
+            m_keptReady = m_kept->prepareShownCells(QDeadlineTimer(kSliceNs / 1'000'000, Qt::PreciseTimer));
+            m_keptTurn->start();
+        });
+    }
+    m_keptReady = false;
+    m_keptTurn->start();
+}
+
 bool ListGrid::isBuilding() const {
+    if (m_keptTurn && m_keptTurn->isActive()) return true;
     if (!m_options.buildInTurns) return false;
     if (!m_gridTurn) return true;
     return m_grid && m_grid->isFilterRowBuilding();

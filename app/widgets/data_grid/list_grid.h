@@ -24,6 +24,7 @@
 #include <functional>
 #include <QWidget>
 
+class QTimer;
 class QVBoxLayout;
 
 namespace kemora {
@@ -40,6 +41,10 @@ struct ListGridOptions {
     // the stand-in's first paint (at once when it is out of sight), its filter row `filterBoxesPerTurn`
     // boxes a turn. Then as without.
     bool buildInTurns = false;
+    // The kept grid comes back after a load in turns: the texts of its cells in view are laid out a
+    // slice a turn (DataGrid::prepareShownCells), then it shows in a turn of its own, so neither the
+    // answer's turn nor the repaint after it holds the window long (lists of thousands of rows).
+    bool returnInTurns = false;
 };
 
 class ListGrid : public QWidget {
@@ -48,7 +53,8 @@ public:
     ListGrid(ListGridState& state, ListGridOptions options = {}, QWidget* parent = nullptr);
     // The live grid (none while loading).
     DataGrid* grid() const { return m_grid; }
-    // The first grid still to come, or its filter row still being made (buildInTurns).
+    // The first grid still to come, or its filter row still being made (buildInTurns), or the kept
+    // grid still to come back after a load (its cells in view being laid out).
     bool isBuilding() const;
 
 Q_SIGNALS:
@@ -58,6 +64,9 @@ Q_SIGNALS:
 private:
     void rebuild();
     void standIn();
+    // The kept grid's cells in view laid out a slice a turn after a load, then the grid shown in a
+    // turn of its own.
+    void prepareKept();
     void restoreTyping(DataGrid* grid);
 
     ListGridState& m_state;
@@ -76,6 +85,8 @@ private:
     QPointer<QWidget> m_standIn;
     bool m_gridTurn = false;
     int m_typingIn = -1;  // the filter box's column, while a load hides its grid
+    QTimer* m_keptTurn = nullptr;
+    bool m_keptReady = false;  // the kept grid's cells in view are laid out: it shows in the next turn
     int m_cursor = 0;
 };
 

@@ -25,12 +25,14 @@
 #include <QCoro/QCoroTimer>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_data_grid {
@@ -424,6 +426,110 @@ private Q_SLOTS:
         QCOMPARE(focused->property("filterColumn").toInt(), column);
         QCOMPARE(focused->cursorPosition(), 1);
         QCOMPARE(focused->text(), QStringLiteral("ra"));
+    }
+
+    // Cells draw their texts from copies laid out once: each shows what the painter's own drawText
+    // of its elided text in the cell's rectangle shows, pixel for pixel, whatever the alignment,
+    // length, script or emptiness of the text.
+    void cellTextsDrawnAsDrawTextDrawsThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter, centre = Qt::AlignCenter;
+        const QString longText = QStringLiteral("Bharat Agencies and Sons Wholesale Distributors of Kerala");
+        for (const auto& [name, a] : {std::pair{"left", left}, std::pair{"right", right}, std::pair{"centre", centre},
+                                      std::pair{"top left", int(Qt::AlignLeft | Qt::AlignTop)}}) {
+            QTest::addRow("short, %s", name) << QStringLiteral("Ravi Kumar") << a;
+            QTest::addRow("elided, %s", name) << longText << a;
+            QTest::addRow("number, %s", name) << QStringLiteral("1,23,456.75") << a;
+            QTest::addRow("trailing spaces, %s", name) << QStringLiteral("Paid  ") << a;
+        }
+        QTest::addRow("Arabic then Latin") << QStringLiteral("مرحبا Kochi 12") << left;
+        QTest::addRow("Latin then Arabic") << QStringLiteral("Kochi مرحبا 12") << left;
+        QTest::addRow("Arabic, trailing spaces, right") << QStringLiteral("مرحبا  ") << right;
+        QTest::addRow("Malayalam") << QStringLiteral("കൊച്ചി മാർട്ട്") << left;
+        QTest::addRow("empty") << QString() << left;
+        QTest::addRow("two lines") << QStringLiteral("first line\nsecond") << left;
+    }
+    void cellTextsDrawnAsDrawTextDrawsThem() {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QList<GridColumn> columns{GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {150}},
+                                  GridColumn{.key = QStringLiteral("other"), .title = QStringLiteral("Other"), .width = {90},
+                                             .alignment = Qt::Alignment(alignment)}};
+        columns[0].alignment = Qt::Alignment(alignment);
+        DataGrid grid(columns);
+        QList<GridRow> rows;
+        for (int i = 0; i < 4; ++i) rows.append(makeRow(columns, QString::number(i), {{"name", text}, {"other", text}}));
+        grid.setRows(rows);
+        grid.resize(600, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTableView* view = grid.view(DataGrid::middlePane);
+        QVERIFY(test::queuedEventsHandled());
+        const QImage shot = view->viewport()->grab().toImage();
+        const GridStyle& s = grid.style();
+        for (int c = 0; c < 2; ++c) {
+            const QRect cell = view->visualRect(view->model()->index(1, c));
+            const QRect content = cell.adjusted(s.cellPadding, 0, -s.cellPadding, 0);
+            // The same cell as drawText draws it, on the cell's ground, over the grid's own pixels.
+            QImage expected = shot.copy();
+            QPainter p(&expected);
+            p.setLayoutDirection(view->viewport()->layoutDirection());  // as the view's own painter
+            p.setClipRect(content);
+            p.fillRect(content, s.background);
+            p.setFont(s.cellFont);
+            p.setPen(s.text);
+            p.drawText(content, alignment, p.fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
+            p.end();
+            QCOMPARE(shot.copy(cell), expected.copy(cell));
+        }
+    }
+
+    // A list that comes back in turns (thousands of rows, then a page again) shows that page exactly
+    // as a list built fresh with it: the same widths, texts, footers and filter row; it comes back
+    // in a turn after the load's end, the loading card until then.
+    void listGridBackInTurnsShowsWhatAFreshOneShows() {
+        const auto build = [](ListGridState& state, QWidget& window) {
+            auto* l = new QVBoxLayout(&window);
+            l->setContentsMargins(0, 0, 0, 0);
+            auto* list = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .returnInTurns = true});
+            l->addWidget(list);
+            window.resize(1200, 640);
+            window.show();
+            return list;
+        };
+        ListGridState backState;
+        backState.tableColumns = test::salesColumns();
+        backState.tableRows.assign(test::salesRows(25));
+        QWidget back;
+        ListGrid* list = build(backState, back);
+        QVERIFY(QTest::qWaitForWindowExposed(&back));
+        for (const int rows : {3000, 25}) {
+            backState.tableLoading.set(true);
+            QVERIFY(test::waitUntil([&] { return !test::shownAll<CustomLoading>(list).isEmpty(); }));
+            backState.tableRows.assign(test::salesRows(rows));
+            backState.tableLoading.set(false);
+            QVERIFY(test::queuedEventsHandled());
+            QVERIFY(list->isBuilding());
+            QVERIFY(!list->grid());
+            QVERIFY(!test::shownAll<CustomLoading>(list).isEmpty());
+            QVERIFY(test::waitUntil([&] { return !list->isBuilding(); }));
+            QVERIFY(list->grid() && list->grid()->isVisible());
+            QVERIFY(test::shownAll<CustomLoading>(list).isEmpty());
+            QCOMPARE(list->grid()->model()->rowCount(), rows);
+        }
+        QVERIFY(test::queuedEventsHandled());
+
+        ListGridState freshState;
+        freshState.tableColumns = test::salesColumns();
+        freshState.tableRows.assign(test::salesRows(25));
+        QWidget fresh;
+        build(freshState, fresh);
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(test::queuedEventsHandled());
+        const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
     }
 
     // The list path a screen copies: its controller's RxList<T> → RecordTableModel<T> → the list

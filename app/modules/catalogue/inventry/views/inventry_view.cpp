@@ -174,7 +174,9 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
                                        const std::optional<GridSort> shown = sortInForce(sort);
                                        if (shown != c->gridSort) c->setGridSort(shown);
                                        c->setGridFilters(filters);
-                                   }},
+                                   },
+                               // "All" holds thousands: the page after it comes back in short turns.
+                               .returnInTurns = true},
                               this);
     list->setObjectName(QStringLiteral("productGrid"));
     m_taps = new RowTaps(list, nullptr, [this] { return m_c->grid.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {

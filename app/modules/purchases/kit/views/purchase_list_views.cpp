@@ -210,7 +210,9 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                                    if (c) c->gridStateChanged(filters, sort);
                                },
                            // The page shows before its grid, and the grid before all its filter boxes.
-                           .buildInTurns = true},
+                           .buildInTurns = true,
+                           // "All" holds thousands: the page after it comes back in short turns.
+                           .returnInTurns = true},
                           this);
     m_list->setObjectName(QStringLiteral("purchaseGrid"));
     addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("purchasePager"), this); });

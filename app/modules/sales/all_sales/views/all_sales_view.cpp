@@ -308,7 +308,9 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
                            .onServerStateChanged =
                                [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                    if (c) c->gridStateChanged(filters, sort);
-                               }},
+                               },
+                           // "All" holds thousands: the page after it comes back in short turns.
+                           .returnInTurns = true},
                           this);
     m_list->setObjectName(QStringLiteral("salesGrid"));
     addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("salesPager"), this); });
