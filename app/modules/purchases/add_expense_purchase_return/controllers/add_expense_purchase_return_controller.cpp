@@ -153,14 +153,7 @@ bool AddExpensePurchaseReturnController::confirmAddProductHandler() {
     b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
     b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
     b.product = product.id;
-    // Texts first, then the record: a view redrawn on the list's notice finds its fields.
-    productDependencyAddHandler();
-    purchase_model::ItemLine line;
-    line.product = product;
-    line.variations = QList<ProductVariationModel>{b};
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    cartItems.append(std::move(line));
-    resetStaticProductLine();
+    appendEntryLine(product, {b});
     bump();
     return true;
 }

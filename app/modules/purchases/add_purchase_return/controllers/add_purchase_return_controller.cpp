@@ -232,24 +232,9 @@ QCoro::Task<> AddPurchaseReturnController::confirmAddProductHandler(bool isNew, 
         }
         batches = *result;
     } else {
-        ProductVariationModel b;
-        if (staticVariation) b.id = staticVariation->id;
-        const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
-        b.inStock = q;
-        b.purchaseQty = q;
-        b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
-        b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-        b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
-        b.product = product.id;
-        batches << b;
+        batches << entryRowBatch(product);
     }
-    productDependencyAddHandler();
-    purchase_model::ItemLine line;
-    line.product = product;
-    line.variations = batches;
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    cartItems.append(std::move(line));
-    resetStaticProductLine();
+    appendEntryLine(product, batches);
     isLoading.set(false);
     bump();
 }
