@@ -189,19 +189,7 @@ void AddExpensePurchaseReturnController::removeProduct(int index) {
     bump();
 }
 
-void AddExpensePurchaseReturnController::increment(int index) {
-    if (index < 0 || index >= cartItems.size()) return;
-    const ProductModel* product = lineProduct(false, index);
-    if (product && product->isVariable.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
-        return;
-    }
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    q.setText(fractionText(*v + 1));
-    subTotalAmountHandler(false, index);
-}
+void AddExpensePurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddExpensePurchaseReturnController::decrement(int index) {
     if (index < 0 || index >= cartItems.size()) return;

@@ -113,20 +113,7 @@ void AddPurchaseReturnController::addProductHandler(const ProductModel& product,
     bump();
 }
 
-void AddPurchaseReturnController::increment(int index) {
-    if (index < 0 || index >= productDependencies.size()) return;
-    const ProductModel* product = lineProduct(false, index);
-    // A batch-wise line's quantity is the sum of its batches.
-    if (product && product->isVariable.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
-        return;
-    }
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    q.setText(fractionText(*v + 1));
-    subTotalAmountHandler(false, index);
-}
+void AddPurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddPurchaseReturnController::decrement(int index) {
     if (index < 0 || index >= productDependencies.size()) return;

@@ -112,6 +112,20 @@ ProductVariationModel PurchaseLineForm::entryRowBatch(const ProductModel& produc
     return b;
 }
 
+void PurchaseLineForm::incrementReturnLine(int index) {
+    if (index < 0 || index >= lines().size() || index >= productDependencies.size()) return;
+    const ProductModel* product = lineProduct(false, index);
+    if (product && product->isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
+        return;
+    }
+    TextController& q = productDependencies.text("quantity", index);
+    const auto v = readDecimalText(q.text.value());
+    if (!v) return;
+    q.setText(fractionText(*v + 1));
+    subTotalAmountHandler(false, index);
+}
+
 void PurchaseLineForm::appendEntryLine(ProductModel product, QList<ProductVariationModel> batches) {
     productDependencyAddHandler();
     purchase_model::ItemLine line;
