@@ -5,6 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -224,34 +225,9 @@ QWidget* pageLayout(bool small) {
 
 void showPlaceholderPicker(QPointer<AddRepairStatusController> c) {
     QWidget* window = currentWindow();
-    const QSize size = window ? window->size() / 3 : QSize(400, 300);
-    CustomDialogue::showDialogue(
-        window,
-        [c]() -> QWidget* {
-            auto* scroll = new QScrollArea;
-            scroll->setObjectName(QStringLiteral("placeholderPicker"));
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            auto* inner = new QWidget;
-            auto* column = new QVBoxLayout(inner);
-            for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
-                auto* row = new QHBoxLayout;
-                row->addWidget(new CustomText(v.title), 1);
-                const QString token = v.value;
-                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 6,
-                                                                  .onTap = [c, token] {
-                                                                      if (c) c->appendPlaceholder(token);
-                                                                      if (Navigator* nav = Navigator::instance()) nav->back(true);
-                                                                  },
-                                                                  .tooltip = v.title});
-                row->addWidget(add);
-                column->addLayout(row);
-            }
-            column->addStretch(1);
-            scroll->setWidget(inner);
-            return scroll;
-        },
-        {}, qMax(300, size.width()), qMax(260, size.height()));
+    repairs_kit::showPlaceholderPicker(window, window, [c](const QString& token) {
+        if (c) c->appendPlaceholder(token);
+    });
 }
 
 QWidget* errorLabel(Rx<QString>& error, QWidget* owner) {
