@@ -2,23 +2,15 @@
 
 namespace kemora {
 
-GridColumn stockListColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
-    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
-    c.kind = kind;
-    c.width = {percent, true};
-    c.minWidth = {percent, true};
-    return c;
-}
-
 GridColumn stockListIdColumn() {
-    GridColumn id = stockListColumn("id", "ID", GridColumnKind::text, 15);
+    GridColumn id = percentColumn("id", "ID", GridColumnKind::text, 15);
     id.hidden = true;
     id.frozen = GridFrozen::start;
     return id;
 }
 
 GridColumn stockListNumberColumn(const char* title, double percent) {
-    GridColumn sn = stockListColumn("sn", title, GridColumnKind::number, percent);
+    GridColumn sn = percentColumn("sn", title, GridColumnKind::number, percent);
     sn.format = QStringLiteral("#,###");
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
     sn.frozen = GridFrozen::start;
@@ -26,14 +18,14 @@ GridColumn stockListNumberColumn(const char* title, double percent) {
 }
 
 GridColumn stockListDateColumn(double percent) {
-    GridColumn date = stockListColumn("date", "Date", GridColumnKind::text, percent);
+    GridColumn date = percentColumn("date", "Date", GridColumnKind::text, percent);
     date.alignment = date.titleAlignment = Qt::AlignCenter;
     date.frozen = GridFrozen::start;
     return date;
 }
 
 GridColumn stockListActionColumn(double percent) {
-    GridColumn action = stockListColumn("action", "•••", GridColumnKind::number, percent);
+    GridColumn action = percentColumn("action", "•••", GridColumnKind::number, percent);
     action.format = QStringLiteral("#,###.##");
     action.alignment = action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
@@ -43,10 +35,10 @@ GridColumn stockListActionColumn(double percent) {
 }
 
 QList<GridColumn> stockVoucherColumns(const QList<GridColumn>& extra, GridColumn amount) {
-    GridColumn narration = stockListColumn("narration", "Narration", GridColumnKind::text, 15);
+    GridColumn narration = percentColumn("narration", "Narration", GridColumnKind::text, 15);
     narration.titleAlignment = Qt::AlignCenter;
     QList<GridColumn> columns{stockListIdColumn(), stockListNumberColumn("S/n", 5), stockListDateColumn(10),
-                              stockListColumn("voucherNo", "Voucher No", GridColumnKind::text, 10)};
+                              percentColumn("voucherNo", "Voucher No", GridColumnKind::text, 10)};
     columns << extra << narration << amount << stockListActionColumn(15);
     return columns;
 }

@@ -15,8 +15,6 @@
 
 namespace kemora {
 
-// A column that takes `percent` of the window's width, and never less.
-GridColumn stockListColumn(const char* key, const char* title, GridColumnKind kind, double percent);
 // The row's id: hidden, held at the start.
 GridColumn stockListIdColumn();
 // The row's place ("S/n", "S.No"), centred and held at the start.

@@ -11,7 +11,7 @@
 namespace kemora {
 
 QList<GridColumn> stockAdjustmentColumns() {
-    GridColumn amount = stockListColumn("amount", "Amount", GridColumnKind::number, 10);
+    GridColumn amount = percentColumn("amount", "Amount", GridColumnKind::number, 10);
     amount.format = QStringLiteral("#,###.##");
     amount.titleAlignment = Qt::AlignCenter;
     return stockVoucherColumns({}, amount);

@@ -36,9 +36,9 @@ QString journalLocationsText(const StockJournalVoucherModel& j) {
 }
 
 QList<GridColumn> stockJournalColumns() {
-    GridColumn amount = stockListColumn("amount", "Amount", GridColumnKind::text, 10);
+    GridColumn amount = percentColumn("amount", "Amount", GridColumnKind::text, 10);
     amount.titleAlignment = Qt::AlignCenter;
-    return stockVoucherColumns({stockListColumn("sgl", "S/G", GridColumnKind::text, 10)}, amount);
+    return stockVoucherColumns({percentColumn("sgl", "S/G", GridColumnKind::text, 10)}, amount);
 }
 
 GridRow stockJournalRow(const QList<GridColumn>& columns, const StockJournalVoucherModel& j, int position) {

@@ -22,12 +22,12 @@ QList<GridColumn> stockTransferColumns() {
     GridColumn date = stockListDateColumn(25);
     date.footer = GridFooter::text;
     date.footerText = QStringLiteral("Total");
-    GridColumn from = stockListColumn("from", "From", K::text, 25);
+    GridColumn from = percentColumn("from", "From", K::text, 25);
     from.titleAlignment = Qt::AlignCenter;
-    GridColumn to = stockListColumn("to", "To", K::text, 20);
+    GridColumn to = percentColumn("to", "To", K::text, 20);
     to.titleAlignment = Qt::AlignCenter;
     auto figure = [](const char* key, const char* title) {
-        GridColumn c = stockListColumn(key, title, GridColumnKind::number, 20);
+        GridColumn c = percentColumn(key, title, GridColumnKind::number, 20);
         c.format = QStringLiteral("#,###.##");
         c.titleAlignment = Qt::AlignCenter;
         c.footer = GridFooter::sum;
@@ -36,7 +36,7 @@ QList<GridColumn> stockTransferColumns() {
         };
         return c;
     };
-    QList<GridColumn> columns{stockListIdColumn(), stockListNumberColumn("S.No", 10), date, stockListColumn("voucherNo", "Voucher No", K::text, 20), from, to,
+    QList<GridColumn> columns{stockListIdColumn(), stockListNumberColumn("S.No", 10), date, percentColumn("voucherNo", "Voucher No", K::text, 20), from, to,
                               figure("qty", "Qty"), figure("amount", "Amount"), stockListActionColumn(25)};
     // The shares kept, scaled so the whole grid fits the window.
     fitPercentWidths(columns, 92);
