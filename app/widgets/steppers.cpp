@@ -183,4 +183,15 @@ void ScannerOverlay::paintEvent(QPaintEvent*) {
     p.drawPath(window);
 }
 
+void placeScanLayers(const QWidget* area, QWidget* camera, QWidget* overlay, QWidget* panel) {
+    const int w = area->width(), h = area->height();
+    const QRect pictured(0, 0, w, h * 3 / 4);
+    if (camera) camera->setGeometry(pictured);
+    overlay->setGeometry(pictured);
+    const int panelTop = h - h / 3;
+    panel->setGeometry(0, panelTop, w, h - panelTop);
+    overlay->raise();
+    panel->raise();
+}
+
 }  // namespace kemora

@@ -76,4 +76,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A scan page's layers in `area`: the camera (when there is one) and its overlay over the top three
+// quarters, the panel over the bottom third; the overlay, then the panel, raised above the camera.
+void placeScanLayers(const QWidget* area, QWidget* camera, QWidget* overlay, QWidget* panel);
+
 }  // namespace kemora

@@ -210,36 +210,37 @@ struct JsonCodec<std::optional<QString>> {
     static bool isEmpty(const std::optional<QString>& m) { return !m; }
 };
 
+// The two number kinds read alike: `read` (the kind's own) gets the number token as it stands in the
+// text, or the decoded value of any other token.
+template <class N>
+struct NumberCodecReads {
+    static bool readText(records::JsonText& in, std::optional<N>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        return JsonCodec<std::optional<N>>::read(in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec,
+                                                 ctx);
+    }
+    static bool isEmpty(const std::optional<N>& m) { return !m; }
+};
+
 template <>
-struct JsonCodec<std::optional<qint64>> {
+struct JsonCodec<std::optional<qint64>> : NumberCodecReads<qint64> {
     static bool read(const QJsonValue& v, std::optional<qint64>& out, const FieldSpec& spec, const ReadContext& ctx) {
         out = records::readInteger(v, ctx, spec.has(kNumericText));
         return out.has_value();
     }
-    static bool readText(records::JsonText& in, std::optional<qint64>& out, const FieldSpec& spec,
-                         const ReadContext& ctx) {
-        return read(in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec, ctx);
-    }
     static QJsonValue write(const std::optional<qint64>& m, const FieldSpec&, const WriteContext&) {
         return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
     }
-    static bool isEmpty(const std::optional<qint64>& m) { return !m; }
 };
 
 template <>
-struct JsonCodec<std::optional<double>> {
+struct JsonCodec<std::optional<double>> : NumberCodecReads<double> {
     static bool read(const QJsonValue& v, std::optional<double>& out, const FieldSpec& spec, const ReadContext& ctx) {
         out = records::readNumber(v, ctx, spec.has(kNumericText));
         return out.has_value();
     }
-    static bool readText(records::JsonText& in, std::optional<double>& out, const FieldSpec& spec,
-                         const ReadContext& ctx) {
-        return read(in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec, ctx);
-    }
     static QJsonValue write(const std::optional<double>& m, const FieldSpec&, const WriteContext& ctx) {
         return m ? records::writeNumber(*m, ctx) : QJsonValue(QJsonValue::Null);
     }
-    static bool isEmpty(const std::optional<double>& m) { return !m; }
 };
 
 template <>
@@ -557,10 +558,11 @@ struct JsonCodec<std::optional<QList<E>>> {
     static bool isEmpty(const std::optional<QList<E>>& m) { return !m; }
 };
 
-// "list of any" that reads absent or null as an empty array.
-template <>
-struct JsonCodec<QJsonArray> {
-    static bool read(const QJsonValue& v, QJsonArray& out, const FieldSpec&, const ReadContext& ctx) {
+// The two "list of any" kinds read alike: an array as decoded; anything else is an issue and leaves
+// the member as it was.
+template <class M>
+struct JsonArrayCodecReads {
+    static bool read(const QJsonValue& v, M& out, const FieldSpec&, const ReadContext& ctx) {
         if (!v.isArray()) {
             records::wrongKind(ctx, "a list", v);
             return false;
@@ -568,6 +570,11 @@ struct JsonCodec<QJsonArray> {
         out = v.toArray();
         return true;
     }
+};
+
+// "list of any" that reads absent or null as an empty array.
+template <>
+struct JsonCodec<QJsonArray> : JsonArrayCodecReads<QJsonArray> {
     static QJsonValue write(const QJsonArray& m, const FieldSpec& spec, const WriteContext&) {
         if (m.isEmpty() && spec.has(kEmptyAsNull)) return QJsonValue::Null;
         return m;
@@ -575,15 +582,7 @@ struct JsonCodec<QJsonArray> {
     static bool isEmpty(const QJsonArray& m) { return m.isEmpty(); }
 };
 template <>
-struct JsonCodec<std::optional<QJsonArray>> {
-    static bool read(const QJsonValue& v, std::optional<QJsonArray>& out, const FieldSpec&, const ReadContext& ctx) {
-        if (!v.isArray()) {
-            records::wrongKind(ctx, "a list", v);
-            return false;
-        }
-        out = v.toArray();
-        return true;
-    }
+struct JsonCodec<std::optional<QJsonArray>> : JsonArrayCodecReads<std::optional<QJsonArray>> {
     static QJsonValue write(const std::optional<QJsonArray>& m, const FieldSpec& spec, const WriteContext&) {
         if (!m) return spec.has(kNullAsEmptyArray) ? QJsonValue(QJsonArray()) : QJsonValue(QJsonValue::Null);
         return *m;

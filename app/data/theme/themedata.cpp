@@ -56,84 +56,65 @@ QFont themeFont(const QString& family) {
     return font;
 }
 
-ThemeData buildDark(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
+// What both schemes take alike: the theme's own colours for the scheme, and the fixed ones they share.
+ThemeData schemeBase(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family, bool dark) {
     ThemeData t;
-    t.dark = true;
-    t.primaryColor = themeColor(&theme, true, Slot::primaryColor);
-    t.dividerColor = themeColor(&theme, true, Slot::borderColor);
-    t.iconColor = fixed(0xFFFFFFFF);
-    t.appBarBackground = themeColor(&theme, true, Slot::appbarBgColor);
-    t.appBarIconColor = fixed(0xFFFFFFFF);
-    t.appBarElevation = 0;
+    t.dark = dark;
+    t.primaryColor = themeColor(&theme, dark, Slot::primaryColor);
+    t.dividerColor = themeColor(&theme, dark, Slot::borderColor);
+    t.appBarBackground = themeColor(&theme, dark, Slot::appbarBgColor);
     t.onPrimary = fixed(0xFFFFFFFF);
     t.secondary = fixed(0xFF4CAF50);
     t.onSecondary = fixed(0xFFFFFFFF);
     t.error = fixed(0xFFF6761A);
     t.onError = fixed(0xFFFFFFFF);
-    t.surface = fixed(0xFF142438);
-    t.onSurface = fixed(0xFFFFFFFF);
     t.primaryContainer = fixed(0xFFF6761A);
     t.surfaceTint = QColor(Qt::transparent);
-    t.background = fixed(0xFF2196F3);
     t.onBackground = fixed(0xFFFFFFFF);
     t.checkboxChecked = t.primaryColor;
-    t.checkboxUnchecked = themeColor(&settingsTheme, true, Slot::color4);
-    t.checkboxBorder = themeColor(&settingsTheme, true, Slot::borderColor);
+    t.checkboxBorder = themeColor(&settingsTheme, dark, Slot::borderColor);
     t.radioSelected = t.primaryColor;
     t.radioUnselected = fixed(0xFF9E9E9E);
-    t.navSelectedLabel = navBarColor(&settingsTheme, true, Nav::selectedTitleColor);
-    t.navUnselectedLabel = navBarColor(&settingsTheme, true, Nav::unSelectedTitleColor);
+    t.navSelectedLabel = navBarColor(&settingsTheme, dark, Nav::selectedTitleColor);
+    t.navUnselectedLabel = navBarColor(&settingsTheme, dark, Nav::unSelectedTitleColor);
     t.navSelectedIcon = fixed(0xFFFFFFFF);
     t.navUnselectedIcon = fixed(0xFF9E9E9E);
-    t.backButtonFill = themeColor(&settingsTheme, true, Slot::color3);
-    t.backButtonBorder = themeColor(&settingsTheme, true, Slot::borderColor);
-    t.backArrowColor = t.iconColor;
+    t.backButtonBorder = themeColor(&settingsTheme, dark, Slot::borderColor);
     t.bodyTextColor = fixed(0xFF071524);
     t.fontFamily = family;
     t.font = themeFont(family);
+    t.palette.setColor(QPalette::Window, themeColor(&theme, dark, Slot::bgColor));
+    return t;
+}
+
+ThemeData buildDark(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
+    ThemeData t = schemeBase(theme, settingsTheme, family, true);
+    t.iconColor = fixed(0xFFFFFFFF);
+    t.appBarIconColor = fixed(0xFFFFFFFF);
+    t.appBarElevation = 0;
+    t.surface = fixed(0xFF142438);
+    t.onSurface = fixed(0xFFFFFFFF);
+    t.background = fixed(0xFF2196F3);
+    t.checkboxUnchecked = themeColor(&settingsTheme, true, Slot::color4);
+    t.backButtonFill = themeColor(&settingsTheme, true, Slot::color3);
+    t.backArrowColor = t.iconColor;
     // The page background is the dark set's bgColor. Widgets draw text on it, so the palette's
     // text is the scheme's on-surface white: #FF071524 on #FF121212 could not be read.
-    t.palette.setColor(QPalette::Window, themeColor(&theme, true, Slot::bgColor));
     fillPalette(t, t.onSurface, t.appBarBackground);
     return t;
 }
 
 ThemeData buildLight(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
-    ThemeData t;
-    t.dark = false;
-    t.primaryColor = themeColor(&theme, false, Slot::primaryColor);
-    t.dividerColor = themeColor(&theme, false, Slot::borderColor);
+    ThemeData t = schemeBase(theme, settingsTheme, family, false);
     t.iconColor = fixed(0xFF071524);
-    t.appBarBackground = themeColor(&theme, false, Slot::appbarBgColor);
     t.appBarIconColor = fixed(0xFF142438);
     t.appBarElevation = 1;
-    t.onPrimary = fixed(0xFFFFFFFF);
-    t.secondary = fixed(0xFF4CAF50);
-    t.onSecondary = fixed(0xFFFFFFFF);
-    t.error = fixed(0xFFF6761A);
-    t.onError = fixed(0xFFFFFFFF);
     t.surface = fixed(0xFFFFFFFF);
     t.onSurface = t.primaryColor;
-    t.primaryContainer = fixed(0xFFF6761A);
-    t.surfaceTint = QColor(Qt::transparent);
     t.background = fixed(0xFFF6761A);
-    t.onBackground = fixed(0xFFFFFFFF);
-    t.checkboxChecked = t.primaryColor;
     t.checkboxUnchecked = fixed(0xFFF0F5FF);
-    t.checkboxBorder = themeColor(&settingsTheme, false, Slot::borderColor);
-    t.radioSelected = t.primaryColor;
-    t.radioUnselected = fixed(0xFF9E9E9E);
-    t.navSelectedLabel = navBarColor(&settingsTheme, false, Nav::selectedTitleColor);
-    t.navUnselectedLabel = navBarColor(&settingsTheme, false, Nav::unSelectedTitleColor);
-    t.navSelectedIcon = fixed(0xFFFFFFFF);
-    t.navUnselectedIcon = fixed(0xFF9E9E9E);
     t.backButtonFill = fixed(0x33FFFFFF);
-    t.backButtonBorder = themeColor(&settingsTheme, false, Slot::borderColor);
     t.backArrowColor = fixed(0xFF071524);
-    t.bodyTextColor = fixed(0xFF071524);
-    t.fontFamily = family;
-    t.font = themeFont(family);
-    t.palette.setColor(QPalette::Window, themeColor(&theme, false, Slot::bgColor));
     fillPalette(t, t.bodyTextColor, t.surface);
     return t;
 }

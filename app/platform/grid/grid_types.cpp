@@ -12,6 +12,14 @@
 
 namespace kemora {
 
+GridColumn percentColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
+    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
+    c.kind = kind;
+    c.width = {percent, true};
+    c.minWidth = {percent, true};
+    return c;
+}
+
 void fitPercentWidths(QList<GridColumn>& columns, double limit) {
     double total = 0;
     for (const GridColumn& c : columns)

@@ -13,27 +13,19 @@
 namespace kemora {
 
 QList<GridColumn> accountGroupColumns() {
-    auto column = [](const char* key, const char* title, GridColumnKind kind, double percent) {
-        GridColumn c;
-        c.key = QString::fromLatin1(key);
-        c.title = QString::fromUtf8(title);
-        c.kind = kind;
-        c.width = c.minWidth = {percent, true};
-        return c;
-    };
-    GridColumn id = column("id", "ID", GridColumnKind::text, 15);
+    GridColumn id = percentColumn("id", "ID", GridColumnKind::text, 15);
     id.hidden = true;
     id.frozen = GridFrozen::start;
-    GridColumn sn = column("sn", "S/n", GridColumnKind::number, 10);
+    GridColumn sn = percentColumn("sn", "S/n", GridColumnKind::number, 10);
     sn.format = QStringLiteral("#,###");
     sn.frozen = GridFrozen::start;
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    GridColumn name = column("name", "Name", GridColumnKind::text, 35);
+    GridColumn name = percentColumn("name", "Name", GridColumnKind::text, 35);
     name.titleAlignment = Qt::AlignCenter;
-    GridColumn description = column("description", "Description", GridColumnKind::text, 20);
-    GridColumn parent = column("parent", "Parent", GridColumnKind::text, 25);
+    GridColumn description = percentColumn("description", "Description", GridColumnKind::text, 20);
+    GridColumn parent = percentColumn("parent", "Parent", GridColumnKind::text, 25);
     parent.titleAlignment = Qt::AlignCenter;
-    GridColumn action = column("action", "•••", GridColumnKind::number, 25);
+    GridColumn action = percentColumn("action", "•••", GridColumnKind::number, 25);
     action.alignment = action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
     return {id, sn, name, description, parent, action};

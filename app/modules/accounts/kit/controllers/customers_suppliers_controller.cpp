@@ -4,37 +4,29 @@ namespace kemora {
 
 QList<GridColumn> partyAccountColumns() {
     using K = GridColumnKind;
-    auto column = [](const char* key, const char* title, K kind, double percent) {
-        GridColumn c;
-        c.key = QString::fromLatin1(key);
-        c.title = QString::fromUtf8(title);
-        c.kind = kind;
-        c.width = c.minWidth = {percent, true};
-        return c;
-    };
-    GridColumn id = column("id", "ID", K::text, 0);
+    GridColumn id = percentColumn("id", "ID", K::text, 0);
     id.hidden = true;
     id.frozen = GridFrozen::start;
-    GridColumn sn = column("sn", "S/n", K::number, 10);
+    GridColumn sn = percentColumn("sn", "S/n", K::number, 10);
     sn.format = QStringLiteral("#,###");
     sn.frozen = GridFrozen::start;
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    GridColumn name = column("name", "Name", K::text, 35);
+    GridColumn name = percentColumn("name", "Name", K::text, 35);
     name.titleAlignment = Qt::AlignCenter;
     name.footer = GridFooter::text;
     name.footerText = QStringLiteral("Total");
-    GridColumn phone = column("phone", "Phone Number", K::text, 20);
-    GridColumn type = column("type", "Type", K::text, 25);
+    GridColumn phone = percentColumn("phone", "Phone Number", K::text, 20);
+    GridColumn type = percentColumn("type", "Type", K::text, 25);
     type.titleAlignment = Qt::AlignCenter;
-    GridColumn balance = column("balance", "Balance", K::number, 20);
+    GridColumn balance = percentColumn("balance", "Balance", K::number, 20);
     balance.format = QStringLiteral("#,###.##");
     balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
     balance.titleAlignment = Qt::AlignCenter;
     balance.footer = GridFooter::sum;
     balance.signedFooter = true;
-    GridColumn gstin = column("gstin", "TIN", K::text, 20);
+    GridColumn gstin = percentColumn("gstin", "TIN", K::text, 20);
     gstin.titleAlignment = Qt::AlignCenter;
-    GridColumn action = column("action", "•••", K::text, 25);
+    GridColumn action = percentColumn("action", "•••", K::text, 25);
     action.alignment = action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
     return {id, sn, name, phone, type, balance, gstin, action};

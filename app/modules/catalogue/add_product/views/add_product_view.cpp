@@ -278,59 +278,54 @@ QWidget* switchesRow(AddProductController* c, bool small) {
     return w;
 }
 
-QWidget* comboBox(AddProductController* c) {
+// A switch under its title over a table shown while the product's flag holds; the switch and the
+// table follow the product whatever changes it.
+QWidget* switchedTable(AddProductController* c, const QString& title, bool (*flag)(const ProductModel&), const QString& switchName,
+                       std::function<void(bool)> toggled, const std::function<QWidget*()>& makeTable) {
     Ctl self(c);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     auto* line = new QHBoxLayout;
-    line->addWidget(new CustomText(QStringLiteral("Enable Combo"), {.size = 14, .weight = 500}), 1);
-    auto* toggle = new CustomToggleButtonV2(c->product().isCombo.value_or(false), [self](bool) {
-        if (!self) return;
-        self->comboSwitchHandler();
-        // The switch shows the product's flag again: the change is refused.
-        self->product.refresh();
-    });
-    toggle->setObjectName(QStringLiteral("comboSwitch"));
+    line->addWidget(new CustomText(title, {.size = 14, .weight = 500}), 1);
+    auto* toggle = new CustomToggleButtonV2(flag(c->product()), std::move(toggled));
+    toggle->setObjectName(switchName);
     line->addWidget(toggle);
     column->addLayout(line);
-    auto* table = new ComboTable(c);
+    QWidget* table = makeTable();
     column->addWidget(table);
-    auto follow = [self, toggle, table] {
+    auto follow = [self, toggle, table, flag] {
         if (!self) return;
-        const bool on = self->product().isCombo.value_or(false);
+        const bool on = flag(self->product());
         toggle->setValue(on);
         table->setVisible(on);
     };
     c->product.subscribe(inner, follow);
     follow();
-    return borderedBox(inner);
+    return inner;
+}
+
+QWidget* comboBox(AddProductController* c) {
+    Ctl self(c);
+    return borderedBox(switchedTable(
+        c, QStringLiteral("Enable Combo"), [](const ProductModel& p) { return p.isCombo.value_or(false); }, QStringLiteral("comboSwitch"),
+        [self](bool) {
+            if (!self) return;
+            self->comboSwitchHandler();
+            // The switch shows the product's flag again: the change is refused.
+            self->product.refresh();
+        },
+        [c] { return new ComboTable(c); }));
 }
 
 QWidget* variationsBox(AddProductController* c) {
     Ctl self(c);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* line = new QHBoxLayout;
-    line->addWidget(new CustomText(QStringLiteral("Enable Variations"), {.size = 14, .weight = 500}), 1);
-    auto* toggle = new CustomToggleButtonV2(c->product().isVariable.value_or(false), [self](bool on) {
-        if (self) self->updateProduct([on](ProductModel& p) { p.isVariable = on; });
-    });
-    toggle->setObjectName(QStringLiteral("variationsSwitch"));
-    line->addWidget(toggle);
-    column->addLayout(line);
-    auto* table = new VariationsTable(c);
-    column->addWidget(table);
-    auto follow = [self, toggle, table] {
-        if (!self) return;
-        const bool on = self->product().isVariable.value_or(false);
-        toggle->setValue(on);
-        table->setVisible(on);
-    };
-    c->product.subscribe(inner, follow);
-    follow();
-    auto* box = borderedBox(inner);
+    auto* box = borderedBox(switchedTable(
+        c, QStringLiteral("Enable Variations"), [](const ProductModel& p) { return p.isVariable.value_or(false); }, QStringLiteral("variationsSwitch"),
+        [self](bool on) {
+            if (self) self->updateProduct([on](ProductModel& p) { p.isVariable = on; });
+        },
+        [c] { return new VariationsTable(c); }));
     box->setObjectName(QStringLiteral("variationsBox"));
     box->setStyleSheet(QStringLiteral("#variationsBox{border:1px solid rgba(128,128,128,90);border-radius:6px;}"));
     return box;

@@ -90,14 +90,7 @@ ScanProductView::ScanProductView(QWidget* parent) : QWidget(parent), m_c(scanCon
 }
 
 void ScanProductView::place() {
-    const int w = m_area->width(), h = m_area->height();
-    const QRect camera(0, 0, w, h * 3 / 4);
-    if (m_camera) m_camera->setGeometry(camera);
-    m_overlay->setGeometry(camera);
-    const int panelTop = h - h / 3;
-    m_panel->setGeometry(0, panelTop, w, h - panelTop);
-    m_overlay->raise();
-    m_panel->raise();
+    placeScanLayers(m_area, m_camera, m_overlay, m_panel);
 }
 
 void ScanProductView::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/account_menu.h"
+#include "app/widgets/area_tabs.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
@@ -81,36 +82,15 @@ QWidget* areaLayout(bool small) {
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
     column->addLayout(middle, 1);
-    auto* tabsBox = new QFrame(page);
-    tabsBox->setObjectName(small ? QStringLiteral("manufacturingBottomBar") : QStringLiteral("manufacturingSideMenu"));
-    QBoxLayout* tabs = small ? static_cast<QBoxLayout*>(new QHBoxLayout(tabsBox)) : static_cast<QBoxLayout*>(new QVBoxLayout(tabsBox));
-    tabs->setContentsMargins(8, 8, 8, 8);
-    tabs->setSpacing(6);
-    if (small) {
-        tabsBox->setAutoFillBackground(true);
-        QPalette pal = tabsBox->palette();
-        pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
-        tabsBox->setPalette(pal);
-    } else {
-        tabsBox->setFixedWidth(180);
-        tabsBox->setStyleSheet(QStringLiteral("#manufacturingSideMenu{border-right:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
-    }
-    QList<QToolButton*> buttons;
-    for (int i = 0; i < kTabs.size(); ++i) {
-        auto* b = new QToolButton(tabsBox);
-        b->setObjectName(QStringLiteral("manufacturingTab"));
-        b->setText(kTabs.at(i));
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(small ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
-        b->setSizePolicy(small ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
-        b->setMinimumHeight(small ? 52 : 40);
-        if (!small) b->setMinimumWidth(160);
-        QObject::connect(b, &QToolButton::clicked, b, [c, i] { if (c) c->tabIndex.set(i); });
-        tabs->addWidget(b, small ? 1 : 0);
-        buttons << b;
-    }
-    if (!small) tabs->addStretch(1);
+    const AreaTabs tabs = areaTabs(page, small, kTabs,
+                                   {.bottomBarName = QStringLiteral("manufacturingBottomBar"),
+                                    .sideMenuName = QStringLiteral("manufacturingSideMenu"),
+                                    .sideMenuWidth = 180,
+                                    .buttonMinWidth = 160,
+                                    .buttonName = [](int) { return QStringLiteral("manufacturingTab"); },
+                                    .clicked = [c](int i) { if (c) c->tabIndex.set(i); }});
+    QFrame* tabsBox = tabs.frame;
+    const QList<QToolButton*> buttons = tabs.buttons;
     auto* stackBox = new QWidget(page);
     auto* stack = new QStackedLayout(stackBox);
     if (!small) middle->addWidget(tabsBox);
@@ -138,15 +118,8 @@ QWidget* areaLayout(bool small) {
             stack->addWidget(shown);
         }
         stack->setCurrentWidget(shown);
-        for (int i = 0; i < buttons.size(); ++i) {
-            const bool on = i == index;
-            QToolButton* b = buttons.at(i);
-            b->setChecked(on);
-            const QColor ink = on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor();
-            b->setIcon(makeIcon(kIcons.at(i), ink, 18));
-            b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px 10px;text-align:left;color:%1;background:%2;}")
-                                 .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
-        }
+        for (int i = 0; i < buttons.size(); ++i)
+            markAreaTab(buttons.at(i), i == index, [i](const QColor& ink) { return makeIcon(kIcons.at(i), ink, 18); });
         Q_UNUSED(small);
     };
     c->tabIndex.subscribe(page, show);

@@ -339,14 +339,7 @@ ScanProductCartView::~ScanProductCartView() {
 }
 
 void ScanProductCartView::place() {
-    const int w = m_area->width(), h = m_area->height();
-    const QRect camera(0, 0, w, h * 3 / 4);
-    if (m_camera) m_camera->setGeometry(camera);
-    m_overlay->setGeometry(camera);
-    const int panelTop = h - h / 3;
-    m_panel->setGeometry(0, panelTop, w, h - panelTop);
-    m_overlay->raise();
-    m_panel->raise();
+    placeScanLayers(m_area, m_camera, m_overlay, m_panel);
 }
 
 void ScanProductCartView::resizeEvent(QResizeEvent* event) {

@@ -410,16 +410,8 @@ void PosController::handleItemPriceTaxTypeChange(const QString& type) {
 }
 
 QCoro::Task<bool> PosController::searchProductWithSku(QString sku) {
-    QPointer<PosController> self(this);
-    isLoading.set(true);
-    auto call = ProductServices::searchProducts(QString(), QString(), sku);
-    const std::optional<QList<ProductModel>> found = co_await std::move(call);
-    if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
-        co_return false;
-    }
+    const std::optional<QList<ProductModel>> found = co_await sales_kit::productsOfSku(this, sku);
+    if (!found) co_return false;
     if (found->size() > 1)
         snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
     co_await selectProductHandler(found->first());

@@ -9,6 +9,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/account_menu.h"
+#include "app/widgets/area_tabs.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -146,39 +147,18 @@ QWidget* areaLayout(bool small) {
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     column->addLayout(middle, 1);
-    auto* tabsBox = new QFrame(page);
-    tabsBox->setObjectName(small ? QStringLiteral("taskBottomBar") : QStringLiteral("taskSideMenu"));
-    QBoxLayout* tabs = small ? static_cast<QBoxLayout*>(new QHBoxLayout(tabsBox)) : static_cast<QBoxLayout*>(new QVBoxLayout(tabsBox));
-    tabs->setContentsMargins(8, 8, 8, 8);
-    tabs->setSpacing(6);
-    if (small) {
-        tabsBox->setAutoFillBackground(true);
-        QPalette pal = tabsBox->palette();
-        pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
-        tabsBox->setPalette(pal);
-    } else {
-        tabsBox->setFixedWidth(190);
-        tabsBox->setStyleSheet(QStringLiteral("#taskSideMenu{border-right:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
-    }
+    const AreaTabs tabs = areaTabs(page, small, kSections,
+                                   {.bottomBarName = QStringLiteral("taskBottomBar"),
+                                    .sideMenuName = QStringLiteral("taskSideMenu"),
+                                    .sideMenuWidth = 190,
+                                    .buttonMinWidth = 170,
+                                    .buttonName = [](int i) { return QStringLiteral("taskSection%1").arg(i); },
+                                    .clicked = [self](int i) {
+                                        if (self) self->selectSection(i);
+                                    }});
+    QFrame* tabsBox = tabs.frame;
     const QList<IconKind> icons{IconKind::grid, IconKind::task, IconKind::folder, IconKind::settings};
-    QList<QToolButton*> buttons;
-    for (int i = 0; i < kSections.size(); ++i) {
-        auto* b = new QToolButton(tabsBox);
-        b->setObjectName(QStringLiteral("taskSection%1").arg(i));
-        b->setText(kSections.at(i));
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(small ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
-        b->setSizePolicy(small ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
-        b->setMinimumHeight(small ? 52 : 40);
-        if (!small) b->setMinimumWidth(170);
-        QObject::connect(b, &QToolButton::clicked, b, [self, i] {
-            if (self) self->selectSection(i);
-        });
-        tabs->addWidget(b, small ? 1 : 0);
-        buttons << b;
-    }
-    if (!small) tabs->addStretch(1);
+    const QList<QToolButton*> buttons = tabs.buttons;
     auto* stackBox = new QWidget(page);
     auto* stack = new QStackedLayout(stackBox);
     if (!small) middle->addWidget(tabsBox);
@@ -200,12 +180,9 @@ QWidget* areaLayout(bool small) {
         bar->setVisible(!(small && index == 1));
         for (int i = 0; i < buttons.size(); ++i) {
             const bool on = i == index;
-            QToolButton* b = buttons.at(i);
-            b->setChecked(on);
-            const QColor ink = on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor();
-            b->setIcon(makeIcon(icons.at(i), ink, 18, small && on ? IconStyle::solid : IconStyle::outline));
-            b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px 10px;text-align:left;color:%1;background:%2;}")
-                                 .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+            markAreaTab(buttons.at(i), on, [&icons, i, small, on](const QColor& ink) {
+                return makeIcon(icons.at(i), ink, 18, small && on ? IconStyle::solid : IconStyle::outline);
+            });
         }
     };
     const auto loading = [self, overlay] {

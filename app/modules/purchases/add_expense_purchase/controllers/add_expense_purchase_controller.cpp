@@ -131,22 +131,8 @@ bool AddExpensePurchaseController::confirmAddProductHandler(bool isStaticLine, i
                    !readDecimalText(staticProductLine.value("unitCostBeforeTax"))) {
             // Not a number: nothing is added (the field filter lets a lone point through).
         } else {
-            const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
-            ProductVariationModel v;
-            v.id = staticVariation ? staticVariation->id : std::nullopt;
-            v.inStock = v.purchaseQty = q;
-            v.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
-            v.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-            v.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
-            v.product = staticProduct->id;
             const ProductModel product = *staticProduct;
-            productDependencyAddHandler();
-            ExpenseItemLine line;
-            line.product = product;
-            line.variations = QList<ProductVariationModel>{v};
-            line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-            cartItems.append(std::move(line));
-            resetStaticProductLine();
+            appendEntryLine(product, {entryRowBatch(product)});
             added = true;
         }
     } else if (index >= 0 && index < cartItems.size()) {

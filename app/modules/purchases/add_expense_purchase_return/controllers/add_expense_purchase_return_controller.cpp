@@ -153,14 +153,7 @@ bool AddExpensePurchaseReturnController::confirmAddProductHandler() {
     b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
     b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
     b.product = product.id;
-    // Texts first, then the record: a view redrawn on the list's notice finds its fields.
-    productDependencyAddHandler();
-    purchase_model::ItemLine line;
-    line.product = product;
-    line.variations = QList<ProductVariationModel>{b};
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    cartItems.append(std::move(line));
-    resetStaticProductLine();
+    appendEntryLine(product, {b});
     bump();
     return true;
 }
@@ -196,19 +189,7 @@ void AddExpensePurchaseReturnController::removeProduct(int index) {
     bump();
 }
 
-void AddExpensePurchaseReturnController::increment(int index) {
-    if (index < 0 || index >= cartItems.size()) return;
-    const ProductModel* product = lineProduct(false, index);
-    if (product && product->isVariable.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
-        return;
-    }
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    q.setText(fractionText(*v + 1));
-    subTotalAmountHandler(false, index);
-}
+void AddExpensePurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddExpensePurchaseReturnController::decrement(int index) {
     if (index < 0 || index >= cartItems.size()) return;

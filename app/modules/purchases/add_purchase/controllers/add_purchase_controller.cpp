@@ -441,16 +441,7 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
         const ProductModel product = *staticProduct;
         QList<ProductVariationModel> batches;
         if (!product.isVariable.value_or(false) && !priceGroupsInUse()) {
-            ProductVariationModel b;
-            if (staticVariation) b.id = staticVariation->id;
-            const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
-            b.inStock = q;
-            b.purchaseQty = q;
-            b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
-            b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-            b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
-            b.product = product.id;
-            batches << b;
+            batches << entryRowBatch(product);
         } else {
             const auto result = co_await askBatches(product, {}, true, lastPriceGroups(product));
             if (!self) co_return;
@@ -461,13 +452,7 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
             }
             batches = *result;
         }
-        productDependencyAddHandler();
-        PurchaseLine line;
-        line.product = product;
-        line.variations = batches;
-        line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-        productLines.append(std::move(line));
-        resetStaticProductLine();
+        appendEntryLine(product, batches);
     } else {
         if (index < 0 || index >= productLines.size() || !productLines.at(index).product) {
             snackbarV2(AlertType::error, QStringLiteral("Please Select Item Properly"));

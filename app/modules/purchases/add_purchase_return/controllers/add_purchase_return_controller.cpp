@@ -113,20 +113,7 @@ void AddPurchaseReturnController::addProductHandler(const ProductModel& product,
     bump();
 }
 
-void AddPurchaseReturnController::increment(int index) {
-    if (index < 0 || index >= productDependencies.size()) return;
-    const ProductModel* product = lineProduct(false, index);
-    // A batch-wise line's quantity is the sum of its batches.
-    if (product && product->isVariable.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
-        return;
-    }
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    q.setText(fractionText(*v + 1));
-    subTotalAmountHandler(false, index);
-}
+void AddPurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddPurchaseReturnController::decrement(int index) {
     if (index < 0 || index >= productDependencies.size()) return;
@@ -232,24 +219,9 @@ QCoro::Task<> AddPurchaseReturnController::confirmAddProductHandler(bool isNew, 
         }
         batches = *result;
     } else {
-        ProductVariationModel b;
-        if (staticVariation) b.id = staticVariation->id;
-        const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
-        b.inStock = q;
-        b.purchaseQty = q;
-        b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
-        b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-        b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
-        b.product = product.id;
-        batches << b;
+        batches << entryRowBatch(product);
     }
-    productDependencyAddHandler();
-    purchase_model::ItemLine line;
-    line.product = product;
-    line.variations = batches;
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    cartItems.append(std::move(line));
-    resetStaticProductLine();
+    appendEntryLine(product, batches);
     isLoading.set(false);
     bump();
 }

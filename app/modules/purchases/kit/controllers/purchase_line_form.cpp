@@ -96,10 +96,41 @@ void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product, con
     staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
     staticProductLine.set("itemTax", clean(unitTax * quantity));
     staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
+    appendEntryLine(product, variations);
+}
+
+ProductVariationModel PurchaseLineForm::entryRowBatch(const ProductModel& product) const {
+    ProductVariationModel b;
+    if (staticVariation) b.id = staticVariation->id;
+    const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
+    b.inStock = q;
+    b.purchaseQty = q;
+    b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
+    b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
+    b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
+    b.product = product.id;
+    return b;
+}
+
+void PurchaseLineForm::incrementReturnLine(int index) {
+    if (index < 0 || index >= lines().size() || index >= productDependencies.size()) return;
+    const ProductModel* product = lineProduct(false, index);
+    if (product && product->isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
+        return;
+    }
+    TextController& q = productDependencies.text("quantity", index);
+    const auto v = readDecimalText(q.text.value());
+    if (!v) return;
+    q.setText(fractionText(*v + 1));
+    subTotalAmountHandler(false, index);
+}
+
+void PurchaseLineForm::appendEntryLine(ProductModel product, QList<ProductVariationModel> batches) {
     productDependencyAddHandler();
     purchase_model::ItemLine line;
-    line.product = product;
-    line.variations = variations;
+    line.product = std::move(product);
+    line.variations = std::move(batches);
     line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
     lines().append(std::move(line));
     resetStaticProductLine();

@@ -119,6 +119,17 @@ protected:
     void loadItemLines(const PurchaseModel& document);
     // The entry row from a product and one of its batches (quantity text as given).
     void fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity);
+    // The entry row's figures as the one batch of a product kept without batches: the chosen batch's
+    // id, the quantity as stock and as bought, the cost before tax, the MRP and the selling price (a
+    // text that is no number reads 0).
+    ProductVariationModel entryRowBatch(const ProductModel& product) const;
+    // The returns' "+" on line `index`: one more of a line without batches; a batch-wise line's
+    // quantity is the sum of its batches, so it says "We can't do that"; a quantity that is no number
+    // stays.
+    void incrementReturnLine(int index);
+    // The entry row becomes a line: its texts first (priced afresh, so a view redrawn on the list's
+    // notice finds its fields), then the line of `product` with `batches`, then the row emptied.
+    void appendEntryLine(ProductModel product, QList<ProductVariationModel> batches);
 
     // A figure as the quantity steppers and the round-off write it: the shortest decimal form that
     // reads back as the same number, whole numbers with ".0" (3.0, -0.5).

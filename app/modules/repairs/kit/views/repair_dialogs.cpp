@@ -1,5 +1,6 @@
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
 
+#include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
@@ -233,6 +234,39 @@ void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onCl
                                QStringLiteral("Select Servicer"), [guard] { if (guard) guard->chnageTechnicianHandler(); });
         },
         true, std::move(onClose));
+}
+
+void showPlaceholderPicker(QWidget* parent, QWidget* window, std::function<void(const QString& token)> append) {
+    const QSize size = window ? window->size() / 3 : QSize(400, 300);
+    CustomDialogue::showDialogue(
+        parent,
+        [append]() -> QWidget* {
+            auto* scroll = new QScrollArea;
+            scroll->setObjectName(QStringLiteral("placeholderPicker"));
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            auto* inner = new QWidget;
+            auto* column = new QVBoxLayout(inner);
+            for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
+                auto* row = new QHBoxLayout;
+                row->addWidget(new CustomText(v.title), 1);
+                const QString token = v.value;
+                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 6,
+                                                                  .onTap = [append, token] {
+                                                                      append(token);
+                                                                      if (Navigator* nav = Navigator::instance()) nav->back(true);
+                                                                  },
+                                                                  .tooltip = v.title});
+                add->setObjectName(QStringLiteral("placeholderAdd"));
+                add->setAccessibleName(token);
+                row->addWidget(add);
+                column->addLayout(row);
+            }
+            column->addStretch(1);
+            scroll->setWidget(inner);
+            return scroll;
+        },
+        {}, qMax(300, size.width()), qMax(260, size.height()));
 }
 
 }  // namespace kemora::repairs_kit

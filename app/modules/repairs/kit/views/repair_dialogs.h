@@ -5,8 +5,11 @@
 #include "app/data/models/crm_contact_model.h"
 #include "app/data/models/job_sheet_model.h"
 
+#include <QString>
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace kemora::repairs_kit {
 
@@ -18,5 +21,9 @@ void changeStatusDialog(const JobSheetModel& jobSheet, std::function<void()> onC
                         const std::optional<job_sheet_model::RepairLogModel>& editData = std::nullopt);
 // "Change Servicer"; closes also on a click outside, and `onClose` runs then too.
 void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onClose);
+
+// The WhatsApp message placeholders, a row each with its "+" (over `parent`, a third of `window` and at
+// least 300 × 260): a tap hands `append` the placeholder's token and closes the list.
+void showPlaceholderPicker(QWidget* parent, QWidget* window, std::function<void(const QString& token)> append);
 
 }  // namespace kemora::repairs_kit

@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -12,7 +13,6 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/scrolling_column.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,36 +28,9 @@ namespace {
 using Ctl = RepairNotificationSettingsController;
 
 void showPlaceholders(QPointer<Ctl> c, QWidget* context) {
-    QWidget* window = context ? context->window() : nullptr;
-    const QSize size = window ? window->size() / 3 : QSize(400, 300);
-    CustomDialogue::showDialogue(
-        context,
-        [c]() -> QWidget* {
-            const ScrollingColumn pane = scrollingColumnToFill();
-            auto* scroll = pane.scroll;
-            auto* inner = pane.body;
-            auto* column = pane.column;
-            scroll->setObjectName(QStringLiteral("placeholderPicker"));
-            for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
-                auto* row = new QHBoxLayout;
-                row->addWidget(new CustomText(v.title), 1);
-                const QString token = v.value;
-                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 6,
-                                                                  .onTap = [c, token] {
-                                                                      if (c) c->appendPlaceholder(token);
-                                                                      if (Navigator* nav = Navigator::instance()) nav->back(true);
-                                                                  },
-                                                                  .tooltip = v.title});
-                add->setObjectName(QStringLiteral("placeholderAdd"));
-                add->setAccessibleName(token);
-                row->addWidget(add);
-                column->addLayout(row);
-            }
-            column->addStretch(1);
-            scroll->setWidget(inner);
-            return scroll;
-        },
-        {}, qMax(300, size.width()), qMax(260, size.height()));
+    repairs_kit::showPlaceholderPicker(context, context ? context->window() : nullptr, [c](const QString& token) {
+        if (c) c->appendPlaceholder(token);
+    });
 }
 
 QWidget* body(QPointer<Ctl> c, bool small) {

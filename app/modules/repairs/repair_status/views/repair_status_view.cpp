@@ -5,6 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -15,7 +16,6 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/scrolling_column.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
@@ -134,11 +134,12 @@ QWidget* table(RepairStatusController* c) {
 }
 
 QWidget* cards(RepairStatusController* c) {
-    const ScrollingColumn pane = scrollingColumnToFill();
-    auto* scroll = pane.scroll;
-    auto* inner = pane.body;
-    auto* column = pane.column;
+    auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("statusCards"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
     for (const RepairStatusModel& s : c->repairStatusList.value()) {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("statusCard"));
@@ -224,33 +225,9 @@ QWidget* pageLayout(bool small) {
 
 void showPlaceholderPicker(QPointer<AddRepairStatusController> c) {
     QWidget* window = currentWindow();
-    const QSize size = window ? window->size() / 3 : QSize(400, 300);
-    CustomDialogue::showDialogue(
-        window,
-        [c]() -> QWidget* {
-            const ScrollingColumn pane = scrollingColumnToFill();
-            auto* scroll = pane.scroll;
-            auto* inner = pane.body;
-            auto* column = pane.column;
-            scroll->setObjectName(QStringLiteral("placeholderPicker"));
-            for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
-                auto* row = new QHBoxLayout;
-                row->addWidget(new CustomText(v.title), 1);
-                const QString token = v.value;
-                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 6,
-                                                                  .onTap = [c, token] {
-                                                                      if (c) c->appendPlaceholder(token);
-                                                                      if (Navigator* nav = Navigator::instance()) nav->back(true);
-                                                                  },
-                                                                  .tooltip = v.title});
-                row->addWidget(add);
-                column->addLayout(row);
-            }
-            column->addStretch(1);
-            scroll->setWidget(inner);
-            return scroll;
-        },
-        {}, qMax(300, size.width()), qMax(260, size.height()));
+    repairs_kit::showPlaceholderPicker(window, window, [c](const QString& token) {
+        if (c) c->appendPlaceholder(token);
+    });
 }
 
 QWidget* errorLabel(Rx<QString>& error, QWidget* owner) {
@@ -267,10 +244,11 @@ QWidget* errorLabel(Rx<QString>& error, QWidget* owner) {
 
 QWidget* panelBody(AddRepairStatusController* c) {
     QPointer<AddRepairStatusController> self(c);
-    const ScrollingColumn pane = scrollingColumnToFill();
-    auto* scroll = pane.scroll;
-    auto* inner = pane.body;
-    auto* column = pane.column;
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
     const auto field = [inner](QWidget* edit, QWidget* error) {
         auto* box = new QWidget(inner);
         auto* v = new QVBoxLayout(box);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "app/widgets/form_fields.h"
+#include "app/widgets/scroll_end_button.h"
+#include "app/widgets/swap_body.h"
 
 #include <QList>
 #include <QPointer>
@@ -88,5 +90,18 @@ QHBoxLayout* reportTitleBar(const QString& title, bool small, const ReportBarAct
 // The loading card while `loading` holds, else what `fill` puts in the body; the scroll button follows
 // the body's scroll area (none while loading).
 void showReportBody(SwapBody& body, ScrollEndButton* scroll, bool loading, const std::function<void()>& fill);
+// A paged report's body placed in `column`, with its scroll-to-end button over `view` (set in `scroll`
+// before the body is first shown): `show` puts the body up now, and again whenever the report loads,
+// its `records` change or another page is shown.
+template <class Report, class Records>
+void placePagedBody(QVBoxLayout* column, SwapBody& body, ScrollEndButton*& scroll, QWidget* view, Report* report, Records& records,
+                    const std::function<void()>& show) {
+    body.place(column);
+    scroll = new ScrollEndButton(report->isScrolledToEnd, report, view);
+    report->isLoading.subscribe(view, show);
+    records.subscribe(view, show);
+    report->currentPage.subscribe(view, show);
+    show();
+}
 
 }  // namespace kemora::reports_kit

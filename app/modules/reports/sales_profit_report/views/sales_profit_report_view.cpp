@@ -322,12 +322,7 @@ SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* pare
     column->setContentsMargins(16, 12, 16, 8);
     column->setSpacing(10);
     column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V2"), false, barActions(m_c)));
-    m_body.place(column);
-    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
-    m_c->isLoading.subscribe(this, [this] { showBody(); });
-    m_c->salesProfitReport.subscribe(this, [this] { showBody(); });
-    m_c->currentPage.subscribe(this, [this] { showBody(); });
-    showBody();
+    placePagedBody(column, m_body, m_scroll, this, m_c, m_c->salesProfitReport, [this] { showBody(); });
 }
 
 void SalesProfitReportLargeScreenView::showBody() {
@@ -354,12 +349,7 @@ SalesProfitReportMobileView::SalesProfitReportMobileView(QWidget* parent) : QWid
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(10);
     column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V2"), true, barActions(m_c)));
-    m_body.place(column);
-    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
-    m_c->isLoading.subscribe(this, [this] { showBody(); });
-    m_c->salesProfitReport.subscribe(this, [this] { showBody(); });
-    m_c->currentPage.subscribe(this, [this] { showBody(); });
-    showBody();
+    placePagedBody(column, m_body, m_scroll, this, m_c, m_c->salesProfitReport, [this] { showBody(); });
 }
 
 void SalesProfitReportMobileView::showBody() {

@@ -282,12 +282,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     auto* box = new CustomFilterBox({filters}, true);
     box->setObjectName(QStringLiteral("filterBox"));
     column->addWidget(box);
-    m_body.place(column);
-    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
-    m_c->isLoading.subscribe(this, [this] { showBody(); });
-    m_c->salesList.subscribe(this, [this] { showBody(); });
-    m_c->currentPage.subscribe(this, [this] { showBody(); });
-    showBody();
+    placePagedBody(column, m_body, m_scroll, this, m_c, m_c->salesList, [this] { showBody(); });
 }
 
 void SalesProfitReportOldLargeView::showBody() {
@@ -302,12 +297,7 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
     QPointer<SalesProfitReportOldController> c(m_c);
     column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V1"), true,
                                      {.refresh = [c] { if (c) fire(c->getReports()); }, .filter = [c] { if (c) openFilterSheet(c); }}));
-    m_body.place(column);
-    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
-    m_c->isLoading.subscribe(this, [this] { showBody(); });
-    m_c->salesList.subscribe(this, [this] { showBody(); });
-    m_c->currentPage.subscribe(this, [this] { showBody(); });
-    showBody();
+    placePagedBody(column, m_body, m_scroll, this, m_c, m_c->salesList, [this] { showBody(); });
 }
 
 void SalesProfitReportOldMobileView::showBody() {

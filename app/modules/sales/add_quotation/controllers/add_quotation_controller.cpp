@@ -8,6 +8,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
+#include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/vouchers/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -187,16 +188,8 @@ QCoro::Task<> AddQuotationController::getTaxScemes() {
 }
 
 QCoro::Task<bool> AddQuotationController::searchProductWithSku(QString sku) {
-    QPointer<AddQuotationController> self(this);
-    isLoading.set(true);
-    auto call = ProductServices::searchProducts(QString(), QString(), sku);
-    const std::optional<QList<ProductModel>> found = co_await std::move(call);
-    if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
-        co_return false;
-    }
+    const std::optional<QList<ProductModel>> found = co_await sales_kit::productsOfSku(this, sku);
+    if (!found) co_return false;
     if (found->size() > 1)
         snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
     co_await selectProductHandler(found->first());

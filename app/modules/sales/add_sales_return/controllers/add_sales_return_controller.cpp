@@ -358,15 +358,8 @@ void AddSalesReturnController::setSellLineNoteHandler() {
 
 QCoro::Task<bool> AddSalesReturnController::searchProductWithSku(QString sku) {
     QPointer<AddSalesReturnController> self(this);
-    isLoading.set(true);
-    auto call = ProductServices::searchProducts(QString(), QString(), sku);
-    const std::optional<QList<ProductModel>> found = co_await std::move(call);
-    if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
-        co_return false;
-    }
+    const std::optional<QList<ProductModel>> found = co_await sales_kit::productsOfSku(this, sku);
+    if (!found) co_return false;
     const Choice choice = co_await selectProductHandler(found->first());
     if (!self) co_return false;
     if (found->size() > 1)

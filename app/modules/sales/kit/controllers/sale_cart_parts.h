@@ -3,12 +3,18 @@
 // save tells first, and the customer's address shown and sent.
 #pragma once
 
+#include "app/data/api/services/product_services.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/document_lines/document_lines.h"
+#include "app/platform/toasts.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kemora::sales_kit {
 
@@ -65,6 +71,24 @@ sale_model::ShippingAddress shippingAddressOf(const Form& form) {
     ship.pincode = form.customerPinCodeController.text.value();
     ship.stateCode = form.customerStateCodeController.text.value();
     return ship;
+}
+
+// The products a typed or scanned SKU names, looked up with the form's busy flag up (and down again
+// once answered): nothing when none matched (a toast says "Product Not Found") or when the form went
+// meanwhile.
+template <class Form>
+QCoro::Task<std::optional<QList<ProductModel>>> productsOfSku(Form* form, QString sku) {
+    QPointer<Form> self(form);
+    form->isLoading.set(true);
+    auto call = ProductServices::searchProducts(QString(), QString(), sku);
+    std::optional<QList<ProductModel>> found = co_await std::move(call);
+    if (!self) co_return std::nullopt;
+    form->isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return std::nullopt;
+    }
+    co_return found;
 }
 
 }  // namespace kemora::sales_kit

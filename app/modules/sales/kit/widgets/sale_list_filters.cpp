@@ -11,6 +11,16 @@
 
 namespace kemora::sales_kit {
 
+QWidget* customerFilter(QPointer<QObject> owner, TextController* input, FocusNode* focus, TextController* chosen) {
+    auto* customer = CustomerDropDownSearch({.controller = input, .focusNode = focus},
+                                            [owner, chosen](const AccountModel& account) {
+                                                if (owner) chosen->setText(account.id.value_or(QString()));
+                                            },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("filterCustomer"));
+    return new FormChildWithTitle(QStringLiteral("Customer"), customer);
+}
+
 void addSaleListFilters(QVBoxLayout* column, const SaleListFilters& f) {
     const QPointer<QObject> owner = f.owner;
     DropDownOptions statusOptions;
@@ -24,14 +34,7 @@ void addSaleListFilters(QVBoxLayout* column, const SaleListFilters& f) {
     status->setObjectName(QStringLiteral("filterStatus"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
     column->addWidget(dividerLine());
-    TextController* chosen = f.customer;
-    auto* customer = CustomerDropDownSearch({.controller = f.customerInput, .focusNode = f.customerFocus},
-                                            [owner, chosen](const AccountModel& account) {
-                                                if (owner) chosen->setText(account.id.value_or(QString()));
-                                            },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-    customer->setObjectName(QStringLiteral("filterCustomer"));
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+    column->addWidget(customerFilter(owner, f.customerInput, f.customerFocus, f.customer));
     column->addWidget(dividerLine());
     auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
     dateLine->setObjectName(QStringLiteral("filterDateLine"));

@@ -10,6 +10,7 @@
 
 class QObject;
 class QVBoxLayout;
+class QWidget;
 
 namespace kemora {
 class TextController;
@@ -32,5 +33,9 @@ struct SaleListFilters {
     TextController* to = nullptr;
 };
 void addSaleListFilters(QVBoxLayout* column, const SaleListFilters& filters);
+
+// "Customer" over its picker ("filterCustomer", debtors and creditors) typing into `input`; the chosen
+// customer's id goes into `chosen` while `owner` lives.
+QWidget* customerFilter(QPointer<QObject> owner, TextController* input, FocusNode* focus, TextController* chosen);
 
 }  // namespace kemora::sales_kit

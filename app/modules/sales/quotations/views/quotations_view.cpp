@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
+#include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
@@ -87,13 +88,7 @@ void openQuotationsFilter(QuotationsController* controller) {
                 search->setObjectName(QStringLiteral("filterSearch"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
                 column->addWidget(dividerLine());
-                auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                                        [c](const AccountModel& account) {
-                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
-                                                        },
-                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-                customer->setObjectName(QStringLiteral("filterCustomer"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                column->addWidget(sales_kit::customerFilter(c.data(), &c->customerController, &c->customerFocusNode, &c->customerIdController));
             },
             [c] { if (c) c->searchHandler(); },
             [c] { if (c) c->resetHandler(); });

@@ -8,6 +8,7 @@
 #include "app/widgets/back_control.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
+#include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -106,13 +107,7 @@ void openSaleReturnsFilter(SaleReturnsController* controller) {
                 c->statusFieldKey.subscribe(status, [status] { status->setValue(QString()); });
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
                 column->addWidget(dividerLine());
-                auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                                        [c](const AccountModel& account) {
-                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
-                                                        },
-                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-                customer->setObjectName(QStringLiteral("filterCustomer"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                column->addWidget(sales_kit::customerFilter(c.data(), &c->customerController, &c->customerFocusNode, &c->customerIdController));
             },
             [c] { if (c) c->searchHandler(); },
             [c] { if (c) c->resetHandler(); });

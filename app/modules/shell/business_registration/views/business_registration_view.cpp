@@ -89,6 +89,19 @@ CustomInputFormField* textField(TextController* text, const QString& hint, bool 
 
 QWidget* titled(const QString& title, QWidget* field) { return new FormChildWithTitle(title, field); }
 
+// A wide window's step: its title over a line, then its fields three to a row, each column as wide.
+void addWideStep(QVBoxLayout* column, QWidget* form, const QString& title, const QList<QWidget*>& fields) {
+    column->addWidget(registrationText(title, 1.3, 600, form));
+    auto* divider = new QFrame(form);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 3, i % 3, Qt::AlignTop);
+    for (int col = 0; col < 3; ++col) grid->setColumnStretch(col, 1);
+    column->addLayout(grid);
+}
+
 // Step 0: e-mail, name, password and its confirmation.
 QWidget* personalForm(Controller* c, bool small) {
     auto* form = new QWidget;
@@ -104,15 +117,7 @@ QWidget* personalForm(Controller* c, bool small) {
     if (small) {
         for (QWidget* f : fields) column->addWidget(f);
     } else {
-        column->addWidget(registrationText(QStringLiteral("Personal Information"), 1.3, 600, form));
-        auto* divider = new QFrame(form);
-        divider->setFrameShape(QFrame::HLine);
-        column->addWidget(divider);
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(16);
-        for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 3, i % 3, Qt::AlignTop);
-        for (int col = 0; col < 3; ++col) grid->setColumnStretch(col, 1);
-        column->addLayout(grid);
+        addWideStep(column, form, QStringLiteral("Personal Information"), fields);
     }
     column->addStretch(1);
     return form;
@@ -194,15 +199,7 @@ QWidget* businessForm(Controller* c, bool small) {
             column->addWidget(fields.at(i));
         }
     } else {
-        column->addWidget(registrationText(QStringLiteral("Business Information"), 1.3, 600, form));
-        auto* divider = new QFrame(form);
-        divider->setFrameShape(QFrame::HLine);
-        column->addWidget(divider);
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(16);
-        for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 3, i % 3, Qt::AlignTop);
-        for (int col = 0; col < 3; ++col) grid->setColumnStretch(col, 1);
-        column->addLayout(grid);
+        addWideStep(column, form, QStringLiteral("Business Information"), fields);
     }
     column->addStretch(1);
     return form;

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kemora {
 
@@ -36,6 +38,36 @@ template <class T, class V>
 void put(QJsonObject& o, const char* key, const std::optional<V>& v) {
     if (v) o.insert(QLatin1String(key), T(*v));
 }
+// A record's keys, each named once for both ways: a text, a whole number (written as a JSON number)
+// or a number. A key read as the wrong kind leaves its member empty; an empty member is not written.
+template <class R>
+struct RecordKeys {
+    std::vector<std::pair<const char*, std::optional<QString> R::*>> texts;
+    std::vector<std::pair<const char*, std::optional<qint64> R::*>> wholes;
+    std::vector<std::pair<const char*, std::optional<double> R::*>> numbers;
+
+    void read(R& r, const QJsonObject& json) const {
+        for (const auto& [key, member] : texts) r.*member = text(json, key);
+        for (const auto& [key, member] : wholes) r.*member = whole(json, key);
+        for (const auto& [key, member] : numbers) r.*member = number(json, key);
+    }
+    void write(const R& r, QJsonObject& o) const {
+        for (const auto& [key, member] : texts) put<QString>(o, key, r.*member);
+        for (const auto& [key, member] : wholes) put<double>(o, key, r.*member);
+        for (const auto& [key, member] : numbers) put<double>(o, key, r.*member);
+    }
+};
+
+const RecordKeys<TopProduct> kTopProductKeys{
+    .texts = {{"_id", &TopProduct::id}, {"productName", &TopProduct::productName}, {"sku", &TopProduct::sku}},
+    .wholes = {{"quantity", &TopProduct::quantity}, {"totalAmount", &TopProduct::totalAmount}}};
+const RecordKeys<TopCustomer> kTopCustomerKeys{.texts = {{"_id", &TopCustomer::id}, {"name", &TopCustomer::name}},
+                                               .wholes = {{"phone", &TopCustomer::phone}},
+                                               .numbers = {{"totalAmount", &TopCustomer::totalAmount}}};
+const RecordKeys<ExpenseLine> kExpenseLineKeys{
+    .texts = {{"toAccount", &ExpenseLine::toAccount}, {"toAccountName", &ExpenseLine::toAccountName}},
+    .numbers = {{"totalPayments", &ExpenseLine::totalPayments}, {"percentage", &ExpenseLine::percentage}}};
+
 template <class R>
 QList<R> listOf(const QJsonValue& value) {
     QList<R> out;
@@ -52,60 +84,40 @@ QList<R> listFromText(const QByteArray& text) {
 
 TopProduct TopProduct::fromJson(const QJsonObject& json) {
     TopProduct p;
-    p.id = text(json, "_id");
-    p.productName = text(json, "productName");
-    p.quantity = whole(json, "quantity");
-    p.sku = text(json, "sku");
+    kTopProductKeys.read(p, json);
     for (const QJsonValue& v : json.value(QLatin1String("image")).toArray())
         if (v.isString()) p.image.append(v.toString());
-    p.totalAmount = whole(json, "totalAmount");
     return p;
 }
 
 QJsonObject TopProduct::toJson() const {
     QJsonObject o;
-    put<QString>(o, "_id", id);
-    put<QString>(o, "productName", productName);
-    put<double>(o, "quantity", quantity);
-    put<QString>(o, "sku", sku);
+    kTopProductKeys.write(*this, o);
     o.insert(QLatin1String("image"), QJsonArray::fromStringList(image));
-    put<double>(o, "totalAmount", totalAmount);
     return o;
 }
 
 TopCustomer TopCustomer::fromJson(const QJsonObject& json) {
     TopCustomer c;
-    c.id = text(json, "_id");
-    c.name = text(json, "name");
-    c.phone = whole(json, "phone");
-    c.totalAmount = number(json, "totalAmount");
+    kTopCustomerKeys.read(c, json);
     return c;
 }
 
 QJsonObject TopCustomer::toJson() const {
     QJsonObject o;
-    put<QString>(o, "_id", id);
-    put<QString>(o, "name", name);
-    put<double>(o, "phone", phone);
-    put<double>(o, "totalAmount", totalAmount);
+    kTopCustomerKeys.write(*this, o);
     return o;
 }
 
 ExpenseLine ExpenseLine::fromJson(const QJsonObject& json) {
     ExpenseLine e;
-    e.totalPayments = number(json, "totalPayments");
-    e.toAccount = text(json, "toAccount");
-    e.toAccountName = text(json, "toAccountName");
-    e.percentage = number(json, "percentage");
+    kExpenseLineKeys.read(e, json);
     return e;
 }
 
 QJsonObject ExpenseLine::toJson() const {
     QJsonObject o;
-    put<double>(o, "totalPayments", totalPayments);
-    put<QString>(o, "toAccount", toAccount);
-    put<QString>(o, "toAccountName", toAccountName);
-    put<double>(o, "percentage", percentage);
+    kExpenseLineKeys.write(*this, o);
     return o;
 }
 

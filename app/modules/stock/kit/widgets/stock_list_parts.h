@@ -4,10 +4,15 @@
 // what its actions do.
 #pragma once
 
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/back_control.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <functional>
 
 class QColor;
@@ -38,6 +43,23 @@ struct ListBarOptions {
 // The bar: `back` (the caller's back control), the title, "refresh", then with a grid "pdf",
 // "excel" and the new button.
 QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o);
+
+// The page's column of a voucher list with its bar: `title`, refresh loading the first page of 25,
+// the exports of the list's grid and "New Voucher" opening the list's form, each while the list lives.
+template <class List>
+QVBoxLayout* voucherListColumn(QWidget* view, const QString& title, List* list) {
+    QPointer<List> self(list);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+    column->addLayout(listBar(backControl(), {.title = title,
+                                              .refresh = [self] { if (self) fire(self->getData(0, 25)); },
+                                              .grid = &list->grid,
+                                              .controller = list,
+                                              .addTitle = QStringLiteral("New Voucher"),
+                                              .add = [self] { if (self) self->openForm(); }}));
+    return column;
+}
 
 // The edit (left) or the delete (right) round of an action cell.
 QRect editDeleteRound(const QRect& cell, bool edit);

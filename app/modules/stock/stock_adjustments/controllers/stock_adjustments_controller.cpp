@@ -1,9 +1,8 @@
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/data/api/services/page_in_background.h"
-#include "app/data/models/pagination_model.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
@@ -11,42 +10,11 @@
 
 namespace kemora {
 
-namespace {
-
-GridColumn adjustmentColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
-    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
-    c.kind = kind;
-    c.width = {percent, true};
-    c.minWidth = {percent, true};
-    return c;
-}
-
-}  // namespace
-
 QList<GridColumn> stockAdjustmentColumns() {
-    using K = GridColumnKind;
-    GridColumn id = adjustmentColumn("id", "ID", K::text, 15);
-    id.hidden = true;
-    id.frozen = GridFrozen::start;
-    GridColumn sn = adjustmentColumn("sn", "S/n", K::number, 5);
-    sn.format = QStringLiteral("#,###");
-    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    sn.frozen = GridFrozen::start;
-    GridColumn date = adjustmentColumn("date", "Date", K::text, 10);
-    date.alignment = date.titleAlignment = Qt::AlignCenter;
-    date.frozen = GridFrozen::start;
-    GridColumn narration = adjustmentColumn("narration", "Narration", K::text, 15);
-    narration.titleAlignment = Qt::AlignCenter;
-    GridColumn amount = adjustmentColumn("amount", "Amount", K::number, 10);
+    GridColumn amount = percentColumn("amount", "Amount", GridColumnKind::number, 10);
     amount.format = QStringLiteral("#,###.##");
     amount.titleAlignment = Qt::AlignCenter;
-    GridColumn action = adjustmentColumn("action", "•••", K::number, 15);
-    action.format = QStringLiteral("#,###.##");
-    action.alignment = action.titleAlignment = Qt::AlignCenter;
-    action.enableSorting = false;
-    action.columnMenu = false;
-    action.filterItem = false;
-    return {id, sn, date, adjustmentColumn("voucherNo", "Voucher No", K::text, 10), narration, amount, action};
+    return stockVoucherColumns({}, amount);
 }
 
 GridRow stockAdjustmentRow(const QList<GridColumn>& columns, const PhysicalStockVoucher& v, int position) {
@@ -75,25 +43,10 @@ void StockAdjustmentsController::onInit() {
 void StockAdjustmentsController::getTableHead() { grid.tableColumns = stockAdjustmentColumns(); }
 
 QCoro::Task<> StockAdjustmentsController::getData(int page, int size) {
-    QPointer<StockAdjustmentsController> self(this);
-    const quint64 load = ++m_load;
-    isLoading.set(true);
-    std::optional<PaginationModel> answer =
-        co_await InventoryServices::getStockAdjustmentVouchers(QString::number(size), locationId, QString::number(page));
-    // Only the latest load counts: a page asked for earlier and answered late is set aside.
-    if (!self || load != m_load) co_return;
-    if (answer) {
-        // The page's records are read off the window thread; its counts are kept 64-bit.
-        const int perPage = int(answer->perPage.value_or(25));
-        const Page<PhysicalStockVoucher> read = co_await services::pageInBackground<PhysicalStockVoucher>(std::move(*answer));
-        if (!self || load != m_load) co_return;
-        vouchers.assign(read.docs);
-        limit.set(perPage);
-        setPageCounts(*this, read);
-    }
-    isLoading.set(false);
+    co_await loadStockVoucherPage(this, &StockAdjustmentsController::vouchers, &StockAdjustmentsController::m_load, [this, page, size] {
+        return InventoryServices::getStockAdjustmentVouchers(QString::number(size), locationId, QString::number(page));
+    });
 }
-
 
 void StockAdjustmentsController::openForm(const QString& id) {
     if (id.isEmpty()) SaleActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});

@@ -47,17 +47,7 @@ QWidget* adjustmentsLargeView() {
     QPointer<StockAdjustmentsController> self(c);
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("StockAdjustmentsLargescreenView"));
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(10);
-    auto* bar = stock_kit::listBar(backControl(),
-                                   {.title = kAdjustmentsTitle,
-                                    .refresh = [self] { if (self) fire(self->getData(0, 25)); },
-                                    .grid = &c->grid,
-                                    .controller = c,
-                                    .addTitle = QStringLiteral("New Voucher"),
-                                    .add = [self] { if (self) self->openForm(); }});
-    column->addLayout(bar);
+    QVBoxLayout* column = stock_kit::voucherListColumn(view, kAdjustmentsTitle, c);
     column->addSpacing(10);
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == u"action") col.painter = paintAdjustmentActions;

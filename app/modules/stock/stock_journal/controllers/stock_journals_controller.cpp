@@ -1,10 +1,9 @@
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/data/api/services/page_in_background.h"
-#include "app/data/models/pagination_model.h"
 #include "app/modules/shell/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/screen_routes.h"
@@ -18,14 +17,6 @@ namespace {
 
 using stock_journal_voucher_model::kConsumed;
 using stock_journal_voucher_model::kGenerated;
-
-GridColumn journalColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
-    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
-    c.kind = kind;
-    c.width = {percent, true};
-    c.minWidth = {percent, true};
-    return c;
-}
 
 std::optional<LocationModel> journalSessionLocation(const QString& id) {
     if (const SessionState* s = SessionState::current())
@@ -45,28 +36,9 @@ QString journalLocationsText(const StockJournalVoucherModel& j) {
 }
 
 QList<GridColumn> stockJournalColumns() {
-    using K = GridColumnKind;
-    GridColumn id = journalColumn("id", "ID", K::text, 15);
-    id.hidden = true;
-    id.frozen = GridFrozen::start;
-    GridColumn sn = journalColumn("sn", "S/n", K::number, 5);
-    sn.format = QStringLiteral("#,###");
-    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    sn.frozen = GridFrozen::start;
-    GridColumn date = journalColumn("date", "Date", K::text, 10);
-    date.alignment = date.titleAlignment = Qt::AlignCenter;
-    date.frozen = GridFrozen::start;
-    GridColumn narration = journalColumn("narration", "Narration", K::text, 15);
-    narration.titleAlignment = Qt::AlignCenter;
-    GridColumn amount = journalColumn("amount", "Amount", K::text, 10);
+    GridColumn amount = percentColumn("amount", "Amount", GridColumnKind::text, 10);
     amount.titleAlignment = Qt::AlignCenter;
-    GridColumn action = journalColumn("action", "•••", K::number, 15);
-    action.format = QStringLiteral("#,###.##");
-    action.alignment = action.titleAlignment = Qt::AlignCenter;
-    action.enableSorting = false;
-    action.columnMenu = false;
-    action.filterItem = false;
-    return {id, sn, date, journalColumn("voucherNo", "Voucher No", K::text, 10), journalColumn("sgl", "S/G", K::text, 10), narration, amount, action};
+    return stockVoucherColumns({percentColumn("sgl", "S/G", GridColumnKind::text, 10)}, amount);
 }
 
 GridRow stockJournalRow(const QList<GridColumn>& columns, const StockJournalVoucherModel& j, int position) {
@@ -101,23 +73,9 @@ void StockJournalsController::onInit() {
 void StockJournalsController::getTableHead() { grid.tableColumns = stockJournalColumns(); }
 
 QCoro::Task<> StockJournalsController::getData(int page, int size) {
-    QPointer<StockJournalsController> self(this);
-    const quint64 load = ++m_load;
-    isLoading.set(true);
-    std::optional<PaginationModel> answer =
-        co_await InventoryServices::getStockJournalVouchers(QString::number(size), locationId, QString::number(page));
-    // Only the latest load counts: a page asked for earlier and answered late is set aside.
-    if (!self || load != m_load) co_return;
-    if (answer) {
-        // The page's records are read off the window thread; its counts are kept 64-bit.
-        const int perPage = int(answer->perPage.value_or(25));
-        const Page<StockJournalVoucherModel> read = co_await services::pageInBackground<StockJournalVoucherModel>(std::move(*answer));
-        if (!self || load != m_load) co_return;
-        journals.assign(read.docs);
-        limit.set(perPage);
-        setPageCounts(*this, read);
-    }
-    isLoading.set(false);
+    co_await loadStockVoucherPage(this, &StockJournalsController::journals, &StockJournalsController::m_load, [this, page, size] {
+        return InventoryServices::getStockJournalVouchers(QString::number(size), locationId, QString::number(page));
+    });
 }
 
 

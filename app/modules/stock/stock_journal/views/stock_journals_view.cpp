@@ -88,17 +88,7 @@ QWidget* journalsLargeView() {
     QPointer<StockJournalsController> self(c);
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("StockJournalLargeScreenView"));
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(10);
-    auto* bar = stock_kit::listBar(backControl(),
-                                   {.title = kJournalsTitle,
-                                    .refresh = [self] { if (self) fire(self->getData(0, 25)); },
-                                    .grid = &c->grid,
-                                    .controller = c,
-                                    .addTitle = QStringLiteral("New Voucher"),
-                                    .add = [self] { if (self) self->openForm(); }});
-    column->addLayout(bar);
+    QVBoxLayout* column = stock_kit::voucherListColumn(view, kJournalsTitle, c);
     for (GridColumn& col : c->grid.tableColumns) {
         if (col.key == u"action") col.painter = paintJournalAction;
         else if (col.key == u"amount") col.painter = journalAmountPainter(self);

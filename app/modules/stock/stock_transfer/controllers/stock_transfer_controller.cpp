@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
+#include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/ui/screen_routes.h"
 
 #include <QJsonDocument>
@@ -9,18 +10,6 @@
 #include <QPointer>
 
 namespace kemora {
-
-namespace {
-
-GridColumn transferColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
-    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
-    c.kind = kind;
-    c.width = {percent, true};
-    c.minWidth = {percent, true};
-    return c;
-}
-
-}  // namespace
 
 double transferQuantity(const StockTransferModel& t) {
     double sum = 0;
@@ -30,24 +19,15 @@ double transferQuantity(const StockTransferModel& t) {
 
 QList<GridColumn> stockTransferColumns() {
     using K = GridColumnKind;
-    GridColumn id = transferColumn("id", "ID", K::text, 15);
-    id.hidden = true;
-    id.frozen = GridFrozen::start;
-    GridColumn sn = transferColumn("sn", "S.No", K::number, 10);
-    sn.format = QStringLiteral("#,###");
-    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    sn.frozen = GridFrozen::start;
-    GridColumn date = transferColumn("date", "Date", K::text, 25);
-    date.alignment = date.titleAlignment = Qt::AlignCenter;
-    date.frozen = GridFrozen::start;
+    GridColumn date = stockListDateColumn(25);
     date.footer = GridFooter::text;
     date.footerText = QStringLiteral("Total");
-    GridColumn from = transferColumn("from", "From", K::text, 25);
+    GridColumn from = percentColumn("from", "From", K::text, 25);
     from.titleAlignment = Qt::AlignCenter;
-    GridColumn to = transferColumn("to", "To", K::text, 20);
+    GridColumn to = percentColumn("to", "To", K::text, 20);
     to.titleAlignment = Qt::AlignCenter;
     auto figure = [](const char* key, const char* title) {
-        GridColumn c = transferColumn(key, title, GridColumnKind::number, 20);
+        GridColumn c = percentColumn(key, title, GridColumnKind::number, 20);
         c.format = QStringLiteral("#,###.##");
         c.titleAlignment = Qt::AlignCenter;
         c.footer = GridFooter::sum;
@@ -56,14 +36,8 @@ QList<GridColumn> stockTransferColumns() {
         };
         return c;
     };
-    GridColumn action = transferColumn("action", "•••", K::number, 25);
-    action.format = QStringLiteral("#,###.##");
-    action.alignment = action.titleAlignment = Qt::AlignCenter;
-    action.enableSorting = false;
-    action.columnMenu = false;
-    action.filterItem = false;
-    QList<GridColumn> columns{id, sn, date, transferColumn("voucherNo", "Voucher No", K::text, 20), from, to, figure("qty", "Qty"),
-                              figure("amount", "Amount"), action};
+    QList<GridColumn> columns{stockListIdColumn(), stockListNumberColumn("S.No", 10), date, percentColumn("voucherNo", "Voucher No", K::text, 20), from, to,
+                              figure("qty", "Qty"), figure("amount", "Amount"), stockListActionColumn(25)};
     // The shares kept, scaled so the whole grid fits the window.
     fitPercentWidths(columns, 92);
     return columns;

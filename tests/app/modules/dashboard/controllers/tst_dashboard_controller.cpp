@@ -144,6 +144,38 @@ private Q_SLOTS:
         QCOMPARE(topProductFromJson(R"([{"sku":"S1"},1,{"sku":"S2"}])").size(), 2);
     }
 
+    // Each record writes back what it read, key for key; a member left empty is not written.
+    void recordsWriteWhatTheyRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("product") << "product"
+                                 << QByteArray(R"({"_id":"p1","productName":"Tea","quantity":12,"sku":"T1","image":["a.png"],"totalAmount":5400})")
+                                 << QByteArray(R"({"_id":"p1","productName":"Tea","quantity":12,"sku":"T1","image":["a.png"],"totalAmount":5400})");
+        QTest::newRow("product, wrong kinds") << "product" << QByteArray(R"({"_id":7,"quantity":1.5,"sku":"T1","totalAmount":"9"})")
+                                              << QByteArray(R"({"sku":"T1","image":[]})");
+        QTest::newRow("customer") << "customer" << QByteArray(R"({"_id":"c1","name":"Asha","phone":9847012345,"totalAmount":1234.5})")
+                                  << QByteArray(R"({"_id":"c1","name":"Asha","phone":9847012345,"totalAmount":1234.5})");
+        QTest::newRow("customer, wrong kinds") << "customer" << QByteArray(R"({"name":"Asha","phone":"98","totalAmount":"1"})")
+                                               << QByteArray(R"({"name":"Asha"})");
+        QTest::newRow("expense line") << "expense"
+                                      << QByteArray(R"({"totalPayments":30,"toAccount":"a1","toAccountName":"Power","percentage":12.5})")
+                                      << QByteArray(R"({"totalPayments":30,"toAccount":"a1","toAccountName":"Power","percentage":12.5})");
+        QTest::newRow("expense line, wrong kinds") << "expense" << QByteArray(R"({"totalPayments":"12","toAccount":3,"percentage":2})")
+                                                   << QByteArray(R"({"percentage":2})");
+    }
+    void recordsWriteWhatTheyRead() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, written);
+        const QJsonObject in = QJsonDocument::fromJson(read).object();
+        QJsonObject out;
+        if (kind == u"product") out = TopProduct::fromJson(in).toJson();
+        else if (kind == u"customer") out = TopCustomer::fromJson(in).toJson();
+        else out = ExpenseLine::fromJson(in).toJson();
+        QCOMPARE(out, QJsonDocument::fromJson(written).object());
+    }
+
     void yMaximum_data() {
         QTest::addColumn<QList<QJsonValue>>("first");
         QTest::addColumn<QList<QJsonValue>>("second");

@@ -1,0 +1,157 @@
+// The stock voucher lists' shared load of one server page: the records, the page size and counts
+// applied together, an answer that comes after a later load began set aside, a failed load keeping
+// what is shown; and the two voucher lists' columns built from the shared shapes.
+#include "app/modules/stock/kit/controllers/stock_voucher_list.h"
+#include "app/data/models/physical_stock_voucher.h"
+#include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
+#include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QCoro/QCoroSignal>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_stock_voucher_list {
+
+using namespace kemora;
+
+namespace {
+
+// What the loader fills, as a voucher list holds it.
+struct List : QObject {
+    Rx<bool> isLoading{false};
+    RxList<PhysicalStockVoucher> vouchers;
+    Rx<int> pageNo{0};
+    Rx<int> limit{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
+    quint64 loads = 0;
+};
+
+// An answer given when the test opens its gate.
+class Gate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
+PaginationModel page(const QStringList& numbers, std::optional<int> perPage) {
+    QJsonArray docs;
+    for (const QString& n : numbers) docs.append(QJsonObject{{"_id", QString("id-" + n)}, {"voucherNo", n}});
+    QJsonObject o{{"docs", docs}, {"totalDocs", numbers.size()}, {"totalPages", 1}, {"pageNo", 1}};
+    if (perPage) o.insert("limit", *perPage);  // the server names the page size "limit"
+    return PaginationModel::fromJson(o);
+}
+
+auto answerWhenOpened(Gate* gate, std::optional<PaginationModel> answer) {
+    return [gate, answer]() -> QCoro::Task<std::optional<PaginationModel>> {
+        co_await qCoro(gate, &Gate::opened);
+        co_return answer;
+    };
+}
+
+QStringList numbers(const List& l) {
+    QStringList out;
+    for (const PhysicalStockVoucher& v : l.vouchers) out << v.voucherNo.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestStockVoucherList : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aPageFillsTheListAndItsCounts_data() {
+        QTest::addColumn<int>("perPage");  // -1: none named
+        QTest::addColumn<int>("limit");
+        QTest::newRow("the answer's page size") << 50 << 50;
+        QTest::newRow("none named: 25") << -1 << 25;
+    }
+    void aPageFillsTheListAndItsCounts() {
+        QFETCH(int, perPage);
+        QFETCH(int, limit);
+        List l;
+        bool loadingWhenAsked = false;
+        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads, [&]() -> QCoro::Task<std::optional<PaginationModel>> {
+            loadingWhenAsked = l.isLoading();
+            co_return page({"V1", "V2"}, perPage < 0 ? std::nullopt : std::optional<int>(perPage));
+        }));
+        QVERIFY(loadingWhenAsked);  // the request is made once the list shows it is loading
+        QCOMPARE(numbers(l), (QStringList{"V1", "V2"}));
+        QCOMPARE(l.limit(), limit);
+        QCOMPARE(l.totalDocs(), 2);
+        QCOMPARE(l.totalPages(), 1);
+        QVERIFY(!l.isLoading());
+    }
+
+    // The first load is answered after the second: its page is set aside, and the list stops loading
+    // with the second.
+    void anAnswerThatComesLateIsSetAside() {
+        List l;
+        Gate first, second;
+        QCoro::Task<> older = loadStockVoucherPage(&l, &List::vouchers, &List::loads, answerWhenOpened(&first, page({"OLD"}, 10)));
+        QCoro::Task<> newer = loadStockVoucherPage(&l, &List::vouchers, &List::loads, answerWhenOpened(&second, page({"NEW"}, 20)));
+        QVERIFY(l.isLoading());
+        Q_EMIT second.opened();
+        test::await(std::move(newer));
+        QCOMPARE(numbers(l), QStringList{"NEW"});
+        QVERIFY(!l.isLoading());
+        Q_EMIT first.opened();
+        test::await(std::move(older));
+        QCOMPARE(numbers(l), QStringList{"NEW"});
+        QCOMPARE(l.limit(), 20);
+        QVERIFY(!l.isLoading());
+    }
+
+    void aFailedLoadKeepsWhatIsShown() {
+        List l;
+        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads,
+                                         []() -> QCoro::Task<std::optional<PaginationModel>> { co_return page({"V1"}, 30); }));
+        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads,
+                                         []() -> QCoro::Task<std::optional<PaginationModel>> { co_return std::nullopt; }));
+        QCOMPARE(numbers(l), QStringList{"V1"});
+        QCOMPARE(l.limit(), 30);
+        QVERIFY(!l.isLoading());
+    }
+
+    // The two voucher lists: the same columns but the journal's S/G, and each its own amount.
+    void theVoucherListsColumns_data() {
+        QTest::addColumn<bool>("journal");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("amountKind");
+        QTest::newRow("physical stock vouchers") << false
+                                                 << QStringList{"id", "sn", "date", "voucherNo", "narration", "amount", "action"}
+                                                 << int(GridColumnKind::number);
+        QTest::newRow("stock journals") << true
+                                        << QStringList{"id", "sn", "date", "voucherNo", "sgl", "narration", "amount", "action"}
+                                        << int(GridColumnKind::text);
+    }
+    void theVoucherListsColumns() {
+        QFETCH(bool, journal);
+        QFETCH(QStringList, keys);
+        const QList<GridColumn> columns = journal ? stockJournalColumns() : stockAdjustmentColumns();
+        QFETCH(int, amountKind);
+        QStringList shown;
+        for (const GridColumn& c : columns) shown << c.key;
+        QCOMPARE(shown, keys);
+        QVERIFY(columns.at(0).hidden);
+        QCOMPARE(columns.at(1).title, QStringLiteral("S/n"));
+        QCOMPARE(columns.at(1).width.value, 5.0);
+        const GridColumn& amount = columns.at(keys.indexOf("amount"));
+        QCOMPARE(int(amount.kind), amountKind);
+        const GridColumn& action = columns.last();
+        QCOMPARE(action.title, QStringLiteral("•••"));
+        QVERIFY(!action.enableSorting && !action.columnMenu && !action.filterItem);
+        QCOMPARE(action.width.value, 15.0);
+    }
+};
+
+KEMORA_TEST_MAIN(TestStockVoucherList)
+}  // namespace tst_stock_voucher_list
+
+#include "tst_stock_voucher_list.moc"
