@@ -15,6 +15,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 
 #include <QLabel>
@@ -241,12 +242,11 @@ void showPlaceholderPicker(QWidget* parent, QWidget* window, std::function<void(
     CustomDialogue::showDialogue(
         parent,
         [append]() -> QWidget* {
-            auto* scroll = new QScrollArea;
+            const ScrollingColumn pane = scrollingColumnToFill();
+            auto* scroll = pane.scroll;
+            auto* inner = pane.body;
+            auto* column = pane.column;
             scroll->setObjectName(QStringLiteral("placeholderPicker"));
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            auto* inner = new QWidget;
-            auto* column = new QVBoxLayout(inner);
             for (const WhatsappTemplateValueModel& v : whatsappTemplateValue()) {
                 auto* row = new QHBoxLayout;
                 row->addWidget(new CustomText(v.title), 1);
