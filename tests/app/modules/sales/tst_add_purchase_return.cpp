@@ -223,6 +223,10 @@ private Q_SLOTS:
         QTest::newRow("- on 1.00") << "1.00" << false << "";
         QTest::newRow("- on 2") << "2" << false << "1.0";
         QTest::newRow("+ on 2.5") << "2.5" << true << "3.5";
+        // Below one the line goes too: the stepper never takes a quantity to zero or below.
+        QTest::newRow("- on 0.5") << "0.5" << false << "";
+        QTest::newRow("- on 1.5") << "1.5" << false << "0.5";
+        QTest::newRow("- on 1.000") << "1.000" << false << "";
     }
     void quantitySteps() {
         QFETCH(QString, start);

@@ -118,13 +118,13 @@ void AddPurchaseReturnController::increment(int index) { incrementReturnLine(ind
 void AddPurchaseReturnController::decrement(int index) {
     if (index < 0 || index >= productDependencies.size()) return;
     TextController& q = productDependencies.text("quantity", index);
-    const QString text = q.text.value();
-    if (text == "1" || text == "1.0" || text == "1.00") {
+    const auto v = readDecimalText(q.text.value());
+    if (!v) return;
+    // Compared as a number: at one or less the line goes, so a quantity never steps below zero.
+    if (*v <= 1) {
         removeProduct(index);
         return;
     }
-    const auto v = readDecimalText(text);
-    if (!v) return;
     q.setText(fractionText(*v - 1));
     subTotalAmountHandler(false, index);
 }
