@@ -1,63 +1,55 @@
 // The longest pause of the window's event loop while something runs: a precise 1 ms timer notes each
-// turn of the loop; a pause is the time between two turns less the time the thread stood ready
-// while the machine ran others (its run-queue wait, read from /proc).
+// turn of the loop; a pause is the time between two turns less the time in it that the thread could
+// have taken input at once: blocked in the loop's own poll for the next event (an idle loop), and
+// standing ready while the machine ran others (its run-queue wait, read from /proc). Without the first,
+// an idle loop would show the timer's own period (1.1-1.2 ms) as a pause. A thread blocked anywhere
+// else (a synchronous wait on a file, a socket or the window system) is pausing, and counts.
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 
 namespace kemora::test {
 
 // Nanoseconds this thread has stood ready to run while others ran.
-inline qint64 readyWaitNs() {
-    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
-    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
-}
+qint64 readyWaitNs();
+
+// Nanoseconds the window thread has spent blocked in its event loop's poll, waiting for an event,
+// since the first watch began (its run-queue wait on waking excluded: that is counted once, as
+// run-queue wait). 0 where the loop's poll cannot be watched (an event dispatcher other than GLib's,
+// or another thread than the window's): the watch then counts idle turns as pauses, as it once did.
+qint64 loopIdleNs();
 
 class PauseWatch {
 public:
-    PauseWatch() {
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.setInterval(1);
-        QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] { turn(); });
-    }
-    void start() {
-        m_lastWait = readyWaitNs();
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_longestAt = 0;
-        m_tick.start();
-    }
-    void stop() {
-        m_tick.stop();
-        turn();  // the gap from the last tick to the end is a pause too
-    }
+    PauseWatch();
+    ~PauseWatch();
+    PauseWatch(const PauseWatch&) = delete;
+    PauseWatch& operator=(const PauseWatch&) = delete;
+
+    void start();
+    void stop();
     qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
     qint64 longestNs() const { return m_longest; }
     qint64 longestEndedAtNs() const { return m_longestAt; }
+    // The longest time between two turns less the run-queue wait, the loop's idle time left in: what
+    // the watch once called the pause.
+    qint64 longestTurnNs() const { return m_longestTurn; }
+    // Whether the loop's idle time is being taken off (see loopIdleNs).
+    bool seesIdle() const { return m_seesIdle; }
 
 private:
-    void turn() {
-        const qint64 now = m_clock.nsecsElapsed();
-        const qint64 wait = readyWaitNs();
-        const qint64 pause = (now - m_last) - (wait - m_lastWait);
-        if (pause > m_longest) {
-            m_longest = pause;
-            m_longestAt = now;
-        }
-        m_last = now;
-        m_lastWait = wait;
-    }
+    void turn();
     QTimer m_tick;
     QElapsedTimer m_clock;
+    bool m_watching = false;
+    bool m_seesIdle = false;
     qint64 m_last = 0;
     qint64 m_lastWait = 0;
+    qint64 m_lastIdle = 0;
     qint64 m_longest = 0;
     qint64 m_longestAt = 0;
+    qint64 m_longestTurn = 0;
 };
 
 }  // namespace kemora::test

@@ -1,0 +1,83 @@
+// The window-pause instrument of the benchmarks (tests/support/pause_watch.h): an idle loop is no
+// pause, and a stall of the window thread, busy or blocked outside the loop's poll, is measured whole.
+#include "tests/support/pause_watch.h"
+#include "tests/support/test_main.h"
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <functional>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pause_watch {
+
+using namespace kemora;
+
+constexpr qint64 stallNs = 20'000'000;
+
+qint64 clockNs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Runs the loop for `ms` while the watch runs, `during` called from the loop a few turns in.
+void watchLoop(test::PauseWatch& watch, int ms, const std::function<void()>& during = {}) {
+    QEventLoop loop;
+    watch.start();
+    if (during) QTimer::singleShot(5, &loop, during);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    watch.stop();
+}
+
+class TestPauseWatch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The watch's own tick comes every millisecond or so, and the loop sleeps in its poll in between:
+    // that sleep is time the window would have taken input at once.
+    void idleLoopIsNoPause() {
+        test::PauseWatch watch;
+        watchLoop(watch, 300);
+        if (!watch.seesIdle()) QSKIP("the event loop's poll is not GLib's here");
+        QVERIFY(watch.longestTurnNs() > 0);
+        qInfo("idle loop: longest pause %.0f us, longest time between ticks less the run-queue wait %.0f us", watch.longestNs() / 1e3,
+              watch.longestTurnNs() / 1e3);
+        QVERIFY2(watch.longestNs() * 2 < watch.longestTurnNs(),
+                 qPrintable(QStringLiteral("longest pause %1 us against the longest time between ticks less the run-queue wait %2 us")
+                                .arg(watch.longestNs() / 1000)
+                                .arg(watch.longestTurnNs() / 1000)));
+    }
+
+    void stallIsMeasuredWhole_data() {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("busy") << true;
+        QTest::newRow("blocked outside the loop") << false;
+    }
+    // Busy: the thread runs 20 ms of its own CPU time, so however the machine shares its cores the
+    // window was unable to answer for at least that long. Blocked: asleep outside the loop's poll,
+    // as in a synchronous wait on a file or the window system; that is a pause too.
+    void stallIsMeasuredWhole() {
+        QFETCH(bool, busy);
+        test::PauseWatch watch;
+        watchLoop(watch, 60, [busy] {
+            if (busy) {
+                const qint64 from = clockNs(CLOCK_THREAD_CPUTIME_ID);
+                while (clockNs(CLOCK_THREAD_CPUTIME_ID) - from < stallNs) {
+                }
+            } else {
+                const timespec stall{0, long(stallNs)};
+                timespec left = stall;
+                while (nanosleep(&left, &left) != 0) {
+                }
+            }
+        });
+        QVERIFY2(watch.longestNs() >= stallNs, qPrintable(QString::number(watch.longestNs())));
+        QVERIFY(watch.longestNs() <= watch.longestTurnNs());
+    }
+};
+
+KEMORA_TEST_MAIN(TestPauseWatch)
+}  // namespace tst_pause_watch
+#include "tst_pause_watch.moc"
