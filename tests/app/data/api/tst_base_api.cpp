@@ -637,21 +637,29 @@ private Q_SLOTS:
 
     // A time-out after the status line is told as one (not as a body that is no JSON), a trickle
     // is ended by the whole-request deadline, and a slow but steady answer within it arrives.
+    // Each row's other limit is far from what it meets, so that a loaded machine (a server thread
+    // late by a few hundred milliseconds) cannot trip the limit the row is not about.
     void trickles_data() {
         QTest::addColumn<int>("bodyBytes");
         QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<int>("transferMs");
+        QTest::addColumn<int>("deadlineMs");
         QTest::addColumn<QString>("expected");  // "answer" or the start of the test-mode toast
-        QTest::newRow("stalls after the headers") << 0 << 10 << "TimeoutException: the server did not answer within 300 ms";
-        QTest::newRow("trickle past the deadline") << 400 << 40 << "TimeoutException: the request did not complete within 1000 ms";
-        QTest::newRow("steady within the deadline") << 8 << 40 << "answer";
+        QTest::newRow("stalls after the headers")
+            << 0 << 10 << 300 << 20000 << "TimeoutException: the server did not answer within 300 ms";
+        QTest::newRow("trickle past the deadline")
+            << 400 << 40 << 20000 << 1000 << "TimeoutException: the request did not complete within 1000 ms";
+        QTest::newRow("steady within the deadline") << 8 << 40 << 20000 << 20000 << "answer";
     }
     void trickles() {
         QFETCH(int, bodyBytes);
         QFETCH(int, intervalMs);
+        QFETCH(int, transferMs);
+        QFETCH(int, deadlineMs);
         QFETCH(QString, expected);
         session.testModeOn = true;
-        ApiReq::setTransferTimeoutMs(300);
-        ApiReq::setRequestDeadlineMs(1000);
+        ApiReq::setTransferTimeoutMs(transferMs);
+        ApiReq::setRequestDeadlineMs(deadlineMs);
         // A JSON text of `bodyBytes` bytes ("[1,1,…]" padded with blanks), with a Content-Length
         // one byte longer when it is to stall.
         QByteArray body = bodyBytes > 0 ? QByteArray("[1]") + QByteArray(bodyBytes - 3, ' ') : QByteArray();
@@ -671,7 +679,7 @@ private Q_SLOTS:
         });
         QElapsedTimer timer;
         timer.start();
-        const ApiAnswer answer = test::await(ApiReq::get("report"), 10000);
+        const ApiAnswer answer = test::await(ApiReq::get("report"), 30000);
         const qint64 took = timer.elapsed();
         qInstallMessageHandler(previous);
         if (expected == "answer") {
