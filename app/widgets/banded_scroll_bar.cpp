@@ -1,5 +1,6 @@
 #include "app/widgets/banded_scroll_bar.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -29,7 +30,8 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     // The engine counts device rows: on a scaled screen a band covers fewer of the widget's rows.
     const qreal ratio = devicePixelRatioF();
     const int bandRows = std::max(1, static_cast<int>(kBandRows / ratio));
-    if (underMouse() || m_pressed || isSliderDown() || dirty.height() <= bandRows) {
+    const bool plain = underMouse() || m_pressed || isSliderDown();
+    if (plain || (dirty.height() <= bandRows && !m_applicationStyle)) {
         QScrollBar::paintEvent(event);
         return;
     }
@@ -38,6 +40,12 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     initStyleOption(&opt);
     opt.subControls = QStyle::SC_All;
     opt.activeSubControls = QStyle::SC_None;
+    QStyle* const drawer = m_applicationStyle ? QApplication::style() : style();
+    if (dirty.height() <= bandRows) {
+        QPainter p(this);
+        drawer->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+        return;
+    }
     QImage band(QSize(dirty.width(), bandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
     band.setDevicePixelRatio(ratio);
     QPainter p(this);
@@ -46,7 +54,7 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
         {
             QPainter into(&band);
             into.translate(-dirty.left(), -top);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &into, this);
+            drawer->drawComplexControl(QStyle::CC_ScrollBar, &opt, &into, this);
         }
         const int rows = std::min(bandRows, dirty.bottom() + 1 - top);
         p.drawImage(QRect(dirty.left(), top, dirty.width(), rows), band,

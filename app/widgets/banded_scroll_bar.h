@@ -18,6 +18,14 @@ public:
     // again, so the bands are as tall as that allows.
     static constexpr int kBandRows = 90;
 
+    // Drawn by the application's style itself rather than the style the widget was given. Under a
+    // widget with a style sheet every child is drawn through the sheet's style, which looks the
+    // sheet's rules up again for the bar at each draw before handing it to the application's style;
+    // where no sheet around the bar holds a rule for scroll bars (the grid's views: their ground and
+    // ink only), that hand-over is all it does, so the pixels are the same. While hovered or held the
+    // bar is drawn as a plain one.
+    void setDrawnByApplicationStyle(bool on) { m_applicationStyle = on; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -26,6 +34,7 @@ protected:
 private:
     // A press held (its part drawn pressed by the plain paint).
     bool m_pressed = false;
+    bool m_applicationStyle = false;
 };
 
 }  // namespace kemora

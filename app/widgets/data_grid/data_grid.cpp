@@ -1,6 +1,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/pagination.h"
@@ -45,6 +46,14 @@ void DataGrid::build(GridModel* model) {
     QItemSelectionModel* selection = nullptr;
     for (int p = 0; p < 3; ++p) {
         auto* view = new QTableView(this);
+        if (p == endPane) {
+            // The one bar shown runs the height of the grid: drawn in bands and by the application's
+            // style (the view's sheet sets its ground and ink only), so a repaint of the list neither
+            // waits on the raster engine's pool nor goes through the sheet's style for it.
+            auto* bar = new BandedScrollBar(Qt::Vertical);
+            bar->setDrawnByApplicationStyle(true);
+            view->setVerticalScrollBar(bar);
+        }
         auto* header = new GridHeader(&m_style, view);
         view->setHorizontalHeader(header);
         view->setModel(m_proxy);

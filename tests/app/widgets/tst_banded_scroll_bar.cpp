@@ -3,6 +3,8 @@
 #include "app/widgets/banded_scroll_bar.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
@@ -94,6 +96,49 @@ private Q_SLOTS:
         }
         if (pressed)
             for (QScrollBar* bar : bars) QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(size.width() / 2, 30));
+    }
+
+    // Under a widget whose style sheet holds no rule for scroll bars, a bar drawn by the application's
+    // style shows what a plain bar drawn through the sheet's style shows, tall or short.
+    void drawnByTheApplicationStyleUnderASheet_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("tall, at the top") << int(Qt::Vertical) << QSize(12, 700) << 0 << true;
+        QTest::newRow("tall, in the middle") << int(Qt::Vertical) << QSize(14, 733) << 6000 << true;
+        QTest::newRow("tall, disabled") << int(Qt::Vertical) << QSize(12, 500) << 3000 << false;
+        QTest::newRow("short") << int(Qt::Vertical) << QSize(12, 80) << 4000 << true;
+        QTest::newRow("horizontal") << int(Qt::Horizontal) << QSize(900, 12) << 12000 << true;
+    }
+    void drawnByTheApplicationStyleUnderASheet() {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(int, value);
+        QFETCH(bool, enabled);
+        QFrame sheeted;
+        sheeted.setStyleSheet(QStringLiteral("QFrame { background: #eef2f7; color: #223344; border: none; }"));
+        QPalette pal = sheeted.palette();
+        pal.setColor(QPalette::Base, QColor(0xfb, 0xfc, 0xfe));
+        sheeted.setPalette(pal);
+        const auto along = static_cast<Qt::Orientation>(orientation);
+        auto* plain = new QScrollBar(along, &sheeted);
+        auto* drawn = new BandedScrollBar(along, &sheeted);
+        drawn->setDrawnByApplicationStyle(true);
+        for (QScrollBar* bar : {plain, static_cast<QScrollBar*>(drawn)}) {
+            bar->setRange(0, 12000);
+            bar->setPageStep(700);
+            bar->setValue(value);
+            bar->setEnabled(enabled);
+            bar->resize(size);
+        }
+        sheeted.resize(size.width() * 2, size.height() * 2);
+        sheeted.ensurePolished();
+        // The bars are behind the sheet's style, which is not the application's.
+        QVERIFY(drawn->style() != QApplication::style());
+        const QImage a = plain->grab().toImage();
+        QVERIFY(!a.isNull());
+        QCOMPARE(drawn->grab().toImage(), a);
     }
 };
 

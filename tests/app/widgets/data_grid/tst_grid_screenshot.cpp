@@ -165,6 +165,42 @@ private Q_SLOTS:
         }
         QVERIFY(checked >= rows);
     }
+
+    // The one shown vertical bar of a grid, drawn under its view's style sheet, shows what a plain
+    // scroll bar in its place shows.
+    void shownBarAsAPlainBarDrawsIt_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("at");  // of the way down
+        QTest::newRow("at the top") << 200 << 0.0;
+        QTest::newRow("in the middle") << 200 << 0.5;
+        QTest::newRow("at the end") << 200 << 1.0;
+        QTest::newRow("a short list") << 14 << 0.0;
+    }
+    void shownBarAsAPlainBarDrawsIt() {
+        QFETCH(int, rows);
+        QFETCH(double, at);
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        auto* grid = new DataGrid(test::salesColumns(), {.filterRow = true});
+        grid->setRows(test::salesRows(rows));
+        l->addWidget(grid);
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar* bar = grid->view(DataGrid::endPane)->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(int(std::lround(at * bar->maximum())));
+        QVERIFY(bar->height() > 96);
+        QScrollBar plain(Qt::Vertical, grid->view(DataGrid::endPane));
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setSingleStep(bar->singleStep());
+        plain.setValue(bar->value());
+        plain.resize(bar->size());
+        QCOMPARE(plain.style(), bar->style());
+        const QImage a = plain.grab().toImage();
+        QCOMPARE(bar->grab().toImage(), a);
+    }
 };
 
 KEMORA_TEST_MAIN(TestGridScreenshot)
