@@ -377,7 +377,8 @@ public:
     bool drawAhead() {
         if (m_aheadRows == 0) {
             const std::optional<QBrush> ground = groundBrush();
-            if (!ground || !isVisibleTo(window()) || size().isEmpty()) return false;
+            // The panel itself is hidden still: the bar only has to be one it will show.
+            if (!ground || isHidden() || size().isEmpty()) return false;
             m_aheadOption = plainOption();
             const qreal ratio = devicePixelRatioF();
             m_ahead = QImage(size() * ratio, surfaceFormat(this));
