@@ -167,6 +167,18 @@ public:
         paint(p, option, index);
         m_lines.setRecording(false);
     }
+    // Shapes a row's one-line texts and keeps them, drawing nothing: the first half of drawing it
+    // ahead, in a turn of its own (a row's first drawing also renders its glyphs).
+    void shapeAhead(const QModelIndex& index, QPaintDevice* device) const {
+        if (!has(index)) return;
+        const PickerRow row = m_picker->rowAt(index.row());
+        m_lines.setRecording(true);
+        std::optional<ShapedLine> unused;
+        if (row.elideTitle) m_lines.line(0, row.title, m_title, device, unused);
+        if (!row.subtitle.isEmpty()) m_lines.line(1, row.subtitle, m_subtitle, device, unused);
+        if (!row.trailing.isEmpty()) m_lines.line(2, row.trailing, m_trailing, device, unused);
+        m_lines.setRecording(false);
+    }
     // The lines kept go: drawn from once, or made for options that changed.
     void forgetAhead() const { m_lines.forget(); }
 
@@ -626,6 +638,10 @@ public:
         return rows;
     }
 
+    void shapeAhead(int row) const {
+        static_cast<const RowDelegate*>(itemDelegate())->shapeAhead(model()->index(row, 0), viewport());
+    }
+
     // Draws `row` once at `rect` into a scratch picture of the window's format, translated by whole
     // pixels so that its glyphs fall on the same fractions of a pixel as in the list: its texts are
     // shaped and kept for its paint, and its glyphs rendered into the fonts' caches.
@@ -843,10 +859,12 @@ bool PickerPopup::stageStep() {
         m_stageRows = view->shownRows();
         return true;
     }
-    const int row = step - 1;
-    if (row < int(m_stageRows.size())) {
-        const auto& [index, rect] = m_stageRows[size_t(row)];
-        view->paintAhead(index, rect);
+    // Each row in two turns: its texts shaped, then the row drawn (its glyphs rendered).
+    const int piece = step - 1;
+    if (piece < 2 * int(m_stageRows.size())) {
+        const auto& [index, rect] = m_stageRows[size_t(piece / 2)];
+        if (piece % 2 == 0) view->shapeAhead(index);
+        else view->paintAhead(index, rect);
         return true;
     }
     if (m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && view->bar()->drawAhead()) return true;
