@@ -229,10 +229,12 @@ QCoro::Task<> PickerCore::runSearch(QString text, quint64 number) {
         m_box->setLoading(false);
     }
     if (answer) changeOptions([&] { takeAnswer(*answer); });
-    refreshPopup();
+    // A panel that shows for this answer is made ready over a few turns first (its first paint is
+    // the costliest turn of a search otherwise).
+    refreshPopup(true);
 }
 
-void PickerCore::refreshPopup() {
+void PickerCore::refreshPopup(bool staged) {
     const QString current = m_edit->text();
     const bool focused = m_edit->hasFocus();
     if (!isServer()) changeOptions([&] { filterLocal(current); });
@@ -243,7 +245,9 @@ void PickerCore::refreshPopup() {
         return;
     }
     m_highlight = m_look.checkRows ? qBound(0, m_highlight, shownCount() - 1) : 0;
-    if (m_popup) m_popup->showRows(m_highlight);
+    if (!m_popup) return;
+    if (staged && !m_popup->isVisible()) m_popup->showRowsWhenReady(m_highlight);
+    else m_popup->showRows(m_highlight);
 }
 
 void PickerCore::changeOptions(const std::function<void()>& change) {
@@ -272,7 +276,10 @@ void PickerCore::preparePopup() {
 }
 
 void PickerCore::closePopup() {
-    if (m_popup) m_popup->hide();
+    if (m_popup) {
+        m_popup->cancelShowing();
+        m_popup->hide();
+    }
     m_highlight = -1;
 }
 

@@ -135,7 +135,8 @@ private:
     // Every change of the options runs here, so the pop-up's rows change with them in one notice.
     void changeOptions(const std::function<void()>& change);
     QCoro::Task<> runSearch(QString text, quint64 number);
-    void refreshPopup();
+    // `staged`: a panel not shown yet is shown once made ready (PickerPopup::showRowsWhenReady).
+    void refreshPopup(bool staged = false);
     void preparePopup();
     void closePopup();
     void moveHighlight(int delta);

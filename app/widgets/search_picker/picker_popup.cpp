@@ -9,6 +9,10 @@
 #include <QAbstractListModel>
 #include <QImage>
 #include <QAbstractItemView>
+#include <QBackingStore>
+#include <QResizeEvent>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,7 +23,9 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -92,15 +98,56 @@ private:
     QTextLine m_line;
 };
 
+// Lines shaped for rows before their first paint (the panel's staged showing draws each row once
+// into a scratch picture, which shapes its texts and renders their glyphs), kept by text until
+// that paint has drawn from them. A line not kept is shaped where it is drawn, as it always was.
+class ShapedLines {
+public:
+    // The line of `text` in font `which` (0 title, 1 subtitle, 2 trailing): the one kept, or one
+    // shaped now into `scratch` (and kept while recording).
+    const ShapedLine& line(int which, const QString& text, const QFont& font, QPaintDevice* device,
+                           std::optional<ShapedLine>& scratch) const {
+        for (const Kept& k : m_kept)
+            if (k.which == which && k.text == text) return *k.line;
+        if (m_recording) {
+            m_kept.push_back({which, text, std::make_unique<ShapedLine>(text, font, device)});
+            return *m_kept.back().line;
+        }
+        scratch.emplace(text, font, device);
+        return *scratch;
+    }
+    void setRecording(bool on) const { m_recording = on; }
+    void forget() const { m_kept.clear(); }
+
+private:
+    struct Kept {
+        int which;
+        QString text;
+        std::unique_ptr<ShapedLine> line;
+    };
+    mutable std::vector<Kept> m_kept;
+    mutable bool m_recording = false;
+};
+
 // A line at the left of `r`, ending in "…" when wider.
-void drawElided(QPainter* p, const QRectF& r, const QFont& font, const QString& text) {
-    const ShapedLine line(text, font, p->device());
+void drawElided(QPainter* p, const QRectF& r, int which, const QFont& font, const QString& text,
+                const ShapedLines& lines, QPaintDevice* device) {
+    std::optional<ShapedLine> scratch;
+    const ShapedLine& line = lines.line(which, text, font, device, scratch);
     if (line.fits(r)) {
         line.draw(p, r, false);
         return;
     }
-    const QString elided = QFontMetrics(font, p->device()).elidedText(text, Qt::ElideRight, int(r.width()));
-    ShapedLine(elided, font, p->device()).draw(p, r, false);
+    const QString elided = QFontMetrics(font, device).elidedText(text, Qt::ElideRight, int(r.width()));
+    std::optional<ShapedLine> elidedScratch;
+    lines.line(which, elided, font, device, elidedScratch).draw(p, r, false);
+}
+
+// The device a row's texts are shaped for: the list's viewport, which the list's own paint draws
+// on (a row drawn ahead into a scratch picture is shaped as it will be shown).
+QPaintDevice* shapingDevice(QPainter* p, const QStyleOptionViewItem& option) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) return view->viewport();
+    return p->device();
 }
 
 // Draws one option row: title (and subtitle) at the left, trailing text at the right, an outline,
@@ -113,6 +160,27 @@ public:
 
     // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
     const QFont& font(int which) const { return which == 0 ? m_title : which == 1 ? m_subtitle : m_trailing; }
+
+    // Draws a row as paint() does, keeping the lines it shapes for the row's coming paint.
+    void paintAhead(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        m_lines.setRecording(true);
+        paint(p, option, index);
+        m_lines.setRecording(false);
+    }
+    // Shapes a row's one-line texts and keeps them, drawing nothing: the first half of drawing it
+    // ahead, in a turn of its own (a row's first drawing also renders its glyphs).
+    void shapeAhead(const QModelIndex& index, QPaintDevice* device) const {
+        if (!has(index)) return;
+        const PickerRow row = m_picker->rowAt(index.row());
+        m_lines.setRecording(true);
+        std::optional<ShapedLine> unused;
+        if (row.elideTitle) m_lines.line(0, row.title, m_title, device, unused);
+        if (!row.subtitle.isEmpty()) m_lines.line(1, row.subtitle, m_subtitle, device, unused);
+        if (!row.trailing.isEmpty()) m_lines.line(2, row.trailing, m_trailing, device, unused);
+        m_lines.setRecording(false);
+    }
+    // The lines kept go: drawn from once, or made for options that changed.
+    void forgetAhead() const { m_lines.forget(); }
 
     // A row the picker no longer has (a view asking between two notices) is neither sized nor drawn.
     bool has(const QModelIndex& index) const { return index.row() >= 0 && index.row() < m_picker->optionCount(); }
@@ -133,6 +201,7 @@ public:
         const bool light = getThemeStatus();
         const bool highlighted = !look.checkRows && index.row() == m_picker->highlighted();
         const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kRowGap);
+        QPaintDevice* const device = shapingDevice(p, option);
         p->save();
         const QColor surface = light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
         const QColor fill = highlighted ? ThemeHelper::primaryColor() : surface;
@@ -162,7 +231,8 @@ public:
         }
         if (!row.trailing.isEmpty()) {
             // As wide as its text and a little, at most a third of the row; wrapped when wider.
-            const ShapedLine trailing(row.trailing, m_trailing, p->device());
+            std::optional<ShapedLine> scratch;
+            const ShapedLine& trailing = m_lines.line(2, row.trailing, m_trailing, device, scratch);
             const int tw = qMin<int>(qRound(trailing.advance()) + 4, int(text.width() / 3));
             const QRectF trail(text.right() - tw, text.top(), tw, text.height());
             p->setPen(ink);
@@ -175,13 +245,13 @@ public:
             text.setRight(trail.left() - 8);
         }
         p->setPen(ink);
-        const QFontMetrics tm(m_title, p->device());
-        const QFontMetrics sm(m_subtitle, p->device());
+        const QFontMetrics tm(m_title, device);
+        const QFontMetrics sm(m_subtitle, device);
         const double titleH = row.elideTitle ? tm.height() : tm.height() * 2;
         const double total = titleH + (row.subtitle.isEmpty() ? 0 : sm.height() + 2);
         QRectF line(text.left(), text.center().y() - total / 2, text.width(), titleH);
         if (row.elideTitle) {
-            drawElided(p, line, m_title, row.title);
+            drawElided(p, line, 0, m_title, row.title, m_lines, device);
         } else {
             p->setFont(m_title);
             p->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.title);
@@ -191,7 +261,7 @@ public:
             if (!highlighted) sc.setAlphaF(0.7);
             p->setPen(sc);
             const QRectF s(text.left(), line.bottom() + 2, text.width(), sm.height());
-            drawElided(p, s, m_subtitle, row.subtitle);
+            drawElided(p, s, 1, m_subtitle, row.subtitle, m_lines, device);
         }
         p->restore();
     }
@@ -257,6 +327,7 @@ private:
     PickerCore* m_picker;
     QFont m_title, m_subtitle, m_trailing;
     mutable std::vector<Chrome> m_chromes;  // by colours and pixel ratio
+    ShapedLines m_lines;  // shaped ahead for the rows' first paint
 };
 
 // Qt's raster engine hands a fill or picture of more than about 96 rows to its painting threads in
@@ -285,6 +356,104 @@ public:
             painter->restore();
         });
     }
+};
+
+// The image format of the window's backing store, so that what is drawn ahead is drawn by the
+// same routines (and its glyphs cached in the same form) as what the window's paint draws.
+QImage::Format surfaceFormat(const QWidget* widget) {
+    if (QBackingStore* store = widget->window()->backingStore())
+        if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
+            return static_cast<QImage*>(device)->format();
+    return QImage::Format_ARGB32_Premultiplied;
+}
+
+// What the list's scroll bar paints with when nothing is hovered or held.
+bool sameBar(const QStyleOptionSlider& a, const QStyleOptionSlider& b) {
+    return a.rect == b.rect && a.state == b.state && a.direction == b.direction && a.palette == b.palette &&
+           a.minimum == b.minimum && a.maximum == b.maximum && a.sliderPosition == b.sliderPosition &&
+           a.sliderValue == b.sliderValue && a.singleStep == b.singleStep && a.pageStep == b.pageStep &&
+           a.orientation == b.orientation && a.upsideDown == b.upsideDown && a.subControls == b.subControls &&
+           a.activeSubControls == b.activeSubControls;
+}
+
+// The list's scroll bar. Its first paint can be drawn ahead, a run of rows a turn, into a picture
+// over the panel's ground (the style's drawing of the whole bar is repeated for each run: about a
+// million instructions for a panel's height), which that paint then copies. Anything that changed
+// in between (its size, range, value, colours, the pointer over it) leaves the picture unused.
+class PanelScrollBar : public QScrollBar {
+public:
+    PanelScrollBar() : QScrollBar(Qt::Vertical) {}
+
+    // Draws the next run of the bar ahead; false once the whole bar is drawn (or cannot be: no
+    // plain ground under it).
+    bool drawAhead() {
+        if (m_aheadRows == 0) {
+            const std::optional<QBrush> ground = groundBrush();
+            // The panel itself is hidden still: the bar only has to be one it will show.
+            if (!ground || isHidden() || size().isEmpty()) return false;
+            m_aheadOption = plainOption();
+            const qreal ratio = devicePixelRatioF();
+            m_ahead = QImage(size() * ratio, surfaceFormat(this));
+            m_ahead.setDevicePixelRatio(ratio);
+            QPainter fill(&m_ahead);
+            fill.fillRect(rect(), *ground);
+        }
+        if (m_aheadRows >= height()) return false;
+        // A run as the panel's own paint draws it (RunPaintedScrollStyle), into the picture.
+        const QRect run(0, m_aheadRows, width(), std::min(kPaintRun, height() - m_aheadRows));
+        QPainter painter(&m_ahead);
+        painter.setClipRect(run);
+        baseStyle()->drawComplexControl(QStyle::CC_ScrollBar, &m_aheadOption, &painter, this);
+        m_aheadRows += run.height();
+        return m_aheadRows < height();
+    }
+    void forgetAhead() {
+        m_ahead = QImage();
+        m_aheadRows = 0;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const bool drawn = m_aheadRows >= height() && !m_ahead.isNull() && !underMouse() && !isSliderDown() &&
+                           m_ahead.devicePixelRatio() == devicePixelRatioF() && sameBar(plainOption(), m_aheadOption);
+        if (!drawn) {
+            forgetAhead();
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        // Copied in runs, as tall pictures are (see paintInRuns).
+        const qreal ratio = m_ahead.devicePixelRatio();
+        paintInRuns(event->rect(), [&](const QRect& run) {
+            p.drawImage(run, m_ahead, QRectF(run.x() * ratio, run.y() * ratio, run.width() * ratio, run.height() * ratio));
+        });
+        forgetAhead();
+    }
+
+private:
+    QStyleOptionSlider plainOption() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        return option;
+    }
+    // The style under the panel's run-painting proxy.
+    QStyle* baseStyle() const {
+        if (auto* proxy = qobject_cast<QProxyStyle*>(style())) return proxy->baseStyle();
+        return style();
+    }
+    // The brush of the nearest widget that fills its background: what shows under the bar.
+    std::optional<QBrush> groundBrush() const {
+        for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (w->autoFillBackground()) return w->palette().brush(w->backgroundRole());
+            if (w->isWindow()) break;
+        }
+        return std::nullopt;
+    }
+    QImage m_ahead;
+    QStyleOptionSlider m_aheadOption;
+    int m_aheadRows = 0;  // the rows of the bar drawn ahead so far
 };
 
 // The panel's shadow: black at alpha 60, 3 px down, fading out over 12 px. A blur of the whole panel
@@ -406,6 +575,7 @@ class PickerRowsView : public QAbstractItemView {
 public:
     explicit PickerRowsView(QWidget* parent) : QAbstractItemView(parent) {
         setObjectName(QStringLiteral("pickerRows"));
+        setVerticalScrollBar(new PanelScrollBar);
         verticalScrollBar()->setSingleStep(1);
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
     }
@@ -455,6 +625,43 @@ public:
         verticalScrollBar()->setValue(std::clamp(first, 0, verticalScrollBar()->maximum()));
     }
 
+    // The rows on screen at the list's present size and scroll, each where paintEvent puts it.
+    std::vector<std::pair<int, QRect>> shownRows() const {
+        std::vector<std::pair<int, QRect>> rows;
+        if (!model()) return rows;
+        int y = firstY();
+        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+            const int h = rowHeight(row);
+            rows.emplace_back(row, QRect(0, y, viewport()->width(), h));
+            y += h;
+        }
+        return rows;
+    }
+
+    void shapeAhead(int row) const {
+        static_cast<const RowDelegate*>(itemDelegate())->shapeAhead(model()->index(row, 0), viewport());
+    }
+
+    // Draws `row` once at `rect` into a scratch picture of the window's format, translated by whole
+    // pixels so that its glyphs fall on the same fractions of a pixel as in the list: its texts are
+    // shaped and kept for its paint, and its glyphs rendered into the fonts' caches.
+    void paintAhead(int row, const QRect& rect) {
+        auto* rows = static_cast<const RowDelegate*>(itemDelegate());
+        const qreal ratio = viewport()->devicePixelRatioF();
+        if (ratio != std::floor(ratio)) return;  // whole logical pixels are whole device pixels only then
+        QImage scratch(rect.size() * ratio, surfaceFormat(this));
+        scratch.setDevicePixelRatio(ratio);
+        scratch.fill(Qt::transparent);
+        QPainter painter(&scratch);
+        painter.translate(-rect.topLeft());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = rect;
+        rows->paintAhead(&painter, option, model()->index(row, 0));
+    }
+
+    PanelScrollBar* bar() const { return static_cast<PanelScrollBar*>(verticalScrollBar()); }
+
     // New rows start at the top; their range is found at the next layout (or scrollTo), not here:
     // the view is given its model while the picker is still being built.
     void reset() override {
@@ -481,6 +688,8 @@ protected:
             if (option.rect.intersects(event->rect())) itemDelegate()->paint(&painter, option, index);
             y += h;
         }
+        // What was drawn ahead served this paint; later paints shape their rows as they draw them.
+        static_cast<const RowDelegate*>(itemDelegate())->forgetAhead();
     }
 
     void scrollContentsBy(int, int) override { viewport()->update(); }
@@ -566,6 +775,13 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->verticalScrollBar()->setStyle(scrollStyle);
     m_list->viewport()->installEventFilter(this);
     setAutoFillBackground(true);
+    // Paced by a zero timer, a piece a turn, as the preparation on focus is (PickerCore::preparePopup).
+    m_stage = new QTimer(this);
+    m_stage->setSingleShot(true);
+    m_stage->setInterval(0);
+    connect(m_stage, &QTimer::timeout, this, [this] {
+        if (stageStep()) m_stage->start();
+    });
     hide();
 }
 
@@ -576,7 +792,16 @@ void PickerPopup::hideEvent(QHideEvent* event) {
     QFrame::hideEvent(event);
 }
 
-void PickerPopup::beginOptionsChange() { m_model->begin(); }
+void PickerPopup::beginOptionsChange() {
+    // What was drawn ahead was for the options going; a staged showing starts again over the new ones.
+    static_cast<const RowDelegate*>(m_list->itemDelegate())->forgetAhead();
+    static_cast<PickerRowsView*>(m_list)->bar()->forgetAhead();
+    if (m_stage->isActive()) {
+        m_stageStep = 0;
+        m_stageRows.clear();
+    }
+    m_model->begin();
+}
 void PickerPopup::endOptionsChange() { m_model->end(); }
 
 bool PickerPopup::prepareStep() {
@@ -606,7 +831,67 @@ bool PickerPopup::prepareStep() {
     return false;
 }
 
+// The pieces of a staged showing: the panel placed and laid out hidden, then each row on screen
+// drawn ahead, then the scroll bar a run at a time, then the showing itself, whose first paint
+// draws from what was made.
+void PickerPopup::showRowsWhenReady(int highlight) {
+    m_stageHighlight = highlight;
+    m_stageStep = 0;
+    m_stageRows.clear();
+    static_cast<const RowDelegate*>(m_list->itemDelegate())->forgetAhead();
+    static_cast<PickerRowsView*>(m_list)->bar()->forgetAhead();
+    if (!m_stage->isActive()) m_stage->start();
+}
+
+void PickerPopup::cancelShowing() {
+    m_stage->stop();
+    m_stageRows.clear();
+}
+
+bool PickerPopup::stageStep() {
+    auto* view = static_cast<PickerRowsView*>(m_list);
+    const int step = m_stageStep++;
+    if (step == 0) {
+        ensurePolished();
+        place();
+        layOutHidden();
+        setHighlight(m_stageHighlight);
+        m_stageRows = view->shownRows();
+        return true;
+    }
+    // Each row in two turns: its texts shaped, then the row drawn (its glyphs rendered).
+    const int piece = step - 1;
+    if (piece < 2 * int(m_stageRows.size())) {
+        const auto& [index, rect] = m_stageRows[size_t(piece / 2)];
+        if (piece % 2 == 0) view->shapeAhead(index);
+        else view->paintAhead(index, rect);
+        return true;
+    }
+    if (m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && view->bar()->drawAhead()) return true;
+    m_stageRows.clear();
+    showRows(m_stageHighlight);
+    return false;
+}
+
+// Hidden, the panel's geometry and its layout's are set but their resize events wait for the
+// showing, and with them the list's own layout (its viewport, its scroll bar): they are sent now,
+// parents first, so that the rows and the bar drawn ahead have the places the showing gives them.
+void PickerPopup::layOutHidden() {
+    if (layout()) layout()->activate();
+    const std::function<void(QWidget*)> settle = [&](QWidget* widget) {
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resized(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resized);
+        }
+        for (QObject* child : widget->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && !w->isHidden()) settle(w);
+    };
+    settle(this);
+}
+
 void PickerPopup::showRows(int highlight) {
+    cancelShowing();
     place();
     show();
     raise();

@@ -7,8 +7,12 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QRect>
+#include <utility>
+#include <vector>
 
 class QAbstractItemView;
+class QTimer;
 
 namespace kemora {
 
@@ -26,6 +30,11 @@ public:
     bool prepareStep();
     // Places the panel under the field and shows it over the picker's current options.
     void showRows(int highlight);
+    // The same, a piece a turn: the panel placed and laid out while hidden, the rows on screen and
+    // the scroll bar drawn ahead, then shown, so that no turn holds the whole first paint.
+    void showRowsWhenReady(int highlight);
+    // A staged showing not yet done is dropped (the panel is closed, or shown at once).
+    void cancelShowing();
     void setHighlight(int index);
     // Around every change of the picker's options: the list drops its rows and reads them afresh.
     void beginOptionsChange();
@@ -40,6 +49,8 @@ protected:
 
 private:
     void place();
+    bool stageStep();
+    void layOutHidden();
     // The panel's geometry under the field in its window, at that height.
     QRect placement(int height) const;
     PickerCore* m_picker;
@@ -47,6 +58,10 @@ private:
     QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;
+    QTimer* m_stage = nullptr;  // the next piece of a staged showing
+    int m_stageStep = 0;
+    int m_stageHighlight = 0;
+    std::vector<std::pair<int, QRect>> m_stageRows;  // the rows to draw ahead and their places
 };
 
 }  // namespace kemora

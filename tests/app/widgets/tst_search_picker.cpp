@@ -27,6 +27,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -700,6 +702,79 @@ private Q_SLOTS:
         QCOMPARE(viewportAtFirstPaint, list->viewport()->geometry());
         QCOMPARE(rowPaints, 1);
         QCOMPARE(barPaints, bar ? 1 : 0);
+    }
+
+    // An answer's panel is made ready over a few turns before it shows (its rows and scroll bar drawn
+    // ahead), and its first paint draws from that: the window's pixels after that paint must be
+    // those of the panel painted again as a later paint draws it, from nothing made ahead, pixel for
+    // pixel (the panel, its rows, its scroll bar and its shadow), for a list longer than the panel
+    // and a short one, in the light and the dark theme.
+    void firstPaintIsThePlainPaint_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("long, light") << 60 << false;
+        QTest::newRow("short, light") << 3 << false;
+        QTest::newRow("long, dark") << 60 << true;
+        QTest::newRow("short, dark") << 3 << true;
+    }
+    void firstPaintIsThePlainPaint() {
+        QFETCH(int, count);
+        QFETCH(bool, dark);
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        if (dark) {
+            QPalette night = light;
+            night.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+            QApplication::setPalette(night);
+            QVERIFY(!getThemeStatus());
+        }
+        Form form;
+        int rowsAsked = 0;
+        auto* picker = countingPicker(form.binding(), count, &rowsAsked, [](const AccountModel&) {});
+        form.place(picker);
+        QAbstractItemView* list = picker->popup()->list();
+        int rowPaints = 0;
+        Watcher watcher([&](QObject* object, QEvent* event) {
+            if (event->type() == QEvent::Paint && object == list->viewport()) ++rowPaints;
+        });
+        qApp->installEventFilter(&watcher);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QTRY_VERIFY(rowPaints > 0);
+        QCOMPARE(list->verticalScrollBar()->isVisible(), count > 10);
+        const auto* shadow = form.window.findChild<QWidget*>(QStringLiteral("pickerShadow"));
+        QVERIFY(shadow && shadow->isVisible());
+        const QRect area = shadow->geometry().united(picker->popup()->geometry()) & form.window.rect();
+        // What the window holds: its backing store as painted, not a fresh rendering of it.
+        const auto painted = [&] {
+            return form.window.screen()->grabWindow(form.window.winId()).toImage().convertToFormat(QImage::Format_ARGB32).copy(area);
+        };
+        const QImage first = painted();
+        QCOMPARE(rowPaints, 1);
+        // Painted again, the panel and what lies under it, as a later paint draws it.
+        for (QWidget* w : {static_cast<QWidget*>(picker->popup()), const_cast<QWidget*>(shadow), list->viewport(),
+                           static_cast<QWidget*>(list->verticalScrollBar())})
+            w->update();
+        QTRY_COMPARE(rowPaints, 2);
+        QVERIFY(test::queuedEventsHandled());
+        const QImage again = painted();
+        qApp->removeEventFilter(&watcher);
+        QVERIFY(QDir().mkpath(test::screenshotDir()));
+        const QString stem = test::screenshotDir() + QStringLiteral("/picker_first_paint_%1_%2")
+                                                         .arg(count > 10 ? QStringLiteral("long") : QStringLiteral("short"),
+                                                              dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        QVERIFY(first.save(stem + QStringLiteral(".png")));
+        QCOMPARE(first.size(), again.size());
+        int differing = 0;
+        QPoint at;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                if (first.pixel(x, y) != again.pixel(x, y) && differing++ == 0) at = QPoint(x, y);
+        if (differing) QVERIFY(again.save(stem + QStringLiteral("_again.png")));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3: %4 against %5")
+                                                .arg(differing).arg(at.x()).arg(at.y())
+                                                .arg(QColor::fromRgba(first.pixel(at)).name(QColor::HexArgb),
+                                                     QColor::fromRgba(again.pixel(at)).name(QColor::HexArgb))));
     }
 
     // A new answer in place of a large one: the records left behind are freed off the window's thread
