@@ -192,17 +192,7 @@ void AddExpensePurchaseReturnController::removeProduct(int index) {
 void AddExpensePurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddExpensePurchaseReturnController::decrement(int index) {
-    if (index < 0 || index >= cartItems.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    // Compared as a number: at one or less the line goes, so a quantity never steps below zero.
-    if (*v <= 1) {
-        removeProduct(index);
-        return;
-    }
-    q.setText(fractionText(*v - 1));
-    subTotalAmountHandler(false, index);
+    decrementReturnLine(index, [this](int line) { removeProduct(line); });
 }
 
 int AddExpensePurchaseReturnController::lineOfProduct(const QString& productId) const {

@@ -126,6 +126,19 @@ void PurchaseLineForm::incrementReturnLine(int index) {
     subTotalAmountHandler(false, index);
 }
 
+void PurchaseLineForm::decrementReturnLine(int index, const std::function<void(int)>& removeLine) {
+    if (index < 0 || index >= lines().size() || index >= productDependencies.size()) return;
+    TextController& q = productDependencies.text("quantity", index);
+    const auto v = readDecimalText(q.text.value());
+    if (!v) return;
+    if (*v <= 1) {
+        removeLine(index);
+        return;
+    }
+    q.setText(fractionText(*v - 1));
+    subTotalAmountHandler(false, index);
+}
+
 void PurchaseLineForm::appendEntryLine(ProductModel product, QList<ProductVariationModel> batches) {
     productDependencyAddHandler();
     purchase_model::ItemLine line;

@@ -127,6 +127,10 @@ protected:
     // quantity is the sum of its batches, so it says "We can't do that"; a quantity that is no number
     // stays.
     void incrementReturnLine(int index);
+    // The returns' "−" on line `index`: one less, compared as a number, so at one or less the line
+    // goes through `removeLine` and a quantity never steps below zero; a quantity that is no number
+    // stays.
+    void decrementReturnLine(int index, const std::function<void(int)>& removeLine);
     // The entry row becomes a line: its texts first (priced afresh, so a view redrawn on the list's
     // notice finds its fields), then the line of `product` with `batches`, then the row emptied.
     void appendEntryLine(ProductModel product, QList<ProductVariationModel> batches);
