@@ -317,14 +317,7 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
     }
 
     PurchaseModel doc;
-    fillSentHeader(doc, location, day, openedAt);
-    doc.supplier = selectedSupplier.value();
-    doc.isPurchaseReturn = true;
-    doc.status = QStringLiteral("final");
-    doc.type = QStringLiteral("Return");
-    doc.paymentStatus = QStringLiteral("paid");
-    doc.isPaid = true;
-    doc.refNo = refNoController.text.value();
+    fillSentReturnHeader(doc, location, day, openedAt);
     const double grand = grandTotal();
     const double tax = totalTax();
     doc.taxableValue = taxableValue();

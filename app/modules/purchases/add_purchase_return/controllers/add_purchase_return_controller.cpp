@@ -320,14 +320,7 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
 
     PurchaseModel doc;
-    fillSentHeader(doc, location, day, currentDateTime);
-    doc.supplier = selectedSupplier.value();
-    doc.isPurchaseReturn = true;
-    doc.status = QStringLiteral("final");
-    doc.type = QStringLiteral("Return");
-    doc.paymentStatus = QStringLiteral("paid");
-    doc.isPaid = true;
-    doc.refNo = refNoController.text.value();
+    fillSentReturnHeader(doc, location, day, currentDateTime);
     doc.taxableValue = sent.taxable;
     doc.taxValue = sent.tax;
     doc.gstType = gst;

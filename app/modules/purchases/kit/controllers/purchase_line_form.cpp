@@ -344,6 +344,18 @@ void PurchaseLineForm::fillSentHeader(PurchaseModel& doc, const QString& locatio
     doc.purchaseDate = QDateTime(day, QTime(openedAt.time().hour(), openedAt.time().minute()));
 }
 
+void PurchaseLineForm::fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day,
+                                            const QDateTime& openedAt) const {
+    fillSentHeader(doc, location, day, openedAt);
+    doc.supplier = selectedSupplier.value();
+    doc.isPurchaseReturn = true;
+    doc.status = QStringLiteral("final");
+    doc.type = QStringLiteral("Return");
+    doc.paymentStatus = QStringLiteral("paid");
+    doc.isPaid = true;
+    doc.refNo = refNoController.text.value();
+}
+
 void PurchaseLineForm::reloadInventory() {
     if (inventoryReload) inventoryReload();
 }

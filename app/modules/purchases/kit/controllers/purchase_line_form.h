@@ -155,6 +155,9 @@ protected:
     std::optional<QString> invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const;
     QString sentLocation() const;
     void fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
+    // A return's header: the above, the supplier, the reference and the marks every return is sent with
+    // (a return, "final", "Return", "paid" and paid).
+    void fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
     // After a save the stock figures are stale: the inventory, when open, loads them again.
     static void reloadInventory();
 
