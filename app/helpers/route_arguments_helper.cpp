@@ -20,4 +20,9 @@ std::optional<QString> detailIdArgument(const QVariant& arguments, bool emptyAll
     return list.first().toString();
 }
 
+QString firstArgumentText(const QVariant& arguments) {
+    const QVariantList list = arguments.toList();
+    return list.isEmpty() ? QString() : list.first().toString();
+}
+
 }  // namespace kemora

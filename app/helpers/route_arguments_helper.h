@@ -16,6 +16,8 @@ bool verifyArgumentsHandler(const QString& routeName, const QVariant& arguments)
 // The id a detail page was opened with: the first argument, a text. Anything else shows "Id is
 // required" and gives no id; an empty text is refused too unless `emptyAllowed`.
 std::optional<QString> detailIdArgument(const QVariant& arguments, bool emptyAllowed = false);
+// The first argument as text, silently: empty when there is none.
+QString firstArgumentText(const QVariant& arguments);
 
 // The function a form opened from a list runs when it closes, saved or not (carried in the route
 // arguments as QVariant::fromValue(RouteCallback)).

@@ -46,6 +46,11 @@ bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
     return true;
 }
 
+void ArrowFocusForm::keyPressEvent(QKeyEvent* event) {
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
+    QWidget::keyPressEvent(event);
+}
+
 FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
     FormLinesArea area;
     area.scroll = new QScrollArea;

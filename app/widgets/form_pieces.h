@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <utility>
 
@@ -11,7 +12,6 @@ class QKeyEvent;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-class QWidget;
 
 namespace kemora {
 
@@ -22,6 +22,16 @@ QPushButton* formBackArrow();
 // Up and Down without modifiers, while a widget has the focus, move the focus along the form:
 // `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
 bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);
+
+// A form's layout whose arrow keys that no field used move the focus along it (`arrowStepsFocus`).
+class ArrowFocusForm : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // The lines under a form's header: a scroll ("<scrollName>") over the lines ("<linesName>", laid out
 // by `rows`) and `below` them the adjustments, with `bottomMargin` of room at the foot.

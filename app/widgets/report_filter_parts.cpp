@@ -97,4 +97,26 @@ QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void
     return button;
 }
 
+void addReportBarButtons(QHBoxLayout* bar, bool small, std::function<void()> filter, std::function<void()> toPdf,
+                         std::function<void()> toExcel, std::function<QWidget*()> extra) {
+    if (small) {
+        auto* button = new FilterButtonMobile(std::move(filter));
+        button->setObjectName(QStringLiteral("filterButton"));
+        bar->addWidget(button);
+        bar->addWidget(reportExportSheetButton(std::move(toPdf), std::move(toExcel), std::move(extra)));
+        return;
+    }
+    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(filter),
+                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    button->setObjectName(QStringLiteral("filterButton"));
+    bar->addWidget(button);
+    if (extra) bar->addWidget(extra());
+    auto* pdf = new PdfButton(std::move(toPdf));
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    auto* excel = new ExcelButton(std::move(toExcel));
+    excel->setObjectName(QStringLiteral("excelButton"));
+    bar->addWidget(pdf);
+    bar->addWidget(excel);
+}
+
 }  // namespace kemora

@@ -1,5 +1,5 @@
 // Pieces the report screens share: the filter panel's date line and period choice, the chips of a
-// multiple choice, and the small layout's export sheet.
+// multiple choice, the small layout's export sheet and the bar's filter and export buttons.
 #pragma once
 
 #include "app/data/models/media_model.h"
@@ -7,6 +7,7 @@
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -30,5 +31,10 @@ void fillProductDateFilter(QVBoxLayout* column, TextController& productText, Foc
 // The small layout's export button: a sheet with `first` (when given), "Export to PDF" and
 // "Export to Excel", which stays open after an export.
 QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void()> toExcel, std::function<QWidget*()> first = {});
+// The report bar's "filterButton" (`filter` opens the panel), then the large layout's "pdfButton" and
+// "excelButton" or the small layout's export sheet. `extra` (when given) stands after the filter in
+// the large layout and first in the small layout's sheet.
+void addReportBarButtons(QHBoxLayout* bar, bool small, std::function<void()> filter, std::function<void()> toPdf,
+                         std::function<void()> toExcel, std::function<QWidget*()> extra = {});
 
 }  // namespace kemora

@@ -20,6 +20,16 @@ GridColumn percentColumn(const char* key, const char* title, GridColumnKind kind
     return c;
 }
 
+GridColumn centredPercentColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
+    GridColumn c = percentColumn(key, title, kind, percent);
+    if (kind == GridColumnKind::number) {
+        c.format = QStringLiteral("#,###.##");
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    c.titleAlignment = Qt::AlignCenter;
+    return c;
+}
+
 void fitPercentWidths(QList<GridColumn>& columns, double limit) {
     double total = 0;
     for (const GridColumn& c : columns)

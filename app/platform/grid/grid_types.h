@@ -80,6 +80,9 @@ struct GridRow {
 
 // A column that takes `percent` of the window's width, and never less.
 GridColumn percentColumn(const char* key, const char* title, GridColumnKind kind, double percent);
+// A list's column: a percent column with its title centred; a number column shows "#,###.##",
+// right-aligned.
+GridColumn centredPercentColumn(const char* key, const char* title, GridColumnKind kind, double percent);
 // The index of the column keyed `key`, or -1.
 int columnIndex(const QList<GridColumn>& columns, const QString& key);
 // Scales the window shares of the shown columns (width and least width) down to `limit` percent in

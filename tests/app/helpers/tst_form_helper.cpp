@@ -131,6 +131,20 @@ private Q_SLOTS:
         QTEST(verifyArgumentsHandler(QStringLiteral("/add-purchase"), arguments), "ok");
     }
 
+    // A detail page's id read silently: the first argument as text, whatever else follows.
+    void firstArgumentTexts_data() {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an id") << QVariant(QVariantList{QStringLiteral("p1"), 7}) << QStringLiteral("p1");
+        QTest::newRow("a number") << QVariant(QVariantList{42}) << QStringLiteral("42");
+        QTest::newRow("empty list") << QVariant(QVariantList{}) << QString();
+        QTest::newRow("none") << QVariant() << QString();
+    }
+    void firstArgumentTexts() {
+        QFETCH(QVariant, arguments);
+        QTEST(firstArgumentText(arguments), "text");
+    }
+
     void lookUps() {
         const QList<LocationModel> locations{location("l1", QStringLiteral("Kochi")), location("l2", std::nullopt)};
         QCOMPARE(locationNameFromId(locations, QStringLiteral("l1")), QStringLiteral("Kochi"));

@@ -326,6 +326,28 @@ private Q_SLOTS:
         QVERIFY(sortInForce(down) == down);
     }
 
+    // A list's centred column: a number column takes the money pattern, right-aligned; any other
+    // kind keeps the defaults; both keep their share of the window as width and least width.
+    void centredPercentColumns_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("number") << int(GridColumnKind::number) << QStringLiteral("#,###.##") << int(Qt::AlignRight | Qt::AlignVCenter);
+        QTest::newRow("text") << int(GridColumnKind::text) << GridColumn{}.format << int(GridColumn{}.alignment);
+        QTest::newRow("date") << int(GridColumnKind::date) << GridColumn{}.format << int(GridColumn{}.alignment);
+    }
+    void centredPercentColumns() {
+        QFETCH(int, kind);
+        const GridColumn c = centredPercentColumn("qty", "Qty ✓", GridColumnKind(kind), 15);
+        QCOMPARE(c.key, QStringLiteral("qty"));
+        QCOMPARE(c.title, QStringLiteral("Qty ✓"));
+        QCOMPARE(int(c.kind), kind);
+        QTEST(c.format, "format");
+        QTEST(int(c.alignment), "alignment");
+        QCOMPARE(int(c.titleAlignment), int(Qt::AlignCenter));
+        QVERIFY(c.width.value == 15 && c.width.percent && c.minWidth.value == 15 && c.minWidth.percent);
+    }
+
     void snapshotTextsAndSums() {
         GridSnapshot s = GridSnapshot::fromColumns(cols());
         s.rows = rows();

@@ -10,13 +10,17 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/form_pieces.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QWheelEvent>
@@ -172,6 +176,62 @@ private Q_SLOTS:
         QTRY_VERIFY(s.qtyFocus.hasFocus.value());
         QVERIFY(!s.nameFocus.hasFocus.value());
         QCOMPARE(s.name.text.value(), QStringLiteral("Pen"));
+    }
+
+    // A form's layout steps the focus with the bare arrow keys that its fields leave unused; a
+    // modified arrow moves nothing.
+    void arrowKeysStepAlongTheForm() {
+        ArrowFocusForm window;
+        auto* l = new QVBoxLayout(&window);
+        auto* first = new QLineEdit;
+        auto* second = new QLineEdit;
+        l->addWidget(first);
+        l->addWidget(second);
+        showActive(window);
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Down);
+        QTRY_VERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Up);
+        QTRY_VERIFY(first->hasFocus());
+    }
+
+    // The report bar: the large layout's filter, the extra piece beside it, PDF and Excel; the small
+    // layout's filter and export sheet, which builds the extra piece only when it opens.
+    void reportBarButtons_data() {
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("extrasBuilt");
+        QTest::newRow("large") << false << QStringList{"filterButton", "extraPiece", "pdfButton", "excelButton"} << 1;
+        QTest::newRow("small") << true << QStringList{"filterButton", "exportButton"} << 0;
+    }
+    void reportBarButtons() {
+        QFETCH(bool, small);
+        QFETCH(QStringList, names);
+        QFETCH(int, extrasBuilt);
+        QWidget host;
+        auto* bar = new QHBoxLayout(&host);
+        int filters = 0, pdfs = 0, extras = 0;
+        addReportBarButtons(bar, small, [&filters] { ++filters; }, [&pdfs] { ++pdfs; }, [] {}, [&extras]() -> QWidget* {
+            ++extras;
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("extraPiece"));
+            return w;
+        });
+        QStringList shown;
+        for (int i = 0; i < bar->count(); ++i) {
+            shown << bar->itemAt(i)->widget()->objectName();
+        }
+        QCOMPARE(shown, names);
+        QCOMPARE(extras, extrasBuilt);
+        host.findChild<QAbstractButton*>(QStringLiteral("filterButton"))->click();
+        QCOMPARE(filters, 1);
+        if (!small) {
+            host.findChild<QAbstractButton*>(QStringLiteral("pdfButton"))->click();
+            QCOMPARE(pdfs, 1);
+        }
     }
 
     // Clearing a field reaches the screen like any other edit, in both layouts.

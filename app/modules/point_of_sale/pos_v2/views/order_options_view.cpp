@@ -266,6 +266,34 @@ void OrderOptionsView::selectTab(int index) {
 
 // ---- OrderMode -----------------------------------------------------------------------------------
 
+QList<QPushButton*> orderSaveButtons(PosV2Controller* c, const QString& bill) {
+    const bool editing = c->isEditingOrder.value();
+    const QString billed = QStringLiteral(" & ") + bill;
+    const struct {
+        QString title;
+        const char* name;
+        bool kot;
+        bool bill;
+    } actions[] = {{editing ? QStringLiteral("Update") : QStringLiteral("Save"), "orderSave", false, false},
+                   {QStringLiteral("KOT"), "orderKot", true, false},
+                   {(editing ? QStringLiteral("Update") : QStringLiteral("Save")) + billed, "orderBill", false, true},
+                   {QStringLiteral("KOT") + billed, "orderKotBill", true, true}};
+    QList<QPushButton*> buttons;
+    for (const auto& a : actions) {
+        // "&" is shown as written, not taken as a shortcut mark.
+        auto* b = new QPushButton(QString(a.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        b->setObjectName(QString::fromLatin1(a.name));
+        b->setMinimumHeight(44);
+        const bool kot = a.kot, withBill = a.bill;
+        QObject::connect(b, &QPushButton::clicked, b, [c, kot, withBill] {
+            auto task = c->saveOrderHandler(kot, withBill);
+            Q_UNUSED(task);
+        });
+        buttons << b;
+    }
+    return buttons;
+}
+
 QWidget* orderTypeButtons(PosV2Controller* c) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("orderTypes"));
@@ -303,28 +331,9 @@ OrderMode::OrderMode(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#orderActions { background: %1; }").arg(optBand("#ede7f6")));
     auto* row = new QHBoxLayout(bar);
-    const bool editing = c->isEditingOrder.value();
-    const struct {
-        QString title;
-        const char* name;
-        bool kot;
-        bool bill;
-    } actions[] = {{editing ? QStringLiteral("Update") : QStringLiteral("Save"), "orderSave", false, false},
-                   {QStringLiteral("KOT"), "orderKot", true, false},
-                   {editing ? QStringLiteral("Update & Bill") : QStringLiteral("Save & Bill"), "orderBill", false, true},
-                   {QStringLiteral("KOT & Bill"), "orderKotBill", true, true}};
-    for (const auto& a : actions) {
-        // "&" is shown as written, not taken as a shortcut mark.
-        auto* b = new QPushButton(QString(a.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        b->setObjectName(QString::fromLatin1(a.name));
-        b->setMinimumHeight(44);
+    for (QPushButton* b : orderSaveButtons(c, QStringLiteral("Bill"))) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(optFilled());
-        const bool kot = a.kot, bill = a.bill;
-        connect(b, &QPushButton::clicked, this, [c, kot, bill] {
-            auto task = c->saveOrderHandler(kot, bill);
-            Q_UNUSED(task);
-        });
         row->addWidget(b, 1);
     }
     col->addWidget(bar);

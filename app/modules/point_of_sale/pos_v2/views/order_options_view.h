@@ -4,6 +4,7 @@
 // the options panel keeps only its selected tab.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -69,5 +70,10 @@ public:
 
 // The "Order Type" buttons: the chosen one filled with the primary colour.
 QWidget* orderTypeButtons(PosV2Controller* controller);
+
+// The order's four saves, "orderSave", "orderKot", "orderBill" and "orderKotBill": "Save" ["Update"],
+// "KOT", "Save & <bill>" ["Update & <bill>"] and "KOT & <bill>", each running the order's save with
+// its KOT and bill; at least 44 high. The caller lays them out.
+QList<QPushButton*> orderSaveButtons(PosV2Controller* controller, const QString& bill);
 
 }  // namespace kemora::pos_v2

@@ -176,6 +176,19 @@ namespace {
 constexpr int kProductCardHeight = 84;
 }  // namespace
 
+bool posPageKey(PosV2Controller* c, QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageDown) {
+        c->enablePurchaseCost();
+        return true;
+    }
+    if (event->key() == Qt::Key_PageUp) {
+        auto task = c->cashDrawerOpenHandler();
+        Q_UNUSED(task);
+        return true;
+    }
+    return false;
+}
+
 int productGridColumns(double windowWidth) { return windowWidth >= ResponsiveWidget::largeFrom ? 4 : 3; }
 
 PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
@@ -368,15 +381,7 @@ void PosLayout1LargeView::followCart() {
 }
 
 void PosLayout1LargeView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        m_c->enablePurchaseCost();
-        return;
-    }
-    if (event->key() == Qt::Key_PageUp) {
-        auto task = m_c->cashDrawerOpenHandler();
-        Q_UNUSED(task);
-        return;
-    }
+    if (posPageKey(m_c, event)) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -38,6 +39,9 @@ public:
 
 // Product grid columns by window width: 4 from 1366, 3 below.
 int productGridColumns(double windowWidth);
+// The large layouts' page keys: Page Down turns on the purchase cost, Page Up opens the cash drawer.
+// False for any other key.
+bool posPageKey(PosV2Controller* c, QKeyEvent* event);
 
 // Large and medium windows: search bar, product grid, cart list, totals.
 class PosLayout1LargeView : public QWidget {

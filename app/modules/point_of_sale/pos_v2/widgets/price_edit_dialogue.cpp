@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -305,27 +306,8 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
     root->addLayout(types);
     root->addWidget(v2EditorTitle(QStringLiteral("Options:")));
     auto* grid = new QGridLayout;
-    const bool editing = c->isEditingOrder.value();
-    const struct {
-        QString title;
-        const char* name;
-        bool kot;
-        bool bill;
-    } actions[] = {{editing ? QStringLiteral("Update") : QStringLiteral("Save"), "orderSave", false, false},
-                   {QStringLiteral("KOT"), "orderKot", true, false},
-                   {editing ? QStringLiteral("Update & Print Bill") : QStringLiteral("Save & Print Bill"), "orderBill", false, true},
-                   {QStringLiteral("KOT & Print Bill"), "orderKotBill", true, true}};
     int i = 0;
-    for (const auto& a : actions) {
-        // "&" is shown as written, not taken as a shortcut mark.
-        auto* b = new QPushButton(QString(a.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        b->setObjectName(QString::fromLatin1(a.name));
-        b->setMinimumHeight(44);
-        const bool kot = a.kot, bill = a.bill;
-        connect(b, &QPushButton::clicked, this, [c, kot, bill] {
-            auto task = c->saveOrderHandler(kot, bill);
-            Q_UNUSED(task);
-        });
+    for (QPushButton* b : orderSaveButtons(c, QStringLiteral("Print Bill"))) {
         grid->addWidget(b, i / 2, i % 2);
         ++i;
     }

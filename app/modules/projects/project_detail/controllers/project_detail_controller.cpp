@@ -1,6 +1,7 @@
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 
 #include "app/data/api/services/project_services.h"
+#include "app/helpers/route_arguments_helper.h"
 #include "app/modules/projects/project_detail/print/pdf_print_project_report.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -23,9 +24,7 @@ ProjectDetailController::ProjectDetailController() {
 void ProjectDetailController::onInit() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    const QVariantList arguments = nav->currentArguments().toList();
-    if (arguments.isEmpty()) return;
-    const QString id = arguments.first().toString();
+    const QString id = firstArgumentText(nav->currentArguments());
     if (id.isEmpty()) return;
     auto task = getData(id);
     Q_UNUSED(task);

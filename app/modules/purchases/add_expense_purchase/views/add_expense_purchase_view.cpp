@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -102,7 +101,7 @@ void ExpensePurchaseTotalBar::redraw() {
 // ---- large layout ----
 
 AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* parent)
-    : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
+    : ArrowFocusForm(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
     setObjectName("addExpensePurchaseLargescreenView");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -157,11 +156,6 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     rebuildRows();
     m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
-}
-
-void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 int AddExpensePurchaseLargescreenView::rowCount() const { return m_rows->count() - 1; }

@@ -2,9 +2,10 @@
 // between the keyboard layout (from 768 wide) and the touch layout below it.
 #pragma once
 
+#include "app/widgets/form_pieces.h"
+
 #include <QWidget>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -21,16 +22,12 @@ public:
     explicit AddExpensePurchaseView(QWidget* parent = nullptr);
 };
 
-class AddExpensePurchaseLargescreenView : public QWidget {
+class AddExpensePurchaseLargescreenView : public ArrowFocusForm {
     Q_OBJECT
 public:
     explicit AddExpensePurchaseLargescreenView(QWidget* parent = nullptr);
     // The rows of the line table, the entry row included.
     int rowCount() const;
-
-protected:
-    // Arrow keys that no field used move the focus along the screen.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildHeader();

@@ -192,17 +192,7 @@ void AddExpensePurchaseReturnController::removeProduct(int index) {
 void AddExpensePurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddExpensePurchaseReturnController::decrement(int index) {
-    if (index < 0 || index >= cartItems.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    // Compared as a number: at one or less the line goes, so a quantity never steps below zero.
-    if (*v <= 1) {
-        removeProduct(index);
-        return;
-    }
-    q.setText(fractionText(*v - 1));
-    subTotalAmountHandler(false, index);
+    decrementReturnLine(index, [this](int line) { removeProduct(line); });
 }
 
 int AddExpensePurchaseReturnController::lineOfProduct(const QString& productId) const {
@@ -327,14 +317,7 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
     }
 
     PurchaseModel doc;
-    fillSentHeader(doc, location, day, openedAt);
-    doc.supplier = selectedSupplier.value();
-    doc.isPurchaseReturn = true;
-    doc.status = QStringLiteral("final");
-    doc.type = QStringLiteral("Return");
-    doc.paymentStatus = QStringLiteral("paid");
-    doc.isPaid = true;
-    doc.refNo = refNoController.text.value();
+    fillSentReturnHeader(doc, location, day, openedAt);
     const double grand = grandTotal();
     const double tax = totalTax();
     doc.taxableValue = taxableValue();

@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,7 +53,7 @@ AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget* parent) : QW
 // ---- large layout ----
 
 AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView(QWidget* parent)
-    : QWidget(parent), m_c(Registry::instance().find<Controller>()) {
+    : ArrowFocusForm(parent), m_c(Registry::instance().find<Controller>()) {
     setObjectName("addExpensePurchaseReturnLargescreenView");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -88,11 +87,6 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     rebuildRows();
     m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
-}
-
-void AddExpensePurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildHeader() {

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/widgets/form_pieces.h"
 
 #include <QWidget>
 
-class QKeyEvent;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -23,14 +23,10 @@ public:
     explicit AddExpensePurchaseReturnView(QWidget* parent = nullptr);
 };
 
-class AddExpensePurchaseReturnLargescreenView : public QWidget {
+class AddExpensePurchaseReturnLargescreenView : public ArrowFocusForm {
     Q_OBJECT
 public:
     explicit AddExpensePurchaseReturnLargescreenView(QWidget* parent = nullptr);
-
-protected:
-    // Arrow keys that no field used move the focus along the form.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildHeader();

@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -65,7 +64,7 @@ AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
 // ---- large layout ----
 
 AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
-    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
+    : ArrowFocusForm(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
     setObjectName("addPurchaseLargescreenView");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -128,11 +127,6 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
     }
     QTimer::singleShot(0, this, [this] { m_c->purchaseDateFocusNode.requestFocus(); });
-}
-
-void AddPurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 int AddPurchaseLargescreenView::rowCount() const { return m_rows->count(); }

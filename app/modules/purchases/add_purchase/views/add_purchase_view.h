@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
+#include "app/widgets/form_pieces.h"
 
 #include <QWidget>
 
-class QKeyEvent;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -27,16 +27,12 @@ public:
     explicit AddPurchaseView(QWidget* parent = nullptr);
 };
 
-class AddPurchaseLargescreenView : public QWidget {
+class AddPurchaseLargescreenView : public ArrowFocusForm {
     Q_OBJECT
 public:
     explicit AddPurchaseLargescreenView(QWidget* parent = nullptr);
     // The rows of the line table, the entry row included.
     int rowCount() const;
-
-protected:
-    // Arrow keys that no field used move the focus along the screen.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildHeader();

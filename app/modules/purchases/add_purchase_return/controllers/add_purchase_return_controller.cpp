@@ -116,17 +116,7 @@ void AddPurchaseReturnController::addProductHandler(const ProductModel& product,
 void AddPurchaseReturnController::increment(int index) { incrementReturnLine(index); }
 
 void AddPurchaseReturnController::decrement(int index) {
-    if (index < 0 || index >= productDependencies.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
-    const auto v = readDecimalText(q.text.value());
-    if (!v) return;
-    // Compared as a number: at one or less the line goes, so a quantity never steps below zero.
-    if (*v <= 1) {
-        removeProduct(index);
-        return;
-    }
-    q.setText(fractionText(*v - 1));
-    subTotalAmountHandler(false, index);
+    decrementReturnLine(index, [this](int line) { removeProduct(line); });
 }
 
 void AddPurchaseReturnController::removeProduct(int index) {
@@ -330,14 +320,7 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
 
     PurchaseModel doc;
-    fillSentHeader(doc, location, day, currentDateTime);
-    doc.supplier = selectedSupplier.value();
-    doc.isPurchaseReturn = true;
-    doc.status = QStringLiteral("final");
-    doc.type = QStringLiteral("Return");
-    doc.paymentStatus = QStringLiteral("paid");
-    doc.isPaid = true;
-    doc.refNo = refNoController.text.value();
+    fillSentReturnHeader(doc, location, day, currentDateTime);
     doc.taxableValue = sent.taxable;
     doc.taxValue = sent.tax;
     doc.gstType = gst;

@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -60,7 +59,7 @@ AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) 
 // ---- large layout ----
 
 AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* parent)
-    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseReturnController>()) {
+    : ArrowFocusForm(parent), m_c(Registry::instance().find<AddPurchaseReturnController>()) {
     setObjectName("addPurchaseReturnLargescreenView");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -103,11 +102,6 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
         connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
     }
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
-}
-
-void AddPurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildHeader() {

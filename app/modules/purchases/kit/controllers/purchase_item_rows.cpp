@@ -4,21 +4,6 @@ namespace kemora {
 
 namespace {
 
-GridColumn purchaseItemColumn(const char* key, const char* title, GridColumnKind kind, double width) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromUtf8(title);
-    c.kind = kind;
-    if (kind == GridColumnKind::number) {
-        c.format = QStringLiteral("#,###.##");
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-    c.width = {width, true};
-    c.minWidth = {width, true};
-    c.titleAlignment = Qt::AlignCenter;
-    return c;
-}
-
 // "name: value" with its lead, or nothing when the variation or its type's name is missing.
 QString purchaseVariationText(const Box<product_variation_model::Variation>& v, const QString& lead) {
     if (!v || !v->id || !v->id->name) return QString();
@@ -29,20 +14,20 @@ QString purchaseVariationText(const Box<product_variation_model::Variation>& v, 
 
 QList<GridColumn> purchaseItemColumns(bool mrpDisabled) {
     using K = GridColumnKind;
-    GridColumn id = purchaseItemColumn("id", "ID", K::text, 15);
+    GridColumn id = centredPercentColumn("id", "ID", K::text, 15);
     id.hidden = true;
     id.frozen = GridFrozen::start;
-    GridColumn sn = purchaseItemColumn("sn", "S/n", K::text, 10);
+    GridColumn sn = centredPercentColumn("sn", "S/n", K::text, 10);
     sn.alignment = Qt::AlignCenter;
     sn.frozen = GridFrozen::start;
-    GridColumn sku = purchaseItemColumn("sku", "SKU", K::text, 20);
+    GridColumn sku = centredPercentColumn("sku", "SKU", K::text, 20);
     sku.alignment = Qt::AlignCenter;
     sku.frozen = GridFrozen::start;
-    GridColumn item = purchaseItemColumn("item", "Item", K::text, 40);
+    GridColumn item = centredPercentColumn("item", "Item", K::text, 40);
     item.alignment = Qt::AlignCenter;
-    GridColumn mrp = purchaseItemColumn("mrp", "MRP", K::number, 18);
+    GridColumn mrp = centredPercentColumn("mrp", "MRP", K::number, 18);
     mrp.hidden = mrpDisabled;
-    GridColumn action = purchaseItemColumn("action", "•••", K::number, 10);
+    GridColumn action = centredPercentColumn("action", "•••", K::number, 10);
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;
     action.columnMenu = false;
@@ -51,12 +36,12 @@ QList<GridColumn> purchaseItemColumns(bool mrpDisabled) {
             sn,
             sku,
             item,
-            purchaseItemColumn("qty", "Qty", K::number, 15),
-            purchaseItemColumn("unitCostExc", "Unit Cost (Before Tax)", K::number, 18),
-            purchaseItemColumn("unitCostInc", "Unit Cost (Inc Tax)", K::number, 18),
-            purchaseItemColumn("lineTotal", "Line Total", K::number, 18),
+            centredPercentColumn("qty", "Qty", K::number, 15),
+            centredPercentColumn("unitCostExc", "Unit Cost (Before Tax)", K::number, 18),
+            centredPercentColumn("unitCostInc", "Unit Cost (Inc Tax)", K::number, 18),
+            centredPercentColumn("lineTotal", "Line Total", K::number, 18),
             mrp,
-            purchaseItemColumn("totalAmount", "Unit (Selling Price)", K::number, 25),
+            centredPercentColumn("totalAmount", "Unit (Selling Price)", K::number, 25),
             action};
 }
 

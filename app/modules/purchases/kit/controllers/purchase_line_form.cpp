@@ -126,6 +126,19 @@ void PurchaseLineForm::incrementReturnLine(int index) {
     subTotalAmountHandler(false, index);
 }
 
+void PurchaseLineForm::decrementReturnLine(int index, const std::function<void(int)>& removeLine) {
+    if (index < 0 || index >= lines().size() || index >= productDependencies.size()) return;
+    TextController& q = productDependencies.text("quantity", index);
+    const auto v = readDecimalText(q.text.value());
+    if (!v) return;
+    if (*v <= 1) {
+        removeLine(index);
+        return;
+    }
+    q.setText(fractionText(*v - 1));
+    subTotalAmountHandler(false, index);
+}
+
 void PurchaseLineForm::appendEntryLine(ProductModel product, QList<ProductVariationModel> batches) {
     productDependencyAddHandler();
     purchase_model::ItemLine line;
@@ -329,6 +342,18 @@ void PurchaseLineForm::fillSentHeader(PurchaseModel& doc, const QString& locatio
     }
     doc.location = location;
     doc.purchaseDate = QDateTime(day, QTime(openedAt.time().hour(), openedAt.time().minute()));
+}
+
+void PurchaseLineForm::fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day,
+                                            const QDateTime& openedAt) const {
+    fillSentHeader(doc, location, day, openedAt);
+    doc.supplier = selectedSupplier.value();
+    doc.isPurchaseReturn = true;
+    doc.status = QStringLiteral("final");
+    doc.type = QStringLiteral("Return");
+    doc.paymentStatus = QStringLiteral("paid");
+    doc.isPaid = true;
+    doc.refNo = refNoController.text.value();
 }
 
 void PurchaseLineForm::reloadInventory() {

@@ -127,6 +127,10 @@ protected:
     // quantity is the sum of its batches, so it says "We can't do that"; a quantity that is no number
     // stays.
     void incrementReturnLine(int index);
+    // The returns' "−" on line `index`: one less, compared as a number, so at one or less the line
+    // goes through `removeLine` and a quantity never steps below zero; a quantity that is no number
+    // stays.
+    void decrementReturnLine(int index, const std::function<void(int)>& removeLine);
     // The entry row becomes a line: its texts first (priced afresh, so a view redrawn on the list's
     // notice finds its fields), then the line of `product` with `batches`, then the row emptied.
     void appendEntryLine(ProductModel product, QList<ProductVariationModel> batches);
@@ -151,6 +155,9 @@ protected:
     std::optional<QString> invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const;
     QString sentLocation() const;
     void fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
+    // A return's header: the above, the supplier, the reference and the marks every return is sent with
+    // (a return, "final", "Return", "paid" and paid).
+    void fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
     // After a save the stock figures are stale: the inventory, when open, loads them again.
     static void reloadInventory();
 

@@ -24,23 +24,8 @@ QString purchaseListTwoDecimals(const QVariant& value, const GridRow&) {
 
 }  // namespace
 
-GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromUtf8(title);
-    c.kind = kind;
-    if (kind == GridColumnKind::number) {
-        c.format = QStringLiteral("#,###.##");
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-    c.width = {widthPercent, true};
-    c.minWidth = {widthPercent, true};
-    c.titleAlignment = Qt::AlignCenter;
-    return c;
-}
-
 GridColumn purchaseListIdColumn() {
-    GridColumn id = purchaseListColumn("id", "ID", GridColumnKind::text, 0);
+    GridColumn id = centredPercentColumn("id", "ID", GridColumnKind::text, 0);
     id.hidden = true;
     id.frozen = GridFrozen::start;
     id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -48,7 +33,7 @@ GridColumn purchaseListIdColumn() {
 }
 
 GridColumn purchaseListSnColumn(double share) {
-    GridColumn sn = purchaseListColumn("sn", "S/n", GridColumnKind::number, share);
+    GridColumn sn = centredPercentColumn("sn", "S/n", GridColumnKind::number, share);
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     sn.frozen = GridFrozen::start;
@@ -56,7 +41,7 @@ GridColumn purchaseListSnColumn(double share) {
 }
 
 GridColumn purchaseListActionColumn(GridColumnKind kind) {
-    GridColumn action = purchaseListColumn("action", "•••", kind, 0);
+    GridColumn action = centredPercentColumn("action", "•••", kind, 0);
     action.width = {150, false};
     action.minWidth = {150, false};
     action.alignment = Qt::AlignCenter;
@@ -71,7 +56,7 @@ QList<GridColumn> expensePurchaseListColumns() {
     // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
     // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
     // 150-pixel action column, and the grid widens them on wider windows.
-    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
+    auto column = [](const char* key, const char* title, K kind, double share) { return centredPercentColumn(key, title, kind, share); };
     GridColumn date = column("date", "Date", K::text, 25);
     date.alignment = Qt::AlignCenter;
     date.frozen = GridFrozen::start;

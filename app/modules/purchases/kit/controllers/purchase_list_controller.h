@@ -26,8 +26,6 @@ namespace kemora {
 
 class ListReload;
 
-// A list column: title centred, width and least width in per cent of the window.
-GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent);
 // The columns every purchase-side list starts and ends with: the hidden "id", the "S/n" (`share` per
 // cent) and the 150-pixel "•••" of the row menu.
 GridColumn purchaseListIdColumn();

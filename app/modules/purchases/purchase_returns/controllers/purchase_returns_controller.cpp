@@ -6,20 +6,20 @@ namespace kemora {
 
 QList<GridColumn> purchaseReturnsColumns() {
     using K = GridColumnKind;
-    GridColumn date = purchaseListColumn("date", "Date", K::text, 10);
+    GridColumn date = centredPercentColumn("date", "Date", K::text, 10);
     date.frozen = GridFrozen::start;
-    GridColumn voucher = purchaseListColumn("voucherNo", "Voucher No", K::text, 10);
+    GridColumn voucher = centredPercentColumn("voucherNo", "Voucher No", K::text, 10);
     voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     return {purchaseListIdColumn(),
             purchaseListSnColumn(5),
             date,
             voucher,
-            purchaseListColumn("supplier", "Supplier", K::text, 15),
-            purchaseListColumn("taxableValue", "Taxable Value", K::number, 15),
-            purchaseListColumn("taxValue", "Tax Amount", K::number, 10),
-            purchaseListColumn("discount", "Discount Amount", K::number, 10),
-            purchaseListColumn("dueAmount", "Due Amount", K::number, 10),
-            purchaseListColumn("finalTotal", "Total Amount", K::number, 15),
+            centredPercentColumn("supplier", "Supplier", K::text, 15),
+            centredPercentColumn("taxableValue", "Taxable Value", K::number, 15),
+            centredPercentColumn("taxValue", "Tax Amount", K::number, 10),
+            centredPercentColumn("discount", "Discount Amount", K::number, 10),
+            centredPercentColumn("dueAmount", "Due Amount", K::number, 10),
+            centredPercentColumn("finalTotal", "Total Amount", K::number, 15),
             purchaseListActionColumn(K::number)};
 }
 

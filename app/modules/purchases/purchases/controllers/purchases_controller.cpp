@@ -10,25 +10,25 @@ namespace kemora {
 
 QList<GridColumn> purchasesColumns() {
     using K = GridColumnKind;
-    GridColumn date = purchaseListColumn("date", "Date", K::text, 10);
+    GridColumn date = centredPercentColumn("date", "Date", K::text, 10);
     date.frozen = GridFrozen::start;
-    GridColumn voucher = purchaseListColumn("voucherNo", "Voucher No", K::text, 10);
+    GridColumn voucher = centredPercentColumn("voucherNo", "Voucher No", K::text, 10);
     voucher.frozen = GridFrozen::start;
     voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn supplier = purchaseListColumn("supplier", "Supplier", K::text, 15);
+    GridColumn supplier = centredPercentColumn("supplier", "Supplier", K::text, 15);
     supplier.filterItem = false;
     return {purchaseListIdColumn(),
             purchaseListSnColumn(5),
             date,
             voucher,
             supplier,
-            purchaseListColumn("taxableValue", "Taxable Value", K::number, 15),
-            purchaseListColumn("taxValue", "Tax Amount", K::number, 15),
-            purchaseListColumn("discount", "Discount Amount", K::number, 15),
-            purchaseListColumn("dueAmount", "Due Amount", K::number, 15),
-            purchaseListColumn("finalTotal", "Total Amount", K::number, 15),
-            purchaseListColumn("roundOffAmount", "Round Off Amount", K::number, 15),
-            purchaseListColumn("freightCharges", "Freight", K::number, 15),
+            centredPercentColumn("taxableValue", "Taxable Value", K::number, 15),
+            centredPercentColumn("taxValue", "Tax Amount", K::number, 15),
+            centredPercentColumn("discount", "Discount Amount", K::number, 15),
+            centredPercentColumn("dueAmount", "Due Amount", K::number, 15),
+            centredPercentColumn("finalTotal", "Total Amount", K::number, 15),
+            centredPercentColumn("roundOffAmount", "Round Off Amount", K::number, 15),
+            centredPercentColumn("freightCharges", "Freight", K::number, 15),
             purchaseListActionColumn(K::number)};
 }
 

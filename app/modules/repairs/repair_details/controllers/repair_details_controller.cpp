@@ -3,6 +3,7 @@
 #include "app/data/api/services/repair_services.h"
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/repair_helpers.h"
+#include "app/helpers/route_arguments_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -31,9 +32,7 @@ void RepairDetailsController::onInit() {
     }
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    const QVariantList arguments = nav->currentArguments().toList();
-    if (arguments.isEmpty()) return;
-    const QString id = arguments.first().toString();
+    const QString id = firstArgumentText(nav->currentArguments());
     if (id.isEmpty()) return;
     auto task = getJobSheetData(id);
     Q_UNUSED(task);

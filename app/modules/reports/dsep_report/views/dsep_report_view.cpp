@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/reports/dsep_report/bindings/dsep_report_binding.h"
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -100,23 +101,11 @@ QWidget* dsepLayout(bool small) {
     bar->addWidget(refreshButton);
     bar->addWidget(filterButton);
     outer->addLayout(bar);
-    auto* host = new QWidget;
-    auto* hostLayout = new QVBoxLayout(host);
-    hostLayout->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(host, 1);
+    QVBoxLayout* hostLayout = reports_kit::addReportBodyHost(outer);
     // The body is built anew when a load ends, so the grid always shows the fresh rows.
     const auto rebuild = [self, hostLayout] {
         if (!self) return;
-        while (QLayoutItem* item = hostLayout->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
-        if (self->isLoading.value()) {
-            auto* loading = new CustomLoading;
-            loading->setObjectName(QStringLiteral("dsepLoading"));
-            hostLayout->addWidget(loading, 1, Qt::AlignCenter);
-            return;
-        }
+        if (reports_kit::restartReportBody(hostLayout, self->isLoading.value(), QStringLiteral("dsepLoading"))) return;
         const ScrollingColumn pane = scrollingColumn({.horizontalBar = Qt::ScrollBarAlwaysOff});
         auto* scroll = pane.scroll;
         auto* body = pane.body;

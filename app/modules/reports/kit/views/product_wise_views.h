@@ -69,23 +69,7 @@ QWidget* reportLayout(C* c, bool small, const QString& title, const QString& obj
     const auto toPdf = [self] { if (self) fire(self->exportToPdf()); };
     const auto toExcel = [self] { if (self) fire(self->exportToCsv()); };
     const auto filterPanel = [self] { if (self) self->openFilterMenuHandler(); };
-    if (small) {
-        auto* filter = new FilterButtonMobile(filterPanel);
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-        bar->addWidget(reportExportSheetButton(toPdf, toExcel));
-    } else {
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = filterPanel,
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-        auto* pdf = new PdfButton(toPdf);
-        pdf->setObjectName(QStringLiteral("pdfButton"));
-        auto* excel = new ExcelButton(toExcel);
-        excel->setObjectName(QStringLiteral("excelButton"));
-        bar->addWidget(pdf);
-        bar->addWidget(excel);
-    }
+    addReportBarButtons(bar, small, filterPanel, toPdf, toExcel);
     column->addLayout(bar);
     if (!small) column->addWidget(dividerLine());
     auto* views = new SegmentedControlWithActions(C::viewNames(), c->selectedViewIndex(), [self](int i) { if (self) self->selectedViewIndex = i; });

@@ -4,6 +4,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/widgets/swap_body.h"
 
@@ -192,6 +193,26 @@ QHBoxLayout* reportTitleBar(const QString& title, bool small, const ReportBarAct
     }
     if (!small && (actions.refresh || actions.filter)) bar->addSpacing(10);
     return bar;
+}
+
+QVBoxLayout* addReportBodyHost(QVBoxLayout* outer) {
+    auto* host = new QWidget;
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(host, 1);
+    return column;
+}
+
+bool restartReportBody(QVBoxLayout* body, bool loading, const QString& loadingName) {
+    while (QLayoutItem* item = body->takeAt(0)) {
+        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item;
+    }
+    if (!loading) return false;
+    auto* spinner = new CustomLoading;
+    spinner->setObjectName(loadingName);
+    body->addWidget(spinner, 1, Qt::AlignCenter);
+    return true;
 }
 
 void showReportBody(SwapBody& body, ScrollEndButton* scroll, bool loading, const std::function<void()>& fill) {

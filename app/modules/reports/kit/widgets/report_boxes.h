@@ -90,6 +90,12 @@ QHBoxLayout* reportTitleBar(const QString& title, bool small, const ReportBarAct
 // The loading card while `loading` holds, else what `fill` puts in the body; the scroll button follows
 // the body's scroll area (none while loading).
 void showReportBody(SwapBody& body, ScrollEndButton* scroll, bool loading, const std::function<void()>& fill);
+// The body host under a report's bar, stretching in `outer`: its column, which the report fills anew on
+// each notice.
+QVBoxLayout* addReportBodyHost(QVBoxLayout* outer);
+// Empties `body` for a new fill; while `loading` it shows the spinner (`loadingName`) instead and
+// says so, and the fill waits.
+bool restartReportBody(QVBoxLayout* body, bool loading, const QString& loadingName);
 // A paged report's body placed in `column`, with its scroll-to-end button over `view` (set in `scroll`
 // before the body is first shown): `show` puts the body up now, and again whenever the report loads,
 // its `records` change or another page is shown.

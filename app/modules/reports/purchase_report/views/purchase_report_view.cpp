@@ -4,6 +4,7 @@
 #include "app/modules/reports/purchase_report/bindings/purchase_report_binding.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/modules/reports/kit/widgets/report_picker_rows.h"
 #include "app/platform/pdf/pdf_async.h"
@@ -182,23 +183,11 @@ QWidget* largeLayout() {
     for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(print), static_cast<QWidget*>(gridPdf)}) bar->addWidget(w);
     outer->addLayout(bar);
 
-    auto* bodyHost = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(bodyHost);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(bodyHost, 1);
+    QVBoxLayout* bodyLayout = reports_kit::addReportBodyHost(outer);
     // The body is built anew when loading ends and when the tab changes, so every tab shows the data.
     const auto rebuild = [self, bodyLayout] {
         if (!self) return;
-        while (QLayoutItem* item = bodyLayout->takeAt(0)) {
-            if (QWidget* w = item->widget()) w->deleteLater();
-            delete item;
-        }
-        if (self->isLoading.value()) {
-            auto* loading = new CustomLoading;
-            loading->setObjectName(QStringLiteral("purchaseLoading"));
-            bodyLayout->addWidget(loading, 1, Qt::AlignCenter);
-            return;
-        }
+        if (reports_kit::restartReportBody(bodyLayout, self->isLoading.value(), QStringLiteral("purchaseLoading"))) return;
         auto* segments = new SegmentedControlWithActions(PurchaseReportController::segments(), self->selectedSegment.value(), [self](int index) {
             if (self) self->onSegmentChanged(index);
         });

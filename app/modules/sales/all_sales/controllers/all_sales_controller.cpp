@@ -22,21 +22,6 @@ namespace kemora {
 
 namespace {
 
-GridColumn saleColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent) {
-    GridColumn c;
-    c.key = QString::fromLatin1(key);
-    c.title = QString::fromUtf8(title);
-    c.kind = kind;
-    if (kind == GridColumnKind::number) {
-        c.format = QStringLiteral("#,###.##");
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-    c.width = {widthPercent, true};
-    c.minWidth = {widthPercent, true};
-    c.titleAlignment = Qt::AlignCenter;
-    return c;
-}
-
 QString saleMoney(double v) { return QString::number(v, 'f', 2); }
 
 QString saleCurrencySymbol() {
@@ -50,65 +35,65 @@ QString saleFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(
 
 QList<GridColumn> allSalesColumns() {
     using K = GridColumnKind;
-    GridColumn id = saleColumn("id", "Id", K::text, 0);
+    GridColumn id = centredPercentColumn("id", "Id", K::text, 0);
     id.hidden = true;
     id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn sn = saleColumn("sn", "S/n", K::number, 10);
+    GridColumn sn = centredPercentColumn("sn", "S/n", K::number, 10);
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     sn.frozen = GridFrozen::start;
-    GridColumn invoice = saleColumn("invoiceNo", "Invoice No", K::text, 20);
+    GridColumn invoice = centredPercentColumn("invoiceNo", "Invoice No", K::text, 20);
     invoice.frozen = GridFrozen::start;
-    GridColumn uid = saleColumn("uId", "UID", K::text, 20);
+    GridColumn uid = centredPercentColumn("uId", "UID", K::text, 20);
     uid.hidden = true;
-    GridColumn date = saleColumn("saleDate", "Date", K::text, 20);
+    GridColumn date = centredPercentColumn("saleDate", "Date", K::text, 20);
     date.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn staff = saleColumn("staff", "Staff", K::text, 15);
+    GridColumn staff = centredPercentColumn("staff", "Staff", K::text, 15);
     staff.hidden = true;
-    GridColumn gst = saleColumn("gstType", "GST Type", K::text, 15);
+    GridColumn gst = centredPercentColumn("gstType", "GST Type", K::text, 15);
     gst.hidden = true;
-    GridColumn bill = saleColumn("taxType", "Bill Type", K::text, 15);
+    GridColumn bill = centredPercentColumn("taxType", "Bill Type", K::text, 15);
     bill.hidden = true;
-    GridColumn balance = saleColumn("balance", "Balance", K::text, 20);
+    GridColumn balance = centredPercentColumn("balance", "Balance", K::text, 20);
     balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
     auto hiddenNumber = [&](const char* key, const char* title, double width) {
-        GridColumn c = saleColumn(key, title, K::number, width);
+        GridColumn c = centredPercentColumn(key, title, K::number, width);
         c.hidden = true;
         return c;
     };
     auto profit = [&](const char* key, const char* title, bool hidden = false) {
-        GridColumn c = saleColumn(key, title, K::number, 0);
+        GridColumn c = centredPercentColumn(key, title, K::number, 0);
         c.width = GridColumn().width;
         c.minWidth = {150, false};
         c.hidden = hidden;
         return c;
     };
-    GridColumn note = saleColumn("staffNote", "Staff Note", K::text, 20);
+    GridColumn note = centredPercentColumn("staffNote", "Staff Note", K::text, 20);
     note.minWidth = {30, true};
     note.hidden = true;
-    GridColumn action = saleColumn("action", "•••", K::text, 10);
+    GridColumn action = centredPercentColumn("action", "•••", K::text, 10);
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;
     return {id,
             sn,
             invoice,
-            saleColumn("refNo", "Reference No", K::text, 20),
+            centredPercentColumn("refNo", "Reference No", K::text, 20),
             uid,
             date,
-            saleColumn("customer", "Customer", K::text, 15),
+            centredPercentColumn("customer", "Customer", K::text, 15),
             staff,
             gst,
             bill,
-            saleColumn("location", "Location", K::text, 15),
-            saleColumn("tags", "Tags", K::text, 20),
+            centredPercentColumn("location", "Location", K::text, 15),
+            centredPercentColumn("tags", "Tags", K::text, 20),
             balance,
-            saleColumn("taxableAmount", "Taxable Amount", K::number, 25),
-            saleColumn("taxAmount", "Tax Amount", K::number, 20),
+            centredPercentColumn("taxableAmount", "Taxable Amount", K::number, 25),
+            centredPercentColumn("taxAmount", "Tax Amount", K::number, 20),
             hiddenNumber("subTotal", "Sub Total", 20),
-            saleColumn("discountAmount", "Discount Amount", K::number, 20),
+            centredPercentColumn("discountAmount", "Discount Amount", K::number, 20),
             hiddenNumber("freightCharges", "Freight Charges", 20),
             hiddenNumber("roundOffAmount", "Round Off", 20),
-            saleColumn("totalAmount", "Total Amount", K::number, 20),
+            centredPercentColumn("totalAmount", "Total Amount", K::number, 20),
             hiddenNumber("saleReturnTotal", "Returned Total Amount", 20),
             profit("qty", "Quantity"),
             profit("totalPurchaseCostInc", "Purchase Cost (Inc)"),

@@ -26,16 +26,6 @@ QString cardSymbol() {
     return s ? s->currency().symbol.value_or(QString()) : QString();
 }
 
-QWidget* badge(const QString& text, QWidget* parent) {
-    auto* label = new CustomText(text, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, parent);
-    label->setObjectName(QStringLiteral("saleBadge"));
-    label->setMinimumWidth(60);
-    label->setFixedHeight(22);
-    label->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:0 6px;")
-                             .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
-    return label;
-}
-
 IconButtonV2* control(IconKind icon, const QColor& color, std::function<void()> tap, std::function<void()> longPress,
                       const char* name, QWidget* parent) {
     const bool off = !tap;
@@ -81,7 +71,17 @@ int SaleCard::heightOf(SaleCardKind kind) {
                                                                                                                   : kMobileHeight;
 }
 
-SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent) : QWidget(parent) {
+QWidget* cardBadge(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new CustomText(text, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(60);
+    label->setFixedHeight(22);
+    label->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:0 6px;")
+                             .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
+    return label;
+}
+
+SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent) : ListCardFrame(parent) {
     setObjectName(QStringLiteral("saleCard"));
     setProperty("saleId", sale.id.value_or(QString()));
     const bool large = kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge;
@@ -139,7 +139,7 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
 
     auto* badges = new QHBoxLayout;
     badges->setSpacing(6);
-    for (const QString& text : saleCardBadges(sale, !draft && !saleReturn)) badges->addWidget(badge(text, this));
+    for (const QString& text : saleCardBadges(sale, !draft && !saleReturn)) badges->addWidget(cardBadge(text, QStringLiteral("saleBadge"), this));
     badges->addStretch(1);
     body->addLayout(badges);
 
@@ -178,7 +178,7 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     setFixedHeight(heightOf(kind));
 }
 
-void SaleCard::paintEvent(QPaintEvent*) {
+void ListCardFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();

@@ -24,6 +24,20 @@ QString saleAmountStatus(const SaleModel& sale);
 // treatment (sale cards only), then always the location's name.
 QStringList saleCardBadges(const SaleModel& sale, bool withTreatment);
 
+// A card's badge (`name`): the text in the primary colour on its tint, at least 60 wide.
+QWidget* cardBadge(const QString& text, const QString& name, QWidget* parent);
+
+// The frame the sale and quotation cards share: a rounded card, white (or the dark theme's) with a
+// faint edge.
+class ListCardFrame : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 struct SaleCardActions {
     std::function<void()> view;  // none: drawn dimmed, does nothing
     std::function<void()> print, printLong;
@@ -35,16 +49,13 @@ struct SaleCardActions {
 // A return's card leaves out the customer treatment, and shows its number under the date at both sizes.
 enum class SaleCardKind { saleLarge, saleMobile, draftLarge, draftMobile, returnLarge, returnMobile };
 
-class SaleCard : public QWidget {
+class SaleCard : public ListCardFrame {
     Q_OBJECT
 public:
     static constexpr int kLargeHeight = 156;
     static constexpr int kMobileHeight = 200;
     SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent = nullptr);
     static int heightOf(SaleCardKind kind);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // Fills `cards` with the cards of `sales`, of one kind, built as they come into view; `actions` gives

@@ -9,22 +9,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace kemora::quotations {
 
 namespace {
-
-QWidget* quoteBadge(const QString& text, QWidget* parent) {
-    auto* label = new CustomText(text, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, parent);
-    label->setObjectName(QStringLiteral("quotationBadge"));
-    label->setMinimumWidth(60);
-    label->setFixedHeight(22);
-    label->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:0 6px;")
-                             .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
-    return label;
-}
 
 IconButtonV2* quoteControl(IconKind icon, const QColor& color, std::function<void()> tap, const char* name, QWidget* parent, bool dim = false) {
     auto* b = new IconButtonV2({.bgColor = withOpacity(color, dim ? 0.05 : 0.12),
@@ -53,7 +42,7 @@ QStringList quotationCardBadges(const QuotationModel& q, bool mobile) {
     return out;
 }
 
-QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCardActions actions, QWidget* parent) : QWidget(parent) {
+QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCardActions actions, QWidget* parent) : sales_kit::ListCardFrame(parent) {
     setObjectName(QStringLiteral("quotationCard"));
     setProperty("quotationId", q.id.value_or(QString()));
     const QColor ink = inkColor();
@@ -88,7 +77,7 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
 
     auto* badges = new QHBoxLayout;
     badges->setSpacing(6);
-    for (const QString& text : quotationCardBadges(q, mobile)) badges->addWidget(quoteBadge(text, this));
+    for (const QString& text : quotationCardBadges(q, mobile)) badges->addWidget(sales_kit::cardBadge(text, QStringLiteral("quotationBadge"), this));
     badges->addStretch(1);
     body->addLayout(badges);
 
@@ -125,14 +114,6 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     else controls->insertStretch(0, 1);
     outer->addLayout(controls);
     setFixedHeight(mobile ? kMobileHeight : kLargeHeight);
-}
-
-void QuotationCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool light = getThemeStatus();
-    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
-                 withOpacity(inkColor(), 0.12), 1);
 }
 
 }  // namespace kemora::quotations

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/quotation_model.h"
+#include "app/modules/sales/kit/widgets/sale_card.h"
 
 #include <QWidget>
 #include <functional>
@@ -19,15 +20,12 @@ struct QuotationCardActions {
     std::function<void(QWidget* anchor)> more;
 };
 
-class QuotationCard : public QWidget {
+class QuotationCard : public sales_kit::ListCardFrame {
     Q_OBJECT
 public:
     static constexpr int kLargeHeight = 170;
     static constexpr int kMobileHeight = 170;
     QuotationCard(const QuotationModel& quotation, bool mobile, QuotationCardActions actions, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace kemora::quotations

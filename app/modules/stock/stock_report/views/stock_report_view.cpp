@@ -71,24 +71,9 @@ QWidget* reportLayout(bool small) {
     bar->addWidget(new CustomText(QStringLiteral("Stock Report"), {.size = 16, .weight = small ? 600 : 500}), 1);
     const auto toPdf = [self] { if (self) fire(self->exportToPdf()); };
     const auto toExcel = [self] { if (self) fire(self->exportToCsv()); };
-    if (small) {
-        auto* filter = new FilterButtonMobile([self] { if (self) self->openFilterMenuHandler(); });
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-        bar->addWidget(reportExportSheetButton(toPdf, toExcel, [self]() -> QWidget* { return self ? variationsSwitch(self) : new QWidget; }));
-    } else {
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-        bar->addWidget(variationsSwitch(c));
-        auto* pdf = new PdfButton(toPdf);
-        pdf->setObjectName(QStringLiteral("pdfButton"));
-        auto* excel = new ExcelButton(toExcel);
-        excel->setObjectName(QStringLiteral("excelButton"));
-        bar->addWidget(pdf);
-        bar->addWidget(excel);
-    }
+    // The variations switch: beside the filter in the large layout, first in the small one's sheet.
+    addReportBarButtons(bar, small, [self] { if (self) self->openFilterMenuHandler(); }, toPdf, toExcel,
+                        [self]() -> QWidget* { return self ? variationsSwitch(self) : new QWidget; });
     column->addLayout(bar);
     if (!small) column->addWidget(dividerLine());
     column->addWidget(tabs(c), 0, small ? Qt::Alignment() : Qt::AlignLeft);

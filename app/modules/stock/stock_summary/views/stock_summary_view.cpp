@@ -44,22 +44,8 @@ QWidget* reportLayout(bool small) {
         auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getReports()); });
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
-        auto* filter = new FilterButtonMobile(filterPanel);
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-        bar->addWidget(reportExportSheetButton(toPdf, toExcel));
-    } else {
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = filterPanel,
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-        auto* pdf = new PdfButton(toPdf);
-        pdf->setObjectName(QStringLiteral("pdfButton"));
-        auto* excel = new ExcelButton(toExcel);
-        excel->setObjectName(QStringLiteral("excelButton"));
-        bar->addWidget(pdf);
-        bar->addWidget(excel);
     }
+    addReportBarButtons(bar, small, filterPanel, toPdf, toExcel);
     column->addLayout(bar);
     column->addSpacing(5);
     // The summaries under this layout's columns, through one model for the layout's life.

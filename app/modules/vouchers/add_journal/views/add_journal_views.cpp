@@ -16,7 +16,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,7 +54,7 @@ AddJournalView::AddJournalView(QWidget* parent) : QWidget(parent) {
 
 // ---- large layout ----
 
-AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* parent) : vouchers_kit::VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("journalLargeView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -106,11 +105,6 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     rebuildRows();
     c->lines.subscribe(this, [this] { rebuildRows(); });
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
-}
-
-void AddJournalLargeView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 QWidget* AddJournalLargeView::buildHeader() {
@@ -216,7 +210,7 @@ void AddJournalLargeView::rebuildRows() {
 
 // ---- small layout ----
 
-AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* parent) : vouchers_kit::VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("journalSmallView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -268,11 +262,6 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
                        .tiles = &m_tiles,
                        .total = &m_total,
                        .redraw = [this] { rebuildTiles(); }});
-}
-
-void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 void AddJournalSmallView::rebuildTiles() {

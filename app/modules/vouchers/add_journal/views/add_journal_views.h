@@ -4,6 +4,8 @@
 // sheet), and the small layout's line editor.
 #pragma once
 
+#include "app/modules/vouchers/kit/views/voucher_form_screens.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -21,16 +23,10 @@ public:
     explicit AddJournalView(QWidget* parent = nullptr);
 };
 
-class AddJournalLargeView : public QWidget {
+class AddJournalLargeView : public vouchers_kit::VoucherLayoutView {
     Q_OBJECT
 public:
     explicit AddJournalLargeView(AddJournalController* c, QWidget* parent = nullptr);
-
-    // The page switches layouts by width: a layout never holds the window wider than the switch.
-    QSize minimumSizeHint() const override { return {0, 0}; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -40,16 +36,10 @@ private:
     int m_shownLines = -1;
 };
 
-class AddJournalSmallView : public QWidget {
+class AddJournalSmallView : public vouchers_kit::VoucherLayoutView {
     Q_OBJECT
 public:
     explicit AddJournalSmallView(AddJournalController* c, QWidget* parent = nullptr);
-
-    // The page switches layouts by width: a layout never holds the window wider than the switch.
-    QSize minimumSizeHint() const override { return {0, 0}; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuildTiles();

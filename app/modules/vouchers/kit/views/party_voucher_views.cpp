@@ -13,7 +13,6 @@
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,7 +43,7 @@ AddPaymentVoucherView::AddPaymentVoucherView(QWidget* parent)
 
 // ---- large layout ----
 
-PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent) : VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("voucherLargeView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -91,11 +90,6 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
     c->lines.subscribe(this, [this] { rebuildRows(); });
     c->lineRefresh.subscribe(this, [this] { redrawTotal(); });
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
-}
-
-void PartyVoucherLargeView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 QWidget* PartyVoucherLargeView::buildHeader() {
@@ -219,7 +213,7 @@ void PartyVoucherLargeView::redrawTotal() { m_total->setText(m_c->amountText(m_c
 
 // ---- small layout ----
 
-PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent) : VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("voucherSmallView"));
     const bool payment = c->isPayment();
     const bool edit = c->isEdit.value();
@@ -265,11 +259,6 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
                        .tiles = &m_tiles,
                        .total = &m_total,
                        .redraw = [this] { rebuildTiles(); }});
-}
-
-void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {
-    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
-    QWidget::keyPressEvent(event);
 }
 
 void PartyVoucherSmallView::rebuildTiles() {

@@ -4,6 +4,8 @@
 // classes over their own controller.
 #pragma once
 
+#include "app/modules/vouchers/kit/views/voucher_form_screens.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -28,17 +30,11 @@ public:
     explicit AddPaymentVoucherView(QWidget* parent = nullptr);
 };
 
-class PartyVoucherLargeView : public QWidget {
+class PartyVoucherLargeView : public VoucherLayoutView {
     Q_OBJECT
 public:
     explicit PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent = nullptr);
     PartyVoucherController* controller() const { return m_c; }
-
-    // The page switches layouts by width: a layout never holds the window wider than the switch.
-    QSize minimumSizeHint() const override { return {0, 0}; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -50,16 +46,10 @@ private:
     int m_shownLines = -1;
 };
 
-class PartyVoucherSmallView : public QWidget {
+class PartyVoucherSmallView : public VoucherLayoutView {
     Q_OBJECT
 public:
     explicit PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent = nullptr);
-
-    // The page switches layouts by width: a layout never holds the window wider than the switch.
-    QSize minimumSizeHint() const override { return {0, 0}; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuildTiles();

@@ -5,6 +5,8 @@
 // own columns, totals and what Enter does on its lines.
 #pragma once
 
+#include "app/widgets/form_pieces.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -14,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 namespace kemora {
 class VoucherForm;
@@ -23,6 +24,15 @@ class VoucherForm;
 namespace kemora::vouchers_kit {
 
 struct SmallBody;
+
+// A voucher form's large or small layout: its arrow keys step the focus along it, and it never holds
+// the window wider than the width at which the page switches layouts.
+class VoucherLayoutView : public ArrowFocusForm {
+    Q_OBJECT
+public:
+    using ArrowFocusForm::ArrowFocusForm;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
 
 // Fills `page` (asks before it is left): the permission gate of `c` over the large or the small layout
 // by width, built again when the form turns into an edit. Without a form the page stays empty.

@@ -472,15 +472,7 @@ void PosLayout2LargeScreenView::rebuildCart() {
 }
 
 void PosLayout2LargeScreenView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        m_c->enablePurchaseCost();
-        return;
-    }
-    if (event->key() == Qt::Key_PageUp) {
-        auto task = m_c->cashDrawerOpenHandler();
-        Q_UNUSED(task);
-        return;
-    }
+    if (posPageKey(m_c, event)) return;
     QWidget::keyPressEvent(event);
 }
 
