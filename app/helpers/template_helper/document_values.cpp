@@ -33,28 +33,9 @@ QString getValue(const QString& text, const QString& type, const TemplateDocumen
                  const TemplateSession& session, const ValueOptions& options) {
     if (options.valueType == QLatin1String("Custom Field"))
         return getCustomFieldValue(text, type, options.customFieldValueRef, document);
-    if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) {
-        if (const auto* sale = documentAs<sale_model::SaleModel>(document))
-            return getInvoiceValue(text, *sale, session, options.printType);
-    } else if (type == QLatin1String("JobSheet")) {
-        if (const auto* js = documentAs<job_sheet_model::JobSheetModel>(document))
-            return getJobSheetValue(text, *js, session);
-    } else if (type == QLatin1String("Barcode")) {
-        if (const auto* item = documentAs<barcode_item_model::BarcodeItemModel>(document))
-            return TemplateHelper::getBarcodeValue(text, *item, session);
-    } else if (type == QLatin1String("PurchaseVoucher")) {
-        if (const auto* purchase = documentAs<purchase_model::PurchaseModel>(document))
-            return getPurchaseValue(text, *purchase, session);
-    } else if (type == QLatin1String("Voucher")) {
-        if (const auto* voucher = documentAs<voucher_model::VoucherModel>(document))
-            return getVoucherValue(text, *voucher, session);
-    } else if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) {
-        if (const auto* kot = documentAs<order_model::KotModel>(document)) return getKOTValue(text, *kot, session);
-    } else if (type == QLatin1String("JobSheetLabel")) {
-        if (const auto* label = documentAs<job_sheet_model::BarcodeJobSheetModel>(document))
-            return getJobSheetValue(text, label->jobSheet, session);
-    }
-    return {};
+    const std::optional<ValueTable> values =
+        documentValues(type, document, session, options.printType, Generation::Second);
+    return values ? substitute(text, *values) : QString();
 }
 
 QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,

@@ -18,6 +18,34 @@
 
 namespace kemora::pos_receipt {
 
+// A "row" column: its filled `value` followed by its caption, in the column's own style.
+template <class Nodes, class Node>
+PosColumn valueCell(const Node& column, const QString& value) {
+    return PosColumn{columnWidth(column.flex), value + column.title.value_or(QString()), Nodes::styles(column, column)};
+}
+
+// A "horizontalLine" of `ch`: the node's "height" its length (the paper's width when absent), its
+// "width" the lines fed after it.
+template <class Node>
+EscPosResult ruleBytes(const Node& node, EscPosGenerator& g, QChar ch) {
+    std::optional<int> length;
+    if (node.height) length = escpos::roundNodeNumber(*node.height);
+    return {g.hr(ch, length, node.width ? escpos::roundNodeNumber(*node.width) : 0), {}};
+}
+
+// A barcode's options: the alignment and text font from the words each generation keeps them in, the
+// text position from "fillColor", the size from "height" (20) and "width" (50).
+template <class Node>
+escpos::BarcodeOptions barcodeOptions(const Node& node, const QString& alignWord, const QString& fontWord) {
+    escpos::BarcodeOptions options;
+    options.align = escpos::getPosAlign(alignWord);
+    options.textFont = escpos::getPosBarcodeFont(fontWord);
+    options.textPosition = escpos::getPosBarcodeTextPos(node.fillColor.value_or(QString()));
+    options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
+    options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
+    return options;
+}
+
 // A table's header cell, and an item cell holding `text`: the column and its style read through `Nodes`.
 template <class Nodes, class Node>
 PosColumn tableHeaderCell(const Node& column, const Node& headerStyle) {
@@ -81,6 +109,14 @@ EscPosResult nodeBytes(const Node& node, EscPosGenerator& g, ReceiptContext& con
     if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
         return gstLines(g, kind, nodes.document, Nodes::otherStateTitle());
     return {g.feed(0), {}};
+}
+
+// The bytes of one node outside a whole job, its placeholders filled from `values`.
+template <class Nodes, class Node>
+EscPosResult oneNodeBytes(const Node& node, EscPosGenerator& g, const TemplateDocument& document, const QString& type,
+                          ReceiptContext& context, ReceiptValues& values) {
+    Nodes nodes{document, type, values};
+    return nodeBytes(node, g, context, nodes);
 }
 
 // A whole job of `list`: ESC @, every node, the cut; every placeholder fills from the one set of

@@ -64,9 +64,7 @@ struct FirstGenerationNodes {
             if (node.title->isEmpty()) return EscPosResult::failure(ruleWithoutCharacterMessage());
             ch = node.title->at(0);
         }
-        std::optional<int> length;
-        if (node.height) length = escpos::roundNodeNumber(*node.height);
-        return {g.hr(ch, length, node.width ? escpos::roundNodeNumber(*node.width) : 0), {}};
+        return pos_receipt::ruleBytes(node, g, ch);
     }
 
     QByteArray barcode(const Node& node, EscPosGenerator& g) {
@@ -76,19 +74,14 @@ struct FirstGenerationNodes {
         else
             content = values.fill(*node.value);
         // One word in "color" gives both the text font and the alignment.
-        escpos::BarcodeOptions options;
-        options.align = escpos::getPosAlign(textOf(node.color));
-        options.textFont = escpos::getPosBarcodeFont(textOf(node.color));
-        options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
-        options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
-        options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
-        return pos_receipt::barcodeOrFeed(g, content, options);
+        return pos_receipt::barcodeOrFeed(g, content,
+                                          pos_receipt::barcodeOptions(node, textOf(node.color), textOf(node.color)));
     }
 
     // A row column filled from the job's tables: the value followed by the title.
     PosColumn rowColumn(const Node& child) {
         const QString value = textOf(child.value).isEmpty() ? QString() : values.fill(*child.value);
-        return PosColumn{pos_receipt::columnWidth(child.flex), value + textOf(child.title), getPosStyles(child, child)};
+        return pos_receipt::valueCell<FirstGenerationNodes>(child, value);
     }
 
     QString rowV2Text(const Node& node) {
@@ -119,7 +112,7 @@ PosColumn getPosColumnData(const TemplateWidgetModel& child, const QString& type
     const QString value = textOf(child.value).isEmpty()
                               ? QString()
                               : TemplateHelper::getValue(*child.value, type, document, session);
-    return PosColumn{pos_receipt::columnWidth(child.flex), value + textOf(child.title), getPosStyles(child, child)};
+    return pos_receipt::valueCell<FirstGenerationNodes>(child, value);
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModel& child, const TemplateWidgetModel& headerStyle) {
@@ -164,8 +157,7 @@ pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QSt
 EscPosResult generatePosTemplateData(const TemplateWidgetModel& node, const TemplateDocument& document,
                                      const QString& type, EscPosGenerator& g, ReceiptContext& context) {
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    FirstGenerationNodes nodes{document, type, values};
-    return pos_receipt::nodeBytes(node, g, context, nodes);
+    return pos_receipt::oneNodeBytes<FirstGenerationNodes>(node, g, document, type, context, values);
 }
 
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,

@@ -549,4 +549,31 @@ ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, q
     return v;
 }
 
+std::optional<ValueTable> documentValues(const QString& type, const TemplateDocument& document,
+                                         const TemplateSession& session, const QString& printType,
+                                         Generation generation) {
+    if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) {
+        if (const auto* sale = documentAs<sale_model::SaleModel>(document))
+            return invoiceValues(*sale, session, printType, generation);
+    } else if (type == QLatin1String("JobSheet")) {
+        if (const auto* js = documentAs<job_sheet_model::JobSheetModel>(document))
+            return jobSheetValues(*js, session, generation);
+    } else if (type == QLatin1String("Barcode")) {
+        if (const auto* item = documentAs<barcode_item_model::BarcodeItemModel>(document))
+            return barcodeValues(*item, session);
+    } else if (type == QLatin1String("PurchaseVoucher")) {
+        if (const auto* purchase = documentAs<purchase_model::PurchaseModel>(document))
+            return purchaseValues(*purchase, session, generation);
+    } else if (type == QLatin1String("Voucher")) {
+        if (const auto* voucher = documentAs<voucher_model::VoucherModel>(document))
+            return voucherValues(*voucher, session, generation);
+    } else if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) {
+        if (const auto* kot = documentAs<order_model::KotModel>(document)) return kotValues(*kot, session);
+    } else if (type == QLatin1String("JobSheetLabel") && generation == Generation::Second) {
+        if (const auto* label = documentAs<job_sheet_model::BarcodeJobSheetModel>(document))
+            return jobSheetValues(label->jobSheet, session, generation);
+    }
+    return std::nullopt;
+}
+
 }  // namespace kemora::template_values

@@ -5,9 +5,19 @@
 
 #include "app/helpers/template_helper/template_values_core.h"
 
+#include <optional>
+
 namespace kemora::template_values {
 
 enum class Generation { First, Second };
+
+// The table of the document that a template of type `type` fills from: "Invoice" and "InvoicePos" (a
+// sale, with `printType`), "JobSheet", "Barcode", "PurchaseVoucher", "Voucher", "KOT" and "KotPos", and in
+// the second generation "JobSheetLabel" (the label's job sheet). None for any other type, or for a
+// document not of the type's kind.
+std::optional<ValueTable> documentValues(const QString& type, const TemplateDocument& document,
+                                         const TemplateSession& session, const QString& printType,
+                                         Generation generation);
 
 // Invoices and POS receipts. `printType` is the copy label of the print request ("Duplicate").
 ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSession& session, const QString& printType,

@@ -15,25 +15,8 @@ using namespace template_values;
 
 QString getValue(const QString& text, const QString& type, const TemplateDocument& document,
                  const TemplateSession& session, const QString& printType) {
-    if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) {
-        if (const auto* sale = documentAs<sale_model::SaleModel>(document))
-            return getInvoiceValue(text, *sale, session, printType);
-    } else if (type == QLatin1String("JobSheet")) {
-        if (const auto* js = documentAs<job_sheet_model::JobSheetModel>(document))
-            return getJobSheetValue(text, *js, session);
-    } else if (type == QLatin1String("Barcode")) {
-        if (const auto* item = documentAs<barcode_item_model::BarcodeItemModel>(document))
-            return getBarcodeValue(text, *item, session);
-    } else if (type == QLatin1String("PurchaseVoucher")) {
-        if (const auto* purchase = documentAs<purchase_model::PurchaseModel>(document))
-            return getPurchaseValue(text, *purchase, session);
-    } else if (type == QLatin1String("Voucher")) {
-        if (const auto* voucher = documentAs<voucher_model::VoucherModel>(document))
-            return getVoucherValue(text, *voucher, session);
-    } else if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) {
-        if (const auto* kot = documentAs<order_model::KotModel>(document)) return getKOTValue(text, *kot, session);
-    }
-    return {};
+    const std::optional<ValueTable> values = documentValues(type, document, session, printType, Generation::First);
+    return values ? substitute(text, *values) : QString();
 }
 
 QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,

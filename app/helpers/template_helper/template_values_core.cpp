@@ -104,6 +104,38 @@ QString jobSheetDateTimeText(const std::optional<QDateTime>& when) {
 
 // ---- substitution -------------------------------------------------------------------------------------
 
+namespace {
+
+// `text` with what stands at each "$" put by `place(rest, out)`: it appends the value of the longest
+// key that `rest` (the text from that "$" on) starts with and gives the key's length, or gives 0 when
+// no key starts there, and the "$" stays as it is.
+template <class Place>
+QString fillAtDollars(const QString& text, Place&& place) {
+    const QChar dollar(QLatin1Char('$'));
+    const QStringView source(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < source.size()) {
+        const qsizetype at = source.indexOf(dollar, from);
+        if (at < 0) {
+            out += source.mid(from);
+            break;
+        }
+        out += source.mid(from, at - from);
+        const qsizetype used = place(source.mid(at), out);
+        if (used == 0) {
+            out += dollar;
+            from = at + 1;
+        } else {
+            from = at + used;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 QString substitute(const QString& text, const ValueTable& values) {
     if (values.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
     return PreparedValues(values).fill(text);
@@ -119,30 +151,13 @@ PreparedValues::PreparedValues(ValueTable values) : m_values(std::move(values)) 
 }
 
 QString PreparedValues::fill(const QString& text) const {
-    const QChar dollar(QLatin1Char('$'));
-    if (m_values.isEmpty() || !text.contains(dollar)) return text;
-    const QStringView source(text);
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    while (from < source.size()) {
-        const qsizetype at = source.indexOf(dollar, from);
-        if (at < 0) {
-            out += source.mid(from);
-            break;
-        }
-        out += source.mid(from, at - from);
-        const QStringView rest = source.mid(at);
+    if (m_values.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
+    return fillAtDollars(text, [this](QStringView rest, QString& out) -> qsizetype {
         const auto hit = std::find_if(m_keys.cbegin(), m_keys.cend(), [&](const QString& key) { return rest.startsWith(key); });
-        if (hit == m_keys.cend()) {
-            out += dollar;
-            from = at + 1;
-        } else {
-            out += m_values.value(*hit);
-            from = at + hit->size();
-        }
-    }
-    return out;
+        if (hit == m_keys.cend()) return 0;
+        out += m_values.value(*hit);
+        return hit->size();
+    });
 }
 
 ValueKeys::ValueKeys(QList<QString> keys) : m_keys(std::move(keys)) {
@@ -159,34 +174,17 @@ LazyValues::LazyValues(const ValueKeys& keys, Make make)
     : m_keys(&keys), m_make(std::move(make)), m_made(keys.keys().size()) {}
 
 QString LazyValues::fill(const QString& text) {
-    const QChar dollar(QLatin1Char('$'));
     const QList<QString>& keys = m_keys->keys();
-    if (keys.isEmpty() || !text.contains(dollar)) return text;
-    const QStringView source(text);
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    while (from < source.size()) {
-        const qsizetype at = source.indexOf(dollar, from);
-        if (at < 0) {
-            out += source.mid(from);
-            break;
-        }
-        out += source.mid(from, at - from);
-        const QStringView rest = source.mid(at);
-        const QList<qsizetype>& order = m_keys->longestFirst();
+    if (keys.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
+    const QList<qsizetype>& order = m_keys->longestFirst();
+    return fillAtDollars(text, [&](QStringView rest, QString& out) -> qsizetype {
         const auto hit = std::find_if(order.cbegin(), order.cend(), [&](qsizetype key) { return rest.startsWith(keys[key]); });
-        if (hit == order.cend()) {
-            out += dollar;
-            from = at + 1;
-        } else {
-            std::optional<QString>& value = m_made[*hit];
-            if (!value) value = m_make(*hit);
-            out += *value;
-            from = at + keys[*hit].size();
-        }
-    }
-    return out;
+        if (hit == order.cend()) return 0;
+        std::optional<QString>& value = m_made[*hit];
+        if (!value) value = m_make(*hit);
+        out += *value;
+        return keys[*hit].size();
+    });
 }
 
 // ---- words --------------------------------------------------------------------------------------------

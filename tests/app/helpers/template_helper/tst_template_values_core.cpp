@@ -93,6 +93,79 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(madeKeys.begin(), madeKeys.end()).size(), madeKeys.size());  // each once
     }
 
+    // The document a template fills from is picked by the template's type; a document of another kind,
+    // an unknown type or (first generation) a job-sheet label gives none.
+    void documentByType_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<bool>("given");
+        for (const int g : {1, 2}) {
+            const char* gen = g == 1 ? " (first)" : " (second)";
+            QTest::addRow("invoice%s", gen) << "Invoice" << "sale" << g << true;
+            QTest::addRow("receipt%s", gen) << "InvoicePos" << "sale" << g << true;
+            QTest::addRow("job sheet%s", gen) << "JobSheet" << "jobSheet" << g << true;
+            QTest::addRow("barcode%s", gen) << "Barcode" << "item" << g << true;
+            QTest::addRow("purchase%s", gen) << "PurchaseVoucher" << "purchase" << g << true;
+            QTest::addRow("voucher%s", gen) << "Voucher" << "voucher" << g << true;
+            QTest::addRow("kot%s", gen) << "KOT" << "kot" << g << true;
+            QTest::addRow("kot receipt%s", gen) << "KotPos" << "kot" << g << true;
+            QTest::addRow("label%s", gen) << "JobSheetLabel" << "label" << g << (g == 2);
+            QTest::addRow("invoice of a voucher%s", gen) << "Invoice" << "voucher" << g << false;
+            QTest::addRow("kot of a sale%s", gen) << "KOT" << "sale" << g << false;
+            QTest::addRow("no document%s", gen) << "Invoice" << "none" << g << false;
+            QTest::addRow("unknown type%s", gen) << "Quotation" << "sale" << g << false;
+        }
+    }
+    void documentByType() {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(int, generation);
+        QFETCH(bool, given);
+        const Generation g = generation == 1 ? Generation::First : Generation::Second;
+        const TemplateSession session = test::fixtureSession();
+        const sale_model::SaleModel sale = test::fixtureSale();
+        job_sheet_model::JobSheetModel jobSheet;
+        jobSheet.jobSheetNo = QStringLiteral("JS-4");
+        job_sheet_model::BarcodeJobSheetModel label;
+        label.jobSheet = jobSheet;
+        barcode_item_model::BarcodeItemModel item;
+        purchase_model::PurchaseModel purchase;
+        voucher_model::VoucherModel voucher;
+        order_model::KotModel kot;
+        const QString copy = QStringLiteral("Duplicate");
+        TemplateDocument document;
+        ValueTable expected;
+        if (kind == QLatin1String("sale")) {
+            document = &sale;
+            expected = invoiceValues(sale, session, copy, g);
+        } else if (kind == QLatin1String("jobSheet")) {
+            document = &jobSheet;
+            expected = jobSheetValues(jobSheet, session, g);
+        } else if (kind == QLatin1String("label")) {
+            document = &label;
+            expected = jobSheetValues(jobSheet, session, g);
+        } else if (kind == QLatin1String("item")) {
+            document = &item;
+            expected = barcodeValues(item, session);
+        } else if (kind == QLatin1String("purchase")) {
+            document = &purchase;
+            expected = purchaseValues(purchase, session, g);
+        } else if (kind == QLatin1String("voucher")) {
+            document = &voucher;
+            expected = voucherValues(voucher, session, g);
+        } else if (kind == QLatin1String("kot")) {
+            document = &kot;
+            expected = kotValues(kot, session);
+        }
+        const std::optional<ValueTable> values = documentValues(type, document, session, copy, g);
+        QCOMPARE(values.has_value(), given);
+        if (given) {
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(*values, expected);
+        }
+    }
+
     // A receipt's item cells one at a time give what the whole table of a line gives.
     void saleCellsOneAtATime_data() {
         QTest::addColumn<int>("generation");

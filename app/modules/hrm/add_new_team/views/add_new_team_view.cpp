@@ -1,19 +1,17 @@
 #include "app/modules/hrm/add_new_team/views/add_new_team_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/kit/widgets/scrolled_form_page.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/page_scaffold.h"
-#include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 
 namespace kemora::add_new_team {
 
@@ -93,18 +91,8 @@ AddNewTeamView::AddNewTeamView(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     // The switch spans the window, so the form follows the window's width (768 and up: wide).
-    const auto form = [](bool compact) {
-        return [compact]() -> QWidget* {
-            PageScaffold page = makePageScaffold(QStringLiteral("Add New Team"));
-            auto* scroll = new QScrollArea(page.page);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidgetResizable(true);
-            scroll->setWidget(new AddNewTeamLargeScreenView(compact));
-            page.body->addWidget(scroll, 1);
-            return page.page;
-        };
-    };
-    outer->addWidget(new ResponsiveWidget(form(false), nullptr, form(true), this));
+    outer->addWidget(hrm_kit::scrolledFormPage(QStringLiteral("Add New Team"),
+                                               [](bool compact) -> QWidget* { return new AddNewTeamLargeScreenView(compact); }, this));
 }
 
 }  // namespace kemora::add_new_team

@@ -10,6 +10,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/kit/widgets/card_column.h"
+#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"
@@ -411,11 +412,9 @@ void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent
         auto* box = new QWidget;
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = [] { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(nullptr); }, .title = QStringLiteral("New"),
-                                      .icon = IconKind::add, .gap = 6});
-        add->setObjectName(QStringLiteral("newAttendanceButton"));
-        row->addWidget(add);
+        row->addWidget(hrm_kit::newRecordButton(
+            [] { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(nullptr); },
+            QStringLiteral("newAttendanceButton")));
         auto* pdf = new PdfButton([self] { if (self) { auto t = self->exportToPdf(); Q_UNUSED(t); } }, box);
         pdf->setObjectName(QStringLiteral("pdfButton"));
         row->addWidget(pdf);

@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/modules/hrm/kit/widgets/department_picture.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -26,12 +27,8 @@ namespace kemora::hrm_departments {
 namespace {
 
 void openEditor(const HrmDepartmentModel* department) {
-    Navigator* nav = Navigator::instance();
-    if (!nav) return;
-    QVariant arguments;
-    if (department) arguments = QVariantList{QStringLiteral("/add-hrm-department"), true, department->toJson()};
-    auto task = nav->pushNamed(QStringLiteral("/add-hrm-department"), arguments);
-    Q_UNUSED(task);
+    const QJsonObject json = department ? department->toJson() : QJsonObject();
+    hrm_kit::openRecordEditor(QStringLiteral("/add-hrm-department"), department ? &json : nullptr);
 }
 
 QWidget* departmentCard(const HrmDepartmentModel& d, QWidget* parent) {
@@ -75,14 +72,8 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<HrmDepartmentsController>(Scope::Session);
     QPointer<HrmDepartmentsController> c(r.find<HrmDepartmentsController>());
-    auto* refresh = new RefreshButtonMobile([c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } }, page.page);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    page.actions->addWidget(refresh);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [] { openEditor(nullptr); }, .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 6},
-                                 page.page);
-    add->setObjectName(QStringLiteral("newDepartment"));
-    page.actions->addWidget(add);
+    hrm_kit::addRefreshAndNew(page.actions, page.page, [c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } },
+                              [] { openEditor(nullptr); }, QStringLiteral("newDepartment"));
     auto* scroll = new QScrollArea(page.page);
     scroll->setObjectName(QStringLiteral("departmentCards"));
     scroll->setFrameShape(QFrame::NoFrame);

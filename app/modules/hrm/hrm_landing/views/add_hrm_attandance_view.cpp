@@ -125,6 +125,23 @@ QWidget* rebuilt(const std::function<void(QWidget* slot, const std::function<voi
     return slot;
 }
 
+// A slot `build` fills anew whenever the attendance changes.
+QWidget* onAttendance(Ctl* c, std::function<QWidget*()> build, const char* name) {
+    return rebuilt([c](QWidget* slot, const std::function<void()>& refresh) { c->attendance.subscribe(slot, refresh); },
+                   std::move(build), name);
+}
+
+// The rows of a table of the attendance's `lines`: each line's number from 1, then `cells(line)`; none
+// once the form is gone.
+template <class Line, class Cells>
+QList<QStringList> numberedLines(const QPointer<Ctl>& c, QList<Line> HrmAttendanceModel::*lines, Cells cells) {
+    QList<QStringList> rows;
+    if (!c) return rows;
+    int n = 0;
+    for (const Line& line : c->attendance().*lines) rows << (QStringList{QString::number(++n)} + cells(line));
+    return rows;
+}
+
 QWidget* shiftChoices(Ctl* c) {
     QPointer<Ctl> self(c);
     auto* strip = new QScrollArea;
@@ -210,15 +227,11 @@ QWidget* punchSection(Ctl* c, bool small) {
         column->addWidget(row({timeTitled, pick, add}, {1, 0, 0}));
     }
     column->addWidget(dividerLine());
-    column->addWidget(rebuilt([c](QWidget* slot, const std::function<void()>& refresh) { c->attendance.subscribe(slot, refresh); },
+    column->addWidget(onAttendance(c,
         [self]() -> QWidget* {
-            QList<QStringList> lines;
-            if (self) {
-                int n = 0;
-                for (const HrmAttendancePunchModel& p : self->attendance().punchLines)
-                    lines << QStringList{QString::number(++n), p.date ? p.date->toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString(),
-                                         p.type.value_or(QString())};
-            }
+            const QList<QStringList> lines = numberedLines(self, &HrmAttendanceModel::punchLines, [](const HrmAttendancePunchModel& p) {
+                return QStringList{p.date ? p.date->toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString(), p.type.value_or(QString())};
+            });
             return table({QStringLiteral("S/n"), QStringLiteral("Time"), QStringLiteral("Event")}, {1, 4, 2, 1}, lines,
                          [self](int i) { if (self) self->removePunchLineHandler(i); }, QStringLiteral("punch"));
         },
@@ -231,15 +244,11 @@ QWidget* projectSection(Ctl* c, bool small) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(rebuilt([c](QWidget* slot, const std::function<void()>& refresh) { c->attendance.subscribe(slot, refresh); },
+    column->addWidget(onAttendance(c,
         [self]() -> QWidget* {
-            QList<QStringList> lines;
-            if (self) {
-                int n = 0;
-                for (const auto& l : self->attendance().projectLines)
-                    lines << QStringList{QString::number(++n), l.project ? l.project->name.value_or(QString()) : QString(),
-                                         QString::number(l.amount.value_or(0.0), 'f', 2)};
-            }
+            const QList<QStringList> lines = numberedLines(self, &HrmAttendanceModel::projectLines, [](const auto& l) {
+                return QStringList{l.project ? l.project->name.value_or(QString()) : QString(), QString::number(l.amount.value_or(0.0), 'f', 2)};
+            });
             return table({QStringLiteral("S/n"), QStringLiteral("Project"), QStringLiteral("Amount")}, {1, 4, 2, 1}, lines,
                          [self](int i) { if (self) self->removeProjectLineHandler(i); }, QStringLiteral("project"));
         },
@@ -269,15 +278,12 @@ QWidget* workForceSection(Ctl* c, bool small) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(rebuilt([c](QWidget* slot, const std::function<void()>& refresh) { c->attendance.subscribe(slot, refresh); },
+    column->addWidget(onAttendance(c,
         [self]() -> QWidget* {
-            QList<QStringList> lines;
-            if (self) {
-                int n = 0;
-                for (const auto& l : self->attendance().workForceLines)
-                    lines << QStringList{QString::number(++n), l.title.value_or(QString()), QString::number(l.noOfEmployees.value_or(0)),
-                                         QString::number(l.averageSalary.value_or(0.0), 'f', 2)};
-            }
+            const QList<QStringList> lines = numberedLines(self, &HrmAttendanceModel::workForceLines, [](const auto& l) {
+                return QStringList{l.title.value_or(QString()), QString::number(l.noOfEmployees.value_or(0)),
+                                   QString::number(l.averageSalary.value_or(0.0), 'f', 2)};
+            });
             return table({QStringLiteral("S/n"), QStringLiteral("Title"), QStringLiteral("No Of Employee"), QStringLiteral("Wage")},
                          {1, 4, 2, 2, 1}, lines, [self](int i) { if (self) self->removeWorkFoceLineHandler(i); }, QStringLiteral("workForce"));
         },
@@ -353,8 +359,7 @@ QWidget* formBody(Ctl* c) {
         column->addWidget(row({dateTitled, staffTitled}));
         column->addWidget(row({lateTitled, overTitled}));
     }
-    column->addWidget(titled("Shift", rebuilt([c](QWidget* slot, const std::function<void()>& refresh) { c->attendance.subscribe(slot, refresh); },
-                                          [self]() -> QWidget* { return self ? shiftChoices(self) : new QWidget; }, "attendanceShiftSlot"),
+    column->addWidget(titled("Shift", onAttendance(c, [self]() -> QWidget* { return self ? shiftChoices(self) : new QWidget; }, "attendanceShiftSlot"),
                              true));
     if (small) {
         for (QWidget* w : {salaryTitled, bonusTitled, deductionTitled}) column->addWidget(w);
@@ -376,7 +381,7 @@ QWidget* formBody(Ctl* c) {
     column->addWidget(punches);
     column->addWidget(projects);
     // Work force belongs to agents: the tile opens only while the chosen staff member is one.
-    column->addWidget(rebuilt([c](QWidget* slot, const std::function<void()>& refresh) { c->attendance.subscribe(slot, refresh); },
+    column->addWidget(onAttendance(c,
         [self, small]() -> QWidget* {
             if (!self) return new QWidget;
             const bool agent = self->attendance().salaryType.value_or(QString()) == QLatin1String("Agent") && self->attendance().user;

@@ -6,6 +6,7 @@
 #include "app/modules/shell/kit/views/coming_soon_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/widgets/bottom_tabs.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -247,14 +248,7 @@ QWidget* smallLayout(HrmLandingController* c) {
     followPage(c, area);
     column->addWidget(area, 1);
 
-    auto* tabs = new QWidget(page);
-    tabs->setObjectName(QStringLiteral("hrmTabs"));
-    tabs->setAutoFillBackground(true);
-    QPalette pal = tabs->palette();
-    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
-    tabs->setPalette(pal);
-    auto* row = new QHBoxLayout(tabs);
-    row->setContentsMargins(4, 4, 4, 4);
+    const hrm_kit::BottomTabs tabs = hrm_kit::bottomTabs(QStringLiteral("hrmTabs"), page);
     QPointer<HrmLandingController> self(c);
     const QList<std::tuple<QString, IconKind, int>> destinations{
         {QStringLiteral("Dashboard"), IconKind::grid, HrmLandingController::dashboardPage},
@@ -263,23 +257,18 @@ QWidget* smallLayout(HrmLandingController* c) {
         {QStringLiteral("Settings"), IconKind::settings, HrmLandingController::settingsPage}};
     QList<std::pair<QToolButton*, std::pair<IconKind, int>>> buttons;
     for (const auto& [caption, icon, index] : destinations) {
-        auto* tab = new QToolButton(tabs);
-        tab->setObjectName(QStringLiteral("hrmTab"));
-        tab->setText(caption);
+        QToolButton* tab = hrm_kit::addBottomTab(tabs, QStringLiteral("hrmTab"), caption);
         tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tab->setIconSize(QSize(20, 20));
-        tab->setAutoRaise(true);
-        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         const int at = index;
-        QObject::connect(tab, &QToolButton::clicked, tabs, [self, at] {
+        QObject::connect(tab, &QToolButton::clicked, tabs.strip, [self, at] {
             if (!self) return;
             if (at == HrmLandingController::dashboardPage) self->showDashboard();
             else self->selectedIndex = at;
         });
-        row->addWidget(tab, 1);
         buttons.append({tab, {icon, index}});
     }
-    column->addWidget(tabs);
+    column->addWidget(tabs.strip);
 
     // The add button floats over the staff and attendance pages.
     auto* add = new QToolButton(area);

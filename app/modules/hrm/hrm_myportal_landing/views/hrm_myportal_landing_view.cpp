@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/widgets/bottom_tabs.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
@@ -52,31 +53,19 @@ QWidget* portalSmallLayout() {
         pages->addWidget(page ? page(body) : new QWidget(body));
     column->addWidget(body, 1);
 
-    auto* tabs = new QWidget(page);
-    tabs->setObjectName(QStringLiteral("portalTabs"));
-    tabs->setAutoFillBackground(true);
-    QPalette pal = tabs->palette();
-    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
-    tabs->setPalette(pal);
-    auto* row = new QHBoxLayout(tabs);
-    row->setContentsMargins(4, 4, 4, 4);
+    const hrm_kit::BottomTabs tabs = hrm_kit::bottomTabs(QStringLiteral("portalTabs"), page);
     QList<QToolButton*> buttons;
     const QStringList captions = HrmMyportalLandingController::tabCaptions();
     for (int i = 0; i < captions.size(); ++i) {
-        auto* tab = new QToolButton(tabs);
-        tab->setObjectName(QStringLiteral("portalTab"));
-        tab->setText(captions.at(i));
+        QToolButton* tab = hrm_kit::addBottomTab(tabs, QStringLiteral("portalTab"), captions.at(i));
         tab->setCheckable(true);
-        tab->setAutoRaise(true);
-        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         QPointer<HrmMyportalLandingController> controller(c);
-        QObject::connect(tab, &QToolButton::clicked, tabs, [controller, i] {
+        QObject::connect(tab, &QToolButton::clicked, tabs.strip, [controller, i] {
             if (controller) controller->currentIndex.set(i);
         });
-        row->addWidget(tab, 1);
         buttons << tab;
     }
-    column->addWidget(tabs);
+    column->addWidget(tabs.strip);
     const auto show = [c, pages, buttons] {
         const int index = qBound(0, c->currentIndex.value(), pages->count() - 1);
         pages->setCurrentIndex(index);

@@ -6,9 +6,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -36,12 +37,8 @@ const QColor kRed = QColor::fromRgba(0xFFE53935);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 void openEditor(const HrmShiftModel* shift) {
-    Navigator* nav = Navigator::instance();
-    if (!nav) return;
-    QVariant arguments;
-    if (shift) arguments = QVariantList{QStringLiteral("/add-hrm-shift"), true, shift->toJson()};
-    auto task = nav->pushNamed(QStringLiteral("/add-hrm-shift"), arguments);
-    Q_UNUSED(task);
+    const QJsonObject json = shift ? shift->toJson() : QJsonObject();
+    hrm_kit::openRecordEditor(QStringLiteral("/add-hrm-shift"), shift ? &json : nullptr);
 }
 
 // The edit button of a row opens the editor on that row's shift.
@@ -145,14 +142,8 @@ HrmShiftsView::HrmShiftsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<HrmShiftsController>(Scope::Session);
     QPointer<HrmShiftsController> c(r.find<HrmShiftsController>());
-    auto* refresh = new RefreshButtonMobile([c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } }, page.page);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    page.actions->addWidget(refresh);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [] { openEditor(nullptr); }, .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 6},
-                                 page.page);
-    add->setObjectName(QStringLiteral("newShift"));
-    page.actions->addWidget(add);
+    hrm_kit::addRefreshAndNew(page.actions, page.page, [c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } },
+                              [] { openEditor(nullptr); }, QStringLiteral("newShift"));
     if (!c) return;
     page.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? largeView(c) : new QWidget; }, nullptr,
                                               [c]() -> QWidget* { return c ? smallView(c) : new QWidget; }, page.page),

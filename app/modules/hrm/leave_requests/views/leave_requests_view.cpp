@@ -1,6 +1,7 @@
 #include "app/modules/hrm/leave_requests/views/leave_requests_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/kit/widgets/scrolled_form_page.h"
 #include "app/modules/hrm/leave_requests/controllers/leave_requests_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -10,13 +11,10 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/page_scaffold.h"
-#include "app/widgets/responsive_widget.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::leave_requests {
@@ -62,18 +60,8 @@ LeaveRequestsView::LeaveRequestsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeaveRequestsView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    const auto layout = [](bool compact) {
-        return [compact]() -> QWidget* {
-            PageScaffold page = makePageScaffold(QStringLiteral("LeaveRequests"));
-            auto* scroll = new QScrollArea(page.page);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setWidgetResizable(true);
-            scroll->setWidget(new LeaveRequestsLargeScreenView(compact));
-            page.body->addWidget(scroll, 1);
-            return page.page;
-        };
-    };
-    outer->addWidget(new ResponsiveWidget(layout(false), nullptr, layout(true), this));
+    outer->addWidget(hrm_kit::scrolledFormPage(QStringLiteral("LeaveRequests"),
+                                               [](bool compact) -> QWidget* { return new LeaveRequestsLargeScreenView(compact); }, this));
 }
 
 void showNewLeaveDialog(LeaveRequestsController* c, bool compact) {

@@ -83,29 +83,19 @@ struct SecondGenerationNodes {
             data = filled(node, *node.value);
         else if (node.title)
             data = *node.title;
-        escpos::BarcodeOptions options;
-        options.align = escpos::getPosAlign(textOf(node.textAlign));
-        options.textFont = escpos::getPosBarcodeFont(textOf(node.textFont));
-        options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
-        options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
-        options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
-        return pos_receipt::barcodeOrFeed(g, data, options);
+        return pos_receipt::barcodeOrFeed(
+            g, data, pos_receipt::barcodeOptions(node, textOf(node.textAlign), textOf(node.textFont)));
     }
 
     static EscPosResult rule(const Node& node, EscPosGenerator& g) {
         const QString title = textOf(node.title);
-        std::optional<int> length;
-        if (node.height) length = escpos::roundNodeNumber(*node.height);
-        return {g.hr(title.isEmpty() ? QLatin1Char('-') : title.at(0), length,
-                     node.width ? escpos::roundNodeNumber(*node.width) : 0),
-                {}};
+        return pos_receipt::ruleBytes(node, g, title.isEmpty() ? QLatin1Char('-') : title.at(0));
     }
 
     // A column with a value and no caption prints the value.
     PosColumn rowColumn(const Node& column) {
         const QString value = textOf(column.value).isEmpty() ? QString() : filled(column, *column.value);
-        return PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title),
-                         getPosStyles(column, column)};
+        return pos_receipt::valueCell<SecondGenerationNodes>(column, value);
     }
 
     QString rowV2Text(const Node& node) {
@@ -135,8 +125,7 @@ PosColumn getPosColumnData(const TemplateWidgetModelV2& column, const QString& t
     // A column with a value and no caption prints the value.
     const QString value =
         textOf(column.value).isEmpty() ? QString() : resolved(column, *column.value, type, document, session);
-    return PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title),
-                     getPosStyles(column, column)};
+    return pos_receipt::valueCell<SecondGenerationNodes>(column, value);
 }
 
 PosColumn getTableHeaderData(const TemplateWidgetModelV2& column, const TemplateWidgetModelV2& headerStyle) {
@@ -180,8 +169,7 @@ pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QSt
 EscPosResult generatePosTemplateData(const TemplateWidgetModelV2& node, const TemplateDocument& document,
                                      const QString& type, EscPosGenerator& g, ReceiptContext& context) {
     pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
-    SecondGenerationNodes nodes{document, type, values};
-    return pos_receipt::nodeBytes(node, g, context, nodes);
+    return pos_receipt::oneNodeBytes<SecondGenerationNodes>(node, g, document, type, context, values);
 }
 
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,

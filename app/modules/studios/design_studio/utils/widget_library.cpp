@@ -30,40 +30,41 @@ TemplateWidgetModelV2 styleNode(const char* type, const char* title) {
     return n;
 }
 
-TemplateWidgetModelV2 pageHeaderStyle() {
-    TemplateWidgetModelV2 n = styleNode("headerStyle", "Header Style");
-    n.tableHeaderTextColor = s("0xFF000000");
-    n.tableHeaderBorderColor = s("0xFF000000");
-    n.tableHeaderBgColor = s("0x00FFFFFF");
+// The part of a page table's style named by `type`: black text and border on a clear ground, 10 pt,
+// a border and a padding of 1; each part keeps its colours and padding in keys of its own.
+using Text = std::optional<QString> TemplateWidgetModelV2::*;
+TemplateWidgetModelV2 tablePartStyle(const char* type, const char* title, Text textColor, Text borderColor, Text bgColor,
+                                     std::optional<double> TemplateWidgetModelV2::*padding) {
+    TemplateWidgetModelV2 n = styleNode(type, title);
+    n.*textColor = s("0xFF000000");
+    n.*borderColor = s("0xFF000000");
+    n.*bgColor = s("0x00FFFFFF");
     n.fontSize = 10.0;
     n.boarderWidth = 1.0;
-    n.tableHeaderPadding = 1.0;
+    n.*padding = 1.0;
     return n;
 }
 
+TemplateWidgetModelV2 pageHeaderStyle() {
+    using M = TemplateWidgetModelV2;
+    return tablePartStyle("headerStyle", "Header Style", &M::tableHeaderTextColor, &M::tableHeaderBorderColor,
+                          &M::tableHeaderBgColor, &M::tableHeaderPadding);
+}
+
 TemplateWidgetModelV2 pageItemStyle() {
-    TemplateWidgetModelV2 n = styleNode("itemStyle", "Item Style");
+    using M = TemplateWidgetModelV2;
+    TemplateWidgetModelV2 n = tablePartStyle("itemStyle", "Item Style", &M::tableItemTextColor, &M::tableItemBorderColor,
+                                             &M::tableItemBgColor, &M::tableItemPadding);
     n.textAlign = s("Center");
-    n.tableItemTextColor = s("0xFF000000");
-    n.tableItemBorderColor = s("0xFF000000");
-    n.tableItemBgColor = s("0x00FFFFFF");
-    n.fontSize = 10.0;
-    n.boarderWidth = 1.0;
-    n.tableItemPadding = 1.0;
     n.tableItemColorMode = s("All Row");
     n.tableItemBgColor2 = s("0x00FFFFFF");
     return n;
 }
 
 TemplateWidgetModelV2 pageFooterStyle() {
-    TemplateWidgetModelV2 n = styleNode("footerStyle", "Footer Style");
-    n.tableFooterTextColor = s("0xFF000000");
-    n.tableFooterBorderColor = s("0xFF000000");
-    n.tableFooterBgColor = s("0x00FFFFFF");
-    n.fontSize = 10.0;
-    n.boarderWidth = 1.0;
-    n.tableFooterPadding = 1.0;
-    return n;
+    using M = TemplateWidgetModelV2;
+    return tablePartStyle("footerStyle", "Footer Style", &M::tableFooterTextColor, &M::tableFooterBorderColor,
+                          &M::tableFooterBgColor, &M::tableFooterPadding);
 }
 
 TemplateWidgetModelV2 pageTable(const TemplateModel& templ) {
@@ -147,12 +148,17 @@ TemplateWidgetModelV2 receiptTable() {
     return table;
 }
 
-void pageText(TemplateWidgetModelV2& n) {
-    n.title = QString();
+// The look of a new text: black, 10 pt, the default font, no letter spacing.
+void textLook(TemplateWidgetModelV2& n) {
     n.fontSize = 10.0;
     n.textColor = s("0xff000000");
     n.letterSpace = 0.0;
     n.textFont = s("Default");
+}
+
+void pageText(TemplateWidgetModelV2& n) {
+    n.title = QString();
+    textLook(n);
 }
 
 }  // namespace
@@ -312,18 +318,12 @@ TemplateWidgetModelV2 getWidget(int kind, TemplateModel& templ) {
         n.xAlignment = s("Center");
         n.yAlignment = s("Start");
         TemplateWidgetModelV2 title = styleNode("titleStyle", "Title Style");
-        title.fontSize = 10.0;
-        title.textColor = s("0xff000000");
-        title.letterSpace = 0.0;
-        title.textFont = s("Default");
+        textLook(title);
         title.textStyle = s("Normal");
         TemplateWidgetModelV2 value = styleNode("valueStyle", "Value Style");
-        value.fontSize = 10.0;
-        value.textColor = s("0xff000000");
+        textLook(value);
         value.xAlignment = s("Center");
         value.yAlignment = s("Start");
-        value.letterSpace = 0.0;
-        value.textFont = s("Default");
         n.tableStyles = Children{title, value};
         return n;
     }
