@@ -347,6 +347,12 @@ QTextLine probeLine(QTextLayout& probe) {
     return line;
 }
 
+// Equal strings, the same characters in memory (a font name copied from style to style) found
+// without comparing them.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 // The thread's measures of a style, or null without a scope.
 LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     TextMeasures::Table* table = t_measures;
@@ -359,7 +365,7 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     // Compared in place: most cells ask for the style the one before asked for.
     const FontKey& lastKey = table->lastKey;
     if (table->last && lastKey.size == style.size && lastKey.letterSpacing == style.letterSpacing &&
-        lastKey.bold == style.bold && lastKey.italic == style.italic && lastKey.font == style.font)
+        lastKey.bold == style.bold && lastKey.italic == style.italic && sameText(lastKey.font, style.font))
         return table->last;
     FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
     auto it = table->styles.find(key);
@@ -487,7 +493,14 @@ MeasuringOnly::~MeasuringOnly() { --t_measuringOnly; }
 
 Text::Text(QString text, TextStyle style, TextAlign align, bool rightToLeft)
     : m_text(std::move(text)), m_style(std::move(style)), m_align(align), m_rtl(rightToLeft) {
-    m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    // Looked for in place first: most paragraphs are one short line, and the library's search
+    // costs more than the loop for them.
+    for (const QChar c : std::as_const(m_text)) {
+        if (c == QLatin1Char('\n')) {
+            m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            break;
+        }
+    }
 }
 
 Text::~Text() = default;
