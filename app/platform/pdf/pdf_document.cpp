@@ -387,7 +387,8 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
             painter.resetTransform();
             painter.translate(0, roundedHeight - size.height());
             painter.setRenderHint(QPainter::Antialiasing);
-            PaintExtent extent{painter.transform().inverted(), {}};
+            PaintExtent extent;
+            extent.deviceToPage = painter.transform().inverted();
             d->paint(painter, i, nullptr, &extent);
             if (releaseAsPainted) d->release(i);
             const QRectF& e = extent.rect;

@@ -46,7 +46,12 @@ QSizeF Element::layout(const Constraints& c) {
 
 void PaintExtent::add(const QPainter& painter, const QRectF& r) {
     if (r.isEmpty()) return;
-    rect |= (painter.transform() * deviceToPage).mapRect(r);
+    const QTransform& t = painter.transform();
+    if (!m_from || *m_from != t) {
+        m_from = t;
+        m_toPage = t * deviceToPage;
+    }
+    rect |= m_toPage.mapRect(r);
 }
 
 void Element::paint(PaintContext& ctx, QPointF at) const {

@@ -23,7 +23,9 @@ struct Dimension {
 struct BorderSide {
     bool visible = false;
     double width = 1;  // 0 is the thinnest line the output can draw (a PDF hairline)
-    QColor color = Qt::black;
+    // Black, set at compile time: a box has four sides and a long table builds boxes by the
+    // thousand (`QColor(Qt::black)` is a call into Qt for each).
+    QColor color = QColor(0, 0, 0);
 };
 
 struct Borders {

@@ -95,13 +95,20 @@ private:
 
 // The area painted on one page, in page coordinates: what lies past the page's edges is reported.
 struct PaintExtent {
-    QTransform deviceToPage;  // the inverse of the painter's transform at the page's origin
+    QTransform deviceToPage;  // the inverse of the painter's transform at the page's origin; set before painting
     QRectF rect;              // union of every painted element's box
     // Paragraphs drawn past their own box while still on the page (over their neighbours, or clipped
     // by a box that clips), and the farthest any of them reaches past it, in points.
     int pastBoxes = 0;
     double pastBoxBy = 0;
     void add(const QPainter& painter, const QRectF& r);
+
+private:
+    // The painter's transform met last and its product with `deviceToPage`: most elements of a page
+    // are painted under one transform, and a product for each of them was a tenth of what the
+    // layer's own code cost a page.
+    std::optional<QTransform> m_from;
+    QTransform m_toPage;
 };
 
 struct PaintContext {

@@ -21,6 +21,9 @@ struct TableRow {
     std::optional<double> height;  // a fixed height (an empty filler row); else the tallest cell
 
     TableRow& add(ElementPtr e) {
+        // A row's cells in one allocation rather than four as the vector grows: a long table builds
+        // its rows twice (measured, then painted).
+        if (cells.empty()) cells.reserve(8);
         cells.push_back(std::move(e));
         return *this;
     }

@@ -83,6 +83,9 @@ struct FontRegistry::Impl {
     mutable QReadWriteLock lock;
     QHash<QString, Face> faces;
     std::optional<Face> defaultFace;
+    // Set once a default face is in place (it is never taken away): every paragraph laid out asks,
+    // and the lock was a tenth of a table cell's layout.
+    std::atomic<bool> defaultReady{false};
     QHash<QByteArray, Face> byDigest;  // the same bytes registered again (next login) reuse their face
     QSet<int> defaultIds;              // the faces of the default font stay in Qt's database
     // The fonts given out, by style: a font shared by every paragraph of a style keeps Qt's resolved
@@ -173,10 +176,12 @@ bool FontRegistry::setDefaultFont(const QByteArray& bytes) {
     impl().defaultFace = face;
     impl().defaultIds.insert(face->id);
     impl().forgetFonts();
+    impl().defaultReady.store(true, std::memory_order_release);
     return true;
 }
 
 bool FontRegistry::ensureDefaultFont() {
+    if (impl().defaultReady.load(std::memory_order_acquire)) return true;
     {
         QReadLocker locker(&impl().lock);
         if (impl().defaultFace) return true;
@@ -199,6 +204,7 @@ bool FontRegistry::ensureDefaultFont() {
     QWriteLocker locker(&impl().lock);
     impl().defaultFace = regular;
     impl().forgetFonts();
+    impl().defaultReady.store(true, std::memory_order_release);
     return true;
 }
 
@@ -279,6 +285,9 @@ struct LineMeasures {
     std::optional<QFontMetricsF> metrics;  // made when the first character or pair is learnt
     QFont deviceFont;  // the font at `deviceDpi`, for the painter
     int deviceDpi = 0;
+    // The painter's font right after `deviceFont` was set on it and found equal: while the painter
+    // still holds a copy of it, the font is in place without comparing the two field by field.
+    std::optional<QFont> painterFont;
 };
 
 // What the program has learnt of each style's numbers, for every document after the one that
@@ -338,6 +347,12 @@ QTextLine probeLine(QTextLayout& probe) {
     return line;
 }
 
+// Equal strings, the same characters in memory (a font name copied from style to style) found
+// without comparing them.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 // The thread's measures of a style, or null without a scope.
 LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     TextMeasures::Table* table = t_measures;
@@ -350,7 +365,7 @@ LineMeasures* lineMeasures(const TextStyle& style, int facesChanged) {
     // Compared in place: most cells ask for the style the one before asked for.
     const FontKey& lastKey = table->lastKey;
     if (table->last && lastKey.size == style.size && lastKey.letterSpacing == style.letterSpacing &&
-        lastKey.bold == style.bold && lastKey.italic == style.italic && lastKey.font == style.font)
+        lastKey.bold == style.bold && lastKey.italic == style.italic && sameText(lastKey.font, style.font))
         return table->last;
     FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
     auto it = table->styles.find(key);
@@ -435,6 +450,7 @@ QFont paintFont(const TextStyle& style, LineMeasures* m, int dpi) {
     if (m) {
         m->deviceFont = f;
         m->deviceDpi = dpi;
+        m->painterFont.reset();
     }
     return f;
 }
@@ -477,7 +493,14 @@ MeasuringOnly::~MeasuringOnly() { --t_measuringOnly; }
 
 Text::Text(QString text, TextStyle style, TextAlign align, bool rightToLeft)
     : m_text(std::move(text)), m_style(std::move(style)), m_align(align), m_rtl(rightToLeft) {
-    m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    // Looked for in place first: most paragraphs are one short line, and the library's search
+    // costs more than the loop for them.
+    for (const QChar c : std::as_const(m_text)) {
+        if (c == QLatin1Char('\n')) {
+            m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            break;
+        }
+    }
 }
 
 Text::~Text() = default;
@@ -509,16 +532,44 @@ std::optional<Text::OneLine> Text::oneLine(double width) const {
     if (m_text.isEmpty() || m_rtl) return std::nullopt;
     LineMeasures* m = lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load());
     if (!m) return std::nullopt;
+    // Summed from what is known first, in the same order as below, so the figure is the same: a
+    // character not met yet or not in the face (advance NaN or negative), or a pair not met yet
+    // (no row, or NaN, which carries into the sum), sends the text through the learning loop.
     double advance = 0;
     int previous = -1;
+    bool known = true;
     for (const QChar ch : m_text) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u > 0x7e) return std::nullopt;
         const int i = u - 0x20;
-        if (advanceOf(*m, i) < 0) return std::nullopt;
-        advance += m->n.advance[i];
-        if (previous >= 0) advance += pairExtra(*m, previous, i);
+        const double own = m->n.advance[i];
+        if (!(own >= 0)) {
+            known = false;
+            break;
+        }
+        advance += own;
+        if (previous >= 0) {
+            const std::vector<double>& row = m->n.pairExtra[previous];
+            if (row.empty()) {
+                known = false;
+                break;
+            }
+            advance += row[i];
+        }
         previous = i;
+    }
+    if (!known || std::isnan(advance)) {
+        advance = 0;
+        previous = -1;
+        for (const QChar ch : m_text) {
+            const char16_t u = ch.unicode();
+            if (u < 0x20 || u > 0x7e) return std::nullopt;
+            const int i = u - 0x20;
+            if (advanceOf(*m, i) < 0) return std::nullopt;
+            advance += m->n.advance[i];
+            if (previous >= 0) advance += pairExtra(*m, previous, i);
+            previous = i;
+        }
     }
     // The shaper works pair by pair for plain Latin text; what reaches across more characters (a
     // ligature of three, the engine's rounding of each advance) is far below a hundredth of the
@@ -658,9 +709,12 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
         // left to right whatever the painter's direction. A font already set is kept (setting one
         // makes the painter resolve it again).
         const QPaintDevice* device = p.device();
-        const QFont font = paintFont(m_style, lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load()),
-                                     device ? device->logicalDpiY() : qt_defaultDpiY());
-        if (p.font() != font) p.setFont(font);
+        LineMeasures* m = lineMeasures(m_style, FontRegistry::instance().impl().facesChanged.load());
+        const QFont font = paintFont(m_style, m, device ? device->logicalDpiY() : qt_defaultDpiY());
+        if (!(m && m->painterFont && m->painterFont->isCopyOf(p.font()))) {
+            if (p.font() != font) p.setFont(font);
+            if (m && p.font() == font) m->painterFont = p.font();
+        }
         const double k = magnificationOf(m_style);
         if (k == 1) {
             p.drawText(QPointF(at.x(), at.y() + m_line->ascent), m_text, Qt::TextForceLeftToRight, 0);

@@ -17,7 +17,7 @@ struct TextStyle {
     double size = 10;
     bool bold = false;    // the family's bold face; synthesized for a font registered from one face
     bool italic = false;  // likewise
-    QColor color = Qt::black;
+    QColor color = QColor(0, 0, 0);  // black, set at compile time (see `BorderSide`)
     double letterSpacing = 0;  // points added after every character
 };
 

@@ -639,6 +639,65 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("page %1 differs").arg(page)));
     }
 
+    // What the program keeps from one document to the next (the measures learnt, the painter's font
+    // found in place, the page transform of the painted area) must not change the next document: a
+    // flow whose cells change style from column to column, run past their boxes or stand turned is
+    // written first with nothing learnt (the faces just changed) and then again, and the two read
+    // back word for word, box for box and pixel for pixel, with the same overflows.
+    void writtenAgainGivesTheSamePages() {
+        FontRegistry& registry = FontRegistry::instance();
+        QVERIFY(registry.registerFont("Dropped", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
+        registry.unregisterFont("Dropped");  // what the program had learnt of the faces goes
+        const auto write = [] {
+            auto table = make<Table>();
+            table->columnWeights = {3, 1, 1, 1};
+            table->border = TableBorder::all(Qt::black, 0.5);
+            table->setRowSource(160, [](int r) {
+                const auto cell = [](ElementPtr e) {
+                    auto box = make<Box>(std::move(e));
+                    box->padding = EdgeInsets::all(2);
+                    return box;
+                };
+                TextStyle coloured = style(8.5, QString(), r % 2 == 0);
+                coloured.color = QColor(30, 90, 200);
+                TableRow row;
+                row.add(cell(make<Text>(QStringLiteral("Item %1 AVAW To").arg(r + 1), style(9, QString(), true))));
+                row.add(cell(make<Text>(QStringLiteral("%1.50").arg(r * 37), style(9))));
+                auto third = make<Text>(r % 5 == 0 ? QStringLiteral("Unwrapped%1Words here").arg(r) : QStringLiteral("fi %1").arg(r),
+                                        coloured);
+                third->wrap = r % 5 != 0;
+                row.add(cell(std::move(third)));
+                row.add(cell(make<Rotated>(make<Text>(QStringLiteral("T%1").arg(r % 10), style(7)), r % 3 == 0 ? 90 : 0)));
+                return row;
+            });
+            std::vector<ElementPtr> content;
+            content.push_back(std::move(table));
+            Document doc;
+            doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content), [](const PageContext& pc) {
+                return make<Text>(QStringLiteral("Page %1 of %2").arg(pc.index + 1).arg(pc.count), style(8));
+            });
+            return doc.save();
+        };
+        const PdfResult first = write(), again = write();
+        QVERIFY(first.ok() && again.ok());
+        QVERIFY(first.pageCount > 1);
+        QCOMPARE(again.pageCount, first.pageCount);
+        QVERIFY(!first.overflows.empty());  // the unwrapped lines run past their cells
+        QCOMPARE(again.overflowMessage(), first.overflowMessage());
+        Probe probe;
+        const QString firstPath = probe.write(first.bytes, "first.pdf"), againPath = probe.write(again.bytes, "again.pdf");
+        const QList<Word> a = Probe::words(firstPath), b = Probe::words(againPath);
+        QVERIFY(a.size() > 400);
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i)
+            QVERIFY2(a[i].page == b[i].page && a[i].text == b[i].text && a[i].box == b[i].box,
+                     qPrintable(QStringLiteral("%1 on page %2 against %3 on page %4")
+                                    .arg(a[i].text).arg(a[i].page).arg(b[i].text).arg(b[i].page)));
+        for (int page = 1; page <= first.pageCount; ++page)
+            QVERIFY2(probe.render(firstPath, page, 144) == probe.render(againPath, page, 144),
+                     qPrintable(QStringLiteral("page %1 differs").arg(page)));
+    }
+
     void centredTextSitsInTheMiddle() {
         Probe probe;
         const auto words =
