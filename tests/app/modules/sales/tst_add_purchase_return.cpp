@@ -56,32 +56,18 @@ QJsonObject purchaseJson(const QJsonObject& more = {}) {
 
 }  // namespace
 
-class TestAddPurchaseReturn : public QObject {
+class TestAddPurchaseReturn : public QObject, test::purchase_forms::FormFixture<AddPurchaseReturnController> {
     Q_OBJECT
 
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
+public:
+    TestAddPurchaseReturn() : FormFixture("/purchase/return") {}
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
-    AddPurchaseReturnController* open(const QVariant& arguments = {}) {
-        auto* c = test::purchase_forms::openForm<AddPurchaseReturnController>(arguments);
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
-        return c;
-    }
-    // A finished line: cost before tax at the product's rate, quantity q.
-    void line(AddPurchaseReturnController* c, const QJsonObject& json, double cost, double q, const QString& batchId = "b-1") {
-        test::purchase_forms::addFinishedLine(c, json, cost, q, batchId);
-    }
-    static QStringList lineFigures(AddPurchaseReturnController* c) { return test::purchase_forms::lineFigures(c); }
-    QJsonObject save(AddPurchaseReturnController* c) { return test::purchase_forms::savedBody(server.get(), c, "/purchase/return"); }
+private:
+    static AddPurchaseReturnController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = test::purchase_forms::startServer();
-        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        QVERIFY(begin());
         server->on("/product/search", [](const test::RecordedRequest& r) {
             const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
             QJsonArray found;
@@ -96,7 +82,7 @@ private Q_SLOTS:
         AddPurchaseReturnController::closeTop = {};
         AddPurchaseReturnController::closeForm = {};
         PurchaseBatchEntry::scanCode = {};
-        test::purchase_forms::endSession(server, env);
+        end();
     }
 
     // ---- opening ----
