@@ -1,13 +1,15 @@
 // What the purchase-side form tests without a window share: the service as a real HTTP server, a
 // signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
 // the body a save sent, each line's figures, a finished line, the small records the lines are made
-// of, and the fixture holding the prefs, the server and the session for a test class.
+// of, a saved purchase's lines as its detail reads them back, and the fixture holding the prefs, the server and the session for a test class.
 #pragma once
 
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -123,6 +125,30 @@ inline AccountModel account(const QString& id, const QString& name) {
     a.id = id;
     a.name = name;
     return a;
+}
+
+// A saved purchase's lines as its detail's grid shows them: the rows of lines (not the batch rows
+// that may follow them) and the grid's columns.
+struct DetailLines {
+    QList<GridColumn> columns;
+    QList<GridRow> rows;
+
+    QVariant cell(int row, const char* key) const { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); }
+};
+
+// `stored` becomes the purchase `id` (voucher `voucherNo`), the server serves it as the single
+// purchase and the detail reads it.
+inline DetailLines purchaseDetailLines(TestServer* server, QJsonObject& stored, const QString& id, const QString& voucherNo) {
+    stored.insert("_id", id);
+    stored.insert("voucherNo", voucherNo);
+    server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+    auto* detail = Registry::instance().put<PurchaseDetailController>();
+    test::await(detail->getData(id));
+    DetailLines out;
+    out.columns = detail->stateManager.tableColumns;
+    for (const GridRow& r : detail->itemRows())
+        if (!r.cells.at(columnIndex(out.columns, "unitCostInc")).toString().isEmpty()) out.rows << r;
+    return out;
 }
 
 // What every form test holds: the prefs in a folder of their own, the server answering the save at

@@ -438,19 +438,11 @@ private Q_SLOTS:
         const double total = c->grandTotal();
         QJsonObject stored = save(c);
         QVERIFY(!stored.isEmpty());
-        stored.insert("_id", "pr-1");
-        stored.insert("voucherNo", "PR-1");
-        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
 
         // The detail's grid: one row per line (batch rows may follow).
-        auto* detail = Registry::instance().put<PurchaseDetailController>();
-        test::await(detail->getData("pr-1"));
-        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
-        QList<GridRow> rows;
-        for (const GridRow& r : detail->itemRows())
-            if (!r.cells.at(columnIndex(columns, "unitCostInc")).toString().isEmpty()) rows << r;
-        QCOMPARE(rows.size(), 2);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        const auto detail = test::purchase_forms::purchaseDetailLines(server.get(), stored, "pr-1", "PR-1");
+        QCOMPARE(detail.rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return detail.cell(row, key); };
         for (int i = 0; i < 2; ++i) {
             const QStringList f = shown.at(i).split('/');  // quantity, before tax, with tax, tax, line total
             QCOMPARE(cell(i, "qty").toDouble(), f.at(0).toDouble());
