@@ -15,6 +15,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
@@ -93,12 +94,9 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         installation::setSocketUrl(m_peer.url().toString());
         MyApp app;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::showAndSignIn(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
 
         // The dine-in orders of the demo restaurant, as cards.

@@ -21,6 +21,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
@@ -108,13 +109,7 @@ class TestPosV2Screen : public QObject {
     void signIn(MyApp& app, AuthFixture& f) { signInAt(app, f, m_standin.base()); }
     void signInAt(MyApp& app, AuthFixture& f, const QString& base) {
         installation::setApiBaseUrl(base);
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+        sale_screens::signInForTheDay(app, f);
     }
 
 private Q_SLOTS:

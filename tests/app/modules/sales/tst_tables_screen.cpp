@@ -28,6 +28,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
@@ -347,12 +348,9 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         installation::setSocketUrl(m_peer.url().toString());
         MyApp app;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::showAndSignIn(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
         auto* shell = window->findChild<layout::LayoutView*>();
         resizeTo(window, {1366, 768});
