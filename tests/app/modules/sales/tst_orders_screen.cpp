@@ -69,8 +69,7 @@ UserModel orderStaff(const QString& id, const QStringList& permissions) {
 class TestOrdersScreen : public QObject {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-    test::PeerServer m_peer{{}};
+    sale_screens::StandinWithLiveChannel m_live;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("orders_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
@@ -79,20 +78,12 @@ class TestOrdersScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_standin.start());
-        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
-    }
-    void cleanupTestCase() {
-        m_standin.stop();
-        m_peer.stop();
-    }
+    void initTestCase() { m_live.start(); }
+    void cleanupTestCase() { m_live.stop(); }
 
     void ordersEndToEnd() {
         AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        installation::setSocketUrl(m_peer.url().toString());
+        m_live.address(f);
         MyApp app;
         sale_screens::showAndSignIn(app, f);
         if (QTest::currentTestFailed()) return;

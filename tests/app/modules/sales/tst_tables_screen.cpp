@@ -92,8 +92,7 @@ bool sameRgb(const QColor& a, const QColor& b) { return qAbs(a.red() - b.red()) 
 class TestTablesScreen : public QObject {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-    test::PeerServer m_peer{{}};
+    sale_screens::StandinWithLiveChannel m_live;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("tables_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
@@ -102,14 +101,8 @@ class TestTablesScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_standin.start());
-        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
-    }
-    void cleanupTestCase() {
-        m_standin.stop();
-        m_peer.stop();
-    }
+    void initTestCase() { m_live.start(); }
+    void cleanupTestCase() { m_live.stop(); }
     void cleanup() {
         OrdersController::openRoute = nullptr;
         timing::setScale(1.0);
@@ -344,9 +337,7 @@ private Q_SLOTS:
 
     void floorEndToEnd() {
         AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        installation::setSocketUrl(m_peer.url().toString());
+        m_live.address(f);
         MyApp app;
         sale_screens::showAndSignIn(app, f);
         if (QTest::currentTestFailed()) return;
