@@ -112,6 +112,22 @@ class TestPosV2Screen : public QObject {
         sale_screens::signInForTheDay(app, f);
     }
 
+    // The till on POS layout `layout` (with its product pictures shown or not, when given), as the
+    // settings store it.
+    static void useLayout(AuthFixture& f, int layout, std::optional<bool> showImages = std::nullopt) {
+        SettingsModel settings = f.state->settingsModel.value();
+        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+        pos.posLayout = layout;
+        settings.posSettings = pos;
+        if (showImages) settings.showPosImage = *showImages;
+        f.state->settingsModel.set(settings);
+    }
+    // "Cash Sale" pays into the demo's cash account, as the settings store it.
+    static void payCashIntoKochi() {
+        QVERIFY(SharedPref::init());
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() {
@@ -137,11 +153,7 @@ private Q_SLOTS:
         signInAt(app, f, m_catalogue.base());
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        SettingsModel settings = f.state->settingsModel.value();
-        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
-        pos.posLayout = layout;
-        settings.posSettings = pos;
-        f.state->settingsModel.set(settings);
+        useLayout(f, layout);
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
@@ -573,8 +585,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         // The cash account that "Cash Sale" pays into, as the settings store it.
-        QVERIFY(SharedPref::init());
-        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+        payCashIntoKochi();
+        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
 
         // The receipt of the saved sale goes to the printers (the program's own hook, watched).
@@ -736,11 +748,7 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        SettingsModel settings = f.state->settingsModel.value();
-        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
-        pos.posLayout = 2;
-        settings.posSettings = pos;
-        f.state->settingsModel.set(settings);
+        useLayout(f, 2);
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
@@ -813,19 +821,14 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        QVERIFY(SharedPref::init());
-        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+        payCashIntoKochi();
+        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] {
             SharedPref::remove(QStringLiteral("defaultPaymentAccount"));
             setBarcodeScanSourceFactory({});
         });
         setBarcodeScanSourceFactory([] { return std::unique_ptr<BarcodeScanSource>(new test::ScriptedScanSource); });
-        SettingsModel settings = f.state->settingsModel.value();
-        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
-        pos.posLayout = 3;
-        settings.posSettings = pos;
-        settings.showPosImage = true;
-        f.state->settingsModel.set(settings);
+        useLayout(f, 3, true);
 
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
