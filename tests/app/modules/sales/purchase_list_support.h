@@ -1,9 +1,11 @@
 // What the purchase-side list tests without a window share: the service as a real HTTP server, an
 // admin at location "L1", a staff member's rights, the list's controller, the wait for its loads to
 // settle, a page of answers and the server echoing pages, a request's query as texts, what each test
-// sets before it and puts back after it, and the fixture holding all of it for a test class.
+// sets before it and puts back after it, the fixture holding all of it for a test class, and a long
+// page of purchases as the list's controller holds them.
 #pragma once
 
+#include "app/data/models/purchase_model.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -13,6 +15,7 @@
 #include "tests/support/replies.h"
 #include "tests/support/test_server.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -101,6 +104,25 @@ inline QStringList itemsOf(const RecordedRequest& r) {
     QStringList out;
     for (const auto& [key, value] : r.query.queryItems(QUrl::FullyDecoded)) out << key + QLatin1Char('=') + value;
     return out;
+}
+
+// `count` purchases (none a return) of 10.50 each, 9 of it taxable, dated 1 December 2026 at 10:00:
+// ids `idPrefix` and vouchers `voucherPrefix` followed by the number from 0; every other one from
+// the first paid when `everyOtherPaid`, none otherwise.
+inline QList<PurchaseModel> purchasePage(int count, const QString& idPrefix, const QString& voucherPrefix, bool everyOtherPaid) {
+    QList<PurchaseModel> page;
+    for (int i = 0; i < count; ++i) {
+        PurchaseModel p;
+        p.id = idPrefix + QString::number(i);
+        p.isPurchaseReturn = false;
+        p.isPaid = everyOtherPaid && i % 2 == 0;
+        p.voucherNo = voucherPrefix + QString::number(i);
+        p.purchaseDate = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+        p.finalTotal = 10.5;
+        p.taxableValue = 9;
+        page << p;
+    }
+    return page;
 }
 
 // The sale actions' question and passcode hooks as a test found them; `restore` puts them back.
