@@ -2,7 +2,7 @@
 // admin at location "L1", a staff member's rights, the list's controller, the wait for its loads to
 // settle, a page of answers and the server echoing pages, a request's query as texts, what each test
 // sets before it and puts back after it, the fixture holding all of it for a test class, and a long
-// page of purchases as the list's controller holds them.
+// page of purchases as the list's controller holds them, and the cases and answers of a delete.
 #pragma once
 
 #include "app/data/models/purchase_model.h"
@@ -19,7 +19,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -137,6 +139,41 @@ struct KeptSaleHooks {
     void restore() const {
         SaleActions::confirm = confirm;
         SaleActions::passcode = passcode;
+    }
+};
+
+// The cases of a delete behind its right and its passcode: whether the user holds the right, whether
+// the passcode passes, the toasts, how many questions are asked.
+inline void deleteCases() {
+    QTest::addColumn<bool>("permitted");
+    QTest::addColumn<bool>("passcodeRight");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("allowed") << true << true << QStringList{} << 1;
+    QTest::newRow("wrong passcode") << true << false << QStringList{} << 0;
+    QTest::newRow("without the right") << false << true << QStringList{"You Are Not Authorized For This"} << 0;
+}
+
+// The delete's passcode and question as the user answers them: the passcode passes when `passes`,
+// the question must be "Are you sure you want to remove" and is answered "Yes" (after `meanwhile`,
+// when given); the sale actions' hooks count both. Put back by the list test's KeptSaleHooks.
+struct DeleteAnswers {
+    int asked = 0;
+    int passcodes = 0;
+    std::optional<QCoro::Task<bool>> yes;  // the "Yes" running, once the question was answered
+
+    void install(bool passes, std::function<void()> meanwhile = {}) {
+        SaleActions::passcode = [this, passes](std::function<void()> action) {
+            ++passcodes;
+            if (passes) action();
+        };
+        SaleActions::confirm = [this, meanwhile](QString message, SaleActions::YesAction onYes, bool) {
+            ++asked;
+            QCOMPARE(message, QString("Are you sure you want to remove"));
+            if (meanwhile) meanwhile();
+            if (QTest::currentTestFailed()) return;
+            yes.emplace(onYes());
+        };
     }
 };
 
