@@ -144,7 +144,7 @@ private Q_SLOTS:
         resize(window, {1366, 768});
 
         // The administrator signs in with the demo code.
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
 
@@ -338,7 +338,7 @@ private Q_SLOTS:
         MyApp& app = program.app;
         QWidget* window = app.window();
         resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         QPointer<ListGrid> frame;
@@ -425,7 +425,7 @@ private Q_SLOTS:
         MyApp& app = program.app;
         QWidget* window = app.window();
         resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/purchases"));
