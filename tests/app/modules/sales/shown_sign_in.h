@@ -17,7 +17,8 @@
 
 namespace kemora::test::sale_screens {
 
-inline void showAndSignIn(MyApp& app, AuthFixture& f) {
+// (Unlike test::showAndSignIn, no resize is waited for after the window is shown.)
+inline void signInWide(MyApp& app, AuthFixture& f) {
     QWidget* window = app.window();
     window->resize(1366, 768);
     window->show();
@@ -25,9 +26,9 @@ inline void showAndSignIn(MyApp& app, AuthFixture& f) {
     signInThroughWindow(window, app.navigator(), f.state);
 }
 
-// Signed in (see showAndSignIn) and the day's register open, within `timeoutMs`.
+// Signed in (see signInWide) and the day's register open, within `timeoutMs`.
 inline void signInForTheDay(MyApp& app, AuthFixture& f, int timeoutMs = 10000) {
-    showAndSignIn(app, f);
+    signInWide(app, f);
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), timeoutMs);
 }

@@ -185,7 +185,7 @@ private Q_SLOTS:
         setSpreadsheetPicker([csv] { return csv; });
         auto restore = qScopeGuard([] { setSpreadsheetPicker(nullptr); });
         MyApp app;
-        sale_screens::showAndSignIn(app, f);
+        sale_screens::signInWide(app, f);
         QWidget* window = app.window();
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));

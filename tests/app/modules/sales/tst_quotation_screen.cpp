@@ -59,7 +59,7 @@ private Q_SLOTS:
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
-        sale_screens::showAndSignIn(app, f);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
 

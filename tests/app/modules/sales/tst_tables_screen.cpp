@@ -339,7 +339,7 @@ private Q_SLOTS:
         AuthFixture f;
         m_live.address(f);
         MyApp app;
-        sale_screens::showAndSignIn(app, f);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
