@@ -13,6 +13,7 @@
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
@@ -50,13 +51,7 @@ inline UserstateController* signInAdmin(int decimals, const QString& locationNam
 }
 
 inline void setTaxSwitches(UserstateController* session, bool gst, bool vat, bool taxFirst = false) {
-    SettingsModel s = session->settingsModel.value();
-    settings_model::Tax tax;
-    tax.isGstEnable = gst;
-    tax.isVatEnable = vat;
-    tax.isTaxFirst = taxFirst;
-    s.tax = tax;
-    session->settingsModel.set(s);
+    till::setTaxSwitches(session, gst, vat, taxFirst);
 }
 
 // Every controller gone, the service's address forgotten, the server stopped, the prefs closed and

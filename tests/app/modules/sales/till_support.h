@@ -1,6 +1,6 @@
 // What the till tests without a window share: the counter's session (an admin or a staff member at
-// the Kochi store with the day's register open), the rights of its user and its tax switches, and
-// the session ended with the server stopped.
+// the Kochi store with the day's register open), the rights of its user and its tax switches (the
+// purchase forms' tests set theirs here too), and the session ended with the server stopped.
 #pragma once
 
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
