@@ -1,16 +1,19 @@
 // What the purchase-side form tests without a window share: the service as a real HTTP server, a
 // signed-in admin at the Kochi store, the session's tax switches, a form opened with its arguments,
-// the body a save sent, each line's figures, a finished line, and the small records the lines are
-// made of.
+// the body a save sent, each line's figures, a finished line, the small records the lines are made
+// of, a saved purchase's lines as its detail reads them back, and the fixture holding the prefs, the server and the session for a test class.
 #pragma once
 
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
@@ -48,13 +51,7 @@ inline UserstateController* signInAdmin(int decimals, const QString& locationNam
 }
 
 inline void setTaxSwitches(UserstateController* session, bool gst, bool vat, bool taxFirst = false) {
-    SettingsModel s = session->settingsModel.value();
-    settings_model::Tax tax;
-    tax.isGstEnable = gst;
-    tax.isVatEnable = vat;
-    tax.isTaxFirst = taxFirst;
-    s.tax = tax;
-    session->settingsModel.set(s);
+    till::setTaxSwitches(session, gst, vat, taxFirst);
 }
 
 // Every controller gone, the service's address forgotten, the server stopped, the prefs closed and
@@ -124,5 +121,70 @@ inline AccountModel account(const QString& id, const QString& name) {
     a.name = name;
     return a;
 }
+
+// A saved purchase's lines as its detail's grid shows them: the rows of lines (not the batch rows
+// that may follow them) and the grid's columns.
+struct DetailLines {
+    QList<GridColumn> columns;
+    QList<GridRow> rows;
+
+    QVariant cell(int row, const char* key) const { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); }
+};
+
+// `stored` becomes the purchase `id` (voucher `voucherNo`), the server serves it as the single
+// purchase and the detail reads it.
+inline DetailLines purchaseDetailLines(TestServer* server, QJsonObject& stored, const QString& id, const QString& voucherNo) {
+    stored.insert("_id", id);
+    stored.insert("voucherNo", voucherNo);
+    server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+    auto* detail = Registry::instance().put<PurchaseDetailController>();
+    test::await(detail->getData(id));
+    DetailLines out;
+    out.columns = detail->stateManager.tableColumns;
+    for (const GridRow& r : detail->itemRows())
+        if (!r.cells.at(columnIndex(out.columns, "unitCostInc")).toString().isEmpty()) out.rows << r;
+    return out;
+}
+
+// What every form test holds: the prefs in a folder of their own, the server answering the save at
+// `savePath` with a success, and the session a test signs in. A test class derives from it after
+// QObject, checks begin() in init and calls end() in cleanup.
+template <class Form>
+struct FormFixture {
+    explicit FormFixture(const char* path) : savePath(QString::fromLatin1(path)) {}
+
+    const QString savePath;
+    std::unique_ptr<TempEnv> env;
+    std::unique_ptr<TestServer> server;
+    UserstateController* session = nullptr;
+
+    // False when the prefs do not open (nothing more is started then).
+    bool begin() {
+        env = std::make_unique<TempEnv>();
+        if (!SharedPref::init()) return false;
+        server = startServer();
+        server->on(savePath, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        return true;
+    }
+    void end() { endSession(server, env); }
+
+    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { setTaxSwitches(session, gst, vat, taxFirst); }
+
+    // The form opened with `arguments`, once the catalogue search it starts with has answered.
+    static Form* openSearched(const QVariant& arguments = {}) {
+        Form* c = openForm<Form>(arguments);
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        return c;
+    }
+    // A finished line: cost before tax at the product's rate, quantity q (see addFinishedLine).
+    static void line(Form* c, const QJsonObject& json, double cost, double q, const QString& batchId = QStringLiteral("b-1")) {
+        addFinishedLine(c, json, cost, q, batchId);
+    }
+    // Each line's quantity, cost before and with tax, tax and total.
+    static QStringList lineFigures(Form* c) { return purchase_forms::lineFigures(c); }
+    // The body the save sent to the save's path (or to `path`); empty when it sent nothing.
+    QJsonObject save(Form* c) { return savedBody(server.get(), c, savePath); }
+    QJsonObject save(Form* c, const QString& path) { return savedBody(server.get(), c, path); }
+};
 
 }  // namespace kemora::test::purchase_forms

@@ -1,9 +1,11 @@
 // What the purchase-side list tests without a window share: the service as a real HTTP server, an
 // admin at location "L1", a staff member's rights, the list's controller, the wait for its loads to
 // settle, a page of answers and the server echoing pages, a request's query as texts, what each test
-// sets before it and puts back after it, and the fixture holding all of it for a test class.
+// sets before it and puts back after it, the fixture holding all of it for a test class, and a long
+// page of purchases as the list's controller holds them, and the cases and answers of a delete.
 #pragma once
 
+#include "app/data/models/purchase_model.h"
 #include "app/modules/sales/kit/controllers/sale_actions.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -13,10 +15,13 @@
 #include "tests/support/replies.h"
 #include "tests/support/test_server.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,6 +108,25 @@ inline QStringList itemsOf(const RecordedRequest& r) {
     return out;
 }
 
+// `count` purchases (none a return) of 10.50 each, 9 of it taxable, dated 1 December 2026 at 10:00:
+// ids `idPrefix` and vouchers `voucherPrefix` followed by the number from 0; every other one from
+// the first paid when `everyOtherPaid`, none otherwise.
+inline QList<PurchaseModel> purchasePage(int count, const QString& idPrefix, const QString& voucherPrefix, bool everyOtherPaid) {
+    QList<PurchaseModel> page;
+    for (int i = 0; i < count; ++i) {
+        PurchaseModel p;
+        p.id = idPrefix + QString::number(i);
+        p.isPurchaseReturn = false;
+        p.isPaid = everyOtherPaid && i % 2 == 0;
+        p.voucherNo = voucherPrefix + QString::number(i);
+        p.purchaseDate = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+        p.finalTotal = 10.5;
+        p.taxableValue = 9;
+        page << p;
+    }
+    return page;
+}
+
 // The sale actions' question and passcode hooks as a test found them; `restore` puts them back.
 struct KeptSaleHooks {
     decltype(SaleActions::confirm) confirm;
@@ -115,6 +139,41 @@ struct KeptSaleHooks {
     void restore() const {
         SaleActions::confirm = confirm;
         SaleActions::passcode = passcode;
+    }
+};
+
+// The cases of a delete behind its right and its passcode: whether the user holds the right, whether
+// the passcode passes, the toasts, how many questions are asked.
+inline void deleteCases() {
+    QTest::addColumn<bool>("permitted");
+    QTest::addColumn<bool>("passcodeRight");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("allowed") << true << true << QStringList{} << 1;
+    QTest::newRow("wrong passcode") << true << false << QStringList{} << 0;
+    QTest::newRow("without the right") << false << true << QStringList{"You Are Not Authorized For This"} << 0;
+}
+
+// The delete's passcode and question as the user answers them: the passcode passes when `passes`,
+// the question must be "Are you sure you want to remove" and is answered "Yes" (after `meanwhile`,
+// when given); the sale actions' hooks count both. Put back by the list test's KeptSaleHooks.
+struct DeleteAnswers {
+    int asked = 0;
+    int passcodes = 0;
+    std::optional<QCoro::Task<bool>> yes;  // the "Yes" running, once the question was answered
+
+    void install(bool passes, std::function<void()> meanwhile = {}) {
+        SaleActions::passcode = [this, passes](std::function<void()> action) {
+            ++passcodes;
+            if (passes) action();
+        };
+        SaleActions::confirm = [this, meanwhile](QString message, SaleActions::YesAction onYes, bool) {
+            ++asked;
+            QCOMPARE(message, QString("Are you sure you want to remove"));
+            if (meanwhile) meanwhile();
+            if (QTest::currentTestFailed()) return;
+            yes.emplace(onYes());
+        };
     }
 };
 

@@ -48,15 +48,14 @@ ProductVariationModel expenseBatch(const QString& productId, double qty) {
 
 }  // namespace
 
-class TestAddExpensePurchase : public QObject {
+class TestAddExpensePurchase : public QObject, test::purchase_forms::FormFixture<AddExpensePurchaseController> {
     Q_OBJECT
 
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
+public:
+    TestAddExpensePurchase() : FormFixture("/expense-purchase") {}
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
-    AddExpensePurchaseController* open(const QVariant& arguments = {}) {
+private:
+    static AddExpensePurchaseController* open(const QVariant& arguments = {}) {
         return test::purchase_forms::openForm<AddExpensePurchaseController>(arguments);
     }
     // A line as an edit loads it: cost c before tax, quantity q, tax of one unit t.
@@ -66,14 +65,10 @@ class TestAddExpensePurchase : public QObject {
         if (batches.isEmpty()) batches << expenseBatch(*p.id, q);
         c->addProductHandlerForEdit(p, batches, 0, 0, cost, q, unitTax);
     }
-    QJsonObject save(AddExpensePurchaseController* c) { return test::purchase_forms::savedBody(server.get(), c, "/expense-purchase"); }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = test::purchase_forms::startServer();
-        server->on("/expense-purchase", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        QVERIFY(begin());
         session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }
@@ -85,7 +80,7 @@ private Q_SLOTS:
         AddExpensePurchaseController::closeTop = {};
         AddExpensePurchaseController::closeForm = {};
         AddExpensePurchaseController::openConfirmSheet = {};
-        test::purchase_forms::endSession(server, env);
+        end();
     }
 
     // ---- opening ----

@@ -72,12 +72,13 @@ private:
 
 }  // namespace
 
-class TestAddExpensePurchaseReturn : public QObject {
+class TestAddExpensePurchaseReturn : public QObject, test::purchase_forms::FormFixture<Controller> {
     Q_OBJECT
 
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
+public:
+    TestAddExpensePurchaseReturn() : FormFixture("/expense-purchase/return") {}
+
+private:
     QList<QList<ProductVariationModel>> offered;  // what each batch choice offered
     std::optional<ProductVariationModel> chosen;   // what the batch choice answers
 
@@ -102,20 +103,11 @@ class TestAddExpensePurchaseReturn : public QObject {
         a.name = QStringLiteral("Cochin Stationers");
         c->selectedSupplier.set(a);
     }
-    QList<test::RecordedRequest> sent() const { return server->requestsTo("/expense-purchase/return"); }
-    QJsonObject save(Controller* c) {
-        const qsizetype before = sent().size();
-        test::await(c->saveSaleHandler());
-        if (sent().size() == before) return {};
-        return sent().last().json().toObject();
-    }
+    QList<test::RecordedRequest> sent() const { return server->requestsTo(savePath); }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = test::purchase_forms::startServer();
-        server->on("/expense-purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        QVERIFY(begin());
         server->on("/product/search", [](const test::RecordedRequest& r) {
             const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
             QJsonArray found;
@@ -142,7 +134,7 @@ private Q_SLOTS:
         Controller::openProjectSplit = {};
         Controller::scanCode = {};
         Controller::closeForm = {};
-        test::purchase_forms::endSession(server, env);
+        end();
     }
 
     // ---- opening ----

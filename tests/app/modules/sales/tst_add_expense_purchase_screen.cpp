@@ -54,7 +54,6 @@ class TestAddExpensePurchaseScreen : public QObject {
     static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchase_"), name); }
     static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
-    static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // One line through the entry row: the item, its quantity and cost, then Enter in the cost with tax.
     static void typeLine(QWidget* window, AddExpensePurchaseController* c, const QString& search, const QString& qty,
                          const QString& cost) {
@@ -87,7 +86,6 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_COMPARE(c->projectLines.size(), before + 1);
     }
 
-    static QString standinToken(const QString& base) { return purchase_screens::standinToken(base); }
     static QLineEdit* sheetField(QWidget* window, const char* key) {
         return shownChild<QLineEdit>(window, QStringLiteral("confirm_") + QLatin1String(key));
     }
@@ -230,7 +228,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        signIn(app, program.f);
+        program.signIn();
 
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-expense-purchase"));

@@ -72,7 +72,7 @@ private Q_SLOTS:
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         resizeTo(window, {1366, 768});
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
         MyApp& app = program.app;
         ToastRecorder& toasts = *program.toasts;
         QWidget* window = app.window();
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         resizeTo(window, {1366, 768});
         auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));

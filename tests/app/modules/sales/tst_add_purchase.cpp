@@ -67,27 +67,17 @@ QJsonObject savedPurchase(const QJsonObject& more = {}) {
 
 }  // namespace
 
-class TestAddPurchase : public QObject {
+class TestAddPurchase : public QObject, test::purchase_forms::FormFixture<AddPurchaseController> {
     Q_OBJECT
 
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
+public:
+    TestAddPurchase() : FormFixture("/purchase") {}
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
+private:
     // A form opened with `arguments` (none: no argument at all).
-    AddPurchaseController* open(const QVariant& arguments = {}) {
-        auto* c = test::purchase_forms::openForm<AddPurchaseController>(arguments);
-        // The search the form starts with has answered.
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
-        return c;
-    }
+    static AddPurchaseController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
     AddPurchaseController* openEdit(const QJsonObject& purchase) {
         return open(QVariantList{"/add-purchase", true, purchase});
-    }
-    // A finished line: cost c before tax at the product's rate, quantity q.
-    void line(AddPurchaseController* c, const QJsonObject& json, double cost, double q, const QString& batchId = "b-1") {
-        test::purchase_forms::addFinishedLine(c, json, cost, q, batchId);
     }
     // The products the server knows by SKU: a plain 18 % product, a variable one, one at this
     // location with four price-group prices, and an SKU two products share.
@@ -132,16 +122,10 @@ class TestAddPurchase : public QObject {
         }
         return path;
     }
-    // Each line's quantity, cost before and with tax, tax and total.
-    static QStringList lineFigures(AddPurchaseController* c) { return test::purchase_forms::lineFigures(c); }
-    QJsonObject save(AddPurchaseController* c, const QString& path = "/purchase") { return test::purchase_forms::savedBody(server.get(), c, path); }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = test::purchase_forms::startServer();
-        server->on("/purchase", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        QVERIFY(begin());
         // The form searches the catalogue as it opens.
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         session = test::purchase_forms::signInAdmin(2, QStringLiteral("Kochi Main Store"));
@@ -155,7 +139,7 @@ private Q_SLOTS:
         AddPurchaseController::isSmallWindow = {};
         AddPurchaseController::pickSpreadsheet = {};
         setSpreadsheetPicker(nullptr);
-        test::purchase_forms::endSession(server, env);
+        end();
     }
 
     // ---- opening ----
@@ -518,19 +502,11 @@ private Q_SLOTS:
         const double total = c->grandTotal();
         QJsonObject stored = save(c);
         QVERIFY(!stored.isEmpty());
-        stored.insert("_id", "pu-1");
-        stored.insert("voucherNo", "PU-1");
-        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
 
         // The detail's grid: one row per line (batch rows may follow).
-        auto* detail = Registry::instance().put<PurchaseDetailController>();
-        test::await(detail->getData("pu-1"));
-        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
-        QList<GridRow> rows;
-        for (const GridRow& r : detail->itemRows())
-            if (!r.cells.at(columnIndex(columns, "unitCostInc")).toString().isEmpty()) rows << r;
-        QCOMPARE(rows.size(), 2);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        const auto detail = test::purchase_forms::purchaseDetailLines(server.get(), stored, "pu-1", "PU-1");
+        QCOMPARE(detail.rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return detail.cell(row, key); };
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(cell(i, "qty").toDouble(), shown.at(i).at(0).toDouble());
             QCOMPARE(cell(i, "unitCostExc").toDouble(), shown.at(i).at(1).toDouble());

@@ -56,32 +56,18 @@ QJsonObject purchaseJson(const QJsonObject& more = {}) {
 
 }  // namespace
 
-class TestAddPurchaseReturn : public QObject {
+class TestAddPurchaseReturn : public QObject, test::purchase_forms::FormFixture<AddPurchaseReturnController> {
     Q_OBJECT
 
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
+public:
+    TestAddPurchaseReturn() : FormFixture("/purchase/return") {}
 
-    void taxSwitches(bool gst, bool vat, bool taxFirst = false) { test::purchase_forms::setTaxSwitches(session, gst, vat, taxFirst); }
-    AddPurchaseReturnController* open(const QVariant& arguments = {}) {
-        auto* c = test::purchase_forms::openForm<AddPurchaseReturnController>(arguments);
-        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
-        return c;
-    }
-    // A finished line: cost before tax at the product's rate, quantity q.
-    void line(AddPurchaseReturnController* c, const QJsonObject& json, double cost, double q, const QString& batchId = "b-1") {
-        test::purchase_forms::addFinishedLine(c, json, cost, q, batchId);
-    }
-    static QStringList lineFigures(AddPurchaseReturnController* c) { return test::purchase_forms::lineFigures(c); }
-    QJsonObject save(AddPurchaseReturnController* c) { return test::purchase_forms::savedBody(server.get(), c, "/purchase/return"); }
+private:
+    static AddPurchaseReturnController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
 
 private Q_SLOTS:
     void init() {
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = test::purchase_forms::startServer();
-        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        QVERIFY(begin());
         server->on("/product/search", [](const test::RecordedRequest& r) {
             const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
             QJsonArray found;
@@ -96,7 +82,7 @@ private Q_SLOTS:
         AddPurchaseReturnController::closeTop = {};
         AddPurchaseReturnController::closeForm = {};
         PurchaseBatchEntry::scanCode = {};
-        test::purchase_forms::endSession(server, env);
+        end();
     }
 
     // ---- opening ----
@@ -452,19 +438,11 @@ private Q_SLOTS:
         const double total = c->grandTotal();
         QJsonObject stored = save(c);
         QVERIFY(!stored.isEmpty());
-        stored.insert("_id", "pr-1");
-        stored.insert("voucherNo", "PR-1");
-        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
 
         // The detail's grid: one row per line (batch rows may follow).
-        auto* detail = Registry::instance().put<PurchaseDetailController>();
-        test::await(detail->getData("pr-1"));
-        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
-        QList<GridRow> rows;
-        for (const GridRow& r : detail->itemRows())
-            if (!r.cells.at(columnIndex(columns, "unitCostInc")).toString().isEmpty()) rows << r;
-        QCOMPARE(rows.size(), 2);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        const auto detail = test::purchase_forms::purchaseDetailLines(server.get(), stored, "pr-1", "PR-1");
+        QCOMPARE(detail.rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return detail.cell(row, key); };
         for (int i = 0; i < 2; ++i) {
             const QStringList f = shown.at(i).split('/');  // quantity, before tax, with tax, tax, line total
             QCOMPARE(cell(i, "qty").toDouble(), f.at(0).toDouble());

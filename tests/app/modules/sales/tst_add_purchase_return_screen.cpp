@@ -80,7 +80,6 @@ class TestAddPurchaseReturnScreen : public QObject {
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_return_"), name); }
     static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
-    static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // The returns the stand-in kept, read back one by one until one is missing.
     static QList<PurchaseModel> keptReturns() {
         QList<PurchaseModel> out;
@@ -90,8 +89,6 @@ class TestAddPurchaseReturnScreen : public QObject {
             out << *kept;
         }
     }
-
-    static QString standinToken(const QString& base) { return purchase_screens::standinToken(base); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -104,7 +101,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        signIn(app, program.f);
+        program.signIn();
         resizeTo(window, QSize(1366, 768));
         program.f.state->decimal.set(3);
         auto restore = qScopeGuard([&program] { program.f.state->decimal.set(2); });

@@ -14,6 +14,7 @@
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/modules/sales/purchase_screen_support.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/app/modules/sales/wide_program.h"
 #include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
@@ -72,7 +73,6 @@ class TestAddPurchaseScreen : public QObject {
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_"), name); }
     static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
-    static void signIn(MyApp& app, AuthFixture& f) { signInThroughWindow(app.window(), app.navigator(), f.state); }
     // One line through the entry row: the product, its quantity, then Enter along the cells.
     static void typeLine(QWidget* window, AddPurchaseController* c, const QString& search, const QString& qty) {
         const qsizetype before = c->productLines.size();
@@ -91,8 +91,6 @@ class TestAddPurchaseScreen : public QObject {
                     QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
     }
 
-    static QString standinToken(const QString& base) { return purchase_screens::standinToken(base); }
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -102,7 +100,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        signIn(app, program.f);
+        program.signIn();
 
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
@@ -187,11 +185,8 @@ private Q_SLOTS:
         setSpreadsheetPicker([csv] { return csv; });
         auto restore = qScopeGuard([] { setSpreadsheetPicker(nullptr); });
         MyApp app;
+        sale_screens::signInWide(app, f);
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signIn(app, f);
         resizeTo(window, QSize(1366, 768));
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
@@ -512,7 +507,7 @@ private Q_SLOTS:
         LocationModel here;
         here.id = QStringLiteral("l-kochi");
         state->selectedLocation.set(here);
-        state->token.set(standinToken(m_standin.base()));
+        state->token.set(purchase_screens::standinToken(m_standin.base()));
         QVERIFY(!state->token.value().isEmpty());
         TempEnv files;
         const QString csv = files.filePath("thousand.csv");
@@ -560,7 +555,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         MyApp& app = program.app;
         QWidget* window = app.window();
-        signIn(app, program.f);
+        program.signIn();
         auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
         Q_UNUSED(task);
         add_purchase::AddPurchaseLargescreenView* screen = nullptr;

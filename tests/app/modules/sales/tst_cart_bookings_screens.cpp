@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -70,13 +71,7 @@ class TestCartBookingsScreens : public QObject {
 
     void signIn(MyApp& app, AuthFixture& f) {
         installation::setApiBaseUrl(m_standin.base());
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+        sale_screens::signInForTheDay(app, f);
     }
 
 private Q_SLOTS:

@@ -27,6 +27,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -117,15 +118,10 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-
         // Sign in as the demo's administrator.
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::signInForTheDay(app, f, 20000);
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 20000);
+        QWidget* window = app.window();
         // "Cash Sale" pays into the demo's cash account, as chosen in the settings.
         QVERIFY(SharedPref::init());
         QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("a-cash")));

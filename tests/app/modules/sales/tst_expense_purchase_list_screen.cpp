@@ -17,6 +17,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -229,18 +230,7 @@ private Q_SLOTS:
     void thousandExpensePurchases() {
         auto* c = new ExpensePurchasesController(this);
         c->getTableHead();
-        QList<PurchaseModel> page;
-        for (int i = 0; i < 1000; ++i) {
-            PurchaseModel p;
-            p.id = QStringLiteral("ep-%1").arg(i);
-            p.isPurchaseReturn = false;
-            p.isPaid = i % 2 == 0;
-            p.voucherNo = QStringLiteral("EXP-%1").arg(i);
-            p.purchaseDate = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
-            p.finalTotal = 10.5;
-            p.taxableValue = 9;
-            page << p;
-        }
+        const QList<PurchaseModel> page = test::purchase_lists::purchasePage(1000, QStringLiteral("ep-"), QStringLiteral("EXP-"), true);
         purchases_kit::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();

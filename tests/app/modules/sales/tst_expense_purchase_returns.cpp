@@ -162,15 +162,7 @@ private Q_SLOTS:
 
     // The delete: the right, then the passcode, then the question; "Yes" sends the record's own id
     // and loads the same page again, with no toast.
-    void deleteReturn_data() {
-        QTest::addColumn<bool>("permitted");
-        QTest::addColumn<bool>("passcodeRight");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<int>("questions");
-        QTest::newRow("allowed") << true << true << QStringList{} << 1;
-        QTest::newRow("wrong passcode") << true << false << QStringList{} << 0;
-        QTest::newRow("without the right") << false << true << QStringList{"You Are Not Authorized For This"} << 0;
-    }
+    void deleteReturn_data() { test::purchase_lists::deleteCases(); }
     void deleteReturn() {
         QFETCH(bool, permitted);
         QFETCH(bool, passcodeRight);
@@ -182,25 +174,16 @@ private Q_SLOTS:
         c->getData(1, 25);
         QVERIFY(settled(c, 2));
         const PurchaseModel second = c->purchaseReturns.at(1);
-        int asked = 0, passcodes = 0;
-        SaleActions::passcode = [&](std::function<void()> action) {
-            ++passcodes;
-            if (passcodeRight) action();
-        };
-        std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool) {
-            ++asked;
-            QCOMPARE(message, QString("Are you sure you want to remove"));
-            yes.emplace(onYes());
-        };
+        test::purchase_lists::DeleteAnswers answers;
+        answers.install(passcodeRight);
         test::ToastRecorder toasts;
         c->deleteRecord(second);
-        if (yes) QVERIFY(test::await(std::move(*yes)));
-        QCOMPARE(passcodes, permitted ? 1 : 0);
-        QTEST(asked, "questions");
+        if (answers.yes) QVERIFY(test::await(std::move(*answers.yes)));
+        QCOMPARE(answers.passcodes, permitted ? 1 : 0);
+        QTEST(answers.asked, "questions");
         QTEST(toasts.messages(), "toasts");
         const auto deletes = server->requestsTo("/expense-purchase/return");
-        QCOMPARE(deletes.size(), asked);
+        QCOMPARE(deletes.size(), answers.asked);
         if (!deletes.isEmpty()) {
             QCOMPARE(deletes.first().method, QByteArray("DELETE"));
             QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
@@ -208,7 +191,7 @@ private Q_SLOTS:
             QCOMPARE(server->requestsTo(kSearch).last().query.queryItemValue("pageNo"), QString("1"));
         }
         QVERIFY(drained());
-        QCOMPARE(server->requestsTo(kSearch).size(), asked ? 3 : 2);
+        QCOMPARE(server->requestsTo(kSearch).size(), answers.asked ? 3 : 2);
     }
 
     // A refused delete says so and does not load the page again.

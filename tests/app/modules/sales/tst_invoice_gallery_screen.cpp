@@ -70,6 +70,13 @@ class TestInvoiceGalleryScreen : public QObject {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
     }
+    // The preferences in a folder of the test's `env`, opened as the program does at start.
+    void reopenPrefsIn(TempEnv& env) {
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        installation::setApiBaseUrl(m_standin.base());
+        QVERIFY(SharedPref::init());
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -97,10 +104,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         // The preferences in a folder of this test, opened as the program does at start: sync writes there.
         TempEnv env;
-        SharedPref::close();
-        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
-        installation::setApiBaseUrl(m_standin.base());
-        QVERIFY(SharedPref::init());
+        reopenPrefsIn(env);
+        if (QTest::currentTestFailed()) return;
         auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         // The session's sales, as the sales page loads them: the invoice kind's samples.
         auto* sales = Registry::instance().find<SalesController>();
@@ -231,10 +236,8 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         TempEnv env;
-        SharedPref::close();
-        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
-        installation::setApiBaseUrl(m_standin.base());
-        QVERIFY(SharedPref::init());
+        reopenPrefsIn(env);
+        if (QTest::currentTestFailed()) return;
         auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         QVERIFY(f.state->purchaseTemplateList.isEmpty());
         QVERIFY(!SharedPref::readString(QStringLiteral("purchaseTemplateList")));
@@ -311,10 +314,8 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         TempEnv env;
-        SharedPref::close();
-        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
-        installation::setApiBaseUrl(m_standin.base());
-        QVERIFY(SharedPref::init());
+        reopenPrefsIn(env);
+        if (QTest::currentTestFailed()) return;
         auto closePrefs = qScopeGuard([] { SharedPref::close(); });
 
         // The receipts synced as the gallery's sync does: the own list kept, the default taken from it.

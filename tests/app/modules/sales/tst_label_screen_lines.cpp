@@ -15,6 +15,7 @@
 #include "app/widgets/lazy_card_grid.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/app/modules/sales/label_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -87,22 +88,12 @@ int occurrences(const QStringList& list, const QString& text) { return int(list.
 
 }  // namespace
 
-class TestLabelScreenLines : public QObject {
+class TestLabelScreenLines : public QObject, test::labels::LabelFixture {
     Q_OBJECT
-
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    test::HostWindow window;
 
     template <class C>
     C* open(const QString& route, const QVariant& argument = {}, QSize size = {1366, 768}) {
-        if (!window.open(QStringLiteral("home"), size, &AppPages::table())) return nullptr;
-        auto task = window.nav()->pushNamed(route, argument);
-        Q_UNUSED(task);
-        C* c = nullptr;
-        if (!test::waitUntil([&] { return (c = Registry::instance().findIfRegistered<C>()) != nullptr; })) return nullptr;
-        return c;
+        return openPage<C>(route, size, argument);
     }
 
     QList<ProductModel> search() {
@@ -131,37 +122,19 @@ class TestLabelScreenLines : public QObject {
 
 private Q_SLOTS:
     void init() {
-        timing::setScale(0.05);
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        QVERIFY(begin());
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{
             {"success", true},
             {"data", QJsonArray{product("tea", "Tea", {batch("TEA-1", 1, 4)}),
                                 product("shirt", "Shirt", {batch("SH-A", 1, -3.5), batch("SH-B", 1, 0), batch("SH-C", 1, 0.4)}),
                                 product("mug", "Mug", {}),
                                 product("cap", "Cap", {QJsonObject{{"mrpInc", 50}, {"salePriceInc", 40}}})}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        BusinessModel business;
-        business.name = QStringLiteral("Kemora Mart");
-        session->business.set(business);
+        signInAdmin();
         LocationModel here;
         here.id = QStringLiteral("L1");
         session->selectedLocation.set(here);
     }
-    void cleanup() {
-        window.close();
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
-        timing::setScale(1.0);
-    }
+    void cleanup() { end(); }
 
     // ---- lines ----
 

@@ -25,6 +25,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/modules/sales/label_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
@@ -97,24 +98,13 @@ void save(QWidget* w, const QString& name) {
 
 }  // namespace
 
-class TestLabelScreens : public QObject {
+class TestLabelScreens : public QObject, test::labels::LabelFixture {
     Q_OBJECT
 
     test::StandinProcess m_standin;
-    std::unique_ptr<test::TempEnv> env;
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    test::HostWindow window;
 
     template <class C>
-    C* open(const QString& route, QSize size, const QVariant& argument = {}) {
-        if (!window.open(QStringLiteral("home"), size, &AppPages::table())) return nullptr;
-        auto task = window.nav()->pushNamed(route, argument);
-        Q_UNUSED(task);
-        C* c = nullptr;
-        if (!test::waitUntil([&] { return (c = Registry::instance().findIfRegistered<C>()) != nullptr; })) return nullptr;
-        return c;
-    }
+    C* open(const QString& route, QSize size, const QVariant& argument = {}) { return openPage<C>(route, size, argument); }
 
     void labelTemplate() {
         TemplateModel t = test::engine::templ(QStringLiteral("Barcode"), QStringLiteral("A4"), {test::engine::text({}, QStringLiteral("$itemName"))});
@@ -128,29 +118,11 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
     void init() {
-        timing::setScale(0.05);
-        env = std::make_unique<test::TempEnv>();
-        QVERIFY(SharedPref::init());
-        server = std::make_unique<test::TestServer>();
+        QVERIFY(begin());
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        session->user.set(admin);
-        BusinessModel business;
-        business.name = QStringLiteral("Kemora Mart");
-        session->business.set(business);
+        signInAdmin();
     }
-    void cleanup() {
-        window.close();
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
-        timing::setScale(1.0);
-    }
+    void cleanup() { end(); }
 
     void layoutByWidth_data() {
         QTest::addColumn<QString>("route");

@@ -15,6 +15,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
@@ -68,8 +69,7 @@ UserModel orderStaff(const QString& id, const QStringList& permissions) {
 class TestOrdersScreen : public QObject {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-    test::PeerServer m_peer{{}};
+    sale_screens::StandinWithLiveChannel m_live;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("orders_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
@@ -78,27 +78,16 @@ class TestOrdersScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_standin.start());
-        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
-    }
-    void cleanupTestCase() {
-        m_standin.stop();
-        m_peer.stop();
-    }
+    void initTestCase() { m_live.start(); }
+    void cleanupTestCase() { m_live.stop(); }
 
     void ordersEndToEnd() {
         AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        installation::setSocketUrl(m_peer.url().toString());
+        m_live.address(f);
         MyApp app;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
 
         // The dine-in orders of the demo restaurant, as cards.

@@ -9,6 +9,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -63,22 +64,8 @@ class TestPosLines : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
 
-    void rights(const QStringList& permissions, bool admin = false) {
-        UserModel user;
-        user.admin = admin;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
-    void gst(bool on, bool vat = false) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = on;
-        tax.isVatEnable = vat;
-        s.tax = tax;
-        session->settingsModel.set(s);
-    }
+    void rights(const QStringList& permissions, bool admin = false) { test::till::grant(session, permissions, admin); }
+    void gst(bool on, bool vat = false) { test::till::setTaxSwitches(session, on, vat); }
     PosController* pos() { return Registry::instance().put<PosController>(); }
     // Fills the entry row with a product of one batch.
     void choose(PosController* c, const QJsonObject& json) {
@@ -90,23 +77,11 @@ private Q_SLOTS:
     void init() {
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        here.name = QStringLiteral("Kochi Main Store");
-        session->selectedLocation.set(here);
-        session->decimal.set(2);
+        session = test::till::openCounter();
         rights({}, true);
         gst(true);
-        DayRegisterModel day;
-        day.id = QStringLiteral("r-open");
-        session->dayRegister.set(day);
     }
-    void cleanup() {
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-    }
+    void cleanup() { test::till::closeCounter(server); }
 
     void choosingAProductIsRefused_data() {
         QTest::addColumn<QJsonObject>("json");

@@ -22,6 +22,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_containers.h"
@@ -98,15 +99,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     // Signs the demo cashier in on the stand-in and waits for the session and its open register.
-    static void signIn(AuthFixture& f, MyApp& app) {
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
-    }
+    static void signIn(AuthFixture& f, MyApp& app) { sale_screens::signInForTheDay(app, f); }
 
     // Opens "/pos" (in a window of `size`, when one is given) and waits for its controller's first load.
     static void openPos(MyApp& app, PosController*& c, QSize size = {}) {

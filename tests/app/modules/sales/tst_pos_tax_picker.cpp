@@ -9,6 +9,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -36,15 +37,7 @@ class TestPosTaxPicker : public QObject {
     test::TempEnv env;
     UserstateController* session = nullptr;
 
-    void switches(bool gst, bool vat, bool taxFirst) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = gst;
-        tax.isVatEnable = vat;
-        tax.isTaxFirst = taxFirst;
-        s.tax = tax;
-        session->settingsModel.set(s);
-    }
+    void switches(bool gst, bool vat, bool taxFirst) { test::till::setTaxSwitches(session, gst, vat, taxFirst); }
 
 private Q_SLOTS:
     void init() {

@@ -9,6 +9,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/app/modules/sales/till_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -80,24 +81,8 @@ class TestPosV2Cart : public QObject {
         return {QStringLiteral("/pos-v2"), false, QVariant(), true, editing, QVariant(order)};
     }
 
-    void rights(const QStringList& permissions, bool admin = false) {
-        UserModel user;
-        user.id = QStringLiteral("u-1");
-        user.admin = admin;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session->user.set(user);
-    }
-    void taxSwitches(bool gst, bool vat = false, bool taxFirst = false) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = gst;
-        tax.isVatEnable = vat;
-        tax.isTaxFirst = taxFirst;
-        s.tax = tax;
-        session->settingsModel.set(s);
-    }
+    void rights(const QStringList& permissions, bool admin = false) { test::till::grant(session, permissions, admin, QStringLiteral("u-1")); }
+    void taxSwitches(bool gst, bool vat = false, bool taxFirst = false) { test::till::setTaxSwitches(session, gst, vat, taxFirst); }
     PosV2Controller* pos(const QVariant& arguments = QVariantList{}) {
         Registry& r = Registry::instance();
         if (r.isRegistered<PosV2Controller>()) r.remove<PosV2Controller>(true);
@@ -142,27 +127,15 @@ private Q_SLOTS:
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saved}});
         });
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        here.name = QStringLiteral("Kochi Main Store");
-        session->selectedLocation.set(here);
-        session->decimal.set(2);
+        session = test::till::openCounter();
         rights({}, true);
         taxSwitches(true);
-        DayRegisterModel day;
-        day.id = QStringLiteral("r-open");
-        session->dayRegister.set(day);
         printed.clear();
         PosV2Controller::printSale = [this](const SaleModel& s) { printed << s; };
         kots.clear();
         PosV2Controller::printKotOf = [this](const OrderModel& o) { kots << o; };
     }
-    void cleanup() {
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-    }
+    void cleanup() { test::till::closeCounter(server); }
 
     void permissionsByMode_data() {
         QTest::addColumn<bool>("editingSale");

@@ -21,6 +21,7 @@
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/helpers/barcode_scan_source.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
@@ -108,13 +109,23 @@ class TestPosV2Screen : public QObject {
     void signIn(MyApp& app, AuthFixture& f) { signInAt(app, f, m_standin.base()); }
     void signInAt(MyApp& app, AuthFixture& f, const QString& base) {
         installation::setApiBaseUrl(base);
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
-        if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+        sale_screens::signInForTheDay(app, f);
+    }
+
+    // The till on POS layout `layout` (with its product pictures shown or not, when given), as the
+    // settings store it.
+    static void useLayout(AuthFixture& f, int layout, std::optional<bool> showImages = std::nullopt) {
+        SettingsModel settings = f.state->settingsModel.value();
+        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+        pos.posLayout = layout;
+        settings.posSettings = pos;
+        if (showImages) settings.showPosImage = *showImages;
+        f.state->settingsModel.set(settings);
+    }
+    // "Cash Sale" pays into the demo's cash account, as the settings store it.
+    static void payCashIntoKochi() {
+        QVERIFY(SharedPref::init());
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
     }
 
 private Q_SLOTS:
@@ -142,11 +153,7 @@ private Q_SLOTS:
         signInAt(app, f, m_catalogue.base());
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        SettingsModel settings = f.state->settingsModel.value();
-        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
-        pos.posLayout = layout;
-        settings.posSettings = pos;
-        f.state->settingsModel.set(settings);
+        useLayout(f, layout);
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
@@ -578,8 +585,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         // The cash account that "Cash Sale" pays into, as the settings store it.
-        QVERIFY(SharedPref::init());
-        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+        payCashIntoKochi();
+        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
 
         // The receipt of the saved sale goes to the printers (the program's own hook, watched).
@@ -741,11 +748,7 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        SettingsModel settings = f.state->settingsModel.value();
-        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
-        pos.posLayout = 2;
-        settings.posSettings = pos;
-        f.state->settingsModel.set(settings);
+        useLayout(f, 2);
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
@@ -818,19 +821,14 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        QVERIFY(SharedPref::init());
-        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+        payCashIntoKochi();
+        if (QTest::currentTestFailed()) return;
         auto forget = qScopeGuard([] {
             SharedPref::remove(QStringLiteral("defaultPaymentAccount"));
             setBarcodeScanSourceFactory({});
         });
         setBarcodeScanSourceFactory([] { return std::unique_ptr<BarcodeScanSource>(new test::ScriptedScanSource); });
-        SettingsModel settings = f.state->settingsModel.value();
-        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
-        pos.posLayout = 3;
-        settings.posSettings = pos;
-        settings.showPosImage = true;
-        f.state->settingsModel.set(settings);
+        useLayout(f, 3, true);
 
         resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));

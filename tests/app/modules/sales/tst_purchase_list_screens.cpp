@@ -26,6 +26,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "tests/app/modules/sales/purchase_list_support.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
@@ -143,7 +144,7 @@ private Q_SLOTS:
         resize(window, {1366, 768});
 
         // The administrator signs in with the demo code.
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
 
@@ -337,7 +338,7 @@ private Q_SLOTS:
         MyApp& app = program.app;
         QWidget* window = app.window();
         resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         QPointer<ListGrid> frame;
@@ -424,7 +425,7 @@ private Q_SLOTS:
         MyApp& app = program.app;
         QWidget* window = app.window();
         resize(window, {1366, 768});
-        signInThroughWindow(window, app.navigator(), program.f.state);
+        program.signIn();
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/purchases"));
@@ -480,18 +481,7 @@ private Q_SLOTS:
     void thousandPurchases() {
         auto* c = new PurchasesController(this);
         c->getTableHead();
-        QList<PurchaseModel> page;
-        for (int i = 0; i < 1000; ++i) {
-            PurchaseModel p;
-            p.id = QStringLiteral("p-%1").arg(i);
-            p.isPurchaseReturn = false;
-            p.isPaid = false;
-            p.voucherNo = QStringLiteral("PV-%1").arg(i);
-            p.purchaseDate = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
-            p.finalTotal = 10.5;
-            p.taxableValue = 9;
-            page << p;
-        }
+        const QList<PurchaseModel> page = test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false);
         purchases_kit::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();

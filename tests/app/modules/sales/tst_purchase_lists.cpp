@@ -395,15 +395,7 @@ private Q_SLOTS:
         }
     }
 
-    void deleteReturn_data() {
-        QTest::addColumn<bool>("permitted");
-        QTest::addColumn<bool>("passcodeRight");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<int>("questions");
-        QTest::newRow("allowed") << true << true << QStringList{} << 1;
-        QTest::newRow("wrong passcode") << true << false << QStringList{} << 0;
-        QTest::newRow("without the right") << false << true << QStringList{"You Are Not Authorized For This"} << 0;
-    }
+    void deleteReturn_data() { test::purchase_lists::deleteCases(); }
     void deleteReturn() {
         QFETCH(bool, permitted);
         QFETCH(bool, passcodeRight);
@@ -413,29 +405,21 @@ private Q_SLOTS:
         PurchaseReturnsController* c = list<PurchaseReturnsController>();
         QVERIFY(settled(c, 1));
         const PurchaseModel second = c->purchaseReturns.at(1);
-        int asked = 0, passcodes = 0;
-        SaleActions::passcode = [&](std::function<void()> action) {
-            ++passcodes;
-            if (passcodeRight) action();
-        };
-        std::optional<QCoro::Task<bool>> yes;
-        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool) {
-            ++asked;
-            QCOMPARE(message, QString("Are you sure you want to remove"));
+        test::purchase_lists::DeleteAnswers answers;
+        answers.install(passcodeRight, [&] {
             // A newer page put another return in front before the answer: the record's own id goes.
             answerPages({purchaseDoc("r0", 5, 0, true), purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true)});
             c->getList();
             QVERIFY(settled(c, 2));
-            yes.emplace(onYes());
-        };
+        });
         test::ToastRecorder toasts;
         c->deleteHandler(second);
-        if (yes) QVERIFY(test::await(std::move(*yes)));
-        QCOMPARE(passcodes, permitted ? 1 : 0);
-        QTEST(asked, "questions");
+        if (answers.yes) QVERIFY(test::await(std::move(*answers.yes)));
+        QCOMPARE(answers.passcodes, permitted ? 1 : 0);
+        QTEST(answers.asked, "questions");
         QTEST(toasts.messages(), "toasts");
         const auto deletes = server->requestsTo("/purchase/return");
-        QCOMPARE(deletes.size(), asked);
+        QCOMPARE(deletes.size(), answers.asked);
         if (!deletes.isEmpty()) {
             QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
             QCOMPARE(deletes.first().method, QByteArray("DELETE"));

@@ -12,6 +12,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
@@ -58,12 +59,9 @@ private Q_SLOTS:
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
         MyApp app;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
 
         // The list: the demo quotations of the store, newest first.
         auto list = app.navigator()->pushNamed(QStringLiteral("/quotations"));

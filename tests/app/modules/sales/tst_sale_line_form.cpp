@@ -147,56 +147,52 @@ class TestSaleLineForm : public QObject {
         return view;
     }
 
+    // A keyboard form: tax type `before`, the line at 100 (price type `mode`) finished as the form's
+    // entry row does (`finish`), tax type `after`, the customer; what it shows (`totalTax` reads the
+    // form's tax) and the body its save sent to `path`.
+    template <class Form, class Finish, class TotalTax>
+    Seen lineAndSave(Form* c, const QString& before, const QString& after, const QString& mode, Finish finish, TotalTax totalTax,
+                     const QString& path) {
+        c->itemPriceTaxType.set(mode);
+        setTax(c->taxType, before);
+        const ProductModel p = product18(mode);
+        c->addProductHandler(p, p.variationLines->first());
+        finish();
+        setTax(c->taxType, after);
+        c->selectedCustomer.set(customer());
+        Seen seen{c->grandTotal(), totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody(path);
+        return seen;
+    }
     // Each form: tax type before the line, the line at 100 (price type `mode`), tax type after, save.
     Seen keyboardSale(const QString& before, const QString& after, const QString& mode) {
         auto* c = new PosController(this);
         c->openingArguments = QVariant();
         c->onInit();
         c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
-        c->itemPriceTaxType.set(mode);
-        setTax(c->taxType, before);
-        const ProductModel p = product18(mode);
-        c->addProductHandler(p, p.variationLines->first());
-        [&] { QVERIFY(c->subTotalAmountHandler(true, -1)); QVERIFY(c->confirmAddProductHandler()); }();
-        setTax(c->taxType, after);
-        c->selectedCustomer.set(customer());
-        Seen seen{c->grandTotal(), c->totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
-        test::await(c->saveSaleHandler());
-        seen.body = lastBody(QStringLiteral("sale"));
-        return seen;
+        return lineAndSave(
+            c, before, after, mode, [c] { QVERIFY(c->subTotalAmountHandler(true, -1)); QVERIFY(c->confirmAddProductHandler()); },
+            [c] { return c->totalTax(); }, QStringLiteral("sale"));
     }
     Seen quotation(const QString& before, const QString& after, const QString& mode) {
         auto* c = new AddQuotationController(this);
         c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
         c->onInit();
-        c->itemPriceTaxType.set(mode);
-        setTax(c->taxType, before);
-        const ProductModel p = product18(mode);
-        c->addProductHandler(p, p.variationLines->first());
-        c->entryLine.set("quantity", "1");
-        [&] { QVERIFY(c->subTotalAmountHandler(true)); QVERIFY(c->confirmAddProductHandler()); }();
-        setTax(c->taxType, after);
-        c->selectedCustomer.set(customer());
-        Seen seen{c->grandTotal(), c->lineForm.totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
-        test::await(c->saveSaleHandler());
-        seen.body = lastBody(QStringLiteral("/quotation/create"));
-        return seen;
+        const auto finish = [c] {
+            c->entryLine.set("quantity", "1");
+            QVERIFY(c->subTotalAmountHandler(true));
+            QVERIFY(c->confirmAddProductHandler());
+        };
+        return lineAndSave(c, before, after, mode, finish, [c] { return c->lineForm.totalTax(); }, QStringLiteral("/quotation/create"));
     }
     Seen salesReturn(const QString& before, const QString& after, const QString& mode) {
         auto* c = new AddSalesReturnController(this);
         c->openingArguments = QVariant();
         c->onInit();
-        c->itemPriceTaxType.set(mode);
-        setTax(c->taxType, before);
-        const ProductModel p = product18(mode);
-        c->addProductHandler(p, p.variationLines->first());
-        [&] { QVERIFY(c->subTotalAmountHandler(true)); QVERIFY(c->confirmAddProductHandler()); }();
-        setTax(c->taxType, after);
-        c->selectedCustomer.set(customer());
-        Seen seen{c->grandTotal(), c->totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
-        test::await(c->saveSaleHandler());
-        seen.body = lastBody(QStringLiteral("sale/return"));
-        return seen;
+        return lineAndSave(
+            c, before, after, mode, [c] { QVERIFY(c->subTotalAmountHandler(true)); QVERIFY(c->confirmAddProductHandler()); },
+            [c] { return c->totalTax(); }, QStringLiteral("sale/return"));
     }
     // The touch point of sale sends what `buildSale` builds.
     Seen touchSale(const QString& before, const QString& after, const QString& mode) {

@@ -139,6 +139,13 @@ class TestSaleReturns : public QObject {
         session->user.set(user);
     }
 
+    // The customer Anil Kumar ("c-1") chosen for the return.
+    static void chooseAnil(AddSalesReturnController* c) {
+        AccountModel customer;
+        customer.id = QStringLiteral("c-1");
+        customer.name = QStringLiteral("Anil Kumar");
+        c->handleCustomerSelecion(customer);
+    }
     // A form opened with `arguments` (none: an empty return), at `openedAt` when given.
     AddSalesReturnController* form(std::optional<QVariant> arguments = std::nullopt, std::optional<QDateTime> openedAt = std::nullopt) {
         auto* c = new AddSalesReturnController(this);
@@ -435,10 +442,7 @@ private Q_SLOTS:
         c->entryLine.set("quantity", quantity);
         QVERIFY(c->subTotalAmountHandler(true));
         QVERIFY(c->confirmAddProductHandler());
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        chooseAnil(c);
         test::await(c->saveSaleHandler());
         const QJsonObject body = savedBody("POST");
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
@@ -491,10 +495,7 @@ private Q_SLOTS:
             QVERIFY(c->subTotalAmountHandler(true));
             QVERIFY(c->confirmAddProductHandler());
         }
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        chooseAnil(c);
         const QList<QList<double>> shown = test::round_trip::shownLines(c, 2);
         const double total = c->grandTotal();
         const double tax = c->totalTax();
@@ -644,10 +645,7 @@ private Q_SLOTS:
         c->entryLine.set("quantity", "1");
         QVERIFY(c->subTotalAmountHandler(true));
         QVERIFY(c->confirmAddProductHandler());
-        AccountModel customer;
-        customer.id = QStringLiteral("c-1");
-        customer.name = QStringLiteral("Anil Kumar");
-        c->handleCustomerSelecion(customer);
+        chooseAnil(c);
         test::await(c->saveSaleHandler());
         QVERIFY(saved);
         QVERIFY(test::waitUntil([&] { return list->sales.size() == 2; }));
@@ -683,10 +681,7 @@ private Q_SLOTS:
             c->entryLine.set("quantity", "1");
             QVERIFY(c->subTotalAmountHandler(true));
             QVERIFY(c->confirmAddProductHandler());
-            AccountModel customer;
-            customer.id = QStringLiteral("c-1");
-            customer.name = QStringLiteral("Anil Kumar");
-            c->handleCustomerSelecion(customer);
+            chooseAnil(c);
         }
         const qsizetype lines = c->itemLines.size();
         QVERIFY(lines > 0);

@@ -28,6 +28,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "tests/app/modules/sales/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
@@ -91,8 +92,7 @@ bool sameRgb(const QColor& a, const QColor& b) { return qAbs(a.red() - b.red()) 
 class TestTablesScreen : public QObject {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-    test::PeerServer m_peer{{}};
+    sale_screens::StandinWithLiveChannel m_live;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("tables_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
@@ -101,14 +101,8 @@ class TestTablesScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_standin.start());
-        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
-    }
-    void cleanupTestCase() {
-        m_standin.stop();
-        m_peer.stop();
-    }
+    void initTestCase() { m_live.start(); }
+    void cleanupTestCase() { m_live.stop(); }
     void cleanup() {
         OrdersController::openRoute = nullptr;
         timing::setScale(1.0);
@@ -343,16 +337,11 @@ private Q_SLOTS:
 
     void floorEndToEnd() {
         AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        installation::setSocketUrl(m_peer.url().toString());
+        m_live.address(f);
         MyApp app;
-        QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state);
+        sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
         QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
         auto* shell = window->findChild<layout::LayoutView*>();
         resizeTo(window, {1366, 768});

@@ -1,12 +1,13 @@
 // The program the purchase-side window tests drive: made once the stand-in's address is set (it
 // takes the service's address as it is made), a toast recorder behind it when the test reads toasts,
-// its window shown at 1366 x 768 and active. The test signs in itself; check
-// `QTest::currentTestFailed()` after making one.
+// its window shown at 1366 x 768 and active. The test signs in itself (signIn); check
+// `QTest::currentTestFailed()` after making one and after signing in.
 #pragma once
 
 #include "app/platform/installation_settings.h"
 #include "app/routes/my_app.h"
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QTest>
@@ -27,6 +28,9 @@ struct WideProgram {
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
+
+    // Signed in through the window as a user would (see signInThroughWindow).
+    void signIn() { signInThroughWindow(app.window(), app.navigator(), f.state); }
 
 private:
     // The sign-in fixture's own navigator gone, the stand-in's address set.

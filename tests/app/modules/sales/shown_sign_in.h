@@ -1,0 +1,59 @@
+// The sale-side window tests' way in: the program's window shown at 1366 x 768 and active, then
+// signed in through it on the service the installation is addressed at; where the test works at the
+// counter, the wait for the day register too. A failed step ends the calling test function: check
+// `QTest::currentTestFailed()` after the call. The tests of the live channel run the stand-in and the
+// channel's socket.io server side by side.
+#pragma once
+
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "app/platform/installation_settings.h"
+#include "app/routes/my_app.h"
+#include "tests/support/socketio_peer.h"
+#include "tests/support/standin_process.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace kemora::test::sale_screens {
+
+// (Unlike test::showAndSignIn, no resize is waited for after the window is shown.)
+inline void signInWide(MyApp& app, AuthFixture& f) {
+    QWidget* window = app.window();
+    window->resize(1366, 768);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    signInThroughWindow(window, app.navigator(), f.state);
+}
+
+// Signed in (see signInWide) and the day's register open, within `timeoutMs`.
+inline void signInForTheDay(MyApp& app, AuthFixture& f, int timeoutMs = 10000) {
+    signInWide(app, f);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), timeoutMs);
+}
+
+// The stand-in and the live channel's server, started for a test class and stopped after it.
+struct StandinWithLiveChannel {
+    StandinProcess standin;
+    PeerServer peer{{}};
+
+    // Both started; a failure ends the calling test function.
+    void start() {
+        QVERIFY(standin.start());
+        if (!peer.start()) QFAIL(qPrintable(peer.error()));
+    }
+    void stop() {
+        standin.stop();
+        peer.stop();
+    }
+    // The sign-in fixture's own navigator gone, the installation addressed at both; the program is
+    // made after (it takes the addresses as it is made).
+    void address(AuthFixture& f) const {
+        f.nav.reset();
+        installation::setApiBaseUrl(standin.base());
+        installation::setSocketUrl(peer.url().toString());
+    }
+};
+
+}  // namespace kemora::test::sale_screens
