@@ -767,12 +767,8 @@ private Q_SLOTS:
             }
             stages << st;
         }
-        QElapsedTimer timer;
-        timer.start();
-        c->stages.assign(stages);
-        QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(columns().size(), 15);
-        const qint64 ms = timer.elapsed();
+        const qint64 ms = test::boardBuildMs(c, stages, page(), 15);
+        if (QTest::currentTestFailed()) return;
         KEMORA_BENCH_ROW("task board 15 stages x 300 tasks built", double(ms), 500.0, "ms");
         QCOMPARE(columns().at(14)->model()->rowCount(), 300);
     }

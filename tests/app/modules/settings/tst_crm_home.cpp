@@ -1041,12 +1041,8 @@ private Q_SLOTS:
             }
             stages << st;
         }
-        QElapsedTimer timer;
-        timer.start();
-        c->stages.assign(stages);
-        QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(columns().size(), 20);
-        const qint64 ms = timer.elapsed();
+        const qint64 ms = test::boardBuildMs(c, stages, page(), 20);
+        if (QTest::currentTestFailed()) return;
         KEMORA_BENCH_ROW("crm board 20 stages x 200 leads built", double(ms), 500.0, "ms");
         QCOMPARE(columns().at(19)->model()->rowCount(), 200);
     }
