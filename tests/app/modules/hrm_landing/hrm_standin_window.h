@@ -1,12 +1,16 @@
-// The HRM screen tests' way in on the stand-in: the program's window shown at 1366 × 768, signed in
-// through it, and the side menu's "HRM" tapped. A failed step ends the calling test function: check
-// `QTest::currentTestFailed()` after the call.
+// The HRM screen tests' way in on the stand-in: the program in a settings folder of its own, its window
+// shown at 1366 × 768, signed in through it, and the side menu's "HRM" tapped. A failed step ends the
+// calling test function: check `QTest::currentTestFailed()` after the call.
 #pragma once
 
+#include "tests/app/modules/auth/auth_fixture.h"
 #include "tests/app/modules/auth/sign_in_window.h"
+#include "tests/support/temp_env.h"
 
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/routes/my_app.h"
+
+#include <memory>
 
 namespace kemora::test {
 
@@ -22,5 +26,20 @@ inline void signInAndTapHrm(MyApp& app, UserstateController* state) {
     for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
         if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
 }
+
+// The program talking to the stand-in at `base`, in a fresh settings folder, on the real clock
+// (the sign-in fixture's own navigator gone: the program brings its own).
+struct HrmStandinApp {
+    TempEnv env;
+    AuthFixture auth;
+    std::unique_ptr<MyApp> program;
+
+    explicit HrmStandinApp(const QString& base) {
+        auth.nav.reset();
+        installation::setApiBaseUrl(base);
+        timing::setNowOverride({});
+        program = std::make_unique<MyApp>();
+    }
+};
 
 }  // namespace kemora::test

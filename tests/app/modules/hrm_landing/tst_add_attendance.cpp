@@ -584,14 +584,10 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void enterADayOnTheStandin() {
-        test::TempEnv env;
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        timing::setNowOverride({});
-        MyApp app;
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
         QWidget* window = app.window();
-        signInAndTapHrm(app, f.state);
+        signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();

@@ -255,14 +255,10 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void theAreaPageOnTheStandin() {
-        test::TempEnv env;
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        timing::setNowOverride({});
-        MyApp app;
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
         QWidget* window = app.window();
-        signInAndTapHrm(app, f.state);
+        signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QWidget* menu = nullptr;
@@ -357,14 +353,10 @@ private Q_SLOTS:
     // the day on the stand-in and reloads the first page without it. Last of the class: it changes
     // the stand-in's days.
     void deleteAsksFirstInTheWindow() {
-        test::TempEnv env;
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        timing::setNowOverride({});
-        MyApp app;
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
         QWidget* window = app.window();
-        signInAndTapHrm(app, f.state);
+        signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
