@@ -28,6 +28,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -708,11 +709,7 @@ private Q_SLOTS:
 
         // Exported with the new day.
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         form->cancelButton();
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog")) ||
                     !window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))->isVisible());

@@ -22,6 +22,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/board_probe.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -325,11 +326,7 @@ private Q_SLOTS:
         shot("table");
         // The exports: the workbook read back by exceljs, and the PDF titled the same.
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         click(shown(page(), "exportExcel"));
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-Stage Items.xlsx")));
@@ -339,12 +336,10 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Stage", "Lead Source", "Added By"}));
         QCOMPARE(sheet.at(5).toArray().at(1).toObject().value("value").toString(), QString("Textiles"));
         QString pdfTitle;
-        const auto previous = CrmLandingController::exportPdf;
-        const auto restorePdf = qScopeGuard([previous] { CrmLandingController::exportPdf = previous; });
-        CrmLandingController::exportPdf = [&](QString title, GridSnapshot) -> QCoro::Task<> {
+        const auto restorePdf = test::swapHook(CrmLandingController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
             pdfTitle = title;
             co_return;
-        };
+        });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("Stage Items"));
     }

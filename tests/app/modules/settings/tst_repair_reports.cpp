@@ -6,6 +6,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -277,11 +278,7 @@ private Q_SLOTS:
         QCOMPARE(snap.rows.size(), 3);
         QCOMPARE(snap.rows.at(0).cells.value(columnIndex(c->stateManager.tableColumns, "sn")), QVariant(1));
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         test::await(c->exportToCsv());
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith(QStringLiteral("Repair.xlsx")));
