@@ -8,6 +8,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
+#include "tests/app/modules/hrm_landing/shown_grid_cell.h"
 #include "app/data/models/location_model.h"
 #include "app/helpers/date_input_formatters.h"
 #include "app/helpers/export/export_helper.h"
@@ -104,24 +105,8 @@ void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->widt
 // Clicks a day's cell under `key` in the shown grid at `share` of its width (the action cell's
 // thirds: photos, edit, delete).
 void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id, const QString& key, double share = 0.5) {
-    const int column = columnIndex(c->grid.tableColumns, key);
-    QTableView* view = nullptr;
-    int row = -1;
-    QTRY_VERIFY([&] {
-        for (DataGrid* g : window->findChildren<DataGrid*>()) {
-            if (!g->isVisible()) continue;
-            for (int r = 0; r < g->shown()->rowCount(); ++r)
-                if (g->shown()->shownRow(r).id == id) row = r;
-            for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-                QTableView* v = g->view(pane);
-                if (v && v->isVisible() && !v->isColumnHidden(column)) view = v;
-            }
-        }
-        return view && row >= 0;
-    }());
-    const QModelIndex cell = view->model()->index(row, column);
-    view->scrollTo(cell);
-    const QRect r = view->visualRect(cell);
+    const auto [view, r] = shownGridCell(window, columnIndex(c->grid.tableColumns, key), id);
+    if (!view) return;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(r.left() + int(r.width() * share), r.center().y()));
 }
 

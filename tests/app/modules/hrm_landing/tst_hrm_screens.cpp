@@ -29,6 +29,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/app/modules/hrm_landing/shown_grid_cell.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -90,24 +91,9 @@ class TestHrmScreens : public QObject {
 
     // The first staff row's cell of `key` in the visible staff grid, clicked.
     static void clickStaffCell(QWidget* window, HrmLandingController* c, const QString& id, const QString& key) {
-        const int column = columnIndex(c->grid.tableColumns, key);
-        QTableView* view = nullptr;
-        int row = -1;
-        QTRY_VERIFY([&] {
-            for (DataGrid* g : window->findChildren<DataGrid*>()) {
-                if (!g->isVisible()) continue;
-                for (int r = 0; r < g->shown()->rowCount(); ++r)
-                    if (g->shown()->shownRow(r).id == id) row = r;
-                for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-                    QTableView* v = g->view(pane);
-                    if (v && v->isVisible() && !v->isColumnHidden(column)) view = v;
-                }
-            }
-            return view && row >= 0;
-        }());
-        const QModelIndex cell = view->model()->index(row, column);
-        view->scrollTo(cell);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        const auto [view, cell] = shownGridCell(window, columnIndex(c->grid.tableColumns, key), id);
+        if (!view) return;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     // The camera of the portal test: one photo file.
