@@ -15,13 +15,7 @@
 namespace kemora::test {
 
 inline void signInAndTapHrm(MyApp& app, UserstateController* state) {
-    QWidget* window = app.window();
-    window->resize(1366, 768);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    window->resize(1366, 768);
-    QTRY_COMPARE(window->size(), QSize(1366, 768));
-    signInThroughWindow(window, app.navigator(), state);
+    showAndSignIn(app.window(), app.navigator(), state);
     if (QTest::currentTestFailed()) return;
     for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
         if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
