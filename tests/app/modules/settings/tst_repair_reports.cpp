@@ -9,6 +9,7 @@
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/query_parts.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -28,14 +29,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-// The request's own pairs, decoded, in the order sent, without the location and paging.
-QStringList sentParts(const QUrlQuery& query) {
-    QStringList out;
-    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
-        if (key != QLatin1String("location") && key != QLatin1String("pageNo") && key != QLatin1String("limit"))
-            out << key + QLatin1Char('=') + value;
-    return out;
-}
+using test::sentParts;
 
 using Fill = std::function<void(RepairReportsController*)>;
 
