@@ -25,6 +25,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -158,10 +159,7 @@ private Q_SLOTS:
         m_server->on(kApi + "task/create", ScriptedAnswer::json(ok(QJsonObject{})), "POST");
         m_server->on(kApi + "task/update", ScriptedAnswer::json(ok(QJsonObject{})), "PATCH");
         m_server->on(kApi + "task/get/t-3", ScriptedAnswer::json(ok(task("t-3", "GST return", "s-a"))), "GET");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
         installation::setSocketUrl(m_peer.url().toString());
         SocketService::initializeSocket(QStringLiteral("tok-task"));
         QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());

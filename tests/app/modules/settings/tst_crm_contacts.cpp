@@ -27,6 +27,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -109,10 +110,7 @@ private Q_SLOTS:
         m_page = QJsonObject{{"docs", QJsonArray{contact(1), contact(2), contact(3), contact(4)}},
                              {"totalDocs", 54}, {"pageNo", 1}, {"limit", 25}, {"from", 26}, {"to", 50}, {"totalPages", 3}};
         m_server->on(kApi + "crm/contact/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_page)); }, "GET");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
     }
     void cleanup() {
         m_window.close();

@@ -35,6 +35,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -191,10 +192,7 @@ private Q_SLOTS:
             moveLeadOnServer(body.value("_id").toString(), body.value("parent").toString());
             return ScriptedAnswer::json(ok(body));
         }, "PATCH");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
         installation::setSocketUrl(m_peer.url().toString());
         SocketService::initializeSocket(QStringLiteral("tok-crm"));
         QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
