@@ -1,6 +1,6 @@
 // The stage board as its tests reach it (the CRM pipelines and the project tasks share the board): the
 // board's page opened, the columns shown on a page, a card's place in its column, and a card dragged
-// as the mouse drags it.
+// as the mouse drags it; how long a board takes to build.
 #pragma once
 
 #include "app/platform/registry.h"
@@ -9,6 +9,8 @@
 #include "app/widgets/board/board_kit.h"
 #include "tests/support/shown_widgets.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QTest>
 
@@ -30,6 +32,18 @@ Board* openBoard(Navigator* nav, QWidget* window, const QString& route, const QS
     if (first) QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, first->height() / 2));
     [&] { QTRY_COMPARE_WITH_TIMEOUT(boardColumns(window).size(), 4, timeoutMs); }();
     return c;
+}
+
+// Milliseconds from handing the board `stages` to its `count` columns shown on `page`, the posted
+// events sent on the way. A wait that ran out fails the calling test (check `QTest::currentTestFailed()`).
+template <class Board, class Stage>
+qint64 boardBuildMs(Board* c, const QList<Stage>& stages, QWidget* page, int count) {
+    QElapsedTimer timer;
+    timer.start();
+    c->stages.assign(stages);
+    QCoreApplication::sendPostedEvents();
+    [&] { QTRY_COMPARE(boardColumns(page).size(), count); }();
+    return timer.elapsed();
 }
 
 inline QRect boardCardRect(BoardColumn* col, int row) { return col->list()->visualRect(col->model()->index(row)); }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
@@ -37,6 +39,21 @@ private:
     QTcpServer m_server;
     Handler m_handler;
     QList<QPointer<QTcpSocket>> m_sockets;
+};
+
+// A server whose answers the test releases in the order it chooses (to order overlapping loads):
+// each request's socket and first line kept, answered by `answer`.
+struct HeldServer {
+    QList<QPointer<QTcpSocket>> sockets;
+    QList<QByteArray> lines;
+    RawHttpServer server{[this](QTcpSocket* s, const QByteArray& line, const QByteArray&) {
+        sockets << s;
+        lines << line;
+    }};
+    // The `i`th request (from 0) answered 200 with `body`, when its connection is still there.
+    void answer(int i, const QJsonObject& body) {
+        if (sockets.value(i)) sockets[i]->write(RawHttpServer::answer(200, QJsonDocument(body).toJson()));
+    }
 };
 
 }  // namespace kemora::test

@@ -1,5 +1,6 @@
 // The session a list test runs in: the permanent user state at the location "loc1" ("Main"), the
-// location the list services add to their queries; and a signed-in user of given rights.
+// location the list services add to their queries; a signed-in user of given rights; and a user
+// state of the test's own holding an administrator.
 #pragma once
 
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
@@ -14,6 +15,15 @@ inline UserstateController* sessionAtMainLocation() {
     here.name = QStringLiteral("Main");
     session->selectedLocation.set(here);
     return session;
+}
+
+// A user state put in the registry (gone with its reset) whose user is an administrator.
+inline UserstateController* adminSession() {
+    auto* state = Registry::instance().put<UserstateController>();
+    UserModel u;
+    u.admin = true;
+    state->user.set(u);
+    return state;
 }
 
 // A user who is no admin and holds just `permissions`.

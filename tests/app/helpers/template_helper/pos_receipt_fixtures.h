@@ -4,8 +4,11 @@
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/platform/escpos/escpos_generator.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
+
+#include <QDebug>
 
 namespace kemora::test {
 
@@ -60,6 +63,18 @@ inline SaleModel receiptSaleOfLargeAmount() {
     line.unitPriceExcTax = 7200;
     line.itemTax = 0;
     return sale;
+}
+
+// The receipt's bytes as the printer would print them; what the decoder could not read is warned.
+inline escpos_test::Printout decoded(const escpos::EscPosResult& r) {
+    const escpos_test::Printout p = escpos_test::decode(r.bytes);
+    if (!p.errors.isEmpty()) qWarning() << p.errors;
+    return p;
+}
+
+// A rule of `n` dashes as placed() shows it.
+inline QString dashes(int n, bool fontB = false) {
+    return (fontB ? QStringLiteral("B 0:") : QStringLiteral("0:")) + QString(n, QLatin1Char('-'));
 }
 
 // Empty when each of `numbers` prints whole, in one piece of a line, and nothing runs past the paper

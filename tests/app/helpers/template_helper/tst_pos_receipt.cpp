@@ -71,15 +71,8 @@ EscPosResult print(const TemplateModel& t, const template_values::TemplateDocume
     return InvoicePosHelper::getInvoicePosTemplate(t, document, c);
 }
 
-escpos_test::Printout decoded(const EscPosResult& r) {
-    const escpos_test::Printout p = escpos_test::decode(r.bytes);
-    if (!p.errors.isEmpty()) qWarning() << p.errors;
-    return p;
-}
-
-QString dashes(int n, bool fontB = false) {
-    return (fontB ? QStringLiteral("B 0:") : QStringLiteral("0:")) + QString(n, QLatin1Char('-'));
-}
+using test::dashes;
+using test::decoded;
 
 }  // namespace
 

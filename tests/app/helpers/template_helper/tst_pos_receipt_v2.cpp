@@ -69,15 +69,8 @@ EscPosResult print(const TemplateModel& t, const template_values::TemplateDocume
     return InvoicePosHelper::getInvoicePosTemplate(t, document, c);
 }
 
-escpos_test::Printout decoded(const EscPosResult& r) {
-    const escpos_test::Printout p = escpos_test::decode(r.bytes);
-    if (!p.errors.isEmpty()) qWarning() << p.errors;
-    return p;
-}
-
-QString dashes(int n, bool fontB = false) {
-    return (fontB ? QStringLiteral("B 0:") : QStringLiteral("0:")) + QString(n, QLatin1Char('-'));
-}
+using test::dashes;
+using test::decoded;
 
 bool dot(const escpos_test::Raster& r, int row, int x) {
     return quint8(r.bits.at(row * r.widthBytes + x / 8)) & (0x80 >> (x % 8));

@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
+#include "tests/app/modules/accounts/list_bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -75,12 +76,8 @@ QStringList ids(const QList<AccountModel>& list) {
 
 }  // namespace
 
-class TestAccountLists : public QObject {
+class TestAccountLists : public QObject, test::ListBench {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    std::optional<test::RecordedQuestion> question;  // the delete's question
 
     template <class T>
     T* settled() {
@@ -98,22 +95,8 @@ class TestAccountLists : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        // The lists' waits at a tenth of their length: the tests wait for events, not for time.
-        timing::setScale(0.1);
-        question.emplace(AccountListBase::confirm);
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = test::sessionAtMainLocation();
-        server->on(kSearch, page({}));
-    }
-    void cleanup() {
-        timing::setScale(1);
-        question.reset();
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-    }
+    void init() { startBench(AccountListBase::confirm, kSearch, page({})); }
+    void cleanup() { stopBench(); }
 
     // The chart of accounts' query: keys in order, values decoded; `isFiltered` beyond the page.
     void accountsQuery_data() {

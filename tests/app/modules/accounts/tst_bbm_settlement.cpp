@@ -62,6 +62,18 @@ class TestBbmSettlement : public QObject {
     std::function<void()> m_close;
     int closed = 0;
 
+    // The settlement page of `c` in `host` at 1366 × 768, shown: the page, and its grid of open
+    // documents once it shows the two open sales (a wait that ran out fails the calling test).
+    static std::pair<QWidget*, DataGrid*> showPage(QWidget& host, AddBbmSettlementController* c) {
+        host.resize(1366, 768);
+        auto* view = add_bbm_settlement::addBbmSettlementView(c);
+        view->setParent(&host);
+        view->resize(host.size());
+        host.show();
+        DataGrid* documents = nullptr;
+        [&] { QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() && documents->shown()->rowCount() == 2); }();
+        return {view, documents};
+    }
     AddBbmSettlementController* opened() {
         auto* c = Registry::instance().put<AddBbmSettlementController>();
         c->setArguments(arguments());
@@ -224,13 +236,8 @@ private Q_SLOTS:
         auto* c = opened();
         QVERIFY(c);
         QWidget host;
-        host.resize(1366, 768);
-        auto* view = add_bbm_settlement::addBbmSettlementView(c);
-        view->setParent(&host);
-        view->resize(host.size());
-        host.show();
-        DataGrid* documents = nullptr;
-        QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() && documents->shown()->rowCount() == 2);
+        const auto [view, documents] = showPage(host, c);
+        if (QTest::currentTestFailed()) return;
         auto* selection = host.findChild<DataGrid*>("selectedDocuments");
         QVERIFY(selection);
         GridModel* documentModel = documents->model();
@@ -256,13 +263,8 @@ private Q_SLOTS:
         auto* c = opened();
         QVERIFY(c);
         QWidget host;
-        host.resize(1366, 768);
-        auto* view = add_bbm_settlement::addBbmSettlementView(c);
-        view->setParent(&host);
-        view->resize(host.size());
-        host.show();
-        DataGrid* documents = nullptr;
-        QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() && documents->shown()->rowCount() == 2);
+        const auto [view, documents] = showPage(host, c);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(columnTexts(documents, "due").first(), QStringLiteral("400.00"));
         tick(documents, 0);
         auto* selection = host.findChild<DataGrid*>("selectedDocuments");

@@ -79,16 +79,7 @@ class TestDemoBooks : public QObject {
 
     // One call with any verb: the HTTP status and the answer.
     std::pair<int, QJsonObject> send(const QByteArray& verb, const QString& path, const QJsonObject& body = {}) {
-        QNetworkRequest request(QUrl(m_api + QLatin1Char('/') + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-        QNetworkReply* reply = m_net.sendCustomRequest(request, verb, verb == "GET" ? QByteArray() : QJsonDocument(body).toJson());
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished() && !finished.wait(10000)) return {0, {}};
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return {status, answer};
+        return test::jsonSend(m_net, m_api, m_token, verb, path, body);
     }
     QJsonValue data(const QString& path) { return send("GET", path).second.value(QLatin1String("data")); }
     // A document saved: what the stand-in kept (its answer's "data").

@@ -75,13 +75,7 @@ AccountModel account(const QString& name = QStringLiteral("Cash"), const QString
 
 QVariant cell(const QList<GridColumn>& columns, const GridRow& row, const QString& key) { return row.cells.value(columnIndex(columns, key)); }
 
-// The words of page `page` (from 1) in reading order, joined by spaces.
-QString pageText(const QList<test::pdfprobe::Word>& words, int page) {
-    QStringList out;
-    for (const auto& w : words)
-        if (w.page == page) out << w.text;
-    return out.join(QLatin1Char(' '));
-}
+using test::pdfprobe::pageText;
 
 }  // namespace
 

@@ -114,12 +114,7 @@ QStringList rowOf(const QJsonObject& sheet, int row) {
     return out;
 }
 
-QString pageText(const QList<test::pdfprobe::Word>& words, int page) {
-    QStringList out;
-    for (const auto& w : words)
-        if (w.page == page) out << w.text;
-    return out.join(QLatin1Char(' '));
-}
+using test::pdfprobe::pageText;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -158,10 +159,7 @@ private Q_SLOTS:
         m_server->on(kApi + "task/create", ScriptedAnswer::json(ok(QJsonObject{})), "POST");
         m_server->on(kApi + "task/update", ScriptedAnswer::json(ok(QJsonObject{})), "PATCH");
         m_server->on(kApi + "task/get/t-3", ScriptedAnswer::json(ok(task("t-3", "GST return", "s-a"))), "GET");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
         installation::setSocketUrl(m_peer.url().toString());
         SocketService::initializeSocket(QStringLiteral("tok-task"));
         QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
@@ -767,12 +765,8 @@ private Q_SLOTS:
             }
             stages << st;
         }
-        QElapsedTimer timer;
-        timer.start();
-        c->stages.assign(stages);
-        QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(columns().size(), 15);
-        const qint64 ms = timer.elapsed();
+        const qint64 ms = test::boardBuildMs(c, stages, page(), 15);
+        if (QTest::currentTestFailed()) return;
         KEMORA_BENCH_ROW("task board 15 stages x 300 tasks built", double(ms), 500.0, "ms");
         QCOMPARE(columns().at(14)->model()->rowCount(), 300);
     }

@@ -88,12 +88,6 @@ class TestVoucherListScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("vouchers_") + name); }
-    static void resizeTo(QWidget* window, QSize size) {
-        QTRY_VERIFY([&] {
-            window->resize(size);
-            return window->size() == size;
-        }());
-    }
     // The small size: 400 x 800, or as narrow as the window goes. The pages under the one shown are
     // laid out too (the shell holds its width while a page stands over it): the window goes no
     // narrower than they allow.
@@ -130,7 +124,7 @@ private Q_SLOTS:
         QWidget* window = app.window();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        resizeTo(window, QSize(1366, 768));
+        resizeUntilHeld(window, QSize(1366, 768));
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
 
@@ -160,13 +154,13 @@ private Q_SLOTS:
         savePng(window, QStringLiteral("payments"));
 
         // Cards below 768 wide, the grid from 768.
-        resizeTo(window, QSize(767, 800));
+        resizeUntilHeld(window, QSize(767, 800));
         QTRY_VERIFY(test::shown<vouchers_kit::VoucherCardMobile>(window) && !grid(window));
-        resizeTo(window, QSize(400, 800));
+        resizeUntilHeld(window, QSize(400, 800));
         QTRY_COMPARE(window->findChildren<vouchers_kit::VoucherCardMobile*>().size(), 3);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("cardNote")));
         savePng(window, QStringLiteral("payments"));
-        resizeTo(window, QSize(1366, 768));
+        resizeUntilHeld(window, QSize(1366, 768));
         QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 3);
 
         // "Add Payment" opens the form; going back without saving reloads the list.
@@ -230,7 +224,7 @@ private Q_SLOTS:
         resizeSmall(window);
         QTRY_VERIFY(receiptDrawn());
         savePng(window, QStringLiteral("receipt"));
-        resizeTo(window, QSize(1366, 768));
+        resizeUntilHeld(window, QSize(1366, 768));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
@@ -250,7 +244,7 @@ private Q_SLOTS:
         resizeSmall(window);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListMobile")));
         savePng(window, QStringLiteral("journal"));
-        resizeTo(window, QSize(1366, 768));
+        resizeUntilHeld(window, QSize(1366, 768));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-journal"));

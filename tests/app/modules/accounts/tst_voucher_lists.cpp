@@ -11,6 +11,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/app/modules/accounts/list_bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
 #include "tests/support/test_main.h"
@@ -64,12 +65,8 @@ Items items(const test::RecordedRequest& r) {
 
 }  // namespace
 
-class TestVoucherLists : public QObject {
+class TestVoucherLists : public QObject, test::ListBench {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    UserstateController* session = nullptr;
-    std::optional<test::RecordedQuestion> question;  // the delete's question
 
     // A list whose first load is over, with the requests forgotten.
     template <class T>
@@ -86,22 +83,8 @@ class TestVoucherLists : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        // The lists' waits at a tenth of their length: the tests wait for events, not for time.
-        timing::setScale(0.1);
-        question.emplace(VoucherListController::confirm);
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = test::sessionAtMainLocation();
-        server->on(kSearch, page({}));
-    }
-    void cleanup() {
-        timing::setScale(1);
-        question.reset();
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-    }
+    void init() { startBench(VoucherListController::confirm, kSearch, page({})); }
+    void cleanup() { stopBench(); }
 
     // The first query of each list, then the location the services add.
     void firstQuery_data() {

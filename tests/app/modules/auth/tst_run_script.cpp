@@ -54,6 +54,30 @@ QString runScript() { return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QString
 
 const char kDemoLine[] = "This is the demo business on this computer";
 
+// scripts/run with `options`, in an X server of its own, starting this executable to run the test
+// function `child` of the class below: what it printed, and whether it ended normally with 0. A run
+// that did not end within four minutes fails the calling test.
+struct ChildRun {
+    QString out;
+    bool passed = false;
+};
+ChildRun runChildInXvfb(const QTemporaryDir& home, const QStringList& options, const QString& child) {
+    QProcessEnvironment env = freshEnvironment(home);
+    env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QCoreApplication::applicationFilePath());
+    env.insert(QStringLiteral("KEMORA_RUN_SCRIPT_CHILD"), QStringLiteral("1"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("xvfb-run"), QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                                                      QStringLiteral("bash"), runScript()} +
+                                              options +
+                                              QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-class"),
+                                                          QStringLiteral("TestRunScript"), child});
+    [&] { QVERIFY(run.waitForFinished(240000)); }();
+    if (QTest::currentTestFailed()) return {};
+    return {QString::fromUtf8(run.readAll()), run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0};
+}
+
 }  // namespace
 
 class TestRunScript : public QObject {
@@ -153,19 +177,9 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment env = freshEnvironment(home);
-        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QCoreApplication::applicationFilePath());
-        env.insert(QStringLiteral("KEMORA_RUN_SCRIPT_CHILD"), QStringLiteral("1"));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
-                                               QStringLiteral("bash"), runScript(), QStringLiteral("-platform"),
-                                               QStringLiteral("xcb"), QStringLiteral("-class"), QStringLiteral("TestRunScript"),
-                                               QStringLiteral("demoUserSignsIn")});
-        QVERIFY(run.waitForFinished(240000));
-        const QString out = QString::fromUtf8(run.readAll());
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(out));
+        const auto [out, passed] = runChildInXvfb(home, {}, QStringLiteral("demoUserSignsIn"));
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(passed, qPrintable(out));
         QVERIFY2(out.contains(QLatin1String(kDemoLine)), qPrintable(out));
         QVERIFY2(!out.contains(QLatin1String("Live updates are off")), qPrintable(out));
         QVERIFY2(out.contains(QLatin1String("9000000001")) && out.contains(QLatin1String("123456")), qPrintable(out));
@@ -183,19 +197,9 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcessEnvironment env = freshEnvironment(home);
-        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QCoreApplication::applicationFilePath());
-        env.insert(QStringLiteral("KEMORA_RUN_SCRIPT_CHILD"), QStringLiteral("1"));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
-                                               QStringLiteral("bash"), runScript(), QStringLiteral("--demo"), QStringLiteral("-platform"),
-                                               QStringLiteral("xcb"), QStringLiteral("-class"), QStringLiteral("TestRunScript"),
-                                               QStringLiteral("demoTaskDragIsKept")});
-        QVERIFY(run.waitForFinished(240000));
-        const QString out = QString::fromUtf8(run.readAll());
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(out));
+        const auto [out, passed] = runChildInXvfb(home, {QStringLiteral("--demo")}, QStringLiteral("demoTaskDragIsKept"));
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(passed, qPrintable(out));
         QVERIFY2(out.contains(QRegularExpression(QStringLiteral("PASS +: \\S*TestRunScript::demoTaskDragIsKept\\(\\)"))),
                  qPrintable(out));
     }

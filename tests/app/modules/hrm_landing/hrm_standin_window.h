@@ -1,26 +1,39 @@
-// The HRM screen tests' way in on the stand-in: the program's window shown at 1366 × 768, signed in
-// through it, and the side menu's "HRM" tapped. A failed step ends the calling test function: check
-// `QTest::currentTestFailed()` after the call.
+// The HRM screen tests' way in on the stand-in: the program in a settings folder of its own, its window
+// shown at 1366 × 768, signed in through it, and the side menu's "HRM" tapped. A failed step ends the
+// calling test function: check `QTest::currentTestFailed()` after the call.
 #pragma once
 
+#include "tests/app/modules/auth/auth_fixture.h"
 #include "tests/app/modules/auth/sign_in_window.h"
+#include "tests/support/temp_env.h"
 
 #include "app/modules/shell/layout/views/side_menu.h"
 #include "app/routes/my_app.h"
 
+#include <memory>
+
 namespace kemora::test {
 
 inline void signInAndTapHrm(MyApp& app, UserstateController* state) {
-    QWidget* window = app.window();
-    window->resize(1366, 768);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    window->resize(1366, 768);
-    QTRY_COMPARE(window->size(), QSize(1366, 768));
-    signInThroughWindow(window, app.navigator(), state);
+    showAndSignIn(app.window(), app.navigator(), state);
     if (QTest::currentTestFailed()) return;
     for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
         if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
 }
+
+// The program talking to the stand-in at `base`, in a fresh settings folder, on the real clock
+// (the sign-in fixture's own navigator gone: the program brings its own).
+struct HrmStandinApp {
+    TempEnv env;
+    AuthFixture auth;
+    std::unique_ptr<MyApp> program;
+
+    explicit HrmStandinApp(const QString& base) {
+        auth.nav.reset();
+        installation::setApiBaseUrl(base);
+        timing::setNowOverride({});
+        program = std::make_unique<MyApp>();
+    }
+};
 
 }  // namespace kemora::test

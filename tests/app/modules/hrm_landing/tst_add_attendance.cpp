@@ -8,6 +8,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
+#include "tests/app/modules/hrm_landing/shown_grid_cell.h"
 #include "app/data/models/location_model.h"
 #include "app/helpers/date_input_formatters.h"
 #include "app/helpers/export/export_helper.h"
@@ -28,6 +29,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -103,24 +105,8 @@ void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->widt
 // Clicks a day's cell under `key` in the shown grid at `share` of its width (the action cell's
 // thirds: photos, edit, delete).
 void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id, const QString& key, double share = 0.5) {
-    const int column = columnIndex(c->grid.tableColumns, key);
-    QTableView* view = nullptr;
-    int row = -1;
-    QTRY_VERIFY([&] {
-        for (DataGrid* g : window->findChildren<DataGrid*>()) {
-            if (!g->isVisible()) continue;
-            for (int r = 0; r < g->shown()->rowCount(); ++r)
-                if (g->shown()->shownRow(r).id == id) row = r;
-            for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-                QTableView* v = g->view(pane);
-                if (v && v->isVisible() && !v->isColumnHidden(column)) view = v;
-            }
-        }
-        return view && row >= 0;
-    }());
-    const QModelIndex cell = view->model()->index(row, column);
-    view->scrollTo(cell);
-    const QRect r = view->visualRect(cell);
+    const auto [view, r] = shownGridCell(window, columnIndex(c->grid.tableColumns, key), id);
+    if (!view) return;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(r.left() + int(r.width() * share), r.center().y()));
 }
 
@@ -584,14 +570,10 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void enterADayOnTheStandin() {
-        test::TempEnv env;
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        timing::setNowOverride({});
-        MyApp app;
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
         QWidget* window = app.window();
-        signInAndTapHrm(app, f.state);
+        signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
@@ -712,11 +694,7 @@ private Q_SLOTS:
 
         // Exported with the new day.
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         form->cancelButton();
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog")) ||
                     !window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))->isVisible());

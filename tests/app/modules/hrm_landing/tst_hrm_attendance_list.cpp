@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -228,11 +229,7 @@ private Q_SLOTS:
         grid.setRows(rows);
         c->grid.attachGrid(&grid, [&grid] { return grid.snapshot(); });
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         test::await(c->exportToCsv());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("Kochi Stores-Reports-Attendance Report.xlsx"));
@@ -255,14 +252,10 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void theAreaPageOnTheStandin() {
-        test::TempEnv env;
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        timing::setNowOverride({});
-        MyApp app;
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
         QWidget* window = app.window();
-        signInAndTapHrm(app, f.state);
+        signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
         QWidget* menu = nullptr;
@@ -276,11 +269,7 @@ private Q_SLOTS:
         QTRY_VERIFY((grid = window->findChild<DataGrid*>(QString())) != nullptr && grid->shown()->rowCount() == 4);
         save(window, QStringLiteral("attendance_1366x768"));
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         QWidget* excel = window->findChild<QWidget*>(QStringLiteral("excelButton"));
         QVERIFY(excel);
         QTest::mouseClick(excel, Qt::LeftButton, {}, QPoint(excel->width() / 2, excel->height() / 2));
@@ -357,14 +346,10 @@ private Q_SLOTS:
     // the day on the stand-in and reloads the first page without it. Last of the class: it changes
     // the stand-in's days.
     void deleteAsksFirstInTheWindow() {
-        test::TempEnv env;
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        timing::setNowOverride({});
-        MyApp app;
+        test::HrmStandinApp on(m_standin.base());
+        MyApp& app = *on.program;
         QWidget* window = app.window();
-        signInAndTapHrm(app, f.state);
+        signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         QWidget* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);

@@ -29,6 +29,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/app/modules/hrm_landing/shown_grid_cell.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -90,24 +91,9 @@ class TestHrmScreens : public QObject {
 
     // The first staff row's cell of `key` in the visible staff grid, clicked.
     static void clickStaffCell(QWidget* window, HrmLandingController* c, const QString& id, const QString& key) {
-        const int column = columnIndex(c->grid.tableColumns, key);
-        QTableView* view = nullptr;
-        int row = -1;
-        QTRY_VERIFY([&] {
-            for (DataGrid* g : window->findChildren<DataGrid*>()) {
-                if (!g->isVisible()) continue;
-                for (int r = 0; r < g->shown()->rowCount(); ++r)
-                    if (g->shown()->shownRow(r).id == id) row = r;
-                for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-                    QTableView* v = g->view(pane);
-                    if (v && v->isVisible() && !v->isColumnHidden(column)) view = v;
-                }
-            }
-            return view && row >= 0;
-        }());
-        const QModelIndex cell = view->model()->index(row, column);
-        view->scrollTo(cell);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        const auto [view, cell] = shownGridCell(window, columnIndex(c->grid.tableColumns, key), id);
+        if (!view) return;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     // The camera of the portal test: one photo file.
@@ -150,6 +136,34 @@ class TestHrmScreens : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(nav->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
     }
 
+    // The window shown at 1366 × 768, then narrowed to 600 × 900: the platform chooser, where the
+    // portal is picked, belongs to narrow windows.
+    static void showNarrow(QWidget* window) {
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(600, 900);
+        QTRY_COMPARE(window->size(), QSize(600, 900));
+    }
+
+    // "Logout" from the portal's account menu, then "No" (the saved key forgotten), until the
+    // sign-in page is back.
+    static void logOutOfPortal(QWidget* window, Navigator* nav, HrmMyPortalAppBarAccountButton* account) {
+        QMenu* menu = account->buildMenu(window);
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Logout")) a->trigger();
+        menu->deleteLater();
+        QAbstractButton* no = nullptr;
+        QTRY_VERIFY([&] {
+            if (!nav->isDialogOnTop()) return false;
+            for (auto* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) no = b;
+            return no != nullptr;
+        }());
+        click(no);
+        QTRY_VERIFY_WITH_TIMEOUT(nav->names() == QStringList{QStringLiteral("/auth")}, 10000);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -161,12 +175,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
 
         // The session holds the HRM controllers from its start.
@@ -457,31 +466,16 @@ private Q_SLOTS:
         QVERIFY(!getThemeStatus());
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        // The platform chooser, where the portal is picked, belongs to narrow windows.
-        window->resize(600, 900);
-        QTRY_COMPARE(window->size(), QSize(600, 900));
+        showNarrow(window);
+        if (QTest::currentTestFailed()) return;
         signInToPortal(window, app.navigator());
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(test::shown(window, QStringLiteral("portalTabs")));
         // Out through the portal's own menu: "Logout", then "No" (the saved key forgotten).
         auto* account = window->findChild<HrmMyPortalAppBarAccountButton*>();
         QVERIFY(account);
-        QMenu* menu = account->buildMenu(window);
-        for (QAction* a : menu->actions())
-            if (a->text() == QLatin1String("Logout")) a->trigger();
-        menu->deleteLater();
-        QAbstractButton* no = nullptr;
-        QTRY_VERIFY([&] {
-            if (!app.navigator()->isDialogOnTop()) return false;
-            for (auto* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) no = b;
-            return no != nullptr;
-        }());
-        click(no);
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/auth")}, 10000);
+        logOutOfPortal(window, app.navigator(), account);
+        if (QTest::currentTestFailed()) return;
         if (!switchInPortal) f.state->toggleDarkMode();  // as the sign-in page's own switch does
         QTRY_COMPARE(window->size(), QSize(600, 900));
         signInToPortal(window, app.navigator());
@@ -492,7 +486,7 @@ private Q_SLOTS:
             for (auto* b : window->findChildren<HrmMyPortalAppBarAccountButton*>())
                 if (b->isVisible()) account = b;
             QVERIFY(account);
-            menu = account->buildMenu(window);
+            QMenu* menu = account->buildMenu(window);
             for (QAction* a : menu->actions())
                 if (a->text() == QLatin1String("Light Theme")) a->trigger();
             menu->deleteLater();
@@ -621,12 +615,8 @@ private Q_SLOTS:
         });
         MyApp app;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        // The platform chooser, where the portal is picked, belongs to narrow windows.
-        window->resize(600, 900);
-        QTRY_COMPARE(window->size(), QSize(600, 900));
+        showNarrow(window);
+        if (QTest::currentTestFailed()) return;
         signInToPortal(window, app.navigator());
         if (QTest::currentTestFailed()) return;
         auto badge = [&]() -> QString {
@@ -666,19 +656,8 @@ private Q_SLOTS:
         for (auto* b : window->findChildren<hrm_myportal_landing::HrmMyPortalAppBarAccountButton*>())
                 if (b->isVisible()) account = b;
         QVERIFY(account);
-        QMenu* menu = account->buildMenu(window);
-        for (QAction* a : menu->actions())
-            if (a->text() == QLatin1String("Logout")) a->trigger();
-        menu->deleteLater();
-        QAbstractButton* no = nullptr;
-        QTRY_VERIFY([&] {
-            if (!app.navigator()->isDialogOnTop()) return false;
-            for (auto* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) no = b;
-            return no != nullptr;
-        }());
-        click(no);
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/auth")}, 10000);
+        logOutOfPortal(window, app.navigator(), account);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!Registry::instance().isRegistered<HrmMyportalDashboardController>());
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));

@@ -75,14 +75,8 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;  // in place of the window's overlay, whose cards close within the scaled time
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-
         // The administrator signs in with the demo code.
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();

@@ -14,6 +14,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -305,11 +306,7 @@ private Q_SLOTS:
         QCOMPARE(g->footerText("intValueS"), QString("1400.00"));
         QCOMPARE(g->footerText("landedCostValue"), QString("0.00"));
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         test::await(c->exportToCsv());
         QCOMPARE(opened.size(), 1);
         const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();

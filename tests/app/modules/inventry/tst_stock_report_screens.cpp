@@ -26,6 +26,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/report_menu.h"
@@ -200,11 +201,7 @@ private Q_SLOTS:
 
         // The workbook: the rows shown, and a "Total:" row that counts product rows only.
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_COMPARE(opened.size(), 1);
         const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();

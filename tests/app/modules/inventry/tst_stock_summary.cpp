@@ -14,6 +14,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/helpers/export/export_helper.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -177,11 +178,7 @@ private Q_SLOTS:
         ListGrid list(c.grid, {.rows = &rows});
         QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 2; }));
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         test::await(c.exportToCsv());
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith(QStringLiteral("Stock Summary.xlsx")));

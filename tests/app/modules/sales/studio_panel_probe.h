@@ -93,6 +93,15 @@ inline void addKeyColumns(bool withPick) {
     QTest::addColumn<QString>("key");
 }
 
+// The current row of those columns ("pick" empty where the table has none).
+struct KeyRow {
+    QString templateType, kind, target, label, pick, key;
+};
+inline KeyRow keyRow(bool withPick) {
+    const auto cell = [](const char* column) { return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>())); };
+    return {cell("templateType"), cell("kind"), cell("target"), cell("label"), withPick ? cell("pick") : QString(), cell("key")};
+}
+
 // A table head titled `title` and its footer cell ("f<title>", captioned "foot <title>"), of either
 // generation.
 template <class N>

@@ -159,11 +159,7 @@ private Q_SLOTS:
         QTest::newRow("gst head bold") << page << "gstPercentageBreakup" << "titleStyle" << "Font Bold" << "isBold";
     }
     void checkKeys() {
-        QFETCH(QString, templateType);
-        QFETCH(QString, kind);
-        QFETCH(QString, target);
-        QFETCH(QString, label);
-        QFETCH(QString, key);
+        const auto [templateType, kind, target, label, pick, key] = keyRow(false);
         DesignStudioController* c = studioWith(templateType, {libraryNode(templateType, kind)});
         Node* n = &c->design.widgetLinesV2[0];
         std::unique_ptr<QWidget> panel(panelOf(c, n));
@@ -202,12 +198,7 @@ private Q_SLOTS:
         QTest::newRow("gst head font style") << page << "gstPercentageBreakup" << "titleStyle" << "Font Style" << "Italic" << "textStyle";
     }
     void dropDownKeys() {
-        QFETCH(QString, templateType);
-        QFETCH(QString, kind);
-        QFETCH(QString, target);
-        QFETCH(QString, label);
-        QFETCH(QString, pick);
-        QFETCH(QString, key);
+        const auto [templateType, kind, target, label, pick, key] = keyRow(true);
         DesignStudioController* c = studioWith(templateType, {libraryNode(templateType, kind)});
         Node* n = &c->design.widgetLinesV2[0];
         std::unique_ptr<QWidget> panel(panelOf(c, n));

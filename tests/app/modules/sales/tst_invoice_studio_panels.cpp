@@ -183,11 +183,7 @@ private Q_SLOTS:
         QTest::newRow("page barcode text") << page << "barcode" << "" << "Show Text" << "topBorder";
     }
     void checkKeys() {
-        QFETCH(QString, templateType);
-        QFETCH(QString, kind);
-        QFETCH(QString, target);
-        QFETCH(QString, label);
-        QFETCH(QString, key);
+        const auto [templateType, kind, target, label, pick, key] = keyRow(false);
         Node* n = kind == QLatin1String("table") ? open(templateType, kind, tableOf({"A", "B"})) : open(templateType, kind);
         QCOMPARE(n->type.value_or(QString()), kind);
         std::unique_ptr<QWidget> panel(panelOf(n));
@@ -306,12 +302,7 @@ private Q_SLOTS:
         QTest::newRow("gst line y") << page << "gstPercentageBreakup" << "valueStyle" << "Y-Axis" << "End" << "yAlignment";
     }
     void dropDownKeys() {
-        QFETCH(QString, templateType);
-        QFETCH(QString, kind);
-        QFETCH(QString, target);
-        QFETCH(QString, label);
-        QFETCH(QString, pick);
-        QFETCH(QString, key);
+        const auto [templateType, kind, target, label, pick, key] = keyRow(true);
         Node* n = open(templateType, kind);
         std::unique_ptr<QWidget> panel(panelOf(n));
         QComboBox* box = combo(panel.get(), controlName(target, label));

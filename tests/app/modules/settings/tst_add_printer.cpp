@@ -47,6 +47,27 @@ private:
     QList<FoundBluetoothDevice> m_devices;
 };
 
+// The add-printer page on a navigator of its own (the one the page finds) in a shown 1366 × 768
+// window; the navigator is gone again with it.
+struct PrinterPage {
+    QWidget host;
+    Navigator nav{sized(&host), nullptr};
+
+    PrinterPage() {
+        Navigator::setInstance(&nav);
+        nav.push([] { return new AddPrinterView; });
+        host.show();
+    }
+    ~PrinterPage() { Navigator::setInstance(nullptr); }
+    AddPrinterView* view() { return qobject_cast<AddPrinterView*>(nav.currentWidget()); }
+
+private:
+    static QWidget* sized(QWidget* w) {
+        w->resize(1366, 768);
+        return w;
+    }
+};
+
 class TestAddPrinter : public QObject {
     Q_OBJECT
     QHash<QString, quint16> m_ports;
@@ -141,15 +162,10 @@ private Q_SLOTS:
     void networkModeShowsNoEmptyList() {
         test::LoopbackPrinter printer(QStringLiteral("127.0.0.1"));
         m_ports = {{QStringLiteral("127.0.0.1"), printer.port()}};
-        QWidget host;
-        host.resize(1366, 768);
-        Navigator nav(&host, nullptr);
-        Navigator::setInstance(&nav);
-        const auto reset = qScopeGuard([] { Navigator::setInstance(nullptr); });
-        nav.push([] { return new AddPrinterView; });
-        host.show();
+        PrinterPage page;
+        QWidget& host = page.host;
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        auto* view = page.view();
         QVERIFY(view);
         AddPrinterController* c = view->controller();
         auto* empty = view->findChild<QLabel*>(QStringLiteral("empty"));
@@ -287,15 +303,10 @@ private Q_SLOTS:
             true, QList<FoundBluetoothDevice>{{QStringLiteral("RPP02N"), QStringLiteral("86:67:7A:12:34:56")},
                                               {QStringLiteral("MTP-II"), QStringLiteral("00:11:22:AA:BB:CC")}});
         ThermalPrinterManager::instance().setBluetoothDiscovery(fake);
-        QWidget host;
-        host.resize(1366, 768);
-        Navigator nav(&host, nullptr);
-        Navigator::setInstance(&nav);
-        const auto reset = qScopeGuard([] { Navigator::setInstance(nullptr); });
-        nav.push([] { return new AddPrinterView; });
-        host.show();
+        PrinterPage page;
+        QWidget& host = page.host;
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        auto* view = page.view();
         AddPrinterController* c = view->controller();
         auto* type = view->findChild<QComboBox*>(QStringLiteral("printerType"));
         type->setCurrentIndex(type->findData(int(TransportType::bluetooth)));
@@ -333,15 +344,10 @@ private Q_SLOTS:
     void bluetoothNotAvailable() {
         auto fake = std::make_shared<FakeBluetoothDiscovery>(false, QList<FoundBluetoothDevice>{{QStringLiteral("Ghost"), QStringLiteral("01:02:03:04:05:06")}});
         ThermalPrinterManager::instance().setBluetoothDiscovery(fake);
-        QWidget host;
-        host.resize(1366, 768);
-        Navigator nav(&host, nullptr);
-        Navigator::setInstance(&nav);
-        const auto reset = qScopeGuard([] { Navigator::setInstance(nullptr); });
-        nav.push([] { return new AddPrinterView; });
-        host.show();
+        PrinterPage page;
+        QWidget& host = page.host;
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        auto* view = page.view();
         AddPrinterController* c = view->controller();
         test::await(c->setPrinterType(TransportType::bluetooth));
         QVERIFY(!c->bluetoothAvailable.value());

@@ -68,18 +68,7 @@ QJsonObject logDoc(const QString& date, const QString& description) {
     return d;
 }
 
-// A server whose answers the test releases in the order it chooses.
-struct HeldLogServer {
-    QList<QPointer<QTcpSocket>> sockets;
-    QList<QByteArray> lines;
-    test::RawHttpServer server{[this](QTcpSocket* s, const QByteArray& line, const QByteArray&) {
-        sockets << s;
-        lines << line;
-    }};
-    void answer(int i, const QJsonObject& body) {
-        if (sockets.value(i)) sockets[i]->write(test::RawHttpServer::answer(200, QJsonDocument(body).toJson()));
-    }
-};
+using test::HeldServer;
 
 }  // namespace
 
@@ -627,7 +616,7 @@ private Q_SLOTS:
 
     // Quick pager clicks: an older answer that comes last is dropped; the latest page stays.
     void activityLatestAnswerOnly() {
-        HeldLogServer held;
+        HeldServer held;
         installation::setApiBaseUrl(held.server.origin() + "/api/v1");
         auto* c = Registry::instance().put<ActivityLogController>();
         QVERIFY(test::waitUntil([&] { return held.lines.size() == 1; }));

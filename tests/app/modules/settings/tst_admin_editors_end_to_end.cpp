@@ -13,6 +13,7 @@
 #include "app/widgets/drop_downs.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -24,23 +25,6 @@ namespace tst_admin_editors_end_to_end {
 
 using namespace kemora;
 using namespace kemora::test;
-
-namespace {
-
-template <class T = QWidget>
-QList<T*> visibleAll(QWidget* root, const QString& name = {}) {
-    QList<T*> out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-template <class T = QWidget>
-T* visibleNamed(QWidget* root, const QString& name) {
-    const QList<T*> all = visibleAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
-
-}  // namespace
 
 class TestAdminEditorsEndToEnd : public QObject {
     Q_OBJECT
@@ -63,37 +47,31 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-
         // The administrator signs in with the demo code.
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
 
         // ---- a permission added to the Manager role ----
         auto roles = app.navigator()->pushNamed(QStringLiteral("/user-roles"));
-        QTRY_COMPARE(visibleAll(window, "roleTile").size(), 3);
+        QTRY_COMPARE(shownAll(window, "roleTile").size(), 3);
         QWidget* manager = nullptr;
-        for (QWidget* tile : visibleAll(window, "roleTile"))
+        for (QWidget* tile : shownAll(window, "roleTile"))
             if (tile->findChild<QLabel*>(QStringLiteral("roleName"))->text() == QLatin1String("Manager")) manager = tile;
         QVERIFY(manager);
         QTest::mouseClick(manager, Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-role"));
         QWidget* editor = app.navigator()->currentWidget();
-        QTRY_VERIFY(visibleNamed(editor, "permissionSearch"));
-        QTest::keyClicks(visibleNamed(editor, "permissionSearch")->findChild<QLineEdit*>(), QStringLiteral("ledger"));
+        QTRY_VERIFY(shown(editor, "permissionSearch"));
+        QTest::keyClicks(shown(editor, "permissionSearch")->findChild<QLineEdit*>(), QStringLiteral("ledger"));
         administration_kit::TooggleSwichCardV2* ledgers = nullptr;
         QTRY_VERIFY([&] {
-            for (auto* card : visibleAll<administration_kit::TooggleSwichCardV2>(editor))
+            for (auto* card : shownAll<administration_kit::TooggleSwichCardV2>(editor))
                 if (card->property("permission").toString() == QLatin1String("View All Account Ledgers")) ledgers = card;
             return ledgers != nullptr;
         }());
         QTest::mouseClick(ledgers->findChild<SwitchControl*>(), Qt::LeftButton);
         save(window, QStringLiteral("role_1366x768"));
-        QTest::mouseClick(visibleNamed(editor, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shown(editor, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("User Role Has Been Updated")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/user-roles"));
         auto* roleList = Registry::instance().find<UserRolesController>();
@@ -106,25 +84,25 @@ private Q_SLOTS:
 
         // ---- a location's phone ----
         auto locations = app.navigator()->pushNamed(QStringLiteral("/my-locations"));
-        QTRY_COMPARE(visibleAll(window, "editLocation").size(), 2);
+        QTRY_COMPARE(shownAll(window, "editLocation").size(), 2);
         // The list's own load brings each location's address and counters.
         const auto cardShows = [&](const QString& text) {
-            for (QLabel* l : visibleAll<QLabel>(window, "locationValue"))
+            for (QLabel* l : shownAll<QLabel>(window, "locationValue"))
                 if (l->text().contains(text)) return true;
             return false;
         };
         QTRY_VERIFY(cardShows(QStringLiteral("9847000001")));
-        QTest::mouseClick(visibleAll(window, "editLocation").first(), Qt::LeftButton);
+        QTest::mouseClick(shownAll(window, "editLocation").first(), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-location"));
         editor = app.navigator()->currentWidget();
         QLineEdit* phone = nullptr;
-        QTRY_VERIFY(visibleNamed(editor, "contactNoField") && (phone = visibleNamed(editor, "contactNoField")->findChild<QLineEdit*>()));
+        QTRY_VERIFY(shown(editor, "contactNoField") && (phone = shown(editor, "contactNoField")->findChild<QLineEdit*>()));
         QCOMPARE(phone->text(), QStringLiteral("9847000001"));
-        QVERIFY(visibleNamed(editor, "indiaRows"));
+        QVERIFY(shown(editor, "indiaRows"));
         phone->selectAll();
         QTest::keyClicks(phone, QStringLiteral("9847055555"));
         save(window, QStringLiteral("location_1366x768"));
-        QTest::mouseClick(visibleNamed(editor, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(shown(editor, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Updated succesfully")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/my-locations"));
         // The list reloaded what the server stored.
@@ -135,24 +113,24 @@ private Q_SLOTS:
         // ---- the activity log, paged ----
         auto log = app.navigator()->pushNamed(QStringLiteral("/activity-log"));
         QWidget* page = nullptr;
-        QTRY_VERIFY((page = app.navigator()->currentWidget()) && !visibleAll(page, "activityCard").isEmpty());
+        QTRY_VERIFY((page = app.navigator()->currentWidget()) && !shownAll(page, "activityCard").isEmpty());
         auto* c = Registry::instance().find<ActivityLogController>();
         QCOMPARE(c->totalDocs(), 60);
         QCOMPARE(c->logs.size(), 25);
-        QVERIFY(visibleAll(page, "dayText").size() >= 2);
+        QVERIFY(shownAll(page, "dayText").size() >= 2);
         save(window, QStringLiteral("activity_1366x768"));
         // The pager is built anew from the answer's figures: wait for its buttons.
-        QTRY_VERIFY(visibleNamed(page, "next"));
-        QTest::mouseClick(visibleNamed(page, "next"), Qt::LeftButton);
+        QTRY_VERIFY(shown(page, "next"));
+        QTest::mouseClick(shown(page, "next"), Qt::LeftButton);
         QTRY_COMPARE(c->pageNo(), 1);
         QTRY_VERIFY([&] {
-            auto* pager = visibleNamed<PaginationWidgetV2>(page, "activityPager");
+            auto* pager = shown<PaginationWidgetV2>(page, "activityPager");
             return pager && pager->figures().from == 26;
         }());
         QCOMPARE(c->logs.at(0).description.value_or(QString()), QStringLiteral("Sale INV-1025 edited"));
         // The way back leaves the log.
-        QTRY_VERIFY(visibleNamed(page, "backButton"));
-        QTest::mouseClick(visibleNamed(page, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(shown(page, "backButton"));
+        QTest::mouseClick(shown(page, "backButton"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
     }
 };

@@ -20,12 +20,14 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -108,10 +110,7 @@ private Q_SLOTS:
         m_page = QJsonObject{{"docs", QJsonArray{contact(1), contact(2), contact(3), contact(4)}},
                              {"totalDocs", 54}, {"pageNo", 1}, {"limit", 25}, {"from", 26}, {"to", 50}, {"totalPages", 3}};
         m_server->on(kApi + "crm/contact/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_page)); }, "GET");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
     }
     void cleanup() {
         m_window.close();
@@ -183,11 +182,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 3"));
         shot("contacts");
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         click(shown(page(), "exportExcel"));
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-CRM Contacts.xlsx")));
@@ -197,12 +192,10 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Phone", "Email", "Added By"}));
         QCOMPARE(sheet.at(2).toArray().at(3).toObject().value("value").toString(), QString("c2@example.com"));
         QString pdfTitle;
-        const auto previous = CrmContactsController::exportPdf;
-        const auto restorePdf = qScopeGuard([previous] { CrmContactsController::exportPdf = previous; });
-        CrmContactsController::exportPdf = [&](QString title, GridSnapshot) -> QCoro::Task<> {
+        const auto restorePdf = test::swapHook(CrmContactsController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
             pdfTitle = title;
             co_return;
-        };
+        });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("CRM Contacts"));
         // A row opens the detail page.

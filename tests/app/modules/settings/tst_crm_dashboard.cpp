@@ -15,6 +15,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -80,10 +81,7 @@ private Q_SLOTS:
         m_server->on(kApi + "user-role/all", ScriptedAnswer::json(ok(QJsonArray())), "GET");
         m_server->on(kApi + "crm/pipeline/get", ScriptedAnswer::json(ok(QJsonArray())), "GET");
         m_server->on(kApi + "crm/settings/get", ScriptedAnswer::json(ok(QJsonObject{{"_id", "s"}})), "GET");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
     }
     void cleanup() {
         m_window.close();

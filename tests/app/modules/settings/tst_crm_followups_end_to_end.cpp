@@ -22,6 +22,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -188,11 +189,7 @@ private Q_SLOTS:
         test::ExcelJsPeer excel;
         if (!excel.available()) QFAIL(qPrintable(excel.error));
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         click(shown(window, QStringLiteral("exportExcel")));
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, kWait);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-Reminders.xlsx")));

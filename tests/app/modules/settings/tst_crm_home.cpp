@@ -22,6 +22,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/board/board_kit.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/board_probe.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -34,6 +35,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -190,10 +192,7 @@ private Q_SLOTS:
             moveLeadOnServer(body.value("_id").toString(), body.value("parent").toString());
             return ScriptedAnswer::json(ok(body));
         }, "PATCH");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
         installation::setSocketUrl(m_peer.url().toString());
         SocketService::initializeSocket(QStringLiteral("tok-crm"));
         QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
@@ -325,11 +324,7 @@ private Q_SLOTS:
         shot("table");
         // The exports: the workbook read back by exceljs, and the PDF titled the same.
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         click(shown(page(), "exportExcel"));
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("-Reports-Stage Items.xlsx")));
@@ -339,12 +334,10 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Stage", "Lead Source", "Added By"}));
         QCOMPARE(sheet.at(5).toArray().at(1).toObject().value("value").toString(), QString("Textiles"));
         QString pdfTitle;
-        const auto previous = CrmLandingController::exportPdf;
-        const auto restorePdf = qScopeGuard([previous] { CrmLandingController::exportPdf = previous; });
-        CrmLandingController::exportPdf = [&](QString title, GridSnapshot) -> QCoro::Task<> {
+        const auto restorePdf = test::swapHook(CrmLandingController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
             pdfTitle = title;
             co_return;
-        };
+        });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("Stage Items"));
     }
@@ -1041,12 +1034,8 @@ private Q_SLOTS:
             }
             stages << st;
         }
-        QElapsedTimer timer;
-        timer.start();
-        c->stages.assign(stages);
-        QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(columns().size(), 20);
-        const qint64 ms = timer.elapsed();
+        const qint64 ms = test::boardBuildMs(c, stages, page(), 20);
+        if (QTest::currentTestFailed()) return;
         KEMORA_BENCH_ROW("crm board 20 stages x 200 leads built", double(ms), 500.0, "ms");
         QCOMPARE(columns().at(19)->model()->rowCount(), 200);
     }

@@ -20,6 +20,7 @@
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -95,10 +96,7 @@ private Q_SLOTS:
             m_settings.insert("leadSources", r.json().toObject().value("leadSources"));
             return ScriptedAnswer::json(ok(m_settings));
         }, "PATCH");
-        auto* state = Registry::instance().put<UserstateController>();
-        UserModel u;
-        u.admin = true;
-        state->user.set(u);
+        test::adminSession();
     }
     void cleanup() {
         m_window.close();

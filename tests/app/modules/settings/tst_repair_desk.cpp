@@ -21,6 +21,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/query_parts.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -52,14 +53,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-// The keys and values of a request, decoded, in the order sent, without the location and paging.
-QStringList sentParts(const QUrlQuery& query) {
-    QStringList out;
-    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
-        if (key != QLatin1String("location") && key != QLatin1String("pageNo") && key != QLatin1String("limit"))
-            out << key + QLatin1Char('=') + value;
-    return out;
-}
+using test::sentParts;
 
 using Step = std::function<void(RepairsController*)>;
 

@@ -6,8 +6,10 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/query_parts.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -27,14 +29,7 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-// The request's own pairs, decoded, in the order sent, without the location and paging.
-QStringList sentParts(const QUrlQuery& query) {
-    QStringList out;
-    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
-        if (key != QLatin1String("location") && key != QLatin1String("pageNo") && key != QLatin1String("limit"))
-            out << key + QLatin1Char('=') + value;
-    return out;
-}
+using test::sentParts;
 
 using Fill = std::function<void(RepairReportsController*)>;
 
@@ -277,11 +272,7 @@ private Q_SLOTS:
         QCOMPARE(snap.rows.size(), 3);
         QCOMPARE(snap.rows.at(0).cells.value(columnIndex(c->stateManager.tableColumns, "sn")), QVariant(1));
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) {
-            opened << u.toLocalFile();
-            return true;
-        });
-        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        const auto restore = test::catchExports(opened);
         test::await(c->exportToCsv());
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith(QStringLiteral("Repair.xlsx")));

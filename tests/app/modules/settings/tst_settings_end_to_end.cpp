@@ -63,13 +63,7 @@ private Q_SLOTS:
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
-
-        signInThroughWindow(window, app.navigator(), f.state);
+        showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<layout::LayoutView*>();
         // The preferences in a folder of this test, opened and read as the program does at start.

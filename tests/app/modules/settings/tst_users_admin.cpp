@@ -89,18 +89,7 @@ private:
     QString m_path;
 };
 
-// A server whose answers the test releases one by one (to order overlapping loads).
-struct HeldServer {
-    QList<QPointer<QTcpSocket>> sockets;
-    QList<QByteArray> lines;
-    test::RawHttpServer server{[this](QTcpSocket* s, const QByteArray& line, const QByteArray&) {
-        sockets << s;
-        lines << line;
-    }};
-    void answer(int i, const QJsonObject& body) {
-        if (sockets.value(i)) sockets[i]->write(test::RawHttpServer::answer(200, QJsonDocument(body).toJson()));
-    }
-};
+using test::HeldServer;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -50,19 +51,8 @@ const QString kApi = QStringLiteral("/api/v1/");
 
 QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
 
-template <class T = QWidget>
-QList<T*> shownAll(QWidget* root, const QString& name) {
-    QList<T*> out;
-    for (T* w : root->findChildren<T*>(name))
-        if (w->isVisible()) out << w;
-    return out;
-}
-
-template <class T = QWidget>
-T* shown(QWidget* root, const QString& name) {
-    const QList<T*> all = shownAll<T>(root, name);
-    return all.isEmpty() ? nullptr : all.first();
-}
+using test::shown;
+using test::shownAll;
 
 QStringList labelTexts(QWidget* w) {
     QStringList out;

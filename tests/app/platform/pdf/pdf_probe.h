@@ -21,6 +21,15 @@ struct Word {
     QRectF box;  // points, top-left origin
 };
 
+// The words of page `page` (from 1) in the order given (reading order, as the probe reads them),
+// joined by spaces.
+inline QString pageText(const QList<Word>& words, int page) {
+    QStringList out;
+    for (const Word& w : words)
+        if (w.page == page) out << w.text;
+    return out.join(QLatin1Char(' '));
+}
+
 class Probe {
 public:
     Probe() { QVERIFY2(m_dir.isValid(), "temporary folder"); }
