@@ -28,8 +28,12 @@ Skelton::Skelton(int height, int width, double radius, QWidget* parent)
         m_sweep = v.toDouble();
         update();
     });
-    m_animation->start();
 }
+
+// The sweep runs while the box is shown: a box left under a loaded list (kept to show again on the
+// next load) would otherwise wake the event loop every animation frame for nothing to see.
+void Skelton::showEvent(QShowEvent*) { m_animation->start(); }
+void Skelton::hideEvent(QHideEvent*) { m_animation->stop(); }
 
 void Skelton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -21,19 +21,31 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <cstring>
 
 namespace kemora::test {
 
 namespace settled_detail {
 
 // The window as it stands on the screen: the picture its own repaints made (its backing store; the
-// screen's own grab would cut it to the offscreen screen's 800 x 800), or a null picture when the
-// platform keeps it elsewhere. Only compared with itself a frame later.
-inline QImage shownPicture(QWidget* window) {
+// screen's own grab would cut it to the offscreen screen's 800 x 800), or null when the platform keeps
+// it elsewhere. Only compared with itself a frame later.
+inline const QImage* shownPicture(QWidget* window) {
     QBackingStore* store = window->backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) return {};
-    return static_cast<const QImage*>(device)->copy();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+// The shown picture of a frame, kept to be compared with the next one. It is copied into one buffer
+// kept for every grab: a fresh copy of a whole window each frame cost an allocation of some megabytes,
+// the kernel's faults on each of its pages and their release, more than the copy itself.
+inline const QImage& keepPicture(const QImage& shown) {
+    static QImage kept;
+    if (kept.size() != shown.size() || kept.format() != shown.format() || kept.bytesPerLine() != shown.bytesPerLine())
+        kept = QImage(shown.size(), shown.format());
+    std::memcpy(kept.bits(), shown.constBits(), size_t(shown.sizeInBytes()));
+    return kept;
 }
 
 // Where the shown spinners of `window` lie, in its coordinates.
@@ -101,8 +113,9 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     const auto paintAskedFor = [widget] { QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest); };
     work.flush(remaining());
     paintAskedFor();
-    QImage shot = settled_detail::shownPicture(widget);
-    if (shot.size() != widget->size()) return drawnAfresh();  // not painted yet
+    const QImage* shown = settled_detail::shownPicture(widget);
+    if (!shown || shown->size() != widget->size()) return drawnAfresh();  // not painted yet
+    const QImage* last = &settled_detail::keepPicture(*shown);
     while (!deadline.hasExpired()) {
         const int before = work.work();
         work.ignoreRepaintsInside(turning());
@@ -110,9 +123,9 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
         work.flush(remaining());
         paintAskedFor();
         if (work.work() == before) break;  // nothing painted in the frame: the picture stands
-        const QImage last = shot;
-        shot = settled_detail::shownPicture(widget);
-        if (shot == last) break;  // painted again, the same picture
+        shown = settled_detail::shownPicture(widget);
+        if (shown && *shown == *last) break;  // painted again, the same picture
+        if (shown) last = &settled_detail::keepPicture(*shown);
     }
     if (deadline.hasExpired())
         qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);

@@ -7,6 +7,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/media_widget.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/record_cards.h"
 #include "app/widgets/steppers.h"
 #include "tests/support/test_main.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_display_widgets {
@@ -63,6 +65,32 @@ class TestDisplayWidgets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { timing::setNowOverride({}); }
+
+    // A loading box sweeps while it is shown and stands still while it or its page is hidden: the
+    // boxes kept under a loaded list must not wake the event loop every frame.
+    void skeltonSweepsOnlyWhileShown() {
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        auto* box = new Skelton(80, 200, 10);
+        column->addWidget(box);
+        auto* sweep = box->findChild<QVariantAnimation*>();
+        QVERIFY(sweep);
+        QCOMPARE(sweep->state(), QAbstractAnimation::Stopped);  // built, not shown yet
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(sweep->state(), QAbstractAnimation::Running);
+        const double at = box->sweep();
+        QTRY_VERIFY(box->sweep() != at);
+        box->hide();
+        QCOMPARE(sweep->state(), QAbstractAnimation::Stopped);
+        box->show();
+        QCOMPARE(sweep->state(), QAbstractAnimation::Running);
+        // Its page hidden (a list shown over it, the page left): the box stops with it.
+        page.hide();
+        QCOMPARE(sweep->state(), QAbstractAnimation::Stopped);
+        page.show();
+        QCOMPARE(sweep->state(), QAbstractAnimation::Running);
+    }
 
     void attachmentKinds_data() {
         QTest::addColumn<QString>("extension");
