@@ -28,12 +28,10 @@ public:
 
 private:
     void decide();
-    void buildDeniedPage();
 
     QStringList m_permissions;
     QWidget* m_child;
-    QWidget* m_denied;  // its contents made when first shown
-    bool m_showBackButton;
+    QWidget* m_denied;
     QLabel* m_contact = nullptr;
     QStackedLayout* m_stack;
 };
