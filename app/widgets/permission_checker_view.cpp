@@ -92,17 +92,27 @@ QString PermissionCheckerView::contactLine(const QString& contactNo) {
 
 PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* child, bool showBackButton,
                                              QWidget* parent)
-    : QWidget(parent), m_permissions(std::move(permissions)), m_child(child), m_stack(new QStackedLayout(this)) {
+    : QWidget(parent), m_permissions(std::move(permissions)), m_child(child), m_denied(new QWidget), m_showBackButton(showBackButton),
+      m_stack(new QStackedLayout(this)) {
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_child);
-
-    // The denial page.
-    m_denied = new QWidget;
+    // The denial page's contents are made the first time it is shown: nearly every gate grants, and
+    // making them (a picture, three expanding tiles, a scroll area) was a tenth of opening a screen.
     m_denied->setObjectName(QStringLiteral("accessDenied"));
+    m_stack->addWidget(m_denied);
+
+    if (SessionState* s = permissionSession()) {
+        s->user.subscribe(this, [this] { decide(); });
+        s->selectedLocation.subscribe(this, [this] { decide(); });
+    }
+    decide();
+}
+
+void PermissionCheckerView::buildDeniedPage() {
     auto* page = new QVBoxLayout(m_denied);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(topBar(showBackButton));
+    page->addWidget(topBar(m_showBackButton));
     const ScrollingColumn pane = scrollingColumnToFill();
     auto* scroll = pane.scroll;
     auto* body = pane.body;
@@ -161,13 +171,6 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     column->addStretch(1);
     scroll->setWidget(body);
     page->addWidget(scroll, 1);
-    m_stack->addWidget(m_denied);
-
-    if (SessionState* s = permissionSession()) {
-        s->user.subscribe(this, [this] { decide(); });
-        s->selectedLocation.subscribe(this, [this] { decide(); });
-    }
-    decide();
 }
 
 bool PermissionCheckerView::isGranted() const {
@@ -178,6 +181,7 @@ bool PermissionCheckerView::isGranted() const {
 void PermissionCheckerView::decide() {
     const bool granted = isGranted();
     if (!granted) {
+        if (!m_contact) buildDeniedPage();
         SessionState* s = permissionSession();
         m_contact->setText(contactLine(s ? s->selectedLocation.value().contactNo.value_or(QString()) : QString()));
         if (auto* gap = m_denied->findChild<QWidget*>(QStringLiteral("topGap")))

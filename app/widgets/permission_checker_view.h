@@ -28,10 +28,12 @@ public:
 
 private:
     void decide();
+    void buildDeniedPage();
 
     QStringList m_permissions;
     QWidget* m_child;
-    QWidget* m_denied;
+    QWidget* m_denied;  // its contents made when first shown
+    bool m_showBackButton;
     QLabel* m_contact = nullptr;
     QStackedLayout* m_stack;
 };

@@ -455,6 +455,38 @@ private Q_SLOTS:
         delete gate;
     }
 
+    // The denial page is made only when first shown: a gate that granted and then denies (the user's
+    // role changed) shows the very page a gate denied from the start shows, pixel for pixel.
+    void deniedLaterShowsTheSamePage() {
+        open(QSize(1000, 700));
+        auto* session = Registry::instance().put<UserstateController>();
+        LocationModel here;
+        here.contactNo = QStringLiteral("9400011122");
+        session->selectedLocation.set(here);
+        const UserModel without = userWith(false, {QStringLiteral("Add Sale")});
+        const auto grabOf = [this](PermissionCheckerView* gate) {
+            gate->resize(m_window.host()->size());
+            gate->show();
+            return test::grabSettled(gate);
+        };
+        session->user.set(userWith(true, {}));
+        auto* later = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true, m_window.host());
+        later->resize(m_window.host()->size());
+        later->show();
+        QVERIFY(later->child()->isVisible());
+        session->user.set(without);
+        QVERIFY(later->deniedPage()->isVisible() && !later->child()->isVisible());
+        QCOMPARE(later->deniedPage()->findChild<QLabel*>(QStringLiteral("heading"))->text(), QStringLiteral("Access Denied"));
+        QVERIFY(later->deniedPage()->findChild<QWidget*>(QStringLiteral("back")));
+        const QImage afterGrant = grabOf(later);
+        delete later;
+        auto* atOnce = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true, m_window.host());
+        const QImage denied = grabOf(atOnce);
+        delete atOnce;
+        QVERIFY(!denied.isNull());
+        QCOMPARE(afterGrant, denied);
+    }
+
     void deniedPageWithoutContact() {
         QCOMPARE(PermissionCheckerView::contactLine(QString()),
                  QStringLiteral("Reach out to your admin for assistance and request the necessary permissions for the section."));
