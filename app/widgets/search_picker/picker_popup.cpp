@@ -794,12 +794,8 @@ void PickerPopup::hideEvent(QHideEvent* event) {
 
 void PickerPopup::beginOptionsChange() {
     // What was drawn ahead was for the options going; a staged showing starts again over the new ones.
-    static_cast<const RowDelegate*>(m_list->itemDelegate())->forgetAhead();
-    static_cast<PickerRowsView*>(m_list)->bar()->forgetAhead();
-    if (m_stage->isActive()) {
-        m_stageStep = 0;
-        m_stageRows.clear();
-    }
+    if (m_stage->isActive()) restartStaging();
+    else forgetDrawnAhead();
     m_model->begin();
 }
 void PickerPopup::endOptionsChange() { m_model->end(); }
@@ -836,11 +832,19 @@ bool PickerPopup::prepareStep() {
 // draws from what was made.
 void PickerPopup::showRowsWhenReady(int highlight) {
     m_stageHighlight = highlight;
+    restartStaging();
+    if (!m_stage->isActive()) m_stage->start();
+}
+
+void PickerPopup::restartStaging() {
     m_stageStep = 0;
     m_stageRows.clear();
+    forgetDrawnAhead();
+}
+
+void PickerPopup::forgetDrawnAhead() {
     static_cast<const RowDelegate*>(m_list->itemDelegate())->forgetAhead();
     static_cast<PickerRowsView*>(m_list)->bar()->forgetAhead();
-    if (!m_stage->isActive()) m_stage->start();
 }
 
 void PickerPopup::cancelShowing() {
@@ -868,8 +872,7 @@ bool PickerPopup::stageStep() {
         return true;
     }
     if (m_list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && view->bar()->drawAhead()) return true;
-    m_stageRows.clear();
-    showRows(m_stageHighlight);
+    showRows(m_stageHighlight);  // which ends the staging
     return false;
 }
 

@@ -50,6 +50,9 @@ protected:
 private:
     void place();
     bool stageStep();
+    // A staged showing from its first piece, nothing drawn ahead kept.
+    void restartStaging();
+    void forgetDrawnAhead();
     void layOutHidden();
     // The panel's geometry under the field in its window, at that height.
     QRect placement(int height) const;
