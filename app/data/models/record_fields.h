@@ -1164,6 +1164,18 @@ QList<T> recordsFromJsonText(const QByteArray& text, ReadContext ctx = {}) {
     return recordsFromJsonArray<T>(records::arrayFromText(text, ctx), ctx);
 }
 
+// The same two from stored or received text, whose nesting has no bound of its own: what opens deeper
+// than records::kMaxJsonTextDepth is cut first (records::capJsonNesting), with an issue.
+template <JsonRecord T>
+T recordFromCappedJsonText(const QByteArray& text, ReadContext ctx = {}) {
+    return recordFromJsonText<T>(records::capJsonNesting(text, records::kMaxJsonTextDepth, ctx), ctx);
+}
+
+template <JsonRecord T>
+QList<T> recordsFromCappedJsonText(const QByteArray& text, ReadContext ctx = {}) {
+    return recordsFromJsonText<T>(records::capJsonNesting(text, records::kMaxJsonTextDepth, ctx), ctx);
+}
+
 template <JsonRecord T>
 QJsonArray recordsToJsonArray(const QList<T>& list, WriteContext ctx = {}) {
     return records::writeArray(list, ctx);

@@ -218,8 +218,7 @@ KEMORA_RECORD_IMPL(Repair, repairFields)
 KEMORA_RECORD_IMPL(SettingsModel, settingsFields)
 
 SettingsModel settingsModelFromJson(const QByteArray& text, ReadContext context) {
-    return recordFromJsonText<SettingsModel>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
-                                             context);
+    return recordFromCappedJsonText<SettingsModel>(text, context);
 }
 
 QByteArray settingsModelToJson(const SettingsModel& settings) {

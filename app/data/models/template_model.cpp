@@ -69,8 +69,7 @@ KEMORA_RECORD_IMPL(ExternalImage, imageFields)
 KEMORA_RECORD_IMPL(TemplateModel, templateFields)
 
 QList<TemplateModel> templateModelsFromJson(const QByteArray& text, ReadContext context) {
-    return recordsFromJsonText<TemplateModel>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
-                                              context);
+    return recordsFromCappedJsonText<TemplateModel>(text, context);
 }
 
 QByteArray templateModelsToJson(const QList<TemplateModel>& templates) {

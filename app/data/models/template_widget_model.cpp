@@ -59,8 +59,7 @@ const FieldList<TemplateWidgetModel>& nodeFields() {
 KEMORA_RECORD_IMPL(TemplateWidgetModel, nodeFields)
 
 TemplateWidgetModel templateWidgetModelFromJson(const QByteArray& text, ReadContext context) {
-    return recordFromJsonText<TemplateWidgetModel>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
-                                                   context);
+    return recordFromCappedJsonText<TemplateWidgetModel>(text, context);
 }
 
 QByteArray templateWidgetModelToJson(const TemplateWidgetModel& node) {
@@ -68,8 +67,7 @@ QByteArray templateWidgetModelToJson(const TemplateWidgetModel& node) {
 }
 
 QList<TemplateWidgetModel> templateWidgetModelsFromJson(const QByteArray& text, ReadContext context) {
-    return recordsFromJsonText<TemplateWidgetModel>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
-                                                    context);
+    return recordsFromCappedJsonText<TemplateWidgetModel>(text, context);
 }
 
 }  // namespace kemora::template_widget_model

@@ -109,8 +109,7 @@ const FieldList<TemplateWidgetModelV2>& nodeFields() {
 KEMORA_RECORD_IMPL(TemplateWidgetModelV2, nodeFields)
 
 TemplateWidgetModelV2 templateWidgetModelV2FromJson(const QByteArray& text, ReadContext context) {
-    return recordFromJsonText<TemplateWidgetModelV2>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
-                                                     context);
+    return recordFromCappedJsonText<TemplateWidgetModelV2>(text, context);
 }
 
 QByteArray templateWidgetModelV2ToJson(const TemplateWidgetModelV2& node) {
@@ -118,8 +117,7 @@ QByteArray templateWidgetModelV2ToJson(const TemplateWidgetModelV2& node) {
 }
 
 QList<TemplateWidgetModelV2> templateWidgetModelsV2FromJson(const QByteArray& text, ReadContext context) {
-    return recordsFromJsonText<TemplateWidgetModelV2>(
-        records::capJsonNesting(text, records::kMaxJsonTextDepth, context), context);
+    return recordsFromCappedJsonText<TemplateWidgetModelV2>(text, context);
 }
 
 }  // namespace kemora::template_widget_model_v2

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void v2NodeDefaults();
     void nodeBuiltWithOnlyAnId();
     void threeLevelTreesRoundTrip();
+    void nodeTextRoundTripsByteForByte_data();
+    void nodeTextRoundTripsByteForByte();
     void deepNodeTextIsCut_data();
     void deepNodeTextIsCut();
     void saveBody_data();
@@ -333,6 +335,32 @@ void TestTemplateModels::threeLevelTreesRoundTrip() {
     const QJsonArray v2List = gallery.at(1)[QLatin1String("widgetLinesV2")].toArray();
     QCOMPARE(templateWidgetModelsV2FromJson(QJsonDocument(v2List).toJson()).size(), 3);
     QCOMPARE(templateWidgetModelsFromJson(QJsonDocument(QJsonArray{row, row}).toJson()).size(), 2);
+}
+
+// A stored node of either generation: read and written, the same bytes each time, as pinned.
+void TestTemplateModels::nodeTextRoundTripsByteForByte_data() {
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("written");  // the writer's text, every key in its fixed order
+    QTest::newRow("first") << 1 << QByteArray(R"({"type":"row","id":"r1","flex":2,"fixed":true,"Size":12.5,"children":[{"id":"t1","type":"text","title":"Total","title2":"المجموع","fullWidth":true,"leftBorder":false,"valuesList":["a","b"]}],"isTaxPage":false})")
+                           << QStringLiteral("template_node_written.json");
+    QTest::newRow("second") << 2 << QByteArray(R"({"type":"table","id":"s1","fontSize":9,"tableItemColorMode":"Odd Row","children":null,"tableStyles":[{"id":"h","type":"header","textAlign":"center","posTextUnderLine":true}],"angle":-90,"valuesList":["x"]})")
+                            << QStringLiteral("template_node_v2_written.json");
+}
+
+void TestTemplateModels::nodeTextRoundTripsByteForByte() {
+    QFETCH(int, generation);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, written);
+    QList<RecordIssue> issues;
+    const auto roundTrip = [&](const QByteArray& in) {
+        return generation == 1 ? templateWidgetModelToJson(templateWidgetModelFromJson(in, &issues))
+                               : templateWidgetModelV2ToJson(templateWidgetModelV2FromJson(in, &issues));
+    };
+    const QByteArray once = roundTrip(text);
+    QCOMPARE(once, test::recordFixtureBytes(written).trimmed());
+    QCOMPARE(roundTrip(once), once);
+    QVERIFY2(issues.isEmpty(), qPrintable(test::issuesText(issues)));
 }
 
 void TestTemplateModels::deepNodeTextIsCut_data() {
