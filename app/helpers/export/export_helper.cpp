@@ -322,17 +322,7 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         }
     }
 
-    const lxw_error closed = lxw->workbookClose(book);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(partial);
-        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw->strerror(closed)));
-    }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return QStringLiteral("Could not write %1").arg(QFileInfo(path).fileName());
-    }
-    return std::nullopt;
+    return xlsx::closeAndMoveWorkbook(lxw, book, partial, path);
 }
 
 QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStringList totalFields, QString businessName) {

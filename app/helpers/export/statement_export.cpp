@@ -52,17 +52,7 @@ std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, con
     for (auto it = longest.cbegin(); it != longest.cend(); ++it)
         lxw->setColumn(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), double(std::min<qsizetype>(it.value(), 250) + 2), nullptr);
 
-    const lxw_error closed = lxw->workbookClose(book);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(partial);
-        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw->strerror(closed)));
-    }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return QStringLiteral("Could not write %1").arg(QFileInfo(path).fileName());
-    }
-    return std::nullopt;
+    return xlsx::closeAndMoveWorkbook(lxw, book, partial, path);
 }
 
 QString statementFilePath(const QString& folder, const QString& businessName, const QString& suffix) {

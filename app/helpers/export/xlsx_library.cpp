@@ -1,5 +1,7 @@
 #include "app/helpers/export/xlsx_library.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <map>
 #include <QLibrary>
@@ -75,6 +77,21 @@ const Functions* library() {
 
 QString unavailableText() {
     return QStringLiteral("The workbook could not be created: xlsx files cannot be written on this computer");
+}
+
+std::optional<QString> closeAndMoveWorkbook(const Functions* lxw, lxw_workbook* book, const QString& partial,
+                                            const QString& path) {
+    const lxw_error closed = lxw->workbookClose(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(partial);
+        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw->strerror(closed)));
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return QStringLiteral("Could not write %1").arg(QFileInfo(path).fileName());
+    }
+    return std::nullopt;
 }
 
 }  // namespace kemora::xlsx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace kemora::xlsx {
@@ -34,5 +35,11 @@ void setFileName(const QString& fileName);
 
 // The export's error where the library is missing.
 QString unavailableText();
+
+// The last step of writing a workbook beside its target (at `partial`, so a failure leaves no half
+// file): closes `book` and moves the file over `path`. The error, with the partial file removed, where
+// either fails.
+std::optional<QString> closeAndMoveWorkbook(const Functions* lxw, lxw_workbook* book, const QString& partial,
+                                            const QString& path);
 
 }  // namespace kemora::xlsx

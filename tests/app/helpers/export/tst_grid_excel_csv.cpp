@@ -270,6 +270,41 @@ private Q_SLOTS:
         exportFails(grid, error);
     }
 
+    // Both workbooks are written beside the target and moved over it: an older file there is
+    // replaced; a target that cannot be replaced (a folder holding a file) fails by name, with the
+    // partial file removed and the folder left as it was.
+    void workbookMovedOverTarget_data() {
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("grid") << false;
+        QTest::newRow("statement") << true;
+    }
+    void workbookMovedOverTarget() {
+        QFETCH(bool, statement);
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const auto write = [statement](const QString& path) {
+            if (!statement) return writeGridXlsx(test::shown(), {QStringLiteral("qty")}, path);
+            return writeStatementXlsx({{1, 1, QStringLiteral("Trial balance"), true}}, path);
+        };
+        const QString path = env.filePath(QStringLiteral("book.xlsx"));
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+        older.close();
+        QCOMPARE(write(path), std::nullopt);
+        QCOMPARE(cell(readBack(path), 0, 0).toString().isEmpty(), false);
+
+        const QString blocked = env.filePath(QStringLiteral("blocked.xlsx"));
+        QVERIFY(QDir().mkpath(blocked));
+        QFile inside(blocked + QStringLiteral("/kept.txt"));
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.close();
+        QCOMPARE(write(blocked), std::optional<QString>(QStringLiteral("Could not write blocked.xlsx")));
+        QVERIFY(QFileInfo::exists(blocked + QStringLiteral("/kept.txt")));
+        QVERIFY(QDir(env.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    }
+
     // A machine without libxlsxwriter: each xlsx export says it cannot write xlsx here, leaves no file
     // and opens nothing; with the library back, the same export is written and reads back whole.
     void excelWithoutTheLibrary() {
