@@ -46,6 +46,18 @@ QLineEdit* addRequiredName(QVBoxLayout* column, QWidget* parent, QObject* owner,
     return name;
 }
 
+QLabel* errorLabel(Rx<QString>& error, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setStyleSheet(QStringLiteral("color: #E5484D;"));
+    const auto show = [l, &error] {
+        l->setText(error());
+        l->setVisible(!error().isEmpty());
+    };
+    show();
+    error.subscribe(l, show);
+    return l;
+}
+
 QPlainTextEdit* descriptionBox(QWidget* parent, QObject* owner, TextController* text, const QString& objectName) {
     QPointer<QObject> self(owner);
     auto* description = new QPlainTextEdit(parent);

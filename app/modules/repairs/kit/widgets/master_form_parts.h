@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
@@ -24,6 +25,10 @@ namespace kemora::repairs_kit {
 // controller's `error` under it, shown while it is not empty; both in `parent`, added to `column`.
 QLineEdit* addRequiredName(QVBoxLayout* column, QWidget* parent, QObject* owner, TextController* text, Rx<QString>* error,
                            const QString& objectName, const QString& placeholder = {});
+
+// `error` in red under a field, in `parent`, shown while it is not empty; it follows `error` while the
+// label lives.
+QLabel* errorLabel(Rx<QString>& error, QWidget* parent);
 
 // A description box three lines high over `text`, which follows what is typed while `owner` lives.
 QPlainTextEdit* descriptionBox(QWidget* parent, QObject* owner, TextController* text, const QString& objectName);

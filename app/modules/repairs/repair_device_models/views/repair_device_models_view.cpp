@@ -60,18 +60,6 @@ std::optional<QString> chosen(const QString& id, const QList<DropDownItem>& item
     return std::nullopt;
 }
 
-QLabel* errorUnder(Rx<QString>& error, QWidget* owner) {
-    auto* l = new QLabel(owner);
-    l->setStyleSheet(QStringLiteral("color: #E5484D;"));
-    const auto show = [l, &error] {
-        l->setText(error());
-        l->setVisible(!error().isEmpty());
-    };
-    show();
-    error.subscribe(l, show);
-    return l;
-}
-
 QWidget* titled(const QString& title, QWidget* child) { return new FormChildWithTitle(title, child); }
 
 // A bar button; on small windows its icon alone, with the caption as its tip.
@@ -103,7 +91,7 @@ QWidget* batchBody(RepairDeviceModelsController* c) {
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(device);
-    v->addWidget(errorUnder(c->batchDeviceError, box));
+    v->addWidget(repairs_kit::errorLabel(c->batchDeviceError, box));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Select Device"), box, {.isRequired = true}));
     column->addStretch(1);
     return body;

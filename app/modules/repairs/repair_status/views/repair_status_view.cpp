@@ -6,6 +6,7 @@
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -230,18 +231,6 @@ void showPlaceholderPicker(QPointer<AddRepairStatusController> c) {
     });
 }
 
-QWidget* errorLabel(Rx<QString>& error, QWidget* owner) {
-    auto* l = new QLabel(owner);
-    l->setStyleSheet(QStringLiteral("color: #E5484D;"));
-    const auto show = [l, &error] {
-        l->setText(error());
-        l->setVisible(!error().isEmpty());
-    };
-    show();
-    error.subscribe(l, show);
-    return l;
-}
-
 QWidget* panelBody(AddRepairStatusController* c) {
     QPointer<AddRepairStatusController> self(c);
     auto* scroll = new QScrollArea;
@@ -261,7 +250,7 @@ QWidget* panelBody(AddRepairStatusController* c) {
     name->setObjectName(QStringLiteral("statusName"));
     name->setMinimumHeight(36);
     bindLineEdit(name, &c->nameController);
-    auto* nameError = errorLabel(c->nameError, inner);
+    auto* nameError = repairs_kit::errorLabel(c->nameError, inner);
     nameError->setObjectName(QStringLiteral("nameError"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), field(name, nameError), {.isRequired = true}));
     if (c->isEdit()) {
@@ -301,7 +290,7 @@ QWidget* panelBody(AddRepairStatusController* c) {
     sort->setValidator(new QIntValidator(0, 999999, sort));
     sort->setMinimumHeight(36);
     bindLineEdit(sort, &c->sortOrderController);
-    auto* sortError = errorLabel(c->sortOrderError, inner);
+    auto* sortError = repairs_kit::errorLabel(c->sortOrderError, inner);
     sortRow->addWidget(new FormChildWithTitle(QStringLiteral("Sort Order"), field(sort, sortError), {.isRequired = true}), 1);
     const auto toggle = [self](const QString& label, std::optional<bool> RepairStatusModel::* member, const QString& objectName) {
         auto* box = new QCheckBox(label);
