@@ -260,7 +260,7 @@ QSizeF Flex::doLayout(const Constraints& c) {
     return horizontal ? QSizeF(mainSize, crossSize) : QSizeF(crossSize, mainSize);
 }
 
-void Flex::doPaint(PaintContext& ctx, QPointF at) const {
+void ChildrenAtOffsets::doPaint(PaintContext& ctx, QPointF at) const {
     for (size_t i = 0; i < children.size(); ++i) children[i]->paint(ctx, at + m_offsets[i]);
 }
 
@@ -309,10 +309,6 @@ QSizeF Stack::doLayout(const Constraints& c) {
         m_offsets[i] = QPointF(x, y);
     }
     return size;
-}
-
-void Stack::doPaint(PaintContext& ctx, QPointF at) const {
-    for (size_t i = 0; i < children.size(); ++i) children[i]->paint(ctx, at + m_offsets[i]);
 }
 
 // ---- rotation and opacity ----

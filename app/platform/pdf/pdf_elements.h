@@ -83,16 +83,26 @@ protected:
     void doPaint(PaintContext& ctx, QPointF at) const override;
 };
 
+// An element of several children, each painted at the offset its own layout gave it (`m_offsets`,
+// one a child, in order).
+class ChildrenAtOffsets : public Element {
+public:
+    std::vector<ElementPtr> children;
+
+protected:
+    void doPaint(PaintContext& ctx, QPointF at) const override;
+    std::vector<QPointF> m_offsets;
+};
+
 // Row (horizontal) or column (vertical). It takes all the main-axis space offered (content size when
 // unbounded); children are never clipped.
-class Flex : public Element {
+class Flex : public ChildrenAtOffsets {
 public:
     explicit Flex(Axis axis) : axis(axis) {}
     Axis axis;
     MainAxisAlignment mainAxis = MainAxisAlignment::Start;
     CrossAxisAlignment crossAxis = CrossAxisAlignment::Center;
     bool mainAxisMax = true;  // false: as long as the children
-    std::vector<ElementPtr> children;
 
     Flex& add(ElementPtr e) {
         children.push_back(std::move(e));
@@ -101,10 +111,6 @@ public:
 
 protected:
     QSizeF doLayout(const Constraints& c) override;
-    void doPaint(PaintContext& ctx, QPointF at) const override;
-
-private:
-    std::vector<QPointF> m_offsets;
 };
 
 class Row final : public Flex {
@@ -132,10 +138,9 @@ protected:
 
 // Layers its children, later over earlier. Unpositioned children are placed by `alignment`; the stack
 // is as large as its largest unpositioned child (loose fit) and nothing is clipped.
-class Stack final : public Element {
+class Stack final : public ChildrenAtOffsets {
 public:
     Alignment alignment = Alignment::topLeft();
-    std::vector<ElementPtr> children;
     Stack& add(ElementPtr e) {
         children.push_back(std::move(e));
         return *this;
@@ -143,10 +148,6 @@ public:
 
 protected:
     QSizeF doLayout(const Constraints& c) override;
-    void doPaint(PaintContext& ctx, QPointF at) const override;
-
-private:
-    std::vector<QPointF> m_offsets;
 };
 
 // Turns its child by `degrees` (positive = counter-clockwise on the page) about its centre; its own
