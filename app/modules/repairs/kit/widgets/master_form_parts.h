@@ -1,6 +1,6 @@
 // What the repair masters' add / edit forms are built of: the required name with its error under
-// it, the description box, the Cancel / Save row, and the ways a form opens (a side panel, or a
-// dialog that is a sheet on small windows).
+// it (and any other field's error), the description box, the Cancel / Save row, and the ways a form
+// opens (a side panel, or a dialog that is a sheet on small windows).
 #pragma once
 
 #include "app/platform/rx.h"
