@@ -52,14 +52,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kemora cannot load its local settings\n");
         return 1;
     }
-    // Desktop notifications: set up without waiting for the user's answer.
+    // Desktop notifications: the notifier is known from the start, but its tray icon (a window of
+    // its own on a desktop with a tray, and the program's icon drawn for it) is set up once the first
+    // window is painted, without waiting for the user's answer: nothing is notified before sign-in.
     TrayNotifier tray;
     setDesktopNotifier(&tray);
-    NotificationService::init();
-    // Once the first window is painted, work the first screen does not need: exports and printed
-    // PDFs of earlier runs older than a day go (off the window thread: its worker would compete with
-    // the way to that paint), and the route registrations are checked.
+    // Once the first window is painted, work the first screen does not need: the tray icon; exports
+    // and printed PDFs of earlier runs older than a day go (off the window thread: its worker would
+    // compete with the way to that paint), and the route registrations are checked.
     const int code = runApplication(app, [] {
+        NotificationService::init();
         removeStaleProgramFiles();
         AppPages::warnOfRegistrationProblems();
     });
