@@ -492,15 +492,7 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
     q.isForProject = quotation.isForProject;
     if (quotation.projectId) q.projectId = *quotation.projectId;
     q.taxData = taxData;
-    sale_model::ShippingAddress ship;
-    ship.address1 = customerAddressController.text.value();
-    ship.address2 = customerAddress2Controller.text.value();
-    ship.city = customerCityController.text.value();
-    ship.state = customerStateController.text.value();
-    ship.country = customerCountryController.text.value();
-    ship.pincode = customerPinCodeController.text.value();
-    ship.stateCode = customerStateCodeController.text.value();
-    q.shippingAddress = ship;
+    q.shippingAddress = sales_kit::shippingAddressOf(*this);
     q.voucherSeries = voucherSeriesId.value();
     return {q, QString()};
 }
