@@ -447,7 +447,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     const double grand = grandTotal();
     const double paid = totalPaid();
     // As the purchase: payments may reach the total rounded up to the next whole number, no further.
-    if (money::toUnits(paid, decimalPoints) > money::toUnits(std::ceil(money::rounded(grand, decimalPoints)), decimalPoints))
+    if (purchase_payments::overpaid(paid, grand, decimalPoints))
         return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
     const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));

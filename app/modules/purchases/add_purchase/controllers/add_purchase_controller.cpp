@@ -684,7 +684,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     const sale_model::TaxData block = sent.taxBlock(gst, taxed, grandTotal());
     const double finalTotal = sent.taxable + sent.tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
     const double paid = totalPaid();
-    if (money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(finalTotal, decimals)), decimals))
+    if (purchase_payments::overpaid(paid, finalTotal, decimals))
         return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
 
     const QDate day = QDate::fromString(purchaseDateController.text.value(), "dd-MM-yyyy");

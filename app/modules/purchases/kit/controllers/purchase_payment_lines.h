@@ -36,6 +36,10 @@ bool lineReady(const TransactionModel& line);
 bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const RxList<TransactionModel>& lines,
                       const QString& defaultAccount);
 
+// Whether `paid` goes beyond `total` rounded up to the next whole number, both in `decimals` places:
+// a purchase may be paid that much, no further.
+bool overpaid(double paid, double total, int decimals);
+
 // `start` and the amounts of every line, added in that order.
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start = 0.0);
 
