@@ -5,7 +5,6 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
@@ -505,10 +504,7 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
         isLoading.set(false);
     }
     if (ok) {
-        // Its payments moved the balances the payment pickers show.
-        AccountsController::reloadPaymentAccounts();
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
-                                               : QStringLiteral("Purchase added successfully"));
+        purchase_payments::tellPurchaseKept(editing);
         if (self && page.stillShown() && closeForm) closeForm();
     }
 }

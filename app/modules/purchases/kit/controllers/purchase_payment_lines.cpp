@@ -81,6 +81,11 @@ bool overpaid(double paid, double total, int decimals) {
     return money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(total, decimals)), decimals);
 }
 
+void tellPurchaseKept(bool editing) {
+    AccountsController::reloadPaymentAccounts();
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully") : QStringLiteral("Purchase added successfully"));
+}
+
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start) {
     double sum = start;
     for (const TransactionModel& t : lines) sum += t.amount.value_or(0.0);

@@ -40,6 +40,10 @@ bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const 
 // a purchase may be paid that much, no further.
 bool overpaid(double paid, double total, int decimals);
 
+// A purchase the server kept: its payments moved the balances the payment pickers show, and the
+// user is told it was added or (`editing`) updated.
+void tellPurchaseKept(bool editing);
+
 // `start` and the amounts of every line, added in that order.
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start = 0.0);
 
