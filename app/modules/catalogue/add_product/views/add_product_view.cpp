@@ -215,12 +215,7 @@ QWidget* stockBox(AddProductController* c, bool small) {
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->addWidget(manage);
-    if (small) {
-        auto* line = new QWidget;
-        line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-        leftColumn->addWidget(line);
-    }
+    if (small) leftColumn->addWidget(dividerLine());
     leftColumn->addWidget(new CustomText(QStringLiteral("Enable Stock Management For This Product"), {.size = 12}));
     leftColumn->addWidget(new CustomText(QStringLiteral("Regular / BatchWise / Serial Wise Stock Management"),
                                          {.size = 11, .color = withOpacity(inkColor(), 0.6)}));
