@@ -430,17 +430,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
             variations << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, t, m, p);
         }
         if (const auto refusal = foreignBatchRefusal(product, variations)) return refuse(*refusal);
-        ExpenseItemLine out;
-        out.product = product;
-        out.variations = variations;
-        // The detail and the edit form read the line's quantity back from here.
-        out.qty = q;
-        out.unitPrice = p;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + t;
-        out.unitPriceExcTax = c;
-        out.itemTax = t;
-        lines << out;
+        lines << sentItemLine(product, variations, q, c, t, m, p);
         taxes.add(product, variations, q, c, m, p, priced.ratePercent, gstType.value());
     }
     const double grand = grandTotal();
