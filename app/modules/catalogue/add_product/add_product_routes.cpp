@@ -16,18 +16,6 @@ namespace kemora::add_product {
 
 namespace {
 
-QCoro::Task<bool> askProductQuestion(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
 void openOpeningStockPanel(AddProductController* c) {
     QPointer<AddProductController> self(c);
     // Not closed by a click outside: its lines are kept or dropped only by "Back" or "Save".
@@ -37,7 +25,7 @@ void openOpeningStockPanel(AddProductController* c) {
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddProductController::confirm = askProductQuestion;
+    AddProductController::confirm = ConfirmationHelper::askYesNo;
     AddProductController::scanBarcode = [] { return scanBarcodeHelper(); };
     AddProductController::openOpeningStock = openOpeningStockPanel;
     routes.addPage(QStringLiteral("/add-product"),

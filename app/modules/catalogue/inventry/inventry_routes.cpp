@@ -19,18 +19,6 @@ namespace kemora::inventry {
 
 namespace {
 
-QCoro::Task<bool> askYesNo(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
 // The system's open-file dialog for one spreadsheet; empty when closed.
 QCoro::Task<QString> pickSpreadsheet() {
     co_return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Import"), QString(),
@@ -47,7 +35,7 @@ void reload() {
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    InventryController::confirm = askYesNo;
+    InventryController::confirm = ConfirmationHelper::askYesNo;
     InventryController::pickCategoryFile = pickSpreadsheet;
     // Above the shell the list sits under a bar with the way back.
     routes.addPage(QStringLiteral("/inventry"), {.bind =

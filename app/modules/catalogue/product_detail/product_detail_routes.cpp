@@ -11,27 +11,11 @@
 
 namespace kemora::product_detail {
 
-namespace {
-
-QCoro::Task<bool> askToDeleteProduct(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
     ProductDetailController::openPriceEditor = [](ProductVariationModel line, std::function<void()> onClosed) {
         editVariationDialog(line, std::move(onClosed));
     };
-    ProductDetailController::confirm = askToDeleteProduct;
+    ProductDetailController::confirm = ConfirmationHelper::askYesNo;
     ProductDetailController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
     routes.addPage(QStringLiteral("/product-detail"),
                    {.bind = &ProductDetailBinding::dependencies, .page = [] { return new ProductDetailView; }});

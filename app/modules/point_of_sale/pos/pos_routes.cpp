@@ -18,22 +18,6 @@
 
 namespace kemora::pos {
 
-namespace {
-
-QCoro::Task<bool> askBeforeClearing(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
     // Left on the next turn: the screen may still be being built when its controller decides.
     PosController::closeScreen = [] {
@@ -47,7 +31,7 @@ void registerRoutes(ScreenRoutes& routes) {
     PosController::closeDayRegisterDialog = [] {
         QTimer::singleShot(0, qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
-    PosController::confirmClear = askBeforeClearing;
+    PosController::confirmClear = ConfirmationHelper::askYesNo;
     auto current = [] { return Registry::instance().findIfRegistered<PosController>(); };
     PosController::showCustomerDialog = [current] { if (PosController* c = current()) openCustomerDialog(c); };
     PosController::showCustomerDialogue = [current] { if (PosController* c = current()) openPaymentView(c); };

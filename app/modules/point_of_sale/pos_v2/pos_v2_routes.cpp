@@ -87,18 +87,6 @@ void v2OpenPayment() {
     Q_UNUSED(task);
 }
 
-QCoro::Task<bool> v2AskYesNo(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
 void v2PrintSaved(const SaleModel& sale) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<PrintInvoiceControllerV2>();
@@ -134,7 +122,7 @@ void registerRoutes(ScreenRoutes& routes) {
     PosV2Controller::openCloseDayRegisterDialog = [] {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
-    PosV2Controller::confirm = v2AskYesNo;
+    PosV2Controller::confirm = ConfirmationHelper::askYesNo;
     PosV2Controller::openCustomerDialog = showCustomerDialog;
     PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
         const std::optional<QDate> day = co_await pickDate();

@@ -8,24 +8,8 @@
 
 namespace kemora::invoice_gallery {
 
-namespace {
-
-QCoro::Task<bool> askGalleryQuestion(QString message) {
-    const auto answer = co_await ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(true);
-        },
-        [] {
-            if (Navigator* nav = Navigator::instance()) nav->back(false);
-        });
-    co_return answer && answer->toBool();
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
-    InvoiceGalleryController::confirm = askGalleryQuestion;
+    InvoiceGalleryController::confirm = ConfirmationHelper::askYesNo;
     InvoiceGalleryController::openPicker = [](InvoiceGalleryController* c, TemplateModel t) { openSamplePicker(c, std::move(t)); };
     InvoiceGalleryController::openImage = [](QString url) { openPreviewImage(url); };
     routes.addPage(QStringLiteral("/invoice-gallery"),

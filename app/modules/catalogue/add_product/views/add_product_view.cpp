@@ -215,12 +215,7 @@ QWidget* stockBox(AddProductController* c, bool small) {
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->addWidget(manage);
-    if (small) {
-        auto* line = new QWidget;
-        line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-        leftColumn->addWidget(line);
-    }
+    if (small) leftColumn->addWidget(dividerLine());
     leftColumn->addWidget(new CustomText(QStringLiteral("Enable Stock Management For This Product"), {.size = 12}));
     leftColumn->addWidget(new CustomText(QStringLiteral("Regular / BatchWise / Serial Wise Stock Management"),
                                          {.size = 11, .color = withOpacity(inkColor(), 0.6)}));
@@ -470,6 +465,35 @@ void installValidator(AddProductController* c, QWidget* form) {
     c->validateInputs = [f] { return !f || validateForm(f); };
 }
 
+// A section's column: no margins, 10 between its rows.
+QVBoxLayout* sectionColumn(QWidget* section) {
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    return column;
+}
+
+QWidget* productInformation(QWidget* info) {
+    return new ContainerWrapper(info, {.title = QStringLiteral("Product Information"),
+                                       .subtitle = QStringLiteral("Please Fill Product Information, Required *")});
+}
+
+// The optional fields; the small layout has no combo table and keeps the images here, at the end.
+QWidget* additionalInformation(AddProductController* c, bool small) {
+    auto* extra = new QWidget;
+    auto* extraColumn = sectionColumn(extra);
+    extraColumn->addWidget(descriptionField(c, small));
+    extraColumn->addWidget(taxAndBrand(c, small));
+    extraColumn->addWidget(stockBox(c, small));
+    extraColumn->addWidget(switchesRow(c, small));
+    if (!small) extraColumn->addWidget(comboBox(c));
+    if (!c->isEdit()) extraColumn->addWidget(variationsBox(c));
+    if (small) extraColumn->addWidget(new ImagesAndTags(c, true));
+    return new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
+                                        .subtitle = QStringLiteral("Optional Informations"),
+                                        .badgeColor = QColor::fromRgba(palette::kAccent)});
+}
+
 }  // namespace
 
 // ---- page ---------------------------------------------------------------------------------------
@@ -554,9 +578,7 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     rows->setSpacing(12);
 
     auto* info = new QWidget;
-    auto* infoColumn = new QVBoxLayout(info);
-    infoColumn->setContentsMargins(0, 0, 0, 0);
-    infoColumn->setSpacing(10);
+    auto* infoColumn = sectionColumn(info);
     infoColumn->addWidget(productTypeSwitch(c, false), 0, Qt::AlignLeft);
     infoColumn->addWidget(rowOf({{titled(QStringLiteral("Name"), nameField(c, false), true), 2}, {skuRow(c, false), 1}}));
     QList<std::pair<QWidget*, int>> second{{titled(QStringLiteral("Unit"), unitPicker(c), true), 1},
@@ -564,22 +586,9 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     if (arabicEnabled()) second.append({titled(QString(), secondName(c, false)), 1});
     infoColumn->addWidget(rowOf(second));
     infoColumn->addWidget(prices(c, false));
-    rows->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Product Information"),
-                                                 .subtitle = QStringLiteral("Please Fill Product Information, Required *")}));
+    rows->addWidget(productInformation(info));
 
-    auto* extra = new QWidget;
-    auto* extraColumn = new QVBoxLayout(extra);
-    extraColumn->setContentsMargins(0, 0, 0, 0);
-    extraColumn->setSpacing(10);
-    extraColumn->addWidget(descriptionField(c, false));
-    extraColumn->addWidget(taxAndBrand(c, false));
-    extraColumn->addWidget(stockBox(c, false));
-    extraColumn->addWidget(switchesRow(c, false));
-    extraColumn->addWidget(comboBox(c));
-    if (!c->isEdit()) extraColumn->addWidget(variationsBox(c));
-    rows->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
-                                                  .subtitle = QStringLiteral("Optional Informations"),
-                                                  .badgeColor = QColor::fromRgba(palette::kAccent)}));
+    rows->addWidget(additionalInformation(c, false));
     if (!rightColumn) rows->addWidget(new ImagesAndTags(c, false));
 
     auto* buttons = new QHBoxLayout;
@@ -684,9 +693,7 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     rows->setSpacing(10);
 
     auto* info = new QWidget;
-    auto* infoColumn = new QVBoxLayout(info);
-    infoColumn->setContentsMargins(0, 0, 0, 0);
-    infoColumn->setSpacing(10);
+    auto* infoColumn = sectionColumn(info);
     infoColumn->addWidget(productTypeSwitch(c, true));
     infoColumn->addWidget(nameField(c, true));
     if (arabicEnabled()) infoColumn->addWidget(secondName(c, true));
@@ -694,22 +701,9 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     infoColumn->addWidget(titled(QStringLiteral("Unit"), unitPicker(c), true));
     infoColumn->addWidget(titled(QStringLiteral("Category"), categoryPicker(c, true), true));
     infoColumn->addWidget(prices(c, true));
-    rows->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Product Information"),
-                                                 .subtitle = QStringLiteral("Please Fill Product Information, Required *")}));
+    rows->addWidget(productInformation(info));
 
-    auto* extra = new QWidget;
-    auto* extraColumn = new QVBoxLayout(extra);
-    extraColumn->setContentsMargins(0, 0, 0, 0);
-    extraColumn->setSpacing(10);
-    extraColumn->addWidget(descriptionField(c, true));
-    extraColumn->addWidget(taxAndBrand(c, true));
-    extraColumn->addWidget(stockBox(c, true));
-    extraColumn->addWidget(switchesRow(c, true));
-    if (!c->isEdit()) extraColumn->addWidget(variationsBox(c));
-    extraColumn->addWidget(new ImagesAndTags(c, true));
-    rows->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
-                                                  .subtitle = QStringLiteral("Optional Informations"),
-                                                  .badgeColor = QColor::fromRgba(palette::kAccent)}));
+    rows->addWidget(additionalInformation(c, true));
     rows->addStretch(1);
     scroll->setWidget(form);
     outer->addWidget(scroll, 1);

@@ -387,16 +387,10 @@ ImagesAndTags::ImagesAndTags(AddProductController* c, bool smallLayout, QWidget*
     card->setContentsMargins(0, 0, 0, 0);
     card->setSpacing(10);
     card->addWidget(images);
-    auto divider = [] {
-        auto* line = new QWidget;
-        line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-        return line;
-    };
-    card->addWidget(divider());
+    card->addWidget(dividerLine());
     card->addWidget(new CustomText(QStringLiteral("Badges"), {.size = 14, .weight = 600}));
     card->addWidget(badges);
-    card->addWidget(divider());
+    card->addWidget(dividerLine());
     card->addWidget(new CustomText(QStringLiteral("Tags"), {.size = 14, .weight = 600}));
     card->addWidget(tags);
     column->addWidget(new ContainerWrapper(body, {.title = QStringLiteral("Add Product Image")}));

@@ -2,6 +2,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/catalogue/inventry/views/inventry_pages.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -29,12 +30,6 @@ namespace kemora::inventry {
 
 namespace {
 
-InventryController* categoriesHolder() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<InventryController>()) return r.put<InventryController>();
-    return r.find<InventryController>();
-}
-
 const QColor kCategoryOrange = QColor::fromRgba(0xFFF6761A);
 
 // "Edit" and "Delete", orange, side by side.
@@ -53,12 +48,6 @@ void paintCategoryActions(QPainter& p, const QRect& cell, const QVariant&, const
         p.drawText(box, Qt::AlignCenter, labels[i]);
     }
     p.restore();
-}
-
-QCoro::Task<> exportCategoriesToExcel(GridSnapshot grid) {
-    const SessionState* s = SessionState::current();
-    const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Categories"), std::move(grid), {}, business);
 }
 
 QCoro::Task<> runCategoryForm(QPointer<InventryController> c, QString categoryId, bool reload) {
@@ -92,7 +81,7 @@ CategoryView::CategoryView(QWidget* parent) : QWidget(parent) {
 
 // ---- large screen ----------------------------------------------------------------------------------
 
-CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(parent), m_c(categoriesHolder()) {
+CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(parent), m_c(inventory()) {
     setObjectName(QStringLiteral("categoryLarge"));
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
@@ -114,7 +103,7 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(pare
     button(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] { if (c) fire(c->getCategories()); });
     button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton",
            [c] { if (c) fire(plutoToPdf(QStringLiteral("Categories"), c->categoryGrid.gridState())); });
-    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportCategoriesToExcel(c->categoryGrid.gridState())); });
+    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportGridToExcel(QStringLiteral("Categories"), c->categoryGrid.gridState())); });
     button(QStringLiteral("Import"), IconKind::excel, "importButton", [c] { if (c) fire(c->importCategoriesHandler()); });
     button(QStringLiteral("New Category"), IconKind::add, "newCategoryButton", [c] { if (c) openCategoryForm(c, {}); });
     column->addLayout(bar);
@@ -140,7 +129,7 @@ DataGrid* CategoryLargeScreenView::grid() const { return m_taps ? m_taps->grid()
 
 // ---- small screen ----------------------------------------------------------------------------------
 
-CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(parent), m_c(categoriesHolder()) {
+CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(parent), m_c(inventory()) {
     setObjectName(QStringLiteral("categoryMobile"));
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);

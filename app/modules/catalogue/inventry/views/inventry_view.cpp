@@ -6,6 +6,7 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/views/product_form_opening.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
+#include "app/modules/catalogue/inventry/views/inventry_pages.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -39,12 +40,6 @@ namespace kemora::inventry {
 
 namespace {
 
-InventryController* inventory() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<InventryController>()) return r.put<InventryController>();
-    return r.find<InventryController>();
-}
-
 const QColor kEditGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kDeleteOrange = QColor::fromRgba(0xFFF6761A);
 
@@ -70,13 +65,6 @@ void paintActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow
 
 QWidget* barTitle(const QString& text, QWidget* parent) {
     return new CustomText(text, {.size = 18, .weight = 600}, parent);
-}
-
-// The Excel workbook of what the grid holds now (the operation's old name said CSV).
-QCoro::Task<> exportToExcel(QString title, GridSnapshot grid) {
-    const SessionState* s = SessionState::current();
-    const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(std::move(title), std::move(grid), {}, business);
 }
 
 QString money(const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QString(); }
@@ -151,7 +139,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
     button(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] { if (c) c->getProducts(); });
     button(QStringLiteral("Filter"), IconKind::filter, "filterButton", [c] { if (c) openInventryFilter(c); });
     button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton", [c] { if (c) fire(plutoToPdf(QStringLiteral("Inventory"), c->grid.gridState())); });
-    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportToExcel(QStringLiteral("Inventory"), c->grid.gridState())); });
+    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportGridToExcel(QStringLiteral("Inventory"), c->grid.gridState())); });
     button(QStringLiteral("New Product"), IconKind::add, "newProductButton", [c] { if (c) catalogue_kit::openProductForm(c, {}); });
     column->addLayout(bar);
 

@@ -410,12 +410,7 @@ void PosController::handleItemPriceTaxTypeChange(const QString& type) {
 }
 
 QCoro::Task<bool> PosController::searchProductWithSku(QString sku) {
-    const std::optional<QList<ProductModel>> found = co_await sales_kit::productsOfSku(this, sku);
-    if (!found) co_return false;
-    if (found->size() > 1)
-        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
-    co_await selectProductHandler(found->first());
-    co_return true;
+    co_return co_await sales_kit::takeProductOfSku(this, std::move(sku));
 }
 
 FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, const QString& field) {

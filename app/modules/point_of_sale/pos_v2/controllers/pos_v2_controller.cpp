@@ -987,18 +987,23 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     return out;
 }
 
-QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
-    QPointer<PosV2Controller> self(this);
+bool PosV2Controller::maySave() {
     if (cartLines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
+        return false;
     }
     // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
-    if (isSaving.value()) co_return;
+    if (isSaving.value()) return false;
     if (v2IdOf(selectedCustomer.value()).isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
-        co_return;
+        return false;
     }
+    return true;
+}
+
+QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
+    QPointer<PosV2Controller> self(this);
+    if (!maySave()) co_return;
     if (closeTopRoute) closeTopRoute();
     // Once sent, the sale is told whatever the user does meanwhile; the screen is acted on (steps
     // back, the print) only while it is still the one shown.
@@ -1063,16 +1068,7 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
 
 QCoro::Task<> PosV2Controller::draftHandler() {
     QPointer<PosV2Controller> self(this);
-    if (cartLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
-    }
-    // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
-    if (isSaving.value()) co_return;
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
-        co_return;
-    }
+    if (!maySave()) co_return;
     if (closeTopRoute) closeTopRoute();
     QString error;
     const SaleModel record = buildSale(true, &error);

@@ -284,6 +284,9 @@ public:
     QCoro::Task<> completeCustomer(bool fromAddBox);
 
 private:
+    // What a sale and a draft both pass before either is built: a cart, no save running, a customer
+    // (each refusal but the running save toasted).
+    bool maySave();
     void loadSale(const QVariantList& arguments);
     void applyDefaultTaxTreatment();
     void announceCart();

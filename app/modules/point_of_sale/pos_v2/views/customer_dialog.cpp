@@ -3,6 +3,7 @@
 #include "app/data/constant.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -24,18 +25,6 @@
 namespace kemora::pos_v2 {
 
 namespace {
-
-QWidget* billToTitled(const QString& title, QWidget* field) {
-    auto* box = new QWidget;
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
-    auto* label = new QLabel(title);
-    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    col->addWidget(label);
-    col->addWidget(field);
-    return box;
-}
 
 QLineEdit* billToField(TextController* text, const char* name, bool digits = false) {
     auto* edit = new QLineEdit;
@@ -128,31 +117,31 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
-    QWidget* typeBox = type ? billToTitled(QStringLiteral("Type"), type) : nullptr;
+    QWidget* typeBox = type ? titledField(QStringLiteral("Type"), type, 4) : nullptr;
     if (small) {
         int r = 0;
-        grid->addWidget(billToTitled(QStringLiteral("Phone No"), phoneBox), r++, 0, 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("Name"), name), r, 0, 1, typeBox ? 1 : 2);
+        grid->addWidget(titledField(QStringLiteral("Phone No"), phoneBox, 4), r++, 0, 1, 2);
+        grid->addWidget(titledField(QStringLiteral("Name"), name, 4), r, 0, 1, typeBox ? 1 : 2);
         if (typeBox) grid->addWidget(typeBox, r, 1);
         ++r;
-        grid->addWidget(billToTitled(QStringLiteral("Address"), address1), r++, 0, 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("Address 2"), address2), r++, 0, 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("City"), city), r, 0);
-        grid->addWidget(billToTitled(QStringLiteral("Pincode"), pin), r++, 1);
-        grid->addWidget(billToTitled(QStringLiteral("Country"), country), r++, 0, 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("State"), state), r, 0);
-        grid->addWidget(billToTitled(QStringLiteral("State Code"), stateCode), r, 1);
+        grid->addWidget(titledField(QStringLiteral("Address"), address1, 4), r++, 0, 1, 2);
+        grid->addWidget(titledField(QStringLiteral("Address 2"), address2, 4), r++, 0, 1, 2);
+        grid->addWidget(titledField(QStringLiteral("City"), city, 4), r, 0);
+        grid->addWidget(titledField(QStringLiteral("Pincode"), pin, 4), r++, 1);
+        grid->addWidget(titledField(QStringLiteral("Country"), country, 4), r++, 0, 1, 2);
+        grid->addWidget(titledField(QStringLiteral("State"), state, 4), r, 0);
+        grid->addWidget(titledField(QStringLiteral("State Code"), stateCode, 4), r, 1);
     } else {
-        grid->addWidget(billToTitled(QStringLiteral("Phone No"), phoneBox), 0, 0);
-        grid->addWidget(billToTitled(QStringLiteral("Name"), name), 0, 1, 1, typeBox ? 1 : 2);
+        grid->addWidget(titledField(QStringLiteral("Phone No"), phoneBox, 4), 0, 0);
+        grid->addWidget(titledField(QStringLiteral("Name"), name, 4), 0, 1, 1, typeBox ? 1 : 2);
         if (typeBox) grid->addWidget(typeBox, 0, 2);
-        grid->addWidget(billToTitled(QStringLiteral("Address"), address1), 1, 0, 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("Address 2"), address2), 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("City"), city), 2, 0, 1, 2);
-        grid->addWidget(billToTitled(QStringLiteral("Pincode"), pin), 2, 2);
-        grid->addWidget(billToTitled(QStringLiteral("Country"), country), 3, 0);
-        grid->addWidget(billToTitled(QStringLiteral("State"), state), 3, 1);
-        grid->addWidget(billToTitled(QStringLiteral("State Code"), stateCode), 3, 2);
+        grid->addWidget(titledField(QStringLiteral("Address"), address1, 4), 1, 0, 1, 2);
+        grid->addWidget(titledField(QStringLiteral("Address 2"), address2, 4), 1, 2);
+        grid->addWidget(titledField(QStringLiteral("City"), city, 4), 2, 0, 1, 2);
+        grid->addWidget(titledField(QStringLiteral("Pincode"), pin, 4), 2, 2);
+        grid->addWidget(titledField(QStringLiteral("Country"), country, 4), 3, 0);
+        grid->addWidget(titledField(QStringLiteral("State"), state, 4), 3, 1);
+        grid->addWidget(titledField(QStringLiteral("State Code"), stateCode, 4), 3, 2);
     }
     root->addLayout(grid);
     root->addLayout(buttons);

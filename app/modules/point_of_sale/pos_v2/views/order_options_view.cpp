@@ -5,6 +5,7 @@
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/scrolling_column.h"
@@ -40,17 +41,6 @@ TablesController* optTables() {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<TablesController>();
     return r.find<TablesController>();
-}
-
-QWidget* optTitled(const QString& title, QWidget* field) {
-    auto* box = new QWidget;
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title);
-    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    col->addWidget(label);
-    col->addWidget(field);
-    return box;
 }
 
 // The greyed and the banded backgrounds in the theme shown.
@@ -89,15 +79,15 @@ QWidget* optCustomerPanel(PosV2Controller* c) {
     phoneRow->setContentsMargins(0, 0, 0, 0);
     phoneRow->addWidget(phone, 1);
     phoneRow->addWidget(search);
-    col->addWidget(optTitled(QStringLiteral("Phone No"), phoneBox));
+    col->addWidget(titledField(QStringLiteral("Phone No"), phoneBox));
     auto* name = new QLineEdit;
     name->setObjectName(QStringLiteral("customerName"));
     bindLineEdit(name, &c->customerNameController);
-    col->addWidget(optTitled(QStringLiteral("Customer"), name));
+    col->addWidget(titledField(QStringLiteral("Customer"), name));
     auto* mail = new QLineEdit;
     mail->setObjectName(QStringLiteral("customerEmail"));
     bindLineEdit(mail, &c->emailController);
-    col->addWidget(optTitled(QStringLiteral("Email"), mail));
+    col->addWidget(titledField(QStringLiteral("Email"), mail));
     col->addStretch(1);
     return w;
 }
@@ -201,7 +191,7 @@ StaffView::StaffView(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
                                       [c](const UserModel& u) { c->selectedStaff.set(u); },
                                       {.hintText = QStringLiteral("Select Staff")});
     picker->setObjectName(QStringLiteral("staffPicker"));
-    col->addWidget(optTitled(QStringLiteral("Staff"), picker));
+    col->addWidget(titledField(QStringLiteral("Staff"), picker));
     col->addStretch(1);
 }
 

@@ -4,6 +4,7 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/modules/administration/kit/controllers/users_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -156,17 +157,6 @@ QWidget* payQuickMobile(PosV2Controller* c) {
     return w;
 }
 
-QWidget* payTitled(const QString& title, QWidget* field) {
-    auto* box = new QWidget;
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title);
-    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    col->addWidget(label);
-    col->addWidget(field);
-    return box;
-}
-
 // The staff picker of "Extra": the large panel's "Sale Person" offers the unblocked users, the small
 // panel's "Staff" every user.
 QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
@@ -202,10 +192,10 @@ QWidget* payExtraCustomerPicker(PosV2Controller* c) {
 // "Project", "Customer" and, while the sales-person switch is on, "Sale Person" (unblocked users).
 QHBoxLayout* payExtraPickers(PosV2Controller* c) {
     auto* row = new QHBoxLayout;
-    row->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)), 1);
-    row->addWidget(payTitled(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
+    row->addWidget(titledField(QStringLiteral("Project"), payProjectPicker(c)), 1);
+    row->addWidget(titledField(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
     const SessionState* s = SessionState::current();
-    if (s && s->isPOSSalesPersonEnabled.value()) row->addWidget(payTitled(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
+    if (s && s->isPOSSalesPersonEnabled.value()) row->addWidget(titledField(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
     return row;
 }
 
@@ -290,7 +280,7 @@ QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
         QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
             c->gstType.set(t);
         });
-        out << payTitled(title, box);
+        out << titledField(title, box);
     };
     if (settings.tax && settings.tax->isGstEnable.value_or(false))
         treatment(QStringLiteral("GST"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
@@ -331,7 +321,7 @@ QWidget* payDiscountBox(PosV2Controller* c) {
         c->refreshTrigger.refresh();
         payClose();
     });
-    col->addWidget(payTitled(QStringLiteral("Discount"), discount));
+    col->addWidget(titledField(QStringLiteral("Discount"), discount));
     return box;
 }
 
@@ -340,7 +330,7 @@ QWidget* payNoteField(PosV2Controller* c, int lines) {
     note->setObjectName(QStringLiteral("saleNote"));
     note->setFixedHeight(note->fontMetrics().lineSpacing() * lines + 14);
     QObject::connect(note, &QPlainTextEdit::textChanged, note, [c, note] { c->staffNoteController.text.set(note->toPlainText()); });
-    return payTitled(QStringLiteral("Sale Note"), note);
+    return titledField(QStringLiteral("Sale Note"), note);
 }
 
 QPushButton* paySaveArrow(PosV2Controller* c) {
@@ -366,12 +356,12 @@ QWidget* payExtraLarge(PosV2Controller* c) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(payExtraPickers(c));
     auto* second = new QHBoxLayout;
-    second->addWidget(payTitled(QStringLiteral("Date"), payDateField(c)), 1);
+    second->addWidget(titledField(QStringLiteral("Date"), payDateField(c)), 1);
     for (QWidget* selector : payTaxSelectors(c)) second->addWidget(selector, 1);
     auto* eway = new QLineEdit;
     eway->setObjectName(QStringLiteral("eWayBillField"));
     bindLineEdit(eway, &c->eWayBillController);
-    second->addWidget(payTitled(QStringLiteral("E-Way Bill No."), eway), 1);
+    second->addWidget(titledField(QStringLiteral("E-Way Bill No."), eway), 1);
     rows->addLayout(second);
     auto* discountRow = new QHBoxLayout;
     discountRow->addWidget(payDiscountBox(c), 1);
@@ -399,10 +389,10 @@ QWidget* payExtraMobile(PosV2Controller* c) {
     inner->setObjectName(QStringLiteral("extraPaymentView"));
     col->setContentsMargins(12, 12, 12, 12);
     col->addWidget(payDiscountBox(c));
-    col->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)));
-    col->addWidget(payTitled(QStringLiteral("Customer"), payExtraCustomerPicker(c)));
-    col->addWidget(payTitled(QStringLiteral("Staff"), payStaffPicker(c, false)));
-    col->addWidget(payTitled(QStringLiteral("Date"), payDateField(c)));
+    col->addWidget(titledField(QStringLiteral("Project"), payProjectPicker(c)));
+    col->addWidget(titledField(QStringLiteral("Customer"), payExtraCustomerPicker(c)));
+    col->addWidget(titledField(QStringLiteral("Staff"), payStaffPicker(c, false)));
+    col->addWidget(titledField(QStringLiteral("Date"), payDateField(c)));
     for (QWidget* selector : payTaxSelectors(c)) col->addWidget(selector);
     col->addWidget(payNoteField(c, 4));
     col->addWidget(paySaveArrow(c));

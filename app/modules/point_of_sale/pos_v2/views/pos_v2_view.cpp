@@ -1,5 +1,6 @@
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/widgets/tile_sync.h"
 
 #include "app/widgets/list_item_tile_cart.h"
@@ -114,17 +115,6 @@ QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner, bool picker) {
     return row;
 }
 
-QWidget* v2Titled(const QString& title, QWidget* field) {
-    auto* box = new QWidget;
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title);
-    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    col->addWidget(label);
-    col->addWidget(field);
-    return box;
-}
-
 // The cart's header: its title, the "Order Mode" switch, the "Customer" picker and, while an order is
 // taken, the "Table" picker (read-only while an order is edited).
 QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
@@ -145,7 +135,7 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
                                             [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
                                             {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("cartCustomer"));
-    pickers->addWidget(v2Titled(QStringLiteral("Customer"), customer), 1);
+    pickers->addWidget(titledField(QStringLiteral("Customer"), customer), 1);
     if (c->isOrderMode.value()) {
         Navigator* nav = Navigator::instance();
         QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : owner->window();
@@ -153,7 +143,7 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
         auto* table = point_of_sale_kit::TableDropDownSearch({.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup,
                                                   c->isEditingOrder.value(), [c](const TableModel& t) { c->selectTableHandler(t); });
         table->setObjectName(QStringLiteral("tablePicker"));
-        pickers->addWidget(v2Titled(QStringLiteral("Table"), table), 1);
+        pickers->addWidget(titledField(QStringLiteral("Table"), table), 1);
     }
     col->addLayout(pickers);
     return col;

@@ -2,6 +2,7 @@
 
 #include "app/modules/purchases/add_expense_category/bindings/add_expense_category_binding.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
+#include "app/modules/purchases/kit/views/expense_category_choice.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -71,12 +72,7 @@ AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* pa
         QStringLiteral("Parent Category"),
         catalogue_kit::ExpenseCategoryDropDownSearch({.controller = &c->parentCategoryController},
                                                 [c](const ProductModel& p) {
-                                                    if (!c) return;
-                                                    // The picker offers catalogue entries: their id and name stand for the category.
-                                                    ExpenseCategoryModel category;
-                                                    category.id = p.id ? QJsonValue(*p.id) : QJsonValue(QJsonValue::Null);
-                                                    category.title = p.name;
-                                                    c->parentCategory.set(category);
+                                                    if (c) c->parentCategory.set(purchases_kit::expenseCategoryOf(p));
                                                 },
                                                 QStringLiteral("Search Category")));
     parentRow->setObjectName(QStringLiteral("categoryParentCategory"));

@@ -5,7 +5,6 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
@@ -431,23 +430,13 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
             variations << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, t, m, p);
         }
         if (const auto refusal = foreignBatchRefusal(product, variations)) return refuse(*refusal);
-        ExpenseItemLine out;
-        out.product = product;
-        out.variations = variations;
-        // The detail and the edit form read the line's quantity back from here.
-        out.qty = q;
-        out.unitPrice = p;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + t;
-        out.unitPriceExcTax = c;
-        out.itemTax = t;
-        lines << out;
+        lines << sentItemLine(product, variations, q, c, t, m, p);
         taxes.add(product, variations, q, c, m, p, priced.ratePercent, gstType.value());
     }
     const double grand = grandTotal();
     const double paid = totalPaid();
     // As the purchase: payments may reach the total rounded up to the next whole number, no further.
-    if (money::toUnits(paid, decimalPoints) > money::toUnits(std::ceil(money::rounded(grand, decimalPoints)), decimalPoints))
+    if (purchase_payments::overpaid(paid, grand, decimalPoints))
         return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
     const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
@@ -505,10 +494,7 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
         isLoading.set(false);
     }
     if (ok) {
-        // Its payments moved the balances the payment pickers show.
-        AccountsController::reloadPaymentAccounts();
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
-                                               : QStringLiteral("Purchase added successfully"));
+        purchase_payments::tellPurchaseKept(editing);
         if (self && page.stillShown() && closeForm) closeForm();
     }
 }

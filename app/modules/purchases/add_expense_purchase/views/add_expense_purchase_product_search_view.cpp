@@ -78,11 +78,7 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(12, 0, 12, 0);
-    QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
-    if (PurchaseProductSearch::categories)
-        for (const CategoryModel& cat : PurchaseProductSearch::categories())
-            items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
-    auto* category = new CustomDropDownList(QStringLiteral("Category"), items, [c](const QString& value, FocusNode*) {
+    auto* category = new CustomDropDownList(QStringLiteral("Category"), purchases_kit::searchCategoryItems(), [c](const QString& value, FocusNode*) {
         if (!c) return;
         c->selectedCategoryId.set(value);
         fire(c->searchProductsHandler(value));

@@ -302,16 +302,7 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         const ProductModel& product = *line.product;
         ProductVariationModel batch = sentSingleBatch(own.first().id, product, location, q, c, t, m, u);
         batch.priceGroupLines = QList<product_variation_model::PriceGroupLines>{};
-        purchase_model::ItemLine out;
-        out.product = product;
-        out.variations = QList<ProductVariationModel>{batch};
-        // The detail and the edit form read the quantity from the line too.
-        out.qty = q;
-        out.unitPrice = u;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + t;
-        out.unitPriceExcTax = c;
-        out.itemTax = t;
+        const purchase_model::ItemLine out = sentItemLine(product, QList<ProductVariationModel>{batch}, q, c, t, m, u);
         sent << out;
         taxes.add(product, out.variations.value_or(QList<ProductVariationModel>{}), q, c, m, u, priced.ratePercent, gstType.value());
     }

@@ -6,7 +6,6 @@
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 #include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
@@ -684,7 +683,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     const sale_model::TaxData block = sent.taxBlock(gst, taxed, grandTotal());
     const double finalTotal = sent.taxable + sent.tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
     const double paid = totalPaid();
-    if (money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(finalTotal, decimals)), decimals))
+    if (purchase_payments::overpaid(paid, finalTotal, decimals))
         return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
 
     const QDate day = QDate::fromString(purchaseDateController.text.value(), "dd-MM-yyyy");
@@ -739,10 +738,7 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     reloadInventory();
     if (self) isLoading.set(false);
     if (ok) {
-        // Its payments moved the balances the payment pickers show.
-        AccountsController::reloadPaymentAccounts();
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
-                                               : QStringLiteral("Purchase added successfully"));
+        purchase_payments::tellPurchaseKept(editing);
         if (self && page.stillShown() && closeForm) closeForm();
     }
 }

@@ -1,8 +1,11 @@
 #include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
 
+#include "app/data/models/money.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+
+#include <cmath>
 
 namespace kemora::purchase_payments {
 
@@ -72,6 +75,15 @@ bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const 
         return false;
     }
     return true;
+}
+
+bool overpaid(double paid, double total, int decimals) {
+    return money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(total, decimals)), decimals);
+}
+
+void tellPurchaseKept(bool editing) {
+    AccountsController::reloadPaymentAccounts();
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully") : QStringLiteral("Purchase added successfully"));
 }
 
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start) {

@@ -36,6 +36,14 @@ bool lineReady(const TransactionModel& line);
 bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const RxList<TransactionModel>& lines,
                       const QString& defaultAccount);
 
+// Whether `paid` goes beyond `total` rounded up to the next whole number, both in `decimals` places:
+// a purchase may be paid that much, no further.
+bool overpaid(double paid, double total, int decimals);
+
+// A purchase the server kept: its payments moved the balances the payment pickers show, and the
+// user is told it was added or (`editing`) updated.
+void tellPurchaseKept(bool editing);
+
 // `start` and the amounts of every line, added in that order.
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start = 0.0);
 

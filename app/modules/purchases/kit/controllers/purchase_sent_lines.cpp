@@ -4,10 +4,8 @@
 
 namespace kemora {
 
-void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
-                            double cost, double mrp, double price, double ratePercent, const QString& gst) {
-    const double unitTax = cost * ratePercent / 100.0;
-    const double lineTax = unitTax * quantity;
+purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
+                                      double cost, double unitTax, double mrp, double price) {
     purchase_model::ItemLine out;
     out.product = product;
     out.variations = variations;
@@ -18,7 +16,14 @@ void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVari
     out.unitPriceIncTax = cost + unitTax;
     out.unitPriceExcTax = cost;
     out.itemTax = unitTax;
-    lines << out;
+    return out;
+}
+
+void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
+                            double cost, double mrp, double price, double ratePercent, const QString& gst) {
+    const double unitTax = cost * ratePercent / 100.0;
+    const double lineTax = unitTax * quantity;
+    lines << sentItemLine(product, variations, quantity, cost, unitTax, mrp, price);
     if (gst == "LGST" || gst == "IGST") {
         sale_pricing::TaxInputLine in;
         in.taxId = product.taxId;

@@ -12,6 +12,11 @@
 
 namespace kemora {
 
+// A sent line: `quantity` units of `product` in `variations` at `cost` before tax and `unitTax` on
+// each, `mrp` and selling `price`.
+purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
+                                      double cost, double unitTax, double mrp, double price);
+
 struct PurchaseSentLines {
     QList<purchase_model::ItemLine> lines;
     QList<sale_pricing::TaxInputLine> taxInputs;

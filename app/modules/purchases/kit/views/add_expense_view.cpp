@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
+#include "app/modules/purchases/kit/views/expense_category_choice.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
@@ -136,12 +137,7 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
     second->addWidget(new FormChildWithTitle(QStringLiteral("Amount"), amount), 1);
     auto* category = catalogue_kit::ExpenseCategoryDropDownSearch({.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode},
                                                              [c](const ProductModel& p) {
-                                                                 if (!c) return;
-                                                                 // The picker offers catalogue entries: their id and name stand for the category.
-                                                                 ExpenseCategoryModel chosen;
-                                                                 chosen.id = p.id ? QJsonValue(*p.id) : QJsonValue(QJsonValue::Null);
-                                                                 chosen.title = p.name;
-                                                                 c->selectedCategory.set(chosen);
+                                                                 if (c) c->selectedCategory.set(expenseCategoryOf(p));
                                                              });
     category->setObjectName(QStringLiteral("expenseCategory"));
     second->addWidget(new FormChildWithTitle(QStringLiteral("Category"), category), 1);

@@ -73,11 +73,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(12, 0, 12, 0);
-    QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
-    if (PurchaseProductSearch::categories)
-        for (const CategoryModel& cat : PurchaseProductSearch::categories())
-            items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
-    auto* category = new CustomDropDownList(QStringLiteral("Category"), items, [this](const QString& value, FocusNode*) {
+    auto* category = new CustomDropDownList(QStringLiteral("Category"), searchCategoryItems(), [this](const QString& value, FocusNode*) {
         if (!m_o.owner || !m_o.search) return;
         m_o.search->searchCategoryId.set(value);
         fire(m_o.search->searchProductsHandler(QString(), value));

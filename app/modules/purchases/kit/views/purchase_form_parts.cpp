@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
+#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -449,6 +450,14 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
         });
     }
     return tile;
+}
+
+QList<DropDownItem> searchCategoryItems() {
+    QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
+    if (PurchaseProductSearch::categories)
+        for (const CategoryModel& cat : PurchaseProductSearch::categories())
+            items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
+    return items;
 }
 
 QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin) {

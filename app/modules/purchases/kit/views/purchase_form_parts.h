@@ -27,6 +27,7 @@ class QWidget;
 
 namespace kemora {
 class CustomDropDownList;
+struct DropDownItem;
 class RxBase;
 class FocusNode;
 class PurchaseLineForm;
@@ -233,6 +234,9 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
 // scrolling column ("<listName>": 12 at the sides, `bottomMargin` below, 10 between cards) that is
 // returned for the caller's cards and closing stretch; no column in the first two cases.
 QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin);
+
+// The search pages' category choices: "All" ("all"), then the catalogue's categories.
+QList<DropDownItem> searchCategoryItems();
 
 // The small layout's bar ("<name>"): "←" and the title, centred with the spare width; the caller adds
 // what stands at its right end.

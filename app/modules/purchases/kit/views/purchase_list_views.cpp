@@ -83,13 +83,6 @@ GridCellPainter actionButton(QString label) {
     };
 }
 
-QWidget* purchaseDivider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 QVariant purchaseJson(const PurchaseModel& p) { return QVariant(p.toJson()); }
 
 void reloadLater(PurchaseListController* c, QVariantList& arguments) {
@@ -161,11 +154,11 @@ void openPurchaseListFilter(PurchaseListController* controller) {
                                                 {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
         supplier->setObjectName(QStringLiteral("filterSupplier"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Supplier"), supplier));
-        column->addWidget(purchaseDivider());
+        column->addWidget(dividerLine());
         auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search Voucher NO"), .required = false});
         search->setObjectName(QStringLiteral("filterSearch"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
-        column->addWidget(purchaseDivider());
+        column->addWidget(dividerLine());
         addFilterDateChoice(column, {.owner = c.data(), .label = &c->dateFilterLabel, .from = &c->fromDateController,
                                      .to = &c->toDateController});
         column->addStretch(1);

@@ -188,12 +188,7 @@ QCoro::Task<> AddQuotationController::getTaxScemes() {
 }
 
 QCoro::Task<bool> AddQuotationController::searchProductWithSku(QString sku) {
-    const std::optional<QList<ProductModel>> found = co_await sales_kit::productsOfSku(this, sku);
-    if (!found) co_return false;
-    if (found->size() > 1)
-        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
-    co_await selectProductHandler(found->first());
-    co_return true;
+    co_return co_await sales_kit::takeProductOfSku(this, std::move(sku));
 }
 
 QList<ProductVariationModel> AddQuotationController::batchesFor(const ProductModel& product) const {
@@ -497,15 +492,7 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
     q.isForProject = quotation.isForProject;
     if (quotation.projectId) q.projectId = *quotation.projectId;
     q.taxData = taxData;
-    sale_model::ShippingAddress ship;
-    ship.address1 = customerAddressController.text.value();
-    ship.address2 = customerAddress2Controller.text.value();
-    ship.city = customerCityController.text.value();
-    ship.state = customerStateController.text.value();
-    ship.country = customerCountryController.text.value();
-    ship.pincode = customerPinCodeController.text.value();
-    ship.stateCode = customerStateCodeController.text.value();
-    q.shippingAddress = ship;
+    q.shippingAddress = sales_kit::shippingAddressOf(*this);
     q.voucherSeries = voucherSeriesId.value();
     return {q, QString()};
 }

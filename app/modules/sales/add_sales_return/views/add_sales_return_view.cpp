@@ -21,6 +21,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/sku_entry.h"
 #include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
@@ -323,18 +324,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         QLineEdit* sku = nullptr;
         if (entry) {
             sku = lineCell(row, col++, true, i, QStringLiteral("skuController"), QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
-            connect(sku, &QLineEdit::returnPressed, this, [c, sku] {
-                if (!c) return;
-                const QString code = sku->text().trimmed();
-                if (code.isEmpty()) {
-                    c->entryLine.focus(QStringLiteral("productFocusNode")).requestFocus();
-                    return;
-                }
-                fire([](QPointer<AddSalesReturnController> c, QString code) -> QCoro::Task<> {
-                    const bool taken = co_await c->searchProductWithSku(code);
-                    if (c && taken) c->entryLine.focus(QStringLiteral("qtyFocusNode")).requestFocus();
-                }(c, code));
-            });
+            onSkuEntered(sku, this, m_c, QStringLiteral("qtyFocusNode"));
         } else {
             // A line's SKU cell holds nothing: it is a stop of the chain, hinted with the line's number.
             sku = new QLineEdit;

@@ -186,10 +186,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             auto* column = pane.column;
             column->setContentsMargins(0, 10, 6, 0);
             column->setSpacing(10);
-            auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
-            search->setObjectName(QStringLiteral("filterInvoiceNo"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
-            column->addWidget(dividerLine());
+            sales_kit::addInvoiceNoFilter(column, &c->searchController);
             auto* type = new CustomDropDownList(QStringLiteral("Select Sales Type"), dropDownItems(c->salesTypes),
                                                 [c](const QString& v, FocusNode*) {
                                                     if (c) c->salesType.set(v);

@@ -91,4 +91,16 @@ QCoro::Task<std::optional<QList<ProductModel>>> productsOfSku(Form* form, QStrin
     co_return found;
 }
 
+// The first product of a typed or scanned SKU, handed to the form's `selectProductHandler` (more than
+// one match is told first): false when none was taken.
+template <class Form>
+QCoro::Task<bool> takeProductOfSku(Form* form, QString sku) {
+    const std::optional<QList<ProductModel>> found = co_await productsOfSku(form, sku);
+    if (!found) co_return false;
+    if (found->size() > 1)
+        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
+    co_await form->selectProductHandler(found->first());
+    co_return true;
+}
+
 }  // namespace kemora::sales_kit

@@ -12,6 +12,22 @@
 
 namespace kemora {
 
+namespace {
+
+// A sale's and a quotation's lines name their price members alike.
+template <class Line>
+void writeSaleLineFigures(Line& line, const SaleLineFigures& f) {
+    line.quantity = f.quantity;
+    line.unitPriceBeforeDiscount = f.price;
+    line.lineDiscountAmount = f.discount;
+    line.unitPrice = f.unitPriceIncTax;
+    line.unitPriceIncTax = f.unitPriceIncTax;
+    line.unitPriceExcTax = f.unitPriceExcTax;
+    line.itemTax = f.itemTax;
+}
+
+}  // namespace
+
 SaleLineForm::SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys)
     : fields(textKeys, focusKeys), m_switches(TaxHelpers::sessionTaxSwitches()) {}
 
@@ -234,15 +250,7 @@ void SaleLineForm::schemesFromProducts(const RxList<sale_model::ItemLine>& lines
 
 QString SaleLineForm::lineDiscountRefusal() { return QStringLiteral("A discount never exceeds the unit price"); }
 
-void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {
-    line.quantity = f.quantity;
-    line.unitPriceBeforeDiscount = f.price;
-    line.lineDiscountAmount = f.discount;
-    line.unitPrice = f.unitPriceIncTax;
-    line.unitPriceIncTax = f.unitPriceIncTax;
-    line.unitPriceExcTax = f.unitPriceExcTax;
-    line.itemTax = f.itemTax;
-}
+void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const { writeSaleLineFigures(line, f); }
 
 sale_model::ItemLine SaleLineForm::sentLine(int index, const sale_model::ItemLine& kept, const SaleLineFigures& f,
                                              double mrp) const {
@@ -259,15 +267,7 @@ sale_model::ItemLine SaleLineForm::sentLine(int index, const sale_model::ItemLin
     return line;
 }
 
-void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const {
-    line.quantity = f.quantity;
-    line.unitPriceBeforeDiscount = f.price;
-    line.lineDiscountAmount = f.discount;
-    line.unitPrice = f.unitPriceIncTax;
-    line.unitPriceIncTax = f.unitPriceIncTax;
-    line.unitPriceExcTax = f.unitPriceExcTax;
-    line.itemTax = f.itemTax;
-}
+void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const { writeSaleLineFigures(line, f); }
 
 sale_pricing::TaxInputLine SaleLineForm::taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const {
     sale_pricing::TaxInputLine in;

@@ -11,6 +11,13 @@
 
 namespace kemora::sales_kit {
 
+void addInvoiceNoFilter(QVBoxLayout* column, TextController* search) {
+    auto* field = new CustomInputFormField({.controller = search, .hintText = QStringLiteral("Search (No)"), .required = false});
+    field->setObjectName(QStringLiteral("filterInvoiceNo"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), field));
+    column->addWidget(dividerLine());
+}
+
 QWidget* customerFilter(QPointer<QObject> owner, TextController* input, FocusNode* focus, TextController* chosen) {
     auto* customer = CustomerDropDownSearch({.controller = input, .focusNode = focus},
                                             [owner, chosen](const AccountModel& account) {

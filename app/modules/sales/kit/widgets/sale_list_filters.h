@@ -34,6 +34,10 @@ struct SaleListFilters {
 };
 void addSaleListFilters(QVBoxLayout* column, const SaleListFilters& filters);
 
+// "Invoice No" over its search field ("filterInvoiceNo") typing into `search`, then a divider: the
+// first filter of the sale lists' panels.
+void addInvoiceNoFilter(QVBoxLayout* column, TextController* search);
+
 // "Customer" over its picker ("filterCustomer", debtors and creditors) typing into `input`; the chosen
 // customer's id goes into `chosen` while `owner` lives.
 QWidget* customerFilter(QPointer<QObject> owner, TextController* input, FocusNode* focus, TextController* chosen);

@@ -94,10 +94,7 @@ void openSaleReturnsFilter(SaleReturnsController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
-                search->setObjectName(QStringLiteral("filterInvoiceNo"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
-                column->addWidget(dividerLine());
+                sales_kit::addInvoiceNoFilter(column, &c->searchController);
                 // Built without a current value: a status in force is still sent, the hint shows.
                 auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentOptions),
                                                       [c](const QString& value, FocusNode*) {

@@ -149,10 +149,7 @@ void openSalesFilter(SalesController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
-                search->setObjectName(QStringLiteral("filterInvoiceNo"));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
-                column->addWidget(dividerLine());
+                sales_kit::addInvoiceNoFilter(column, &c->searchController);
                 // The drop-down shows the status in force (nothing chosen: its hint).
                 const QString status = c->paymentController.text();
                 sales_kit::addSaleListFilters(column, {.owner = c.data(),

@@ -60,10 +60,8 @@ void BalanceSheetController::setDefaultLocation() {
 }
 
 QueryParams BalanceSheetController::reportQuery() const {
-    QStringList ids;
-    for (const MultiSelectItem& item : selectedLocations.value()) ids << item.value.toString();
     QueryParams q;
-    q.add(QStringLiteral("location"), ids.join(QLatin1Char(',')));
+    q.add(QStringLiteral("location"), statements_kit::joinedIds(selectedLocations.value()));
     return q;
 }
 

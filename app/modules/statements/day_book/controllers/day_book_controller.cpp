@@ -1,6 +1,7 @@
 #include "app/modules/statements/day_book/controllers/day_book_controller.h"
 
 #include "app/data/api/services/reports_services.h"
+#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -104,13 +105,7 @@ void DayBookController::onInit() {
 }
 
 QueryParams DayBookController::reportQuery() const {
-    QStringList ids;
-    for (const MultiSelectItem& item : selectedLocations.value()) ids << item.value.toString();
-    QueryParams q;
-    q.add(QStringLiteral("from"), fromDateController.text.value());
-    q.add(QStringLiteral("to"), toDateController.text.value());
-    q.add(QStringLiteral("location"), ids.join(QLatin1Char(',')));
-    return q;
+    return statements_kit::periodQuery(fromDateController.text.value(), toDateController.text.value(), selectedLocations.value());
 }
 
 QCoro::Task<> DayBookController::getReports() {

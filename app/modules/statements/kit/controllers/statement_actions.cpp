@@ -8,6 +8,20 @@
 
 namespace kemora::statements_kit {
 
+QString joinedIds(const QList<MultiSelectItem>& items) {
+    QStringList ids;
+    for (const MultiSelectItem& item : items) ids << item.value.toString();
+    return ids.join(QLatin1Char(','));
+}
+
+QueryParams periodQuery(const QString& from, const QString& to, const QList<MultiSelectItem>& locations) {
+    QueryParams q;
+    q.add(QStringLiteral("from"), from);
+    q.add(QStringLiteral("to"), to);
+    q.add(QStringLiteral("location"), joinedIds(locations));
+    return q;
+}
+
 QCoro::Task<QString> exportStatement(const std::function<QString()>& temporaryFolder, QString suffix, QList<StatementCell> cells) {
     const SessionState* s = SessionState::current();
     co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),

@@ -1,7 +1,9 @@
-// What the statements' controllers do alike with what the screen shows: write it as a workbook, and
-// print it on A4 to the preview.
+// What the statements' controllers do alike: ask for the chosen locations, and with what the screen
+// shows write it as a workbook and print it on A4 to the preview.
 #pragma once
 
+#include "app/data/api/api_path.h"
+#include "app/data/models/media_model.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/modules/statements/kit/print/statement_print.h"
 
@@ -12,6 +14,11 @@
 #include <functional>
 
 namespace kemora::statements_kit {
+
+// The chosen items' ids (locations, categories), comma-joined, as the statements' queries take them.
+QString joinedIds(const QList<MultiSelectItem>& items);
+// "from", "to" and "location", each sent even when empty.
+QueryParams periodQuery(const QString& from, const QString& to, const QList<MultiSelectItem>& locations);
 
 // Writes "<business><suffix>" in the temporary folder (none when `temporaryFolder` is unset) and
 // opens it; its path, or empty after an error toast.

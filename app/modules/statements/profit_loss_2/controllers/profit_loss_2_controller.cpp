@@ -95,13 +95,7 @@ void ProfitLoss2Controller::setDefaultLocation() {
 }
 
 QueryParams ProfitLoss2Controller::reportQuery() const {
-    QStringList ids;
-    for (const MultiSelectItem& item : selectedLocations.value()) ids << item.value.toString();
-    QueryParams q;
-    q.add(QStringLiteral("from"), fromDateController.text.value());
-    q.add(QStringLiteral("to"), toDateController.text.value());
-    q.add(QStringLiteral("location"), ids.join(QLatin1Char(',')));
-    return q;
+    return statements_kit::periodQuery(fromDateController.text.value(), toDateController.text.value(), selectedLocations.value());
 }
 
 QCoro::Task<> ProfitLoss2Controller::getReports() {

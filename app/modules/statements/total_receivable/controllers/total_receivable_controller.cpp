@@ -3,6 +3,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -31,11 +32,9 @@ void TotalReceivableController::setLoading(bool on) {
 }
 
 QueryParams TotalReceivableController::accountQuery() const {
-    QStringList ids;
-    for (const MultiSelectItem& i : selectedLocations.value()) ids << i.value.toString();
     QueryParams q;
     q.add(QStringLiteral("payable"), QStringLiteral("-1"));
-    q.add(QStringLiteral("location"), ids.join(QLatin1Char(',')));
+    q.add(QStringLiteral("location"), statements_kit::joinedIds(selectedLocations.value()));
     return q;
 }
 
@@ -45,9 +44,7 @@ QueryParams TotalReceivableController::billQuery() const {
     q.addIfSet(QStringLiteral("customer"), selectedCustomer.value().id.value_or(QString()));
     const QString from = fromDateController.text.value(), to = toDateController.text.value();
     if (!from.isEmpty() && !to.isEmpty()) q.add(QStringLiteral("from"), from).add(QStringLiteral("to"), to);
-    QStringList categories;
-    for (const MultiSelectItem& i : selectedCategories.value()) categories << i.value.toString();
-    q.addIfSet(QStringLiteral("category"), categories.join(QLatin1Char(',')));
+    q.addIfSet(QStringLiteral("category"), statements_kit::joinedIds(selectedCategories.value()));
     return q;
 }
 

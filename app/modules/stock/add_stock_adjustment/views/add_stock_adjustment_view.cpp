@@ -15,6 +15,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/session_drop_downs.h"
+#include "app/widgets/sku_entry.h"
 #include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
@@ -147,18 +148,7 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
             sku->setPlaceholderText(QStringLiteral("SKU"));
             sku->setStyleSheet(stock_kit::entryCellStyle());
             bindLineEdit(sku, &m_c->entryLine.text(QStringLiteral("skuController")), &m_c->entryLine.focus(QStringLiteral("skuFocusNode")));
-            connect(sku, &QLineEdit::returnPressed, this, [c, sku] {
-                if (!c) return;
-                const QString code = sku->text().trimmed();
-                if (code.isEmpty()) {
-                    c->entryLine.focus(QStringLiteral("productFocusNode")).requestFocus();
-                    return;
-                }
-                fire([](QPointer<AddStockAdjustmentController> c, QString code) -> QCoro::Task<> {
-                    const bool found = co_await c->searchProductWithSku(code);
-                    if (c && found) c->entryLine.focus(QStringLiteral("physicalQuantityFocusNode")).requestFocus();
-                }(c, code));
-            });
+            onSkuEntered(sku, this, m_c, QStringLiteral("physicalQuantityFocusNode"));
         } else {
             // What is typed in a line's SKU is not used; the hint shows the batch's sub-SKU.
             const auto& line = m_c->adjustmentLines.at(i);

@@ -88,13 +88,6 @@ GridCellPainter actionPainter() {
     };
 }
 
-QWidget* divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 void openFilterPanel(VoucherListController* controller) {
     QPointer<VoucherListController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
@@ -114,14 +107,14 @@ void openFilterPanel(VoucherListController* controller) {
         });
         group->setObjectName(QStringLiteral("filterGroup"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
-        column->addWidget(divider());
+        column->addWidget(dividerLine());
         auto* type = new CustomDropDownList(c->typeController.text(), dropDownItems(account_model::accountTypes()), [c](const QString& value, FocusNode*) {
             if (c) c->typeController.setText(value);
         });
         type->setObjectName(QStringLiteral("filterType"));
         if (!c->typeController.text().isEmpty()) type->setValue(c->typeController.text());
         column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
-        column->addWidget(divider());
+        column->addWidget(dividerLine());
         auto* account = CustomerDropDownSearch({.controller = &c->accountSearchController},
                                                [c](const AccountModel& a) {
                                                    if (c) c->accountIdController.setText(a.id.value_or(QString()));
@@ -129,7 +122,7 @@ void openFilterPanel(VoucherListController* controller) {
                                                {});
         account->setObjectName(QStringLiteral("filterAccount"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Account"), account));
-        column->addWidget(divider());
+        column->addWidget(dividerLine());
         addFilterDateChoice(column, {.owner = c.data(), .label = &c->dateLabel, .from = &c->fromDateController,
                                      .to = &c->toDateController, .titleSize = 15});
         column->addStretch(1);

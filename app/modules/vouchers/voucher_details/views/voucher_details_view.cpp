@@ -71,12 +71,7 @@ QWidget* section(const QString& title, const QList<QList<QWidget*>>& rows) {
     head->addWidget(new CustomText(title, {.size = 15, .weight = 600}), 1);
     v->addLayout(head);
     for (int i = 0; i < rows.size(); ++i) {
-        if (i > 0) {
-            auto* line = new QWidget;
-            line->setFixedHeight(1);
-            line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-            v->addWidget(line);
-        }
+        if (i > 0) v->addWidget(dividerLine());
         auto* row = new QHBoxLayout;
         for (QWidget* w : rows[i]) row->addWidget(w ? w : new QWidget, 1);
         v->addLayout(row);
