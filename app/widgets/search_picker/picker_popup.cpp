@@ -156,10 +156,14 @@ class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(PickerCore* picker, QObject* parent)
         : QStyledItemDelegate(parent), m_picker(picker), m_title(titleFont()), m_subtitle(subtitleFont()),
-          m_trailing(trailingFont(picker->look())) {}
-
-    // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
-    const QFont& font(int which) const { return which == 0 ? m_title : which == 1 ? m_subtitle : m_trailing; }
+          m_trailing(trailingFont(picker->look())) {
+        // Their faces are looked up with the field, as its page is built, not when it takes the focus
+        // (the user's first key may follow at once): the first picker of the program pays a few font
+        // matches, every later one finds them in the font cache.
+        loadFont(m_title);
+        loadFont(m_subtitle);
+        loadFont(m_trailing);
+    }
 
     // Draws a row as paint() does, keeping the lines it shapes for the row's coming paint.
     void paintAhead(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -325,6 +329,7 @@ private:
         QImage image;
     };
     PickerCore* m_picker;
+    // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
     QFont m_title, m_subtitle, m_trailing;
     mutable std::vector<Chrome> m_chromes;  // by colours and pixel ratio
     ShapedLines m_lines;  // shaped ahead for the rows' first paint
@@ -803,7 +808,6 @@ void PickerPopup::endOptionsChange() { m_model->end(); }
 bool PickerPopup::prepareStep() {
     if (isVisible()) return false;
     const PickerLook& look = m_picker->look();
-    constexpr int kFonts = 3;
     const int step = m_prepared++;
     if (step == 0) {
         // Under the window, styled, with its shadow beside it: what the first showing would do.
@@ -815,12 +819,7 @@ bool PickerPopup::prepareStep() {
         if (!m_shadow) m_shadow = new PopupShadow(host);
         return true;
     }
-    if (step <= kFonts) {
-        // The delegate's own fonts, which keep their faces once looked up.
-        loadFont(static_cast<const RowDelegate*>(m_list->itemDelegate())->font(step - 1));
-        return true;
-    }
-    if (step == kFonts + 1) {
+    if (step == 1) {
         // A long answer fills the panel to its greatest height: its shadow's strips for that size.
         if (m_shadow) static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight));
     }
