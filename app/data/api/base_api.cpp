@@ -447,6 +447,12 @@ QCoro::Task<QByteArray> readBodyInSteps(QNetworkReply* reply) {
     const qint64 size = reply->bytesAvailable();
     if (size < kLargeAnswerBytes) co_return reply->readAll();
     QByteArray body(size, Qt::Uninitialized);
+    // The copy's fresh pages are first touched on a worker: each would otherwise cost the window a
+    // page fault in the turn that copies its slice (a megabyte is 256 of them).
+    char* const bytes = body.data();
+    co_await QtConcurrent::run([bytes, size] {
+        for (qint64 at = 0; at < size; at += 4096) bytes[at] = 0;
+    });
     qint64 got = 0;
     while (got < size) {
         const qint64 n = reply->read(body.data() + got, qMin(kSlice, size - got));

@@ -156,10 +156,14 @@ class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(PickerCore* picker, QObject* parent)
         : QStyledItemDelegate(parent), m_picker(picker), m_title(titleFont()), m_subtitle(subtitleFont()),
-          m_trailing(trailingFont(picker->look())) {}
-
-    // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
-    const QFont& font(int which) const { return which == 0 ? m_title : which == 1 ? m_subtitle : m_trailing; }
+          m_trailing(trailingFont(picker->look())) {
+        // Their faces are looked up with the field, as its page is built, not when it takes the focus
+        // (the user's first key may follow at once): the first picker of the program pays a few font
+        // matches, every later one finds them in the font cache.
+        loadFont(m_title);
+        loadFont(m_subtitle);
+        loadFont(m_trailing);
+    }
 
     // Draws a row as paint() does, keeping the lines it shapes for the row's coming paint.
     void paintAhead(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -181,6 +185,22 @@ public:
     }
     // The lines kept go: drawn from once, or made for options that changed.
     void forgetAhead() const { m_lines.forget(); }
+
+    // What a row's pixels depend on besides its texts (which change only with the options) and its
+    // place: a row drawn ahead stands for its paint only while these are the same.
+    struct State {
+        bool highlighted;
+        bool chosen;
+        bool light;
+        QRgb primary;
+        QRgb ink;
+        bool operator==(const State&) const = default;
+    };
+    State stateOf(const QModelIndex& index) const {
+        const bool highlighted = !m_picker->look().checkRows && index.row() == m_picker->highlighted();
+        return {highlighted, m_picker->look().checkRows && m_picker->chosenAt(index.row()), getThemeStatus(),
+                ThemeHelper::primaryColor().rgba(), inkColor().rgba()};
+    }
 
     // A row the picker no longer has (a view asking between two notices) is neither sized nor drawn.
     bool has(const QModelIndex& index) const { return index.row() >= 0 && index.row() < m_picker->optionCount(); }
@@ -325,6 +345,7 @@ private:
         QImage image;
     };
     PickerCore* m_picker;
+    // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
     QFont m_title, m_subtitle, m_trailing;
     mutable std::vector<Chrome> m_chromes;  // by colours and pixel ratio
     ShapedLines m_lines;  // shaped ahead for the rows' first paint
@@ -651,13 +672,28 @@ public:
         if (ratio != std::floor(ratio)) return;  // whole logical pixels are whole device pixels only then
         QImage scratch(rect.size() * ratio, surfaceFormat(this));
         scratch.setDevicePixelRatio(ratio);
-        scratch.fill(Qt::transparent);
+        // On the list's own ground, the row's pixels are the ones its paint would put there, so the
+        // picture is kept for that paint to copy; on a ground that is not one plain colour it only
+        // serves to shape and render ahead.
+        const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
+        const bool plainGround = viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern &&
+                                 ground.color().alpha() == 255;
+        scratch.fill(plainGround ? ground.color() : QColor(Qt::transparent));
         QPainter painter(&scratch);
         painter.translate(-rect.topLeft());
         QStyleOptionViewItem option;
         initViewItemOption(&option);
         option.rect = rect;
-        rows->paintAhead(&painter, option, model()->index(row, 0));
+        const QModelIndex index = model()->index(row, 0);
+        rows->paintAhead(&painter, option, index);
+        painter.end();
+        if (plainGround) m_drawn.push_back({row, rect, ground.color().rgba(), rows->stateOf(index), std::move(scratch)});
+    }
+
+    // What was drawn ahead goes: drawn from once, or made for options that changed.
+    void forgetAhead() {
+        m_drawn.clear();
+        static_cast<const RowDelegate*>(itemDelegate())->forgetAhead();
     }
 
     PanelScrollBar* bar() const { return static_cast<PanelScrollBar*>(verticalScrollBar()); }
@@ -685,11 +721,14 @@ protected:
             const QModelIndex index = model()->index(row, 0);
             const int h = std::max(1, itemDelegate()->sizeHint(option, index).height());
             option.rect = QRect(0, y, viewport()->width(), h);
-            if (option.rect.intersects(event->rect())) itemDelegate()->paint(&painter, option, index);
+            if (option.rect.intersects(event->rect())) {
+                if (const QImage* drawn = drawnAhead(row, option.rect)) painter.drawImage(option.rect.topLeft(), *drawn);
+                else itemDelegate()->paint(&painter, option, index);
+            }
             y += h;
         }
         // What was drawn ahead served this paint; later paints shape their rows as they draw them.
-        static_cast<const RowDelegate*>(itemDelegate())->forgetAhead();
+        forgetAhead();
     }
 
     void scrollContentsBy(int, int) override { viewport()->update(); }
@@ -704,6 +743,29 @@ protected:
 private:
     int rowCount() const { return model() ? model()->rowCount() : 0; }
     int top() const { return verticalScrollBar()->value(); }
+
+    // The picture of `row` drawn ahead at `rect`, if the row, its place, its state and the ground
+    // are still what it was drawn for.
+    const QImage* drawnAhead(int row, const QRect& rect) const {
+        if (m_drawn.empty()) return nullptr;
+        const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
+        const auto* rows = static_cast<const RowDelegate*>(itemDelegate());
+        for (const Drawn& d : m_drawn)
+            if (d.row == row && d.rect == rect && d.ground == ground.color().rgba() &&
+                ground.style() == Qt::SolidPattern && viewport()->autoFillBackground() &&
+                d.state == rows->stateOf(model()->index(row, 0)) && d.image.devicePixelRatio() == viewport()->devicePixelRatioF())
+                return &d.image;
+        return nullptr;
+    }
+
+    struct Drawn {
+        int row;
+        QRect rect;
+        QRgb ground;
+        RowDelegate::State state;
+        QImage image;
+    };
+    std::vector<Drawn> m_drawn;  // rows drawn ahead for the coming paint
 
     // The first row from which `row` lies `space` pixels down (or as far down as the rows above allow).
     int firstAbove(int row, int space) const {
@@ -803,7 +865,6 @@ void PickerPopup::endOptionsChange() { m_model->end(); }
 bool PickerPopup::prepareStep() {
     if (isVisible()) return false;
     const PickerLook& look = m_picker->look();
-    constexpr int kFonts = 3;
     const int step = m_prepared++;
     if (step == 0) {
         // Under the window, styled, with its shadow beside it: what the first showing would do.
@@ -815,12 +876,7 @@ bool PickerPopup::prepareStep() {
         if (!m_shadow) m_shadow = new PopupShadow(host);
         return true;
     }
-    if (step <= kFonts) {
-        // The delegate's own fonts, which keep their faces once looked up.
-        loadFont(static_cast<const RowDelegate*>(m_list->itemDelegate())->font(step - 1));
-        return true;
-    }
-    if (step == kFonts + 1) {
+    if (step == 1) {
         // A long answer fills the panel to its greatest height: its shadow's strips for that size.
         if (m_shadow) static_cast<PopupShadow*>(m_shadow.data())->prepareFor(placement(look.maxPopupHeight));
     }
@@ -843,7 +899,7 @@ void PickerPopup::restartStaging() {
 }
 
 void PickerPopup::forgetDrawnAhead() {
-    static_cast<const RowDelegate*>(m_list->itemDelegate())->forgetAhead();
+    static_cast<PickerRowsView*>(m_list)->forgetAhead();
     static_cast<PickerRowsView*>(m_list)->bar()->forgetAhead();
 }
 

@@ -26,7 +26,7 @@ public:
     ~PickerPopup() override;
 
     // Does the next piece of what the panel's first showing would do (its place under the window,
-    // its style, its fonts, its shadow), so that showing it is a short turn: true while pieces remain.
+    // its style, its shadow), so that showing it is a short turn: true while pieces remain.
     bool prepareStep();
     // Places the panel under the field and shows it over the picker's current options.
     void showRows(int highlight);

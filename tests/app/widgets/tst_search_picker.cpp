@@ -708,23 +708,28 @@ private Q_SLOTS:
     // ahead), and its first paint draws from that: the window's pixels after that paint must be
     // those of the panel painted again as a later paint draws it, from nothing made ahead, pixel for
     // pixel (the panel, its rows, its scroll bar and its shadow), for a list longer than the panel
-    // and a short one, in the light and the dark theme.
+    // and a short one, in the light and the dark theme, and with the theme turned dark while the
+    // panel is made ready (after its first row was drawn ahead in the light one).
     void firstPaintIsThePlainPaint_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("dark");
-        QTest::newRow("long, light") << 60 << false;
-        QTest::newRow("short, light") << 3 << false;
-        QTest::newRow("long, dark") << 60 << true;
-        QTest::newRow("short, dark") << 3 << true;
+        QTest::addColumn<bool>("turnsDark");
+        QTest::newRow("long, light") << 60 << false << false;
+        QTest::newRow("short, light") << 3 << false << false;
+        QTest::newRow("long, dark") << 60 << true << false;
+        QTest::newRow("short, dark") << 3 << true << false;
+        QTest::newRow("long, turning dark") << 60 << false << true;
+        QTest::newRow("short, turning dark") << 3 << false << true;
     }
     void firstPaintIsThePlainPaint() {
         QFETCH(int, count);
         QFETCH(bool, dark);
+        QFETCH(bool, turnsDark);
         const QPalette light = QApplication::palette();
         const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QPalette night = light;
+        night.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
         if (dark) {
-            QPalette night = light;
-            night.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
             QApplication::setPalette(night);
             QVERIFY(!getThemeStatus());
         }
@@ -738,9 +743,23 @@ private Q_SLOTS:
             if (event->type() == QEvent::Paint && object == list->viewport()) ++rowPaints;
         });
         qApp->installEventFilter(&watcher);
+        // The showing's pieces come one a tick of its timer: the first places the panel, the next two
+        // shape and draw its first row; the theme turns before the fourth.
+        const QList<QTimer*> pacers = picker->popup()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(pacers.size(), 1);
+        int pieces = 0;
+        bool turned = false;
+        Watcher turner([&](QObject*, QEvent* event) {
+            if (!turnsDark || event->type() != QEvent::Timer || ++pieces != 4) return;
+            QApplication::setPalette(night);
+            turned = !getThemeStatus();
+        });
+        pacers.constFirst()->installEventFilter(&turner);
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("ac"));
         QTRY_VERIFY(picker->isPopupOpen());
         QTRY_VERIFY(rowPaints > 0);
+        pacers.constFirst()->removeEventFilter(&turner);
+        QCOMPARE(turned, turnsDark);
         QCOMPARE(list->verticalScrollBar()->isVisible(), count > 10);
         const auto* shadow = form.window.findChild<QWidget*>(QStringLiteral("pickerShadow"));
         QVERIFY(shadow && shadow->isVisible());
@@ -762,7 +781,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(test::screenshotDir()));
         const QString stem = test::screenshotDir() + QStringLiteral("/picker_first_paint_%1_%2")
                                                          .arg(count > 10 ? QStringLiteral("long") : QStringLiteral("short"),
-                                                              dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                                                              dark ? QStringLiteral("dark")
+                                                                   : turnsDark ? QStringLiteral("turning_dark") : QStringLiteral("light"));
         QVERIFY(first.save(stem + QStringLiteral(".png")));
         QCOMPARE(first.size(), again.size());
         int differing = 0;
