@@ -127,9 +127,13 @@ int StaggeredGrid::arrangeMade(int width, bool apply) {
             if (!tile) {
                 tile = m_factory(i);
                 tile->setParent(this);
+                // Placed before it is shown: a tile shown unsized is first sized to its hint, which
+                // lays its text out for nothing.
+                tile->setGeometry(*it);
                 tile->show();
+            } else {
+                tile->setGeometry(*it);
             }
-            tile->setGeometry(*it);
             keep.insert(i, tile);
         }
     }
