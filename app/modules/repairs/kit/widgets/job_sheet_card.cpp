@@ -47,9 +47,9 @@ QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const
     return b;
 }
 
-// The card's rounded ground, painted by the card itself: a style sheet on the card would put every
-// part of it (a score of texts) under the sheet's style, whose polish matches each part against the
-// card's rules, card after card as a list scrolls. The ground is the figure a sheet's
+// The rounded ground of the card and of its action strip, painted by the frame itself: a style
+// sheet there would put every part of it (a score of texts, the strip's buttons) under the sheet's
+// style, whose polish matches each part against the sheet's rules, card after card as a list scrolls. The ground is the figure a sheet's
 // "background; border-radius" fills (the same arcs, antialiased), so it looks the same.
 class JobSheetCardFrame : public QFrame {
 public:
@@ -141,10 +141,8 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         }
     };
     // Every part is made on its parent: moved there later, its style would be resolved again.
-    auto* bar = new QFrame(card);
+    auto* bar = new JobSheetCardFrame(QColor(ThemeHelper::primaryColor().rgb()), card);  // opaque, as ever
     bar->setObjectName(QStringLiteral("cardActions"));
-    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
-                           .arg(ThemeHelper::primaryColor().name()));
     QList<QToolButton*> actions;
     if (wide)
         actions << actionButton(bar, QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
