@@ -126,10 +126,15 @@ int StaggeredGrid::arrangeMade(int width, bool apply) {
             QWidget* tile = m_built.take(i);
             if (!tile) {
                 tile = m_factory(i);
-                tile->setParent(this);
+                // A factory may build the tile on the grid (its style resolved once, where it is shown).
+                if (tile->parentWidget() != this) tile->setParent(this);
+                // Placed before it is shown: a tile shown unsized is first sized to its hint, which
+                // lays its text out for nothing.
+                tile->setGeometry(*it);
                 tile->show();
+            } else {
+                tile->setGeometry(*it);
             }
-            tile->setGeometry(*it);
             keep.insert(i, tile);
         }
     }

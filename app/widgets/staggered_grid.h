@@ -19,6 +19,7 @@ public:
     StaggeredGrid(int columns, int mainAxisSpacing, int crossAxisSpacing, QWidget* parent = nullptr);
     void addTile(QWidget* tile);
     // `count` tiles made by `factory`, tile i being `height(i)` high; replaces every tile there was.
+    // The factory may build a tile on the grid itself (so that its style is resolved only there).
     void setTileFactory(int count, TileFactory factory, TileHeight height);
     // More (or fewer) tiles of the same factory: the tiles built stay (a page appended to the list).
     void setTileCount(int count);

@@ -29,6 +29,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScopeGuard>
@@ -41,6 +43,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -907,6 +910,58 @@ private Q_SLOTS:
         QCOMPARE(fact(QStringLiteral("Servicer:")), QStringLiteral("Ravi"));
         QCOMPARE(fact(invoiced ? QStringLiteral("Delivered On:") : QStringLiteral("Ex.Delivery:")),
                  invoiced ? QStringLiteral("03-05-2024 04:30 PM") : QStringLiteral("04-05-2024"));
+    }
+
+    // The cards paint their rounded ground themselves; it is the figure a sheet's background with
+    // its border-radius fills, pixel for pixel, over the desk's ground (the corners blend into it).
+    void cardGroundIsTheSheetsGround_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("ground");
+        for (const QSize size : {QSize(683, 231), QSize(384, 297), QSize(101, 37), QSize(15, 15)}) {
+            const QString at = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(at + QStringLiteral(", light"))) << size << QColor(Qt::white);
+            QTest::newRow(qPrintable(at + QStringLiteral(", dark"))) << size << QColor(0x2b, 0x2f, 0x3a, 230);
+        }
+    }
+    void cardGroundIsTheSheetsGround() {
+        QFETCH(QSize, size);
+        QFETCH(QColor, ground);
+        struct Painted : QWidget {
+            QColor colour;
+            void paintEvent(QPaintEvent*) override {
+                QPainter p(this);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.fillPath(repairs_kit::roundedGround(QRectF(rect()), repairs_kit::kCardRadius), colour);
+            }
+        };
+        const auto grabOver = [&](QWidget* card) {
+            QWidget host;
+            host.setAutoFillBackground(true);
+            QPalette palette = host.palette();
+            palette.setColor(QPalette::Window, QColor(0xe8, 0xec, 0xf1));
+            host.setPalette(palette);
+            host.resize(size + QSize(20, 20));
+            card->setParent(&host);
+            card->setGeometry(QRect(QPoint(10, 10), size));
+            return host.grab().toImage();
+        };
+        auto* sheet = new QFrame;
+        sheet->setObjectName(QStringLiteral("card"));
+        sheet->setStyleSheet(QStringLiteral("QFrame#card { background: %1; border-radius: 7px; }").arg(ground.name(QColor::HexArgb)));
+        auto* painted = new Painted;
+        painted->colour = ground;
+        const QImage expected = grabOver(sheet);
+        const QImage got = grabOver(painted);
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(got == expected);
+        // Not a blank on both sides: the ground is there (over the host's, to a unit of rounding),
+        // and the corner blends into the host's.
+        const QColor centre = got.pixelColor(10 + size.width() / 2, 10 + size.height() / 2);
+        const auto over = [&](double g, int host) { return int(std::lround(255 * (g * ground.alphaF()) + host * (1 - ground.alphaF()))); };
+        QVERIFY(std::abs(centre.red() - over(ground.redF(), 0xe8)) <= 1);
+        QVERIFY(std::abs(centre.green() - over(ground.greenF(), 0xec)) <= 1);
+        QVERIFY(std::abs(centre.blue() - over(ground.blueF(), 0xf1)) <= 1);
+        QCOMPARE(got.pixelColor(10, 10).rgb(), QColor(0xe8, 0xec, 0xf1).rgb());
     }
 
     // A page of thousands of job sheets whose texts wrap to different heights: only the cards in

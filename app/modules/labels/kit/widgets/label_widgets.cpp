@@ -84,8 +84,8 @@ QLabel* headerCell(const QString& text) {
     return l;
 }
 
-QLineEdit* field(const QString& objectName, const QString& hint, bool readOnly) {
-    auto* e = new QLineEdit;
+QLineEdit* field(const QString& objectName, const QString& hint, bool readOnly, QWidget* parent = nullptr) {
+    auto* e = new QLineEdit(parent);
     e->setObjectName(objectName);
     e->setPlaceholderText(hint);
     e->setReadOnly(readOnly);
@@ -118,15 +118,17 @@ QWidget* headerRow() {
     return row;
 }
 
-QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i) {
+// Built on the grid's canvas, each part on the row: put there later, the row's style and fonts would
+// be resolved again for every part, row after row as the table scrolls.
+QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i, QWidget* canvas) {
     if (i < 0 || i >= c->labelItems.size()) return nullptr;
     const BarcodeItemModel& item = c->labelItems.at(i);
-    auto* row = new QWidget;
+    auto* row = new QWidget(canvas);
     row->setObjectName(QStringLiteral("labelLine"));
     QHBoxLayout* box = columnsBox(row);
     QPointer<LabelLinesController> guard(c);
-    box->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true), kColumnStretch[0]);
-    QLineEdit* count = field(QStringLiteral("labelCount"), QStringLiteral("Qty"), false);
+    box->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true, row), kColumnStretch[0]);
+    QLineEdit* count = field(QStringLiteral("labelCount"), QStringLiteral("Qty"), false, row);
     count->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     if (size_t(i) < c->countFields.size()) bindLineEdit(count, c->countFields[size_t(i)].get());
     if (options.countsUpdateLines)
@@ -136,7 +138,7 @@ QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i) {
     box->addWidget(count, kColumnStretch[1]);
     for (const bool mrp : {true, false}) {
         QLineEdit* price = field(mrp ? QStringLiteral("labelMrp") : QStringLiteral("labelSalePrice"),
-                                 money(mrp ? item.mrp : item.salePrice), !options.editablePrices);
+                                 money(mrp ? item.mrp : item.salePrice), !options.editablePrices, row);
         if (options.editablePrices) {
             price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), price));
             QObject::connect(price, &QLineEdit::textEdited, price, [guard, i, mrp](const QString& t) {
@@ -145,7 +147,7 @@ QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i) {
         }
         box->addWidget(price, kColumnStretch[mrp ? 2 : 3]);
     }
-    auto* remove = new QToolButton;
+    auto* remove = new QToolButton(row);
     remove->setObjectName(QStringLiteral("removeLabelLine"));
     remove->setIcon(makeIcon(IconKind::close, Qt::white, 14));
     remove->setFixedSize(28, 28);
@@ -162,9 +164,9 @@ QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i) {
 
 void fillLines(LazyCardGrid* grid, LabelLinesController* c, LinesTableOptions options) {
     QPointer<LabelLinesController> guard(c);
-    grid->setCards(int(c->labelItems.size()), [guard, options](int i) -> QWidget* {
-        return guard ? lineRow(guard.data(), options, i) : nullptr;
-    });
+    grid->setCards(int(c->labelItems.size()), LazyCardGrid::CanvasFactory([guard, options](int i, QWidget* canvas) -> QWidget* {
+        return guard ? lineRow(guard.data(), options, i, canvas) : nullptr;
+    }));
 }
 
 }  // namespace

@@ -333,7 +333,8 @@ QPushButton* PosLayout1LargeView::productCard(int index) {
     const ProductModel& p = m_c->products.at(index);
     const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
     const double price = lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0);
-    auto* card = new QPushButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', m_c->decimalPlaces));
+    // Made on the grid, its sheet matched once, where it is shown.
+    auto* card = new QPushButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', m_c->decimalPlaces), m_grid);
     card->setObjectName(QStringLiteral("productCard"));
     card->setProperty("productId", p.id.value_or(QString()));
     card->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -45,7 +47,43 @@ QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const
     return b;
 }
 
+// The rounded ground of the card and of its action strip, painted by the frame itself: a style
+// sheet there would put every part of it (a score of texts, the strip's buttons) under the sheet's
+// style, whose polish matches each part against the sheet's rules, card after card as a list scrolls. The ground is the figure a sheet's
+// "background; border-radius" fills (the same arcs, antialiased), so it looks the same.
+class JobSheetCardFrame : public QFrame {
+public:
+    JobSheetCardFrame(const QColor& ground, QWidget* parent) : QFrame(parent), m_ground(ground) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(roundedGround(QRectF(rect()), kCardRadius), m_ground);
+    }
+
+private:
+    QColor m_ground;
+};
+
 }  // namespace
+
+QPainterPath roundedGround(const QRectF& r, qreal radius) {
+    // Clockwise from the top edge, each corner an arc of `radius` (as a sheet's border-radius is drawn).
+    const qreal d = 2 * radius;
+    QPainterPath path;
+    path.moveTo(r.x() + radius, r.y());
+    path.lineTo(r.right() - radius, r.y());
+    path.arcTo(r.right() - d, r.y(), d, d, 90, -90);
+    path.lineTo(r.right(), r.bottom() - radius);
+    path.arcTo(r.right() - d, r.bottom() - d, d, d, 0, -90);
+    path.lineTo(r.x() + radius, r.bottom());
+    path.arcTo(r.x(), r.bottom() - d, d, d, 270, -90);
+    path.lineTo(r.x(), r.y() + radius);
+    path.arcTo(r.x(), r.y(), d, d, 180, -90);
+    path.closeSubpath();
+    return path;
+}
 
 QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -73,11 +111,9 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     const QColor statusColor = RepairHelpers::getIndicatorColor(status);
     const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
 
-    auto* card = new QFrame(parent);
+    auto* card = new JobSheetCardFrame(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), parent);
     card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
     card->setProperty("jobSheetId", js.id.value_or(QString()));
-    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 7px; }")
-                            .arg(card->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
     card->setCursor(Qt::PointingHandCursor);
 
     const QString id = js.id.value_or(QString());
@@ -105,10 +141,8 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         }
     };
     // Every part is made on its parent: moved there later, its style would be resolved again.
-    auto* bar = new QFrame(card);
+    auto* bar = new JobSheetCardFrame(QColor(ThemeHelper::primaryColor().rgb()), card);  // opaque, as ever
     bar->setObjectName(QStringLiteral("cardActions"));
-    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
-                           .arg(ThemeHelper::primaryColor().name()));
     QList<QToolButton*> actions;
     if (wide)
         actions << actionButton(bar, QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QLabel;
+class QPainterPath;
+class QRectF;
 class QWidget;
 
 namespace kemora {
@@ -20,6 +22,10 @@ namespace kemora::repairs_kit {
 // card grid's canvas), so its style and fonts are resolved once, where it is shown.
 QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& jobSheet, bool isMobile, int width,
                       QWidget* parent = nullptr);
+
+// The corner radius of the desk's cards, and their rounded ground over `rect`.
+constexpr int kCardRadius = 7;
+QPainterPath roundedGround(const QRectF& rect, qreal radius);
 
 // A wrapping text of the desk's cards, `size` pixels high, in `color` when one is given.
 QLabel* cardLabel(const QString& text, int size, int weight = 400, const QColor& color = {}, QWidget* parent = nullptr);

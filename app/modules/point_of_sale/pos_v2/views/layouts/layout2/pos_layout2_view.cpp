@@ -267,7 +267,7 @@ void PosLayout2LargeScreenView::rebuildProducts() {
     // A card reads its product when it comes into view: pages read later add to the list.
     m_grid->setTileFactory(int(c->products.size()), [self, c, pictures](int i) -> QWidget* {
         if (!self || i >= c->products.size()) return new QWidget;
-        auto* card = new ProductCard(c->products.at(i), pictures);
+        auto* card = new ProductCard(c->products.at(i), pictures, self->m_grid);  // built where it is shown
         QObject::connect(card, &ProductCard::tapped, card, [self, i] {
             if (self) self->addFromGrid(i);
         });

@@ -35,8 +35,9 @@ namespace {
 
 constexpr auto kPrimary = "#1565c0";
 
-QLabel* cardLabel(const QString& text, const char* name, const QString& style = {}) {
-    auto* l = new QLabel(text);
+// Made on `parent` when given, so that its sheet is matched once, where it is shown.
+QLabel* cardLabel(const QString& text, const char* name, const QString& style = {}, QWidget* parent = nullptr) {
+    auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     if (!style.isEmpty()) l->setStyleSheet(style);
     return l;
@@ -48,8 +49,8 @@ void cardBadges(QWidget* card, const QStringList& badges) {
     for (const QString& badge : badges) {
         auto* l = cardLabel(badge, "productBadge",
                             QStringLiteral("background: #66bb6a; color: white; font-size: 12px; font-weight: 600;"
-                                           "padding: 1px 6px; border-top-right-radius: 8px; border-bottom-right-radius: 8px;"));
-        l->setParent(card);
+                                           "padding: 1px 6px; border-top-right-radius: 8px; border-bottom-right-radius: 8px;"),
+                            card);
         l->adjustSize();
         l->move(0, top);
         l->raise();
@@ -70,13 +71,15 @@ QToolButton* tileButton(const QString& glyph, const char* name, std::function<vo
     return b;
 }
 
-QWidget* tileImage(const QString& url, QSize size) {
+QWidget* tileImage(const QString& url, QSize size, QWidget* parent = nullptr) {
     if (url.isEmpty()) {
         auto* empty = new NetworkImage(QString(), size, paintImagePlaceholder);
+        if (parent) empty->setParent(parent);
         empty->setObjectName(QStringLiteral("placeholderIcon"));
         return empty;
     }
     auto* image = new NetworkImage(url, size, paintImagePlaceholder);
+    if (parent) image->setParent(parent);
     image->setObjectName(QStringLiteral("productPicture"));
     image->setRadius(8);
     return image;
@@ -253,6 +256,8 @@ ProductCard::ProductCard(const ProductModel& product, bool showPicture, QWidget*
     build(product);
 }
 
+// Every part is made on the card: added to the card's layouts later, each would be given its style
+// and fonts again (and once more when the card is put on its grid, when it is not built there).
 void ProductCard::build(const ProductModel& p) {
     const QString symbol = sessionCurrencySymbol();
     auto* col = new QVBoxLayout(this);
@@ -260,43 +265,43 @@ void ProductCard::build(const ProductModel& p) {
     col->setSpacing(4);
     const QString name = p.name.value_or(QString());
     if (m_picture) {
-        auto* area = new QWidget;
+        auto* area = new QWidget(this);
         area->setObjectName(QStringLiteral("pictureArea"));
         area->setFixedHeight(124);
         area->setAttribute(Qt::WA_StyledBackground);
         area->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;").arg(posPale(QStringLiteral("#eeeeee"))));
         auto* areaLayout = new QVBoxLayout(area);
         areaLayout->setContentsMargins(0, 0, 0, 0);
-        areaLayout->addWidget(tileImage(p.images.value(0), {150, 124}), 0, Qt::AlignCenter);
+        areaLayout->addWidget(tileImage(p.images.value(0), {150, 124}, area), 0, Qt::AlignCenter);
         col->addWidget(area);
-        auto* title = cardLabel(name, "productCardName", QStringLiteral("font-weight: 500; padding: 0 8px;"));
+        auto* title = cardLabel(name, "productCardName", QStringLiteral("font-weight: 500; padding: 0 8px;"), this);
         title->setWordWrap(false);
         col->addWidget(title);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 0, 8, 0);
-        row->addWidget(cardLabel(productCardPictureText(p, symbol), "productCardPrice", QStringLiteral("color: #2e7d32; font-weight: 600;")));
+        row->addWidget(cardLabel(productCardPictureText(p, symbol), "productCardPrice", QStringLiteral("color: #2e7d32; font-weight: 600;"), this));
         row->addStretch(1);
-        row->addWidget(cardLabel(productStockText(p), "productCardStock", QStringLiteral("font-size: 13px;")));
+        row->addWidget(cardLabel(productStockText(p), "productCardStock", QStringLiteral("font-size: 13px;"), this));
         col->addLayout(row);
         col->addStretch(1);
     } else {
         col->addSpacing(20);
-        auto* icon = cardLabel(QStringLiteral("▣"), "productIcon", QStringLiteral("font-size: 28px; color: #78909c;"));
+        auto* icon = cardLabel(QStringLiteral("▣"), "productIcon", QStringLiteral("font-size: 28px; color: #78909c;"), this);
         icon->setAlignment(Qt::AlignCenter);
         col->addWidget(icon);
         col->addSpacing(30);
-        auto* title = cardLabel(name, "productCardName", QStringLiteral("font-size: 15px; font-weight: 500;"));
+        auto* title = cardLabel(name, "productCardName", QStringLiteral("font-size: 15px; font-weight: 500;"), this);
         title->setAlignment(Qt::AlignCenter);
         col->addWidget(title);
-        auto* line = new QFrame;
+        auto* line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
         line->setStyleSheet(QStringLiteral("color: #cfd8dc;"));
         col->addWidget(line);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 0, 8, 0);
-        row->addWidget(cardLabel(QStringLiteral("▤ ") + productStockText(p), "productCardStock", QStringLiteral("font-size: 14px; font-weight: 500;")));
+        row->addWidget(cardLabel(QStringLiteral("▤ ") + productStockText(p), "productCardStock", QStringLiteral("font-size: 14px; font-weight: 500;"), this));
         row->addStretch(1);
-        row->addWidget(cardLabel(productCardTextPrice(p, symbol), "productCardPrice", QStringLiteral("color: #2e7d32; font-size: 14px; font-weight: 600;")));
+        row->addWidget(cardLabel(productCardTextPrice(p, symbol), "productCardPrice", QStringLiteral("color: #2e7d32; font-size: 14px; font-weight: 600;"), this));
         col->addLayout(row);
     }
     cardBadges(this, p.badges);
