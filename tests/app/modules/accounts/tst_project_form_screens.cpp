@@ -96,9 +96,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void projectFromStageGroup() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -247,9 +245,7 @@ private Q_SLOTS:
 
     // A stage group through its form: a line needs a chosen stage; the saved group is listed.
     void stageGroupThroughItsForm() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

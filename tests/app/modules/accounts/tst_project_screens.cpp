@@ -128,9 +128,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void projectsEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -242,9 +240,7 @@ private Q_SLOTS:
     // The masters from the "More" tiles: a group and a stage added through their forms show in their
     // lists (kept by the stand-in); the stage groups list their stages' names.
     void mastersEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -355,9 +351,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(int, menuWidth);
         QFETCH(bool, titles);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showSignedIn(app, f, from);
@@ -411,9 +405,7 @@ private Q_SLOTS:
     void projectsByWidth() {
         QFETCH(QSize, size);
         QFETCH(bool, small);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         ProjectsViewController* list = nullptr;
@@ -493,9 +485,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, cards);
         QFETCH(bool, mustScroll);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         ProjectsViewController* list = nullptr;
@@ -566,9 +556,7 @@ private Q_SLOTS:
     void barLeadsToTheShell() {
         QFETCH(QSize, size);
         QFETCH(bool, drawer);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -670,9 +658,7 @@ private Q_SLOTS:
     // A user without "View All Projects" or "Project Management" gets the refusal page, without a back
     // arrow, and opening it asks the server nothing.
     void gatesRefuse() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

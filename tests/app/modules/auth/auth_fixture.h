@@ -132,6 +132,15 @@ struct AuthFixture {
     static void settle(AuthController* c) { QVERIFY(waitUntil([c] { return c->isStartDone(); })); }
 };
 
+// The sign-in fixture of a window test on a stand-in at `base`: its own navigator gone (the program,
+// made after it, brings its own) and the installation addressed at the stand-in.
+struct StandinAuthFixture : AuthFixture {
+    explicit StandinAuthFixture(const QString& base) {
+        nav.reset();
+        installation::setApiBaseUrl(base);
+    }
+};
+
 inline QJsonObject session(const QString& userId, const QString& type, const QString& key, bool isDefault,
                            const QString& businessId = QStringLiteral("b1"), const QString& name = {}) {
     return {{"userId", userId}, {"userType", type}, {"name", name.isEmpty() ? userId : name},

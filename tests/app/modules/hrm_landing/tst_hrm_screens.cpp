@@ -169,9 +169,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void addStaffAndFindThemInTheListAndDetails() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -376,9 +374,7 @@ private Q_SLOTS:
     }
     void portalSignsInAtEveryWidth() {
         QFETCH(int, width);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -456,9 +452,7 @@ private Q_SLOTS:
     }
     void portalFollowsTheThemeAfterSignOut() {
         QFETCH(bool, switchInPortal);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         if (getThemeStatus()) f.state->toggleDarkMode();
         const auto restoreTheme = qScopeGuard([&f] {
             if (!getThemeStatus()) f.state->toggleDarkMode();
@@ -545,9 +539,7 @@ private Q_SLOTS:
     // the root page: its "Back" signs out of the portal (the account stays saved) and returns to the
     // sign-in page, from which the next sign-in works.
     void portalBackAtDesktopWidthSignsOut() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         const QSize size(1366, 768);
@@ -594,9 +586,7 @@ private Q_SLOTS:
     }
 
     void portalPunchReachesTheBackOffice() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         QTemporaryDir dir;
         QImage face(80, 80, QImage::Format_RGB32);
         face.fill(Qt::darkCyan);
@@ -677,9 +667,7 @@ private Q_SLOTS:
     }
 
     void refusedWithoutTheRight() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

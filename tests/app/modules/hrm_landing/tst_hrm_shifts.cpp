@@ -396,9 +396,7 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void addAShiftThroughTheEditor() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         signInAndTapHrm(app, f.state);

@@ -69,9 +69,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void filterByCategoryDeleteAndReload() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;  // in place of the window's overlay, whose cards close within the scaled time
         QWidget* window = app.window();

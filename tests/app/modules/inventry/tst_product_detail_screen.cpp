@@ -286,9 +286,7 @@ private Q_SLOTS:
         const QString base = standin.base();
         m_window.close();
         Registry::instance().reset();
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(base);
+        StandinAuthFixture f(base);
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

@@ -356,9 +356,7 @@ private Q_SLOTS:
         QVERIFY(standin.start());
         m_window.close();
         Registry::instance().reset();
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(standin.base());
+        StandinAuthFixture f(standin.base());
         FrameScanSource* source = nullptr;
         setBarcodeScanSourceFactory([&] {
             auto made = std::make_unique<FrameScanSource>();

@@ -113,9 +113,7 @@ private Q_SLOTS:
 
     void aSaleAndAPurchaseShowEverywhere() {
         RecordWarnings recordWarnings;  // the demo's answers satisfy every record the screens read
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         // Sign in as the demo's administrator.

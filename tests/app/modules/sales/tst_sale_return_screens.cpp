@@ -77,9 +77,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void returnFromASale() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);
@@ -189,9 +187,7 @@ private Q_SLOTS:
     }
 
     void touchLayout() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

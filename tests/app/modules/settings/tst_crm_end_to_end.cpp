@@ -71,9 +71,7 @@ private Q_SLOTS:
     }
 
     void moveLeadsOnTheDemo() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);
@@ -138,9 +136,7 @@ private Q_SLOTS:
     // A lead created from a column's "+", with a contact created inside its dialog: the contact the
     // demo stored is the lead's, and the lead shows on the board with it.
     void createLeadWithANewContact() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);
@@ -200,9 +196,7 @@ private Q_SLOTS:
     // "Kemora Labs" on every contact, and the page read back from the demo shows it, in the grid's
     // ticks cleared and in the small layout's cards.
     void batchUpdateContactsOnTheDemo() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);
