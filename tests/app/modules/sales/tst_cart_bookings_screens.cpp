@@ -80,8 +80,7 @@ private Q_SLOTS:
     void cleanup() { setBarcodeScanSourceFactory({}); }
 
     void cartScanDiscountCustomerAndPayment() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -192,8 +191,7 @@ private Q_SLOTS:
     }
 
     void bookingToSale() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
