@@ -106,11 +106,7 @@ class TestPosV2Screen : public QObject {
     }
 
     // Signs in on the stand-in and waits for the day register.
-    void signIn(MyApp& app, AuthFixture& f) { signInAt(app, f, m_standin.base()); }
-    void signInAt(MyApp& app, AuthFixture& f, const QString& base) {
-        installation::setApiBaseUrl(base);
-        sale_screens::signInForTheDay(app, f);
-    }
+    void signIn(MyApp& app, AuthFixture& f) { sale_screens::signInForTheDayOn(app, f, m_standin.base()); }
 
     // The till on POS layout `layout` (with its product pictures shown or not, when given), as the
     // settings store it.
@@ -149,7 +145,7 @@ private Q_SLOTS:
         if (m_catalogue.base().isEmpty()) QVERIFY(m_catalogue.start({QStringLiteral("--products"), QStringLiteral("12000")}));
         ProgramAuthFixture f;
         MyApp app;
-        signInAt(app, f, m_catalogue.base());
+        sale_screens::signInForTheDayOn(app, f, m_catalogue.base());
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         useLayout(f, layout);
