@@ -99,10 +99,7 @@ class TestTaskBoard : public QObject {
     QWidget* host() const { return m_window.host(); }
     TaskController* board() const { return Registry::instance().findIfRegistered<TaskController>(); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     void shot(const QString& name, test::Settle settle = test::Settle::Still) {

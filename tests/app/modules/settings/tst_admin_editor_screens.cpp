@@ -110,10 +110,7 @@ class TestAdminEditorScreens : public QObject {
                                                       .arg(m_window.host()->height())));
     }
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
-        QList<test::RecordedRequest> out;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) out << r;
-        return out;
+        return m_server->requestsTo(kApi + path, method);
     }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
     static UserRoleModel cashier() {

@@ -94,10 +94,7 @@ class TestCrmHome : public QObject {
         test::saveSettled(m_window.host(), QStringLiteral("crm_") + name, settle);
     }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     CrmLandingController* landing() const { return Registry::instance().findIfRegistered<CrmLandingController>(); }

@@ -103,10 +103,7 @@ class TestUsersScreens : public QObject {
                                                       .arg(m_window.host()->height())));
     }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
 
