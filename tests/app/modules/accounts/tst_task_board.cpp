@@ -157,9 +157,7 @@ private Q_SLOTS:
         m_server->on(kApi + "task/update", ScriptedAnswer::json(ok(QJsonObject{})), "PATCH");
         m_server->on(kApi + "task/get/t-3", ScriptedAnswer::json(ok(task("t-3", "GST return", "s-a"))), "GET");
         test::adminSession();
-        installation::setSocketUrl(m_peer.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-task"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-task"));
     }
     void cleanup() {
         AddTaskItemController::pickDateAndTime = m_pickers;

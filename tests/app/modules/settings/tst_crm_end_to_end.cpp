@@ -77,9 +77,8 @@ private Q_SLOTS:
         showAndSignIn(window, app.navigator(), f.state, kWait);
         if (QTest::currentTestFailed()) return;
         // The live channel of this run is the real socket.io server.
-        installation::setSocketUrl(m_peer.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-demo"));
-        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-demo"), kWait);
+        if (QTest::currentTestFailed()) return;
 
         auto openCrm = [&] { return test::openBoard<CrmLandingController>(app.navigator(), window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
         CrmLandingController* c = openCrm();

@@ -190,9 +190,7 @@ private Q_SLOTS:
             return ScriptedAnswer::json(ok(body));
         }, "PATCH");
         test::adminSession();
-        installation::setSocketUrl(m_peer.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-crm"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-crm"));
     }
     void cleanup() {
         SocketService::closeSocket();
@@ -422,9 +420,8 @@ private Q_SLOTS:
         test::PeerServer acking{{QStringLiteral("--forward=") + m_server->baseUrl().toString() + QStringLiteral("/ack/")}};
         if (!acking.start()) QFAIL(qPrintable(acking.error()));
         SocketService::closeSocket();
-        installation::setSocketUrl(acking.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-crm"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        test::openLiveChannel(acking.url(), QStringLiteral("tok-crm"));
+        if (QTest::currentTestFailed()) return;
         m_server->on("/ack/onStageItemIndexUpdated", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})), "POST");
         CrmLandingController* c = openBoard();
         QVERIFY(c);
