@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -85,10 +86,7 @@ class TestHrmAttendanceList : public QObject, test::hrm::ServiceFixture {
         const bool done = QTest::qWaitFor([&] { return !m_server->requestsTo(kList).isEmpty() && !c->isLoading(); }, 5000);
         return done ? c : nullptr;
     }
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

@@ -24,6 +24,7 @@
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/platform/picture_picker.h"
 #include "app/widgets/camera_scan_source.h"
+#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/code_pictures.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
@@ -73,10 +74,7 @@ class TestHrmScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
 
     // The Code 128 symbol in `image`, read by zxing-cpp; empty when none is found.
     static QString readCode128(const QImage& shot) {

@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/multi_location_helper.h"
+#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -92,10 +93,7 @@ class TestHrmShifts : public QObject, test::hrm::ServiceFixture {
     UserstateController* m_session = nullptr;
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
