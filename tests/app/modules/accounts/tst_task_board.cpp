@@ -103,8 +103,7 @@ class TestTaskBoard : public QObject {
     }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     void shot(const QString& name, test::Settle settle = test::Settle::Still) {
-        const QImage image = test::grabSettled(host(), 10000, settle);
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/task_%1_%2x%3.png").arg(name).arg(host()->width()).arg(host()->height())));
+        test::saveSettled(host(), QStringLiteral("task_") + name, settle);
     }
     QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
 

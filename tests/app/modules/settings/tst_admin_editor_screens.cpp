@@ -102,13 +102,7 @@ class TestAdminEditorScreens : public QObject {
     bool m_held = false;  // a request of the test is left unanswered
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/admin_editor_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("admin_editor_") + name); }
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
         return m_server->requestsTo(kApi + path, method);
     }

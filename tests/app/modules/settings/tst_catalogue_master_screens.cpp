@@ -74,13 +74,7 @@ class TestCatalogueMasterScreens : public QObject {
     void open(QSize size) {
         QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table()));
     }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/masters_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("masters_") + name); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
         return int(m_server->requestsTo(kApi + path, method).size());
     }
