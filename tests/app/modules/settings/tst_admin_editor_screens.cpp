@@ -20,6 +20,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/record_cards.h"
+#include "tests/app/modules/settings/admin_screen_user.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -54,20 +55,11 @@ QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", dat
 
 using test::shown;
 using test::shownAll;
+using test::admin_screens::userWith;
 QStringList shownTexts(QWidget* root, const QString& name) {
     QStringList out;
     for (QLabel* l : shownAll<QLabel>(root, name)) out << l->text();
     return out;
-}
-
-UserModel userWith(bool admin, const QStringList& permissions) {
-    UserModel u;
-    u.admin = admin;
-    u.phone = QStringLiteral("9000000050");
-    UserRoleModel role;
-    role.permissions = permissions;
-    u.role = role;
-    return u;
 }
 
 QJsonObject kochi() {

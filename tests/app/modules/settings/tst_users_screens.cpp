@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/app/modules/settings/admin_screen_user.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -53,6 +54,7 @@ QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", dat
 
 using test::shown;
 using test::shownAll;
+using test::admin_screens::userWith;
 
 QStringList labelTexts(QWidget* w) {
     QStringList out;
@@ -75,16 +77,6 @@ public:
 private:
     QString m_path;
 };
-
-UserModel userWith(bool admin, const QStringList& permissions) {
-    UserModel u;
-    u.admin = admin;
-    u.phone = QStringLiteral("9000000050");
-    UserRoleModel role;
-    role.permissions = permissions;
-    u.role = role;
-    return u;
-}
 
 }  // namespace
 
