@@ -8,7 +8,6 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "hrm_standin_window.h"
-#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/app/modules/hrm_landing/shown_grid_cell.h"
 #include "app/data/models/location_model.h"
 #include "app/helpers/date_input_formatters.h"
@@ -117,7 +116,7 @@ class TestAddAttendance : public QObject, test::hrm::ServiceFixture {
     Q_OBJECT
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

@@ -21,7 +21,6 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
-#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -86,7 +85,7 @@ class TestHrmAttendanceList : public QObject, test::hrm::ServiceFixture {
         const bool done = QTest::qWaitFor([&] { return !m_server->requestsTo(kList).isEmpty() && !c->isLoading(); }, 5000);
         return done ? c : nullptr;
     }
-    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

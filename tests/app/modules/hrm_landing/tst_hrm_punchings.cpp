@@ -21,7 +21,6 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/staggered_grid.h"
-#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -66,7 +65,7 @@ class TestHrmPunchings : public QObject, test::hrm::ServiceFixture {
         const auto sent = m_server->requestsTo(kPunches);
         return sent.isEmpty() ? QString() : sent.last().query.toString(QUrl::FullyDecoded);
     }
-    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

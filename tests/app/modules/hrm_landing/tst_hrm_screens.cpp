@@ -24,7 +24,6 @@
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/platform/picture_picker.h"
 #include "app/widgets/camera_scan_source.h"
-#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/code_pictures.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
@@ -74,7 +73,7 @@ class TestHrmScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
     // The Code 128 symbol in `image`, read by zxing-cpp; empty when none is found.
     static QString readCode128(const QImage& shot) {

@@ -21,7 +21,6 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/multi_location_helper.h"
-#include "tests/app/modules/hrm_landing/hrm_shot.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -93,7 +92,7 @@ class TestHrmShifts : public QObject, test::hrm::ServiceFixture {
     UserstateController* m_session = nullptr;
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { hrm::saveShot(w, name); }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

@@ -72,10 +72,7 @@ class TestDemoBusinessEndToEnd : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/demo_") + name + QStringLiteral("_1366x768.png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("demo_") + name + QStringLiteral("_1366x768")); }
 
     // Opens the product list from the shell and reloads it by its "Refresh" control.
     static void refreshProductList(QWidget* window) {
