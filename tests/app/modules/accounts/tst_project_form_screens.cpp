@@ -79,11 +79,7 @@ class TestProjectFormScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void bothSizes(QWidget* window, const QString& name, const QString& smallView) {
         resize(window, {400, 800});
         if (!smallView.isEmpty()) QTRY_VERIFY(test::shown<QWidget>(window, smallView));

@@ -83,11 +83,7 @@ class TestProjectScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     // Shows the app's window at `size` and signs in through it.
     static void showSignedIn(MyApp& app, AuthFixture& f, QSize size) {
         QWidget* window = app.window();

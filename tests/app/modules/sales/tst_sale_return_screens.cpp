@@ -53,11 +53,7 @@ class TestSaleReturnScreens : public QObject {
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_return_") + name); }
     // The shell under the pages keeps the window from going narrower than it allows: a small size
     // is as near 400 as that.
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resizeTo(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     // A layout of its own at exactly `size`, for its picture.
     static void saveAlone(QWidget* page, const QString& name, QSize size = {400, 800}) {
         page->resize(size);
