@@ -1,8 +1,10 @@
 // The stage board as its tests reach it (the CRM pipelines and the project tasks share the board): the
 // board's page opened, the columns shown on a page, a card's place in its column, and a card dragged
-// as the mouse drags it; how long a board takes to build.
+// as the mouse drags it; how long a board takes to build; the live channel the board listens on.
 #pragma once
 
+#include "app/helpers/socket_service.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QTest>
+#include <QUrl>
 
 namespace kemora::test {
 
@@ -57,6 +60,15 @@ inline void dragBoardCard(BoardColumn* from, QPoint start, BoardColumn* to, QPoi
     const QPoint target = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(end));
     QTest::mouseMove(vp, target);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, target);
+}
+
+// The program's live channel opened on the socket.io server at `url` with `token`, waited for until it
+// is connected, within `timeoutMs`. A wait that ran out fails the calling test (check
+// `QTest::currentTestFailed()`).
+inline void openLiveChannel(const QUrl& url, const QString& token, int timeoutMs = 5000) {
+    installation::setSocketUrl(url.toString());
+    SocketService::initializeSocket(token);
+    QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), timeoutMs);
 }
 
 }  // namespace kemora::test

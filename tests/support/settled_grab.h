@@ -134,6 +134,13 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     return widget->grab().toImage();
 }
 
+// The settled picture of `w` saved as `<screenshots>/<name>.png` (the name carries the size where a
+// test shoots several).
+inline void saveSettledAs(QWidget* w, const QString& name) {
+    const QString file = screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png");
+    QVERIFY2(savePng(grabSettled(w), file), qPrintable(file));
+}
+
 // The settled picture of `w` saved as `<screenshots>/<stem>_<width>x<height>.png`.
 inline void saveSettled(QWidget* w, const QString& stem, Settle settle = Settle::Still) {
     const QString file = screenshotDir() + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(w->width()) + QLatin1Char('x') +

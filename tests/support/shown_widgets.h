@@ -2,6 +2,7 @@
 // hidden children, so tests look among the visible ones only.
 #pragma once
 
+#include <QLabel>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -25,6 +26,12 @@ template <class T = QWidget>
 T* shown(QWidget* root, const QString& name = {}) {
     const QList<T*> all = shownAll<T>(root, name);
     return all.isEmpty() ? nullptr : all.first();
+}
+
+// The text of the first visible label of `name`, "<none>" when no such label shows.
+inline QString shownLabelText(QWidget* root, const QString& name) {
+    const QLabel* l = shown<QLabel>(root, name);
+    return l ? l->text() : QStringLiteral("<none>");
 }
 
 // A left click in the middle of `w`, where a user aims.

@@ -224,14 +224,14 @@ void TestServer::clear() {
     requests.clear();
 }
 
-QList<RecordedRequest> TestServer::requestsTo(const QString& path) const {
+QList<RecordedRequest> TestServer::requestsTo(const QString& path, const QByteArray& method) const {
     QString key = path;
     if (key.startsWith(QLatin1Char('/'))) key.remove(0, 1);
     QList<RecordedRequest> out;
     for (const RecordedRequest& r : requests) {
         QString p = r.path;
         if (p.startsWith(QLatin1Char('/'))) p.remove(0, 1);
-        if (p == key) out.append(r);
+        if (p == key && (method.isEmpty() || r.method == method)) out.append(r);
     }
     return out;
 }

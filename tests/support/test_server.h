@@ -75,7 +75,8 @@ public:
     int heldCount() const { return int(m_heldSends.size()); }
 
     QList<RecordedRequest> requests;
-    QList<RecordedRequest> requestsTo(const QString& path) const;
+    // The requests to `path` (with or without its leading "/") by `method` (any when empty), in order.
+    QList<RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const;
 
 Q_SIGNALS:
     void requestArrived();

@@ -47,6 +47,24 @@ QStringList idsOf(const std::vector<int>& order, const QList<GridRow>& rs) {
     return out;
 }
 
+// One row per cell, its id its place.
+QList<GridRow> oneCellRows(const QVariantList& cells) {
+    QList<GridRow> rs;
+    for (int i = 0; i < cells.size(); ++i) rs.append(GridRow{QString::number(i), {cells[i]}});
+    return rs;
+}
+
+// The places of the rows in the order a stable sort of their cells (as `kind` compares them) gives.
+std::vector<int> stableOrder(GridColumnKind kind, const QList<GridRow>& rs, SortDirection direction) {
+    std::vector<int> order(rs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = compareCells(kind, rs[a].cells[0], rs[b].cells[0]);
+        return direction == SortDirection::descending ? c > 0 : c < 0;
+    });
+    return order;
+}
+
 }  // namespace
 
 class TestGridTypes : public QObject {
@@ -169,15 +187,9 @@ private Q_SLOTS:
     void textSortMatchesCellComparison() {
         QFETCH(QVariantList, cells);
         const QList<GridColumn> columns{GridColumn{.key = QStringLiteral("t"), .title = QStringLiteral("T")}};
-        QList<GridRow> rs;
-        for (int i = 0; i < cells.size(); ++i) rs.append(GridRow{QString::number(i), {cells[i]}});
+        const QList<GridRow> rs = oneCellRows(cells);
         for (const SortDirection direction : {SortDirection::ascending, SortDirection::descending}) {
-            std::vector<int> expected(rs.size());
-            std::iota(expected.begin(), expected.end(), 0);
-            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-                const int c = compareCells(GridColumnKind::text, rs[a].cells[0], rs[b].cells[0]);
-                return direction == SortDirection::descending ? c > 0 : c < 0;
-            });
+            const std::vector<int> expected = stableOrder(GridColumnKind::text, rs, direction);
             QCOMPARE(idsOf(filterAndSort(columns, rs, {}, GridSort{QStringLiteral("t"), direction}), rs),
                      idsOf(expected, rs));
         }
@@ -208,15 +220,9 @@ private Q_SLOTS:
         QFETCH(QVariantList, cells);
         const QList<GridColumn> columns{
             GridColumn{.key = QStringLiteral("n"), .title = QStringLiteral("N"), .kind = GridColumnKind::number}};
-        QList<GridRow> rs;
-        for (int i = 0; i < cells.size(); ++i) rs.append(GridRow{QString::number(i), {cells[i]}});
+        const QList<GridRow> rs = oneCellRows(cells);
         for (const SortDirection direction : {SortDirection::ascending, SortDirection::descending}) {
-            std::vector<int> expected(rs.size());
-            std::iota(expected.begin(), expected.end(), 0);
-            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-                const int c = compareCells(GridColumnKind::number, rs[a].cells[0], rs[b].cells[0]);
-                return direction == SortDirection::descending ? c > 0 : c < 0;
-            });
+            const std::vector<int> expected = stableOrder(GridColumnKind::number, rs, direction);
             QCOMPARE(idsOf(filterAndSort(columns, rs, {}, GridSort{QStringLiteral("n"), direction}), rs),
                      idsOf(expected, rs));
             // and under a filter, which leaves gaps in the row numbers

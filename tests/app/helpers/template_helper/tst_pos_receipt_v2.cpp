@@ -171,15 +171,7 @@ void TestPosReceiptV2::saleReceiptReadsBack() {
     QCOMPARE(p.cuts, 1);
 }
 
-void TestPosReceiptV2::kitchenTicketLayouts_data() {
-    QTest::addColumn<bool>("nameOnOwnLine");
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("columns") << false
-                             << QStringList{"0:Dosa|535:2.0", "B 0:Ghee", "B 0:crispy", "0:Tea|535:1.0"};
-    QTest::newRow("name on its own line") << true
-                                          << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "535:2.0", "0:Tea", "",
-                                                         "535:1.0"};
-}
+void TestPosReceiptV2::kitchenTicketLayouts_data() { test::kitchenTicketRows(); }
 
 void TestPosReceiptV2::kitchenTicketLayouts() {
     QFETCH(bool, nameOnOwnLine);

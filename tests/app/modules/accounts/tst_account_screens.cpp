@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/app/modules/accounts/grid_cell.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -55,18 +56,7 @@ QStringList shownNames(DataGrid* grid) {
     return out;
 }
 
-// The point of a row's cell of `key` in the pane that shows it, scrolled into view.
-std::pair<QTableView*, QRect> cellOf(DataGrid* grid, int row, const QString& key) {
-    const int column = columnIndex(grid->shown()->columns(), key);
-    QTableView* view = nullptr;
-    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-        QTableView* v = grid->view(pane);
-        if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) view = v;
-    }
-    if (!view) return {nullptr, {}};
-    view->scrollTo(grid->shown()->index(row, column));
-    return {view, view->visualRect(grid->shown()->index(row, column))};
-}
+using test::account_screens::cellOf;
 
 }  // namespace
 
@@ -75,19 +65,14 @@ class TestAccountScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/accounts_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("accounts_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
     void createFindFavouriteDelete() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

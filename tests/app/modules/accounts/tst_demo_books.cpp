@@ -364,9 +364,7 @@ private Q_SLOTS:
     // The program's screens show the books' figures: the accounts list, the trial balance, the
     // balance sheet and the stock report.
     void theScreensShowTheBooks() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);

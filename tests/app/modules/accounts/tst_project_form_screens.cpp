@@ -79,11 +79,7 @@ class TestProjectFormScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void bothSizes(QWidget* window, const QString& name, const QString& smallView) {
         resize(window, {400, 800});
         if (!smallView.isEmpty()) QTRY_VERIFY(test::shown<QWidget>(window, smallView));
@@ -96,9 +92,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void projectFromStageGroup() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -247,9 +241,7 @@ private Q_SLOTS:
 
     // A stage group through its form: a line needs a chosen stage; the saved group is listed.
     void stageGroupThroughItsForm() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

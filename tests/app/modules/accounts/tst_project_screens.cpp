@@ -83,11 +83,7 @@ class TestProjectScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     // Shows the app's window at `size` and signs in through it.
     static void showSignedIn(MyApp& app, AuthFixture& f, QSize size) {
         QWidget* window = app.window();
@@ -128,9 +124,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void projectsEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -242,9 +236,7 @@ private Q_SLOTS:
     // The masters from the "More" tiles: a group and a stage added through their forms show in their
     // lists (kept by the stand-in); the stage groups list their stages' names.
     void mastersEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -355,9 +347,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(int, menuWidth);
         QFETCH(bool, titles);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showSignedIn(app, f, from);
@@ -411,9 +401,7 @@ private Q_SLOTS:
     void projectsByWidth() {
         QFETCH(QSize, size);
         QFETCH(bool, small);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         ProjectsViewController* list = nullptr;
@@ -493,9 +481,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, cards);
         QFETCH(bool, mustScroll);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         ProjectsViewController* list = nullptr;
@@ -566,9 +552,7 @@ private Q_SLOTS:
     void barLeadsToTheShell() {
         QFETCH(QSize, size);
         QFETCH(bool, drawer);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -670,9 +654,7 @@ private Q_SLOTS:
     // A user without "View All Projects" or "Project Management" gets the refusal page, without a back
     // arrow, and opening it asks the server nothing.
     void gatesRefuse() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

@@ -87,10 +87,7 @@ class TestStatementScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/statements_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("statements_") + name); }
 
     // "Print PDF": the preview of `documentName` (saved as `png`), then back on `route`.
     static void checkPrintPreview(QWidget* window, Navigator* nav, const QString& documentName, const QString& png, const QString& route) {

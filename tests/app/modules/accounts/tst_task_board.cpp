@@ -99,15 +99,11 @@ class TestTaskBoard : public QObject {
     QWidget* host() const { return m_window.host(); }
     TaskController* board() const { return Registry::instance().findIfRegistered<TaskController>(); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     void shot(const QString& name, test::Settle settle = test::Settle::Still) {
-        const QImage image = test::grabSettled(host(), 10000, settle);
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/task_%1_%2x%3.png").arg(name).arg(host()->width()).arg(host()->height())));
+        test::saveSettled(host(), QStringLiteral("task_") + name, settle);
     }
     QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
 
@@ -160,9 +156,7 @@ private Q_SLOTS:
         m_server->on(kApi + "task/update", ScriptedAnswer::json(ok(QJsonObject{})), "PATCH");
         m_server->on(kApi + "task/get/t-3", ScriptedAnswer::json(ok(task("t-3", "GST return", "s-a"))), "GET");
         test::adminSession();
-        installation::setSocketUrl(m_peer.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-task"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-task"));
     }
     void cleanup() {
         AddTaskItemController::pickDateAndTime = m_pickers;

@@ -71,9 +71,7 @@ private Q_SLOTS:
     }
 
     void createAndMoveATask() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);
@@ -83,9 +81,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
-        installation::setSocketUrl(m_peer->url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-demo"));
-        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
+        test::openLiveChannel(m_peer->url(), QStringLiteral("tok-demo"), kWait);
+        if (QTest::currentTestFailed()) return;
         test::ToastRecorder toasts;
 
         auto openTasks = [&] { return test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait); };

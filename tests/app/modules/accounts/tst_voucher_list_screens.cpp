@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "tests/app/modules/accounts/grid_cell.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -47,17 +48,7 @@ QStringList shownNumbers(DataGrid* grid) {
     return out;
 }
 
-std::pair<QTableView*, QRect> cellOf(DataGrid* grid, int row, const QString& key) {
-    const int column = columnIndex(grid->shown()->columns(), key);
-    QTableView* view = nullptr;
-    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
-        QTableView* v = grid->view(pane);
-        if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) view = v;
-    }
-    if (!view) return {nullptr, {}};
-    view->scrollTo(grid->shown()->index(row, column));
-    return {view, view->visualRect(grid->shown()->index(row, column))};
-}
+using test::account_screens::cellOf;
 
 QString paymentBody(const QString& narration, double rent, double power) {
     const QJsonObject cash{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}};
@@ -116,9 +107,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void paymentListEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

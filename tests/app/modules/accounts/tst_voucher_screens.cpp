@@ -311,9 +311,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void paymentSplitRoundTrip() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

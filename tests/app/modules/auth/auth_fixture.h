@@ -132,6 +132,17 @@ struct AuthFixture {
     static void settle(AuthController* c) { QVERIFY(waitUntil([c] { return c->isStartDone(); })); }
 };
 
+// The sign-in fixture of a test that makes the program: its own navigator gone (the program, made
+// after it, brings its own).
+struct ProgramAuthFixture : AuthFixture {
+    ProgramAuthFixture() { nav.reset(); }
+};
+
+// The same for a window test on a stand-in at `base`: the installation addressed at the stand-in.
+struct StandinAuthFixture : ProgramAuthFixture {
+    explicit StandinAuthFixture(const QString& base) { installation::setApiBaseUrl(base); }
+};
+
 inline QJsonObject session(const QString& userId, const QString& type, const QString& key, bool isDefault,
                            const QString& businessId = QStringLiteral("b1"), const QString& name = {}) {
     return {{"userId", userId}, {"userType", type}, {"name", name.isEmpty() ? userId : name},

@@ -65,6 +65,14 @@ inline void resizeUntilHeld(QWidget* window, QSize size, int timeoutMs = 5000) {
     }(), timeoutMs);
 }
 
+// The program's window resized to `size`: it keeps the shell's least width, so a small size is any
+// below 768 wide (at the height asked for).
+inline void resizeWindow(QWidget* window, QSize size) {
+    window->resize(size);
+    if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+    else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+}
+
 // The program's window shown at 1366 × 768 and signed in through it; check
 // `QTest::currentTestFailed()` after the call. `resizeTimeoutMs` bounds the wait for the size.
 inline void showAndSignIn(QWidget* window, Navigator* nav, UserstateController* state, int resizeTimeoutMs = 5000) {

@@ -208,8 +208,7 @@ private Q_SLOTS:
     // The program's own window opens inside the free area of its screen (the offscreen screen is
     // smaller than 1366 × 800).
     void windowOpensWithinTheScreen() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         app.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
@@ -221,8 +220,7 @@ private Q_SLOTS:
 
     // Start-up work the first screen does not need waits for the window's first paint, and runs once.
     void workAfterTheFirstPaint() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         struct PaintCount : QObject {
             int paints = 0;
@@ -250,8 +248,7 @@ private Q_SLOTS:
     // The platform's connectivity events (whose backend brings eight libraries) start once the
     // program's window is painted, not at a time after the start that a slow machine outruns.
     void connectivityEventsStartAfterTheFirstPaint() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         struct Events : ConnectivityEvents {
             int starts = 0;
             void start() override { ++starts; }
@@ -280,8 +277,7 @@ private Q_SLOTS:
     }
     void firstScreenAndItsFaces() {
         QFETCH(QSize, size);
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         QMainWindow* w = app.window();
         w->setWindowState(Qt::WindowNoState);
@@ -304,8 +300,7 @@ private Q_SLOTS:
     void programFontIsRubik() {
         const QFont before = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         QLabel plain(QStringLiteral("Dashboard"));
         QCOMPARE(QFontInfo(plain.font()).family(), QStringLiteral("Rubik"));

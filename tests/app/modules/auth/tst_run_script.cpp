@@ -237,8 +237,7 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD")) QSKIP("run by demoLiveChannelSavesATaskDrag through scripts/run");
         const QString socket = qEnvironmentVariable("KEMORA_SOCKET_URL");
         QVERIFY2(socket.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(socket));
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         installation::reset();
         timing::setScale(1.0);
         MyApp app;
@@ -333,8 +332,7 @@ private Q_SLOTS:
 
         // The saved session goes to an in-memory store, so that the sign-in does not depend on
         // whether this machine has a system keychain.
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         installation::reset();  // the address and key again from the environment the script set
         QCOMPARE(installation::apiBaseUrl(), base);
         timing::setScale(1.0);

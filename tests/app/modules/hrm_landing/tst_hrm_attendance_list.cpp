@@ -85,10 +85,7 @@ class TestHrmAttendanceList : public QObject, test::hrm::ServiceFixture {
         const bool done = QTest::qWaitFor([&] { return !m_server->requestsTo(kList).isEmpty() && !c->isLoading(); }, 5000);
         return done ? c : nullptr;
     }
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }

@@ -140,10 +140,7 @@ class TestHrmMyportal : public QObject {
         return r.find<HrmMyportalLandingController>();
     }
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/portal_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("portal_") + name); }
 
 private Q_SLOTS:
     void init() {

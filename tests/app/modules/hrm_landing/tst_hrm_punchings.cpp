@@ -65,10 +65,7 @@ class TestHrmPunchings : public QObject, test::hrm::ServiceFixture {
         const auto sent = m_server->requestsTo(kPunches);
         return sent.isEmpty() ? QString() : sent.last().query.toString(QUrl::FullyDecoded);
     }
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -186,9 +183,7 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void thePunchLogOnTheStandin() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         signInAndTapHrm(app, f.state);

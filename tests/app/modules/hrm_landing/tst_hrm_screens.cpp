@@ -73,10 +73,7 @@ class TestHrmScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
     // The Code 128 symbol in `image`, read by zxing-cpp; empty when none is found.
     static QString readCode128(const QImage& shot) {
@@ -169,9 +166,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void addStaffAndFindThemInTheListAndDetails() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -376,9 +371,7 @@ private Q_SLOTS:
     }
     void portalSignsInAtEveryWidth() {
         QFETCH(int, width);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -456,9 +449,7 @@ private Q_SLOTS:
     }
     void portalFollowsTheThemeAfterSignOut() {
         QFETCH(bool, switchInPortal);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         if (getThemeStatus()) f.state->toggleDarkMode();
         const auto restoreTheme = qScopeGuard([&f] {
             if (!getThemeStatus()) f.state->toggleDarkMode();
@@ -545,9 +536,7 @@ private Q_SLOTS:
     // the root page: its "Back" signs out of the portal (the account stays saved) and returns to the
     // sign-in page, from which the next sign-in works.
     void portalBackAtDesktopWidthSignsOut() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         const QSize size(1366, 768);
@@ -594,9 +583,7 @@ private Q_SLOTS:
     }
 
     void portalPunchReachesTheBackOffice() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         QTemporaryDir dir;
         QImage face(80, 80, QImage::Format_RGB32);
         face.fill(Qt::darkCyan);
@@ -677,9 +664,7 @@ private Q_SLOTS:
     }
 
     void refusedWithoutTheRight() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

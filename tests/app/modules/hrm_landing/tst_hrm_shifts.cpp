@@ -92,10 +92,7 @@ class TestHrmShifts : public QObject, test::hrm::ServiceFixture {
     UserstateController* m_session = nullptr;
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -396,9 +393,7 @@ private Q_SLOTS:
     // ---- end to end on the stand-in ----
 
     void addAShiftThroughTheEditor() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         signInAndTapHrm(app, f.state);

@@ -523,9 +523,7 @@ private Q_SLOTS:
         QVERIFY2(standin.start(), qPrintable(standin.error()));
         const QString base = standin.base();
         m_window.close();
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(base);
+        StandinAuthFixture f(base);
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

@@ -93,9 +93,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void billOfMaterialsEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -217,9 +215,7 @@ private Q_SLOTS:
     // batches of both raw materials picked in the dialog, saved, found in the list; its details on
     // both sizes, with the link to its bill; the form's layouts at 768 and 767 wide.
     void productionVoucherEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

@@ -53,11 +53,6 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/v1/");
 
-QString labelText(QWidget* root, const QString& name) {
-    auto* l = test::shown<QLabel>(root, name);
-    return l ? l->text() : QStringLiteral("<none>");
-}
-
 // Clicks the action cell of the grid's row `row`, scrolled into view first.
 bool clickActionCell(QWidget* root, int row) {
     auto* grid = test::shown<DataGrid>(root, QStringLiteral("variationGrid"));
@@ -166,10 +161,10 @@ private Q_SLOTS:
         QVERIFY(openDetail({width, 768}));
         QWidget* host = m_window.host();
         QTRY_VERIFY(test::shown<QWidget>(host, layout));
-        QTRY_COMPARE(labelText(host, "productName"), QStringLiteral("Cotton Shirt"));
-        QVERIFY2(labelText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")), qPrintable(labelText(host, "salePriceText")));
+        QTRY_COMPARE(test::shownLabelText(host, "productName"), QStringLiteral("Cotton Shirt"));
+        QVERIFY2(test::shownLabelText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")), qPrintable(test::shownLabelText(host, "salePriceText")));
         // 11.1 % and 10.5 %: two ends that round alike stay a range.
-        QCOMPARE(labelText(host, "discountText"), QStringLiteral("11-11% off"));
+        QCOMPARE(test::shownLabelText(host, "discountText"), QStringLiteral("11-11% off"));
         QCOMPARE(m_server->requestsTo(kApi + "product/info/p1").first().query.queryItems(QUrl::FullyDecoded),
                  (QList<QPair<QString, QString>>{{"stockType", "inStock"}, {"location", "loc-1"}}));
     }
@@ -198,8 +193,8 @@ private Q_SLOTS:
         m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
-        QTRY_COMPARE(labelText(host, "stockStatus"), status);
-        QCOMPARE(labelText(host, "stockQuantity"), quantity);
+        QTRY_COMPARE(test::shownLabelText(host, "stockStatus"), status);
+        QCOMPARE(test::shownLabelText(host, "stockQuantity"), quantity);
         QCOMPARE(test::shown<QWidget>(host, "stockPanel")->property("tone").toString(), tone);
         // What is drawn: the tile's colour at its left edge, past the rounded corner.
         QWidget* tile = test::shown<QWidget>(host, "stockPanel");
@@ -253,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(sent.first().body, QByteArray(R"({"id":"v1","mrpInc":"899.0","salePriceInc":"749","priceGroupLines":[{"group":"g1","price":700}]})"));
         QTRY_VERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
         QTRY_VERIFY(m_server->requestsTo(kApi + "product/info/p1").size() > loads && !c->isLoading());
-        QTRY_VERIFY2(labelText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")), qPrintable(labelText(host, "salePriceText")));
+        QTRY_VERIFY2(test::shownLabelText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")), qPrintable(test::shownLabelText(host, "salePriceText")));
         QVERIFY(!Registry::instance().isRegistered<EditVariationPriceController>());
     }
 
@@ -286,9 +281,7 @@ private Q_SLOTS:
         const QString base = standin.base();
         m_window.close();
         Registry::instance().reset();
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(base);
+        StandinAuthFixture f(base);
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -313,7 +306,7 @@ private Q_SLOTS:
         QTRY_VERIFY((detail = test::shown<QWidget>(window, "ProductDetailLargeView")) != nullptr);
         auto* c = Registry::instance().find<ProductDetailController>();
         QTRY_VERIFY(!c->isLoading() && c->lines.size() == 1);
-        QTRY_COMPARE(labelText(window, "salePriceText").section(' ', -1), QStringLiteral("120.00"));
+        QTRY_COMPARE(test::shownLabelText(window, "salePriceText").section(' ', -1), QStringLiteral("120.00"));
 
         QVERIFY(clickActionCell(window, 0));
         QWidget* dialog = nullptr;
@@ -326,7 +319,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Variation updated successfully")), 10000);
         QTRY_VERIFY(!test::shown<QWidget>(window, "editVariationDialog"));
-        QTRY_COMPARE_WITH_TIMEOUT(labelText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(test::shownLabelText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_end_to_end_1366x768.png")));
     }
 

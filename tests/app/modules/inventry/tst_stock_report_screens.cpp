@@ -62,10 +62,7 @@ class TestStockReportScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/stock_reports_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("stock_reports_") + name); }
 
     // Both sizes of the page on top.
     static void bothSizes(QWidget* window, const QString& name) {

@@ -127,9 +127,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aJournalSavedListedAndPrinted() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -248,9 +246,7 @@ private Q_SLOTS:
     // The physical stock form on a narrow window is the desktop notice; from 768 up its count keeps a
     // leading number only ("1.2.3" pasted reads 1.2).
     void thePhysicalStockForm() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         signIn(app, f, {1366, 768});

@@ -117,9 +117,7 @@ private Q_SLOTS:
         const QString base = QString::fromUtf8(standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
         QVERIFY2(base.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(base));
 
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(base);
+        StandinAuthFixture f(base);
         timing::setScale(1.0);
         MyApp app;
         app.window()->resize(1366, 768);

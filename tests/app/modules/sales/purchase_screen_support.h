@@ -43,13 +43,6 @@ inline QString labelText(QWidget* root, const char* name) {
 // `prefix` + `name` + "_<width>x<height>.png" under the screenshots folder.
 inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) { saveSettled(w, prefix + name); }
 
-// The program's window keeps the shell's least width: a small size is any below 768 wide.
-inline void resizeWindow(QWidget* window, QSize size) {
-    window->resize(size);
-    if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-    else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-}
-
 // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
 inline void resizeUntilHeld(QWidget* window, QSize size) {
     QTRY_VERIFY([&] {

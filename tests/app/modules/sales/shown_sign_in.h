@@ -33,6 +33,13 @@ inline void signInForTheDay(MyApp& app, AuthFixture& f, int timeoutMs = 10000) {
     QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), timeoutMs);
 }
 
+// Signed in for the day (see signInForTheDay) on the service at `base`, the installation addressed at
+// it once the program is made.
+inline void signInForTheDayOn(MyApp& app, AuthFixture& f, const QString& base) {
+    installation::setApiBaseUrl(base);
+    signInForTheDay(app, f);
+}
+
 // The stand-in and the live channel's server, started for a test class and stopped after it.
 struct StandinWithLiveChannel {
     StandinProcess standin;

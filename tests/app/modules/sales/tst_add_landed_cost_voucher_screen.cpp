@@ -49,7 +49,7 @@ class TestAddLandedCostVoucherScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("landed_cost_form_"), name); }
-    static void resizeTo(QWidget* window, QSize size) { purchase_screens::resizeWindow(window, size); }
+    static void resizeTo(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // The text of a shown field, or nothing while there is none.
     static QString fieldText(QWidget* window, const QString& name) {

@@ -173,9 +173,7 @@ private Q_SLOTS:
 
     // Three lines from a CSV file, then the variable product's batches typed in the batch view.
     void importedLinesAndBatches() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         TempEnv files;
         const QString csv = files.filePath("purchase.csv");
         QFile out(csv);

@@ -69,10 +69,7 @@ class TestCartBookingsScreens : public QObject {
         QTRY_VERIFY((window->resize(size), window->size() == size));
     }
 
-    void signIn(MyApp& app, AuthFixture& f) {
-        installation::setApiBaseUrl(m_standin.base());
-        sale_screens::signInForTheDay(app, f);
-    }
+    void signIn(MyApp& app, AuthFixture& f) { sale_screens::signInForTheDayOn(app, f, m_standin.base()); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -80,8 +77,7 @@ private Q_SLOTS:
     void cleanup() { setBarcodeScanSourceFactory({}); }
 
     void cartScanDiscountCustomerAndPayment() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -192,8 +188,7 @@ private Q_SLOTS:
     }
 
     void bookingToSale() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;

@@ -72,10 +72,7 @@ class TestDemoBusinessEndToEnd : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/demo_") + name + QStringLiteral("_1366x768.png");
-        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
-    }
+    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("demo_") + name + QStringLiteral("_1366x768")); }
 
     // Opens the product list from the shell and reloads it by its "Refresh" control.
     static void refreshProductList(QWidget* window) {
@@ -113,9 +110,7 @@ private Q_SLOTS:
 
     void aSaleAndAPurchaseShowEverywhere() {
         RecordWarnings recordWarnings;  // the demo's answers satisfy every record the screens read
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         // Sign in as the demo's administrator.

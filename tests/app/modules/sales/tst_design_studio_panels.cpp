@@ -83,6 +83,14 @@ Node tableWithColumns(const QStringList& titles, const QString& templateType = Q
     return table;
 }
 
+// The library's element of `kind` as the panel tests show it: a table with three columns, a text of
+// general value, any other kind as the library makes it.
+Node sampleOf(const QString& templateType, const QString& kind) {
+    Node n = kind == QLatin1String("table") ? tableWithColumns({"S.No", "Item", "Qty"}, templateType) : libraryNode(templateType, kind);
+    if (kind == QLatin1String("text")) n.valueType = QStringLiteral("General");
+    return n;
+}
+
 QStringList heads(const Node& table) {
     QStringList out;
     for (const Node& h : table.children.value_or(QList<Node>{})) out << h.title.value_or(QString());
@@ -887,9 +895,7 @@ private Q_SLOTS:
     void screenshots() {
         QFETCH(QString, templateType);
         QFETCH(QString, kind);
-        Node n = kind == QLatin1String("table") ? tableWithColumns({"S.No", "Item", "Qty"}, templateType) : libraryNode(templateType, kind);
-        if (kind == QLatin1String("text")) n.valueType = QStringLiteral("General");
-        DesignStudioController* c = studioWith(templateType, {n});
+        DesignStudioController* c = studioWith(templateType, {sampleOf(templateType, kind)});
         installPanels();
         QTRY_VERIFY(!c->isLoading.value());
         for (const QSize size : {QSize(1366, 768), QSize(1024, 700)}) {
@@ -922,9 +928,7 @@ private Q_SLOTS:
     void typingKeepsEveryKey() {
         QFETCH(QString, templateType);
         QFETCH(QString, kind);
-        Node n = kind == QLatin1String("table") ? tableWithColumns({"S.No", "Item", "Qty"}, templateType) : libraryNode(templateType, kind);
-        if (kind == QLatin1String("text")) n.valueType = QStringLiteral("General");
-        DesignStudioController* c = studioWith(templateType, {n});
+        DesignStudioController* c = studioWith(templateType, {sampleOf(templateType, kind)});
         installPanels();
         QTRY_VERIFY(!c->isLoading.value());
         QScrollArea area;

@@ -98,9 +98,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void addSaveReopen() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -260,9 +258,7 @@ private Q_SLOTS:
     // A table added from the library, its footers typed, a column renamed and another removed
     // through the property pane, saved; opened anew, every footer is under its own column.
     void tableColumnsSaveReopen() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

@@ -85,12 +85,7 @@ class TestExpensePurchaseDetailScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("expense_purchase_detail_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        // The program's window keeps the shell's least width; a small size is any below 768.
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void signIn(MyApp& app, AuthFixture& f) {
         QWidget* window = app.window();
         signInThroughWindow(window, app.navigator(), f.state);

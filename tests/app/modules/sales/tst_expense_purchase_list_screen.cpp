@@ -51,16 +51,14 @@ class TestExpensePurchaseListScreen : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchases_"), name); }
-    static void resize(QWidget* window, QSize size) { purchase_screens::resizeWindow(window, size); }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
     void listEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

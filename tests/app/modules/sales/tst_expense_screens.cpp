@@ -54,7 +54,7 @@ class TestExpenseScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_"), name); }
-    static void resize(QWidget* window, QSize size) { purchase_screens::resizeWindow(window, size); }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
     // The program made once the stand-in's address is set (it takes the address as it is made), a
     // toast recorder behind it when the test reads toasts, and the administrator signed in through

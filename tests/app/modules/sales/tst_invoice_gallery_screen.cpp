@@ -94,9 +94,7 @@ private Q_SLOTS:
     }
 
     void galleryInTheWindow() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -227,9 +225,7 @@ private Q_SLOTS:
     // vouchers the gallery would sync, stores them, and offers them with the demo's default ticked;
     // "Yes" prints the voucher with it. The next dialog offers the stored list without asking again.
     void purchasePrintOffersTheSyncedTemplate() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -306,9 +302,7 @@ private Q_SLOTS:
     }
     void defaultReceiptPrintsTheChange() {
         QFETCH(int, version);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         signIn(app, f);

@@ -72,9 +72,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void editAndSaveAnInvoiceTemplate() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -187,9 +185,7 @@ private Q_SLOTS:
     // A kitchen-ticket receipt: no PDF, its strip on the Edit tab, and the test print's bytes at a
     // loopback receipt printer.
     void receiptTemplateStripAndTestPrint() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

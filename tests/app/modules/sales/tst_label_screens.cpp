@@ -337,9 +337,7 @@ private Q_SLOTS:
     // fetches the business's barcode templates and offers them with the default chosen; the labels of
     // a purchase's two variants of one product name each variant.
     void firstScreenInAFreshDemo() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         JobRecorder jobs;
@@ -393,9 +391,7 @@ private Q_SLOTS:
     // search, their counts set, printed on a PDF-file printer; the printed page has a label in the
     // first five cells and none after.
     void endToEndAgainstTheStandin() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* w = app.window();

@@ -59,9 +59,7 @@ class TestPosOpenBenchmark : public QObject {
 
     // Signs in to the stand-in at `base` and opens each layout `rounds` times: the best of each.
     void openings(const QString& base, int rounds, std::map<int, Cost>& best) {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(base);
+        StandinAuthFixture f(base);
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

@@ -561,8 +561,7 @@ private Q_SLOTS:
     }
 
     void quickCashSaleTopsTheList() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         test::TempEnv env;
         SharedPref::close();
         installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));

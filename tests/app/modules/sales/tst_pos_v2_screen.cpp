@@ -106,11 +106,7 @@ class TestPosV2Screen : public QObject {
     }
 
     // Signs in on the stand-in and waits for the day register.
-    void signIn(MyApp& app, AuthFixture& f) { signInAt(app, f, m_standin.base()); }
-    void signInAt(MyApp& app, AuthFixture& f, const QString& base) {
-        installation::setApiBaseUrl(base);
-        sale_screens::signInForTheDay(app, f);
-    }
+    void signIn(MyApp& app, AuthFixture& f) { sale_screens::signInForTheDayOn(app, f, m_standin.base()); }
 
     // The till on POS layout `layout` (with its product pictures shown or not, when given), as the
     // settings store it.
@@ -147,10 +143,9 @@ private Q_SLOTS:
     void bigCatalogueShowsWhatIsOnScreen() {
         QFETCH(int, layout);
         if (m_catalogue.base().isEmpty()) QVERIFY(m_catalogue.start({QStringLiteral("--products"), QStringLiteral("12000")}));
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
-        signInAt(app, f, m_catalogue.base());
+        sale_screens::signInForTheDayOn(app, f, m_catalogue.base());
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
         useLayout(f, layout);
@@ -220,8 +215,7 @@ private Q_SLOTS:
     // customer on the stand-in, the state picker writes its code, Save leads to the payment screen;
     // "Multi Pay" keys a payment line, "Extra" shows its pickers and takes a picked date.
     void billToAndPaymentTabs() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -339,8 +333,7 @@ private Q_SLOTS:
     // The touch sale opened in a 600-wide window from the start: Pay pushes the payment page, on each
     // tab, and the window stays 600 wide.
     void smallPaymentPageInASmallWindow() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -379,8 +372,7 @@ private Q_SLOTS:
     }
     void multiPayReadsWhole() {
         QFETCH(QSize, size);
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -409,8 +401,7 @@ private Q_SLOTS:
     // tap adds a second table, "Staff" and "Customer" fill the order, "KOT" saves it on the stand-in
     // with both tables and prints its ticket.
     void orderOptionsEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -578,8 +569,7 @@ private Q_SLOTS:
     }
 
     void cashSaleEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -742,8 +732,7 @@ private Q_SLOTS:
     // and "Save & Bill" sends the order and the sale while the screen stays, its controller alive.
     // PNGs of the cart, the order step, the medium and small views and the product page.
     void layoutTwoOrderStep() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -815,8 +804,7 @@ private Q_SLOTS:
     // account, "Collect Payment", "Cash Sale". The camera page over the "Add more" sheet keeps the
     // sheet; "Add from stock" closes it first. PNGs of the bill page, the pages and the camera page.
     void layoutThreeEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         MyApp app;
         signIn(app, f);
         if (QTest::currentTestFailed()) return;

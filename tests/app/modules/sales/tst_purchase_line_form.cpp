@@ -20,6 +20,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/app/modules/sales/purchase_form_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -195,17 +196,7 @@ private Q_SLOTS:
         server->on("/expense-purchase/return", ok);
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        session->selectedLocation.set(here);
-        BusinessModel business;
-        business.id = QStringLiteral("biz-1");
-        session->business.set(business);
-        session->decimal.set(2);
-        UserModel user;
-        user.admin = true;
-        session->user.set(user);
+        session = test::purchase_forms::signInAdmin(2);
     }
     void cleanup() {
         AddPurchaseController::closeTop = {};
@@ -214,11 +205,7 @@ private Q_SLOTS:
         AddPurchaseReturnController::closeForm = {};
         AddExpensePurchaseController::closeTop = {};
         AddExpensePurchaseController::closeForm = {};
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-        SharedPref::close();
-        env.reset();
+        test::purchase_forms::endSession(server, env);
     }
 
     // One line of an 18 % product at 100 before tax (or 118 with tax): whatever the order of tax

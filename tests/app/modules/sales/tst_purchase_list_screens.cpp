@@ -97,12 +97,7 @@ class TestPurchaseListScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("purchases_") + name); }
-    static void resize(QWidget* window, QSize size) {
-        window->resize(size);
-        // The program's window keeps the shell's least width; a small size is any below 768.
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void saveAtEverySize(QWidget* window, const QString& name, const std::function<bool()>& ready) {
         for (const QSize& size : kSizes) {
             resize(window, size);

@@ -55,9 +55,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aNewQuotationIsSavedListedAndPrinted() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         sale_screens::signInWide(app, f);
         if (QTest::currentTestFailed()) return;

@@ -97,8 +97,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void paymentVoucherKeptAfterRefusal() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         TestServer proxy;
         pointAtProxy(proxy);
         const QString why = QStringLiteral("The cash book of 16-12-2026 is closed");
@@ -147,8 +146,7 @@ private Q_SLOTS:
     }
 
     void purchaseKeptAfterRefusal() {
-        AuthFixture f;
-        f.nav.reset();
+        ProgramAuthFixture f;
         TestServer proxy;
         pointAtProxy(proxy);
         const QString why = QStringLiteral("Bill B-77 of Cochin Textiles is entered already");

@@ -172,9 +172,7 @@ private Q_SLOTS:
     }
 
     void menuEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);
@@ -247,9 +245,7 @@ private Q_SLOTS:
     // sales of the stand-in; the bill rows are the sales, and the page's final figure is the sales
     // less the returns.
     void dailySalesEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         showSignedIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -347,9 +343,7 @@ private Q_SLOTS:
     // sends the roll to the report printer (one line a sale); "Print PDF" opens the options, all
     // fifteen ticked at size "7"; a change survives "Cancel"; "Print" shows the A4 document.
     void dailySalesPrints() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         showSignedIn(app, f);
         if (QTest::currentTestFailed()) return;
@@ -488,9 +482,7 @@ private Q_SLOTS:
     // the purchase report filtered to the demo's month, its three tabs; below 768 the notice; the DSEP
     // report loaded at opening with today's figures, then the demo's month through its filter.
     void purchaseAndDsepEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         showSignedIn(app, f);
         if (QTest::currentTestFailed()) return;

@@ -90,9 +90,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void importThroughSettings() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         const auto pause = ImportSalesFromExcelController::postPauseMs;
         ImportSalesFromExcelController::postPauseMs = [] { return 0; };
         MyApp app;

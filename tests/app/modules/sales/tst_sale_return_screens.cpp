@@ -53,11 +53,7 @@ class TestSaleReturnScreens : public QObject {
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sale_return_") + name); }
     // The shell under the pages keeps the window from going narrower than it allows: a small size
     // is as near 400 as that.
-    static void resizeTo(QWidget* window, QSize size) {
-        window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
-    }
+    static void resizeTo(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     // A layout of its own at exactly `size`, for its picture.
     static void saveAlone(QWidget* page, const QString& name, QSize size = {400, 800}) {
         page->resize(size);
@@ -77,9 +73,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void returnFromASale() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);
@@ -189,9 +183,7 @@ private Q_SLOTS:
     }
 
     void touchLayout() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

@@ -71,9 +71,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void bothReportsEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

@@ -69,11 +69,6 @@ QJsonObject sale(const QString& id, double finalTotal, bool isReturn, QJsonArray
 // The query's keys and values in the order sent.
 QList<QPair<QString, QString>> pairs(const QUrlQuery& q) { return q.queryItems(QUrl::FullyDecoded); }
 
-QString shownText(QWidget* root, const char* name) {
-    QLabel* l = test::shown<QLabel>(root, QString::fromLatin1(name));
-    return l ? l->text() : QStringLiteral("<none>");
-}
-
 }  // namespace
 
 class TestSalesProfitReports : public QObject {
@@ -300,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(gate->isGranted(), granted);
         if (granted) {
             QTRY_VERIFY(test::shown<QLabel>(host.host(), "pageTitle"));
-            QCOMPARE(shownText(host.host(), "pageTitle"),
+            QCOMPARE(test::shownLabelText(host.host(), "pageTitle"),
                      route == "/sales-profit-report" ? QString("Sales Profit Report V2") : QString("Sales Profit Report V1"));
             return;
         }
@@ -455,22 +450,22 @@ private Q_SLOTS:
         host.nav()->push([page] { return page; });
         QTRY_VERIFY(page->isVisible());
         QTRY_VERIFY(test::shown<QLabel>(page, "billInvoice"));
-        QCOMPARE(shownText(page, "billInvoice"), QString("#"));
-        QCOMPARE(shownText(page, "billTotal"), QString("0.00"));       // absent
-        QCOMPARE(shownText(page, "billTaxable"), QString("1234.50"));  // two decimals, no grouping
-        QCOMPARE(shownText(page, "billDate"), QString("16-12-2026"));
+        QCOMPARE(test::shownLabelText(page, "billInvoice"), QString("#"));
+        QCOMPARE(test::shownLabelText(page, "billTotal"), QString("0.00"));       // absent
+        QCOMPARE(test::shownLabelText(page, "billTaxable"), QString("1234.50"));  // two decimals, no grouping
+        QCOMPARE(test::shownLabelText(page, "billDate"), QString("16-12-2026"));
         if (small) {
             auto* tile = page->findChild<CustomExpansionTile*>("billItems");
             QVERIFY(tile && !tile->isExpanded());
             tile->setExpanded(true);
             QTRY_VERIFY(test::shown<QLabel>(page, "itemNameQty"));
-            QCOMPARE(shownText(page, "itemNameQty"), QString("Tea x 2"));
+            QCOMPARE(test::shownLabelText(page, "itemNameQty"), QString("Tea x 2"));
             QVERIFY(!test::shown<QLabel>(page, "billStaff"));  // no staff on the small cards
         } else {
-            QCOMPARE(shownText(page, "billStaff"), QString("N/A"));
-            QCOMPARE(shownText(page, "billAddedBy"), QString("N/A"));
-            QCOMPARE(shownText(page, "itemQty"), QString("2.00"));
-            QCOMPARE(shownText(page, "pageLabel"), QString("1"));
+            QCOMPARE(test::shownLabelText(page, "billStaff"), QString("N/A"));
+            QCOMPARE(test::shownLabelText(page, "billAddedBy"), QString("N/A"));
+            QCOMPARE(test::shownLabelText(page, "itemQty"), QString("2.00"));
+            QCOMPARE(test::shownLabelText(page, "pageLabel"), QString("1"));
         }
         // The summary: values with two decimals, three in their colours.
         QHash<QString, CustomText*> values;
@@ -573,7 +568,7 @@ private Q_SLOTS:
                                                                 {"data", QJsonArray{sale("r-1", 30, true), sale("r-2", 12, true)}}}));
         test::await(c->getReports());
         QTRY_VERIFY(test::shown<QWidget>(page, "pager"));
-        QCOMPARE(shownText(page, "pageLabel"), QString("1"));
+        QCOMPARE(test::shownLabelText(page, "pageLabel"), QString("1"));
         QVERIFY(!test::shown<QWidget>(page, "billRow"));
         for (QLabel* v : page->findChildren<QLabel*>("totalValue"))
             if (v->isVisible()) QCOMPARE(v->text(), QString("0.00"));
@@ -631,7 +626,7 @@ private Q_SLOTS:
         host.nav()->push([page] { return page; });
         QVERIFY(QTest::qWaitFor([page] { return page->isVisible() && page->findChildren<QWidget*>("billRow").size() == 20; }));
         const double ms = timer.nsecsElapsed() / 1e6;
-        QCOMPARE(shownText(page, "pageLabel"), QString("1"));
+        QCOMPARE(test::shownLabelText(page, "pageLabel"), QString("1"));
         KEMORA_BENCH_ROW("sales profit report: first page of a 2,000-bill report shown", ms, 300, "ms");
     }
 };

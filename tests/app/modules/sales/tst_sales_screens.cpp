@@ -87,9 +87,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void cardsDetailPrintAllSalesAndDrafts() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         installation::setInvoiceWebUrl(QStringLiteral("https://invoices.example.com"));
         MyApp app;
         ToastRecorder toasts;

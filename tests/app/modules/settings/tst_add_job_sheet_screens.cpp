@@ -104,9 +104,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void intakeRoundTrip() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
@@ -207,9 +205,7 @@ private Q_SLOTS:
     // A customer's device password is typed masked on the large and the small form; "Show" shows it
     // while asked, "Hide" masks it again; what is typed is what is kept.
     void devicePasswordMasked() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
@@ -251,9 +247,7 @@ private Q_SLOTS:
     }
 
     void routeOnlyPages() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
@@ -374,9 +368,7 @@ private Q_SLOTS:
     // lines in columns. Narrow windows come first: a page over the shell cannot make the window
     // narrower than the shell's wide layout allows.
     void designerAndIntakeCustomer() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
@@ -663,9 +655,7 @@ private Q_SLOTS:
     // back (the tap used to report the opposite of a value the switch never changed, so the feature
     // was saved on whichever way it was tapped). "Approval Required" the same.
     void switchesShowWhatIsSaved() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);
@@ -709,9 +699,7 @@ private Q_SLOTS:
     // The intake's required Serial and Problem fields carry their "*"; the red line a refused save
     // puts under them goes once each is filled.
     void intakeRequiredMarksAndMessages() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);

@@ -20,6 +20,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/record_cards.h"
+#include "tests/app/modules/settings/admin_screen_user.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -54,20 +55,11 @@ QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", dat
 
 using test::shown;
 using test::shownAll;
+using test::admin_screens::userWith;
 QStringList shownTexts(QWidget* root, const QString& name) {
     QStringList out;
     for (QLabel* l : shownAll<QLabel>(root, name)) out << l->text();
     return out;
-}
-
-UserModel userWith(bool admin, const QStringList& permissions) {
-    UserModel u;
-    u.admin = admin;
-    u.phone = QStringLiteral("9000000050");
-    UserRoleModel role;
-    role.permissions = permissions;
-    u.role = role;
-    return u;
 }
 
 QJsonObject kochi() {
@@ -102,18 +94,9 @@ class TestAdminEditorScreens : public QObject {
     bool m_held = false;  // a request of the test is left unanswered
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/admin_editor_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("admin_editor_") + name); }
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
-        QList<test::RecordedRequest> out;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) out << r;
-        return out;
+        return m_server->requestsTo(kApi + path, method);
     }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
     static UserRoleModel cashier() {

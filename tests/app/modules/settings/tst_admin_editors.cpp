@@ -78,10 +78,7 @@ class TestAdminEditors : public QObject {
     bool m_held = false;  // a request of the test is left unanswered
 
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
-        QList<test::RecordedRequest> out;
-        for (const test::RecordedRequest& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) out << r;
-        return out;
+        return m_server->requestsTo(kApi + path, method);
     }
     AddNewRoleController* roleEditor(const QVariant& arguments = {}) {
         auto* c = Registry::instance().put<AddNewRoleController>();

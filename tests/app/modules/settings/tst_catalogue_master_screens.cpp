@@ -74,18 +74,9 @@ class TestCatalogueMasterScreens : public QObject {
     void open(QSize size) {
         QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table()));
     }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/masters_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("masters_") + name); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
 
 private Q_SLOTS:

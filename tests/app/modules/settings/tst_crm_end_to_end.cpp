@@ -71,17 +71,14 @@ private Q_SLOTS:
     }
 
     void moveLeadsOnTheDemo() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);
         if (QTest::currentTestFailed()) return;
         // The live channel of this run is the real socket.io server.
-        installation::setSocketUrl(m_peer.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-demo"));
-        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-demo"), kWait);
+        if (QTest::currentTestFailed()) return;
 
         auto openCrm = [&] { return test::openBoard<CrmLandingController>(app.navigator(), window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
         CrmLandingController* c = openCrm();
@@ -138,9 +135,7 @@ private Q_SLOTS:
     // A lead created from a column's "+", with a contact created inside its dialog: the contact the
     // demo stored is the lead's, and the lead shows on the board with it.
     void createLeadWithANewContact() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);
@@ -200,9 +195,7 @@ private Q_SLOTS:
     // "Kemora Labs" on every contact, and the page read back from the demo shows it, in the grid's
     // ticks cleared and in the small layout's cards.
     void batchUpdateContactsOnTheDemo() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);

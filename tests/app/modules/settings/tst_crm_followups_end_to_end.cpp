@@ -66,9 +66,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void noteAndCallOnALead() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         QTemporaryDir dir;
         OneFilePicker picker;
         picker.path = dir.filePath(QStringLiteral("quote.pdf"));
@@ -159,9 +157,7 @@ private Q_SLOTS:
     }
     void remindersList() {
         QFETCH(QSize, size);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state, kWait);

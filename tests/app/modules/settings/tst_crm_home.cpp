@@ -94,10 +94,7 @@ class TestCrmHome : public QObject {
         test::saveSettled(m_window.host(), QStringLiteral("crm_") + name, settle);
     }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
     QList<test::RecordedRequest> bodiesTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     CrmLandingController* landing() const { return Registry::instance().findIfRegistered<CrmLandingController>(); }
@@ -193,9 +190,7 @@ private Q_SLOTS:
             return ScriptedAnswer::json(ok(body));
         }, "PATCH");
         test::adminSession();
-        installation::setSocketUrl(m_peer.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-crm"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        test::openLiveChannel(m_peer.url(), QStringLiteral("tok-crm"));
     }
     void cleanup() {
         SocketService::closeSocket();
@@ -425,9 +420,8 @@ private Q_SLOTS:
         test::PeerServer acking{{QStringLiteral("--forward=") + m_server->baseUrl().toString() + QStringLiteral("/ack/")}};
         if (!acking.start()) QFAIL(qPrintable(acking.error()));
         SocketService::closeSocket();
-        installation::setSocketUrl(acking.url().toString());
-        SocketService::initializeSocket(QStringLiteral("tok-crm"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        test::openLiveChannel(acking.url(), QStringLiteral("tok-crm"));
+        if (QTest::currentTestFailed()) return;
         m_server->on("/ack/onStageItemIndexUpdated", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})), "POST");
         CrmLandingController* c = openBoard();
         QVERIFY(c);

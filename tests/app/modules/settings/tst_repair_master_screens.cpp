@@ -53,9 +53,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void mastersInTheWindow() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);

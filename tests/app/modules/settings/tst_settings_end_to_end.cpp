@@ -57,9 +57,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void gstAndBusinessName() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

@@ -217,9 +217,7 @@ private Q_SLOTS:
     void darkScreensRead() {
         QFETCH(QString, route);
         QFETCH(QSize, size);
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
+        StandinAuthFixture f(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         showAndSignIn(window, app.navigator(), f.state);

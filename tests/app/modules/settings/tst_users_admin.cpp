@@ -100,10 +100,7 @@ class TestUsersAdmin : public QObject {
 
     test::TestServer& server() { return *m_server; }
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
-        QList<test::RecordedRequest> out;
-        for (const test::RecordedRequest& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) out << r;
-        return out;
+        return m_server->requestsTo(kApi + path, method);
     }
     QString checklistStatus(const QString& name) const {
         for (const auto& line : m_state->startupControllerModel.value().itemLines)

@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
+#include "tests/app/modules/settings/admin_screen_user.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -53,6 +54,7 @@ QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", dat
 
 using test::shown;
 using test::shownAll;
+using test::admin_screens::userWith;
 
 QStringList labelTexts(QWidget* w) {
     QStringList out;
@@ -76,16 +78,6 @@ private:
     QString m_path;
 };
 
-UserModel userWith(bool admin, const QStringList& permissions) {
-    UserModel u;
-    u.admin = admin;
-    u.phone = QStringLiteral("9000000050");
-    UserRoleModel role;
-    role.permissions = permissions;
-    u.role = role;
-    return u;
-}
-
 }  // namespace
 
 class TestUsersScreens : public QObject {
@@ -95,18 +87,9 @@ class TestUsersScreens : public QObject {
     UserstateController* m_state = nullptr;
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
-    void shot(const QString& name) {
-        const QImage image = test::grabSettled(m_window.host());
-        QVERIFY(image.save(test::screenshotDir() + QStringLiteral("/admin_%1_%2x%3.png")
-                                                      .arg(name)
-                                                      .arg(m_window.host()->width())
-                                                      .arg(m_window.host()->height())));
-    }
+    void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("admin_") + name); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
-        int n = 0;
-        for (const auto& r : m_server->requests)
-            if (r.path == kApi + path && (method.isEmpty() || r.method == method)) ++n;
-        return n;
+        return int(m_server->requestsTo(kApi + path, method).size());
     }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
 
