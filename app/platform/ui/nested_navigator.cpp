@@ -19,7 +19,6 @@ NestedNavigator::NestedNavigator(PageFactory factory, QWidget* parent)
 }
 
 void NestedNavigator::push(const QString& name, const QVariant& arguments) {
-    holdPaintForATurn();
     QWidget* page = m_factory(name, arguments);
     if (!page) page = new QWidget;
     m_stack->addWidget(page);
@@ -47,22 +46,6 @@ bool NestedNavigator::back() {
     m_stack->setCurrentIndex(m_stack->count() - 1);
     Q_EMIT currentChanged(m_names.last());
     return true;
-}
-
-void NestedNavigator::holdPaintForATurn() {
-    // Building the new page, showing it and hiding the old one are a turn of the loop already; the
-    // window's paint of the page comes in the next. Until then nothing here is painted, so the
-    // window keeps showing the old page whole, never a page half drawn.
-    if (m_holdingPaint || !isVisible() || !updatesEnabled()) return;
-    m_holdingPaint = true;
-    setUpdatesEnabled(false);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_holdingPaint = false;
-            setUpdatesEnabled(true);
-        },
-        Qt::QueuedConnection);
 }
 
 int NestedNavigator::depth() const { return m_stack->count(); }

@@ -32,13 +32,9 @@ Q_SIGNALS:
     void currentChanged(const QString& name);
 
 private:
-    // No paint of the navigator until the loop's next pass of queued events (a shown navigator).
-    void holdPaintForATurn();
-
     PageFactory m_factory;
     QStackedLayout* m_stack;
     QStringList m_names;
-    bool m_holdingPaint = false;
 };
 
 // The shell's page factory. The routes install theirs (the in-shell router) before the shell opens,

@@ -7,7 +7,6 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
-#include "tests/support/paint_counter.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_navigator {
@@ -337,43 +335,6 @@ private Q_SLOTS:
         QCOMPARE(nested.names(), QStringList{QStringLiteral("/sales")});
         QVERIFY(!nested.back());
         nested.setParent(nullptr);
-    }
-
-    // In a shown window the navigation's pass of queued events paints nothing (the window keeps the
-    // old page whole); the new page's first paint comes in the pass after it, and it is the page's.
-    void newPageIsPaintedInTheTurnAfterTheNavigation() {
-        test::PaintCounter first, second;
-        QWidget window;
-        auto* column = new QVBoxLayout(&window);
-        auto* nested = new NestedNavigator(
-            [&](const QString& name, const QVariant&) {
-                auto* page = new QLabel(name);
-                page->setAutoFillBackground(true);
-                (name == QLatin1String("/second") ? second : first).watch(page);
-                return page;
-            },
-            &window);
-        column->addWidget(nested);
-        nested->push(QStringLiteral("/first"));
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(first.paints > 0);
-        QTRY_VERIFY(nested->updatesEnabled());
-        const int firstPaints = first.paints;
-        nested->push(QStringLiteral("/second"));
-        QVERIFY(nested->currentPage()->isVisible());
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(second.paints, 0);
-        QCOMPARE(first.paints, firstPaints);
-        QTRY_VERIFY(second.paints > 0);
-        QCOMPARE(first.paints, firstPaints);
-        QVERIFY(nested->updatesEnabled());
-        QCOMPARE(qobject_cast<QLabel*>(nested->currentPage())->text(), QStringLiteral("/second"));
-        // Back and forth in one turn: one hold, lifted once.
-        nested->push(QStringLiteral("/third"));
-        QVERIFY(nested->back());
-        QTRY_VERIFY(nested->updatesEnabled());
     }
 
     // The shell builds its navigator on whatever page factory the routes installed; before any is
