@@ -58,6 +58,12 @@ void LazyCardGrid::setCards(int count, CanvasFactory factory) {
 }
 
 void LazyCardGrid::rebindCards(int count, Factory factory, const Binder& bind) {
+    rebindCards(count,
+                factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); }) : CanvasFactory(),
+                bind);
+}
+
+void LazyCardGrid::rebindCards(int count, CanvasFactory factory, const Binder& bind) {
     m_count = std::max(0, count);
     for (auto it = m_built.begin(); it != m_built.end();) {
         if (it.key() < m_count && bind && bind(it.value(), it.key())) {
@@ -68,8 +74,7 @@ void LazyCardGrid::rebindCards(int count, Factory factory, const Binder& bind) {
         it.value()->deleteLater();
         it = m_built.erase(it);
     }
-    m_factory = factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); })
-                        : CanvasFactory();
+    m_factory = std::move(factory);
     m_measuredWidth = -1;
     m_topsValid = false;
     relayout();

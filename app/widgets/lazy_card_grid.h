@@ -34,6 +34,7 @@ public:
     // others are deleted, and those to come are built by `factory`.
     using Binder = std::function<bool(QWidget* card, int index)>;
     void rebindCards(int count, Factory factory, const Binder& bind);
+    void rebindCards(int count, CanvasFactory factory, const Binder& bind);
     void setFooter(QWidget* footer);
     int count() const { return m_count; }
     int columns() const { return m_columns; }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -82,7 +83,10 @@ void ResponsiveWidget::choose(int width) {
     }
     if (old) {
         old->hide();
-        old->deleteLater();
+        // Freed in a turn of its own (a zero timer, then the deferred delete): torn down in the next
+        // pass of queued events, a layout of hundreds of widgets would fall in the turn of whatever
+        // comes next, often the navigation to another screen.
+        QTimer::singleShot(0, old, [old] { old->deleteLater(); });
     }
     ++m_rebuilds;
     Q_EMIT layoutChanged(wanted);

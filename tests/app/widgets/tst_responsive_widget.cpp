@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 Q_DECLARE_METATYPE(kemora::ScreenClass)
 
@@ -205,6 +206,27 @@ private Q_SLOTS:
         QCOMPARE(sw->shownLayout(), ScreenClass::small);
         QCOMPARE(window.size(), QSize(700, 600));
         QCOMPARE(window.minimumHeight(), 500);
+    }
+
+    // The layout left behind is freed in a turn of its own, not in the pass of queued events that
+    // follows the switch (where the next screen's navigation would pay for it).
+    void oldLayoutIsFreedInATurnOfItsOwn() {
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        auto* sw = new ResponsiveWidget([] { return new QLabel("L"); }, nullptr, [] { return new QLabel("S"); });
+        l->addWidget(sw);
+        window.resize(1400, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(sw->shownLayout(), ScreenClass::large);
+        QPointer<QWidget> old = sw->currentView();
+        window.resize(700, 500);
+        QCOMPARE(sw->shownLayout(), ScreenClass::small);
+        QVERIFY(!old->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old);
+        QTRY_VERIFY(!old);
+        QCOMPARE(qobject_cast<QLabel*>(sw->currentView())->text(), QStringLiteral("S"));
     }
 
     void crossing768KeepsTypedTextAndFocus() {

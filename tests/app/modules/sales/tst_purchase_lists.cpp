@@ -3,6 +3,7 @@
 // listener, rows, footers and totals, the deletes of both kinds, the detail's rows and menus, and the
 // 80 mm voucher read back with poppler.
 #include "app/data/models/settings_model.h"
+#include "app/helpers/theme_helper.h"
 #include "app/helpers/list_reload.h"
 #include "app/modules/shell/kit/controllers/userstate_controller.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
@@ -337,6 +338,61 @@ private Q_SLOTS:
         QTRY_VERIFY(grid.grid());
         QCOMPARE(grid.grid()->shown()->shownCount(), 2);
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));
+    }
+
+    // The cards drawn from the one sheet on their grid look as they did with a sheet of their own on
+    // each card, bar and badge, pixel for pixel: paid and due, with one label and with three.
+    void cardsLookAsWithSheetsOfTheirOwn_data() {
+        QTest::addColumn<bool>("paid");
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("due, GST type, return and location") << false << true;
+        QTest::newRow("paid, the location only") << true << false;
+    }
+    void cardsLookAsWithSheetsOfTheirOwn() {
+        QFETCH(bool, paid);
+        QFETCH(bool, labelled);
+        QJsonObject doc = purchaseDoc("a", 354);
+        doc["isPaid"] = paid;
+        if (labelled) {
+            doc["gstType"] = "lgst";
+            doc["purchaseReturnTotal"] = 20;
+        }
+        answerPages({doc});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QWidget window;
+        window.resize(400, 800);
+        auto* column = new QVBoxLayout(&window);
+        auto* view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        column->addWidget(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(view->cards()->card(0) && view->cards()->card(0)->isVisible());
+        auto* shown = qobject_cast<purchases_kit::PurchaseCardMobile*>(view->cards()->card(0));
+        QVERIFY(shown);
+        QCOMPARE(shown->findChildren<QLabel*>(QStringLiteral("cardLabel")).size(), labelled ? 3 : 1);
+
+        // The same document on a card styled as the cards were: its own sheet, its bar's and each badge's.
+        QWidget host;
+        auto* old = new purchases_kit::PurchaseCardMobile(c, shown->record(), &host);
+        const QColor primary = ThemeHelper::primaryColor();
+        old->setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+        old->findChild<QWidget*>(QStringLiteral("cardBar"))
+            ->setStyleSheet(QStringLiteral("#cardBar{background:%1;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}")
+                                .arg(primary.name(QColor::HexArgb)));
+        for (QLabel* badge : old->findChildren<QLabel*>(QStringLiteral("cardLabel")))
+            badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(primary, 0.12).name(QColor::HexArgb)));
+        host.resize(shown->size());
+        old->setGeometry(shown->geometry().translated(-shown->pos()));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // Neither card holds the focus (the host's first button would take it as it is activated).
+        for (QWidget* w : {host.focusWidget(), window.focusWidget()})
+            if (w) w->clearFocus();
+        const QImage now = shown->grab().toImage();
+        const QImage before = old->grab().toImage();
+        QCOMPARE(now.size(), before.size());
+        QVERIFY2(now == before, "the card differs from one styled by sheets of its own");
     }
 
     void cardTexts() {

@@ -83,6 +83,17 @@ GridCellPainter actionButton(QString label) {
     };
 }
 
+// The cards' outline, button bar and label badges, in one sheet on the cards' canvas: parsed once
+// for the grid, where a sheet of its own on every card, bar and badge was parsed for each.
+QString purchaseCardSheet() {
+    const QColor primary = ThemeHelper::primaryColor();
+    return QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}"
+                          "#cardBar{background:%2;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"
+                          "#cardLabel{background:%3;border-radius:6px;}")
+        .arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb), primary.name(QColor::HexArgb),
+             withOpacity(primary, 0.12).name(QColor::HexArgb));
+}
+
 QVariant purchaseJson(const PurchaseModel& p) { return QVariant(p.toJson()); }
 
 void reloadLater(PurchaseListController* c, QVariantList& arguments) {
@@ -307,10 +318,15 @@ void PurchaseListMobileView::rebuild() {
     ++m_rebuilds;
     // Only the cards in view are built (the list may hold every purchase of the business).
     QPointer<PurchaseListController> list(m_c);
-    auto make = [list](int i) -> QWidget* {
+    // Each card built on the canvas, under the canvas's sheet from the start: a card moved there
+    // once built would have its style resolved a second time.
+    auto make = [list](int i, QWidget* canvas) -> QWidget* {
         if (!list || i >= list->records.size()) return nullptr;
-        return new PurchaseCardMobile(list, list->records.at(i));
+        return new PurchaseCardMobile(list, list->records.at(i), canvas);
     };
+    // The colours the cards take now (a change of theme since the last page shows on every card).
+    const QString sheet = purchaseCardSheet();
+    if (m_cards->widget()->styleSheet() != sheet) m_cards->widget()->setStyleSheet(sheet);
     if (m_pager) {
         // The cards in view show the new page's documents, and the totals and pager its figures:
         // made again, they were most of a page's turn.
@@ -384,8 +400,8 @@ QStringList purchaseCardLabels(const PurchaseModel& p) {
 
 PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const PurchaseModel& p, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("purchaseCard"));
+    // Its outline, bar and badges come from the sheet of the grid it is built on.
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 0);
     column->setSpacing(6);
@@ -421,8 +437,6 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("cardBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#cardBar{background:%1;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}")
-                           .arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
     auto* controls = new QHBoxLayout(bar);
     controls->setContentsMargins(8, 4, 8, 4);
     QPointer<PurchaseListController> c(controller);
@@ -483,7 +497,6 @@ void PurchaseCardMobile::bind(const PurchaseModel& p) {
         auto* badge = new CustomText(QString(), {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});
         badge->setObjectName(QStringLiteral("cardLabel"));
         badge->setFixedSize(90, 30);
-        badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
         m_labels->insertWidget(int(m_badges.size()), badge);
         m_badges.append(badge);
     }
