@@ -191,6 +191,8 @@ void ListGrid::prepareKept() {
         connect(m_keptTurn, &QTimer::timeout, this, [this] {
             if (m_state.tableLoading() || !m_kept) return;
             if (m_keptReady) return rebuild();
+            // The new rows may still be on their way in turns of their own: their cells are the ones to lay out.
+            if (m_kept->model()->isBuildingRows()) return m_keptTurn->start();
             constexpr qint64 kSliceNs = 2'000'000;
             m_keptReady = m_kept->prepareShownCells(QDeadlineTimer(kSliceNs / 1'000'000, Qt::PreciseTimer));
             m_keptTurn->start();
