@@ -5,6 +5,7 @@
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
 #include "app/platform/timing.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
@@ -598,6 +599,51 @@ private Q_SLOTS:
         const QImage got = back.grab().toImage(), want = fresh.grab().toImage();
         QCOMPARE(got.size(), want.size());
         QVERIFY(got == want);
+    }
+
+    // The veil over a list that loads stays up over the rows before until the load's own rows are
+    // shown, when they come in turns after the load has ended; rows built while nothing loads never
+    // put it up.
+    void veilStaysUntilTheLoadsRowsShow() {
+        const QList<GridColumn> columns = test::salesColumns();
+        ListGridState state;
+        state.tableColumns = columns;
+        RxList<GridRow> records;
+        records.assign(test::salesRows(3000));
+        Rx<bool> loading(false);
+        QWidget owner;
+        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &owner);
+        rows->buildLargeListsInSteps();
+        rows->bind(records);
+        auto* column = new QVBoxLayout(&owner);
+        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+        QPointer<DataGrid> grid;
+        addListTable(column, frame, &owner, grid, loading, [] { return new QWidget; });
+        owner.resize(1200, 640);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* veil = frame->findChild<QWidget*>(QStringLiteral("loadingOverlay"));
+        QVERIFY(veil && grid);
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows() && rows->rowCount() == 3000; }));
+        QVERIFY(!veil->isVisible());
+
+        loading.set(true);
+        QVERIFY(veil->isVisible());
+        records.assign(test::salesRows(25));
+        loading.set(false);
+        QVERIFY(rows->isBuildingRows());
+        QCOMPARE(rows->rowCount(), 3000);
+        QVERIFY(veil->isVisible());
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows(); }));
+        QCOMPARE(rows->rowCount(), 25);
+        QVERIFY(!veil->isVisible());
+
+        records.assign(test::salesRows(2500));
+        QVERIFY(rows->isBuildingRows());
+        QVERIFY(!veil->isVisible());
+        QVERIFY(test::waitUntil([&] { return !rows->isBuildingRows(); }));
+        QCOMPARE(rows->rowCount(), 2500);
+        QVERIFY(!veil->isVisible());
     }
 
     // The list path a screen copies: its controller's RxList<T> → RecordTableModel<T> → the list
