@@ -323,6 +323,9 @@ const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int wi
 bool GridDelegate::prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh, const QDeadlineTimer& deadline) const {
     if (fresh) {
         m_nextTexts.clear();
+        // The cell font as the viewport resolves it now (the one known may be of before the grid's
+        // style was in), as the reset will resolve it.
+        m_textFontKnown = false;
         m_nextFont = textFont();
         m_nextAt = 0;
         m_nextDone = false;
